@@ -1,0 +1,55 @@
+#include "app/startup.h"
+
+#include "platform/settingsstore.h"
+
+#include <QTranslator>
+
+namespace {
+const char *const kLanguageSuffixes[] = {"cn", "dk", "de", nullptr, "fr", "nl",
+                                         "it", "pl", "pt", "jp", "es", "vn"};
+constexpr int kLanguageCount = int(sizeof(kLanguageSuffixes) / sizeof(kLanguageSuffixes[0]));
+constexpr int kEnglish = 3;
+}  // namespace
+
+int MigrateLanguageIndex(int stored)
+{
+    static const int kNew[] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
+    if (stored >= 0 && stored < int(sizeof(kNew) / sizeof(kNew[0])))
+        return kNew[stored];
+    return stored;
+}
+
+int LoadLanguageSetting()
+{
+    auto store = SettingsStore::Open();
+    store->beginGroup(QStringLiteral("Settings"));
+    const int language = store->value(QStringLiteral("language"), 0).toInt();
+    const QString appVersion = store->value(QStringLiteral("appVersion"), QString()).toString();
+    store->endGroup();
+
+    if (appVersion == QLatin1String("1.04.79"))
+        return MigrateLanguageIndex(language);
+    if (appVersion.isEmpty())
+        return kEnglish;  // nothing stored yet
+    return language;
+}
+
+QString LanguageResource(int index)
+{
+    if (index < 0 || index >= kLanguageCount || !kLanguageSuffixes[index])
+        return QString();
+    return QStringLiteral(":/Lang/VexloManager_%1.qm").arg(QLatin1String(kLanguageSuffixes[index]));
+}
+
+bool LoadTranslation(QTranslator *translator, int index)
+{
+    const QString resource = LanguageResource(index);
+    return !resource.isEmpty() && translator->load(resource);
+}
+
+QString StartupArgument(const QStringList &arguments)
+{
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return QString();
+    return arguments.at(1);
+}

@@ -1,0 +1,26 @@
+// Start-up: the interface language and the command-line argument.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+// The language index to use at start-up, read from the settings store (a store
+// written by version "1.04.79" numbered the languages differently). Reads only.
+int LoadLanguageSetting();
+
+// Converts an index stored by version "1.04.79" to today's numbering.
+int MigrateLanguageIndex(int stored);
+
+// The built-in translation of a language index (":/Lang/VexloManager_xx.qm"),
+// empty for English and for unknown indices.
+QString LanguageResource(int index);
+
+// Loads the translation of index into translator; true only when one was loaded
+// (the caller installs it then).
+bool LoadTranslation(QTranslator *translator, int index);
+
+// The file to open given on the command line: the first argument after the
+// program name, or a null text when there is none. Later arguments are ignored.
+QString StartupArgument(const QStringList &arguments);

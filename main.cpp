@@ -1,0 +1,34 @@
+#include "app/startup.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::addLibraryPath(QStringLiteral("./"));
+    QCoreApplication::addLibraryPath(QStringLiteral("./platforms"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    auto *app = new QApplication(argc, argv);
+    auto *translator = new QTranslator;
+    if (LoadTranslation(translator, LoadLanguageSetting()))
+        app->installTranslator(translator);
+
+    auto *window = new MainWindow;
+    window->show();
+
+    // argv, not arguments(): the text is taken as UTF-8 whatever the locale.
+    QStringList arguments;
+    for (int i = 0; i < argc && i < 2; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+    const QString file = StartupArgument(arguments);
+    if (!file.isNull())
+        window->SetArg(file);
+
+    const int rc = app->exec();
+    delete window;
+    delete translator;
+    delete app;
+    return rc;
+}

@@ -1,0 +1,24 @@
+// The one clock of the program: every "now" and the local time zone come from
+// here, so that tests can fix both.
+#pragma once
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace Clock {
+
+// Current local date-time (in Zone()), or the fixed time a test has set.
+QDateTime Now();
+// Current time in UTC.
+QDateTime NowUtc();
+// The local time zone: the system's, or the one a test has set.
+QTimeZone Zone();
+
+// For tests: fix the current time (any time spec), move it on, change the zone,
+// and go back to the real clock and zone.
+void SetNow(const QDateTime &now);
+void Advance(qint64 seconds);
+void SetZone(const QTimeZone &zone);
+void Reset();
+
+}  // namespace Clock

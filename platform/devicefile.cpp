@@ -1,0 +1,169 @@
+#include "platform/devicefile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DeviceFile {
+
+namespace {
+
+constexpr size_t kAlignment = 4096;
+constexpr size_t kChunk = 256 * 1024;  // a multiple of kAlignment, as O_DIRECT requires
+
+void SetError(QString *error, const QString &what, const QString &path, int err)
+{
+    if (error)
+        *error = QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() { if (m_fd >= 0) ::close(m_fd); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    // Closing can report a deferred write error: callers that wrote must check it.
+    int release() { const int rc = ::close(m_fd); m_fd = -1; return rc; }
+private:
+    int m_fd;
+};
+
+// Reads to the end of fd; returns -1 with errno set on failure.
+qint64 ReadLoop(int fd, QByteArray *data, char *buffer)
+{
+    data->clear();
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, kChunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            return data->size();
+        data->append(buffer, int(n));
+    }
+}
+
+}  // namespace
+
+bool ReadAll(const QString &path, QByteArray *data, QString *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    void *raw = nullptr;
+    if (posix_memalign(&raw, kAlignment, kChunk) != 0) {
+        SetError(error, QStringLiteral("Cannot allocate a buffer for"), path, ENOMEM);
+        return false;
+    }
+    std::unique_ptr<void, FreeDeleter> buffer(raw);
+
+    // O_DIRECT first; file systems without it (tmpfs, some FUSE mounts) refuse it
+    // at open or at the first read, and then the cache advice alone is used.
+    for (const bool direct : {true, false}) {
+        int flags = O_RDONLY | O_CLOEXEC;
+#ifdef O_DIRECT
+        if (direct)
+            flags |= O_DIRECT;
+#else
+        if (direct)
+            continue;
+#endif
+        Fd fd(::open(native.constData(), flags));
+        if (fd.get() < 0) {
+            if (direct && errno == EINVAL)
+                continue;
+            SetError(error, QStringLiteral("Cannot open"), path, errno);
+            return false;
+        }
+        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+        if (ReadLoop(fd.get(), data, static_cast<char *>(buffer.get())) < 0) {
+            if (direct && errno == EINVAL)
+                continue;
+            SetError(error, QStringLiteral("Cannot read"), path, errno);
+            return false;
+        }
+        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+        return true;
+    }
+    SetError(error, QStringLiteral("Cannot read"), path, EINVAL);
+    return false;
+}
+
+namespace {
+
+bool WriteFd(const QString &path, int openFlags, qint64 offset, const QByteArray &data, QString *error)
+{
+    Fd fd(::open(QFile::encodeName(path).constData(), openFlags | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        SetError(error, QStringLiteral("Cannot open"), path, errno);
+        return false;
+    }
+    const char *p = data.constData();
+    qint64 left = data.size();
+    qint64 at = offset;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd.get(), p, size_t(left), off_t(at));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetError(error, QStringLiteral("Cannot write"), path, errno);
+            return false;
+        }
+        p += n;
+        at += n;
+        left -= n;
+    }
+    if (::fsync(fd.get()) != 0) {
+        SetError(error, QStringLiteral("Cannot flush"), path, errno);
+        return false;
+    }
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+    if (fd.release() != 0) {
+        SetError(error, QStringLiteral("Cannot close"), path, errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteAt(const QString &path, qint64 offset, const QByteArray &data, QString *error)
+{
+    if (offset < 0) {
+        SetError(error, QStringLiteral("Negative offset for"), path, EINVAL);
+        return false;
+    }
+    return WriteFd(path, O_WRONLY | O_CREAT, offset, data, error);
+}
+
+bool CopyBytes(const QString &source, const QString &target, qint64 count, QString *error)
+{
+    QByteArray data;
+    if (!ReadAll(source, &data, error))
+        return false;
+    if (count >= 0 && data.size() > count)
+        data.truncate(int(count));
+    return WriteAt(target, 0, data, error);
+}
+
+bool Copy(const QString &source, const QString &target, QString *error)
+{
+    QByteArray data;
+    if (!ReadAll(source, &data, error))
+        return false;
+    return WriteFd(target, O_WRONLY | O_CREAT | O_TRUNC, 0, data, error);
+}
+
+}  // namespace DeviceFile

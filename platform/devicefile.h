@@ -1,0 +1,27 @@
+// Device files: files on a logger volume are read past the system file cache and
+// overwritten in place, so that what the program sees is what the logger holds.
+// Every operation reports its outcome; nothing here starts a child process.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace DeviceFile {
+
+// Reads the whole file, bypassing the page cache (O_DIRECT where the file system
+// allows it, and the cached pages dropped either way).
+bool ReadAll(const QString &path, QByteArray *data, QString *error = nullptr);
+
+// Writes data at offset without truncating: bytes before and beyond the written
+// range, and the file's size when the range ends inside it, stay as they are.
+// The file is created when missing and flushed to the device before returning.
+bool WriteAt(const QString &path, qint64 offset, const QByteArray &data, QString *error = nullptr);
+
+// Copies the first count bytes of source over the start of target in place
+// (fewer when source is shorter); the rest of target stays as it is.
+bool CopyBytes(const QString &source, const QString &target, qint64 count, QString *error = nullptr);
+
+// Copies source to target, replacing target's content, and flushes it.
+bool Copy(const QString &source, const QString &target, QString *error = nullptr);
+
+}  // namespace DeviceFile

@@ -1,0 +1,103 @@
+#include "platform/prompter.h"
+
+#include "app/version.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+
+namespace {
+
+Prompter *g_installed = nullptr;
+
+// The toolkit's own boxes are used, not the platform's: the attribute is on only
+// while one is open.
+class NativeDialogsOff
+{
+public:
+    NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
+    ~NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+};
+
+}  // namespace
+
+QMessageBox::StandardButton Prompter::Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton, const QString &title)
+{
+    NativeDialogsOff off;
+    QMessageBox box(icon, title.isEmpty() ? Version::Title() : title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+QString Prompter::OpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    NativeDialogsOff off;
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QStringList Prompter::OpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    NativeDialogsOff off;
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
+QString Prompter::SaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    NativeDialogsOff off;
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString Prompter::ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    NativeDialogsOff off;
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+QString Prompter::Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
+                       const QString &text, bool *ok)
+{
+    NativeDialogsOff off;
+    return QInputDialog::getText(parent, title, label, mode, text, ok);
+}
+
+int Prompter::Exec(QDialog *dialog)
+{
+    return dialog ? dialog->exec() : QDialog::Rejected;
+}
+
+Prompter &Prompter::Instance()
+{
+    static Prompter real;
+    return g_installed ? *g_installed : real;
+}
+
+void Prompter::Install(Prompter *prompter)
+{
+    g_installed = prompter;
+}
+
+QMessageBox::StandardButton Prompter::Information(QWidget *parent, const QString &text)
+{
+    return Instance().Message(parent, QMessageBox::Information, text);
+}
+
+QMessageBox::StandardButton Prompter::Warning(QWidget *parent, const QString &text)
+{
+    return Instance().Message(parent, QMessageBox::Warning, text);
+}
+
+QMessageBox::StandardButton Prompter::Critical(QWidget *parent, const QString &text)
+{
+    return Instance().Message(parent, QMessageBox::Critical, text);
+}
+
+QMessageBox::StandardButton Prompter::Question(QWidget *parent, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    return Instance().Message(parent, QMessageBox::Question, text, buttons, defaultButton);
+}

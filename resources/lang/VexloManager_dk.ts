@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>VexloManager</source>
+        <translation>VexloManager</translation>
+    </message>
+</context>
+</TS>

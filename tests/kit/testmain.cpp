@@ -1,0 +1,60 @@
+#include "kit/testmain.h"
+
+#include "platform/opener.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace TestKit {
+
+namespace {
+QTemporaryDir *g_home = nullptr;
+}
+
+void PrepareEnvironment()
+{
+    // Kept for the whole run, removed at exit.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/vexlo-test-XXXXXX"));
+    g_home = &home;
+    const QByteArray path = QFile::encodeName(home.path());
+    qputenv("HOME", path);
+    qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
+    qputenv("XDG_RUNTIME_DIR", path + "/.runtime");
+    QDir().mkpath(home.path() + QStringLiteral("/.runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/.runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No logger volume of the machine is ever seen by a test.
+    qputenv("VEXLO_VOLUMES", path + "/no-volumes");
+}
+
+QString Home()
+{
+    return g_home ? g_home->path() : QString();
+}
+
+TestPrompter &Prompts()
+{
+    static TestPrompter prompter;
+    return prompter;
+}
+
+QList<QUrl> &OpenedUrls()
+{
+    static QList<QUrl> urls;
+    return urls;
+}
+
+void InstallSeams()
+{
+    Prompter::Install(&Prompts());
+    Opener::SetHandler([](const QUrl &url) {
+        OpenedUrls() << url;
+        return true;
+    });
+}
+
+}  // namespace TestKit

@@ -1,0 +1,30 @@
+// Entry point of every test executable: a fresh HOME and XDG folders per run,
+// headless platform, and the prompter and opener seams answered by the kit.
+#pragma once
+
+#include "kit/testprompter.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace TestKit {
+// Makes a temporary HOME (with XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+// below it) before the application exists, so settings never touch the user's.
+void PrepareEnvironment();
+// Installs the test prompter and the recording opener.
+void InstallSeams();
+// The temporary home folder of this run.
+QString Home();
+}  // namespace TestKit
+
+#define VEXLO_TEST_MAIN(TestObject)                 \
+    int main(int argc, char *argv[])                \
+    {                                               \
+        TestKit::PrepareEnvironment();              \
+        QApplication app(argc, argv);               \
+        app.setAttribute(Qt::AA_Use96Dpi, true);    \
+        TestKit::InstallSeams();                    \
+        TestObject tc;                              \
+        QTEST_SET_MAIN_SOURCE_PATH                  \
+        return QTest::qExec(&tc, argc, argv);       \
+    }

@@ -1,0 +1,88 @@
+#include "kit/testprompter.h"
+
+#include <QDialog>
+
+void TestPrompter::Clear()
+{
+    calls.clear();
+    m_buttons.clear();
+    m_files.clear();
+    m_texts.clear();
+    m_dialogs.clear();
+}
+
+QStringList TestPrompter::Texts(const QString &kind) const
+{
+    QStringList texts;
+    for (const Call &call : calls)
+        if (call.kind == kind)
+            texts << call.text;
+    return texts;
+}
+
+QMessageBox::StandardButton TestPrompter::Message(QWidget *, QMessageBox::Icon, const QString &text,
+                                                  QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton defaultButton, const QString &)
+{
+    calls << Call{QStringLiteral("message"), text};
+    if (!m_buttons.isEmpty())
+        return m_buttons.takeFirst();
+    // Unanswered: the default button, else the most cautious one offered.
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes})
+        if (buttons & b)
+            return b;
+    return QMessageBox::NoButton;
+}
+
+QString TestPrompter::OpenFileName(QWidget *, const QString &caption, const QString &, const QString &)
+{
+    calls << Call{QStringLiteral("open"), caption};
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}
+
+QStringList TestPrompter::OpenFileNames(QWidget *, const QString &caption, const QString &, const QString &)
+{
+    calls << Call{QStringLiteral("openMany"), caption};
+    QStringList files = m_files;
+    m_files.clear();
+    return files;
+}
+
+QString TestPrompter::SaveFileName(QWidget *, const QString &caption, const QString &, const QString &)
+{
+    calls << Call{QStringLiteral("save"), caption};
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}
+
+QString TestPrompter::ExistingDirectory(QWidget *, const QString &caption, const QString &)
+{
+    calls << Call{QStringLiteral("folder"), caption};
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}
+
+QString TestPrompter::Text(QWidget *, const QString &, const QString &label, QLineEdit::EchoMode, const QString &,
+                           bool *ok)
+{
+    calls << Call{QStringLiteral("text"), label};
+    if (m_texts.isEmpty()) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+    const auto answer = m_texts.takeFirst();
+    if (ok)
+        *ok = answer.second;
+    return answer.first;
+}
+
+int TestPrompter::Exec(QDialog *dialog)
+{
+    calls << Call{QStringLiteral("dialog"), dialog ? dialog->objectName() : QString()};
+    if (m_dialogs.isEmpty() || !dialog)
+        return QDialog::Rejected;
+    const int result = m_dialogs.takeFirst()(dialog);
+    dialog->setResult(result);
+    return result;
+}

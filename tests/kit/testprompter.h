@@ -1,0 +1,54 @@
+// A prompter that never shows anything: answers are queued by the test and
+// every question asked is recorded.
+#pragma once
+
+#include "platform/prompter.h"
+
+#include <QList>
+#include <QUrl>
+#include <functional>
+
+class TestPrompter : public Prompter
+{
+public:
+    struct Call {
+        QString kind;  // "message", "open", "openMany", "save", "folder", "text", "dialog"
+        QString text;  // message text, caption, label or dialog object name
+    };
+
+    // Queued answers are taken in order by the next question of their kind.
+    void AnswerMessage(QMessageBox::StandardButton button) { m_buttons << button; }
+    void AnswerFile(const QString &path) { m_files << path; }
+    void AnswerText(const QString &text, bool ok = true) { m_texts << qMakePair(text, ok); }
+    // The handler may fill the dialog's widgets; its return value is the result code.
+    void AnswerDialog(std::function<int(QDialog *)> handler) { m_dialogs << std::move(handler); }
+
+    QList<Call> calls;
+    void Clear();
+    // The texts of recorded calls of one kind.
+    QStringList Texts(const QString &kind = QStringLiteral("message")) const;
+
+    QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                        const QString &title) override;
+    QString OpenFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
+    QStringList OpenFileNames(QWidget *, const QString &caption, const QString &, const QString &) override;
+    QString SaveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
+    QString ExistingDirectory(QWidget *, const QString &caption, const QString &) override;
+    QString Text(QWidget *, const QString &title, const QString &label, QLineEdit::EchoMode, const QString &,
+                 bool *ok) override;
+    int Exec(QDialog *dialog) override;
+
+private:
+    QList<QMessageBox::StandardButton> m_buttons;
+    QStringList m_files;
+    QList<QPair<QString, bool>> m_texts;
+    QList<std::function<int(QDialog *)>> m_dialogs;
+};
+
+namespace TestKit {
+// The prompter installed by VEXLO_TEST_MAIN.
+TestPrompter &Prompts();
+// URLs handed to the desktop since the last clear.
+QList<QUrl> &OpenedUrls();
+}  // namespace TestKit

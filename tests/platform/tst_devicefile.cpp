@@ -1,0 +1,183 @@
+// Device files: uncached reads, in-place writes, copies; no child processes.
+#include "kit/testmain.h"
+
+#include "kit/fakevolume.h"
+#include "platform/devicefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class TestDeviceFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_savedPath;
+
+    QString PathOf(const QString &name) const { return m_dir.filePath(name); }
+    static QByteArray ReadPlain(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void WritePlain(const QString &path, const QByteArray &data)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(data), qint64(data.size()));
+    }
+    static QByteArray Pattern(int size)
+    {
+        QByteArray data(size, '\0');
+        for (int i = 0; i < size; ++i)
+            data[i] = char((i * 7 + 3) & 0xFF);
+        return data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // With no programs on the PATH, a dd or cp child process could not run:
+        // everything below must still work.
+        m_savedPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dir.filePath("no-programs")));
+    }
+    void cleanupTestCase() { qputenv("PATH", m_savedPath); }
+
+    void readAllReturnsBytesOnDisk_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("511") << 511;
+        QTest::newRow("one block") << 4096;
+        QTest::newRow("memory image") << 65520;
+        QTest::newRow("over one chunk, unaligned") << 256 * 1024 + 17;
+    }
+    void readAllReturnsBytesOnDisk()
+    {
+        QFETCH(int, size);
+        const QString path = PathOf(QStringLiteral("read.bin"));
+        const QByteArray data = Pattern(size);
+        WritePlain(path, data);
+        QByteArray read("stale");
+        QString error;
+        QVERIFY2(DeviceFile::ReadAll(path, &read, &error), qPrintable(error));
+        QCOMPARE(read, data);
+    }
+
+    void readAllSeesChangesMadeBehindItsBack()
+    {
+        const QString path = PathOf(QStringLiteral("changing.bin"));
+        WritePlain(path, QByteArray(1024, 'a'));
+        QByteArray read;
+        QVERIFY(DeviceFile::ReadAll(path, &read));
+        WritePlain(path, QByteArray(700, 'b'));
+        QVERIFY(DeviceFile::ReadAll(path, &read));
+        QCOMPARE(read, QByteArray(700, 'b'));
+    }
+
+    void readAllMissingFileFails()
+    {
+        QByteArray read;
+        QString error;
+        QVERIFY(!DeviceFile::ReadAll(PathOf(QStringLiteral("missing.bin")), &read, &error));
+        QVERIFY(error.contains(QStringLiteral("missing.bin")));
+    }
+
+    void writeAtKeepsTheRest_data()
+    {
+        QTest::addColumn<int>("fileSize");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("length");
+        QTest::newRow("header of a memory file") << 65520 << 0 << 512;
+        QTest::newRow("middle") << 4096 << 1000 << 100;
+        QTest::newRow("up to the end") << 2048 << 2000 << 48;
+        QTest::newRow("past the end grows") << 1024 << 1000 << 100;
+        QTest::newRow("beyond the end leaves a hole") << 100 << 200 << 10;
+    }
+    void writeAtKeepsTheRest()
+    {
+        QFETCH(int, fileSize);
+        QFETCH(int, offset);
+        QFETCH(int, length);
+        const QString path = PathOf(QStringLiteral("inplace.bin"));
+        QByteArray original = Pattern(fileSize);
+        WritePlain(path, original);
+        const QByteArray data(length, char(0xA5));
+
+        QString error;
+        QVERIFY2(DeviceFile::WriteAt(path, offset, data, &error), qPrintable(error));
+
+        QByteArray expected = original;
+        if (offset > expected.size())
+            expected.append(QByteArray(offset - expected.size(), '\0'));
+        expected.replace(offset, qMin<int>(length, int(expected.size()) - offset), data);
+        QCOMPARE(ReadPlain(path), expected);
+        QCOMPARE(QFileInfo(path).size(), qint64(qMax(fileSize, offset + length)));
+    }
+
+    void writeAtCreatesAMissingFile()
+    {
+        const QString path = PathOf(QStringLiteral("new.bin"));
+        QVERIFY(DeviceFile::WriteAt(path, 0, "abc"));
+        QCOMPARE(ReadPlain(path), QByteArray("abc"));
+    }
+
+    void writeAtReportsFailure()
+    {
+        QString error;
+        QVERIFY(!DeviceFile::WriteAt(PathOf(QStringLiteral("no/such/folder/x.bin")), 0, "abc", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!DeviceFile::WriteAt(PathOf(QStringLiteral("neg.bin")), -1, "abc", &error));
+        if (QFile::exists(QStringLiteral("/dev/full")))
+            QVERIFY(!DeviceFile::WriteAt(QStringLiteral("/dev/full"), 0, QByteArray(8192, 'x'), &error));
+    }
+
+    void copyBytesOverwritesInPlace()
+    {
+        const QString source = PathOf(QStringLiteral("firmware.bin"));
+        const QString target = PathOf(QStringLiteral("device.bin"));
+        WritePlain(source, QByteArray(300, 'S'));
+        WritePlain(target, QByteArray(1000, 'T'));
+
+        QVERIFY(DeviceFile::CopyBytes(source, target, 200));
+        QCOMPARE(ReadPlain(target), QByteArray(200, 'S') + QByteArray(800, 'T'));
+
+        // A count beyond the source copies what there is.
+        QVERIFY(DeviceFile::CopyBytes(source, target, 5000));
+        QCOMPARE(ReadPlain(target), QByteArray(300, 'S') + QByteArray(700, 'T'));
+
+        QVERIFY(!DeviceFile::CopyBytes(PathOf(QStringLiteral("absent")), target, 10));
+        QCOMPARE(ReadPlain(target).size(), 1000);
+    }
+
+    void copyReplacesTarget()
+    {
+        const QString source = PathOf(QStringLiteral("report.pdf"));
+        const QString target = PathOf(QStringLiteral("copy of report.pdf"));
+        WritePlain(source, "%PDF-short");
+        WritePlain(target, QByteArray(5000, 'x'));
+        QVERIFY(DeviceFile::Copy(source, target));
+        QCOMPARE(ReadPlain(target), QByteArray("%PDF-short"));
+        QVERIFY(!DeviceFile::Copy(PathOf(QStringLiteral("absent.pdf")), target));
+        QCOMPARE(ReadPlain(target), QByteArray("%PDF-short"));
+    }
+
+    void worksOnAFakeVolume()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("AB1234.VXL"), Bytes(600, char(0xFF)).U8(0, 0xAA).U8(1, 0x11)));
+        QVERIFY(DeviceFile::WriteAt(volume.FilePath(QStringLiteral("AB1234.VXL")), 0, QByteArray(512, '\x01')));
+        QByteArray read;
+        QVERIFY(DeviceFile::ReadAll(volume.FilePath(QStringLiteral("AB1234.VXL")), &read));
+        QCOMPARE(read, QByteArray(512, '\x01') + QByteArray(88, char(0xFF)));
+    }
+};
+
+VEXLO_TEST_MAIN(TestDeviceFile)
+#include "tst_devicefile.moc"

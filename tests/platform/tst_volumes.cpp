@@ -1,0 +1,86 @@
+// Logger volumes: mount roots and "/Volumes/<label>/" mapping.
+#include "kit/testmain.h"
+
+#include "kit/fakevolume.h"
+#include "platform/volumes.h"
+
+#include <QDir>
+
+class TestVolumes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultRoots()
+    {
+        const QByteArray saved = qgetenv("VEXLO_VOLUMES");
+        const QByteArray savedUser = qgetenv("USER");
+        qunsetenv("VEXLO_VOLUMES");
+        qputenv("USER", "anna");
+        QCOMPARE(Volumes::MountRoots(),
+                 (QStringList{"/media/anna", "/run/media/anna", "/Volumes"}));
+        qputenv("USER", savedUser);
+        qputenv("VEXLO_VOLUMES", saved);
+    }
+
+    void rootsFromEnvironment()
+    {
+        const QByteArray saved = qgetenv("VEXLO_VOLUMES");
+        qputenv("VEXLO_VOLUMES", "/a/b::/c/");
+        QCOMPARE(Volumes::MountRoots(), (QStringList{"/a/b", "/c"}));
+        qputenv("VEXLO_VOLUMES", saved);
+    }
+
+    void findsAFakeVolume()
+    {
+        FakeVolumes volumes;
+        QCOMPARE(Volumes::Locate(QStringLiteral("q4Lcd")), QString());
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QCOMPARE(Volumes::Locate(QStringLiteral("q4Lcd")), volume.Path());
+        QCOMPARE(Volumes::Map(QStringLiteral("/Volumes/q4Lcd/AB1234.VXL")), volume.Path() + "AB1234.VXL");
+        QCOMPARE(Volumes::Map(QStringLiteral("/Volumes/q4Lcd")), volume.Path());
+        // Labels are case-sensitive, as the loggers name them.
+        QCOMPARE(Volumes::Locate(QStringLiteral("Q4LCD")), QString());
+        volume.Unplug();
+        QCOMPARE(Volumes::Locate(QStringLiteral("q4Lcd")), QString());
+        QCOMPARE(Volumes::Map(QStringLiteral("/Volumes/q4Lcd/AB1234.VXL")),
+                 QStringLiteral("/Volumes/q4Lcd/AB1234.VXL"));
+    }
+
+    void firstRootHoldingTheLabelWins()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const QByteArray saved = qgetenv("VEXLO_VOLUMES");
+        qputenv("VEXLO_VOLUMES", QFile::encodeName(first.path() + ":" + second.path()));
+        FakeVolume inSecond(second.path(), QStringLiteral("Pexa"));
+        QCOMPARE(Volumes::Locate(QStringLiteral("Pexa")), inSecond.Path());
+        FakeVolume inFirst(first.path(), QStringLiteral("Pexa"));
+        QCOMPARE(Volumes::Locate(QStringLiteral("Pexa")), inFirst.Path());
+        qputenv("VEXLO_VOLUMES", saved);
+    }
+
+    void refusesLabelsThatLeaveTheRoot()
+    {
+        FakeVolumes volumes;
+        volumes.Plug(QStringLiteral("q4Lcd"));
+        for (const QString &label : {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("q4Lcd/.."),
+                                     QStringLiteral("")})
+            QCOMPARE(Volumes::Locate(label), QString());
+        QCOMPARE(Volumes::Map(QStringLiteral("/Volumes/../etc/passwd")), QStringLiteral("/Volumes/../etc/passwd"));
+        QCOMPARE(Volumes::Map(QStringLiteral("/home/x/file.vxl")), QStringLiteral("/home/x/file.vxl"));
+    }
+
+    void lookingNeverChangesTheWorkingFolder()
+    {
+        FakeVolumes volumes;
+        volumes.Plug(QStringLiteral("q4Lcd"));
+        const QString before = QDir::currentPath();
+        Volumes::Locate(QStringLiteral("q4Lcd"));
+        Volumes::Map(QStringLiteral("/Volumes/q4Lcd/x"));
+        QCOMPARE(QDir::currentPath(), before);
+    }
+};
+
+VEXLO_TEST_MAIN(TestVolumes)
+#include "tst_volumes.moc"
