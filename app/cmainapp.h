@@ -1,0 +1,119 @@
+// The application object: owns the settings record, the logger list and the
+// shared services, and runs the once-a-second detection tick. One instance,
+// created by the main window with the window as parent.
+//
+// Its .cpp is split by area: cmainapp.cpp (construction and lifetime),
+// cmainapp_helpers.cpp (shared helpers), cmainapp_tick.cpp (detection and
+// reload), cmainapp_server.cpp (server link), cmainapp_network.cpp (network
+// identity).
+#pragma once
+
+#include "app/loggerstruct.h"
+#include "app/settingstruct.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+class CFile;
+class CTable;
+class CProduction;
+class CCalReport;
+class CDownloader;
+class SimpleCrypt;
+class CUserAdmin;
+
+// One label of the Chinese or Japanese report code table, with its code bytes.
+struct cjkCodeStruct {
+    QString label;
+    QByteArray code;
+};
+
+class CMainApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CMainApp(QObject *parent);
+    ~CMainApp() override;
+
+    // --- shared helpers ---
+    QString GetHomePath();
+    QByteArray EncodePassword(const QString &password);
+    QString DecodePassword(const QByteArray &bytes);
+    QPixmap CreateAlarmPixmap(int alarmLevels);
+    QPixmap CreateAlarmPixmapVertical(int alarmLevels, bool allOff);
+    int Delay2Sec(const QDateTime &duration);
+    bool DelayRound(QDateTime *duration, int stepSeconds);
+    void WaitMs(int milliseconds);
+    quint8 GetTypeFromLoggerFile(const QString &path);
+
+    // --- detection tick and reload ---
+    bool CheckForConnectedLogger(int loggerType);
+    void CheckConnectedLogger();
+    void ManagerReloadCMD();
+    void ManagerReloadVXL();
+    void ReloadVXL();
+
+    // --- server link ---
+    void DownloadFromServer(int request, const QString &url);
+    void UpgradeCheck();
+    void UpgradeCheckVersion(const QString &text);
+    void UpdateCalCertDescription(const QString &serialNumber, const QString &description);
+    void UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate);
+
+    // --- network identity ---
+    bool GetSystemNetworkInterface();
+
+    QObject *m_mainWindow = nullptr;
+    QTimer *m_timer = nullptr;
+    QTimer *m_timer1Sec = nullptr;
+    CFile *m_file = nullptr;
+    CTable *m_table = nullptr;
+    CProduction *m_production = nullptr;
+    CCalReport *m_calReport = nullptr;  // never created; users must check for null
+    CDownloader *m_downloader = nullptr;
+    SimpleCrypt *m_crypt = nullptr;
+    CUserAdmin *m_userAdmin = nullptr;
+    QList<loggerStruct> m_loggers;
+    settingStruct m_settings;
+    int m_currentLogger = -1;
+    int m_currentChild = 0;
+    QList<int> m_selectedLoggers;
+    QList<cjkCodeStruct> m_cjkCodes;
+    int m_templateButtonIndex = -1;
+    QString m_netInterfaceName;
+    QString m_netIpAddress;
+    QString m_netHardwareAddress;
+    // server link
+    quint32 m_serverRequests = 0;
+    QStringList m_updateLines;
+    QString m_receivedText;
+    QString m_downloadFilePath;
+    QString m_serverReply;
+    bool m_manualUpdateCheck = false;
+    bool m_pageLoaded = false;
+    // reload countdowns, in ticks of the 1 s timer
+    int m_vxlCountdown = 0;
+    int m_vxlOnce = 0;
+    int m_cmdCountdown = 0;
+    int m_cmdOnce = 0;
+
+signals:
+    void GetText(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void Timer();
+    void Timer1Sec();
+    void ReceivedData(QByteArray *data);
+    void ReceivedFromServer(bool ok);
+    void ReadFromServer(const QString &text);
+};
