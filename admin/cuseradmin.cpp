@@ -2,17 +2,18 @@
 #include "admin/cuseradmin.h"
 
 #include "admin/passwordhash.h"
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/simplecrypt.h"
 #include "app/version.h"
 #include "platform/clock.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString markerV2 = QStringLiteral("UA_ENCRYPTED_V2");
@@ -67,6 +68,17 @@ bool CUserAdmin::Fail(const QString &text) const
 {
     m_errorText = text;
     return false;
+}
+
+CFile *CUserAdmin::Files() const { return m_mainApp ? m_mainApp->m_file : nullptr; }
+
+bool CUserAdmin::WriteFile(const QString &path, const QByteArray &bytes) const
+{
+    if (!Files())
+        return Fail(tr("The file %1 cannot be written: no file services.").arg(path));
+    if (!Files()->WriteFileAtomic(path, bytes))
+        return Fail(Files()->LastError());
+    return true;
 }
 
 bool CUserAdmin::IsUserIndex(int index) const { return index >= 0 && index < m_users.size(); }
@@ -145,10 +157,10 @@ bool CUserAdmin::WriteUsers(const QString &path)
         }
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(tr("The users file %1 cannot be written: %2").arg(path, file.errorString()));
-    QDataStream out(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
     PinStream(&out);
     out << markerV2 << Version::AppName() << Version::AppVersion() << headerDate;
     out << qint16(records.size());
@@ -159,13 +171,12 @@ bool CUserAdmin::WriteUsers(const QString &path)
             << Encipher(user->employeeNumber, &ok);
         out << user->accountExpiry << user->passwordExpiry << qint16(user->flags);
     }
-    if (!ok) {
-        file.cancelWriting();
+    if (!ok)
         return Fail(tr("The users file %1 cannot be written: a field could not be enciphered.").arg(path));
-    }
-    if (out.status() != QDataStream::Ok || !file.commit())
-        return Fail(tr("The users file %1 cannot be written: %2").arg(path, file.errorString()));
-    return true;
+    if (out.status() != QDataStream::Ok)
+        return Fail(tr("The users file %1 cannot be written.").arg(path));
+    // Whole or not at all: a full disk or a crash never leaves a short file.
+    return WriteFile(path, bytes);
 }
 
 bool CUserAdmin::LoadUA(const QString &path)

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 
+class CFile;
 class CMainApp;
 class QComboBox;
 
@@ -141,6 +142,9 @@ private:
     };
 
     bool Fail(const QString &text) const;
+    // The application's file services, which write every file atomically.
+    CFile *Files() const;
+    bool WriteFile(const QString &path, const QByteArray &bytes) const;
     bool CheckAdminRight() const;
     bool IsUserIndex(int index) const;
     bool AppendUser(const QString &name);

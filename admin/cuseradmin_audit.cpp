@@ -52,8 +52,10 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
                                .arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), now.timeZoneAbbreviation(),
                                     EscapeAuditText(LoggedUserFullName()));
     const QString text = header + EscapeAuditText(message) + QStringLiteral("\n\n");
-    if (!CFile::AddStringInFile(AuditFilePath(now.date()), text))
-        return Fail(tr("The audit trail %1 cannot be written.").arg(AuditFilePath(now.date())));
+    if (!Files())
+        return Fail(tr("The audit trail cannot be written: no file services."));
+    if (!Files()->AddStringInFile(AuditFilePath(now.date()), text))
+        return Fail(Files()->LastError());
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cctype>
 
@@ -55,18 +54,6 @@ bool ReadWhole(const QString &path, QByteArray *bytes)
     return file.error() == QFileDevice::NoError;
 }
 
-bool WriteWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 // Reads a hexadecimal number as the C library's "%X" does: leading blanks and
 // an optional "0x" allowed, digits up to the first other character. Strict
 // parsing wants the whole line to be that number.
@@ -102,7 +89,7 @@ qint32 CUserAdmin::CalculateFileChecksum(const QString &path) const
 
 bool CUserAdmin::CreateChecksumFile(const QString &path, qint32 value) const
 {
-    return WriteWhole(path, QByteArray::number(quint32(value), 16).toUpper());
+    return WriteFile(path, QByteArray::number(quint32(value), 16).toUpper());
 }
 
 qint32 CUserAdmin::LoadChecksumFile(const QString &path) const
@@ -138,12 +125,12 @@ bool CUserAdmin::Backup(const QString &folder)
         if (!ReadWhole(info.filePath(), &bytes))
             return Fail(tr("The file %1 cannot be read.").arg(info.filePath()));
         const QString target = QDir(folder).filePath(backupName);
-        if (!WriteWhole(target, bytes))
-            return Fail(tr("The file %1 cannot be written.").arg(target));
+        if (!WriteFile(target, bytes))
+            return false;
         total += Checksum(bytes);
     }
     if (!CreateChecksumFile(checkPath, qint32(~total)))
-        return Fail(tr("The file %1 cannot be written.").arg(checkPath));
+        return false;
     return true;
 }
 
@@ -195,8 +182,8 @@ bool CUserAdmin::Restore(const QString &folder)
     for (const backupFileStruct &file : files) {
         const QString target = m_folder + QLatin1Char('/') + file.restoredName;
         qDebug() << QStringLiteral("copy: %1 - %2").arg(file.sourcePath, target);
-        if (!WriteWhole(target, file.bytes))
-            return Fail(tr("The file %1 cannot be written.").arg(target));
+        if (!WriteFile(target, file.bytes))
+            return false;
         if (file.restoredName == QStringLiteral(".ua.bin"))
             m_usersFileRestored = true;
     }

@@ -234,7 +234,7 @@ private slots:
         Fixture f;
         UaBytes head;
         head.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026");
-        RawRecord korvo{f.Crypt().encryptToString("korvo"), {}, {}, {}, {}, f.Crypt().encryptToString("0"),
+        RawRecord korvo{f.Crypt().encryptToString(QStringLiteral("korvo")), {}, {}, {}, {}, f.Crypt().encryptToString(QStringLiteral("0")),
                         expiry, QDate(), qint16(0xC001)};
 
         UaBytes shortFile = head;

@@ -5,6 +5,7 @@
 
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/simplecrypt.h"
 
@@ -24,6 +25,7 @@ public:
     Fixture() : m_app(nullptr), m_crypt(cryptKey)
     {
         m_app.m_crypt = &m_crypt;
+        m_app.m_file = new CFile(&m_app);
         m_app.m_settings.modeRemoteFilePathUA = 1;
         m_app.m_settings.modeUAEnable = 1;
         m_app.m_settings.filePathUA = m_dir.path() + QStringLiteral("/ua");
