@@ -108,6 +108,8 @@ public:
     bool UpdateUser(int index, const userStruct &record);
     bool RemoveUser(int row);
     bool SetTimeOutMinutes(int minutes);
+    // The text the login and the tab show when a password breaks the rules.
+    static QString PasswordRuleText();
 
     // --- audit trail ---
     bool AddMessageInAuditTrail(const QString &message);
@@ -148,6 +150,7 @@ private:
     bool CheckAdminRight() const;
     bool IsUserIndex(int index) const;
     bool AppendUser(const QString &name);
+    bool SaveOrUndo(int index, const userStruct &before);
     bool WriteUsers(const QString &path);
     QString Encipher(const QString &text, bool *ok) const;
     void HashLegacyPasswords();

@@ -10,6 +10,19 @@ namespace {
 const QString defaultAdmin = QStringLiteral("korvo");
 }
 
+QString CUserAdmin::PasswordRuleText()
+{
+    return tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
+}
+
+bool CUserAdmin::SaveOrUndo(int index, const userStruct &before)
+{
+    if (SaveUA(m_usersFile))
+        return true;
+    m_users[index] = before;  // memory and file stay alike
+    return false;
+}
+
 bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const QString &newPassword)
 {
     if (!IsUserIndex(index))
@@ -18,7 +31,7 @@ bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const
     if (!PasswordHash::Matches(user.password, oldPassword))
         return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
     if (!CheckPasswordStyle(newPassword))
-        return Fail(tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter."));
+        return Fail(PasswordRuleText());
     if ((!user.password.isEmpty() && PasswordHash::Matches(user.password, newPassword))
         || (!user.previousPassword.isEmpty() && PasswordHash::Matches(user.previousPassword, newPassword)))
         return Fail(tr("The new password must differ from the current and the previous password."));
@@ -28,11 +41,7 @@ bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const
                                                                         : PasswordHash::Make(user.password);
     user.password = PasswordHash::Make(newPassword);
     user.passwordExpiry = Clock::Now().date().addDays(365);
-    if (!SaveUA(m_usersFile)) {
-        user = before;  // memory and file stay alike
-        return false;
-    }
-    return true;
+    return SaveOrUndo(index, before);
 }
 
 bool CUserAdmin::SetUserPassword(int index, const QString &password)
@@ -42,14 +51,10 @@ bool CUserAdmin::SetUserPassword(int index, const QString &password)
     if (!IsUserIndex(index))
         return Fail(tr("No such user."));
     if (!CheckPasswordStyle(password))
-        return Fail(tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter."));
-    const QString before = m_users.at(index).password;
+        return Fail(PasswordRuleText());
+    const userStruct before = m_users.at(index);
     m_users[index].password = PasswordHash::Make(password);
-    if (!SaveUA(m_usersFile)) {
-        m_users[index].password = before;
-        return false;
-    }
-    return true;
+    return SaveOrUndo(index, before);
 }
 
 bool CUserAdmin::UpdateUser(int index, const userStruct &record)
@@ -76,11 +81,7 @@ bool CUserAdmin::UpdateUser(int index, const userStruct &record)
                                  | userFlagUnlockByAdmin | userFlagActive);
     if (user.userName == defaultAdmin)
         user.flags |= userFlagAdmin;
-    if (!SaveUA(m_usersFile)) {
-        user = before;
-        return false;
-    }
-    return true;
+    return SaveOrUndo(index, before);
 }
 
 bool CUserAdmin::RemoveUser(int row)
