@@ -107,6 +107,7 @@ public:
     bool SetUserPassword(int index, const QString &password);
     bool UpdateUser(int index, const userStruct &record);
     bool RemoveUser(int row);
+    // Sets the minutes in the settings record too; the caller saves the record.
     bool SetTimeOutMinutes(int minutes);
     // The text the login and the tab show when a password breaks the rules.
     static QString PasswordRuleText();

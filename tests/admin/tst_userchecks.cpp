@@ -58,6 +58,25 @@ private slots:
         Clock::Reset();
     }
 
+    void storedPasswordForms()
+    {
+        const QString a = PasswordHash::Make(QStringLiteral("Secret7x"));
+        const QString b = PasswordHash::Make(QStringLiteral("Secret7x"));
+        QVERIFY(a.startsWith(QStringLiteral("$pbkdf2-sha256$1000$")));
+        QVERIFY(a != b);  // a salt of its own each time
+        QVERIFY(PasswordHash::Matches(a, QStringLiteral("Secret7x")));
+        QVERIFY(PasswordHash::Matches(b, QStringLiteral("Secret7x")));
+        QVERIFY(!PasswordHash::Matches(a, QStringLiteral("Secret7X")));
+        QVERIFY(PasswordHash::Make(QString()).isEmpty());
+        QVERIFY(PasswordHash::Matches(QString(), QString()));
+        QVERIFY(!PasswordHash::Matches(QString(), QStringLiteral("x")));
+        // A damaged hash matches nothing, also not its own text.
+        QString broken = a;
+        broken.chop(4);
+        QVERIFY(!PasswordHash::Matches(broken, QStringLiteral("Secret7x")));
+        QVERIFY(!PasswordHash::Matches(broken, broken));
+    }
+
     void passwordStyle_data()
     {
         QTest::addColumn<QString>("password");
