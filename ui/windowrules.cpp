@@ -1,0 +1,141 @@
+// Window rules without widgets: status panel decision, progress look, rights.
+#include "ui/windowrules.h"
+
+#include "app/loggerstruct.h"
+
+#include <QCoreApplication>
+
+namespace WindowRules {
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QString Picture(const char *name)
+{
+    return QStringLiteral("image: url(:/Pictures/%1.png)").arg(QLatin1String(name));
+}
+
+int ReachedLevels(quint16 alarmWord)
+{
+    return (alarmWord >> 8) & 0x0F;
+}
+
+}  // namespace
+
+StatusView DecideStatus(const loggerStruct &logger, const StatusInputs &inputs)
+{
+    StatusView view;
+    const quint32 s = logger.statusFlags;
+    if ((s & 0x60) == 0x60) {
+        view.iconStyleSheet = Picture("statusStopPause");
+        view.stateText = Tr("Stopped, Ready to Restart");
+    } else if ((s & 0x60) == 0x20) {
+        view.iconStyleSheet = Picture("statusPause");
+        view.stateText = (s & 0x80) ? Tr("in Delay") : Tr("Ready");
+    } else if (s & 0x01) {
+        view.iconStyleSheet = Picture("statusRecPlay");
+        const bool tripMode = logger.loggerType == LoggerType::q4LcdMu && inputs.hrlMode
+                              && (inputs.optionByte248 & 0x20);
+        if (tripMode)
+            view.stateText = (inputs.optionByte248 & 0x40) ? Tr("Monitoring") : Tr("Logging");
+        else
+            view.stateText = Tr("Recording");
+    } else if (s & 0x40) {
+        view.iconStyleSheet = Picture("statusStop");
+        view.stateText = Tr("Stopped");
+    }
+    if (!logger.connected)
+        view.stateText += Tr(" (file)");
+
+    const quint16 first = logger.channel[0].alarmFlags;
+    const quint16 second = logger.channel[2].alarmFlags;
+    view.secondStrip = logger.channelCount >= 2;
+    view.alarm = ReachedLevels(first) != 0 || (view.secondStrip && ReachedLevels(second) != 0);
+    view.verdictText = view.alarm ? Tr("ALARM") : Tr("OK");
+    view.verdictStyleSheet = view.alarm ? QStringLiteral("color: red") : QStringLiteral("color: green");
+
+    view.buttonVisible = (s & 0x2061) != 0;
+    if (s & 0x01) {
+        view.buttonText = Tr("Stop");
+        view.buttonIcon = QStringLiteral(":/Pictures/statusStop.png");
+    } else if (s & 0x20) {
+        view.buttonText = Tr("Start");
+        view.buttonIcon = QStringLiteral(":/Pictures/statusPlay.png");
+    } else if (s & 0x2040) {
+        view.buttonText = Tr("Restart");
+        view.buttonIcon = QStringLiteral(":/Pictures/statusPlay.png");
+    }
+
+    view.stripLevels1 = first >> 8;
+    view.stripLevels2 = view.secondStrip ? (second >> 8) : 0;
+    return view;
+}
+
+QString ProgressStyleSheet(const QString &base, int percent)
+{
+    if (percent == 100)
+        return base + QStringLiteral(" QProgressBar::chunk { background: rgb(0,200,0); }");
+    if (percent < 0 || (percent >= 1 && percent <= 99))
+        return base + QStringLiteral(" QProgressBar::chunk { background: red; }");
+    return QString();
+}
+
+bool Allows(const UserRights &rights, Right right)
+{
+    if (!rights.enforced)
+        return true;
+    if (!rights.loggedIn)
+        return false;
+    switch (right) {
+    case Right::OpenClose:
+        return rights.view;
+    case Right::Configure:
+        return rights.configure;
+    case Right::Export:
+        return rights.admin || rights.download || (rights.view && !rights.configure);
+    case Right::Save:
+        return !(rights.configure && !rights.download && !rights.view);
+    }
+    return false;
+}
+
+QList<QPair<QString, bool>> RightsControlStates(const UserRights &rights)
+{
+    QList<QPair<QString, bool>> states;
+    if (!rights.enforced || !rights.loggedIn)
+        return states;
+    const auto add = [&states](const char *name, bool enabled) {
+        states << qMakePair(QString::fromLatin1(name), enabled);
+    };
+    const bool openClose = Allows(rights, Right::OpenClose);
+    const bool configure = Allows(rights, Right::Configure);
+    const bool exports = Allows(rights, Right::Export);
+    add("m_actionCloseCurrentFile", openClose);
+    add("m_actionCloseAllFiles", openClose);
+    add("m_actionProgramLogger", configure);
+    add("m_pushButtonConfigureLogger", configure);
+    add("m_pushButtonStartStopLogger", configure);
+    add("m_actionOpen", openClose);
+    add("m_actionSaveTextFile", exports);
+    add("m_actionSaveExcelFile", exports);
+    add("m_actionSavePdfFile", exports);
+    add("m_actionLoadTemplate", configure);
+    // Save and Save As keep the state the document gave them unless refused.
+    if (!Allows(rights, Right::Save)) {
+        add("m_actionSave", false);
+        add("m_actionSave_As", false);
+    }
+    add("m_actionPreferences", true);
+    return states;
+}
+
+QString RefusedText()
+{
+    return Tr("The logged-in user has no right for this action.");
+}
+
+}  // namespace WindowRules
