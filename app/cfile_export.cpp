@@ -5,7 +5,6 @@
 #include "views/tablerows.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace {
 
@@ -70,20 +69,9 @@ bool CFile::SaveLoggerTxtFile(const QString &path, QList<int> *selectedLoggers,
                               QList<tableListMultiStruct> *rows, QList<specStruct> *specs, int csvSepIndex,
                               int csvDecIndex)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (!WriteLoggerTxt(&file, path, selectedLoggers, rows, specs, csvSepIndex, csvDecIndex)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return WriteFileAtomicWith(path, [&](QIODevice *out) {
+        return WriteLoggerTxt(out, path, selectedLoggers, rows, specs, csvSepIndex, csvDecIndex);
+    });
 }
 
 bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *selectedLoggers,
