@@ -1,18 +1,268 @@
 // Main window: construction and lifetime.
 #include "ui/mainwindow.h"
 
+#include "ui_mainwindow.h"
+
+#include "app/cfile.h"
+#include "app/cmainapp.h"
 #include "app/version.h"
+#include "platform/clock.h"
+#include "settings/csettings.h"
+
+#include <QProgressBar>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace {
+
+// The embedded web engine refuses to start as root with its sandbox on. Only
+// then is the sandbox switched off; it must happen before the engine starts.
+void AllowWebEngineAsRoot()
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+bool IsBlack(const QColor &color)
+{
+    return color.red() == 0 && color.green() == 0 && color.blue() == 0;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(Version::Title());
+    AllowWebEngineAsRoot();
+    ui = new Ui::MainWindow;
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    ui->m_lineEditConfPassword->setReadOnly(false);
+    UpdateWindowTitle();
+    ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+    ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabCalibration));
+    TrimFormToEdition();
+
+    m_progressHold = 0;
+    m_progressBar = new QProgressBar(this);
+    statusBar()->addPermanentWidget(m_progressBar, 0);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setAlignment(Qt::AlignCenter);
+
+    m_mainApp = new CMainApp(this);
+    m_askLoggerPassword.Bind(m_mainApp);
+    UpdateWindowTitle();
+    ui->m_tabWidget->setTabVisible(ui->m_tabWidget->indexOf(ui->m_tabInventory), false);
+    ConnectDownloads();
+
+    ui->m_dateTimeEditConfStartTime->setDateTime(Clock::Now());
+    ui->m_dateTimeEditConfStopTime->setDateTime(Clock::Now());
+    m_graphMousePressed = false;
+    m_annotationEditable = false;
+    m_annotationCheckRequest = false;
+    m_annotationCopyRequest = false;
+    connect(ui->m_widgetGraph, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(on_mousePressSignal(QMouseEvent*)));
+    connect(ui->m_widgetGraph, SIGNAL(mouseRelease(QMouseEvent*)), this, SLOT(on_mouseRelease(QMouseEvent*)));
+    connect(ui->m_widgetGraph, SIGNAL(beforeReplot()), this, SLOT(on_beforeReplot()));
+    connect(ui->m_widgetGraph, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(on_mouseMove(QMouseEvent*)));
+    connect(ui->m_widgetGraph, SIGNAL(mouseWheel(QWheelEvent*)), this, SLOT(on_mouseWheel()));
+    ui->m_widgetGraph->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->m_widgetGraph, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(on_contextMenuRequest(QPoint)));
+
+    settingStruct &settings = m_mainApp->m_settings;
+    if (settings.modeTemplateEnable == 0)
+        ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabTemplate));
+    UpdateDeviceList();
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &MainWindow::Timer);
+    m_timer->start(10);
+    m_timer1s = new QTimer(this);
+    connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
+    m_timer1s->start(1000);
+
+    // First run, and settings whose graph colours were lost: the defaults of a
+    // new installation, saved at once.
+    if (settings.appVersion.isEmpty())
+        RestoreDefaults();
+    if (IsBlack(settings.curveColor) && IsBlack(settings.backgroundColor))
+        RestoreDefaults();
+
+    ApplyLanguageLayout();
+    ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
+    const QDate today = Clock::Now().date();
+    ui->m_dateEditCalDate->setDate(today);
+    ui->m_dateEditCalRepDate->setDate(today);
+    ui->m_dateEditCalDue->setDate(today.addYears(1));
+    ui->m_dateEditCalRepDue->setDate(today.addYears(1));
+
+    m_updatingControls = true;
+    ui->m_comboBoxProdDeviceType->clear();
+    ui->m_comboBoxProdDeviceType->addItems({QStringLiteral("q4"), QStringLiteral("q4Mu"), QStringLiteral("d4UveRo"),
+                                            QStringLiteral("q4LcdMu"), QStringLiteral("q5")});
+    for (QAction *action : {ui->m_actionHelpPexaRu, ui->m_actionHelpPexaRE, ui->m_actionHelpPexaRuTH,
+                            ui->m_actionHelpPexaMu, ui->m_actionHelpPexaMuTH, ui->m_actionHelpPexaSu,
+                            ui->m_actionHelpJCase11, ui->m_actionHelpJCase36})
+        action->setVisible(false);
+    m_updatingControls = false;
+    m_profilesChanged = false;
+
+    UpdateControls();
+    UpdateTemplateButton(-1);
+
+    ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabDebug));
+    ui->m_actionDebug->setVisible(false);
+    ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelDebugNbReset),
+                            static_cast<QWidget *>(ui->m_lineEditDebugNbReset),
+                            static_cast<QWidget *>(ui->m_checkBoxConfManualResetAlarms),
+                            static_cast<QWidget *>(ui->m_pushButtonRefreshVXL)})
+        widget->hide();
+    m_updatingUserAdmin = false;
+
+    if (settings.modeUAEnable == 0)
+        ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin));
+    UpdateUAList();
+    UpdateUAControls();
+    UserAdminLogin();
+    ui->m_dateEditUserAdminDate->setDateTime(Clock::Now());
+
+    SetUpHomePage();
     resize(1000, 800);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    if (ui) {
+        // Each view is parted from its page before it goes, so that no page
+        // outlives the view it renders into.
+        const QList<QPair<QWebEngineView *, QLayout *>> views = {
+            {ui->m_widgetWebInventory, ui->gridLayoutInventory}, {ui->m_widgetWebHome, ui->gridLayout_45}};
+        for (const auto &view : views) {
+            if (!view.first)
+                continue;
+            view.second->removeWidget(view.first);
+            auto *blank = new QWebEnginePage(this);
+            view.first->setPage(blank);
+            delete blank;
+            delete view.first;
+        }
+    }
+    delete ui;
+    ui = nullptr;
+}
 
 void MainWindow::SetArg(const QString &arg)
 {
     m_arg = arg;
+}
+
+// Widgets and actions this edition does not offer.
+void MainWindow::TrimFormToEdition()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->m_checkBoxProdCreateStatementOfAccuracy, ui->m_labelDebugNameID1, ui->m_checkBoxProdSerialNumber,
+             ui->m_lineEditProdSerial, ui->m_pushButtonProdGenerateSerial, ui->m_checkBoxProdBarcodeReader,
+             ui->m_lineEditProdBarcodeSerial, ui->m_checkBoxProdCheckNbReset, ui->m_labelProdNbReset,
+             ui->m_labelResetSup, ui->m_lineEditNbResetMax, ui->m_checkBoxProdReadSensor, ui->m_lineEditProdTempMin,
+             ui->m_lineEditProdTempMax, ui->m_lineEditProdHumMin, ui->m_lineEditProdHumMax,
+             ui->m_checkBoxProdCheckTime, ui->m_lineEditProdCheckTime, ui->m_checkBoxProdCalPos,
+             ui->m_labelProdCalCol, ui->m_spinBoxProdCalCol, ui->m_labelProdCalRow, ui->m_spinBoxProdCalRow,
+             ui->m_labelProdCalLevel, ui->m_spinBoxProdCalLevel, ui->m_checkBoxProdCheckHistory})
+        widget->hide();
+    ui->m_actionNew_uTote->setVisible(false);
+
+    // Model names are not translated.
+    const QList<QPair<QAction *, const char *>> models = {
+        {ui->m_actionNew_q4Lcd, "d4UveRo"},     {ui->m_actionNew_q4LcdMu, "q4LcdMu"},
+        {ui->m_actionNew_q4LcdMuH, "q4LcdMuH"}, {ui->m_actionNew_q4LcdMuE, "q4LcdMuE"},
+        {ui->m_actionNew_q4LcdMuEL, "q4LcdMuEL"}, {ui->m_actionNew_v4AduRiZ, "v4AduRiZ"},
+        {ui->m_actionNew_q4, "q4"},             {ui->m_actionNew_q4Mu, "q4Mu"},
+        {ui->m_actionNew_q4MuH, "q4MuH"},       {ui->m_actionNew_q4MuV5, "q4MuV5"},
+        {ui->m_actionNew_q4MuHV5, "q4MuHV5"}};
+    for (const auto &model : models)
+        model.first->setText(QString::fromLatin1(model.second));
+
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,
+             ui->m_lineEditConfMaxTrip, ui->m_labelConfCalDate, ui->m_labelConfCalDue, ui->m_dateEditConfCalDate,
+             ui->m_dateEditConfCalDue})
+        widget->hide();
+    for (QAction *action : {ui->m_actionGetCalibrationDates, ui->m_actionSetAllCalibrationAdjust,
+                            ui->m_actionResetAllCalibrationAdjust, ui->m_actionSetAllFirstCalibration,
+                            ui->m_actionResetAllFirstCalibration, ui->m_actionGetCalibrationFromCloud,
+                            ui->m_actionOpenCalibrationFile, ui->m_actionHelpProductionTab,
+                            ui->m_actionHelp_v4AduRiZ_RTD, ui->m_actionSetAllAsFound, ui->m_actionResetAllAsFound,
+                            ui->m_actionSetAllAsLeft, ui->m_actionResetAllAsLeft, ui->m_actionRecoverMode})
+        action->setVisible(false);
+
+    for (QLabel *label : {ui->m_labelProgressBar, ui->m_labelConfStartStopArrow, ui->m_labelConfDurationMax,
+                          ui->m_labelBatt})
+        label->setFrameShape(QFrame::NoFrame);
+    ui->m_labelBatt->setStyleSheet(QString());
+
+    ui->m_comboBoxCalDateUpdate->clear();
+    ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
+    for (int day = 1; day <= 10; ++day)
+        ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(day));
+}
+
+// Start-condition controls: the Italian layout names its conditions in full.
+void MainWindow::ApplyLanguageLayout()
+{
+    ui->m_comboBoxConfStartTemp->clear();
+    if (m_mainApp->m_settings.language == 6) {
+        ui->m_checkBoxConfStopTime->setMinimumWidth(128);
+        ui->m_checkBoxConfStopDelay->setMinimumWidth(128);
+        ui->m_comboBoxConfStartTemp->addItems({QStringLiteral(">=Maggiore Sup."), QStringLiteral("<=Minore Inf.")});
+        ui->m_pushButtonConfMax->show();
+        ui->m_pushButtonConfMaxUnder->hide();
+        ui->m_comboBoxConfStartTemp->setMaximumWidth(96);
+        ui->m_spinBoxConfStartTemp->setMaximumWidth(55);
+        const QString red = QStringLiteral("color: rgb(200, 0, 0);");
+        const QString green = QStringLiteral("color: rgb(0, 140, 0);");
+        const QString blue = QStringLiteral("color: rgb(0, 0, 200);");
+        for (QWidget *widget : std::initializer_list<QWidget *>{ui->m_checkBoxConfStartTime,
+                                                                ui->m_dateTimeEditConfStartTime,
+                                                                ui->m_dateTimeEditConfStopTime,
+                                                                ui->m_checkBoxConfStopTime})
+            widget->setStyleSheet(red);
+        for (QWidget *widget : std::initializer_list<QWidget *>{ui->m_checkBoxConfStartDelay,
+                                                                ui->m_dateTimeEditConfStartDelay,
+                                                                ui->m_dateTimeEditConfStopDelay,
+                                                                ui->m_checkBoxConfStopDelay})
+            widget->setStyleSheet(green);
+        for (QWidget *widget : std::initializer_list<QWidget *>{ui->m_checkBoxConfStartTemp,
+                                                                ui->m_comboBoxConfStartTemp,
+                                                                ui->m_spinBoxConfStartTemp,
+                                                                ui->m_checkBoxConfStartTempDelay,
+                                                                ui->m_dateTimeEditConfStartTempDelay})
+            widget->setStyleSheet(blue);
+    } else {
+        ui->m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
+        ui->m_pushButtonConfMax->hide();
+        ui->m_pushButtonConfMaxUnder->show();
+        ui->m_comboBoxConfStartTemp->setMaximumWidth(96);
+        ui->m_spinBoxConfStartTemp->setMaximumWidth(75);
+    }
+    resize(width(), 900);
+}
+
+// The preferences dialog's defaults, applied without showing it, then saved.
+void MainWindow::RestoreDefaults()
+{
+    auto *dialog = new CSettings(this, &m_mainApp->m_settings, nullptr);
+    dialog->SetAllDefault();
+    SaveSettings();
+    dialog->close();
+    delete dialog;
+}
+
+void MainWindow::SaveSettings()
+{
+    if (m_mainApp && m_mainApp->m_file)
+        m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
 }

@@ -1,8 +1,36 @@
-// The program's single top-level window.
+// The program's single top-level window: the form, the application object, the
+// 10 ms request pump and the 1 s window timer, the logger tree, the status
+// panel, the control states, the home page and the shell actions.
+//
+// Its .cpp is split by area: mainwindow.cpp (construction and lifetime),
+// mainwindow_timers.cpp (request pump and periodic timer), mainwindow_tree.cpp
+// (logger tree and selection), mainwindow_status.cpp (status panel and progress
+// bar), mainwindow_controls.cpp (control state refresh), mainwindow_home.cpp
+// (home web page), mainwindow_actions.cpp (shell actions),
+// mainwindow_later.cpp (handlers whose work belongs to later parts).
 #pragma once
 
+#include "ui/passwordrequest.h"
+#include "ui/windowrules.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class CMainApp;
+class CPlot;
+class QMouseEvent;
+class QProgressBar;
+class QTimer;
+class QTreeWidgetItem;
+class QWheelEvent;
+struct loggerStruct;
+
+namespace Ui { class MainWindow; }
 
 class MainWindow : public QMainWindow
 {
@@ -16,6 +44,230 @@ public:
     void SetArg(const QString &arg);
     QString Arg() const { return m_arg; }
 
+    // --- control state refresh ---
+    void UpdateControls();
+    void CleanAllControls();
+    void UpdateProfiles();
+    void UpdateDeviceList();
+    void UpdateWindowTitle();
+
+    // --- logger tree and selection ---
+    void UpdateTree(int index);
+    void TreeSelectionChanged();
+    void UpdateLogger();
+
+    // --- status panel and progress bar ---
+    void UpdateStatus();
+    void ShowStatusBar(int percent, int seconds);
+    void ManageStatusProgressBar(bool force);
+
+    // --- services other parts call ---
+    void ReadCmd();
+    void ShowMessage(const QString &text, int seconds);
+    void ForceRefreshTable();
+    void RefreshTable(int index, bool force);
+    void RefreshPlot(QList<int> *selectedLoggers, bool update);
+    void RefreshCurrentPlot();
+    void AddStrInAuditTrail(const QString &text);
+    quint8 GetDeviceTypeFromLoggerFile(const QString &path);
+    bool GetStatementOfAccuracyCheckBox();
+    bool IsCalReportEnable();
+    void CalGet();
+    void CalSet();
+    void CalClr();
+    void GetCalibrationDates();
+    void ConfigureLogger(bool automatic);
+    void AdjustControls();
+    void UpdateTemplateButton(int index);
+    void UserAdminLogin();
+    void UpdateUAList();
+    void UpdateUAControls();
+    // Empties the logger list without asking (the logout and the close-all action).
+    void CloseAllLoggers();
+
+    // The logged-in user's rights as the user administration answers them.
+    WindowRules::UserRights CurrentRights() const;
+    // False, after telling the user, when the logged-in user lacks the right.
+    bool CheckRight(WindowRules::Right right);
+    // The automatic saving of this record may run: it is not locked and no
+    // password prompt is pending for it.
+    bool IsLoggerReleased(const loggerStruct &logger) const;
+
+    // Members, in the order of the window's record. Request flags are public:
+    // the application object's tick and other parts raise them.
+    CMainApp *m_mainApp = nullptr;
+    CPlot *m_plot = nullptr;
+    QTimer *m_timer = nullptr;
+    QTimer *m_timer1s = nullptr;
+    QPoint m_graphMousePoint;
+    PasswordRequest m_askLoggerPassword;
+    bool m_refreshRequest = false;
+    bool m_adjustControlsRequest = false;
+    bool m_saveAutomationRequest = false;
+    bool m_confMaxRequest = false;
+    bool m_updatingControls = false;
+    bool m_profilesChanged = false;
+    bool m_updatingRecoverMode = false;
+    bool m_treeUpdateBlocked = false;
+    bool m_editingInterval = false;
+    bool m_cursorUpdateRequest = false;
+    int m_calDatesCountdown = 0;
+    bool m_calDatesAuto = false;
+    bool m_annotationEditorShown = false;
+    QStringList m_calMergeLines[4];
+    QString m_calMergeTexts[4];
+    int m_calSequenceState = 0;
+    bool m_updatingUserAdmin = false;
+    bool m_updatingTemplateButtons = false;
+    int m_statisticsView[4] = {0, 0, -1, -1};
+    QProgressBar *m_progressBar = nullptr;
+    int m_progressHold = 0;
+    bool m_graphMousePressed = false;
+    bool m_annotationEditable = false;
+    bool m_annotationCheckRequest = false;
+    bool m_annotationCopyRequest = false;
+    QPoint m_legendDragOrigin;
+    Ui::MainWindow *ui = nullptr;
+
+    // Text the calibration fetch leaves for the calibration sequence: where the
+    // calibration data came from; empty when nothing was obtained.
+    QString m_calSourceText;
+
+public slots:
+    void Timer();
+    void Timer1s();
+
+    // --- shell actions ---
+    void on_m_actionPreferences_triggered();
+    void on_m_actionAbout_triggered();
+    void on_m_actionQuit_triggered();
+    void on_m_actionDeviceList_toggled(bool checked);
+    void on_m_actionUserGuide_triggered();
+    void on_m_actionHelpProductionTab_triggered();
+    void on_m_actionHelp_v4AduRiZ_RTD_triggered();
+    void on_m_actionFirmware_triggered();
+    void on_m_actionCheckForUpdates_triggered();
+    void on_m_actionLoadTemplate_triggered();
+    void on_m_comboBoxConfProfile_currentIndexChanged(int index);
+    void on_m_pushButtonRefreshVXL_clicked();
+    void on_m_actionCloseAllFiles_triggered();
+    void on_m_actionUserAdminLogout_triggered();
+    void on_m_tabWidget_currentChanged(int index);
+
+    // --- logger tree ---
+    void on_m_treeWidgetLogger_itemSelectionChanged();
+    void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
+    void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column);
+
+    // --- handlers whose work belongs to the documents, graph, calibration,
+    // production and user-administration parts ---
+    void on_mousePressSignal(QMouseEvent *event);
+    void on_mouseRelease(QMouseEvent *event);
+    void on_beforeReplot();
+    void on_mouseMove(QMouseEvent *event);
+    void on_mouseWheel();
+    void on_contextMenuRequest(QPoint position);
+    void on_m_actionNew_q4Lcd_triggered();
+    void on_m_actionNew_q4LcdMu_triggered();
+    void on_m_actionNew_q4LcdMuH_triggered();
+    void on_m_actionNew_q4LcdMuE_triggered();
+    void on_m_actionNew_q4LcdMuEL_triggered();
+    void on_m_actionNew_v4AduRiZ_triggered();
+    void on_m_actionNew_q4_triggered();
+    void on_m_actionNew_q4Mu_triggered();
+    void on_m_actionNew_q4MuH_triggered();
+    void on_m_actionNew_q4MuV5_triggered();
+    void on_m_actionNew_q4MuHV5_triggered();
+    void on_m_actionNew_q5_triggered();
+    void on_m_actionNew_uTote_triggered();
+    void on_m_actionOpen_triggered();
+    void on_m_actionSave_triggered();
+    void on_m_actionSave_As_triggered();
+    void on_m_actionSaveTextFile_triggered();
+    void on_m_actionSaveExcelFile_triggered();
+    void on_m_actionSavePdfFile_triggered();
+    void on_m_actionCloseCurrentFile_triggered();
+    void on_m_actionProgramLogger_triggered();
+    void on_m_actionExportBatchText_triggered();
+    void on_m_actionExportBatchExcel_triggered();
+    void on_m_actionExportBatchPdf_triggered();
+    void on_m_pushButtonConfigureLogger_clicked();
+    void on_m_pushButtonStartStopLogger_clicked();
+    void on_m_pushButtonConfMax_clicked();
+    void on_m_actionCalibrationReport_triggered();
+    void on_m_actionGetCalibrationDates_triggered();
+    void on_m_actionGetCalibrationFromCloud_triggered();
+    void on_m_actionOpenCalibrationFile_triggered();
+    void on_m_actionReassessment_triggered();
+    void on_m_actionUserAdminBackup_triggered();
+    void on_m_actionUserAdminRestore_triggered();
+    void on_m_pushButtonCalGetSetConf_clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    // Steps of the request pump that need more than a flag test.
+    void AskLoggerPassword();
+    void RunSaveAutomation();
+    void RunCalibrationSequence();
+    void RunLogout();
+    // Work of the graph part, reached from the pump while a graph exists.
+    void RecalculateGraphStatistics();
+    void UpdateGraphCursor();
+    void CheckAnnotationEditing();
+    void CopyAnnotations();
+    // The one-time time-zone reminder of the 1 s timer.
+    void RemindTimeZone();
+    // Hands firmware replies and downloads to the firmware code (1 s timer).
+    void HandOverFirmware();
+
+    // Construction slices.
+    void TrimFormToEdition();
+    void ApplyLanguageLayout();
+    void ConnectDownloads();
+    void SetUpHomePage();
+    void RestoreDefaults();
+    void SaveSettings();
+    void SaveFileAutomation();
+    void WarnTemplateMismatch(int loggerCode, int fileCode);
+    // An address on the maker's site (home page, help documents).
+    static QUrl MakerUrl(const QString &path);
+    void ApplyRightsStates();
+    void ApplyProductionStates();
+    void ApplyCalibrationStates();
+    void ApplyStartStopPicture();
+
+    // What the tree shows of one record.
+    struct TreeChannel {
+        QString text;
+        quint16 alarmWord = 0;
+        bool checked = true;
+        bool picture = true;
+        bool trip = false;           // a numbered trip item, without check box
+        bool tripHasRecords = false;
+    };
+    struct TreeEntry {
+        QString model;
+        QString serial;
+        bool hasRecords = false;
+        bool picture = true;
+        quint16 alarmWord = 0;
+        QList<TreeChannel> channels;
+    };
+    TreeEntry DescribeLogger(const loggerStruct &logger) const;
+    static bool IsQ5Document(const loggerStruct &logger);
+
+    // The current record, or null.
+    loggerStruct *CurrentLogger() const;
+    // Is the mouse pointer over the graph tab's page?
+    bool PointerOverGraph() const;
+
     QString m_arg;
+    bool m_pumpRunning = false;
+    bool m_timer1sRunning = false;
+    int m_startupResizes = 2;
+    // The Data tab's refresh memory: logger and record count of the last rebuild.
+    int m_tableRefreshLogger = -1;
+    int m_tableRefreshCount = -1;
 };

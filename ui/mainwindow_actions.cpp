@@ -1,0 +1,235 @@
+// Main window: shell actions (preferences, about, quit, device list, help,
+// firmware, update check, template and profile loading, live readout, logout)
+// and the status-bar and data-table services other parts call.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "admin/cuseradmin.h"
+#include "app/apphelpers.h"
+#include "app/cmainapp.h"
+#include "app/version.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "platform/prompter.h"
+#include "settings/csettings.h"
+#include "ui/cwebpage.h"
+
+namespace {
+
+// The maker's site: home page of this edition and documentation server.
+const char MakerSite[] = "https://www.vexlo.com";
+
+}  // namespace
+
+QUrl MainWindow::MakerUrl(const QString &path)
+{
+    return QUrl(QString::fromLatin1(MakerSite) + path);
+}
+
+WindowRules::UserRights MainWindow::CurrentRights() const
+{
+    WindowRules::UserRights rights;
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (!admin || !admin->m_enabled)
+        return rights;
+    rights.enforced = true;
+    rights.loggedIn = admin->m_loggedUser != -1;
+    rights.admin = admin->IsCurrentUserAdmin();
+    rights.configure = admin->IsCurrentUserAllowForConfigure();
+    rights.download = admin->IsCurrentUserAllowForDownload();
+    rights.view = admin->IsCurrentUserAllowForView();
+    return rights;
+}
+
+bool MainWindow::CheckRight(WindowRules::Right right)
+{
+    if (WindowRules::Allows(CurrentRights(), right))
+        return true;
+    Prompter::Warning(this, WindowRules::RefusedText());
+    return false;
+}
+
+void MainWindow::on_m_actionPreferences_triggered()
+{
+    settingStruct &settings = m_mainApp->m_settings;
+    const bool celsius = settings.modeCelsius;
+    loggerStruct *logger = CurrentLogger();
+    {
+        CSettings dialog(this, &settings, logger);
+        Prompter::Instance().Exec(&dialog);
+    }
+    SaveSettings();
+    m_profilesChanged = true;
+    // The dialog's nested event loop may have changed the list.
+    logger = CurrentLogger();
+    if (logger) {
+        if (settings.modeCelsius == celsius) {
+            RefreshPlot(&m_mainApp->m_selectedLoggers, true);
+            RefreshTable(m_mainApp->m_currentLogger, false);
+        } else {
+            // Decoded in the old unit: the tick reads a live logger afresh.
+            logger->locked = 1;
+        }
+    }
+    UpdateControls();
+}
+
+void MainWindow::on_m_actionQuit_triggered()
+{
+    close();
+}
+
+void MainWindow::on_m_actionDeviceList_toggled(bool)
+{
+    int &state = m_mainApp->m_settings.apparenceConfFrame;
+    state = state < 2 ? state + 1 : 0;
+    UpdateDeviceList();
+}
+
+void MainWindow::on_m_actionUserGuide_triggered()
+{
+    CWebPage::OpenInBrowser(MakerUrl(QStringLiteral("/doc/VexloManagerUserGuideEn.pdf")));
+}
+
+void MainWindow::on_m_actionHelpProductionTab_triggered()
+{
+    CWebPage::OpenInBrowser(MakerUrl(QStringLiteral("/doc/VexloManagerProductionEn.pdf")));
+}
+
+void MainWindow::on_m_actionHelp_v4AduRiZ_RTD_triggered()
+{
+    CWebPage::OpenInBrowser(MakerUrl(QStringLiteral("/doc/v4AduRiZ_V5_RTD.pdf")));
+}
+
+void MainWindow::on_m_actionCheckForUpdates_triggered()
+{
+    m_mainApp->m_manualUpdateCheck = true;
+    m_mainApp->UpgradeCheck();
+}
+
+void MainWindow::on_m_actionLoadTemplate_triggered()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !CheckRight(WindowRules::Right::Configure))
+        return;
+    const QString path = Prompter::Instance().OpenFileName(this, tr("%1 File Open").arg(Version::AppName()),
+                                                           m_mainApp->GetHomePath(),
+                                                           QStringLiteral("*") + QStringLiteral(".vxl"));
+    if (path.isEmpty())
+        return;
+    const quint8 code = GetDeviceTypeFromLoggerFile(path);
+    // The file dialog's event loop may have changed the list.
+    logger = CurrentLogger();
+    if (!logger)
+        return;
+    if (code != logger->loggerType) {
+        WarnTemplateMismatch(logger->loggerType, code);
+        return;
+    }
+    if (IsQ5Document(*logger))
+        return;
+    if (logger->loggerType == LoggerType::q4Lcd && logger->m_q4Lcd) {
+        logger->m_q4Lcd->LoadTemplate(path);
+        logger->m_q4Lcd->CopyQ4Lcd2Log(logger);
+        logger->loggerType = logger->m_q4Lcd->U8(q4LcdHeader::familyCode);
+    } else {
+        // q4LcdMu, q4Mu and uTote templates load once their drivers are built.
+        return;
+    }
+    logger->loadedFromFile = 0;
+    m_askLoggerPassword = false;
+    m_refreshRequest = true;
+}
+
+void MainWindow::WarnTemplateMismatch(int loggerCode, int fileCode)
+{
+    Prompter::Warning(this, tr("The selected template doesn't match the curent device: ")
+                                + QString::asprintf("%02X - %02X", loggerCode, fileCode));
+}
+
+void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
+{
+    const QList<profileStruct> &profiles = m_mainApp ? m_mainApp->m_settings.profiles : QList<profileStruct>();
+    loggerStruct *logger = CurrentLogger();
+    if (index <= 0 || m_updatingControls || index > profiles.size() || !logger)
+        return;
+    const profileStruct profile = profiles.at(index - 1);
+    const quint8 code = GetDeviceTypeFromLoggerFile(profile.templateFile);
+    if (!profile.templateFile.isEmpty() && code != logger->loggerType) {
+        WarnTemplateMismatch(logger->loggerType, code);
+        return;
+    }
+    // Profiles apply to q4LcdMu loggers only, through that family's header,
+    // which is written once the q4LcdMu driver is built.
+    Q_UNUSED(profile);
+}
+
+void MainWindow::on_m_pushButtonRefreshVXL_clicked()
+{
+    ReadCmd();
+    m_mainApp->ReloadVXL();
+}
+
+void MainWindow::ReadCmd()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    // q4Mu and q4LcdMu read their command files once their drivers are built.
+    if (logger->loggerType != LoggerType::q4Lcd || !logger->m_q4Lcd)
+        return;
+    logger->m_q4Lcd->ReadLoggerCMD(logger->m_q4Lcd->m_memoryPath);
+    UpdateStatus();
+}
+
+quint8 MainWindow::GetDeviceTypeFromLoggerFile(const QString &path)
+{
+    return AppHelpers::TypeFromLoggerFile(path);
+}
+
+void MainWindow::RefreshTable(int index, bool force)
+{
+    QTableWidget *table = ui->m_tableWidgetTable;
+    if (index == -1) {
+        table->clearContents();
+        table->clear();
+        table->setColumnCount(0);
+        table->setRowCount(0);
+        return;
+    }
+    if (!force && ui->m_tabWidget->currentWidget() != ui->m_table)
+        return;
+    ForceRefreshTable();
+}
+
+void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    if (!CheckRight(WindowRules::Right::OpenClose))
+        return;
+    CloseAllLoggers();
+}
+
+void MainWindow::CloseAllLoggers()
+{
+    m_mainApp->m_loggers.clear();
+    m_mainApp->m_currentLogger = -1;
+    m_mainApp->m_selectedLoggers.clear();
+    UpdateControls();
+    RefreshCurrentPlot();
+    RefreshTable(-1, false);
+}
+
+void MainWindow::on_m_actionUserAdminLogout_triggered()
+{
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    if (!admin)
+        return;
+    admin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+    admin->m_logoutRequest = true;
+}
+
+void MainWindow::AddStrInAuditTrail(const QString &text)
+{
+    if (m_mainApp->m_userAdmin)
+        m_mainApp->m_userAdmin->AddMessageInAuditTrail(text);
+}

@@ -1,0 +1,132 @@
+// Main window: the status panel and the status bar's progress bar.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcd/cq4lcd.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace {
+
+QPixmap Strip(CMainApp *app, int levels, bool allOff)
+{
+    const QPixmap pixmap = app->CreateAlarmPixmapVertical(levels, allOff);
+    if (pixmap.isNull())
+        return pixmap;
+    return pixmap.scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+void MainWindow::UpdateStatus()
+{
+    QLabel *icon = ui->m_labelStatusIcon;
+    icon->setPixmap(QPixmap());
+    icon->setFrameShape(QFrame::NoFrame);
+    icon->setStyleSheet(QString());
+    icon->setText(QString());
+    icon->setScaledContents(true);
+
+    const loggerStruct *logger = CurrentLogger();
+    QList<QWidget *> strips = {ui->m_labelStatusT, ui->m_labelStatusH, ui->m_labelStatusAlarmT,
+                               ui->m_labelStatusAlarmH};
+    if (!logger) {
+        ui->m_labelStatusInfo->clear();
+        ui->m_labelStatusAlarm->clear();
+        for (QWidget *widget : strips)
+            widget->setEnabled(false);
+        ui->m_labelStatusAlarmT->setPixmap(Strip(m_mainApp, 0, true));
+        ui->m_labelStatusAlarmH->setPixmap(Strip(m_mainApp, 0, true));
+        ui->m_pushButtonStartStopLogger->hide();
+        ui->m_labelStatusCurrentT->clear();
+        ui->m_labelStatusCurrentH->clear();
+        return;
+    }
+    for (QWidget *widget : strips)
+        widget->setEnabled(true);
+
+    WindowRules::StatusInputs inputs;
+    inputs.hrlMode = m_mainApp->m_settings.modeHRLEnable != 0;
+    // The trip-mode option byte is read from the q4LcdMu header once that
+    // driver is built; until then no record is in trip mode.
+    inputs.optionByte248 = 0;
+    const WindowRules::StatusView view = WindowRules::DecideStatus(*logger, inputs);
+
+    icon->setStyleSheet(view.iconStyleSheet);
+    ui->m_labelStatusAlarm->setText(view.verdictText);
+    ui->m_labelStatusAlarm->setStyleSheet(view.verdictStyleSheet);
+    ui->m_pushButtonStartStopLogger->setVisible(view.buttonVisible);
+    if (view.buttonVisible) {
+        ui->m_pushButtonStartStopLogger->setText(view.buttonText);
+        ui->m_pushButtonStartStopLogger->setIcon(QIcon(view.buttonIcon));
+    }
+    ui->m_labelStatusAlarmT->setPixmap(Strip(m_mainApp, view.stripLevels1, false));
+    if (view.secondStrip) {
+        ui->m_labelStatusAlarmH->setPixmap(Strip(m_mainApp, view.stripLevels2, false));
+    } else {
+        ui->m_labelStatusH->setEnabled(false);
+        ui->m_labelStatusAlarmH->setEnabled(false);
+        ui->m_labelStatusAlarmH->setPixmap(Strip(m_mainApp, 0, true));
+    }
+    ui->m_labelStatusInfo->setText(view.stateText);
+
+    // Live readings of a connected logger; an empty reading keeps the last one.
+    if (logger->connected) {
+        QString temperature;
+        QString humidity;
+        // q4LcdMu and q4Mu readings (temperature and humidity) join with their drivers.
+        if (logger->loggerType == LoggerType::q4Lcd && logger->m_q4Lcd)
+            temperature = logger->m_q4Lcd->m_cmdValueText;
+        if (!temperature.isEmpty())
+            ui->m_labelStatusCurrentT->setText(temperature);
+        if (!humidity.isEmpty())
+            ui->m_labelStatusCurrentH->setText(humidity);
+    }
+}
+
+void MainWindow::ShowStatusBar(int percent, int seconds)
+{
+    const QString base = m_progressBar->property("defaultStyleSheet").toString();
+    m_progressBar->setStyleSheet(WindowRules::ProgressStyleSheet(base, percent));
+    m_progressBar->setValue(percent);
+    if (seconds != 0)
+        m_progressHold = seconds;
+    QCoreApplication::processEvents();
+}
+
+// Counts the progress bar's hold down (once a second), or ends it at once when
+// a run reports its completion (force). Only a completed run turns the bar into
+// the green disconnect prompt: a hold that simply runs out leaves the bar showing
+// what was reached, so a failed or unfinished run never reads as "Ready".
+void MainWindow::ManageStatusProgressBar(bool force)
+{
+    if (m_progressHold == 0 && !force)
+        return;
+    --m_progressHold;
+    if (!force && m_progressHold > 0)
+        return;
+    m_progressHold = 0;
+    if (!force)
+        return;
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || m_progressBar->value() == 100)
+        return;
+    ShowStatusBar(100, 5);
+    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + logger->reportSerialNumber);
+    QCoreApplication::processEvents();
+    // The processed events may have changed the list.
+    logger = CurrentLogger();
+    if (logger)
+        logger->recordCount = 0;
+    m_refreshRequest = true;
+}
+
+void MainWindow::ShowMessage(const QString &text, int seconds)
+{
+    statusBar()->showMessage(text, seconds * 1000);
+}

@@ -1,0 +1,225 @@
+// Main window: the 10 ms request pump and the 1 s window timer.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "admin/cuseradmin.h"
+#include "app/cmainapp.h"
+#include "documents/cpassask.h"
+#include "platform/prompter.h"
+#include "ui/citaliantimezone.h"
+
+#include <QCursor>
+#include <QDir>
+
+// Works off the requests that other places raised, in a fixed order. Modal
+// dialogs opened by a step run nested event loops in which the timers keep
+// firing; the pump never starts again while one of its steps is still running.
+void MainWindow::Timer()
+{
+    if (!m_mainApp || m_pumpRunning)
+        return;
+    m_pumpRunning = true;
+
+    // 1. Logger password.
+    if (m_askLoggerPassword)
+        AskLoggerPassword();
+
+    // 2. Refresh; held back while a password is pending.
+    if (m_refreshRequest && !m_askLoggerPassword) {
+        m_refreshRequest = false;
+        UpdateControls();
+        TreeSelectionChanged();
+    }
+
+    // 3. Maximum duration.
+    if (m_confMaxRequest) {
+        m_confMaxRequest = false;
+        on_m_pushButtonConfMax_clicked();
+    }
+
+    // 4. Delay alignment, and 5. automatic saving: both wait for the password.
+    if (m_adjustControlsRequest && !m_askLoggerPassword) {
+        m_adjustControlsRequest = false;
+        AdjustControls();
+    }
+    if (m_saveAutomationRequest && !m_askLoggerPassword) {
+        m_saveAutomationRequest = false;
+        RunSaveAutomation();
+    }
+
+    // 6. Statistics of the graph's visible range.
+    if (m_plot)
+        RecalculateGraphStatistics();
+
+    // 7. Cursor read-out, once the pointer has left the graph tab.
+    if (m_cursorUpdateRequest && !PointerOverGraph()) {
+        m_cursorUpdateRequest = false;
+        if (CurrentLogger() && m_plot)
+            UpdateGraphCursor();
+    }
+
+    // 8. Annotation editing, 9. annotation copy.
+    if (m_annotationCheckRequest && m_plot) {
+        m_annotationCheckRequest = false;
+        CheckAnnotationEditing();
+        m_annotationCopyRequest = true;
+    }
+    if (m_annotationCopyRequest) {
+        m_annotationCopyRequest = false;
+        const loggerStruct *logger = CurrentLogger();
+        if (logger && logger->loggerType == LoggerType::q4LcdMu && m_plot)
+            CopyAnnotations();
+    }
+
+    // 10. Calibration sequence, 11. logout.
+    RunCalibrationSequence();
+    RunLogout();
+
+    m_pumpRunning = false;
+}
+
+// The password prompt for the record the request was raised for. The record is
+// looked up again after the prompt: it may have left the list meanwhile.
+void MainWindow::AskLoggerPassword()
+{
+    bool withdrawn = false;
+    int index = m_askLoggerPassword.Next(&withdrawn);
+    if (withdrawn) {
+        // The alignment and the automatic saving were raised with that record.
+        m_adjustControlsRequest = false;
+        m_saveAutomationRequest = false;
+    }
+    if (index < 0)
+        return;
+    const void *identity = m_askLoggerPassword.Front();
+    const QString expected = m_mainApp->m_loggers.at(index).password;
+
+    CPassAsk prompt(this, expected, false);
+    Prompter::Instance().Exec(&prompt);
+    const bool matched = prompt.Matched();
+
+    m_askLoggerPassword.Done(identity);
+    index = FindLogger(m_mainApp->m_loggers, identity);
+    if (index < 0 || !matched) {
+        if (index >= 0)
+            m_mainApp->m_loggers[index].locked = 1;
+        m_adjustControlsRequest = false;
+        m_saveAutomationRequest = false;
+        return;
+    }
+    if (index == m_mainApp->m_currentLogger) {
+        m_updatingControls = true;
+        ui->m_lineEditConfPassword->setText(expected);
+    }
+    m_updatingControls = false;
+}
+
+bool MainWindow::IsLoggerReleased(const loggerStruct &logger) const
+{
+    return !logger.locked && !m_askLoggerPassword.IsPendingFor(LoggerIdentity(logger));
+}
+
+void MainWindow::RunSaveAutomation()
+{
+    const loggerStruct *logger = CurrentLogger();
+    // A record whose password was refused is never saved.
+    if (!logger || !IsLoggerReleased(*logger))
+        return;
+    const QString home = m_mainApp->GetHomePath();
+    if (!QDir(home).exists()) {
+        Prompter::Warning(this, tr("This home path doesn't exist: %1").arg(home));
+        return;
+    }
+    SaveFileAutomation();
+}
+
+void MainWindow::RunCalibrationSequence()
+{
+    switch (m_calSequenceState) {
+    case 10:
+        m_calSourceText.clear();
+        CalGet();
+        m_calSequenceState = 20;
+        break;
+    case 20:
+        if (m_mainApp->m_serverRequests & 0x0004)
+            break;
+        if (!m_calSourceText.isEmpty()) {
+            ui->m_pushButtonCalSet->setChecked(true);
+            CalSet();
+            ConfigureLogger(true);
+        }
+        m_calSequenceState = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::RunLogout()
+{
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    if (m_mainApp->m_settings.modeUAEnable == 0 || !admin || !admin->m_logoutRequest)
+        return;
+    if (admin->m_autoLogout)
+        admin->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
+    CloseAllLoggers();
+    admin->ClearLogin();
+    UserAdminLogin();
+}
+
+bool MainWindow::PointerOverGraph() const
+{
+    const QWidget *page = ui->m_graph;
+    return page->isVisible() && page->rect().contains(page->mapFromGlobal(QCursor::pos()));
+}
+
+loggerStruct *MainWindow::CurrentLogger() const
+{
+    if (!m_mainApp || m_mainApp->m_currentLogger < 0 || m_mainApp->m_currentLogger >= m_mainApp->m_loggers.size())
+        return nullptr;
+    return &m_mainApp->m_loggers[m_mainApp->m_currentLogger];
+}
+
+// Once-a-second window chores.
+void MainWindow::Timer1s()
+{
+    if (!m_mainApp || m_timer1sRunning)
+        return;
+    m_timer1sRunning = true;
+
+    if (m_startupResizes != 0 && isVisible()) {
+        --m_startupResizes;
+        resize(1000, 800);
+    }
+    ManageStatusProgressBar(false);
+
+    if (m_calDatesCountdown != 0 && --m_calDatesCountdown == 0) {
+        const loggerStruct *logger = CurrentLogger();
+        if (logger && logger->connected) {
+            m_calDatesAuto = true;
+            GetCalibrationDates();
+        }
+    }
+
+    RemindTimeZone();
+    if (CurrentLogger())
+        HandOverFirmware();
+
+    m_timer1sRunning = false;
+}
+
+// Italian-language users are reminded once to check the time zone.
+void MainWindow::RemindTimeZone()
+{
+    settingStruct &settings = m_mainApp->m_settings;
+    if (!isVisible() || settings.flagItalianTimeZone || settings.language != 6 || (settings.GMT & 0xF0) == 0x10)
+        return;
+    // Set before anything is shown, so that it comes only once; it reaches the
+    // store with the next save.
+    settings.flagItalianTimeZone = true;
+    CItalianTimeZone reminder(this);
+    if (Prompter::Instance().Exec(&reminder) == QDialog::Accepted)
+        on_m_actionPreferences_triggered();
+}

@@ -1,0 +1,263 @@
+// Main window: the logger tree, the selection it makes and the channel boxes.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcd/cq4lcd.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QMenu>
+
+namespace {
+
+quint16 Word16(const loggerInternalStruct &image, int offset)
+{
+    return quint16(image.bytes[offset] | (image.bytes[offset + 1] << 8));
+}
+
+// High-temperature models show their temperature and ambient channels as a
+// pair of which exactly one is drawn.
+bool IsHighTemperatureModel(const QString &modelName)
+{
+    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+}
+
+quint8 *ShowFlag(loggerStruct &logger, int child)
+{
+    switch (child) {
+    case 0:
+        return &logger.showChannel1;
+    case 1:
+        return &logger.showChannel2;
+    case 2:
+        return &logger.showChannel3;
+    default:
+        return nullptr;
+    }
+}
+
+bool HasCheckBox(const QTreeWidgetItem *item)
+{
+    return item->data(0, Qt::CheckStateRole).isValid();
+}
+
+}  // namespace
+
+bool MainWindow::IsQ5Document(const loggerStruct &logger)
+{
+    return Word16(logger.loggerInternal, 2) == LoggerType::Q5;
+}
+
+// What the tree shows of one record, by family.
+MainWindow::TreeEntry MainWindow::DescribeLogger(const loggerStruct &logger) const
+{
+    TreeEntry entry;
+    if (IsQ5Document(logger)) {
+        entry.model = QStringLiteral("q5");
+        return entry;
+    }
+    switch (logger.loggerType) {
+    case LoggerType::q4Lcd:
+        if (const Cq4Lcd *family = logger.m_q4Lcd) {
+            entry.model = family->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength);
+            entry.serial = family->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength);
+            entry.hasRecords = family->U16(q4LcdHeader::nbRecord) != 0;
+            entry.alarmWord = family->U16(q4LcdHeader::alarmFlags);
+            entry.channels << TreeChannel{QStringLiteral("intTemp."), entry.alarmWord};
+        }
+        break;
+    default:
+        // The q4Mu, q4LcdMu and uTote entries come with their drivers; until
+        // then such a record shows an item without texts.
+        break;
+    }
+    return entry;
+}
+
+void MainWindow::UpdateTree(int index)
+{
+    if (m_treeUpdateBlocked)
+        return;
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    tree->clear();
+    tree->setColumnCount(7);
+    tree->setColumnWidth(0, 106);
+    tree->setColumnWidth(1, 80);
+    tree->setColumnWidth(2, 80);
+
+    const auto leds = [this](quint16 alarmWord) {
+        const QPixmap pixmap = m_mainApp->CreateAlarmPixmap(alarmWord >> 8);
+        return pixmap.isNull() ? pixmap : pixmap.scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    const QList<loggerStruct> loggers = m_mainApp->m_loggers;
+    for (const loggerStruct &logger : loggers) {
+        const TreeEntry entry = DescribeLogger(logger);
+        auto *item = new QTreeWidgetItem(0);
+        item->setText(0, entry.model);
+        item->setText(1, entry.serial);
+        if (entry.hasRecords && entry.picture)
+            item->setData(2, Qt::DecorationRole, leds(entry.alarmWord));
+        tree->addTopLevelItem(item);
+        for (const TreeChannel &channel : entry.channels) {
+            auto *child = new QTreeWidgetItem();
+            if (channel.trip) {
+                // Trips are numbered and carry no check box.
+                child->setFlags(item->flags());
+                child->setText(0, channel.text);
+                if (channel.tripHasRecords)
+                    child->setData(1, Qt::DecorationRole, leds(channel.alarmWord));
+            } else {
+                child->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                child->setCheckState(0, channel.checked ? Qt::Checked : Qt::Unchecked);
+                child->setText(1, channel.text);
+                if (entry.hasRecords && channel.picture)
+                    child->setData(2, Qt::DecorationRole, leds(channel.alarmWord));
+            }
+            item->addChild(child);
+        }
+    }
+
+    if (index == -1) {
+        ui->m_pushButtonCalSet->setChecked(false);
+        m_tableRefreshLogger = -1;
+        m_tableRefreshCount = -1;
+    } else if (m_mainApp->m_selectedLoggers.size() <= 1 && index >= 0 && index < tree->topLevelItemCount()) {
+        tree->setCurrentItem(tree->topLevelItem(index));
+    }
+}
+
+void MainWindow::TreeSelectionChanged()
+{
+    m_mainApp->m_currentLogger = -1;
+    m_mainApp->m_currentChild = -1;
+    m_mainApp->m_selectedLoggers.clear();
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    int candidate = -1;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (item->isSelected()) {
+            m_mainApp->m_selectedLoggers << i;
+            candidate = i;
+        }
+        for (int j = 0; j < item->childCount(); ++j) {
+            if (item->child(j)->isSelected()) {
+                m_mainApp->m_currentChild = j;
+                m_mainApp->m_selectedLoggers << i;
+                candidate = i;
+            }
+        }
+    }
+    // A tree that is behind the list must not make a missing record current.
+    if (candidate >= m_mainApp->m_loggers.size())
+        candidate = -1;
+    m_mainApp->m_currentLogger = candidate;
+
+    if (candidate >= 0) {
+        m_treeUpdateBlocked = true;
+        RefreshPlot(&m_mainApp->m_selectedLoggers, true);
+        RefreshTable(m_mainApp->m_currentLogger, m_mainApp->m_currentChild != -1);
+        tree->setFocus();
+        ui->m_widgetGraph->setEnabled(true);
+        ui->m_tableWidgetTable->setEnabled(true);
+        UpdateControls();
+        m_treeUpdateBlocked = false;
+    } else {
+        m_updatingControls = true;
+        ui->m_groupBoxConfGeneral->setEnabled(false);
+        ui->m_groupBoxConfAlarm->setEnabled(false);
+        ui->m_gridLayoutConfigurationLedLcd->setEnabled(false);
+        ui->m_widgetGraph->setEnabled(false);
+        ui->m_tableWidgetTable->setEnabled(false);
+        m_updatingControls = false;
+    }
+    qDebug().noquote() << QStringLiteral("TreeSelectionChanged: %1 - %2")
+                              .arg(m_mainApp->m_currentLogger)
+                              .arg(m_mainApp->m_currentChild);
+}
+
+void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
+{
+    if (!m_updatingControls && m_mainApp && !m_mainApp->m_loggers.isEmpty())
+        TreeSelectionChanged();
+}
+
+void MainWindow::on_m_treeWidgetLogger_pressed(const QModelIndex &)
+{
+    if (QApplication::mouseButtons() != Qt::RightButton)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionCalibrationReport,
+                      ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile});
+    if (m_mainApp->m_selectedLoggers.size() >= 2)
+        menu->addActions({ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf});
+    menu->popup(QCursor::pos());
+}
+
+void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column)
+{
+    if (m_updatingControls || !m_mainApp)
+        return;
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    QList<loggerStruct> &loggers = m_mainApp->m_loggers;
+    const bool hrlChecked = ui->m_checkBoxConfHRLEnable->isChecked();
+    const int count = qMin(int(loggers.size()), tree->topLevelItemCount());
+    if (column == 0) {
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem *item = tree->topLevelItem(i);
+            loggerStruct &logger = loggers[i];
+            const bool highTemperature = IsHighTemperatureModel(logger.modelName);
+            for (int j = 0; j < item->childCount() && j <= 2; ++j) {
+                QTreeWidgetItem *child = item->child(j);
+                if (!HasCheckBox(child))
+                    continue;
+                const bool checked = child->checkState(0) == Qt::Checked;
+                if (highTemperature) {
+                    m_updatingControls = true;
+                    if (checked && !*ShowFlag(logger, j)) {
+                        *ShowFlag(logger, j) = 1;
+                        const int other = j == 0 ? 1 : 0;
+                        *ShowFlag(logger, other) = 0;
+                        if (other < item->childCount() && HasCheckBox(item->child(other)))
+                            item->child(other)->setCheckState(0, Qt::Unchecked);
+                    }
+                    m_updatingControls = false;
+                } else if (!hrlChecked) {
+                    *ShowFlag(logger, j) = checked ? 1 : 0;
+                }
+            }
+        }
+        if (!hrlChecked && count > 0) {
+            // Channel visibility is common to all loggers and follows the first.
+            for (int i = 0; i < count; ++i) {
+                loggers[i].showChannel1 = loggers[0].showChannel1;
+                loggers[i].showChannel2 = loggers[0].showChannel2;
+                QTreeWidgetItem *item = tree->topLevelItem(i);
+                for (int j = 0; j < item->childCount() && j <= 2; ++j)
+                    if (HasCheckBox(item->child(j)))
+                        item->child(j)->setCheckState(0, *ShowFlag(loggers[i], j) ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+        RefreshPlot(&m_mainApp->m_selectedLoggers, true);
+    }
+    ForceRefreshTable();
+
+    const loggerStruct *current = CurrentLogger();
+    const bool shown = current && (current->showChannel1 || current->showChannel2);
+    const bool allowed = WindowRules::Allows(CurrentRights(), WindowRules::Right::Export);
+    for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
+        action->setEnabled(shown && allowed);
+}
+
+void MainWindow::UpdateLogger()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    // The other families read the tab once their drivers are built.
+    if (logger->loggerType == LoggerType::q4Lcd && logger->m_q4Lcd)
+        logger->m_q4Lcd->PopulateLogFromControls(ui, logger->connected);
+}
