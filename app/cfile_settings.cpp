@@ -182,6 +182,17 @@ void CFile::SaveSetting(settingStruct *settings)
     store->sync();
 }
 
+bool CFile::SaveSettingChecked(settingStruct *settings)
+{
+    auto store = SettingsStore::Open();
+    SaveSettingToGroup(*store, settings);
+    store->sync();
+    if (store->status() == QSettings::NoError)
+        return true;
+    m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
+    return false;
+}
+
 void CFile::SaveSettingToGroup(QSettings &store, settingStruct *settings)
 {
     settingStruct &s = *settings;
