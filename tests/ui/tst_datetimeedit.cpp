@@ -3,6 +3,8 @@
 
 #include "ui/cdatetimeedit.h"
 
+#include <QTimeZone>
+
 
 namespace {
 
@@ -12,6 +14,21 @@ QDateTime At(const char *text)
 {
     return QDateTime::fromString(QString::fromLatin1(text), kFormat);
 }
+
+// An editor showing value with section current; limited editors span the year 2021 up to its last noon.
+struct Editor : CDateTimeEdit
+{
+    using CDateTimeEdit::stepEnabled;
+
+    Editor(const QDateTime &value, int section, bool limited = false)
+    {
+        setDisplayFormat(kFormat);
+        if (limited)
+            setDateTimeRange(At("01/01/2021 00:00:00"), At("31/12/2021 12:00:00"));
+        setDateTime(value);
+        setCurrentSection(QDateTimeEdit::Section(section));
+    }
+};
 
 }  // namespace
 
@@ -43,8 +60,9 @@ private slots:
         QTest::newRow("month carries into the year") << At("15/12/2021 12:00:00") << month << 2 << At("15/02/2022 12:00:00");
         QTest::newRow("year from a leap day") << At("29/02/2024 12:00:00") << year << 1 << At("28/02/2025 12:00:00");
         QTest::newRow("year down") << At("15/06/2021 12:00:00") << year << -3 << At("15/06/2018 12:00:00");
-        // Real elapsed time: the hour lost at the spring change in Europe/Berlin is skipped.
-        QTest::newRow("hour across daylight saving") << At("29/03/2026 01:30:00") << hour << 1 << At("29/03/2026 03:30:00");
+        // Real elapsed time: the hour lost at the spring change in Europe/Berlin (the tests' zone) is skipped.
+        if (QTimeZone::systemTimeZoneId() == "Europe/Berlin")
+            QTest::newRow("hour across daylight saving") << At("29/03/2026 01:30:00") << hour << 1 << At("29/03/2026 03:30:00");
     }
 
     void stepBy()
@@ -55,10 +73,7 @@ private slots:
         QFETCH(QDateTime, expected);
         QVERIFY(start.isValid() && expected.isValid());
 
-        CDateTimeEdit editor;
-        editor.setDisplayFormat(kFormat);
-        editor.setDateTime(start);
-        editor.setCurrentSection(QDateTimeEdit::Section(section));
+        Editor editor(start, section);
         editor.stepBy(steps);
         QCOMPARE(editor.dateTime(), expected);
         // The same section stays current so that the next step works on it again.
@@ -67,10 +82,7 @@ private slots:
 
     void repeatedStepsKeepTheSection()
     {
-        CDateTimeEdit editor;
-        editor.setDisplayFormat(kFormat);
-        editor.setDateTime(At("15/06/2021 10:58:30"));
-        editor.setCurrentSection(QDateTimeEdit::MinuteSection);
+        Editor editor(At("15/06/2021 10:58:30"), QDateTimeEdit::MinuteSection);
         editor.stepBy(1);
         editor.stepBy(1);
         editor.stepBy(1);
@@ -83,7 +95,7 @@ private slots:
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("steps");
         QTest::addColumn<QDateTime>("expected");
-        // Range of every row: 01/01/2021 00:00:00 to 31/12/2021 12:00:00.
+        // Every row uses the limited editor.
         QTest::newRow("one minute below the maximum, hour up") << At("31/12/2021 11:59:00") << int(QDateTimeEdit::HourSection) << 1 << At("31/12/2021 12:00:00");
         QTest::newRow("month past the maximum") << At("15/11/2021 00:00:00") << int(QDateTimeEdit::MonthSection) << 3 << At("31/12/2021 12:00:00");
         QTest::newRow("year past the maximum") << At("15/06/2021 00:00:00") << int(QDateTimeEdit::YearSection) << 1 << At("31/12/2021 12:00:00");
@@ -98,11 +110,7 @@ private slots:
         QFETCH(int, steps);
         QFETCH(QDateTime, expected);
 
-        CDateTimeEdit editor;
-        editor.setDisplayFormat(kFormat);
-        editor.setDateTimeRange(At("01/01/2021 00:00:00"), At("31/12/2021 12:00:00"));
-        editor.setDateTime(start);
-        editor.setCurrentSection(QDateTimeEdit::Section(section));
+        Editor editor(start, section, true);
         editor.stepBy(steps);
         QCOMPARE(editor.dateTime(), expected);
     }
@@ -129,15 +137,12 @@ private slots:
         QFETCH(bool, up);
         QFETCH(bool, down);
 
-        CDateTimeEdit editor;
-        editor.setDisplayFormat(kFormat);
-        editor.setDateTimeRange(At("01/01/2021 00:00:00"), At("31/12/2021 12:00:00"));
-        editor.setDateTime(value);
-        editor.setCurrentSection(QDateTimeEdit::Section(section));
+        Editor editor(value, section, true);
+        QCOMPARE(bool(editor.stepEnabled() & QAbstractSpinBox::StepUpEnabled), up);
+        QCOMPARE(bool(editor.stepEnabled() & QAbstractSpinBox::StepDownEnabled), down);
 
-        // Up and down arrow keys go through the same rules.
+        // The arrow keys follow the same rules and step by real time.
         const QDateTime before = editor.dateTime();
-        editor.setFocus();
         QTest::keyClick(&editor, Qt::Key_Up);
         QCOMPARE(editor.dateTime() > before, up);
         editor.setDateTime(before);

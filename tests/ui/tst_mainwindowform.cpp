@@ -709,7 +709,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             const QString suffix = dock ? QString() : QStringLiteral("-nodock");
             auto save = [&](const QString &name) {
-                QTest::qWait(50);
+                QCoreApplication::processEvents();
                 const QString path = QStringLiteral("%1/%2%3.png").arg(folder, name, suffix);
                 QVERIFY(window.grab().save(path));
                 qInfo("%s %dx%d", qPrintable(path), window.width(), window.height());
