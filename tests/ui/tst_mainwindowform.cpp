@@ -677,6 +677,25 @@ private slots:
         }
     }
 
+    void focusChain()
+    {
+        // One chain from the user name to the dock's refresh button through every input control
+        // except the radio buttons.
+        const QSet<QByteArray> inputs = {"QPushButton", "QCheckBox", "QLineEdit", "QDateTimeEdit", "CDateTimeEdit",
+                                         "QSpinBox", "QDoubleSpinBox", "QSlider", "QDateEdit", "QTableWidget",
+                                         "QComboBox", "QListWidget", "QPlainTextEdit", "QTreeWidget"};
+        QWidget *widget = m_ui.m_lineEditUserAdminUserName;
+        QSet<QWidget *> passed;
+        while (widget != m_ui.m_pushButtonRefreshVXL) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"))
+                && inputs.contains(widget->metaObject()->className()))
+                passed.insert(widget);
+            widget = widget->nextInFocusChain();
+            QVERIFY(widget != m_ui.m_lineEditUserAdminUserName);
+        }
+        QCOMPARE(passed.size() + 1, 342);
+    }
+
     void keepsAnExistingObjectName()
     {
         QMainWindow window;
