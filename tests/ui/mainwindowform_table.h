@@ -221,7 +221,8 @@ struct ActionRow
     bool visible;
 };
 
-// "Ctrl+P" stays on Preferences only; Program Logger gets none (see the report of the form).
+// "Ctrl+P" belongs to Preferences alone: on two actions Qt would trigger neither, and Program
+// Logger starts a configuration that erases the logger's memory, which no stray key should begin.
 inline const ActionRow kActions[] = {
     {"m_actionOpen", "Open", "", "Ctrl+O", ":/Pictures/open.png", false, true},
     {"m_actionSave", "Save", "", "Ctrl+S", ":/Pictures/save.png", false, true},
