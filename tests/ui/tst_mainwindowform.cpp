@@ -4,7 +4,7 @@
 
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
-#include "ui/mainwindowform_table.h"
+#include "mainwindowform_table.h"
 
 #include <QDir>
 #include <QHeaderView>
