@@ -24,10 +24,13 @@ struct AlarmGroup {
 };
 const AlarmGroup AlarmGroups[] = {{"IT", "IntTemp"}, {"IH", "Hum"}, {"ET", "ExtTemp"}};
 
+// Pattern fields: {G} group, {D} delay-editor group name, {L} level.
 QString AlarmName(const char *pattern, const AlarmGroup &group, const char *level)
 {
-    return QString::fromLatin1(pattern).arg(QLatin1String(group.group), QLatin1String(group.delayName),
-                                            QLatin1String(level));
+    return QString::fromLatin1(pattern)
+        .replace(QLatin1String("{G}"), QLatin1String(group.group))
+        .replace(QLatin1String("{D}"), QLatin1String(group.delayName))
+        .replace(QLatin1String("{L}"), QLatin1String(level));
 }
 
 }  // namespace
@@ -111,11 +114,11 @@ void MainWindow::UpdateControls()
     // Alarm editors follow their level's check box.
     for (const AlarmGroup &group : AlarmGroups) {
         for (const char *level : AlarmLevels) {
-            const auto *box = findChild<QCheckBox *>(AlarmName("m_checkBoxConfAlarm_%1_%3", group, level));
+            const auto *box = findChild<QCheckBox *>(AlarmName("m_checkBoxConfAlarm_{G}_{L}", group, level));
             if (!box)
                 continue;
-            for (const char *pattern : {"m_spinBoxConfAlarm_%1_%3", "m_horizontalSlider_%1_%3",
-                                        "m_timeEditConfAlarmDelay%2%3", "m_timeEditConfAlarmTotal%2%3"})
+            for (const char *pattern : {"m_spinBoxConfAlarm_{G}_{L}", "m_horizontalSlider_{G}_{L}",
+                                        "m_timeEditConfAlarmDelay{D}{L}", "m_timeEditConfAlarmTotal{D}{L}"})
                 if (QWidget *editor = findChild<QWidget *>(AlarmName(pattern, group, level)))
                     editor->setEnabled(box->isChecked());
         }
@@ -385,15 +388,15 @@ void MainWindow::CleanAllControls()
     const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
     for (const AlarmGroup &group : AlarmGroups) {
         for (const char *level : AlarmLevels) {
-            if (auto *box = findChild<QCheckBox *>(AlarmName("m_checkBoxConfAlarm_%1_%3", group, level)))
+            if (auto *box = findChild<QCheckBox *>(AlarmName("m_checkBoxConfAlarm_{G}_{L}", group, level)))
                 box->setChecked(false);
-            if (auto *limit = findChild<QDoubleSpinBox *>(AlarmName("m_spinBoxConfAlarm_%1_%3", group, level)))
+            if (auto *limit = findChild<QDoubleSpinBox *>(AlarmName("m_spinBoxConfAlarm_{G}_{L}", group, level)))
                 limit->setValue(0);
-            else if (auto *intLimit = findChild<QSpinBox *>(AlarmName("m_spinBoxConfAlarm_%1_%3", group, level)))
+            else if (auto *intLimit = findChild<QSpinBox *>(AlarmName("m_spinBoxConfAlarm_{G}_{L}", group, level)))
                 intLimit->setValue(0);
             if (qstrcmp(group.group, "IT") != 0)
                 continue;
-            for (const char *pattern : {"m_timeEditConfAlarmDelay%2%3", "m_timeEditConfAlarmTotal%2%3"})
+            for (const char *pattern : {"m_timeEditConfAlarmDelay{D}{L}", "m_timeEditConfAlarmTotal{D}{L}"})
                 if (auto *editor = findChild<QDateTimeEdit *>(AlarmName(pattern, group, level)))
                     editor->setDateTime(zero);
         }

@@ -1,0 +1,306 @@
+// The 10 ms request pump and the 1 s window timer: order of the steps, each
+// request flag, the logger-password request tied to its record, re-entrancy.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "documents/cpassask.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace WindowFixture;
+
+namespace {
+
+// Answers the next password prompt by typing text; the prompt's result follows
+// what a user could press (OK only when the text matched).
+void TypePassword(const QString &text, std::function<void()> whileOpen = {})
+{
+    TestKit::Prompts().AnswerDialog([text, whileOpen](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword"));
+        if (edit)
+            edit->setText(text);
+        if (whileOpen)
+            whileOpen();
+        auto *ask = qobject_cast<CPassAsk *>(dialog);
+        return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+}
+
+}  // namespace
+
+class TestRequestPump : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        m_window = MakeWindow();
+        m_window->m_mainApp->m_settings.HomePath = TestKit::Home();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void passwordlessLoggerNeverPrompts()
+    {
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("100001"), 0x01));
+        m_window->m_askLoggerPassword = true;
+        m_window->m_refreshRequest = true;
+        m_window->m_saveAutomationRequest = true;
+        m_window->Timer();
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_refreshRequest);
+        QVERIFY(!m_window->m_saveAutomationRequest);
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
+    }
+
+    void rightPasswordUnlocksAndReleasesHeldRequests()
+    {
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("100002"), 0x01, 0, 10, QStringLiteral("Ab1")));
+        m_window->m_askLoggerPassword = true;
+        m_window->m_refreshRequest = true;
+        m_window->m_adjustControlsRequest = true;
+        m_window->m_saveAutomationRequest = true;
+        // While the prompt is open, a timer firing in its event loop runs no step.
+        bool heldWhileOpen = false;
+        TypePassword(QStringLiteral("Ab1"), [this, &heldWhileOpen] {
+            m_window->Timer();
+            heldWhileOpen = m_window->m_refreshRequest && m_window->m_saveAutomationRequest
+                            && !m_window->IsLoggerReleased(m_window->m_mainApp->m_loggers.at(0));
+        });
+        m_window->Timer();
+        QVERIFY(heldWhileOpen);
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QCOMPARE(m_window->ui->m_lineEditConfPassword->text(), QStringLiteral("Ab1"));
+        QCOMPARE(int(m_window->m_mainApp->m_loggers.at(0).locked), 0);
+        QVERIFY(m_window->IsLoggerReleased(m_window->m_mainApp->m_loggers.at(0)));
+        // The held requests ran in the same tick, after the prompt.
+        QVERIFY(!m_window->m_refreshRequest);
+        QVERIFY(!m_window->m_adjustControlsRequest);
+        QVERIFY(!m_window->m_saveAutomationRequest);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+    }
+
+    void wrongPasswordLocksAndWithdraws_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("wrong text") << QStringLiteral("nope");
+        QTest::newRow("abandoned") << QString();
+    }
+    void wrongPasswordLocksAndWithdraws()
+    {
+        QFETCH(QString, typed);
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("100003"), 0x01, 0, 10, QStringLiteral("Ab1")));
+        m_window->m_askLoggerPassword = true;
+        m_window->m_refreshRequest = true;
+        m_window->m_adjustControlsRequest = true;
+        m_window->m_saveAutomationRequest = true;
+        TypePassword(typed);
+        m_window->Timer();
+        const loggerStruct &logger = m_window->m_mainApp->m_loggers.at(0);
+        QCOMPARE(int(logger.locked), 1);
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(m_window->ui->m_lineEditConfPassword->text().isEmpty());
+        // Its automatic saving and alignment are dropped; the refresh shows it locked.
+        QVERIFY(!m_window->m_saveAutomationRequest);
+        QVERIFY(!m_window->m_adjustControlsRequest);
+        QVERIFY(!m_window->m_refreshRequest);
+        QVERIFY(!m_window->IsLoggerReleased(logger));
+        QVERIFY(!m_window->ui->m_actionSave->isEnabled());
+        QVERIFY(!m_window->ui->m_actionSaveTextFile->isEnabled());
+        QVERIFY(!m_window->ui->m_actionSavePdfFile->isEnabled());
+        // No second prompt at the next tick.
+        m_window->Timer();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")).size(), 1);
+    }
+
+    void requestWithdrawnWhenItsRecordLeavesDuringThePrompt()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("200001"), 0x01, 0, 10, QString()));
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("200002"), 0x01, 0, 10, QStringLiteral("Ab1")));
+        m_window->m_askLoggerPassword = true;
+        m_window->m_saveAutomationRequest = true;
+        // The detection tick removes the record while the prompt is open.
+        TypePassword(QStringLiteral("Ab1"), [app] {
+            app->m_loggers.removeAt(1);
+            app->m_currentLogger = 0;
+        });
+        m_window->Timer();
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_saveAutomationRequest);
+        QCOMPARE(app->m_loggers.size(), 1);
+        QCOMPARE(int(app->m_loggers.at(0).locked), 0);
+        QVERIFY(m_window->ui->m_lineEditConfPassword->text().isEmpty());
+        m_window->Timer();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")).size(), 1);
+    }
+
+    void requestWithdrawnWhenItsRecordLeavesBeforeThePrompt()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("300001"), 0x01, 0, 10, QStringLiteral("other")));
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("300002"), 0x01, 0, 10, QStringLiteral("Ab1")));
+        m_window->m_askLoggerPassword = true;
+        m_window->m_saveAutomationRequest = true;
+        app->m_loggers.removeAt(1);
+        app->m_currentLogger = 0;
+        // The remaining logger has a password too, but nobody asked for it.
+        m_window->Timer();
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_saveAutomationRequest);
+    }
+
+    void promptStaysWithItsRecordWhenAnotherBecomesCurrent()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("400001"), 0x01, 0, 10, QStringLiteral("first")));
+        m_window->m_askLoggerPassword = true;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("400002"), 0x01, 0, 10, QString()));
+        TypePassword(QStringLiteral("first"));
+        m_window->Timer();
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QCOMPARE(int(app->m_loggers.at(0).locked), 0);
+        // The unlocked record is not current: the current one's edit stays empty.
+        QVERIFY(m_window->ui->m_lineEditConfPassword->text().isEmpty());
+    }
+
+    void noCurrentLoggerRaisesNothing()
+    {
+        m_window->m_askLoggerPassword = true;
+        QVERIFY(!m_window->m_askLoggerPassword);
+        m_window->m_refreshRequest = true;
+        m_window->Timer();
+        QVERIFY(!m_window->m_refreshRequest);
+        QVERIFY(TestKit::Prompts().calls.isEmpty());
+    }
+
+    void withdrawingClearsEveryPendingRequest()
+    {
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("500001"), 0x01, 0, 10, QStringLiteral("x")));
+        m_window->m_askLoggerPassword = true;
+        QVERIFY(m_window->m_askLoggerPassword);
+        m_window->m_askLoggerPassword = false;  // a New, template, profile or loader action
+        m_window->m_refreshRequest = true;
+        m_window->Timer();
+        QVERIFY(!m_window->m_refreshRequest);
+        QVERIFY(TestKit::Prompts().calls.isEmpty());
+    }
+
+    void missingHomePathWarnsAndDropsTheSave()
+    {
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("600001"), 0x01));
+        m_window->m_mainApp->m_settings.HomePath = QStringLiteral("/proc/no-such-folder/deeper");
+        m_window->m_saveAutomationRequest = true;
+        m_window->Timer();
+        QVERIFY(!m_window->m_saveAutomationRequest);
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().startsWith(QStringLiteral("This home path doesn't exist: ")));
+        m_window->Timer();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+    }
+
+    void simpleFlagsAreClearedOnce()
+    {
+        m_window->m_confMaxRequest = true;
+        m_window->m_adjustControlsRequest = true;
+        m_window->m_annotationCopyRequest = true;
+        m_window->m_annotationCheckRequest = true;  // waits for a graph
+        m_window->Timer();
+        QVERIFY(!m_window->m_confMaxRequest);
+        QVERIFY(!m_window->m_adjustControlsRequest);
+        QVERIFY(!m_window->m_annotationCopyRequest);
+        QVERIFY(m_window->m_annotationCheckRequest);
+    }
+
+    void calibrationSequence_data()
+    {
+        QTest::addColumn<bool>("obtained");
+        QTest::newRow("nothing obtained") << false;
+        QTest::newRow("calibration obtained") << true;
+    }
+    void calibrationSequence()
+    {
+        QFETCH(bool, obtained);
+        CMainApp *app = m_window->m_mainApp;
+        m_window->on_m_pushButtonCalGetSetConf_clicked();
+        QCOMPARE(m_window->m_calSequenceState, 10);
+        m_window->m_calSourceText = QStringLiteral("old");
+        app->m_serverRequests |= 0x0004;
+        m_window->Timer();
+        QCOMPARE(m_window->m_calSequenceState, 20);
+        QVERIFY(m_window->m_calSourceText.isEmpty());
+        m_window->Timer();  // the calibration file is still on its way
+        QCOMPARE(m_window->m_calSequenceState, 20);
+        app->m_serverRequests &= ~quint32(0x0004);
+        if (obtained)
+            m_window->m_calSourceText = QStringLiteral("Data Logger");
+        m_window->ui->m_pushButtonCalSet->setChecked(false);
+        m_window->Timer();
+        QCOMPARE(m_window->m_calSequenceState, 0);
+        QCOMPARE(m_window->ui->m_pushButtonCalSet->isChecked(), obtained);
+    }
+
+    void startupResizeOnTheFirstTwoVisibleTicks()
+    {
+        m_window->Timer1s();  // not visible yet: no resize, none used up
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The size 1000 by 800 comes to, within the form's minimum size.
+        m_window->resize(1000, 800);
+        const QSize target = m_window->size();
+        for (int tick = 0; tick < 3; ++tick) {
+            m_window->resize(target + QSize(100, 100));
+            m_window->Timer1s();
+            QCOMPARE(m_window->size() == target, tick < 2);
+        }
+    }
+
+    void timeZoneReminder_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("gmt");
+        QTest::addColumn<bool>("reminded");
+        QTest::newRow("Italian, other zone") << 6 << 0x21 << true;
+        QTest::newRow("Italian, zone of group 1") << 6 << 0x13 << false;
+        QTest::newRow("English") << 3 << 0x21 << false;
+    }
+    void timeZoneReminder()
+    {
+        QFETCH(int, language);
+        QFETCH(int, gmt);
+        QFETCH(bool, reminded);
+        settingStruct &settings = m_window->m_mainApp->m_settings;
+        settings.language = language;
+        settings.GMT = gmt;
+        settings.flagItalianTimeZone = false;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            // The reminder's only accepting control is its settings button.
+            dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonSettings"))->click();
+            return dialog->result();
+        });
+        m_window->Timer1s();
+        m_window->Timer1s();
+        QStringList dialogs = TestKit::Prompts().Texts(QStringLiteral("dialog"));
+        if (!reminded) {
+            QVERIFY(dialogs.isEmpty());
+            QVERIFY(!settings.flagItalianTimeZone);
+            return;
+        }
+        // Once, then the preferences exactly as their action opens them.
+        QCOMPARE(dialogs, (QStringList{QStringLiteral("CItalianTimeZone"), QStringLiteral("CSettings")}));
+        QVERIFY(settings.flagItalianTimeZone);
+    }
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+VEXLO_TEST_MAIN(TestRequestPump)
+#include "tst_requestpump.moc"

@@ -1,0 +1,86 @@
+// Helpers of the main-window tests: a window with its timers held (each test
+// steps them itself), a local home page so that nothing is fetched, and q4Lcd
+// records built byte by byte.
+#pragma once
+
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "ui/mainwindow.h"
+// The test includes "ui_mainwindow.h" itself, so that uic generates it for the test.
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <memory>
+
+namespace WindowFixture {
+
+// The home page comes from "url.txt" in the working folder: about:blank.
+inline void UseLocalHomePage()
+{
+    QDir::setCurrent(TestKit::Home());
+    QFile file(QStringLiteral("url.txt"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write("about:blank");
+}
+
+inline void HoldTimers(MainWindow *window)
+{
+    window->m_timer->stop();
+    window->m_timer1s->stop();
+    if (window->m_mainApp->m_timer)
+        window->m_mainApp->m_timer->stop();
+    if (window->m_mainApp->m_timer1Sec)
+        window->m_mainApp->m_timer1Sec->stop();
+}
+
+inline std::unique_ptr<MainWindow> MakeWindow()
+{
+    UseLocalHomePage();
+    auto window = std::make_unique<MainWindow>();
+    HoldTimers(window.get());
+    return window;
+}
+
+// A q4Lcd record with its family object; the header carries model, serial,
+// record count and alarm word as the tree reads them.
+inline loggerStruct Q4Lcd(CMainApp *app, const QString &serial, quint32 status, quint16 alarm = 0,
+                          int records = 10, const QString &password = QString())
+{
+    auto *family = new Cq4Lcd(app);
+    family->Vexlo = Bytes(q4LcdHeader::Size)
+                        .U8(0, 0xAA)
+                        .U8(1, LoggerType::q4Lcd)
+                        .U16LE(q4LcdHeader::nbRecord, quint16(records))
+                        .U16LE(q4LcdHeader::alarmFlags, alarm)
+                        .U32LE(q4LcdHeader::status, status)
+                        .Text(q4LcdHeader::strModel, "d4UveRo", q4LcdHeader::strModelLength)
+                        .Text(q4LcdHeader::strSerial, serial.toLatin1(), q4LcdHeader::strSerialLength);
+    loggerStruct logger;
+    logger.m_q4Lcd = family;
+    logger.loggerType = LoggerType::q4Lcd;
+    logger.headerMarker = 0xAA;
+    logger.modelName = QStringLiteral("d4UveRo");
+    logger.serialNumber = serial;
+    logger.reportSerialNumber = serial;
+    logger.password = password;
+    logger.statusFlags = status;
+    logger.connected = 1;
+    logger.channelCount = 1;
+    logger.recordCount = records;
+    logger.channel[0].alarmFlags = alarm;
+    logger.showChannel1 = 1;
+    return logger;
+}
+
+// Appends the record and makes it current, as the detection tick does.
+inline void Append(MainWindow *window, const loggerStruct &logger)
+{
+    window->m_mainApp->m_loggers << logger;
+    window->m_mainApp->m_currentLogger = int(window->m_mainApp->m_loggers.size()) - 1;
+}
+
+}  // namespace WindowFixture
