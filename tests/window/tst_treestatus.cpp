@@ -1,0 +1,214 @@
+// Logger tree, selection and status panel for q4Lcd records, and the status
+// progress bar with its hold.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include <QProgressBar>
+
+using namespace WindowFixture;
+
+class TestTreeStatus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        m_window = MakeWindow();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void treeShowsEachLoggerWithItsChannel()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4001"), 0x01, 0x0101));
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4002"), 0x40, 0, 0));
+        m_window->UpdateControls();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->columnCount(), 7);
+        const QTreeWidgetItem *first = tree->topLevelItem(0);
+        QCOMPARE(first->text(0), QStringLiteral("d4UveRo"));
+        QCOMPARE(first->text(1), QStringLiteral("Q4001"));
+        QVERIFY(!first->data(2, Qt::DecorationRole).value<QPixmap>().isNull());
+        QCOMPARE(first->childCount(), 1);
+        QCOMPARE(first->child(0)->text(1), QStringLiteral("intTemp."));
+        QCOMPARE(first->child(0)->checkState(0), Qt::Checked);
+        // A logger without records has no LED strips.
+        const QTreeWidgetItem *second = tree->topLevelItem(1);
+        QVERIFY(!second->data(2, Qt::DecorationRole).isValid());
+        QVERIFY(!second->child(0)->data(2, Qt::DecorationRole).isValid());
+        // The current logger's item is the tree's current item.
+        QCOMPARE(tree->currentItem(), second);
+    }
+
+    void selectionMakesTheLastSelectedCurrent()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4011"), 0x01));
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4012"), 0x01));
+        m_window->UpdateControls();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->child(0)->setSelected(true);
+        QCOMPARE(app->m_currentLogger, 0);
+        QCOMPARE(app->m_currentChild, 0);
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(app->m_selectedLoggers, (QList<int>{0, 1}));
+        QCOMPARE(app->m_currentLogger, 1);
+        QVERIFY(m_window->ui->m_actionExportBatchText->isVisible());
+        QVERIFY(m_window->ui->m_widgetGraph->isEnabled());
+    }
+
+    void channelBoxesFollowTheFirstLogger()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4021"), 0x01));
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4022"), 0x01));
+        m_window->UpdateControls();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        // Unticking the second logger's channel is overridden by the first's.
+        tree->topLevelItem(1)->child(0)->setCheckState(0, Qt::Unchecked);
+        m_window->on_m_treeWidgetLogger_itemClicked(tree->topLevelItem(1)->child(0), 0);
+        QCOMPARE(int(app->m_loggers.at(1).showChannel1), 1);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Checked);
+        // Unticking the first logger's channel hides it everywhere and disables the exports.
+        tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
+        m_window->on_m_treeWidgetLogger_itemClicked(tree->topLevelItem(0)->child(0), 0);
+        QCOMPARE(int(app->m_loggers.at(0).showChannel1), 0);
+        QCOMPARE(int(app->m_loggers.at(1).showChannel1), 0);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Unchecked);
+        QVERIFY(!m_window->ui->m_actionSaveTextFile->isEnabled());
+    }
+
+    void statusPanel_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("recording") << quint32(0x01) << true << "statusRecPlay" << "Recording" << "Stop";
+        QTest::newRow("stopped") << quint32(0x40) << true << "statusStop" << "Stopped" << "Restart";
+        QTest::newRow("stopped, ready to restart") << quint32(0x60) << true << "statusStopPause"
+                                                   << "Stopped, Ready to Restart" << "Start";
+        QTest::newRow("delayed start") << quint32(0xA0) << true << "statusPause" << "in Delay" << "Start";
+        QTest::newRow("ready") << quint32(0x20) << true << "statusPause" << "Ready" << "Start";
+        QTest::newRow("restart only") << quint32(0x2000) << true << "" << "" << "Restart";
+        QTest::newRow("document") << quint32(0x01) << false << "statusRecPlay" << "Recording (file)" << "Stop";
+    }
+    void statusPanel()
+    {
+        QFETCH(quint32, status);
+        QFETCH(bool, connected);
+        QFETCH(QString, picture);
+        QFETCH(QString, text);
+        QFETCH(QString, button);
+        loggerStruct logger = Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4031"), status, 0x0203);
+        logger.connected = connected ? 1 : 0;
+        logger.m_q4Lcd->m_cmdValueText = QStringLiteral("21.5 C");
+        Append(m_window.get(), logger);
+        m_window->ui->m_labelStatusCurrentT->setText(QStringLiteral("before"));
+        m_window->UpdateControls();
+        Ui::MainWindow *ui = m_window->ui;
+        QCOMPARE(ui->m_labelStatusInfo->text(), text);
+        QCOMPARE(ui->m_labelStatusIcon->styleSheet(),
+                 picture.isEmpty() ? QString() : QStringLiteral("image: url(:/Pictures/%1.png)").arg(picture));
+        QCOMPARE(ui->m_pushButtonStartStopLogger->isVisibleTo(m_window.get()), !button.isEmpty());
+        QCOMPARE(ui->m_pushButtonStartStopLogger->text(), button);
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QStringLiteral("ALARM"));
+        QCOMPARE(ui->m_labelStatusAlarm->styleSheet(), QStringLiteral("color: red"));
+        QVERIFY(ui->m_labelStatusT->isEnabled());
+        // One channel: the second strip is off.
+        QVERIFY(!ui->m_labelStatusH->isEnabled());
+        QVERIFY(!ui->m_labelStatusAlarmH->isEnabled());
+        // Live readings only for a live logger.
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), connected ? QStringLiteral("21.5 C") : QStringLiteral("before"));
+    }
+
+    void emptyStatusPanelWithoutLogger()
+    {
+        m_window->UpdateControls();
+        Ui::MainWindow *ui = m_window->ui;
+        QVERIFY(ui->m_labelStatusInfo->text().isEmpty());
+        QVERIFY(ui->m_labelStatusAlarm->text().isEmpty());
+        QVERIFY(!ui->m_labelStatusT->isEnabled());
+        QVERIFY(!ui->m_labelStatusAlarmH->isEnabled());
+        QVERIFY(!ui->m_pushButtonStartStopLogger->isVisibleTo(m_window.get()));
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
+    }
+
+    void okVerdictWithoutReachedLevels()
+    {
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4041"), 0x01, 0x000F));
+        m_window->UpdateControls();
+        QCOMPARE(m_window->ui->m_labelStatusAlarm->text(), QStringLiteral("OK"));
+        QCOMPARE(m_window->ui->m_labelStatusAlarm->styleSheet(), QStringLiteral("color: green"));
+    }
+
+    void progressBarLooks()
+    {
+        QProgressBar *bar = m_window->m_progressBar;
+        m_window->m_progressHold = 4;
+        m_window->ShowStatusBar(0, 0);
+        QVERIFY(bar->styleSheet().isEmpty());
+        QCOMPARE(m_window->m_progressHold, 4);
+        m_window->ShowStatusBar(100, 5);
+        QVERIFY(bar->styleSheet().contains(QStringLiteral("rgb(0,200,0)")));
+        QCOMPARE(bar->value(), 100);
+        QCOMPARE(m_window->m_progressHold, 5);
+        m_window->ShowStatusBar(50, 0);
+        QVERIFY(bar->styleSheet().contains(QStringLiteral("red")));
+    }
+
+    void expiringHoldKeepsTheResultReached()
+    {
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4051"), 0x01));
+        QProgressBar *bar = m_window->m_progressBar;
+        m_window->ShowStatusBar(50, 3);  // a run that stopped half way
+        const QString format = bar->format();
+        for (int second = 0; second < 5; ++second)
+            m_window->ManageStatusProgressBar(false);
+        QCOMPARE(m_window->m_progressHold, 0);
+        QCOMPARE(bar->value(), 50);
+        QVERIFY(bar->styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(bar->format(), format);
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(0).recordCount, 10);
+        QVERIFY(!m_window->m_refreshRequest);
+    }
+
+    void completedRunShowsTheDisconnectPrompt()
+    {
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4061"), 0x01));
+        QProgressBar *bar = m_window->m_progressBar;
+        m_window->ShowStatusBar(75, 0);
+        m_window->ManageStatusProgressBar(true);
+        QCOMPARE(bar->value(), 100);
+        QVERIFY(bar->styleSheet().contains(QStringLiteral("rgb(0,200,0)")));
+        QCOMPARE(bar->format(), QStringLiteral("Ready, please disconnect logger: Q4061"));
+        QCOMPARE(m_window->m_progressHold, 5);
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(0).recordCount, 0);
+        QVERIFY(m_window->m_refreshRequest);
+        // The green hold then runs out without changing anything.
+        m_window->m_refreshRequest = false;
+        for (int second = 0; second < 5; ++second)
+            m_window->ManageStatusProgressBar(false);
+        QCOMPARE(bar->value(), 100);
+        QVERIFY(!m_window->m_refreshRequest);
+    }
+
+    void completionNeedsACurrentLogger()
+    {
+        m_window->ShowStatusBar(75, 0);
+        m_window->ManageStatusProgressBar(true);
+        QCOMPARE(m_window->m_progressBar->value(), 75);
+        QVERIFY(!m_window->m_refreshRequest);
+    }
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+VEXLO_TEST_MAIN(TestTreeStatus)
+#include "tst_treestatus.moc"
