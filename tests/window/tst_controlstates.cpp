@@ -1,0 +1,307 @@
+// Control state refresh: the rights and edition matrix, the start and stop
+// picture, production rules, the device-list pane, the title, and the shell
+// actions that guard or lead into other parts.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "admin/cuseradmin.h"
+
+#include <QProgressBar>
+
+using namespace WindowFixture;
+
+class TestControlStates : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The user administration with one user of the given rights ("ACDV").
+    void LogIn(bool enforced, bool loggedIn, const QString &rights)
+    {
+        CMainApp *app = m_window->m_mainApp;
+        if (!app->m_userAdmin)
+            app->m_userAdmin = new CUserAdmin(app);
+        CUserAdmin *admin = app->m_userAdmin;
+        userStruct user;
+        user.userName = QStringLiteral("tester");
+        user.flags = userFlagActive;
+        if (rights.contains(QLatin1Char('A')))
+            user.flags |= userFlagAdmin;
+        if (rights.contains(QLatin1Char('C')))
+            user.flags |= userFlagConfigure;
+        if (rights.contains(QLatin1Char('D')))
+            user.flags |= userFlagDownload;
+        if (rights.contains(QLatin1Char('V')))
+            user.flags |= userFlagViewer;
+        admin->m_users = {user};
+        admin->m_enabled = enforced;
+        admin->m_loggedUser = loggedIn ? 0 : -1;
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        TestKit::OpenedUrls().clear();
+        m_window = MakeWindow();
+        loggerStruct logger = Q4Lcd(m_window->m_mainApp, QStringLiteral("123456"), 0x01);
+        logger.loggerPath = TestKit::Home() + QStringLiteral("/doc.vxl");
+        Append(m_window.get(), logger);
+    }
+    void cleanup() { m_window.reset(); }
+
+    void rightsMatrix_data()
+    {
+        QTest::addColumn<bool>("enforced");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("openClose");
+        QTest::addColumn<bool>("configure");
+        QTest::addColumn<bool>("exports");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("administration off") << false << "" << true << true << true << true << false;
+        QTest::newRow("C only") << true << "C" << false << true << false << false << false;
+        QTest::newRow("V only") << true << "V" << true << false << true << true << false;
+        QTest::newRow("C and D") << true << "CD" << false << true << true << true << false;
+        // An administrator holds every right (the user administration answers so).
+        QTest::newRow("administrator") << true << "A" << true << true << true << true << true;
+        QTest::newRow("everything") << true << "ACDV" << true << true << true << true << true;
+    }
+    void rightsMatrix()
+    {
+        QFETCH(bool, enforced);
+        QFETCH(QString, rights);
+        QFETCH(bool, openClose);
+        QFETCH(bool, configure);
+        QFETCH(bool, exports);
+        QFETCH(bool, save);
+        QFETCH(bool, backup);
+        LogIn(enforced, true, rights);
+        m_window->UpdateControls();
+        Ui::MainWindow *ui = m_window->ui;
+        for (QAction *action : {ui->m_actionOpen, ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles})
+            QCOMPARE(action->isEnabled(), openClose);
+        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_actionLoadTemplate->isEnabled(), configure);
+        for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
+            QCOMPARE(action->isEnabled(), exports);
+        QCOMPARE(ui->m_actionSave->isEnabled(), save);
+        QCOMPARE(ui->m_actionSave_As->isEnabled(), save);
+        QVERIFY(ui->m_actionPreferences->isEnabled());
+        QCOMPARE(ui->m_actionUserAdminLogout->isVisible(), enforced);
+        QCOMPARE(ui->m_actionUserAdminBackup->isVisible(), backup);
+        QCOMPARE(ui->m_actionUserAdminRestore->isVisible(), backup);
+    }
+
+    void handlersCheckRightsThemselves()
+    {
+        LogIn(true, true, QStringLiteral("D"));
+        // The widgets may be enabled by anything else; the handler still refuses.
+        m_window->on_m_actionLoadTemplate_triggered();
+        m_window->on_m_actionCloseAllFiles_triggered();
+        m_window->on_m_pushButtonConfigureLogger_clicked();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList(3, WindowRules::RefusedText()));
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("open")).isEmpty());
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        // Nobody logged in: nothing is allowed either.
+        LogIn(true, false, QStringLiteral("ACDV"));
+        TestKit::Prompts().Clear();
+        m_window->on_m_actionCloseAllFiles_triggered();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+    }
+
+    void editionModes()
+    {
+        settingStruct &s = m_window->m_mainApp->m_settings;
+        Ui::MainWindow *ui = m_window->ui;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->UpdateControls();
+        QVERIFY(!ui->m_pushButtonCalDateUpdate->isVisibleTo(m_window.get()));
+        QVERIFY(!ui->m_spinBoxConfOffsetTemp->isVisibleTo(m_window.get()));
+        QVERIFY(!ui->m_lineEditConfCurrentTrip->isVisibleTo(m_window.get()));
+        QVERIFY(!ui->m_comboBoxConfProfile->isVisibleTo(m_window.get()));
+        QVERIFY(!ui->m_actionExportBatchText->isVisible());
+        QVERIFY(ui->m_actionFirmware->isEnabled());
+        QVERIFY(ui->m_actionReassessment->isEnabled());
+
+        s.modeCalDateUpdateEnable = 1;
+        s.flagAutoUpgradeDisable = true;
+        s.modeUserOffsetEnable = 1;
+        s.modeDeviceEditEnable = 1;
+        s.modeProfilesEnable = 1;
+        m_window->UpdateControls();
+        QVERIFY(ui->m_pushButtonCalDateUpdate->isVisibleTo(m_window.get()));
+        QVERIFY(!ui->m_pushButtonCalDateUpdate->isEnabled());
+        QVERIFY(ui->m_spinBoxConfOffsetTemp->isVisibleTo(m_window.get()));
+        QVERIFY(ui->m_lineEditConfCurrentTrip->isVisibleTo(m_window.get()));
+        QVERIFY(!ui->m_dateEditConfCalDate->isVisibleTo(m_window.get()));
+    }
+
+    void serialDecidesEditing_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("deviceEdit");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("blank serial") << "12000000" << 0 << true;
+        QTest::newRow("real serial") << "123456" << 0 << false;
+        QTest::newRow("real serial, edit mode") << "123456" << 1 << true;
+    }
+    void serialDecidesEditing()
+    {
+        QFETCH(QString, serial);
+        QFETCH(int, deviceEdit);
+        QFETCH(bool, editable);
+        m_window->m_mainApp->m_settings.modeDeviceEditEnable = deviceEdit;
+        m_window->ui->m_lineEditConfDeviceSerial->setText(serial);
+        m_window->UpdateControls();
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->isReadOnly(), !editable);
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceName->isReadOnly(), !editable);
+        QVERIFY(m_window->ui->m_lineEditConfFirmwareVersion->isReadOnly());
+    }
+
+    void partnerVolumeBlocksFirmware()
+    {
+        FakeVolumes volumes;
+        volumes.Plug(QStringLiteral("Rv7LcdSu")).Write(QStringLiteral("x.txt"), "x");
+        m_window->UpdateControls();
+        QVERIFY(!m_window->ui->m_actionFirmware->isEnabled());
+        QVERIFY(m_window->ui->m_actionReassessment->isEnabled());
+    }
+
+    void startStopPicture()
+    {
+        Ui::MainWindow *ui = m_window->ui;
+        ui->m_checkBoxConfStartTime->setChecked(true);
+        ui->m_checkBoxConfStopDelay->setChecked(true);
+        m_window->UpdateControls();
+        QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(), QStringLiteral("image: url(:/Pictures/confArrow_H_M.png)"));
+        QVERIFY(ui->m_dateTimeEditConfStartTime->isEnabled());
+        QVERIFY(!ui->m_dateTimeEditConfStartDelay->isEnabled());
+        QVERIFY(ui->m_dateTimeEditConfStopDelay->isEnabled());
+        // A combination without a picture keeps the previous one.
+        ui->m_checkBoxConfStartTime->setChecked(false);
+        ui->m_checkBoxConfStartDelay->setChecked(true);
+        ui->m_checkBoxConfStopDelay->setChecked(false);
+        m_window->UpdateControls();
+        QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(), QStringLiteral("image: url(:/Pictures/confArrow_H_M.png)"));
+    }
+
+    void productionDeviceName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("turnOff");
+        QTest::newRow("partner prefix") << "Rv7LcdSu" << "q4LcdSu" << true;
+        QTest::newRow("lower-case prefix kept") << "rv7Mu" << "rv7Mu" << false;
+        QTest::newRow("q4Mu") << "q4Mu" << "q4Mu" << true;
+    }
+    void productionDeviceName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, after);
+        QFETCH(bool, turnOff);
+        settingStruct &s = m_window->m_mainApp->m_settings;
+        s.prodDeviceName = stored;
+        s.prodStatus = 0x1000 | 0x200;  // turn off; firmware upgrade without the version check
+        m_window->UpdateControls();
+        QCOMPARE(s.prodDeviceName, after);
+        QCOMPARE(m_window->ui->m_checkBoxProdTurnOffLogger->isEnabled(), turnOff);
+        QCOMPARE(bool(s.prodStatus & 0x1000), turnOff);
+        QCOMPARE(m_window->ui->m_checkBoxProdTurnOffLogger->isChecked(), turnOff);
+        QVERIFY(!(s.prodStatus & 0x200));
+        QVERIFY(!m_window->ui->m_checkBoxProdUpgradeFirmware->isEnabled());
+    }
+
+    void deviceListCycles()
+    {
+        settingStruct &s = m_window->m_mainApp->m_settings;
+        s.apparenceConfFrame = 0;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        Ui::MainWindow *ui = m_window->ui;
+        const QList<QPair<bool, bool>> expected = {{true, true}, {false, false}, {true, false}};
+        for (int press = 0; press < 3; ++press) {
+            m_window->on_m_actionDeviceList_toggled(true);
+            QCOMPARE(s.apparenceConfFrame, (press + 1) % 3);
+            QCOMPARE(ui->m_dockWidgetFile->isVisible(), expected.at(press).first);
+            QCOMPARE(ui->m_groupBoxStatus->isVisibleTo(ui->m_dockWidgetFile), expected.at(press).second);
+        }
+        s.apparenceConfFrame = 7;
+        m_window->on_m_actionDeviceList_toggled(false);
+        QCOMPARE(s.apparenceConfFrame, 0);
+    }
+
+    void windowTitle()
+    {
+        m_window->UpdateWindowTitle();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("VexloManager 1.26.14 for Dalvier Canada"));
+        m_window->m_mainApp->m_settings.modeTRWEnable = 1;
+        m_window->UpdateWindowTitle();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("VexloManager 1.26.14 for Dalvier Canada for Tarrow"));
+    }
+
+    void loadTemplateOfAnotherFamilyWarns()
+    {
+        const QString path = TestKit::Home() + QStringLiteral("/mu.vxl");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Bytes(16).U8(0, 0xAA).U8(1, LoggerType::q4LcdMu));
+        file.close();
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_actionLoadTemplate_triggered();
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{QStringLiteral("The selected template doesn't match the curent device: 11 - 12")});
+        // Cancelling the file dialog changes nothing.
+        TestKit::Prompts().Clear();
+        m_window->m_refreshRequest = false;
+        m_window->on_m_actionLoadTemplate_triggered();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(!m_window->m_refreshRequest);
+    }
+
+    void preferencesSaveWhateverTheResult()
+    {
+        settingStruct &s = m_window->m_mainApp->m_settings;
+        m_window->m_profilesChanged = false;
+        TestKit::Prompts().AnswerDialog([&s](QDialog *) {
+            s.modeCelsius = !s.modeCelsius;  // the unit changed in the dialog
+            return int(QDialog::Rejected);
+        });
+        m_window->on_m_actionPreferences_triggered();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CSettings")});
+        QVERIFY(m_window->m_profilesChanged || s.modeHRLEnable == 0);
+        // Decoded in the old unit: the record is marked for a fresh read.
+        QCOMPARE(int(m_window->m_mainApp->m_loggers.at(0).locked), 1);
+    }
+
+    void helpDocumentsGoToTheBrowser()
+    {
+        m_window->on_m_actionUserGuide_triggered();
+        m_window->on_m_actionHelpProductionTab_triggered();
+        QCOMPARE(TestKit::OpenedUrls().size(), 2);
+        QCOMPARE(TestKit::OpenedUrls().at(0).scheme(), QStringLiteral("https"));
+        QVERIFY(TestKit::OpenedUrls().at(0).path().endsWith(QStringLiteral("/doc/VexloManagerUserGuideEn.pdf")));
+        QVERIFY(TestKit::OpenedUrls().at(1).path().endsWith(QStringLiteral("/doc/VexloManagerProductionEn.pdf")));
+    }
+
+    void closeAllEmptiesTheList()
+    {
+        m_window->ShowStatusBar(40, 0);
+        m_window->on_m_actionCloseAllFiles_triggered();
+        QVERIFY(m_window->m_mainApp->m_loggers.isEmpty());
+        QCOMPARE(m_window->m_mainApp->m_currentLogger, -1);
+        QCOMPARE(m_window->ui->m_treeWidgetLogger->topLevelItemCount(), 0);
+        QVERIFY(!m_window->ui->m_actionSave_As->isEnabled());
+        QCOMPARE(m_window->ui->m_tableWidgetTable->columnCount(), 0);
+        QCOMPARE(m_window->m_progressBar->value(), 0);
+    }
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+VEXLO_TEST_MAIN(TestControlStates)
+#include "tst_controlstates.moc"
