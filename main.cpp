@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "ui/cwebpage.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    CWebPage::AllowEngineAsRoot();
     QCoreApplication::addLibraryPath(QStringLiteral("./"));
     QCoreApplication::addLibraryPath(QStringLiteral("./platforms"));
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -6,9 +6,17 @@
 #include <QDebug>
 #include <QMetaEnum>
 
+#include <unistd.h>
+
 CWebPage::CWebPage(QObject *parent)
     : QWebEnginePage(parent)
 {
+}
+
+void CWebPage::AllowEngineAsRoot()
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 bool CWebPage::OpenInBrowser(const QUrl &url)

@@ -16,6 +16,11 @@ public:
     // are passed on; anything else is refused (false).
     static bool OpenInBrowser(const QUrl &url);
 
+    // The embedded web engine refuses to start as root with its sandbox on:
+    // only then is the sandbox switched off. Call before the engine starts
+    // (before the first page or view).
+    static void AllowEngineAsRoot();
+
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage *createWindow(WebWindowType type) override;

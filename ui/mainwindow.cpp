@@ -8,23 +8,14 @@
 #include "app/version.h"
 #include "platform/clock.h"
 #include "settings/csettings.h"
+#include "ui/cwebpage.h"
 
 #include <QProgressBar>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 namespace {
-
-// The embedded web engine refuses to start as root with its sandbox on. Only
-// then is the sandbox switched off; it must happen before the engine starts.
-void AllowWebEngineAsRoot()
-{
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
 
 bool IsBlack(const QColor &color)
 {
@@ -36,7 +27,7 @@ bool IsBlack(const QColor &color)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    AllowWebEngineAsRoot();
+    CWebPage::AllowEngineAsRoot();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     setAcceptDrops(true);

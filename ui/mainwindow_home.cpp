@@ -34,7 +34,8 @@ void MainWindow::SetUpHomePage()
     const QString local = QStringLiteral("url.txt");
     if (QFile::exists(local)) {
         // The file's whole text, as written: an unreadable file gives an empty address.
-        const QString text = m_mainApp->m_file ? m_mainApp->m_file->File2String(local) : QString();
+        CFile files(nullptr);
+        const QString text = files.File2String(local);
         url = QUrl(text, QUrl::TolerantMode);
         page = new QWebEnginePage(this);
     } else {
