@@ -3,6 +3,7 @@
 
 #include "app/cmainapp.h"
 
+#include <algorithm>
 #include <limits>
 
 Cq4Lcd::Cq4Lcd(QObject *parent)
@@ -119,11 +120,16 @@ namespace {
 // German translations of the duration format use other unit letters; the logger
 // and the reports expect d, h, m and s.
 constexpr int kGermanLanguage = 2;
+
+int ClampToInt(qint64 seconds)
+{
+    return int(std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max()));
+}
 }
 
 QString Cq4Lcd::DurationText(qint64 seconds) const
 {
-    const QDateTime value = Sec2TimeControl(int(qBound<qint64>(0, seconds, std::numeric_limits<int>::max())));
+    const QDateTime value = Sec2TimeControl(ClampToInt(seconds));
     QString text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
     text.replace(QLatin1Char('u'), QLatin1Char('h'));
     if (Settings()->language == kGermanLanguage) {
@@ -142,7 +148,7 @@ QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)
 {
     const qint64 channels = channelCount > 0 ? channelCount : 1;
     const qint64 seconds = qint64(interval) * U16(q4LcdHeader::nbRecordMax) / channels;
-    QString text = Sec2TimeControl(int(qBound<qint64>(0, seconds, std::numeric_limits<int>::max())))
+    QString text = Sec2TimeControl(ClampToInt(seconds))
                        .toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
     if (Settings()->language == kGermanLanguage) {
         text.chop(1);
