@@ -3,7 +3,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "app/cmainapp.h"
-#include "loggers/common/loggermkt.h"
+#include "app/cmkt.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -145,7 +145,7 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
 
     const bool rawData = U16(alarmFlags) & AlarmRawData;
     const bool signedModel = IsSignedSampleModel(logger->modelName);
-    LoggerMkt mkt(settings.mktActivationEvergy);
+    CMkt mkt(settings.mktActivationEvergy);
     QList<double> times;
     QList<double> values;
     times.reserve(count + 1);
@@ -156,7 +156,7 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
         const int at = 2 * (first + i);
         const quint16 word = quint16(records[at] << 8 | records[at + 1]);
         const double c = DecodeRecord(word, rawData, signedModel);
-        mkt.Add(c);
+        mkt.AddTempIntoMkt(c);
         const double d = settings.modeCelsius ? c : c * 9.0 / 5.0 + 32.0;
         values.append(d);
         times.append(s + double(step) * i);
@@ -172,8 +172,10 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
     }
     logger->avgValue1 = count ? sum / count : std::numeric_limits<double>::quiet_NaN();
 
-    double kinetic = 0;
-    if (count && mkt.Result(&kinetic) && std::isfinite(kinetic)) {
+    // An empty recording has no MKT: the header gets its "no value" mark, never a
+    // NaN squeezed into 16 bits.
+    const double kinetic = count ? mkt.CalculateMkt() : std::numeric_limits<double>::quiet_NaN();
+    if (std::isfinite(kinetic)) {
         // Truncated toward zero; kept clear of the "no value" mark.
         const double scaled = std::trunc(kinetic * 100.0);
         SetS16(mktValue, qint16(qBound(-32767.0, scaled, 32767.0)));
