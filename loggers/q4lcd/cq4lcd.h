@@ -246,5 +246,8 @@ private:
     int RecordsInImage() const;
 
     QString m_errorText;
-    bool m_rangeApplied = false;  // a graph range has cut the header (m_headerCopy holds the whole)
+    bool m_rangeApplied = false;
+    bool m_fileLoaded = false;  // the m_file* members describe a loaded data file
+    q4LcdRtccTimeDate m_fileStartClock;
+    q4LcdRtccTimeDate m_fileStopClock;  // a graph range has cut the header (m_headerCopy holds the whole)
 };

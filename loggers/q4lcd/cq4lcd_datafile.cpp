@@ -40,10 +40,13 @@ bool Cq4Lcd::WriteDataFile(QIODevice *device)
     using namespace q4LcdHeader;
     m_errorText.clear();
     // The file stores the whole recording together with its reassessment range.
-    if ((U32(reassessmentFlags) & flagReassessmentEnable) && m_fileStartTime.isValid()) {
+    if ((U32(reassessmentFlags) & flagReassessmentEnable) && m_fileLoaded) {
         SetU16(nbRecord, quint16(m_fileRecordCount));
-        SetClock(startClock, DateTimeControl2Rtcc(m_fileStartTime));
-        SetClock(stopClock, DateTimeControl2Rtcc(m_fileStopTime));
+        // The clocks as the file stored them: an unreadable one is kept, not rewritten.
+        SetClock(startClock, m_fileStartTime == Rtcc2DateTimeControl(m_fileStartClock) ? m_fileStartClock
+                                                                                      : DateTimeControl2Rtcc(m_fileStartTime));
+        SetClock(stopClock, m_fileStopTime == Rtcc2DateTimeControl(m_fileStopClock) ? m_fileStopClock
+                                                                                   : DateTimeControl2Rtcc(m_fileStopTime));
     }
     const int count = U16(nbRecord);
     if (count > RecordsInImage())
@@ -84,14 +87,17 @@ bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
 
     m_image = data;
     Vexlo = data.left(Size);
+    m_fileLoaded = true;
     m_rangeApplied = false;
     // An erased text reads as empty.
     for (int field : {strDeviceDescription, strModel, strSerial})
         if (U8(field) == 0xFF)
             SetU8(field, 0);
     m_fileRecordCount = quint32(count);
-    m_fileStartTime = Rtcc2DateTimeControl(Clock(startClock));
-    m_fileStopTime = Rtcc2DateTimeControl(Clock(stopClock));
+    m_fileStartClock = Clock(startClock);
+    m_fileStopClock = Clock(stopClock);
+    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
+    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
 
     QDataStream in(data.mid(RecordsStart + 2 * count));
     in.setVersion(kStreamVersion);

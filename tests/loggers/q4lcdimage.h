@@ -35,7 +35,9 @@ inline Bytes Header(const QList<quint16> &records = {})
     b.U16LE(currentTrip, 1).U16LE(maxTrip, 0xFFFF);
     b.U32LE(status, 0x21000040).U32LE(interval, 60);
     b.Raw(startClock, ClockBytes(2024, 3, 5, 10, 0, 0, 2));
-    b.Raw(stopClock, ClockBytes(2024, 3, 5, 10, records.isEmpty() ? 0 : records.size() - 1, 0, 2));
+    const QDateTime stop = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).addSecs(60 * qMax(0, int(records.size()) - 1));
+    b.Raw(stopClock, ClockBytes(stop.date().year(), stop.date().month(), stop.date().day(), stop.time().hour(),
+                                stop.time().minute(), 0, stop.date().dayOfWeek()));
     b.U16LE(nbRecord, quint16(records.size())).U16LE(nbRecordMax, 20216).U16LE(sensorKind, 1);
     b.I16LE(rangeLow, -40).I16LE(rangeHigh, 80);
     const qint16 limits[4] = {3200, 3000, 2000, 1800};
