@@ -30,6 +30,19 @@ quint16 SaturatingIncrement(quint16 v)
     return v == 0xFFFF ? v : quint16(v + 1);
 }
 
+// Strict comparisons: the first of equal extremes keeps its index.
+void TakeExtremes(loggerStruct *logger, double celsius, int index)
+{
+    if (celsius > logger->maxValue1) {
+        logger->maxValue1 = celsius;
+        logger->maxSampleIndex1 = index;
+    }
+    if (celsius < logger->minValue1) {
+        logger->minValue1 = celsius;
+        logger->minSampleIndex1 = index;
+    }
+}
+
 }  // namespace
 
 double Cq4Lcd::DecodeRecord(quint16 word, bool rawData, bool signedModel)
@@ -160,14 +173,7 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
         const double d = settings.modeCelsius ? c : c * 9.0 / 5.0 + 32.0;
         values.append(d);
         times.append(s + double(step) * i);
-        if (c > logger->maxValue1) {
-            logger->maxValue1 = c;
-            logger->maxSampleIndex1 = i;
-        }
-        if (c < logger->minValue1) {
-            logger->minValue1 = c;
-            logger->minSampleIndex1 = i;
-        }
+        TakeExtremes(logger, c, i);
         sum += d;
     }
     logger->avgValue1 = count ? sum / count : std::numeric_limits<double>::quiet_NaN();
@@ -355,15 +361,7 @@ void Cq4Lcd::RecalculateMinMax(loggerStruct *logger)
     const QList<double> &series = logger->dataY.first();
     double sum = 0;
     for (int i = 0; i < series.size(); ++i) {
-        const double c = ToCelsius(series.at(i), celsius);
-        if (c > logger->maxValue1) {
-            logger->maxValue1 = c;
-            logger->maxSampleIndex1 = i;
-        }
-        if (c < logger->minValue1) {
-            logger->minValue1 = c;
-            logger->minSampleIndex1 = i;
-        }
+        TakeExtremes(logger, ToCelsius(series.at(i), celsius), i);
         sum += series.at(i);
     }
     logger->avgValue1 = sum / series.size();
