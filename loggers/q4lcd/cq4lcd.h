@@ -240,6 +240,8 @@ private:
     const settingStruct *Settings() const;
     CMainApp *App() const;
     bool Fail(const QString &text);
+    // The main window's guard that keeps the tab's change handlers quiet.
+    void SetUpdatingControls(bool on);
     // First record index decoded from the image (a stored reassessment start).
     int FirstRecord(bool raw) const;
     // Records present in the image after the header.
