@@ -2,6 +2,7 @@
 // alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4lcd/cq4lcd.h"
 
+#include "app/apphelpers.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
 #include "platform/clock.h"
@@ -87,8 +88,10 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
         const int end = scrambled.indexOf('\0');
         if (end >= 0)
             scrambled.truncate(end);
-        if (CMainApp *app = App())
-            logger->password = app->DecodePassword(scrambled);
+        // An object without the application object (a tool, a test) decodes the
+        // same way; a protected logger must never read as unprotected.
+        CMainApp *app = App();
+        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
     }
 
     logger->statusFlags = U32(status);

@@ -2,6 +2,7 @@
 #include "kit/testmain.h"
 
 #include "q4lcdimage.h"
+#include "app/apphelpers.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -93,6 +94,28 @@ private slots:
         QCOMPARE(f.logger.markerCount, quint8(7));
         QCOMPARE(f.logger.markerIndex[0], quint16(1));
         QCOMPARE(f.logger.markerIndex[1], quint16(0));
+    }
+
+    void passwordIsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("none") << QByteArray() << QString();
+        QTest::newRow("erased") << QByteArray(17, char(0xFF)) << QString();
+        QTest::newRow("secret") << AppHelpers::EncodePassword(QStringLiteral("secret")) << QStringLiteral("secret");
+        QTest::newRow("16 characters without a zero")
+            << AppHelpers::EncodePassword(QStringLiteral("0123456789abcdef")) + AppHelpers::EncodePassword(QStringLiteral("X"))
+            << QStringLiteral("0123456789abcdefX");
+    }
+    void passwordIsDecoded()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, password);
+        Bytes image = Q4LcdImage::Header();
+        image.Raw(strPassword, field.left(strPasswordLength));
+        image.Fill(confUser, 11, 'U');  // what follows the field is not read into it
+        Fixture f(image);
+        QCOMPARE(f.logger.password, password);
     }
 
     void textFieldsStopAtTheirFieldEnd()
