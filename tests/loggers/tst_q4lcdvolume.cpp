@@ -65,8 +65,8 @@ private slots:
     {
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
-        volume.Write(QStringLiteral("AB123456.VXL"), Q4LcdImage::Header({0x0834, 0x0898}) + QByteArray(1000, char(0xFF)));
-        volume.Write(QStringLiteral("AB123456.PDF"), "<< (File Created at: 05/03/24 14:07:09) >>");
+        volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header({0x0834, 0x0898}) + QByteArray(1000, char(0xFF)));
+        volume.Write(QStringLiteral("AB612345.PDF"), "<< (File Created at: 05/03/24 14:07:09) >>");
         volume.Write(QStringLiteral("CMD.TXT"), "+21.50\\260C\t05/03/24 14:07:11");
         Cq4Lcd driver(nullptr);
         QVERIFY(driver.SearchForLogger());
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(driver.FillData(&logger, false));
         logger.readTime = driver.ExtractDateTimeFromPdf(driver.m_memoryPath);
         QVERIFY(driver.ReadLoggerCMD(driver.m_memoryPath));
-        QCOMPARE(logger.loggerPath, volume.FilePath(QStringLiteral("AB123456.VXL")));
+        QCOMPARE(logger.loggerPath, volume.FilePath(QStringLiteral("AB612345.VXL")));
         QCOMPARE(logger.serialNumber, QStringLiteral("AB123456"));
         QCOMPARE(logger.dataY.first(), (QList<double>{21.0, 22.0}));
         QCOMPARE(logger.readTime, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
