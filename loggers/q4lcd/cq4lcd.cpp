@@ -7,8 +7,7 @@
 #include <limits>
 
 Cq4Lcd::Cq4Lcd(QObject *parent)
-    : QObject(parent), Vexlo(q4LcdHeader::Size, 0), vexloMem(q4LcdHeader::Size, 0),
-      m_headerCopy(q4LcdHeader::Size, 0)
+    : QObject(parent), Vexlo(q4LcdHeader::Size, 0), vexloMem(q4LcdHeader::Size, 0)
 {
 }
 

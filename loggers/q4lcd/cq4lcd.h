@@ -203,7 +203,7 @@ public:
     QString m_bookmarkSnippet;
     QByteArray Vexlo;        // working header copy, 512 bytes
     QByteArray vexloMem;     // snapshot for the read-back after a configuration
-    QByteArray m_headerCopy; // backup while a graph range is applied
+    QByteArray m_headerCopy; // backup while a graph range is applied (empty before the first)
     // report graph
     int m_graphMin = 0;
     int m_graphMax = 0;

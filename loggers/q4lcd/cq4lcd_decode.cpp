@@ -377,7 +377,9 @@ void Cq4Lcd::Save_Vexlo()
 
 void Cq4Lcd::Restore_Vexlo()
 {
-    Vexlo = m_headerCopy;
+    // Nothing to restore before a backup was taken.
+    if (m_headerCopy.size() == q4LcdHeader::Size)
+        Vexlo = m_headerCopy;
     m_rangeApplied = false;
 }
 

@@ -315,6 +315,8 @@ private slots:
         Fixture f(Q4LcdImage::Header(records));
         QVERIFY(f.driver.FillData(&f.logger, false));
         const QByteArray whole = f.driver.Vexlo;
+        f.driver.Restore_Vexlo();  // no backup yet: the header stays
+        QCOMPARE(f.driver.Vexlo, whole);
         f.driver.Save_Vexlo();
         const QDateTime from = f.logger.startTime.addSecs(2 * 60);
         const QDateTime to = f.logger.startTime.addSecs(6 * 60);
