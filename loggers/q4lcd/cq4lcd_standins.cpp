@@ -5,4 +5,3 @@
 void Cq4Lcd::UpdateCalCertLink(Ui::MainWindow *, loggerStruct *) {}
 void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *, int) {}
 void Cq4Lcd::LoadTemplate(const QString &) {}
-void Cq4Lcd::UpdateControls(Ui::MainWindow *, loggerStruct *) {}
