@@ -111,11 +111,14 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     logger->samplingInterval = U32(interval);
 
     // Bookmarks that point past the recording would mark rows that do not exist.
+    // They count from the start of the whole recording, also while a stored
+    // reassessment range narrows the header.
     logger->markerCount = 0;
     const int bookmarks = qMin<int>(U8(bookmarkCount), 8);
+    const quint32 recorded = m_fileLoaded ? m_fileRecordCount : U16(nbRecord);
     for (int i = 0; i < bookmarks; ++i) {
         const quint16 index = U16(bookmarkRecord + 2 * i);
-        if (index < U16(nbRecord))
+        if (index < recorded)
             logger->markerIndex[logger->markerCount++] = index;
     }
     for (int i = logger->markerCount; i < 8; ++i)

@@ -120,6 +120,7 @@ private slots:
     {
         Bytes image = Q4LcdImage::Header(Ramp(100));
         image.U32LE(reassessmentFlags, 1).U16LE(reassessmentStart, 10).U16LE(reassessmentEnd, 19);
+        image.U8(bookmarkCount, 1).U16LE(bookmarkRecord, 50);
         QVERIFY(WriteFile(PathOf("range.vxl"), image));
 
         Cq4Lcd doc(nullptr);
@@ -134,6 +135,8 @@ private slots:
         QVERIFY(doc.FillData(&logger, false));
         QCOMPARE(logger.dataY.first().size(), 10);
         QCOMPARE(logger.dataY.first().first(), 10.10);
+        QCOMPARE(logger.markerCount, quint8(1));  // bookmark at record 50 of the whole recording
+        QCOMPARE(logger.markerIndex[0], quint16(50));
 
         // Saved again, the file still holds the whole recording and its range.
         QVERIFY(doc.SaveLoggerFile(PathOf("range2.vxl")));
