@@ -186,7 +186,8 @@ public:
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     QString CalculateDurationMax(int interval, int channelCount);
-    // Stand-ins until the configuration encoding and link Parts are built.
+    // Stand-ins until the configure command (encoding, template loader) and the
+    // calibration-certificate link are built.
     void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
     void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
     void LoadTemplate(const QString &path);
