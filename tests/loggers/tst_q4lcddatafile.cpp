@@ -35,7 +35,7 @@ private:
             records << quint16(1000 + i);
         return records;
     }
-    // The stream form of a local date-time: Julian day, milliseconds, spec 0 (local).
+    // The stream form of a local date-time: Julian day, milliseconds, time spec 0 (local time).
     static QByteArray ReadTimeBytes() { return QByteArray::fromHex("0000000000258AD7030796C800"); }
 
 private slots:
