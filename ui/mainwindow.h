@@ -206,9 +206,6 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
-    // Set while code fills the configuration tab: its change handlers then return at once.
-    bool m_updatingControls = false;
-
 private:
     // Steps of the request pump that need more than a flag test.
     void AskLoggerPassword();

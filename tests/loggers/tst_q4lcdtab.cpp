@@ -191,6 +191,9 @@ private slots:
         QFETCH(bool, unlocked);
         QFETCH(bool, fieldEnabled);
         MainWindow window;
+        // The window disables the configuration groups while its logger list is empty.
+        window.ui->m_groupBoxConfGeneral->setEnabled(true);
+        window.ui->m_groupBoxConfAlarm->setEnabled(true);
         CMainApp app(&window);
         Cq4Lcd driver(&app);
         Q4LcdImage::Load(&driver, Q4LcdImage::Header({2000, 2100}));

@@ -81,8 +81,11 @@ private slots:
         Ui::MainWindow *ui = m_window->ui;
         for (QAction *action : {ui->m_actionOpen, ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles})
             QCOMPARE(action->isEnabled(), openClose);
-        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configure);
-        QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
+        // Without the user administration the logger's own state decides these.
+        if (enforced) {
+            QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configure);
+            QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
+        }
         QCOMPARE(ui->m_actionLoadTemplate->isEnabled(), configure);
         for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
             QCOMPARE(action->isEnabled(), exports);
@@ -155,8 +158,10 @@ private slots:
         QFETCH(int, deviceEdit);
         QFETCH(bool, editable);
         m_window->m_mainApp->m_settings.modeDeviceEditEnable = deviceEdit;
-        m_window->ui->m_lineEditConfDeviceSerial->setText(serial);
+        // The configuration tab shows the serial of the logger's header.
+        m_window->m_mainApp->m_loggers[0] = Q4Lcd(m_window->m_mainApp, serial, 0x01);
         m_window->UpdateControls();
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text(), serial);
         QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->isReadOnly(), !editable);
         QCOMPARE(m_window->ui->m_lineEditConfDeviceName->isReadOnly(), !editable);
         QVERIFY(m_window->ui->m_lineEditConfFirmwareVersion->isReadOnly());
@@ -173,6 +178,11 @@ private slots:
 
     void startStopPicture()
     {
+        // A Q5 document has no tab filler: the condition boxes keep what is ticked.
+        loggerStruct q5;
+        q5.loggerType = LoggerType::Q5;
+        q5.loggerInternal.bytes[2] = LoggerType::Q5;
+        m_window->m_mainApp->m_loggers[0] = q5;
         Ui::MainWindow *ui = m_window->ui;
         ui->m_checkBoxConfStartTime->setChecked(true);
         ui->m_checkBoxConfStopDelay->setChecked(true);
