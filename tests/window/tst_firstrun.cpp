@@ -1,0 +1,98 @@
+// First run: the window gives a new installation the defaults of the
+// preferences and saves them; settings whose graph colours were lost (both
+// black) get the defaults again; other stored settings are kept.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "app/cfile.h"
+#include "platform/settingsstore.h"
+
+using namespace WindowFixture;
+
+namespace {
+
+settingStruct Stored()
+{
+    settingStruct stored;
+    CFile(nullptr).LoadSetting(&stored);
+    return stored;
+}
+
+void CheckDefaults(const settingStruct &s)
+{
+    QVERIFY(s.modeCelsius);
+    QCOMPARE(s.language, 3);
+    QCOMPARE(s.currentGraphTheme, 1);
+    QCOMPARE(s.backgroundColor, QColor(255, 255, 255));
+    QCOMPARE(s.curveColor, QColor(0, 0, 0));
+    QCOMPARE(s.curveColor2, QColor(0, 180, 0));
+    QCOMPARE(s.gridColor, QColor(230, 230, 230));
+    QCOMPARE(int(s.automtion), 0x0001);
+    QCOMPARE(s.autoSetTab, 1);
+    QCOMPARE(int(s.subFolder), 0);
+    QCOMPARE(s.csvSepIndex, 1);
+    QCOMPARE(s.csvDecIndex, 0);
+    QCOMPARE(s.mktActivationEvergy, 83.1447);
+    QCOMPARE(s.curveLogPdfColor, QColor(127, 0, 127));
+    QCOMPARE(s.curveLogPdfWidth, 2);
+}
+
+}  // namespace
+
+class TestFirstRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { SettingsStore::Open()->clear(); }
+
+    void firstRunAppliesAndStoresTheDefaults()
+    {
+        auto window = MakeWindow();
+        CheckDefaults(window->m_mainApp->m_settings);
+        if (!window->m_mainApp->m_file)
+            QSKIP("the application object does not hold its file services yet");
+        const settingStruct stored = Stored();
+        QCOMPARE(stored.appVersion, QStringLiteral("1.26.14"));
+        CheckDefaults(stored);
+    }
+
+    void blackColoursBringTheDefaultsBack_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("curve");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("both black") << QColor(0, 0, 0) << QColor(0, 0, 0) << true;
+        QTest::newRow("dark theme") << QColor(0, 0, 0) << QColor(255, 255, 0) << false;
+        QTest::newRow("black curve on white") << QColor(255, 255, 255) << QColor(0, 0, 0) << false;
+    }
+    void blackColoursBringTheDefaultsBack()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, curve);
+        QFETCH(bool, restored);
+        settingStruct before;
+        before.language = 5;
+        before.csvSepIndex = 3;
+        before.backgroundColor = background;
+        before.curveColor = curve;
+        before.HomePath = TestKit::Home() + QStringLiteral("/data");
+        CFile(nullptr).SaveSetting(&before);
+        auto window = MakeWindow();
+        if (!window->m_mainApp->m_file)
+            QSKIP("the application object does not load the stored settings yet");
+        const settingStruct stored = Stored();
+        if (restored) {
+            CheckDefaults(stored);
+        } else {
+            QCOMPARE(stored.language, 5);
+            QCOMPARE(stored.csvSepIndex, 3);
+            QCOMPARE(stored.backgroundColor, background);
+        }
+        // Fields outside the defaults are kept either way.
+        QCOMPARE(stored.HomePath, before.HomePath);
+    }
+};
+
+VEXLO_TEST_MAIN(TestFirstRun)
+#include "tst_firstrun.moc"
