@@ -3,10 +3,14 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
+#include "admin/cuseradmin.h"
+#include "app/cfile.h"
 #include "documents/cpassask.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "platform/clock.h"
 
 using namespace WindowFixture;
 
@@ -296,6 +300,55 @@ private slots:
         // Once, then the preferences exactly as their action opens them.
         QCOMPARE(dialogs, (QStringList{QStringLiteral("CItalianTimeZone"), QStringLiteral("CSettings")}));
         QVERIFY(settings.flagItalianTimeZone);
+    }
+
+    void logoutStepClosesEverything_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<int>("uaMode");
+        QTest::newRow("time-out") << true << 1;
+        QTest::newRow("by hand") << false << 1;
+        QTest::newRow("user administration off in the settings") << true << 0;
+    }
+    void logoutStepClosesEverything()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(int, uaMode);
+        CMainApp *app = m_window->m_mainApp;
+        if (!app->m_file)
+            app->m_file = new CFile(app);
+        if (!app->m_userAdmin)
+            app->m_userAdmin = new CUserAdmin(app);
+        CUserAdmin *admin = app->m_userAdmin;
+        userStruct user;
+        user.userName = QStringLiteral("op");
+        user.flags = userFlagActive | userFlagViewer;
+        admin->m_users = {user};
+        admin->m_enabled = true;
+        admin->m_loggedUser = 0;
+        app->m_settings.modeUAEnable = uaMode;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("700001"), 0x01));
+        const QString before = admin->ReadAudit(Clock::Now().date());
+        if (automatic) {
+            admin->m_logoutRequest = true;
+            admin->m_autoLogout = true;
+        } else {
+            m_window->on_m_actionUserAdminLogout_triggered();
+        }
+        m_window->Timer();
+        const QString added = admin->ReadAudit(Clock::Now().date()).mid(before.size());
+        if (uaMode == 0) {
+            QCOMPARE(app->m_loggers.size(), 1);
+            QVERIFY(admin->m_logoutRequest);
+            return;
+        }
+        QVERIFY(app->m_loggers.isEmpty());
+        QCOMPARE(app->m_currentLogger, -1);
+        QCOMPARE(admin->m_loggedUser, -1);
+        QVERIFY(!admin->m_logoutRequest);
+        QVERIFY(!admin->m_autoLogout);
+        QCOMPARE(added.contains(QStringLiteral("Auto Logout")), automatic);
+        QCOMPARE(added.contains(QStringLiteral("\nLogout\n")), !automatic);
     }
 
 private:
