@@ -8,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     CWebPage::AllowEngineAsRoot();
+    // The embedded web views share the application's OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::addLibraryPath(QStringLiteral("./"));
     QCoreApplication::addLibraryPath(QStringLiteral("./platforms"));
     QApplication::setStyle(QStringLiteral("Fusion"));
