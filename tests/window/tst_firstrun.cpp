@@ -7,6 +7,8 @@
 #include "app/cfile.h"
 #include "platform/settingsstore.h"
 
+#include <QWebEngineView>
+
 using namespace WindowFixture;
 
 namespace {
@@ -91,6 +93,39 @@ private slots:
         }
         // Fields outside the defaults are kept either way.
         QCOMPARE(stored.HomePath, before.HomePath);
+    }
+
+    void pagesFollowTheStoredSettings_data()
+    {
+        QTest::addColumn<bool>("modes");
+        QTest::newRow("modes off, no home page") << false;
+        QTest::newRow("modes on, home page") << true;
+    }
+    void pagesFollowTheStoredSettings()
+    {
+        QFETCH(bool, modes);
+        settingStruct before;
+        before.backgroundColor = QColor(255, 255, 255);
+        before.curveColor = QColor(0, 0, 0);
+        before.modeTemplateEnable = modes ? 1 : 0;
+        before.modeUAEnable = 0;  // the login dialogs would hold the window
+        before.flagAutoUpgradeDisable = !modes;
+        CFile(nullptr).SaveSetting(&before);
+        auto window = MakeWindow();
+        if (window->m_mainApp->m_settings.flagAutoUpgradeDisable != before.flagAutoUpgradeDisable)
+            QSKIP("the application object does not load the stored settings yet");
+        Ui::MainWindow *ui = window->ui;
+        QTabWidget *tabs = ui->m_tabWidget;
+        QCOMPARE(tabs->indexOf(ui->m_tabHome) >= 0, modes);
+        QCOMPARE(tabs->indexOf(ui->m_tabTemplate) >= 0, modes);
+        QVERIFY(tabs->indexOf(ui->m_tabUserAdmin) < 0);
+        QVERIFY(tabs->indexOf(ui->m_tabCalibration) < 0);
+        QVERIFY(tabs->indexOf(ui->m_tabDebug) < 0);
+        QVERIFY(tabs->indexOf(ui->m_tabInventory) >= 0);
+        QVERIFY(!tabs->isTabVisible(tabs->indexOf(ui->m_tabInventory)));
+        QCOMPARE(tabs->currentWidget(), ui->m_configure);
+        // Without the home page no web page is made at all.
+        QCOMPARE(ui->m_widgetWebHome->page()->parent() == window.get(), modes);
     }
 };
 
