@@ -112,7 +112,7 @@ private slots:
         before.flagAutoUpgradeDisable = !modes;
         CFile(nullptr).SaveSetting(&before);
         auto window = MakeWindow();
-        if (window->m_mainApp->m_settings.flagAutoUpgradeDisable != before.flagAutoUpgradeDisable)
+        if (!window->m_mainApp->m_file)
             QSKIP("the application object does not load the stored settings yet");
         Ui::MainWindow *ui = window->ui;
         QTabWidget *tabs = ui->m_tabWidget;
