@@ -243,8 +243,13 @@ quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
     qint16 last = 0;
     qint32 sum = 0;
     const QList<double> &series = logger->dataY.first();
-    for (double v : series) {
-        const qint16 w = ToHundredths(ToCelsius(v, celsius));
+    // A single record is drawn with a second, copied point; that point is no sample
+    // and must not count towards delays, totals or counters.
+    qsizetype samples = series.size();
+    if (logger->recordCount > 0 && logger->recordCount < samples)
+        samples = logger->recordCount;
+    for (qsizetype i = 0; i < samples; ++i) {
+        const qint16 w = ToHundredths(ToCelsius(series.at(i), celsius));
         last = w;
         highest = qMax(highest, w);
         lowest = qMin(lowest, w);
@@ -282,7 +287,7 @@ quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
         sum += w;
     }
 
-    const qint16 average = qint16(std::lround(double(sum) / double(series.size())));
+    const qint16 average = qint16(std::lround(double(sum) / double(samples)));
     SetS16(minValue, lowest);
     SetS16(maxValue, highest);
     SetS16(avgValue, average);
