@@ -380,7 +380,10 @@ void Cq4Lcd::RecalculateMinMax(loggerStruct *logger)
 
 void Cq4Lcd::Save_Vexlo()
 {
-    m_headerCopy = Vexlo;
+    // While a range is applied the working header is cut; the backup must keep
+    // describing the whole recording.
+    if (!m_rangeApplied)
+        m_headerCopy = Vexlo;
 }
 
 void Cq4Lcd::Restore_Vexlo()

@@ -80,6 +80,11 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
     m_image = image;
     Vexlo = image.left(q4LcdHeader::Size);
+    // A fresh read describes the whole recording of the logger: a graph range
+    // backup or data-file figures of an earlier image no longer apply.
+    m_rangeApplied = false;
+    m_headerCopy.clear();
+    m_fileLoaded = false;
     // The logger keeps its own reassessment range; a live read shows the whole recording.
     for (int i = q4LcdHeader::reassessmentFlags; i <= q4LcdHeader::reassessmentEnd + 1; ++i)
         SetU8(i, 0);

@@ -268,6 +268,60 @@ private slots:
         QCOMPARE(reread.dataY.first().first(), 10.00);
         QCOMPARE(ReadFile(PathOf("ranged.vxl")).size(), Size + 20 + 5);
     }
+
+    void aSecondRangeKeepsTheWholeRecordingBackedUp()
+    {
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header(Ramp(10)));
+        const QByteArray whole = driver.Vexlo;
+        loggerStruct logger;
+        driver.CopyQ4Lcd2Log(&logger);
+        QVERIFY(driver.FillData(&logger, false));
+        driver.Save_Vexlo();
+        QVERIFY(driver.SetRangeStartStop(&logger, logger.startTime.addSecs(180), logger.startTime.addSecs(420)));
+        // The graph narrows the range again without switching it off first.
+        driver.Save_Vexlo();
+        QVERIFY(driver.SetRangeStartStop(&logger, logger.startTime.addSecs(60), logger.startTime.addSecs(120)));
+        QVERIFY(driver.SaveLoggerFile(PathOf("ranged-twice.vxl")));
+        const QByteArray file = ReadFile(PathOf("ranged-twice.vxl"));
+        QCOMPARE(file.left(Size).mid(nbRecord, 2), whole.mid(nbRecord, 2));
+        QCOMPARE(file.left(Size).mid(startClock, 16), whole.mid(startClock, 16));
+        QCOMPARE(file.size(), Size + 20 + 5);
+        driver.Restore_Vexlo();
+        QCOMPARE(driver.Vexlo.mid(0, 80), whole.mid(0, 80));
+    }
+
+    void aFreshReadDropsTheOldRangeBackup()
+    {
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header(Ramp(10)));
+        loggerStruct logger;
+        driver.CopyQ4Lcd2Log(&logger);
+        QVERIFY(driver.FillData(&logger, false));
+        driver.Save_Vexlo();
+        QVERIFY(driver.SetRangeStartStop(&logger, logger.startTime.addSecs(180), logger.startTime.addSecs(420)));
+
+        // The logger is read again (reload, read-back) while the range is shown.
+        Bytes fresh = Q4LcdImage::Header(Ramp(12));
+        fresh.U16LE(vBatt, 281);
+        QVERIFY(WriteFile(PathOf("ABC1.VXL"), fresh));
+        QVERIFY(driver.LoadFromLogger(PathOf("ABC1.VXL")));
+        const QByteArray read = driver.Vexlo;
+        QVERIFY(driver.SaveLoggerFile(PathOf("fresh.vxl")));
+        const QByteArray file = ReadFile(PathOf("fresh.vxl"));
+        QCOMPARE(file.left(Size), read);
+        QCOMPARE(file.mid(Size, 24), QByteArray(fresh).mid(Size, 24));
+        driver.Restore_Vexlo();  // switching the range off keeps the fresh header
+        QCOMPARE(driver.Vexlo, read);
+
+        // Opening a data file likewise.
+        QVERIFY(driver.SaveLoggerFile(PathOf("fresh.vxl")));
+        driver.SetU16(vBatt, 100);
+        driver.Save_Vexlo();
+        QVERIFY(driver.LoadLoggerFile(PathOf("fresh.vxl"), false));
+        driver.Restore_Vexlo();
+        QCOMPARE(driver.Vexlo, read);
+    }
 };
 
 VEXLO_TEST_MAIN(TestQ4LcdDataFile)
