@@ -118,7 +118,9 @@ QString Cq4Lcd::PdfPathOf(const QString &memoryPath)
 {
     if (memoryPath.endsWith(QLatin1String(".VXL")) || memoryPath.endsWith(QLatin1String(".RVL")))
         return memoryPath.left(memoryPath.size() - 4) + QStringLiteral(".PDF");
-    return memoryPath;
+    // Any other name has no PDF beside it; never the memory file itself, which a
+    // PDF write would overwrite.
+    return QString();
 }
 
 bool Cq4Lcd::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
@@ -129,6 +131,8 @@ bool Cq4Lcd::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
     const QByteArray bytes = source.readAll();
     source.close();
     const QString target = PdfPathOf(memoryPath);
+    if (target.isEmpty())
+        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
     QString error;
     // Written in place: the logger keeps its PDF at a fixed place in its memory.
     if (!DeviceFile::WriteAt(target, 0, bytes, &error))
