@@ -307,6 +307,16 @@ void Cq4Lcd::SetReassessment()
     const int lastIndex = U16(reassessmentEnd);
     if (lastIndex < first)
         return;
+    // Saving keeps the whole recording together with its range; a header that did
+    // not come from a data file (a logger read) is remembered whole before it narrows.
+    if (!m_fileLoaded) {
+        m_fileRecordCount = U16(nbRecord);
+        m_fileStartClock = Clock(startClock);
+        m_fileStopClock = Clock(stopClock);
+        m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
+        m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+        m_fileLoaded = true;
+    }
     SetU16(nbRecord, quint16(lastIndex - first + 1));
     const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
     if (!start.isValid())

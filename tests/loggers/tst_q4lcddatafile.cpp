@@ -155,6 +155,33 @@ private slots:
         QCOMPARE(whole.dataY.first().size(), 100);
     }
 
+    void rangeSetOnALoggerReadIsSavedWhole()
+    {
+        // A range stored on a logger read (not a data file), then saved twice.
+        Bytes image = Q4LcdImage::Header(Ramp(20));
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, image);
+        driver.SetU32(reassessmentFlags, 1);
+        driver.SetU16(reassessmentStart, 2);
+        driver.SetU16(reassessmentEnd, 5);
+        QVERIFY(driver.SaveLoggerFile(PathOf("live-range.vxl")));
+        driver.SetReassessment();
+        QCOMPARE(driver.U16(nbRecord), quint16(4));
+        QVERIFY(driver.SaveLoggerFile(PathOf("live-range.vxl")));
+        const QByteArray file = ReadFile(PathOf("live-range.vxl"));
+        QCOMPARE(file.mid(nbRecord, 2), QByteArray(image).mid(nbRecord, 2));
+        QCOMPARE(file.mid(startClock, 16), QByteArray(image).mid(startClock, 16));
+        QCOMPARE(file.mid(Size, 40), QByteArray(image).mid(Size, 40));
+
+        Cq4Lcd doc(nullptr);
+        QVERIFY(doc.LoadLoggerFile(PathOf("live-range.vxl"), false));
+        loggerStruct logger;
+        doc.CopyQ4Lcd2Log(&logger);
+        QVERIFY(doc.FillData(&logger, false));
+        QCOMPARE(logger.dataY.first(), (QList<double>{10.02, 10.03, 10.04, 10.05}));
+        QCOMPARE(logger.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 2), Qt::LocalTime));
+    }
+
     void invalidRangesAreCleared_data()
     {
         QTest::addColumn<quint32>("flags");
