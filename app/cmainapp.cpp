@@ -61,6 +61,3 @@ CMainWindowLink *CMainApp::Window() const
     return dynamic_cast<CMainWindowLink *>(m_mainWindow);
 }
 
-void CMainApp::Timer()
-{
-}

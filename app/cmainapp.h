@@ -156,6 +156,7 @@ private slots:
     void DownloadFailed(const QString &error);
 
 private:
+    void AddDetectedLogger(const loggerStruct &record);
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);
     void SendCalCertUpdate(int request, const QString &serialNumber, const QString &command);
