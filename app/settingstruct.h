@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QtGlobal>
 
 // One of the thirty buttons of the Template tab.
 struct templateButtonStruct {
@@ -198,6 +199,9 @@ struct settingStruct {
     QString latestProdSerialJC;
     quint32 loggerStatus = 0;
     QList<profileStruct> profiles;
+    // Key of the text scrambler. Not written by the save and never exported;
+    // a site that needs its own key sets "cryptKey" in the store by hand.
+    quint64 cryptKey = Q_UINT64_C(0x5e17c03b9d6f2a41);
 };
 
 // Bits of settingStruct::subFolder: the sub-folder added below HomePath.
@@ -230,4 +234,18 @@ enum : quint16 {
 // Bits of settingStruct::loggerStatus.
 namespace LoggerStatus {
 enum : quint32 { BeepOnButton = 0x01, BeepOnAlarm = 0x02 };
+}
+
+// Bits of settingStruct::prodStatus: the steps of the production test.
+namespace ProdStatus {
+enum : quint32 {
+    BatchEnable = 0x1, StopLogger = 0x2, DataFile = 0x4, TextExport = 0x8, CsvExport = 0x10,
+    PdfReport = 0x20, LoggerPdf = 0x40, Picture = 0x80, Configure = 0x100, UpgradeFirmware = 0x200,
+    SerialNumber = 0x400, ReadSensor = 0x800, TurnOff = 0x1000, CheckVersion = 0x2000,
+    BarcodeReader = 0x4000, CleanCalibration = 0x8000, StatementOfAccuracy = 0x10000,
+    DoubleCheck = 0x20000, GetCalibration = 0x40000, CreateStatement = 0x80000, CheckTime = 0x100000,
+    CheckHistory = 0x200000, IncrementDescription = 0x400000, MinRecordCount = 0x800000,
+    MaxResetCount = 0x1000000, MinBattery = 0x2000000, CalibrationPosition = 0x4000000,
+    Description = 0x8000000
+};
 }

@@ -1,0 +1,134 @@
+// File services: construction and the small file operations.
+#include "app/cfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+CFile::CFile(QObject *parent) : QObject(parent)
+{
+}
+
+bool CFile::WriteAll(QIODevice *out, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = out->write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+bool CFile::WriteFileAtomic(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!WriteAll(&file, bytes)) {
+        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CFile::AddStringInFile(const QString &path, const QString &text)
+{
+    // Appended, not rewritten: the audit trail and the production log grow line
+    // by line and must never lose what is already in them.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        m_lastError = tr("Cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const bool ok = WriteAll(&file, text.toUtf8()) && file.flush();
+    if (!ok)
+        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+    return ok;
+}
+
+int CFile::CheckLoggerType(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+
+    QByteArray head = file.read(4);
+    head.resize(4, '\0');
+    const quint8 marker = quint8(head.at(0));
+    const quint8 code = quint8(head.at(1));
+    if (marker == 0xAA)
+        return code;
+
+    // Files written before the marker existed carry the model name instead.
+    if (code == 0 && !file.seek(164))
+        return code;
+    QByteArray name = file.read(16);
+    const int zero = name.indexOf('\0');
+    if (zero >= 0)
+        name.truncate(zero);
+    const QString model = QString::fromUtf8(name);
+
+    int result = code;
+    if (model == QLatin1String("q4"))
+        result = 15;
+    if (model.startsWith(QLatin1String("q4Mu")))
+        result = 16;
+    if (model == QLatin1String("q4Lcd"))
+        result = 17;
+    if (model.startsWith(QLatin1String("q4LcdMu")))
+        result = 18;
+    if (model.startsWith(QLatin1String("jCase")))
+        result = 33;
+    return result;
+}
+
+bool CFile::SaveStr2File(const QString &path, const QString &text)
+{
+    QString content = text;
+    const int nul = int(content.indexOf(QChar(0)));
+    if (nul >= 0)
+        content.truncate(nul);
+    if (!WriteFileAtomic(path, content.toUtf8()))
+        return false;
+    if (content.isEmpty()) {
+        m_lastError = tr("Nothing to write to %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+QStringList CFile::FindAllFiles(const QString &folder, const QString &filter, int level)
+{
+    QStringList found;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QStringList{filter},
+                          QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                          QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString path = folder + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && entry.isReadable() && entry.isExecutable())
+            found += FindAllFiles(path, filter, level + 1);
+        else
+            found.append(path);
+    }
+    return found;
+}
+
+QString CFile::File2String(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}

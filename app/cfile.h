@@ -1,0 +1,77 @@
+// File services of the program: the settings store and its JSON form, the text
+// and CSV export of the data table, and small file operations used across the
+// program. No message is shown here: every operation answers with its result,
+// and the last failure is kept as a text for the caller.
+//
+// The .cpp is split by area: cfile.cpp (small file operations),
+// cfile_settings.cpp (settings store), cfile_json.cpp (JSON export and import),
+// cfile_export.cpp (text and CSV export).
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+class QSettings;
+struct settingStruct;
+struct specStruct;
+struct tableListMultiStruct;
+
+class CFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CFile(QObject *parent);
+
+    // --- settings store ---
+    void SaveSetting(settingStruct *settings);
+    void SaveSettingToGroup(QSettings &store, settingStruct *settings);
+    void LoadSetting(settingStruct *settings);
+    void LoadSettingToGroup(QSettings &store, settingStruct *settings);
+    // False when the store could not be written (the record itself is saved
+    // whole or not at all as far as the platform allows).
+    bool SaveSettingChecked(settingStruct *settings);
+
+    // --- settings JSON exchange ---
+    bool ExportSettingsToJson(settingStruct *settings, const QString &path);
+    bool ImportSettingsFromJson(settingStruct *settings, const QString &path);
+    // The document the export writes; empty object when there is nothing to write.
+    QJsonObject SettingsToJson(settingStruct *settings);
+    // Loads a parsed settings document into the record; false (record unchanged)
+    // when it holds no non-empty "settings" object.
+    bool SettingsFromJson(settingStruct *settings, const QByteArray &json);
+
+    // --- text and CSV export of the data table ---
+    bool SaveLoggerTxtFile(const QString &path, QList<int> *selectedLoggers,
+                           QList<tableListMultiStruct> *rows, QList<specStruct> *specs,
+                           int csvSepIndex, int csvDecIndex);
+    // The same export into an open device; the path decides the layout.
+    bool WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *selectedLoggers,
+                        QList<tableListMultiStruct> *rows, QList<specStruct> *specs,
+                        int csvSepIndex, int csvDecIndex);
+
+    // --- small file operations ---
+    // Appends UTF-8 text; false when the file cannot be opened or written.
+    bool AddStringInFile(const QString &path, const QString &text);
+    int CheckLoggerType(const QString &path);
+    bool SaveStr2File(const QString &path, const QString &text);
+    QStringList FindAllFiles(const QString &folder, const QString &filter, int level);
+    QString File2String(const QString &path);
+
+    // Writes the bytes to the file atomically: the previous file stays intact
+    // when any step fails.
+    bool WriteFileAtomic(const QString &path, const QByteArray &bytes);
+    // Writes every byte to the device; false on a short or failed write.
+    static bool WriteAll(QIODevice *out, const QByteArray &bytes);
+
+    // Text of the last failure of an operation that returned false.
+    QString LastError() const { return m_lastError; }
+
+private:
+    QString m_lastError;
+};

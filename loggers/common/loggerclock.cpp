@@ -1,0 +1,122 @@
+// Logger clock records and duration-editor conversions for every family.
+#include "loggers/common/loggerclock.h"
+
+#include "platform/clock.h"
+
+#include <QTimeZone>
+
+namespace {
+
+quint8 ToBcd(int value)
+{
+    // Packed BCD for 0-99; larger values wrap the same way the loggers' firmware does.
+    return quint8((value + 6 * (value / 10)) & 0xFF);
+}
+
+// -1 when the byte holds a nibble above 9.
+int FromBcd(quint8 byte)
+{
+    const int high = byte >> 4;
+    const int low = byte & 0x0F;
+    if (high > 9 || low > 9)
+        return -1;
+    return high * 10 + low;
+}
+
+}  // namespace
+
+quint64 rtccTimeDate::ToWord() const
+{
+    const quint8 b[8] = {year, reserved, day, month, hour, weekday, second, minute};
+    quint64 word = 0;
+    for (int i = 7; i >= 0; --i)
+        word = (word << 8) | b[i];
+    return word;
+}
+
+rtccTimeDate rtccTimeDate::FromWord(quint64 word)
+{
+    rtccTimeDate r;
+    quint8 *fields[8] = {&r.year, &r.reserved, &r.day, &r.month, &r.hour, &r.weekday, &r.second, &r.minute};
+    for (int i = 0; i < 8; ++i)
+        *fields[i] = quint8((word >> (8 * i)) & 0xFF);
+    return r;
+}
+
+rtccTimeDate rtccTimeDate::FromBytes(const QByteArray &image, int offset)
+{
+    quint64 word = 0;
+    for (int i = 7; i >= 0; --i) {
+        const int at = offset + i;
+        const quint8 byte = (at >= 0 && at < image.size()) ? quint8(image.at(at)) : 0;
+        word = (word << 8) | byte;
+    }
+    return FromWord(word);
+}
+
+void rtccTimeDate::ToBytes(QByteArray *image, int offset) const
+{
+    if (!image || offset < 0 || offset + 8 > image->size())
+        return;
+    const quint64 word = ToWord();
+    for (int i = 0; i < 8; ++i)
+        (*image)[offset + i] = char((word >> (8 * i)) & 0xFF);
+}
+
+namespace LoggerClock {
+
+QDateTime LocalDateTime(const QDate &date, const QTime &time)
+{
+    const QTimeZone zone = Clock::Zone();
+    if (zone == QTimeZone::systemTimeZone())
+        return QDateTime(date, time, Qt::LocalTime);
+    return QDateTime(date, time, zone);
+}
+
+QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
+{
+    const int hour = FromBcd(record.hour);
+    const int minute = FromBcd(record.minute);
+    const int second = FromBcd(record.second);
+    const int day = FromBcd(record.day);
+    const int month = FromBcd(record.month);
+    const int year = FromBcd(record.year);
+    if (hour < 0 || minute < 0 || second < 0 || day < 0 || month < 0 || year < 0)
+        return QDateTime();
+    const QDate date(2000 + year, month, day);
+    const QTime time(hour, minute, second, 0);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return LocalDateTime(date, time);
+}
+
+rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime)
+{
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    rtccTimeDate r;
+    r.year = ToBcd((date.year() + 48) & 0xFF);  // year - 2000 for 2000 to 2255
+    r.reserved = 0;
+    r.day = ToBcd(date.day());
+    r.month = ToBcd(date.month());
+    r.hour = ToBcd(time.hour());
+    r.weekday = quint8(date.dayOfWeek());
+    r.second = ToBcd(time.second());
+    r.minute = ToBcd(time.minute());
+    return r;
+}
+
+QDateTime Sec2TimeControl(int seconds)
+{
+    const int days = seconds / 86400;
+    const int rest = seconds % 86400;
+    return QDateTime(QDate(2000 + days, 1, 1), QTime(0, 0).addSecs(rest), Qt::LocalTime);
+}
+
+int DateTimeControl2Sec(const QDateTime &duration)
+{
+    const QTime t = duration.time();
+    return (duration.date().year() % 1000) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+}  // namespace LoggerClock

@@ -1,0 +1,54 @@
+// Logger clock records and duration-editor values, shared by every logger family.
+// The q4Lcd, uTote, q4LcdMu and q4Mu headers store dates as eight BCD bytes in one
+// layout; the configuration tab shows durations in date-time editors whose year
+// field counts whole days.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QtGlobal>
+
+// One clock record as the loggers store it. Note the split time of day: hour in
+// byte 4, second in byte 6, minute in byte 7. Passed around as one 64-bit word
+// whose lowest byte is byte 0 (the year).
+struct rtccTimeDate {
+    quint8 year = 0;      // BCD, year - 2000
+    quint8 reserved = 0;  // written 0, never read
+    quint8 day = 0;       // BCD
+    quint8 month = 0;     // BCD
+    quint8 hour = 0;      // BCD
+    quint8 weekday = 0;   // plain 1 (Monday) to 7; written, never read
+    quint8 second = 0;    // BCD
+    quint8 minute = 0;    // BCD
+
+    quint64 ToWord() const;
+    static rtccTimeDate FromWord(quint64 word);
+    // The record at offset of a header image; zero bytes where the image ends.
+    static rtccTimeDate FromBytes(const QByteArray &image, int offset);
+    // Writes the eight bytes at offset; does nothing when they do not fit.
+    void ToBytes(QByteArray *image, int offset) const;
+    bool operator==(const rtccTimeDate &o) const { return ToWord() == o.ToWord(); }
+};
+
+using q4LcdRtccTimeDate = rtccTimeDate;
+using q4LcdMuRtccTimeDate = rtccTimeDate;
+using q4MuRtccTimeDate = rtccTimeDate;
+using uToteRtccTimeDate = rtccTimeDate;
+
+namespace LoggerClock {
+
+// The record read as a wall-clock time of the local zone (Clock::Zone()). A record
+// whose bytes are not all BCD digits (an erased header) gives an invalid date-time.
+QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record);
+// Built from the date-time's own calendar fields, with no zone conversion. Years
+// outside 2000-2099 give a year byte that is not BCD, written as computed.
+rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
+// Seconds as a duration-editor value: year 2000 + whole days, time of day = rest.
+QDateTime Sec2TimeControl(int seconds);
+// Duration-editor value back to seconds: (year mod 1000) days plus the time of day.
+int DateTimeControl2Sec(const QDateTime &duration);
+
+// A wall-clock date and time in the program's local zone.
+QDateTime LocalDateTime(const QDate &date, const QTime &time);
+
+}  // namespace LoggerClock

@@ -1,0 +1,117 @@
+// q4Lcd driver: the object, its header access and the shared clock conversions.
+#include "loggers/q4lcd/cq4lcd.h"
+
+#include "app/cmainapp.h"
+
+#include <QtEndian>
+
+Cq4Lcd::Cq4Lcd(QObject *parent)
+    : QObject(parent), Vexlo(q4LcdHeader::Size, 0), vexloMem(q4LcdHeader::Size, 0),
+      m_headerCopy(q4LcdHeader::Size, 0)
+{
+}
+
+CMainApp *Cq4Lcd::App() const
+{
+    return qobject_cast<CMainApp *>(parent());
+}
+
+const settingStruct *Cq4Lcd::Settings() const
+{
+    static const settingStruct defaults;
+    const CMainApp *app = App();
+    return app ? &app->m_settings : &defaults;
+}
+
+bool Cq4Lcd::Fail(const QString &text)
+{
+    m_errorText = text;
+    return false;
+}
+
+QDateTime Cq4Lcd::Rtcc2DateTimeControl(q4LcdRtccTimeDate record)
+{
+    return LoggerClock::Rtcc2DateTimeControl(record);
+}
+
+q4LcdRtccTimeDate Cq4Lcd::DateTimeControl2Rtcc(const QDateTime &dateTime)
+{
+    return LoggerClock::DateTimeControl2Rtcc(dateTime);
+}
+
+QDateTime Cq4Lcd::Sec2TimeControl(int seconds)
+{
+    return LoggerClock::Sec2TimeControl(seconds);
+}
+
+int Cq4Lcd::DateTimeControl2Sec(const QDateTime &duration)
+{
+    return LoggerClock::DateTimeControl2Sec(duration);
+}
+
+quint8 Cq4Lcd::U8(int offset) const
+{
+    return (offset >= 0 && offset < Vexlo.size()) ? quint8(Vexlo.at(offset)) : 0;
+}
+
+quint16 Cq4Lcd::U16(int offset) const
+{
+    return quint16(U8(offset) | (U8(offset + 1) << 8));
+}
+
+quint32 Cq4Lcd::U32(int offset) const
+{
+    return quint32(U16(offset)) | (quint32(U16(offset + 2)) << 16);
+}
+
+void Cq4Lcd::SetU8(int offset, quint8 value)
+{
+    if (offset >= 0 && offset < Vexlo.size())
+        Vexlo[offset] = char(value);
+}
+
+void Cq4Lcd::SetU16(int offset, quint16 value)
+{
+    SetU8(offset, quint8(value & 0xFF));
+    SetU8(offset + 1, quint8(value >> 8));
+}
+
+void Cq4Lcd::SetU32(int offset, quint32 value)
+{
+    SetU16(offset, quint16(value & 0xFFFF));
+    SetU16(offset + 2, quint16(value >> 16));
+}
+
+QString Cq4Lcd::Text(int offset, int fieldLength) const
+{
+    if (offset < 0 || fieldLength <= 0 || offset >= Vexlo.size())
+        return QString();
+    const QByteArray field = Vexlo.mid(offset, fieldLength);
+    const int end = field.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? field : field.left(end));
+}
+
+q4LcdRtccTimeDate Cq4Lcd::Clock(int offset) const
+{
+    return rtccTimeDate::FromBytes(Vexlo, offset);
+}
+
+void Cq4Lcd::SetClock(int offset, const q4LcdRtccTimeDate &record)
+{
+    record.ToBytes(&Vexlo, offset);
+}
+
+bool Cq4Lcd::MktValue(double *celsius) const
+{
+    const qint16 value = S16(q4LcdHeader::mktValue);
+    if (value == q4LcdHeader::NoMktValue)
+        return false;
+    if (celsius)
+        *celsius = value / 100.0;
+    return true;
+}
+
+bool Cq4Lcd::IsSignedSampleModel(const QString &modelName) const
+{
+    return modelName.endsWith(QLatin1String("LcdC")) || modelName.endsWith(QLatin1String("PexaC"));
+}

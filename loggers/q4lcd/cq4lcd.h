@@ -1,0 +1,237 @@
+// The q4Lcd family driver: one object per loaded q4Lcd logger or data file. It keeps
+// the logger's 512-byte memory header and the whole memory or file image, decodes
+// them into the logger record, reads and writes the logger's volume, the command
+// file and the program's own data file, and fills the configuration tab.
+//
+// The .cpp is split by area: cq4lcd.cpp (object and header access),
+// cq4lcd_volume.cpp (detection and volume files), cq4lcd_decode.cpp (decoding,
+// statistics, alarms, ranges), cq4lcd_datafile.cpp (data file), cq4lcd_cmd.cpp
+// (command file and live readout), cq4lcd_tab.cpp (configuration tab, the only
+// slice that touches widgets).
+#pragma once
+
+#include "app/loggerstruct.h"
+#include "loggers/common/loggerclock.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CMainApp;
+struct settingStruct;
+namespace Ui { class MainWindow; }
+
+// Byte offsets of the q4Lcd memory header (little-endian numbers unless noted).
+namespace q4LcdHeader {
+constexpr int Size = 512;
+constexpr int marker = 0;
+constexpr int familyCode = 1;
+constexpr int fwMajor = 2;
+constexpr int fwMinor = 3;
+constexpr int currentTrip = 4;
+constexpr int maxTrip = 6;
+constexpr int status = 8;
+constexpr int interval = 12;
+constexpr int startDelay = 16;
+constexpr int stopDelay = 20;
+constexpr int startTime = 24;
+constexpr int stopTime = 32;
+constexpr int mktActivationEnergy = 40;
+constexpr int startTempDelay = 44;
+constexpr int startTemp = 46;
+constexpr int startClock = 48;
+constexpr int stopClock = 56;
+constexpr int nbRecord = 64;
+constexpr int nbRecordMax = 66;
+constexpr int sensorKind = 68;
+constexpr int lastValue = 72;
+constexpr int rangeLow = 74;
+constexpr int rangeHigh = 76;
+constexpr int minValue = 78;
+constexpr int avgValue = 80;
+constexpr int maxValue = 82;
+constexpr int mktValue = 84;
+constexpr int alarmLimit = 86;    // 4 x s16: HH, H, L, LL
+constexpr int alarmDelay = 94;    // 4 x u16
+constexpr int alarmTotal = 102;   // 4 x u16
+constexpr int alarmCounter = 110; // 4 x u16
+constexpr int alarmFlags = 118;
+constexpr int calibCoef = 120;    // 7 x float
+constexpr int lcdMenu = 148;
+constexpr int startButtonDelay = 150;
+constexpr int language = 151;
+constexpr int decimalMark = 152;
+constexpr int calDate = 153;      // day, month, year - 2000
+constexpr int calDue = 156;
+constexpr int csvSeparator = 159;
+constexpr int pdfSize = 160;
+constexpr int strModel = 164;             constexpr int strModelLength = 17;
+constexpr int strSerial = 181;            constexpr int strSerialLength = 17;
+constexpr int strDeviceDescription = 198; constexpr int strDeviceDescriptionLength = 33;
+constexpr int strPassword = 231;          constexpr int strPasswordLength = 17;
+constexpr int confUser = 248;             constexpr int confUserLength = 11;
+constexpr int confDate = 259;
+constexpr int reassessmentFlags = 276;
+constexpr int reassessmentStart = 280;
+constexpr int reassessmentEnd = 282;
+constexpr int fwRevision = 286;
+constexpr int zoneCode = 287;
+constexpr int vBatt = 288;
+constexpr int bookmarkCount = 291;
+constexpr int bookmarkRecord = 292;      // 8 x u16
+constexpr int pdfTable = 310;
+constexpr int graphStartPos = 310;
+constexpr int plotHeight = 318;
+constexpr int histBarMaxLength = 444;
+constexpr int RecordsStart = 512;        // records: big-endian 16-bit words
+
+// Bits of the status word.
+constexpr quint32 StatusRecording = 1u << 0;
+constexpr quint32 StatusReportOverRange = 1u << 9;
+constexpr quint32 StatusIntTemp = 1u << 24;
+constexpr quint32 StatusExtTemp = 1u << 25;
+constexpr quint32 StatusHumidity = 1u << 26;
+// Bits of the alarm word.
+constexpr quint16 AlarmRawData = 1u << 14;
+constexpr quint16 AlarmReachedMask = 0x0F00;
+// Bit 0 of the reassessment word: a reassessment range is stored.
+constexpr quint32 flagReassessmentEnable = 1u;
+// The header's signed 16-bit MKT field holds this when there is no value (an
+// empty recording has no mean kinetic temperature).
+constexpr qint16 NoMktValue = -32768;
+}  // namespace q4LcdHeader
+
+class Cq4Lcd : public QObject
+{
+public:
+    explicit Cq4Lcd(QObject *parent);
+
+    // --- clock records and duration editors (shared by every family) ---
+    static QDateTime Rtcc2DateTimeControl(q4LcdRtccTimeDate record);
+    static q4LcdRtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
+    static QDateTime Sec2TimeControl(int seconds);
+    static int DateTimeControl2Sec(const QDateTime &duration);
+
+    // --- header access (little-endian numbers, texts bounded by their field) ---
+    quint8 U8(int offset) const;
+    quint16 U16(int offset) const;
+    qint16 S16(int offset) const { return qint16(U16(offset)); }
+    quint32 U32(int offset) const;
+    void SetU8(int offset, quint8 value);
+    void SetU16(int offset, quint16 value);
+    void SetS16(int offset, qint16 value) { SetU16(offset, quint16(value)); }
+    void SetU32(int offset, quint32 value);
+    // The C string of a header text field, never read past the field.
+    QString Text(int offset, int fieldLength) const;
+    q4LcdRtccTimeDate Clock(int offset) const;
+    void SetClock(int offset, const q4LcdRtccTimeDate &record);
+    // The header's mean kinetic temperature in degrees Celsius; false when it
+    // holds no value.
+    bool MktValue(double *celsius) const;
+    bool IsSignedSampleModel(const QString &modelName) const;
+    // The error text of the last operation that failed.
+    QString ErrorText() const { return m_errorText; }
+
+    // --- volume detection and memory-file access ---
+    bool SearchForLogger();
+    bool LoadFromLogger(const QString &path);
+    bool Save2Logger(const QString &path);
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
+    QDateTime ExtractDateTimeFromPdf(const QString &memoryPath);
+    void Copy_Vexlo2vexloMem();
+    bool Compare_Vexlo2VexloMem();
+    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
+    static QString PdfPathOf(const QString &memoryPath);
+
+    // --- decoding, statistics and alarms ---
+    void CopyQ4Lcd2Log(loggerStruct *logger);
+    bool FillData(loggerStruct *logger, bool raw);
+    quint32 AlarmManager(loggerStruct *logger);
+    quint32 ReassessAlarmAndStats(loggerStruct *logger);
+    void SetReassessment();
+    bool SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
+    void RecalculateMinMax(loggerStruct *logger);
+    void Save_Vexlo();
+    void Restore_Vexlo();
+    QDateTime CreateStartTimeFromVirginLogger(loggerStruct *logger);
+    // Value of one 16-bit record word in degrees Celsius (raw mode: the word).
+    static double DecodeRecord(quint16 word, bool rawData, bool signedModel);
+
+    // --- data file ---
+    bool SaveLoggerFile(const QString &path);
+    bool LoadLoggerFile(const QString &path, bool raw);
+
+    // --- command file and live readout ---
+    static QString CmdPathOf(const QString &path);
+    bool SaveCmd2Logger(const QString &path, const QString &text);
+    bool SyncRTC(loggerStruct *logger);
+    bool StopLogger(loggerStruct *logger);
+    bool TurnOffLogger(loggerStruct *logger);
+    bool ReadLoggerCMD(const QString &path);
+    QString FormatTempToString(double celsius) const;
+    bool CheckLoggerRTC();
+    static QString SetClockCommand(const QDateTime &wallClock);
+
+    // --- configuration tab ---
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
+    QString CalculateDurationMax(int interval, int channelCount);
+    // Stand-ins until the configuration encoding and link Parts are built.
+    void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
+    void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
+    void LoadTemplate(const QString &path);
+
+    // --- members ---
+    QString m_memoryPath;
+    QString m_pdfPath;
+    int m_pdfSize = 0;
+    QString m_dataFilePath;
+    // PDF field search (logger-side template)
+    QStringList m_pdfLabels;
+    QString m_curveSnippet;
+    QString m_histBarSnippet;
+    QString m_bookmarkSnippet;
+    QByteArray Vexlo;        // working header copy, 512 bytes
+    QByteArray vexloMem;     // snapshot for the read-back after a configuration
+    QByteArray m_headerCopy; // backup while a graph range is applied
+    // report graph
+    int m_graphMin = 0;
+    int m_graphMax = 0;
+    int m_graphStep = 0;
+    bool m_graphRangeFromGraph = false;
+    double m_graphRangeLow = 0;
+    double m_graphRangeHigh = 0;
+    QDateTime m_graphRangeStart;
+    QDateTime m_graphRangeEnd;
+    int m_histBins[24] = {};
+    QString m_histMaxText;
+    QString m_histRangeText;
+    // data file as loaded
+    quint32 m_fileRecordCount = 0;
+    QDateTime m_fileStartTime;
+    QDateTime m_fileStopTime;
+    QDateTime m_readTime;
+    QString m_noteText;
+    QByteArray m_image;      // whole memory file or data file
+    // live readout
+    double m_cmdValue = 0;
+    QString m_cmdValueText;
+    QDateTime m_cmdClock;
+    QString m_cmdText;
+    QString m_durationText;
+
+private:
+    const settingStruct *Settings() const;
+    CMainApp *App() const;
+    bool Fail(const QString &text);
+    // First record index decoded from the image (a stored reassessment start).
+    int FirstRecord(bool raw) const;
+    // Records present in the image after the header.
+    int RecordsInImage() const;
+    QDateTime ConfiguredZoneNow() const;
+
+    QString m_errorText;
+    bool m_rangeApplied = false;  // a graph range has cut the header (m_headerCopy holds the whole)
+};

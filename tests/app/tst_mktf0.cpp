@@ -1,0 +1,84 @@
+// Mean kinetic temperature and F0 accumulators.
+#include "kit/testmain.h"
+
+#include "app/cf0.h"
+#include "app/cmkt.h"
+
+#include <cmath>
+
+class TestMktF0 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mkt_data()
+    {
+        QTest::addColumn<double>("energy");
+        QTest::addColumn<QList<double>>("temps");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("constant 25, default energy") << 83.1447 << QList<double>{25, 25, 25} << 25.0 << 1e-9;
+        QTest::newRow("constant 25, energy 50") << 50.0 << QList<double>{25, 25} << 25.0 << 1e-9;
+        QTest::newRow("20 and 30") << 83.1447 << QList<double>{20, 30} << 26.26 << 0.005;
+        QTest::newRow("4, 4, 4 and 30") << 83.1447 << QList<double>{4, 4, 4, 30} << 18.86 << 0.005;
+        QTest::newRow("single -18") << 83.1447 << QList<double>{-18} << -18.0 << 1e-9;
+    }
+
+    void mkt()
+    {
+        QFETCH(double, energy);
+        QFETCH(QList<double>, temps);
+        QFETCH(double, expected);
+        QFETCH(double, tolerance);
+        CMkt mkt(energy);
+        QCOMPARE(mkt.m_k, energy * 1000.0 / 8.3144);
+        for (double t : temps)
+            mkt.AddTempIntoMkt(t);
+        const double value = mkt.CalculateMkt();
+        QVERIFY2(std::fabs(value - expected) < tolerance, qPrintable(QString::number(value, 'f', 6)));
+        QCOMPARE(mkt.m_mkt, value);
+        QCOMPARE(mkt.m_count, int(temps.size()));
+    }
+
+    void mktEmptyAndReset()
+    {
+        CMkt mkt(83.1447);
+        QCOMPARE(mkt.m_mkt, 0.0);
+        QVERIFY(std::isnan(mkt.CalculateMkt()));
+        mkt.AddTempIntoMkt(5);
+        QVERIFY(!std::isnan(mkt.CalculateMkt()));
+        mkt.Reset();
+        QCOMPARE(mkt.m_count, 0);
+        QCOMPARE(mkt.m_mkt, 0.0);
+        QCOMPARE(mkt.m_energy, 83.1447);
+        QVERIFY(std::isnan(mkt.CalculateMkt()));
+    }
+
+    void f0_data()
+    {
+        QTest::addColumn<uint>("interval");
+        QTest::addColumn<QList<double>>("temps");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("none") << 60u << QList<double>{} << 0.0;
+        QTest::newRow("one sample") << 60u << QList<double>{121} << 0.0;
+        QTest::newRow("two at 121, 60 s") << 60u << QList<double>{121, 121} << 60.0;
+        QTest::newRow("131, 121, 121, 1 s") << 1u << QList<double>{131, 121, 121} << 6.5;
+        QTest::newRow("111 and 121, 10 s") << 10u << QList<double>{111, 121} << 5.5;
+    }
+
+    void f0()
+    {
+        QFETCH(uint, interval);
+        QFETCH(QList<double>, temps);
+        QFETCH(double, expected);
+        CF0 f0(interval, 121, 10);
+        for (double t : temps)
+            f0.AddTempIntoF0(t);
+        QCOMPARE(f0.m_values.size(), temps.size());
+        QVERIFY(std::fabs(f0.CalculateF0() - expected) < 1e-9);
+        QCOMPARE(f0.m_f0, f0.CalculateF0());
+    }
+};
+
+VEXLO_TEST_MAIN(TestMktF0)
+#include "tst_mktf0.moc"
