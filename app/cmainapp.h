@@ -93,6 +93,10 @@ public:
     void UpdateCalCertDescription(const QString &serialNumber, const QString &description);
     void UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate);
 
+    // --- report code tables (filled by the report engine) ---
+    void InitChineseCodes();
+    void InitJapaneseCodes();
+
     // --- network identity ---
     bool GetSystemNetworkInterface();
     bool GetSystemNetworkInterface(const QList<netInterfaceStruct> &interfaces);
@@ -156,6 +160,10 @@ private slots:
     void DownloadFailed(const QString &error);
 
 private:
+    // Counts the automatic logout down; true while nobody is logged in although
+    // the user administration is on.
+    bool LoginPending();
+    bool UserLoggedIn() const;
     void AddDetectedLogger(const loggerStruct &record);
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);

@@ -4,10 +4,7 @@
 #include "app/cdownloader.h"
 #include "app/mainwindowlink.h"
 #include "app/serverrequests.h"
-#if __has_include("app/simplecrypt.h")
 #include "app/simplecrypt.h"
-#define VEXLO_HAVE_CRYPT 1
-#endif
 #include "app/version.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
@@ -241,10 +238,6 @@ void CMainApp::UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate)
 
 void CMainApp::SendCalCertUpdate(int request, const QString &serialNumber, const QString &command)
 {
-#ifndef VEXLO_HAVE_CRYPT
-    Q_UNUSED(request); Q_UNUSED(serialNumber); Q_UNUSED(command);
-    return;
-#else
     if (!m_crypt)
         return;
     // The whole "PATH=..." text travels enciphered; the service reads a "+" of
@@ -255,5 +248,4 @@ void CMainApp::SendCalCertUpdate(int request, const QString &serialNumber, const
                        ServerUrl(QStringLiteral("/update.php"),
                                  QStringLiteral("set=") + QString::fromLatin1(QUrl::toPercentEncoding(enciphered, "/="))),
                        serialNumber);
-#endif
 }

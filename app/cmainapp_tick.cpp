@@ -1,8 +1,11 @@
 // Application object: detection tick, disconnection check and reloads.
 #include "app/cmainapp.h"
 
-#include "admin/cuseradmin.h"
 #include "app/mainwindowlink.h"
+#if __has_include("admin/cuseradmin.h")
+#include "admin/cuseradmin.h"
+#define VEXLO_HAVE_USERADMIN 1
+#endif
 #include "app/serverrequests.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -75,20 +78,37 @@ void CMainApp::Timer()
 {
 }
 
+bool CMainApp::UserLoggedIn() const
+{
+#ifdef VEXLO_HAVE_USERADMIN
+    return m_userAdmin && m_userAdmin->m_loggedUser >= 0;
+#else
+    return false;
+#endif
+}
+
+bool CMainApp::LoginPending()
+{
+    if (m_settings.modeUAEnable == 0)
+        return false;
+#ifdef VEXLO_HAVE_USERADMIN
+    if (m_userAdmin && m_userAdmin->m_enabled && m_userAdmin->m_timeOutCountdown != 0
+        && m_userAdmin->m_loggedUser != -1) {
+        --m_userAdmin->m_timeOutCountdown;
+        if (m_userAdmin->m_timeOutCountdown == 0) {
+            m_userAdmin->m_logoutRequest = true;
+            m_userAdmin->m_autoLogout = true;
+        }
+    }
+#endif
+    return !UserLoggedIn();
+}
+
 void CMainApp::Timer1Sec()
 {
-    if (m_settings.modeUAEnable != 0 && m_userAdmin) {
-        if (m_userAdmin->m_enabled && m_userAdmin->m_timeOutCountdown != 0 && m_userAdmin->m_loggedUser != -1) {
-            --m_userAdmin->m_timeOutCountdown;
-            if (m_userAdmin->m_timeOutCountdown == 0) {
-                m_userAdmin->m_logoutRequest = true;
-                m_userAdmin->m_autoLogout = true;
-            }
-        }
-        // Nothing is detected, removed or reloaded while a login is pending.
-        if (m_userAdmin->m_loggedUser < 0)
-            return;
-    }
+    // Nothing is detected, removed or reloaded while a login is pending.
+    if (LoginPending())
+        return;
 
     loggerStruct record;
     quint16 type = 0;
@@ -137,7 +157,7 @@ void CMainApp::Timer1Sec()
 void CMainApp::AddDetectedLogger(const loggerStruct &record)
 {
     CMainWindowLink *window = Window();
-    if (window && m_userAdmin && m_userAdmin->m_loggedUser >= 0)
+    if (window && UserLoggedIn())
         window->AddStrInAuditTrail(tr("Download: ") + record.serialNumber);
 
     m_loggers.append(record);
@@ -324,8 +344,10 @@ bool CMainApp::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
+#ifdef VEXLO_HAVE_USERADMIN
         if (m_userAdmin && m_userAdmin->m_enabled && m_userAdmin->m_loggedUser != -1)
             m_userAdmin->UpdateTimeOut();
+#endif
         break;
     default:
         break;
