@@ -8,6 +8,7 @@
 #include "app/cdownloader.h"
 #include "app/cmainapp.h"
 #include "app/serverrequests.h"
+#include "app/simplecrypt.h"
 #include "platform/clock.h"
 
 #include <QDir>
@@ -197,7 +198,14 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(m_http->targets.size(), 3);
         QVERIFY(m_http->targets.at(0).endsWith("SERIAL=4S1%20GET"));
-        QVERIFY(!m_http->targets.at(1).contains("SERIAL"));  // enciphered
+        // The update travels enciphered, "+" written as "%PLUS%", "/" and "=" as they are.
+        const QString target = m_http->targets.at(1);
+        QVERIFY(target.startsWith("/update.php?set="));
+        QString cipher = QUrl::fromPercentEncoding(target.mid(16).toLatin1());
+        QVERIFY(!cipher.contains('+'));
+        cipher.replace("%PLUS%", "+");
+        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
+        QCOMPARE(crypt.decryptToString(cipher), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
         QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
     }
 
