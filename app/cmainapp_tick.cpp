@@ -158,7 +158,8 @@ void CMainApp::AddDetectedLogger(const loggerStruct &record)
 {
     CMainWindowLink *window = Window();
     if (window && UserLoggedIn())
-        window->AddStrInAuditTrail(tr("Download: ") + record.serialNumber);
+        // Audit lines are records, kept in one language whatever the interface shows.
+        window->AddStrInAuditTrail(QStringLiteral("Download: ") + record.serialNumber);
 
     m_loggers.append(record);
     m_currentLogger = int(m_loggers.size()) - 1;
