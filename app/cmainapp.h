@@ -4,8 +4,9 @@
 //
 // Its .cpp is split by area: cmainapp.cpp (construction and lifetime),
 // cmainapp_helpers.cpp (shared helpers), cmainapp_tick.cpp (detection and
-// reload), cmainapp_server.cpp (server link), cmainapp_network.cpp (network
-// identity).
+// reload), cmainapp_server.cpp (server requests and downloads),
+// cmainapp_replies.cpp (server replies and update check), cmainapp_network.cpp
+// (network identity); the report engine fills the code tables.
 #pragma once
 
 #include "app/loggerstruct.h"
