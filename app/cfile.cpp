@@ -24,12 +24,17 @@ bool CFile::WriteAll(QIODevice *out, const QByteArray &bytes)
 
 bool CFile::WriteFileAtomic(const QString &path, const QByteArray &bytes)
 {
+    return WriteFileAtomicWith(path, [bytes](QIODevice *out) { return WriteAll(out, bytes); });
+}
+
+bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QIODevice *)> &writer)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
-    if (!WriteAll(&file, bytes)) {
+    if (!writer(&file)) {
         m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
         file.cancelWriting();
         return false;

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QIODevice;
 class QSettings;
@@ -66,6 +67,9 @@ public:
     // Writes the bytes to the file atomically: the previous file stays intact
     // when any step fails.
     bool WriteFileAtomic(const QString &path, const QByteArray &bytes);
+    // The same with a writer of its own; the file is replaced only when the
+    // writer returns true.
+    bool WriteFileAtomicWith(const QString &path, const std::function<bool(QIODevice *)> &writer);
     // Writes every byte to the device; false on a short or failed write.
     static bool WriteAll(QIODevice *out, const QByteArray &bytes);
 

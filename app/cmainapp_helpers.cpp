@@ -1,12 +1,60 @@
-// Application object: shared helpers (not built yet).
+// Application object: shared helpers (home path, password coding, LED strips,
+// durations, responsive wait, file family code).
 #include "app/cmainapp.h"
 
-QString CMainApp::GetHomePath() { return m_settings.HomePath; }
-QByteArray CMainApp::EncodePassword(const QString &) { return QByteArray(); }
-QString CMainApp::DecodePassword(const QByteArray &) { return QString(); }
-QPixmap CMainApp::CreateAlarmPixmap(int) { return QPixmap(); }
-QPixmap CMainApp::CreateAlarmPixmapVertical(int, bool) { return QPixmap(); }
-int CMainApp::Delay2Sec(const QDateTime &) { return 0; }
-bool CMainApp::DelayRound(QDateTime *, int) { return false; }
-void CMainApp::WaitMs(int) {}
-quint8 CMainApp::GetTypeFromLoggerFile(const QString &) { return 0; }
+#include "app/apphelpers.h"
+#include "platform/clock.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+QString CMainApp::GetHomePath()
+{
+    const bool hasCurrent = m_currentLogger >= 0 && m_currentLogger < m_loggers.size();
+    return AppHelpers::HomePath(m_settings, hasCurrent ? &m_loggers[m_currentLogger] : nullptr,
+                                Clock::Now().date());
+}
+
+QByteArray CMainApp::EncodePassword(const QString &password)
+{
+    return AppHelpers::EncodePassword(password);
+}
+
+QString CMainApp::DecodePassword(const QByteArray &bytes)
+{
+    return AppHelpers::DecodePassword(bytes);
+}
+
+QPixmap CMainApp::CreateAlarmPixmap(int alarmLevels)
+{
+    return AppHelpers::AlarmPixmap(alarmLevels);
+}
+
+QPixmap CMainApp::CreateAlarmPixmapVertical(int alarmLevels, bool allOff)
+{
+    return AppHelpers::AlarmPixmapVertical(alarmLevels, allOff);
+}
+
+int CMainApp::Delay2Sec(const QDateTime &duration)
+{
+    return AppHelpers::Delay2Sec(duration);
+}
+
+bool CMainApp::DelayRound(QDateTime *duration, int stepSeconds)
+{
+    return AppHelpers::DelayRound(duration, stepSeconds);
+}
+
+void CMainApp::WaitMs(int milliseconds)
+{
+    // Timers keep firing meanwhile: the detection tick may run inside the wait.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, milliseconds < 2000 ? Qt::PreciseTimer : Qt::CoarseTimer, &loop,
+                       &QEventLoop::quit);
+    loop.exec();
+}
+
+quint8 CMainApp::GetTypeFromLoggerFile(const QString &path)
+{
+    return AppHelpers::TypeFromLoggerFile(path);
+}

@@ -1,0 +1,236 @@
+// User administration: construction, the users file and its records.
+#include "admin/cuseradmin.h"
+
+#include "admin/passwordhash.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "app/simplecrypt.h"
+#include "app/version.h"
+#include "platform/clock.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString markerV2 = QStringLiteral("UA_ENCRYPTED_V2");
+const QString markerV1 = QStringLiteral("UA_ENCRYPTED_V1");
+const QString defaultAdmin = QStringLiteral("korvo");
+const QString newUserName = QStringLiteral("New User");
+// Written into every header; readers ignore it.
+const QString headerDate = QStringLiteral("09/11/2026");
+
+// The file layout is that of Qt 6.0 to 6.5 streams (QDate as a 64-bit Julian
+// day, QDateTime as date, milliseconds of the day and a time-spec byte);
+// pinned so that a newer Qt writes the same bytes.
+void PinStream(QDataStream *stream)
+{
+    stream->setVersion(QDataStream::Qt_6_4);
+    stream->setByteOrder(QDataStream::BigEndian);
+}
+}  // namespace
+
+CUserAdmin::CUserAdmin(CMainApp *parent)
+    : QObject(parent), m_mainApp(parent)
+{
+    const bool remote = parent && parent->m_settings.modeRemoteFilePathUA != 0;
+    m_folder = remote ? parent->m_settings.filePathUA : QDir::homePath() + QStringLiteral("/.VexloManagerUA");
+    m_usersFile = m_folder + QStringLiteral("/.ua.bin");
+    qDebug() << "filePath:" << m_folder;
+    qDebug() << "fileUA:" << m_usersFile;
+
+    // One level only: a missing parent (an unreachable share) is not created.
+    // The leading "." of the default name keeps the folder hidden.
+    if (!QDir(m_folder).exists())
+        QDir().mkdir(m_folder);
+
+    if (!QDir(m_folder).exists()) {
+        // Not a first start: the folder is out of reach, and a fresh
+        // passwordless administrator must not appear because of that.
+        m_usersFileFailed = true;
+        Fail(tr("The user administration folder %1 cannot be reached.").arg(QDir::toNativeSeparators(m_folder)));
+    } else if (!QFileInfo::exists(m_usersFile)) {
+        // A real first start: the default administrator, who must choose a
+        // password at the first login.
+        if (!AppendUser(defaultAdmin))
+            m_usersFileFailed = true;
+    } else if (!LoadUA(m_usersFile)) {
+        // Left untouched for the administrator to restore.
+        m_usersFileFailed = true;
+    }
+    m_timeOutCountdown = m_timeOutMinutes * 60;
+}
+
+bool CUserAdmin::Fail(const QString &text) const
+{
+    m_errorText = text;
+    return false;
+}
+
+CFile *CUserAdmin::Files() const { return m_mainApp ? m_mainApp->m_file : nullptr; }
+
+bool CUserAdmin::WriteFile(const QString &path, const QByteArray &bytes) const
+{
+    if (!Files())
+        return Fail(tr("The file %1 cannot be written: no file services.").arg(path));
+    if (!Files()->WriteFileAtomic(path, bytes))
+        return Fail(Files()->LastError());
+    return true;
+}
+
+bool CUserAdmin::IsUserIndex(int index) const { return index >= 0 && index < m_users.size(); }
+
+bool CUserAdmin::CreateUA(const QString &name)
+{
+    if (!CheckAdminRight())
+        return false;
+    return AppendUser(name);
+}
+
+bool CUserAdmin::AppendUser(const QString &name)
+{
+    userStruct user;
+    user.userName = name;
+    user.accountExpiry = Clock::Now().toLocalTime().addYears(10);
+    user.flags = userFlagActive | userFlagUnlockByAdmin | userFlagAdmin;
+    if (name == defaultAdmin) {
+        user.employeeNumber = QStringLiteral("0");
+    } else {
+        int number = -1;
+        for (int n = 1; n <= 99 && number < 0; ++n) {
+            if (SearchForEmployeeNumber(n) < 0)
+                number = n;
+        }
+        user.employeeNumber = QString::number(number);
+    }
+    m_users.append(user);
+    return SaveUA(m_usersFile);
+}
+
+QString CUserAdmin::Encipher(const QString &text, bool *ok) const
+{
+    if (text.isEmpty())
+        return text;
+    const QString cipher = m_mainApp->m_crypt->encryptToString(text);
+    if (cipher.isEmpty())
+        *ok = false;
+    return cipher;
+}
+
+void CUserAdmin::HashLegacyPasswords()
+{
+    for (QList<userStruct> *list : {&m_users, &m_removedUsers}) {
+        for (userStruct &user : *list) {
+            if (!user.password.isEmpty() && !PasswordHash::IsHash(user.password))
+                user.password = PasswordHash::Make(user.password);
+            if (!user.previousPassword.isEmpty() && !PasswordHash::IsHash(user.previousPassword))
+                user.previousPassword = PasswordHash::Make(user.previousPassword);
+        }
+    }
+}
+
+bool CUserAdmin::SaveUA(const QString &path)
+{
+    const bool ownFile = QFileInfo(path).absoluteFilePath() == QFileInfo(m_usersFile).absoluteFilePath();
+    if (ownFile && m_usersFileFailed)
+        return false;  // keeps the error text of the failed load
+    if (ownFile && m_usersFileRestored)
+        return Fail(tr("The users file was restored; restart the application before changing users."));
+    return WriteUsers(path);
+}
+
+bool CUserAdmin::WriteUsers(const QString &path)
+{
+    if (!m_mainApp || !m_mainApp->m_crypt)
+        return Fail(tr("The users file %1 cannot be written: no scrambler.").arg(path));
+    // A clear text must never be written again, not even scrambled.
+    HashLegacyPasswords();
+
+    QList<const userStruct *> records;
+    for (const QList<userStruct> *list : {&m_users, &m_removedUsers}) {
+        for (const userStruct &user : *list) {
+            if (!user.userName.isEmpty() && !user.userName.contains(newUserName))
+                records.append(&user);
+        }
+    }
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    PinStream(&out);
+    out << markerV2 << Version::AppName() << Version::AppVersion() << headerDate;
+    out << qint16(records.size());
+    bool ok = true;
+    for (const userStruct *user : records) {
+        out << Encipher(user->userName, &ok) << Encipher(user->firstName, &ok) << Encipher(user->lastName, &ok)
+            << Encipher(user->password, &ok) << Encipher(user->previousPassword, &ok)
+            << Encipher(user->employeeNumber, &ok);
+        out << user->accountExpiry << user->passwordExpiry << qint16(user->flags);
+    }
+    if (!ok)
+        return Fail(tr("The users file %1 cannot be written: a field could not be enciphered.").arg(path));
+    if (out.status() != QDataStream::Ok)
+        return Fail(tr("The users file %1 cannot be written.").arg(path));
+    // Whole or not at all: a full disk or a crash never leaves a short file.
+    return WriteFile(path, bytes);
+}
+
+bool CUserAdmin::LoadUA(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(tr("The users file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString damaged = tr("The users file %1 is damaged. Restore it from a backup.").arg(QDir::toNativeSeparators(path));
+
+    QDataStream in(&file);
+    PinStream(&in);
+    QString marker, text;
+    in >> marker;
+    const int version = marker == markerV2 ? 2 : marker == markerV1 ? 1 : 0;
+    if (version > 0)
+        in >> text;  // product name
+    in >> text >> text;  // program version, date
+    qint16 storedCount = 0;
+    in >> storedCount;
+    if (in.status() != QDataStream::Ok)
+        return Fail(damaged);
+    if (version > 0 && (!m_mainApp || !m_mainApp->m_crypt))
+        return Fail(tr("The users file %1 cannot be read: no scrambler.").arg(path));
+
+    QList<userStruct> users, removed;
+    const int count = quint16(storedCount);
+    for (int i = 0; i < count; ++i) {
+        userStruct user;
+        qint16 flags = 0;
+        in >> user.userName >> user.firstName >> user.lastName >> user.password >> user.previousPassword
+            >> user.employeeNumber >> user.accountExpiry >> user.passwordExpiry >> flags;
+        if (in.status() != QDataStream::Ok)
+            return Fail(damaged);  // short file: the records it promised are missing
+        user.flags = quint16(flags);
+
+        QList<QString *> enciphered;
+        if (version >= 1)
+            enciphered << &user.password << &user.previousPassword;
+        if (version == 2)
+            enciphered << &user.userName << &user.firstName << &user.lastName << &user.employeeNumber;
+        for (QString *field : enciphered) {
+            if (field->isEmpty())
+                continue;  // empty fields are stored as they are
+            *field = m_mainApp->m_crypt->decryptToString(*field);
+            if (field->isEmpty())
+                return Fail(damaged);
+        }
+        if (user.userName.isEmpty())
+            continue;
+        if (user.userName == defaultAdmin)
+            user.flags |= userFlagAdmin;
+        (user.flags & userFlagRemoved ? removed : users).append(user);
+    }
+    m_users = users;
+    m_removedUsers = removed;
+    return true;
+}

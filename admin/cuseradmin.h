@@ -1,0 +1,165 @@
+// The user administration: users and their rights, the login state with the
+// automatic-logout countdown, the users file ".ua.bin", the daily audit trail
+// and the backup and restore of its folder. One instance, child of the
+// application object. No windows here: operations return success flags and
+// keep an error text for the caller to show.
+//
+// Its .cpp is split by area: cuseradmin.cpp (construction, users file),
+// cuseradmin_checks.cpp (login checks, rights, password rules, countdown),
+// cuseradmin_edit.cpp (changes the login and the tab make to the users),
+// cuseradmin_audit.cpp (audit trail), cuseradmin_backup.cpp (backup and
+// restore), cuseradmin_combo.cpp (the employee-number combo filler).
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CFile;
+class CMainApp;
+class QComboBox;
+
+// One user of the user administration.
+struct userStruct {
+    QString userName;
+    QString firstName;
+    QString lastName;
+    // The stored form of the password: a salted hash (see PasswordHash), empty
+    // while no password is set, or a legacy clear text read from an older users
+    // file until its owner logs in next. Never shown, never compared directly.
+    QString password;
+    QString previousPassword;
+    QString employeeNumber;
+    QDateTime accountExpiry;
+    QDate passwordExpiry;
+    quint16 flags = 0;
+};
+
+// Bits of userStruct::flags.
+enum userFlag : quint16 {
+    userFlagAdmin = 0x0001,
+    userFlagViewer = 0x0002,
+    userFlagDownload = 0x0004,
+    userFlagConfigure = 0x0008,
+    userFlagRemoved = 0x2000,
+    userFlagUnlockByAdmin = 0x4000,
+    userFlagActive = 0x8000,
+};
+
+class CUserAdmin : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CUserAdmin(CMainApp *parent);
+
+    // --- users file ---
+    bool LoadUA(const QString &path);
+    bool SaveUA(const QString &path);
+    bool CreateUA(const QString &name);
+    // False when the users file could not be read or is damaged; nobody can log
+    // in then and the file is never written over. ErrorText() says why.
+    bool IsUsersFileUsable() const { return !m_usersFileFailed; }
+    QString ErrorText() const { return m_errorText; }
+
+    // --- login checks, rights, password rules ---
+    int CheckUserAdminAccess(const QString &name, const QString &password);
+    void SetLoggedUser(int index);
+    QString LoggedUserName() const;
+    int LoggedUserNumber() const;
+    QString LoggedUserFullName() const;
+    QString LoggedUserShortName() const;
+    bool IsCurrentUserAllowForView() const;
+    bool IsCurrentUserAllowForDownload() const;
+    bool IsCurrentUserAllowForConfigure() const;
+    bool IsCurrentUserAdmin() const;
+    bool CheckPasswordStyle(const QString &password) const;
+    int UpdateTimeOut();
+    int SearchForUserName(const QString &name) const;
+    int SearchForEmployeeNumber(int number) const;
+    bool CheckForCurrentUserIntegrity(int index) const;
+    // An employee number as an integer; a text that is not one counts as 0.
+    static int EmployeeNumber(const QString &text);
+    void FillEmployeeComboBox(int index, QComboBox *comboBox) const;
+    // The login asks for a new password when this is true: the password date
+    // has passed (or was never set), or no password is set at all.
+    bool IsPasswordExpired(int index) const;
+    // No password set (the default administrator after a first start, a new
+    // user): the login must not go on without a new one that meets the rules.
+    bool IsPasswordMissing(int index) const;
+    // Does the typed text match the user's stored password (the old-password
+    // field of the new-password dialog).
+    bool CheckUserPassword(int index, const QString &password) const;
+    // One second of the automatic-logout countdown (the application tick).
+    void TimeOutTick();
+    // The logout step: nobody logged in, no request pending.
+    void ClearLogin();
+
+    // --- changes by the login and the user-administration tab ---
+    // The login's password change of an expired password: checks the old
+    // password and the rules, refuses the current or the previous password,
+    // keeps the old one as previous, dates the new one a year ahead and saves.
+    bool ChangeUserPassword(int index, const QString &oldPassword, const QString &newPassword);
+    // The tab's operations; each needs a logged-in administrator (or user
+    // administration off) and saves the users file.
+    bool SetUserPassword(int index, const QString &password);
+    bool UpdateUser(int index, const userStruct &record);
+    bool RemoveUser(int row);
+    // Sets the minutes in the settings record too; the caller saves the record.
+    bool SetTimeOutMinutes(int minutes);
+    // The text the login and the tab show when a password breaks the rules.
+    static QString PasswordRuleText();
+
+    // --- audit trail ---
+    bool AddMessageInAuditTrail(const QString &message);
+    QString ReadAudit(const QDate &date) const;
+    QString AuditFilePath(const QDate &date) const;
+
+    // --- backup and restore ---
+    bool Backup(const QString &folder);
+    bool Restore(const QString &folder);
+    bool CheckRestoreIntegrity(const QString &folder);
+    qint32 CalculateFileChecksum(const QString &path) const;
+    bool CreateChecksumFile(const QString &path, qint32 value) const;
+    qint32 LoadChecksumFile(const QString &path) const;
+
+    CMainApp *m_mainApp = nullptr;
+    QList<userStruct> m_users;
+    QList<userStruct> m_removedUsers;
+    QString m_folder;
+    QString m_usersFile;
+    bool m_enabled = false;
+    bool m_logoutRequest = false;
+    bool m_autoLogout = false;
+    int m_loggedUser = -1;
+    int m_timeOutMinutes = 3;
+    int m_timeOutCountdown = 0;
+
+private:
+    struct backupFileStruct {
+        QString sourcePath;
+        QString restoredName;
+        QByteArray bytes;
+    };
+
+    bool Fail(const QString &text) const;
+    // The application's file services, which write every file atomically.
+    CFile *Files() const;
+    bool WriteFile(const QString &path, const QByteArray &bytes) const;
+    bool CheckAdminRight() const;
+    bool IsUserIndex(int index) const;
+    bool AppendUser(const QString &name);
+    bool SaveOrUndo(int index, const userStruct &before);
+    bool WriteUsers(const QString &path);
+    QString Encipher(const QString &text, bool *ok) const;
+    void HashLegacyPasswords();
+    bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const;
+
+    bool m_usersFileFailed = false;
+    // Set by a successful restore: the restored users file takes effect at the
+    // next start and must not be overwritten by the lists still in memory.
+    bool m_usersFileRestored = false;
+    mutable QString m_errorText;
+};

@@ -1,0 +1,68 @@
+// User administration: the daily audit-trail files.
+#include "admin/cuseradmin.h"
+
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "platform/clock.h"
+
+#include <QFile>
+
+namespace {
+const QString auditName = QStringLiteral(".VexloManagerAudit");
+
+// Texts from users and loggers go into the trail verbatim except for line
+// breaks and other control characters: those are written as escapes, so that
+// no text can start a line of its own that reads like an entry header. The
+// backslash is escaped as well, which keeps the escapes unambiguous.
+QString EscapeAuditText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029)
+            out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+}  // namespace
+
+QString CUserAdmin::AuditFilePath(const QDate &date) const
+{
+    // Not translated: writer and reader must agree on the name in every language.
+    return QStringLiteral("%1/%2-%3.txt").arg(m_folder, auditName, date.toString(QStringLiteral("yyMMdd")));
+}
+
+bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
+{
+    // One reading of the clock for both the file and the header, so an entry
+    // made at midnight lands in the file of the day its header names.
+    const QDateTime now = Clock::Now();
+    const QString header = tr("%1 %2 - User: %3\n")
+                               .arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), now.timeZoneAbbreviation(),
+                                    EscapeAuditText(LoggedUserFullName()));
+    const QString text = header + EscapeAuditText(message) + QStringLiteral("\n\n");
+    if (!Files())
+        return Fail(tr("The audit trail cannot be written: no file services."));
+    if (!Files()->AddStringInFile(AuditFilePath(now.date()), text))
+        return Fail(Files()->LastError());
+    return true;
+}
+
+QString CUserAdmin::ReadAudit(const QDate &date) const
+{
+    QFile file(AuditFilePath(date));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}

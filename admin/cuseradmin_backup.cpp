@@ -1,0 +1,191 @@
+// User administration: backup and restore of the user-administration folder
+// with the checksum file "check.txt".
+#include "admin/cuseradmin.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cctype>
+
+namespace {
+const QString checkName = QStringLiteral("check.txt");
+
+// Backups carry visible names: ".ua.bin" -> "ua.bin",
+// ".VexloManagerAudit-yyMMdd.txt" -> "VexloManagerAudit-yyMMdd.txt".
+QString VisibleName(QString name)
+{
+    name.replace(QStringLiteral(".VexloManager"), QStringLiteral("VexloManager"));
+    name.replace(QStringLiteral(".ua"), QStringLiteral("ua"));
+    return name;
+}
+
+QString RestoredName(const QString &backupName) { return QLatin1Char('.') + VisibleName(backupName); }
+
+// The one rule for which files a backup holds: the backup's check value and
+// the restore's check both cover exactly these.
+bool IsAdminFile(const QString &restoredName)
+{
+    return !restoredName.contains(checkName)
+           && (restoredName.contains(QStringLiteral("Manager")) || restoredName.contains(QStringLiteral("ua")));
+}
+
+QFileInfoList FolderFiles(const QString &folder)
+{
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Every byte taken as signed, summed with 32-bit wrap-around.
+quint32 Checksum(const QByteArray &bytes)
+{
+    quint32 sum = 0;
+    for (const char byte : bytes)
+        sum += quint32(qint32(qint8(byte)));
+    return sum;
+}
+
+bool ReadWhole(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// Reads a hexadecimal number as the C library's "%X" does: leading blanks and
+// an optional "0x" allowed, digits up to the first other character. Strict
+// parsing wants the whole line to be that number.
+bool ParseHex(const QByteArray &line, bool strict, quint32 *value)
+{
+    QByteArray text = strict ? line.trimmed() : line;
+    int i = 0;
+    while (!strict && i < text.size() && (text.at(i) == ' ' || text.at(i) == '\t'))
+        ++i;
+    if (text.mid(i, 2).toLower() == "0x")
+        i += 2;
+    const int start = i;
+    quint32 result = 0;
+    while (i < text.size() && std::isxdigit(static_cast<unsigned char>(text.at(i)))) {
+        const char c = text.at(i);
+        result = result * 16 + quint32(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        ++i;
+    }
+    if (i == start || (strict && (i != text.size() || i - start > 8)))
+        return false;
+    *value = result;
+    return true;
+}
+}  // namespace
+
+qint32 CUserAdmin::CalculateFileChecksum(const QString &path) const
+{
+    QByteArray bytes;
+    if (!ReadWhole(path, &bytes))
+        return -1;
+    return qint32(Checksum(bytes));
+}
+
+bool CUserAdmin::CreateChecksumFile(const QString &path, qint32 value) const
+{
+    return WriteFile(path, QByteArray::number(quint32(value), 16).toUpper());
+}
+
+qint32 CUserAdmin::LoadChecksumFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    quint32 value = 0;
+    if (!ParseHex(file.readLine(), false, &value))
+        return -1;
+    return qint32(value);
+}
+
+bool CUserAdmin::Backup(const QString &folder)
+{
+    if (!CheckAdminRight())
+        return false;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return Fail(tr("The backup folder %1 does not exist.").arg(folder));
+    // A backup cut short must not look complete through an older check file.
+    const QString checkPath = QDir(folder).filePath(checkName);
+    if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
+        return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
+
+    quint32 total = 0;
+    for (const QFileInfo &info : FolderFiles(m_folder)) {
+        qDebug() << QStringLiteral("Backup: %1").arg(info.fileName());
+        const QString backupName = VisibleName(info.fileName());
+        if (!IsAdminFile(RestoredName(backupName)))
+            continue;
+        // The check value is taken from the very bytes copied.
+        QByteArray bytes;
+        if (!ReadWhole(info.filePath(), &bytes))
+            return Fail(tr("The file %1 cannot be read.").arg(info.filePath()));
+        const QString target = QDir(folder).filePath(backupName);
+        if (!WriteFile(target, bytes))
+            return false;
+        total += Checksum(bytes);
+    }
+    if (!CreateChecksumFile(checkPath, qint32(~total)))
+        return false;
+    return true;
+}
+
+bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const
+{
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return Fail(tr("The backup folder %1 does not exist.").arg(folder));
+    quint32 total = 0;
+    files->clear();
+    for (const QFileInfo &info : FolderFiles(folder)) {
+        backupFileStruct file;
+        file.sourcePath = info.filePath();
+        file.restoredName = RestoredName(info.fileName());
+        if (!IsAdminFile(file.restoredName))
+            continue;
+        if (!ReadWhole(info.filePath(), &file.bytes))
+            return Fail(tr("The file %1 cannot be read.").arg(info.filePath()));
+        total += Checksum(file.bytes);
+        qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(file.restoredName).arg(qint32(total));
+        files->append(file);
+    }
+    if (files->isEmpty())
+        return Fail(tr("The folder %1 holds no backup.").arg(folder));
+
+    QFile check(QDir(folder).filePath(checkName));
+    quint32 stored = 0;
+    if (!check.open(QIODevice::ReadOnly | QIODevice::Text) || !ParseHex(check.readLine(), true, &stored))
+        return Fail(tr("The backup in %1 has no valid check.txt.").arg(folder));
+    qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
+    if (total != ~stored)
+        return Fail(tr("The backup in %1 does not match its check.txt.").arg(folder));
+    return true;
+}
+
+bool CUserAdmin::CheckRestoreIntegrity(const QString &folder)
+{
+    QList<backupFileStruct> files;
+    return ReadBackupSet(folder, &files);
+}
+
+bool CUserAdmin::Restore(const QString &folder)
+{
+    if (!CheckAdminRight())
+        return false;
+    // The files are read once: what was checked is exactly what is copied.
+    QList<backupFileStruct> files;
+    if (!ReadBackupSet(folder, &files))
+        return false;
+    for (const backupFileStruct &file : files) {
+        const QString target = m_folder + QLatin1Char('/') + file.restoredName;
+        qDebug() << QStringLiteral("copy: %1 - %2").arg(file.sourcePath, target);
+        if (!WriteFile(target, file.bytes))
+            return false;
+        if (file.restoredName == QStringLiteral(".ua.bin"))
+            m_usersFileRestored = true;
+    }
+    return true;
+}

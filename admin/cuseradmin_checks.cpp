@@ -1,0 +1,198 @@
+// User administration: login checks, rights, password rules, searches and the
+// automatic-logout countdown.
+#include "admin/cuseradmin.h"
+
+#include "admin/passwordhash.h"
+#include "app/cmainapp.h"
+#include "platform/clock.h"
+
+namespace {
+const QString defaultAdmin = QStringLiteral("korvo");
+}  // namespace
+
+int CUserAdmin::EmployeeNumber(const QString &text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok ? number : 0;
+}
+
+int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &password)
+{
+    if (m_usersFileFailed)
+        return -1;  // ErrorText() tells why
+    // Only the default administrator may have no password, and only until
+    // the first login sets one.
+    if (password.isEmpty() && name != defaultAdmin)
+        return -1;
+    if (m_users.isEmpty()) {
+        Fail(tr("The users file %1 holds no user who can log in. Restore it from a backup.").arg(m_usersFile));
+        return -1;
+    }
+    const QDateTime now = Clock::Now();
+    for (int i = 0; i < m_users.size(); ++i) {
+        userStruct &user = m_users[i];
+        if (user.userName != name || !(user.flags & userFlagActive) || !(user.accountExpiry > now))
+            continue;
+        if (!PasswordHash::Matches(user.password, password))
+            continue;
+        if (!user.password.isEmpty() && !PasswordHash::IsHash(user.password)) {
+            // A password from an older users file: stored as a hash from now on.
+            user.password = PasswordHash::Make(password);
+            SaveUA(m_usersFile);
+        }
+        return i;
+    }
+    return -1;
+}
+
+void CUserAdmin::SetLoggedUser(int index) { m_loggedUser = IsUserIndex(index) ? index : -1; }
+
+void CUserAdmin::ClearLogin()
+{
+    m_loggedUser = -1;
+    m_logoutRequest = false;
+    m_autoLogout = false;
+}
+
+QString CUserAdmin::LoggedUserName() const
+{
+    return IsUserIndex(m_loggedUser) ? m_users.at(m_loggedUser).userName : QString();
+}
+
+int CUserAdmin::LoggedUserNumber() const
+{
+    return IsUserIndex(m_loggedUser) ? EmployeeNumber(m_users.at(m_loggedUser).employeeNumber) : 0;
+}
+
+QString CUserAdmin::LoggedUserFullName() const
+{
+    if (!IsUserIndex(m_loggedUser))
+        return QString();
+    const userStruct &user = m_users.at(m_loggedUser);
+    return user.firstName + QLatin1Char(' ') + user.lastName;
+}
+
+QString CUserAdmin::LoggedUserShortName() const
+{
+    if (!IsUserIndex(m_loggedUser))
+        return QString();
+    const userStruct &user = m_users.at(m_loggedUser);
+    return user.firstName.left(1) + QLatin1Char('.') + user.lastName;
+}
+
+namespace {
+bool HasRight(bool enabled, const QList<userStruct> &users, int logged, quint16 bit)
+{
+    if (!enabled)
+        return true;  // user administration off: everything is allowed
+    if (logged < 0 || logged >= users.size())
+        return false;
+    return users.at(logged).flags & (bit | userFlagAdmin);
+}
+}  // namespace
+
+bool CUserAdmin::IsCurrentUserAllowForView() const { return HasRight(m_enabled, m_users, m_loggedUser, userFlagViewer); }
+
+bool CUserAdmin::IsCurrentUserAllowForDownload() const
+{
+    return HasRight(m_enabled, m_users, m_loggedUser, userFlagDownload);
+}
+
+bool CUserAdmin::IsCurrentUserAllowForConfigure() const
+{
+    return HasRight(m_enabled, m_users, m_loggedUser, userFlagConfigure);
+}
+
+bool CUserAdmin::IsCurrentUserAdmin() const { return HasRight(m_enabled, m_users, m_loggedUser, userFlagAdmin); }
+
+bool CUserAdmin::CheckAdminRight() const
+{
+    return IsCurrentUserAdmin() || Fail(tr("Only an administrator may do this."));
+}
+
+bool CUserAdmin::CheckPasswordStyle(const QString &password) const
+{
+    if (password.size() < 6)
+        return false;
+    bool lower = false, upper = false, digit = false;
+    for (const QChar c : password) {
+        const ushort code = c.unicode();
+        const bool wide = code > 127;
+        const QChar::Category category = c.category();
+        lower = lower || (code >= 'a' && code <= 'z') || (wide && category == QChar::Letter_Lowercase);
+        upper = upper || (code >= 'A' && code <= 'Z') || (wide && category == QChar::Letter_Uppercase);
+        digit = digit || (code >= '0' && code <= '9')
+                || (wide && (category == QChar::Number_DecimalDigit || category == QChar::Number_Letter
+                             || category == QChar::Number_Other));
+    }
+    return lower && upper && digit;
+}
+
+bool CUserAdmin::IsPasswordExpired(int index) const
+{
+    if (!IsUserIndex(index))
+        return false;
+    const userStruct &user = m_users.at(index);
+    return IsPasswordMissing(index) || !user.passwordExpiry.isValid() || user.passwordExpiry <= Clock::Now().date();
+}
+
+bool CUserAdmin::IsPasswordMissing(int index) const
+{
+    return IsUserIndex(index) && m_users.at(index).password.isEmpty();
+}
+
+bool CUserAdmin::CheckUserPassword(int index, const QString &password) const
+{
+    return IsUserIndex(index) && PasswordHash::Matches(m_users.at(index).password, password);
+}
+
+int CUserAdmin::UpdateTimeOut()
+{
+    m_timeOutCountdown = m_timeOutMinutes * 60;
+    return m_timeOutCountdown;
+}
+
+void CUserAdmin::TimeOutTick()
+{
+    const bool on = m_mainApp && m_mainApp->m_settings.modeUAEnable != 0;
+    if (!on || !m_enabled || m_loggedUser < 0 || m_timeOutCountdown <= 0)
+        return;
+    if (--m_timeOutCountdown == 0) {
+        m_logoutRequest = true;
+        m_autoLogout = true;
+    }
+}
+
+int CUserAdmin::SearchForUserName(const QString &name) const
+{
+    const QList<userStruct> all = m_users + m_removedUsers;
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).userName == name)
+            return i;
+    }
+    return -1;
+}
+
+int CUserAdmin::SearchForEmployeeNumber(int number) const
+{
+    const QList<userStruct> all = m_users + m_removedUsers;
+    for (int i = 0; i < all.size(); ++i) {
+        if (EmployeeNumber(all.at(i).employeeNumber) == number)
+            return i;
+    }
+    return -1;
+}
+
+bool CUserAdmin::CheckForCurrentUserIntegrity(int index) const
+{
+    if (!IsUserIndex(index))
+        return false;
+    const userStruct &user = m_users.at(index);
+    if (user.userName == defaultAdmin)
+        return true;
+    if (user.userName == QStringLiteral("New User"))
+        return false;
+    return !user.firstName.isEmpty() && !user.lastName.isEmpty() && !user.employeeNumber.isEmpty()
+           && !user.password.isEmpty();
+}

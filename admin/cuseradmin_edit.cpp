@@ -1,0 +1,122 @@
+// User administration: the changes the login and the user-administration tab
+// make to the users; every one checks its right itself and saves at once.
+#include "admin/cuseradmin.h"
+
+#include "admin/passwordhash.h"
+#include "app/cmainapp.h"
+#include "platform/clock.h"
+
+namespace {
+const QString defaultAdmin = QStringLiteral("korvo");
+}
+
+QString CUserAdmin::PasswordRuleText()
+{
+    return tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
+}
+
+bool CUserAdmin::SaveOrUndo(int index, const userStruct &before)
+{
+    if (SaveUA(m_usersFile))
+        return true;
+    m_users[index] = before;  // memory and file stay alike
+    return false;
+}
+
+bool CUserAdmin::ChangeUserPassword(int index, const QString &oldPassword, const QString &newPassword)
+{
+    if (!IsUserIndex(index))
+        return Fail(tr("No such user."));
+    userStruct &user = m_users[index];
+    if (!PasswordHash::Matches(user.password, oldPassword))
+        return Fail(tr("Warning!\n\nPassword incorrect, please retry..."));
+    if (!CheckPasswordStyle(newPassword))
+        return Fail(PasswordRuleText());
+    if ((!user.password.isEmpty() && PasswordHash::Matches(user.password, newPassword))
+        || (!user.previousPassword.isEmpty() && PasswordHash::Matches(user.previousPassword, newPassword)))
+        return Fail(tr("The new password must differ from the current and the previous password."));
+    const userStruct before = user;
+    user.previousPassword = user.password.isEmpty() ? QString() : PasswordHash::IsHash(user.password)
+                                                                        ? user.password
+                                                                        : PasswordHash::Make(user.password);
+    user.password = PasswordHash::Make(newPassword);
+    user.passwordExpiry = Clock::Now().date().addDays(365);
+    return SaveOrUndo(index, before);
+}
+
+bool CUserAdmin::SetUserPassword(int index, const QString &password)
+{
+    if (!CheckAdminRight())
+        return false;
+    if (!IsUserIndex(index))
+        return Fail(tr("No such user."));
+    if (!CheckPasswordStyle(password))
+        return Fail(PasswordRuleText());
+    const userStruct before = m_users.at(index);
+    m_users[index].password = PasswordHash::Make(password);
+    return SaveOrUndo(index, before);
+}
+
+bool CUserAdmin::UpdateUser(int index, const userStruct &record)
+{
+    if (!CheckAdminRight())
+        return false;
+    if (!IsUserIndex(index))
+        return Fail(tr("No such user."));
+    const int taken = SearchForUserName(record.userName);
+    if (record.userName.isEmpty() || (taken >= 0 && taken != index))
+        return Fail(tr("This user name is taken: ") + record.userName);
+
+    userStruct &user = m_users[index];
+    const userStruct before = user;
+    // Passwords change only through SetUserPassword, never through a record
+    // filled from the form.
+    user.userName = record.userName;
+    user.firstName = record.firstName;
+    user.lastName = record.lastName;
+    user.employeeNumber = record.employeeNumber;
+    user.accountExpiry = record.accountExpiry;
+    user.passwordExpiry = record.passwordExpiry;
+    user.flags = record.flags & (userFlagAdmin | userFlagViewer | userFlagDownload | userFlagConfigure
+                                 | userFlagUnlockByAdmin | userFlagActive);
+    if (user.userName == defaultAdmin)
+        user.flags |= userFlagAdmin;
+    return SaveOrUndo(index, before);
+}
+
+bool CUserAdmin::RemoveUser(int row)
+{
+    if (!CheckAdminRight())
+        return false;
+    const int active = m_users.size();
+    if (row < 0 || row >= active + m_removedUsers.size())
+        return Fail(tr("No such user."));
+    if (row >= active) {
+        m_removedUsers.removeAt(row - active);  // a removed user deleted for good
+        return SaveUA(m_usersFile);
+    }
+    if (m_users.at(row).userName == defaultAdmin)
+        return Fail(tr("The default administrator cannot be removed."));
+    if (row == m_loggedUser)
+        return Fail(tr("The logged-in user cannot be removed."));
+    // A record still being created is never in the file; it stays as it is.
+    if (!m_users.at(row).userName.contains(QStringLiteral("New User"))) {
+        userStruct removed = m_users.takeAt(row);
+        removed.flags |= userFlagRemoved;
+        m_removedUsers.append(removed);
+        if (m_loggedUser > row)
+            --m_loggedUser;  // the logged-in user keeps being the same record
+    }
+    return SaveUA(m_usersFile);
+}
+
+bool CUserAdmin::SetTimeOutMinutes(int minutes)
+{
+    if (!CheckAdminRight())
+        return false;
+    m_timeOutMinutes = minutes;
+    if (m_mainApp)
+        m_mainApp->m_settings.UserAdminLogoutTime = minutes;
+    UpdateTimeOut();
+    return true;
+}

@@ -1,0 +1,72 @@
+// Salted, slow password hashes for the users file.
+#include "admin/passwordhash.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace PasswordHash {
+
+namespace {
+constexpr int saltBytes = 16;
+constexpr int keyBytes = 32;
+int g_iterations = 120000;
+
+QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              iterations, keyBytes);
+}
+
+// Same time whatever the position of the first difference.
+bool EqualBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0;
+}
+}  // namespace
+
+QString Marker() { return QStringLiteral("$pbkdf2-sha256$"); }
+
+int Iterations() { return g_iterations; }
+
+void SetIterations(int iterations) { g_iterations = qMax(1, iterations); }
+
+QString Make(const QString &password)
+{
+    if (password.isEmpty())
+        return QString();
+    QByteArray salt(saltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const QByteArray key = Derive(password, salt, g_iterations);
+    return Marker() + QString::number(g_iterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64())
+           + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
+}
+
+bool IsHash(const QString &stored) { return stored.startsWith(Marker()); }
+
+bool Matches(const QString &stored, const QString &password)
+{
+    if (!IsHash(stored))
+        return stored == password;
+    const QStringList parts = stored.mid(Marker().size()).split(QLatin1Char('$'));
+    if (parts.size() != 3)
+        return false;
+    bool ok = false;
+    const int iterations = parts.at(0).toInt(&ok);
+    if (!ok || iterations < 1)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(parts.at(1).toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts.at(2).toLatin1());
+    if (salt.isEmpty() || key.size() != keyBytes)
+        return false;
+    return EqualBytes(Derive(password, salt, iterations), key);
+}
+
+}  // namespace PasswordHash

@@ -1,0 +1,161 @@
+// Shared helpers of the application object: home path, logger password coding,
+// alarm LED strips, duration arithmetic, file family code.
+#include "app/apphelpers.h"
+
+#include "app/loggerstruct.h"
+#include "app/settingstruct.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QFile>
+#include <QPainter>
+#include <QStringDecoder>
+
+namespace AppHelpers {
+
+namespace {
+
+constexpr int LedSize = 150;
+// The loggers' password field scramble: every byte XORed with one constant,
+// which makes the mapping its own inverse.
+constexpr quint8 PasswordScramble = 0x5A;
+
+enum Led { LedBlue, LedGreen, LedRed, LedOff };
+
+QPixmap LedPicture(Led led)
+{
+    static const char *const names[] = {":/Pictures/LedBlue.png", ":/Pictures/LedGreen.png",
+                                        ":/Pictures/LedRed.png", ":/Pictures/LedOff.png"};
+    return QPixmap(QString::fromLatin1(names[led]));
+}
+
+// The five LEDs from high-high to low-low.
+QList<Led> Leds(int alarmLevels, bool allOff)
+{
+    const bool none = (alarmLevels & 0x0F) == 0;
+    return {(alarmLevels & 0x01) ? LedRed : LedOff, (alarmLevels & 0x02) ? LedRed : LedOff,
+            (none && !allOff) ? LedGreen : LedOff, (alarmLevels & 0x04) ? LedBlue : LedOff,
+            (alarmLevels & 0x08) ? LedBlue : LedOff};
+}
+
+QPixmap Strip(const QList<Led> &leds, bool vertical)
+{
+    QPixmap strip(vertical ? LedSize : LedSize * leds.size(), vertical ? LedSize * leds.size() : LedSize);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    for (int i = 0; i < leds.size(); ++i)
+        painter.drawPixmap(vertical ? 0 : i * LedSize, vertical ? i * LedSize : 0, LedPicture(leds.at(i)));
+    return strip;
+}
+
+}  // namespace
+
+QString SafeFolderName(const QString &text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (const QChar c : text)
+        name.append((c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+                        ? QLatin1Char('_') : c);
+    name.replace(QLatin1String(".."), QLatin1String("__"));
+    if (name == QLatin1String("."))
+        name = QStringLiteral("_");
+    return name;
+}
+
+QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today)
+{
+    QString path = settings.HomePath;
+    QString sub;
+    if (settings.subFolder & SubFolder::Date) {
+        sub = today.toString(QStringLiteral("yyyyMMdd"));
+    } else if (current && (settings.subFolder & SubFolder::Model)) {
+        sub = SafeFolderName(current->modelName);
+    } else if (current && (settings.subFolder & SubFolder::Serial)) {
+        sub = SafeFolderName(current->serialNumber);
+    } else if (current && (settings.subFolder & SubFolder::Description)) {
+        const QString description = current->description;
+        if (!(settings.subFolder & SubFolder::DescriptionHead))
+            sub = SafeFolderName(description);
+        else if (description.contains(QLatin1Char('|')))
+            sub = SafeFolderName(description.section(QLatin1Char('|'), 0, 0));
+    }
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    if (!sub.isEmpty())
+        path += QLatin1Char('/') + sub;
+    if (!path.isEmpty() && !QDir(path).exists())
+        QDir().mkdir(path);  // the caller checks that it exists
+    return path;
+}
+
+QByteArray EncodePassword(const QString &password)
+{
+    QByteArray bytes = password.toUtf8();
+    for (char &b : bytes)
+        b = char(quint8(b) ^ PasswordScramble);
+    return bytes;
+}
+
+QString DecodePassword(const QByteArray &bytes)
+{
+    QByteArray plain = bytes;
+    for (char &b : plain)
+        b = char(quint8(b) ^ PasswordScramble);
+    // UTF-8 like the encoding; a field that is no valid UTF-8 (typed on the
+    // logger itself) is kept byte for byte instead of being mangled.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(plain);
+    return utf8.hasError() ? QString::fromLatin1(plain) : text;
+}
+
+QPixmap AlarmPixmap(int alarmLevels)
+{
+    QList<Led> leds = Leds(alarmLevels, false);
+    std::reverse(leds.begin(), leds.end());  // low-low on the left
+    return Strip(leds, false);
+}
+
+QPixmap AlarmPixmapVertical(int alarmLevels, bool allOff)
+{
+    return Strip(Leds(alarmLevels, allOff), true);
+}
+
+int Delay2Sec(const QDateTime &duration)
+{
+    const QTime time = duration.time();
+    return (duration.date().year() - 2000) * 86400 + time.hour() * 3600 + time.minute() * 60 + time.second();
+}
+
+QDateTime Sec2Delay(int seconds, const QDateTime &like)
+{
+    QDateTime out = like;
+    out.setDate(QDate(2000 + seconds / 86400, 1, 1));
+    out.setTime(QTime(0, 0).addSecs(seconds % 86400));
+    return out;
+}
+
+bool DelayRound(QDateTime *duration, int stepSeconds)
+{
+    const int s = Delay2Sec(*duration);
+    if (stepSeconds == 0)
+        return false;
+    const int r = s % stepSeconds;
+    if (r == 0 && s != 0)
+        return false;
+    const int down = s - r;
+    const int up = down + stepSeconds;
+    *duration = Sec2Delay(s < (down + up) / 2 ? down : up, *duration);
+    return true;
+}
+
+quint8 TypeFromLoggerFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(2);
+    return head.size() < 2 ? 0 : quint8(head.at(1));
+}
+
+}  // namespace AppHelpers

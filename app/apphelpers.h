@@ -1,0 +1,39 @@
+// The shared helpers of the application object as free functions of their
+// inputs, so that they work (and are tested) without an application object.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QPixmap>
+#include <QString>
+
+struct settingStruct;
+struct loggerStruct;
+
+namespace AppHelpers {
+
+// Folder for the saved files of a logger (null: no current logger), below the
+// settings' HomePath with the sub-folder chosen by subFolder; created when
+// missing (one level). Logger texts become safe folder names.
+QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today);
+// A logger text as one folder name: no separators, no "..", no control characters.
+QString SafeFolderName(const QString &text);
+
+// Logger password field: each UTF-8 byte through the loggers' byte scramble.
+QByteArray EncodePassword(const QString &password);
+QString DecodePassword(const QByteArray &bytes);
+
+// LED strips of the alarm levels (bit 0 high-high, 1 high, 2 low, 3 low-low).
+QPixmap AlarmPixmap(int alarmLevels);
+QPixmap AlarmPixmapVertical(int alarmLevels, bool allOff);
+
+// Durations held in a date-time editor: year - 2000 days plus the time of day.
+int Delay2Sec(const QDateTime &duration);
+bool DelayRound(QDateTime *duration, int stepSeconds);
+QDateTime Sec2Delay(int seconds, const QDateTime &like);
+
+// Byte 1 of a logger data or template file; 0 when it cannot be read.
+quint8 TypeFromLoggerFile(const QString &path);
+
+}  // namespace AppHelpers

@@ -1,0 +1,149 @@
+// File services: the text and CSV export of the data table.
+#include "app/cfile.h"
+
+#include "platform/clock.h"
+#include "views/tablerows.h"
+
+#include <QIODevice>
+
+namespace {
+
+struct Layout {
+    QChar separator = QLatin1Char('\t');
+    bool csv = false;
+    bool text = false;          // extra empty columns for an editor
+    bool decimalComma = false;
+};
+
+Layout LayoutFor(const QString &path, int csvSepIndex, int csvDecIndex)
+{
+    Layout layout;
+    layout.csv = path.contains(QLatin1String(".csv"));
+    layout.text = path.contains(QLatin1String(".txt"));
+    if (layout.csv) {
+        static const char separators[] = {'\t', ';', ',', ' '};
+        layout.separator = QLatin1Char(csvSepIndex >= 0 && csvSepIndex <= 3 ? separators[csvSepIndex] : ';');
+        layout.decimalComma = csvDecIndex == 1;
+    }
+    return layout;
+}
+
+// One cell as written: decimal comma applied, then quoted the RFC 4180 way when
+// it would otherwise split or join cells.
+QString Cell(const Layout &layout, QString value)
+{
+    if (layout.decimalComma)
+        value.replace(QLatin1Char('.'), QLatin1Char(','));
+    const bool breaks = value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
+    const bool quote = value.contains(layout.separator) || breaks
+        || (layout.csv && value.contains(QLatin1Char('"')));
+    if (!quote)
+        return value;
+    value.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+// Cells joined by the separator; with trailing, every cell (the last one too)
+// is followed by it. Lines end with CR LF.
+QString Line(const Layout &layout, const QStringList &cells, bool trailing)
+{
+    QString line;
+    for (int i = 0; i < cells.size(); ++i) {
+        line += Cell(layout, cells.at(i));
+        if (trailing || i + 1 < cells.size())
+            line += layout.separator;
+    }
+    return line + QLatin1String("\r\n");
+}
+
+QString Elapsed(const QDateTime &elapsed)
+{
+    return QStringLiteral("%1 %2")
+        .arg(elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))
+        .arg(elapsed.time().toString(QStringLiteral("hh:mm:ss")));
+}
+
+}  // namespace
+
+bool CFile::SaveLoggerTxtFile(const QString &path, QList<int> *selectedLoggers,
+                              QList<tableListMultiStruct> *rows, QList<specStruct> *specs, int csvSepIndex,
+                              int csvDecIndex)
+{
+    return WriteFileAtomicWith(path, [&](QIODevice *out) {
+        return WriteLoggerTxt(out, path, selectedLoggers, rows, specs, csvSepIndex, csvDecIndex);
+    });
+}
+
+bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *selectedLoggers,
+                           QList<tableListMultiStruct> *rows, QList<specStruct> *specs, int csvSepIndex,
+                           int csvDecIndex)
+{
+    const Layout layout = LayoutFor(path, csvSepIndex, csvDecIndex);
+    const int selected = selectedLoggers ? int(selectedLoggers->size()) : 0;
+    const bool wide = layout.text && selected >= 2;
+    const int rowCount = rows ? int(rows->size()) : 0;
+    const auto write = [&](const QString &text) {
+        if (WriteAll(out, text.toLatin1()))
+            return true;
+        m_lastError = tr("Cannot write %1: %2").arg(path, out->errorString());
+        return false;
+    };
+
+    // The creation line keeps its tab whatever the separator is.
+    QString header = QStringLiteral("File Created at:\t%1\r\n")
+                         .arg(Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+    if (selected == 1 && specs) {
+        for (int index : {0, 1, 4}) {
+            if (index < specs->size()) {
+                const specStruct &spec = specs->at(index);
+                header += Line(layout, {spec.label, spec.values.value(0)}, false);
+            }
+        }
+    }
+    if (rowCount == 0) {
+        header += QLatin1String("No data...\r\n");
+    } else {
+        QStringList titles;
+        const QStringList columnTitles = rows->first().columnTitles;
+        for (int i = 0; i < columnTitles.size(); ++i) {
+            const QString &title = columnTitles.at(i);
+            if (title == tr("Time")) {
+                titles << tr("Date");
+                if (layout.text)
+                    titles << QString();
+            }
+            titles << title;
+            if (layout.text && (i == 1 || i == 2))
+                titles << QString();
+            if (layout.text && i == 1)
+                titles << QString();
+        }
+        header += Line(layout, titles, true);
+    }
+    if (layout.decimalComma)
+        header.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (!write(header))
+        return false;
+
+    for (int n = 0; n < rowCount; ++n) {
+        const tableListMultiStruct &row = rows->at(n);
+        QStringList cells{QString::number(n + 1), Elapsed(row.elapsed),
+                          row.dateTime.toString(QStringLiteral("dd/MM/yyyy")),
+                          row.dateTime.toString(QStringLiteral("hh:mm:ss"))};
+        for (int i = 0; i < row.cellText.size(); ++i) {
+            cells << row.cellText.at(i);
+            if (wide)
+                cells << QString();
+            if (i < row.cellText2.size()) {
+                if (layout.text)
+                    cells << QString() << QString();
+                cells << row.cellText2.at(i);
+                if (wide)
+                    cells << QString();
+            }
+        }
+        if (!write(Line(layout, cells, true)))
+            return false;
+    }
+    return true;
+}

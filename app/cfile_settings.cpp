@@ -1,0 +1,232 @@
+// File services: the settings record in the settings store.
+#include "app/cfile.h"
+
+#include "app/settingskeys.h"
+#include "app/settingstruct.h"
+#include "app/version.h"
+#include "platform/settingsstore.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSettings>
+
+using SettingsKeys::Key;
+using SettingsKeys::Load;
+
+namespace {
+
+const QString Group = QStringLiteral("Settings");
+constexpr double DefaultActivationEnergy = 83.1447;
+
+QString Indexed(const char *name, int index)
+{
+    return QLatin1String(name) + QString::number(index);
+}
+
+void WriteKeys(QSettings &store, const settingStruct &s, const QList<Key> &keys)
+{
+    for (const Key &key : keys)
+        store.setValue(QLatin1String(key.name), key.get(s));
+}
+
+void ReadPlainKeys(QSettings &store, settingStruct &s, const QList<Key> &keys)
+{
+    for (const Key &key : keys) {
+        const QString name = QLatin1String(key.name);
+        if (key.load == Load::Plain || (key.load == Load::Kept && store.contains(name)))
+            key.set(s, store.value(name));
+    }
+}
+
+// Keys of indexed records at or beyond the count are left from a longer list;
+// they go, so that what was deleted stays deleted.
+void RemoveStaleIndexed(QSettings &store, const QStringList &bases, int count)
+{
+    static const QRegularExpression indexed(QStringLiteral("^([A-Za-z]+?)(\\d+)$"));
+    const QStringList keys = store.childKeys();
+    for (const QString &key : keys) {
+        const QRegularExpressionMatch match = indexed.match(key);
+        if (match.hasMatch() && bases.contains(match.captured(1)) && match.captured(2).toInt() >= count)
+            store.remove(key);
+    }
+}
+
+void SaveTemplateButtons(QSettings &store, const settingStruct &s)
+{
+    // Written whatever modeTemplateEnable says: buttons left in the store from an
+    // earlier save would otherwise come back at the next load over newer ones.
+    for (int i = 0; i < s.templateButtons.size(); ++i) {
+        const templateButtonStruct &button = s.templateButtons.at(i);
+        store.setValue(Indexed("templateButtonEnable", i), button.enable);
+        store.setValue(Indexed("templateButtonText", i), button.text);
+        store.setValue(Indexed("templateButtonPict", i), button.picture);
+        store.setValue(Indexed("templateButtonFile", i), button.file);
+    }
+}
+
+void SaveProfiles(QSettings &store, const settingStruct &s)
+{
+    const int count = int(s.profiles.size());
+    RemoveStaleIndexed(store, {QStringLiteral("profileName"), QStringLiteral("profileID"),
+                               QStringLiteral("profileColor"), QStringLiteral("profileTemplateFile")},
+                       count);
+    if (count == 0) {
+        store.remove(QStringLiteral("profilesCount"));
+        return;
+    }
+    store.setValue(QStringLiteral("profilesCount"), qint64(count));
+    for (int i = 0; i < count; ++i) {
+        const profileStruct &profile = s.profiles.at(i);
+        store.setValue(Indexed("profileName", i), profile.name);
+        store.setValue(Indexed("profileID", i), profile.id);
+        store.setValue(Indexed("profileColor", i), SettingsKeys::ColorValue(profile.color));
+        store.setValue(Indexed("profileTemplateFile", i), profile.templateFile);
+    }
+}
+
+void LoadTemplateButtons(QSettings &store, settingStruct &s)
+{
+    s.modeTemplateEnable = 0;
+    if (!store.contains(QStringLiteral("modeTemplateEnable")))
+        return;
+    s.modeTemplateEnable = store.value(QStringLiteral("modeTemplateEnable")).toInt();
+    if (unsigned(s.modeTemplateEnable) >= 2) {
+        s.modeTemplateEnable = 0;
+        return;
+    }
+    s.templateButtonPass = store.value(QStringLiteral("templateButtonPass")).toString();
+    for (int i = 0; i < s.templateButtons.size(); ++i) {
+        templateButtonStruct &button = s.templateButtons[i];
+        button.enable = store.value(Indexed("templateButtonEnable", i)).toInt();
+        button.text = store.value(Indexed("templateButtonText", i)).toString();
+        button.picture = store.value(Indexed("templateButtonPict", i)).toString();
+        button.file = store.value(Indexed("templateButtonFile", i)).toString();
+    }
+}
+
+void LoadProfiles(QSettings &store, settingStruct &s)
+{
+    s.profiles.clear();
+    if (!store.contains(QStringLiteral("profilesCount")))
+        return;
+    const int count = store.value(QStringLiteral("profilesCount")).toInt();
+    for (int i = 0; i < count; ++i) {
+        profileStruct profile;
+        profile.name = store.value(Indexed("profileName", i)).toString();
+        profile.id = store.value(Indexed("profileID", i)).toString();
+        profile.color = SettingsKeys::ColorFrom(store.value(Indexed("profileColor", i)));
+        profile.templateFile = store.value(Indexed("profileTemplateFile", i)).toString();
+        s.profiles.append(profile);
+    }
+}
+
+void LoadSpecialKeys(QSettings &store, settingStruct &s)
+{
+    if (!(s.mktActivationEvergy > 0.0))
+        s.mktActivationEvergy = DefaultActivationEnergy;
+    if (s.calRepPolyDegree <= 0)
+        s.calRepPolyDegree = 2;
+    s.calRepZoomFitToScreen = store.value(QStringLiteral("calRepZoomFitToScreen"), true).toBool();
+
+    s.startButtonDelay = 12;
+    if (store.contains(QStringLiteral("startButtonDelay"))) {
+        s.startButtonDelay = store.value(QStringLiteral("startButtonDelay")).toInt();
+        if (unsigned(s.startButtonDelay) > 12)
+            s.startButtonDelay = 12;
+    }
+
+    // Working values that never survive a load.
+    s.calValidStatus = 0;
+    s.calValidReport.clear();
+    s.calValidLoocv = 0.0;
+    s.calValidMaxAdj = 0.0;
+    s.calValidExcess = 0.0;
+    s.calPolyDegree = 0;
+    s.modeTRWEnable = 0;
+    s.modeDeviceEditEnable = 0;
+
+    LoadTemplateButtons(store, s);
+
+    if (unsigned(s.modeUAEnable) >= 2)
+        s.modeUAEnable = 0;
+    // Stores from before this key get user administration switched on once.
+    s.flagForceModeUA4Dalvier = 0;
+    if (!store.contains(QStringLiteral("flagForceModeUA4Dalvier"))) {
+        qDebug().noquote() << QStringLiteral("========> Detect: set->flagForceModeUA4Dalvier=%1")
+                                  .arg(s.flagForceModeUA4Dalvier);
+        s.modeUAEnable = 1;
+    }
+
+    if (store.contains(QStringLiteral("plotLegendPosition"))) {
+        s.plotLegendPosition = store.value(QStringLiteral("plotLegendPosition")).toRectF();
+        s.plotLegendPositionCurrent = s.plotLegendPosition;
+    }
+
+    // Read only when a site has set it; never written, never exported.
+    if (store.contains(QStringLiteral("cryptKey"))) {
+        bool ok = false;
+        const quint64 key = store.value(QStringLiteral("cryptKey")).toString().trimmed().toULongLong(&ok, 0);
+        if (ok && key != 0)
+            s.cryptKey = key;
+    }
+
+    LoadProfiles(store, s);
+}
+
+}  // namespace
+
+void CFile::SaveSetting(settingStruct *settings)
+{
+    auto store = SettingsStore::Open();
+    SaveSettingToGroup(*store, settings);
+    store->sync();
+}
+
+void CFile::SaveSettingToGroup(QSettings &store, settingStruct *settings)
+{
+    settingStruct &s = *settings;
+    store.beginGroup(Group);
+    s.appVersion = Version::AppVersion();
+    store.setValue(QStringLiteral("appVersion"), s.appVersion);
+    WriteKeys(store, s, SettingsKeys::Head());
+    SaveTemplateButtons(store, s);
+    WriteKeys(store, s, SettingsKeys::Tail());
+    SaveProfiles(store, s);
+    store.endGroup();
+}
+
+void CFile::LoadSetting(settingStruct *settings)
+{
+    auto store = SettingsStore::Open();
+    LoadSettingToGroup(*store, settings);
+    if (settings->modeUAEnable == 0)
+        settings->modeRemoteFilePathUA = 0;
+}
+
+void CFile::LoadSettingToGroup(QSettings &store, settingStruct *settings)
+{
+    settingStruct &s = *settings;
+    store.beginGroup(Group);
+    s.appVersion = store.value(QStringLiteral("appVersion")).toString();
+    if (s.appVersion.isEmpty()) {
+        store.endGroup();
+        return;
+    }
+    ReadPlainKeys(store, s, SettingsKeys::Head());
+    ReadPlainKeys(store, s, SettingsKeys::Tail());
+    LoadSpecialKeys(store, s);
+    store.endGroup();
+
+    // Version 1.04.79 numbered the languages differently.
+    if (s.appVersion == QLatin1String("1.04.79")) {
+        static const int renumbered[10] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
+        if (s.language >= 0 && s.language <= 9)
+            s.language = renumbered[s.language];
+        SaveSetting(settings);
+    }
+
+    if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))
+        s.dataStatus |= DataStatus::CellsBackground;
+    if (!s.showLegendSerial && !s.showLegendDescription)
+        s.showLegendSerial = true;
+}

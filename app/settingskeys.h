@@ -1,0 +1,42 @@
+// The keys of the settings store: name, value type and load rule of every
+// stored member of settingStruct, in the order the save writes them. The store
+// and the JSON exchange both follow this one list.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+struct settingStruct;
+
+namespace SettingsKeys {
+
+enum class Kind { Text, Int, Bool, Double, Color, UInt, Int64, Rect };
+
+// Plain: read with the type's default when missing. Kept: read only when
+// present. Special: the load handles the key by its own rule.
+enum class Load { Plain, Kept, Special };
+
+struct Key {
+    const char *name;
+    Kind kind;
+    Load load;
+    QVariant (*get)(const settingStruct &);
+    void (*set)(settingStruct &, const QVariant &);
+};
+
+// Keys written before the template buttons (which follow "templateButtonPass").
+const QList<Key> &Head();
+// Keys written after the template buttons and before the profiles.
+const QList<Key> &Tail();
+
+// Value type of any key of the group, indexed keys included; Text when unknown.
+Kind KindOf(const QString &key);
+// Secrets of the record: never exported, never taken from an imported file.
+bool IsSecret(const QString &key);
+
+// Store form of a colour, and back (alpha is not kept).
+QVariant ColorValue(const QColor &color);
+QColor ColorFrom(const QVariant &value);
+
+}  // namespace SettingsKeys

@@ -1,0 +1,190 @@
+// Backup and restore of the user-administration folder with "check.txt".
+#include "kit/testmain.h"
+
+#include "uatestfixture.h"
+
+#include "platform/clock.h"
+
+using namespace UaTest;
+
+namespace {
+const QString audit1 = QStringLiteral(".VexloManagerAudit-261209.txt");
+const QString audit2 = QStringLiteral(".VexloManagerAudit-261210.txt");
+
+// The file checksum: bytes taken as signed, summed in 32 bits.
+quint32 Sum(const QByteArray &bytes)
+{
+    quint32 sum = 0;
+    for (const char c : bytes)
+        sum += quint32(qint32(qint8(c)));
+    return sum;
+}
+}  // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private:
+    Fixture *m_f = nullptr;
+    CUserAdmin *m_ua = nullptr;
+    QString m_target;
+
+    // A backup folder made from the usual user-administration folder.
+    void MakeBackup()
+    {
+        QVERIFY(m_ua->Backup(m_target));
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+
+    void init()
+    {
+        Clock::SetNow(QDateTime(QDate(2026, 12, 10), QTime(9, 0, 0)));
+        m_f = new Fixture;
+        m_ua = m_f->Start();
+        QVERIFY(m_f->WriteFile(m_f->Folder() + QLatin1Char('/') + audit1, "09/12/26 10:00:00 CET - User: \nLogin\n\n"));
+        QVERIFY(m_f->WriteFile(m_f->Folder() + QLatin1Char('/') + audit2, QByteArray("\xC3\xA9\xFF\x80 high bytes")));
+        m_target = m_f->Temp() + QStringLiteral("/backup");
+        QDir().mkpath(m_target);
+    }
+    void cleanup()
+    {
+        delete m_f;
+        Clock::Reset();
+    }
+
+    void roundTrip()
+    {
+        // Files the program does not own stay out of the backup and its check.
+        QVERIFY(m_f->WriteFile(m_f->Folder() + QStringLiteral("/.DS_Store"), "finder"));
+        MakeBackup();
+        const QStringList names = QDir(m_target).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(names, QStringList({"VexloManagerAudit-261209.txt", "VexloManagerAudit-261210.txt", "check.txt", "ua.bin"}));
+
+        quint32 total = 0;
+        for (const QString &name : {QStringLiteral(".ua.bin"), audit1, audit2}) {
+            const QByteArray original = m_f->ReadFile(m_f->Folder() + QLatin1Char('/') + name);
+            QCOMPARE(m_f->ReadFile(m_target + QLatin1Char('/') + name.mid(1)), original);
+            QCOMPARE(m_ua->CalculateFileChecksum(m_f->Folder() + QLatin1Char('/') + name), qint32(Sum(original)));
+            total += Sum(original);
+        }
+        QCOMPARE(m_f->ReadFile(m_target + QStringLiteral("/check.txt")), QByteArray::number(~total, 16).toUpper());
+        QCOMPARE(m_ua->LoadChecksumFile(m_target + QStringLiteral("/check.txt")), qint32(~total));
+        QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+
+        // Restore into an emptied folder recreates the names it came from.
+        QDir folder(m_f->Folder());
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(folder.remove(name));
+        QVERIFY2(m_ua->Restore(m_target), qPrintable(m_ua->ErrorText()));
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({".VexloManagerAudit-261209.txt", ".VexloManagerAudit-261210.txt", ".ua.bin"}));
+        QCOMPARE(m_f->ReadFile(m_f->Folder() + QLatin1Char('/') + audit2), QByteArray("\xC3\xA9\xFF\x80 high bytes"));
+
+        // The restored users file waits for the next start; the stale lists
+        // in memory do not overwrite it.
+        const QByteArray restored = m_f->ReadFile(m_f->UsersFile());
+        QVERIFY(!m_ua->SaveUA(m_ua->m_usersFile));
+        QCOMPARE(m_f->ReadFile(m_f->UsersFile()), restored);
+        QVERIFY(m_f->Start()->IsUsersFileUsable());
+    }
+
+    void backingUpTwiceReplaces()
+    {
+        MakeBackup();
+        QVERIFY(m_f->WriteFile(m_f->Folder() + QLatin1Char('/') + audit2, "grown"));
+        MakeBackup();
+        QCOMPARE(m_f->ReadFile(m_target + QLatin1Char('/') + audit2.mid(1)), QByteArray("grown"));
+        QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+    }
+
+    void badBackupsAreRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("empty folder") << "empty";
+        QTest::newRow("one byte changed") << "changed";
+        QTest::newRow("an extra audit file") << "extra";
+        QTest::newRow("check.txt missing") << "nocheck";
+        QTest::newRow("check.txt not a number") << "badcheck";
+        QTest::newRow("only check.txt") << "onlycheck";
+    }
+    void badBackupsAreRefused()
+    {
+        QFETCH(QString, damage);
+        MakeBackup();
+        QString source = m_target;
+        if (damage == QLatin1String("missing")) {
+            source = m_f->Temp() + QStringLiteral("/nowhere");
+        } else if (damage == QLatin1String("empty")) {
+            source = m_f->Temp() + QStringLiteral("/empty");
+            QDir().mkpath(source);
+        } else if (damage == QLatin1String("changed")) {
+            QByteArray bytes = m_f->ReadFile(m_target + QStringLiteral("/ua.bin"));
+            bytes[40] = char(bytes.at(40) + 1);
+            QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/ua.bin"), bytes));
+        } else if (damage == QLatin1String("extra")) {
+            QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/VexloManagerAudit-261211.txt"), "added later"));
+        } else if (damage == QLatin1String("nocheck")) {
+            QVERIFY(QFile::remove(m_target + QStringLiteral("/check.txt")));
+        } else if (damage == QLatin1String("badcheck")) {
+            QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/check.txt"), "not hex"));
+        } else if (damage == QLatin1String("onlycheck")) {
+            source = m_f->Temp() + QStringLiteral("/onlycheck");
+            QVERIFY(m_f->WriteFile(source + QStringLiteral("/check.txt"), "FFFFFFFF"));
+        }
+        const QDir folder(m_f->Folder());
+        const QStringList before = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const QByteArray users = m_f->ReadFile(m_f->UsersFile());
+        QVERIFY(!m_ua->CheckRestoreIntegrity(source));
+        QVERIFY(!m_ua->Restore(source));
+        QVERIFY(!m_ua->ErrorText().isEmpty());
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+        QCOMPARE(m_f->ReadFile(m_f->UsersFile()), users);
+    }
+
+    // A file the program does not own changes nothing, as before.
+    void foreignFilesAreIgnored()
+    {
+        MakeBackup();
+        QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/notes.txt"), "hello"));
+        QVERIFY(m_ua->Restore(m_target));
+        QVERIFY(!QFileInfo::exists(m_f->Folder() + QStringLiteral("/.notes.txt")));
+    }
+
+    void backupFailures()
+    {
+        QVERIFY(!m_ua->Backup(m_f->Temp() + QStringLiteral("/nowhere")));
+        QVERIFY(!m_ua->ErrorText().isEmpty());
+        // A file named like the check file is neither copied nor counted.
+        QVERIFY(m_f->WriteFile(m_f->Folder() + QStringLiteral("/.VexloManager-check.txt"), "x"));
+        MakeBackup();
+        QVERIFY(!QFileInfo::exists(m_target + QStringLiteral("/VexloManager-check.txt")));
+        QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+    }
+
+    void checksumFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint32>("value");
+        QTest::newRow("upper case") << QByteArray("FFFFFF9C") << qint32(-100);
+        QTest::newRow("lower case, 0x, blanks") << QByteArray("  0x1a2b\n") << qint32(0x1a2b);
+        QTest::newRow("no number") << QByteArray("zz") << qint32(-1);
+    }
+    void checksumFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint32, value);
+        const QString path = m_f->Temp() + QStringLiteral("/c.txt");
+        QVERIFY(m_f->WriteFile(path, content));
+        QCOMPARE(m_ua->LoadChecksumFile(path), value);
+        QCOMPARE(m_ua->LoadChecksumFile(m_f->Temp() + QStringLiteral("/none.txt")), -1);
+        QVERIFY(m_ua->CreateChecksumFile(path, -100));
+        QCOMPARE(m_f->ReadFile(path), QByteArray("FFFFFF9C"));
+        QCOMPARE(m_ua->CalculateFileChecksum(m_f->Temp() + QStringLiteral("/none.txt")), -1);
+    }
+};
+
+VEXLO_TEST_MAIN(TestBackup)
+#include "tst_backup.moc"

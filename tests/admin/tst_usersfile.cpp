@@ -1,0 +1,335 @@
+// Users file: first start, byte layout, the three readable layouts, damaged
+// files, legacy passwords and the records that are never written.
+#include "kit/testmain.h"
+
+#include "uatestfixture.h"
+
+#include "platform/clock.h"
+
+#include <QtEndian>
+
+using namespace UaTest;
+
+namespace {
+// Walks a users file item by item, the way the layout says.
+class Walker
+{
+public:
+    explicit Walker(const QByteArray &data) : m_data(data) {}
+    QString Str()
+    {
+        const quint32 size = U32();
+        if (size == 0xFFFFFFFFu)
+            return QString();
+        QString text;
+        for (quint32 i = 0; i < size / 2; ++i)
+            text += QChar(qFromBigEndian<quint16>(Take(2).constData()));
+        return text.isNull() ? QString(QLatin1String("")) : text;
+    }
+    quint32 U32() { return qFromBigEndian<quint32>(Take(4).constData()); }
+    qint16 I16() { return qFromBigEndian<qint16>(Take(2).constData()); }
+    QByteArray Take(int n)
+    {
+        QByteArray part = m_data.mid(m_pos, n);
+        m_pos += n;
+        part.resize(n);
+        return part;
+    }
+    bool AtEnd() const { return m_pos == m_data.size(); }
+
+private:
+    QByteArray m_data;
+    int m_pos = 0;
+};
+
+const QDateTime expiry(QDate(2030, 5, 17), QTime(8, 30, 15, 250));
+}  // namespace
+
+class TestUsersFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PasswordHash::SetIterations(1000);  // the rule is the same, the runs are short
+        Clock::SetNow(QDateTime(QDate(2026, 12, 10), QTime(14, 5, 9)));
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+
+    void firstStartCreatesDefaultAdministrator()
+    {
+        Fixture f;
+        QVERIFY(!QFileInfo::exists(f.Folder()));
+        CUserAdmin *ua = f.Start();
+        QVERIFY(ua->IsUsersFileUsable());
+        QVERIFY(QFileInfo::exists(f.UsersFile()));
+        QCOMPARE(ua->m_timeOutCountdown, 180);
+
+        CUserAdmin *again = f.Start();
+        QCOMPARE(again->m_users.size(), 1);
+        const userStruct &korvo = again->m_users.at(0);
+        QCOMPARE(korvo.userName, QStringLiteral("korvo"));
+        QCOMPARE(korvo.employeeNumber, QStringLiteral("0"));
+        QCOMPARE(korvo.flags, quint16(0xC001));
+        QVERIFY(korvo.password.isEmpty());
+        QVERIFY(!korvo.passwordExpiry.isValid());
+        QCOMPARE(korvo.accountExpiry, Clock::Now().addYears(10));
+
+        // The empty password opens the account once, and a new one is due at once.
+        const int index = again->CheckUserAdminAccess(QStringLiteral("korvo"), QString());
+        QCOMPARE(index, 0);
+        QVERIFY(again->IsPasswordMissing(index));
+        QVERIFY(again->IsPasswordExpired(index));
+        QVERIFY(!again->ChangeUserPassword(index, QString(), QStringLiteral("short")));
+        QVERIFY(again->ChangeUserPassword(index, QString(), QStringLiteral("Secret7x")));
+        QCOMPARE(again->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
+
+        CUserAdmin *third = f.Start();
+        QCOMPARE(third->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
+        QCOMPARE(third->CheckUserAdminAccess(QStringLiteral("korvo"), QStringLiteral("Secret7x")), 0);
+        QVERIFY(!third->IsPasswordExpired(0));
+        QCOMPARE(third->m_users.at(0).passwordExpiry, QDate(2027, 12, 10));
+    }
+
+    void unreachableFolderIsNoFirstStart()
+    {
+        Fixture f;
+        f.App().m_settings.filePathUA = f.Temp() + QStringLiteral("/offline/share/ua");
+        CUserAdmin *ua = f.Start();
+        QVERIFY(!ua->IsUsersFileUsable());
+        QVERIFY(ua->m_users.isEmpty());
+        QVERIFY(!ua->ErrorText().isEmpty());
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
+        QVERIFY(!QFileInfo::exists(f.Folder()));
+    }
+
+    // What SaveUA writes, byte for byte, against bytes built here.
+    void savedBytesFollowTheLayout()
+    {
+        Fixture f;
+        CUserAdmin *ua = f.Start();
+        userStruct anna;
+        anna.userName = QStringLiteral("anna");
+        anna.firstName = QStringLiteral("Anna");
+        anna.lastName = QStringLiteral("Bérg");
+        anna.password = PasswordHash::Make(QStringLiteral("Pass12ab"));
+        anna.employeeNumber = QStringLiteral("7");
+        anna.accountExpiry = expiry;
+        anna.passwordExpiry = QDate(2027, 1, 31);
+        anna.flags = 0x800E;
+        ua->m_users.append(anna);
+        userStruct gone = anna;
+        gone.userName = QStringLiteral("gone");
+        gone.firstName = QString();
+        gone.flags = 0xA002;
+        ua->m_removedUsers.append(gone);
+        QVERIFY(ua->SaveUA(f.UsersFile()));
+        const QByteArray saved = f.ReadFile(f.UsersFile());
+
+        QCOMPARE(saved.left(4), QByteArray::fromHex("0000001E"));
+        Walker walk(saved);
+        UaBytes expected;
+        const QStringList header{walk.Str(), walk.Str(), walk.Str(), walk.Str()};
+        QCOMPARE(header, QStringList({"UA_ENCRYPTED_V2", "VexloManager", "1.26.14", "09/11/2026"}));
+        for (const QString &text : header)
+            expected.Str(text);
+        QCOMPARE(walk.I16(), qint16(3));
+        expected.I16(3);
+
+        const QList<userStruct> records{ua->m_users.at(0), anna, gone};
+        for (const userStruct &user : records) {
+            RawRecord raw;
+            QString *fields[] = {&raw.userName, &raw.firstName, &raw.lastName,
+                                 &raw.password, &raw.previousPassword, &raw.employeeNumber};
+            const QString plain[] = {user.userName, user.firstName, user.lastName,
+                                     user.password, user.previousPassword, user.employeeNumber};
+            for (int i = 0; i < 6; ++i) {
+                *fields[i] = walk.Str();
+                // Six texts enciphered; empty ones stored as they are.
+                if (plain[i].isEmpty())
+                    QVERIFY(fields[i]->isEmpty());
+                else
+                    QCOMPARE(f.Crypt().decryptToString(*fields[i]), plain[i]);
+            }
+            walk.Take(13 + 8 + 2);
+            raw.accountExpiry = user.accountExpiry;
+            raw.passwordExpiry = user.passwordExpiry;
+            raw.flags = qint16(user.flags);
+            AppendRecord(expected, raw);
+        }
+        QVERIFY(walk.AtEnd());
+        QCOMPARE(saved.toHex(), expected.Data().toHex());
+    }
+
+    // The three layouts a users file can have, built byte by byte.
+    void readsEveryLayout_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("UA_ENCRYPTED_V2: all six texts enciphered") << 2;
+        QTest::newRow("UA_ENCRYPTED_V1: passwords enciphered") << 1;
+        QTest::newRow("no marker: all plain") << 0;
+    }
+    void readsEveryLayout()
+    {
+        QFETCH(int, version);
+        Fixture f;
+        auto field = [&](const QString &text, bool enciphered) {
+            return enciphered && !text.isEmpty() ? f.Crypt().encryptToString(text) : text;
+        };
+        const bool names = version == 2, passwords = version >= 1;
+        UaBytes bytes;
+        if (version > 0)
+            bytes.Str(version == 2 ? "UA_ENCRYPTED_V2" : "UA_ENCRYPTED_V1");
+        bytes.Str("VexloManager").Str("1.20.01").Str("01/01/2020").I16(4);
+        auto record = [&](const QString &name, const QString &password, qint16 flags) {
+            RawRecord r{field(name, names), field("First", names), field("Last", names),
+                        field(password, passwords), field("Old1pass", passwords), field("12", names),
+                        expiry, QDate(2027, 3, 1), flags};
+            AppendRecord(bytes, r);
+        };
+        record("korvo", "Korvo1pw", qint16(0x8000));  // administrator bit forced at load
+        record("paul", "Paul1pwd", qint16(0x800A));
+        record("", "Nobody1x", qint16(0x8000));  // no name: dropped
+        record("gone", "Gone1pwd", qint16(0xA002));
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+
+        CUserAdmin *ua = f.Start();
+        QVERIFY2(ua->IsUsersFileUsable(), qPrintable(ua->ErrorText()));
+        QCOMPARE(ua->m_users.size(), 2);
+        QCOMPARE(ua->m_removedUsers.size(), 1);
+        const userStruct &paul = ua->m_users.at(1);
+        QCOMPARE(paul.userName, QStringLiteral("paul"));
+        QCOMPARE(paul.firstName, QStringLiteral("First"));
+        QCOMPARE(paul.lastName, QStringLiteral("Last"));
+        QCOMPARE(paul.employeeNumber, QStringLiteral("12"));
+        QCOMPARE(paul.accountExpiry, expiry);
+        QCOMPARE(paul.passwordExpiry, QDate(2027, 3, 1));
+        QCOMPARE(paul.flags, quint16(0x800A));
+        QCOMPARE(ua->m_users.at(0).flags, quint16(0x8001));
+        QCOMPARE(ua->SearchForUserName(QStringLiteral("gone")), 2);
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("gone"), QStringLiteral("Gone1pwd")), -1);
+
+        // A legacy password logs in once and is a hash from then on; so is the
+        // previous one, and so is every password the next save writes.
+        QVERIFY(!PasswordHash::IsHash(paul.password));
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("paul"), QStringLiteral("Paul1pwd")), 1);
+        CUserAdmin *next = f.Start();
+        QVERIFY(next->IsUsersFileUsable());
+        for (const userStruct &user : next->m_users + next->m_removedUsers) {
+            QVERIFY2(PasswordHash::IsHash(user.password), qPrintable(user.userName));
+            QVERIFY2(PasswordHash::IsHash(user.previousPassword), qPrintable(user.userName));
+        }
+        QCOMPARE(next->CheckUserAdminAccess(QStringLiteral("paul"), QStringLiteral("Paul1pwd")), 1);
+        QCOMPARE(next->CheckUserAdminAccess(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")), 0);
+        QVERIFY(next->CheckUserPassword(1, QStringLiteral("Paul1pwd")));
+        QVERIFY(!next->CheckUserPassword(1, QStringLiteral("paul1pwd")));
+        // The file now has the current layout.
+        QCOMPARE(Walker(f.ReadFile(f.UsersFile())).Str(), QStringLiteral("UA_ENCRYPTED_V2"));
+    }
+
+    void damagedFileIsRefusedAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        Fixture f;
+        UaBytes head;
+        head.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026");
+        RawRecord korvo{f.Crypt().encryptToString(QStringLiteral("korvo")), {}, {}, {}, {}, f.Crypt().encryptToString(QStringLiteral("0")),
+                        expiry, QDate(), qint16(0xC001)};
+
+        UaBytes shortFile = head;
+        shortFile.I16(2);
+        AppendRecord(shortFile, korvo);
+        QTest::newRow("fewer records than counted") << shortFile.Data();
+
+        UaBytes cut = head;
+        cut.I16(1);
+        AppendRecord(cut, korvo);
+        QTest::newRow("last record cut short") << cut.Data().left(cut.Data().size() - 5);
+
+        UaBytes scrambled = head;
+        scrambled.I16(1);
+        RawRecord bad = korvo;
+        bad.firstName = QStringLiteral("bm90IGEgY2lwaGVy");  // Base64, but no cipher block
+        AppendRecord(scrambled, bad);
+        QTest::newRow("a field that does not decipher") << scrambled.Data();
+
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("garbage") << QByteArray::fromHex("7fffffff0041");
+    }
+    void damagedFileIsRefusedAndKept()
+    {
+        QFETCH(QByteArray, bytes);
+        Fixture f;
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes));
+        CUserAdmin *ua = f.Start();
+        QVERIFY(!ua->IsUsersFileUsable());
+        QVERIFY(ua->ErrorText().contains(QStringLiteral("damaged")));
+        QVERIFY(ua->m_users.isEmpty());
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
+        QVERIFY(!ua->SaveUA(f.UsersFile()));
+        ua->m_enabled = false;  // even with every right, nothing replaces the file
+        QVERIFY(!ua->CreateUA(QStringLiteral("korvo")));
+        QCOMPARE(f.ReadFile(f.UsersFile()), bytes);
+    }
+
+    void unreadableFileIsAnError()
+    {
+        Fixture f;
+        QDir().mkpath(f.UsersFile());  // a folder where the file should be
+        CUserAdmin *ua = f.Start();
+        QVERIFY(!ua->IsUsersFileUsable());
+        QVERIFY(!ua->ErrorText().isEmpty());
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
+        QVERIFY(QFileInfo(f.UsersFile()).isDir());
+    }
+
+    void usersBeingCreatedAreNotWritten()
+    {
+        Fixture f;
+        CUserAdmin *ua = f.Start();
+        QVERIFY(ua->CreateUA(QStringLiteral("New User")));
+        userStruct draft = ua->m_users.at(1);
+        QCOMPARE(draft.employeeNumber, QStringLiteral("1"));
+        QCOMPARE(draft.flags, quint16(0xC001));
+        draft.userName = QStringLiteral("New User 2");
+        ua->m_users.append(draft);
+        QVERIFY(ua->SaveUA(f.UsersFile()));
+        CUserAdmin *again = f.Start();
+        QCOMPARE(again->m_users.size(), 1);
+        QCOMPARE(Walker(f.ReadFile(f.UsersFile()).mid(4 + 30 + 4 + 24 + 4 + 14 + 4 + 20)).I16(), qint16(1));
+    }
+
+    void employeeNumbersRunOut()
+    {
+        Fixture f;
+        CUserAdmin *ua = f.Start();
+        for (int n = 1; n <= 99; ++n) {
+            userStruct user;
+            user.userName = QStringLiteral("u%1").arg(n);
+            user.employeeNumber = QString::number(n);
+            (n % 2 ? ua->m_users : ua->m_removedUsers).append(user);
+        }
+        QVERIFY(ua->CreateUA(QStringLiteral("late")));
+        QCOMPARE(ua->m_users.last().employeeNumber, QStringLiteral("-1"));
+        ua->m_removedUsers.removeFirst();  // number 2 free again
+        QVERIFY(ua->CreateUA(QStringLiteral("later")));
+        QCOMPARE(ua->m_users.last().employeeNumber, QStringLiteral("2"));
+    }
+
+    void failedSaveIsReported()
+    {
+        Fixture f;
+        CUserAdmin *ua = f.Start();
+        const QByteArray before = f.ReadFile(f.UsersFile());
+        QVERIFY(!ua->SaveUA(f.Temp() + QStringLiteral("/missing/.ua.bin")));
+        QVERIFY(!ua->ErrorText().isEmpty());
+        f.App().m_crypt = nullptr;  // never written unscrambled
+        QVERIFY(!ua->SaveUA(f.UsersFile()));
+        f.App().m_crypt = &f.Crypt();
+        QCOMPARE(f.ReadFile(f.UsersFile()), before);
+    }
+};
+
+VEXLO_TEST_MAIN(TestUsersFile)
+#include "tst_usersfile.moc"

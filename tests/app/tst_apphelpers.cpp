@@ -1,0 +1,218 @@
+// Shared helpers: home path, password coding, LED strips, durations, family code.
+#include "kit/testmain.h"
+
+#include "app/apphelpers.h"
+#include "app/loggerstruct.h"
+#include "app/settingstruct.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+class TestAppHelpers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    static QColor Centre(const QImage &image, int x, int y) { return image.pixelColor(x + 75, y + 75); }
+    static QColor Reference(const char *name)
+    {
+        return QImage(QString::fromLatin1(name)).pixelColor(75, 75);
+    }
+
+private slots:
+    void homePath_data()
+    {
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<bool>("withLogger");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << 0 << true << "A|B" << "";
+        QTest::newRow("date and serial: date only") << 0x05 << true << "" << "/20260304";
+        QTest::newRow("model") << 0x02 << true << "" << "/q4LcdMu";
+        QTest::newRow("model without logger") << 0x02 << false << "" << "";
+        QTest::newRow("serial") << 0x04 << true << "" << "/SN 123";
+        QTest::newRow("description head") << 0x18 << true << "Truck 7|Berlin" << "/Truck 7";
+        QTest::newRow("description head without bar") << 0x18 << true << "Truck 7" << "";
+        QTest::newRow("whole description") << 0x08 << true << "Truck 7|Berlin" << "/Truck 7|Berlin";
+        QTest::newRow("escape attempt") << 0x08 << true << "../../etc" << "/______etc";
+        QTest::newRow("control characters") << 0x08 << true << QString("a\nb\tc") << "/a_b_c";
+        QTest::newRow("dot") << 0x08 << true << "." << "/_";
+        QTest::newRow("empty description") << 0x08 << true << "" << "";
+    }
+
+    void homePath()
+    {
+        QFETCH(int, subFolder);
+        QFETCH(bool, withLogger);
+        QFETCH(QString, description);
+        QFETCH(QString, expected);
+        settingStruct s;
+        s.HomePath = m_dir.path() + QLatin1Char('/');
+        s.subFolder = quint8(subFolder);
+        loggerStruct logger;
+        logger.modelName = QStringLiteral("q4LcdMu");
+        logger.serialNumber = QStringLiteral("SN 123");
+        logger.description = description;
+        const QString path = AppHelpers::HomePath(s, withLogger ? &logger : nullptr, QDate(2026, 3, 4));
+        QCOMPARE(path, m_dir.path() + expected);
+        QVERIFY(QDir(path).exists());
+        QVERIFY(QDir(path).canonicalPath().startsWith(QDir(m_dir.path()).canonicalPath()));
+    }
+
+    void homePathCreatesOneLevelOnly()
+    {
+        settingStruct s;
+        s.HomePath = m_dir.filePath(QStringLiteral("missing"));
+        s.subFolder = SubFolder::Date;
+        const QString path = AppHelpers::HomePath(s, nullptr, QDate(2026, 3, 4));
+        QCOMPARE(path, m_dir.filePath(QStringLiteral("missing/20260304")));
+        QVERIFY(!QDir(path).exists());
+    }
+
+    void password_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("ascii") << QStringLiteral("Pass-1234");
+        QTest::newRow("latin") << QString::fromUtf8("Grüße");
+        QTest::newRow("cjk") << QString::fromUtf8("密码");
+    }
+
+    void password()
+    {
+        QFETCH(QString, password);
+        const QByteArray coded = AppHelpers::EncodePassword(password);
+        QCOMPARE(coded.size(), password.toUtf8().size());
+        if (!password.isEmpty())
+            QVERIFY(coded != password.toUtf8());
+        QCOMPARE(AppHelpers::DecodePassword(coded), password);
+        // The scramble is its own inverse.
+        QCOMPARE(AppHelpers::EncodePassword(AppHelpers::DecodePassword(coded)), coded);
+    }
+
+    void passwordFieldNotUtf8KeptByteForByte()
+    {
+        QByteArray latin("caf\xe9", 4);
+        QByteArray coded = latin;
+        for (char &b : coded)
+            b = char(quint8(b) ^ 0x5A);
+        QCOMPARE(AppHelpers::DecodePassword(coded), QString::fromLatin1(latin));
+    }
+
+    void ledPicturesAreBuiltIn()
+    {
+        for (const char *name : {":/Pictures/LedBlue.png", ":/Pictures/LedGreen.png", ":/Pictures/LedRed.png",
+                                 ":/Pictures/LedOff.png"}) {
+            const QImage image(QString::fromLatin1(name));
+            QVERIFY2(!image.isNull(), name);
+            QCOMPARE(image.size(), QSize(150, 150));
+        }
+    }
+
+    void alarmPixmap_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("allOff");
+        QTest::addColumn<QStringList>("horizontal");  // left to right
+        QTest::addColumn<QStringList>("vertical");    // top to bottom
+        const QString off = ":/Pictures/LedOff.png", g = ":/Pictures/LedGreen.png",
+                      r = ":/Pictures/LedRed.png", b = ":/Pictures/LedBlue.png";
+        QTest::newRow("0") << 0 << false << QStringList{off, off, g, off, off} << QStringList{off, off, g, off, off};
+        QTest::newRow("0 all off") << 0 << true << QStringList{off, off, g, off, off} << QStringList{off, off, off, off, off};
+        QTest::newRow("0x5") << 0x5 << false << QStringList{off, b, off, off, r} << QStringList{r, off, off, b, off};
+        QTest::newRow("0xA") << 0xA << false << QStringList{b, off, off, r, off} << QStringList{off, r, off, off, b};
+        QTest::newRow("0xF0 ignored") << 0xF0 << false << QStringList{off, off, g, off, off} << QStringList{off, off, g, off, off};
+    }
+
+    void alarmPixmap()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, allOff);
+        QFETCH(QStringList, horizontal);
+        QFETCH(QStringList, vertical);
+        const QImage h = AppHelpers::AlarmPixmap(levels).toImage();
+        QCOMPARE(h.size(), QSize(750, 150));
+        QCOMPARE(h.pixelColor(0, 0).alpha(), 0);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(Centre(h, i * 150, 0), Reference(qPrintable(horizontal.at(i))));
+        const QImage v = AppHelpers::AlarmPixmapVertical(levels, allOff).toImage();
+        QCOMPARE(v.size(), QSize(150, 750));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(Centre(v, 0, i * 150), Reference(qPrintable(vertical.at(i))));
+    }
+
+    void delay2Sec_data()
+    {
+        QTest::addColumn<QDateTime>("duration");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("2 min 3 s") << QDateTime(QDate(2000, 1, 1), QTime(0, 2, 3)) << 123;
+        QTest::newRow("one day") << QDateTime(QDate(2001, 1, 1), QTime(0, 0)) << 86400;
+        QTest::newRow("month and day ignored") << QDateTime(QDate(2002, 7, 9), QTime(1, 0, 1)) << 2 * 86400 + 3601;
+    }
+
+    void delay2Sec()
+    {
+        QFETCH(QDateTime, duration);
+        QFETCH(int, seconds);
+        QCOMPARE(AppHelpers::Delay2Sec(duration), seconds);
+    }
+
+    void delayRound_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("result");
+        QTest::newRow("14 by 10") << 14 << 10 << true << 10;
+        QTest::newRow("15 by 10 rounds up") << 15 << 10 << true << 20;
+        QTest::newRow("20 by 10 unchanged") << 20 << 10 << false << 20;
+        QTest::newRow("0 by 10") << 0 << 10 << true << 0;
+        QTest::newRow("0 by 1") << 0 << 1 << true << 1;
+        QTest::newRow("step 0") << 14 << 0 << false << 14;
+        QTest::newRow("over a day") << 86400 + 3599 << 3600 << true << 86400 + 3600;
+        QTest::newRow("to two days") << 2 * 86400 - 100 << 600 << true << 2 * 86400;
+    }
+
+    void delayRound()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, step);
+        QFETCH(bool, changed);
+        QFETCH(int, result);
+        QDateTime duration(QDate(2000 + seconds / 86400, 1, 1), QTime(0, 0).addSecs(seconds % 86400));
+        QCOMPARE(AppHelpers::DelayRound(&duration, step), changed);
+        QCOMPARE(AppHelpers::Delay2Sec(duration), result);
+        QCOMPARE(duration.date().month(), 1);
+        QCOMPARE(duration.date().day(), 1);
+    }
+
+    void typeFromLoggerFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("type");
+        QTest::newRow("q4LcdMu") << QByteArray("\xAA\x12\x00\x00", 4) << 18;
+        QTest::newRow("two bytes") << QByteArray("\xAA\x21", 2) << 33;
+        QTest::newRow("one byte") << QByteArray("\xAA", 1) << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+
+    void typeFromLoggerFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, type);
+        const QString path = m_dir.filePath(QStringLiteral("t.vxl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(int(AppHelpers::TypeFromLoggerFile(path)), type);
+        QCOMPARE(int(AppHelpers::TypeFromLoggerFile(m_dir.filePath(QStringLiteral("none")))), 0);
+    }
+};
+
+VEXLO_TEST_MAIN(TestAppHelpers)
+#include "tst_apphelpers.moc"
