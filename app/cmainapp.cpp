@@ -1,6 +1,7 @@
 // Application object: construction and lifetime.
 #include "app/cmainapp.h"
 
+#include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/mainwindowlink.h"
@@ -8,10 +9,6 @@
 #include "platform/settingsstore.h"
 #include "service/cproduction.h"
 #include "views/ctable.h"
-#if __has_include("admin/cuseradmin.h")
-#include "admin/cuseradmin.h"
-#define VEXLO_HAVE_USERADMIN 1
-#endif
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -82,26 +79,19 @@ CMainApp::CMainApp(QObject *parent)
     else if (m_settings.language == 0)
         InitChineseCodes();
 
-#ifdef VEXLO_HAVE_USERADMIN
     m_userAdmin = new CUserAdmin(this);
     m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
     if (m_settings.UserAdminLogoutTime < 1)
         m_settings.UserAdminLogoutTime = 3;
     m_userAdmin->m_timeOutMinutes = m_settings.UserAdminLogoutTime;
-#else
-    if (m_settings.UserAdminLogoutTime < 1)
-        m_settings.UserAdminLogoutTime = 3;
-#endif
 
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 CMainApp::~CMainApp()
 {
-#ifdef VEXLO_HAVE_USERADMIN
     if (m_userAdmin && m_userAdmin->m_loggedUser != -1)
         m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
-#endif
     const QRectF &working = m_settings.plotLegendPositionCurrent;
     const QRectF &stored = m_settings.plotLegendPosition;
     if (!qFuzzyCompare(working.x(), stored.x()) || !qFuzzyCompare(working.y(), stored.y())
@@ -112,10 +102,8 @@ CMainApp::~CMainApp()
     }
     QCoreApplication::instance()->removeEventFilter(this);
     // The user administration scrambles with m_crypt: it goes first.
-#ifdef VEXLO_HAVE_USERADMIN
     delete m_userAdmin;
     m_userAdmin = nullptr;
-#endif
     delete m_crypt;
     m_crypt = nullptr;
 }

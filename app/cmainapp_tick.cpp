@@ -1,11 +1,8 @@
 // Application object: detection tick, disconnection check and reloads.
 #include "app/cmainapp.h"
 
-#include "app/mainwindowlink.h"
-#if __has_include("admin/cuseradmin.h")
 #include "admin/cuseradmin.h"
-#define VEXLO_HAVE_USERADMIN 1
-#endif
+#include "app/mainwindowlink.h"
 #include "app/serverrequests.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -80,27 +77,15 @@ void CMainApp::Timer()
 
 bool CMainApp::UserLoggedIn() const
 {
-#ifdef VEXLO_HAVE_USERADMIN
     return m_userAdmin && m_userAdmin->m_loggedUser >= 0;
-#else
-    return false;
-#endif
 }
 
 bool CMainApp::LoginPending()
 {
     if (m_settings.modeUAEnable == 0)
         return false;
-#ifdef VEXLO_HAVE_USERADMIN
-    if (m_userAdmin && m_userAdmin->m_enabled && m_userAdmin->m_timeOutCountdown != 0
-        && m_userAdmin->m_loggedUser != -1) {
-        --m_userAdmin->m_timeOutCountdown;
-        if (m_userAdmin->m_timeOutCountdown == 0) {
-            m_userAdmin->m_logoutRequest = true;
-            m_userAdmin->m_autoLogout = true;
-        }
-    }
-#endif
+    if (m_userAdmin)
+        m_userAdmin->TimeOutTick();
     return !UserLoggedIn();
 }
 
@@ -345,10 +330,8 @@ bool CMainApp::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-#ifdef VEXLO_HAVE_USERADMIN
         if (m_userAdmin && m_userAdmin->m_enabled && m_userAdmin->m_loggedUser != -1)
             m_userAdmin->UpdateTimeOut();
-#endif
         break;
     default:
         break;

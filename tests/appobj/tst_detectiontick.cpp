@@ -4,7 +4,10 @@
 
 #include "appobj/fakewindow.h"
 
+#include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+
+#include <QKeyEvent>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -158,6 +161,43 @@ private slots:
         m_app->m_settings.modeUAEnable = 0;
         Tick();
         QVERIFY(m_app->m_loggers.isEmpty());
+    }
+
+    void loggedInUserLetsTheTickWork()
+    {
+        m_app->m_loggers << Logger("-a", true, false);
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.modeUAEnable = 1;
+        m_app->m_userAdmin->m_enabled = true;
+        m_app->m_userAdmin->m_loggedUser = 0;
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+    }
+
+    void automaticLogout()
+    {
+        CUserAdmin *admin = m_app->m_userAdmin;
+        m_app->m_settings.modeUAEnable = 1;
+        admin->m_enabled = true;
+        admin->m_loggedUser = 0;
+        admin->m_timeOutMinutes = 3;
+        // Input anywhere in the application restarts the countdown.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QObject anywhere;
+        QCoreApplication::sendEvent(&anywhere, &key);
+        QCOMPARE(admin->m_timeOutCountdown, 180);
+        for (int tick = 1; tick < 180; ++tick)
+            Tick();
+        QVERIFY(!admin->m_logoutRequest);
+        Tick();
+        QVERIFY(admin->m_logoutRequest);
+        QVERIFY(admin->m_autoLogout);
+
+        // Nobody logged in: input does not start a countdown.
+        admin->m_loggedUser = -1;
+        admin->m_timeOutCountdown = 0;
+        QCoreApplication::sendEvent(&anywhere, &key);
+        QCOMPARE(admin->m_timeOutCountdown, 0);
     }
 
     void reloadCountdowns_data()

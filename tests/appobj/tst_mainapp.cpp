@@ -1,7 +1,9 @@
 // The application object's construction and lifetime.
 #include "kit/testmain.h"
 
+#include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "platform/clock.h"
 #include "app/cfile.h"
 #include "platform/settingsstore.h"
 
@@ -17,6 +19,12 @@ private:
         auto store = SettingsStore::Open();
         store->clear();
         store->beginGroup(QStringLiteral("Settings"));
+        // A record counts as stored once it carries its version.
+        // (and, from this version on, the user-administration marker).
+        if (!values.isEmpty()) {
+            store->setValue(QStringLiteral("appVersion"), QStringLiteral("1.26.14"));
+            store->setValue(QStringLiteral("flagForceModeUA4Dalvier"), 0);
+        }
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             store->setValue(it.key(), it.value());
         store->endGroup();
@@ -73,9 +81,45 @@ private slots:
         QObject window;
         CMainApp app(&window);
         QCOMPARE(app.m_settings.UserAdminLogoutTime, used);
+        QCOMPARE(app.m_userAdmin->m_timeOutMinutes, used);
         // Not saved by the construction itself.
         auto store = SettingsStore::Open();
         QCOMPARE(store->value("Settings/UserAdminLogoutTime").toInt(), stored);
+    }
+
+    void userAdministrationFollowsTheSetting_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("off") << 0;
+        QTest::newRow("on") << 1;
+    }
+
+    void userAdministrationFollowsTheSetting()
+    {
+        QFETCH(int, mode);
+        Store({{"modeUAEnable", mode}});
+        QObject window;
+        CMainApp app(&window);
+        QCOMPARE(app.m_userAdmin->m_enabled, mode != 0);
+        QCOMPARE(app.m_userAdmin->parent(), &app);
+    }
+
+    void closingWhileLoggedInAuditsLogout()
+    {
+        Clock::SetNow(QDateTime(QDate(2026, 3, 4), QTime(10, 0), Clock::Zone()));
+        {
+            QObject window;
+            CMainApp app(&window);
+            QVERIFY(!app.m_userAdmin->ReadAudit(QDate(2026, 3, 4)).contains("Logout"));
+        }
+        QObject window;
+        auto *app = new CMainApp(&window);
+        QVERIFY(!app->m_userAdmin->ReadAudit(QDate(2026, 3, 4)).contains("Logout"));
+        app->m_userAdmin->m_loggedUser = 0;
+        delete app;
+        CMainApp reader(&window);
+        QVERIFY(reader.m_userAdmin->ReadAudit(QDate(2026, 3, 4)).contains("Logout"));
+        Clock::Reset();
     }
 
     void legendPositionSavedAtExitOnlyWhenMoved()
