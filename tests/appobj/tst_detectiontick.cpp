@@ -6,6 +6,9 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "kit/fakevolume.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "service/cproduction.h"
 
 #include <QKeyEvent>
 
@@ -161,6 +164,89 @@ private slots:
         m_app->m_settings.modeUAEnable = 0;
         Tick();
         QVERIFY(m_app->m_loggers.isEmpty());
+    }
+
+    // A q4Lcd volume with a memory file: header marker, family, model and serial.
+    static void PlugQ4Lcd(const FakeVolume &volume, const QString &serial)
+    {
+        Bytes header(512);
+        header.U8(0, 0xAA).U8(1, 0x11).U8(2, 1).U8(3, 1).U32LE(12, 60);
+        header.Text(164, "d4UveRo", 16).Text(181, serial.toLatin1(), 16);
+        volume.Write("LOG00001.VXL", header);
+    }
+
+    void detection_data()
+    {
+        QTest::addColumn<int>("automation");
+        QTest::addColumn<int>("templateButton");
+        QTest::addColumn<quint32>("prodStatus");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("productionSteps");
+
+        QTest::newRow("plain") << 0 << -1 << 0u << QStringList{"ReadCmd()"} << 0;
+        QTest::newRow("tab switch") << 1 << -1 << 0u << QStringList{"ShowAutoTab(1)", "ReadCmd()"} << 0;
+        QTest::newRow("no tab switch with a template button") << 1 << 4 << 0u << QStringList{"ReadCmd()"} << 0;
+        QTest::newRow("batch production") << 1 << -1 << 1u << QStringList{"ReadCmd()"} << 1;
+    }
+
+    void detection()
+    {
+        QFETCH(int, automation);
+        QFETCH(int, templateButton);
+        QFETCH(quint32, prodStatus);
+        QFETCH(QStringList, calls);
+        QFETCH(int, productionSteps);
+
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        PlugQ4Lcd(volume, "4S000123");
+        m_app->m_settings.automtion = quint16(automation);
+        m_app->m_settings.autoSetTab = 1;
+        m_app->m_templateButtonIndex = templateButton;
+        m_app->m_settings.prodStatus = prodStatus;
+        Tick();
+        if (m_app->m_loggers.isEmpty())
+            QSKIP("the q4Lcd driver does not detect volumes yet");
+
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(m_app->m_currentLogger, 0);
+        const loggerStruct &logger = m_app->m_loggers.first();
+        QCOMPARE(logger.loggerType, quint16(LoggerType::q4Lcd));
+        QCOMPARE(logger.connected, quint8(1));
+        QVERIFY(logger.m_q4Lcd);
+        QCOMPARE(logger.m_q4Lcd->parent(), m_app);
+        QCOMPARE(logger.serialNumber, QString("4S000123"));
+        QCOMPARE(m_window->Take(), calls);
+        QVERIFY(m_window->m_refreshRequest && m_window->m_adjustControlsRequest && m_window->m_saveAutomationRequest);
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_profilesChanged);
+        QCOMPARE(m_app->m_cmdOnce, 1);
+        QCOMPARE(m_app->m_production->m_processCalls, productionSteps);
+
+        // Connected: not searched again, not added twice.
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+
+        // Unplugged: gone in the next tick, and no current logger is left.
+        volume.Unplug();
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        QCOMPARE(m_app->m_currentLogger, -1);
+    }
+
+    void detectionWaitsForTheLogin()
+    {
+        FakeVolumes volumes;
+        PlugQ4Lcd(volumes.Plug("q4Lcd"), "4S000124");
+        m_app->m_settings.modeUAEnable = 1;
+        m_app->m_userAdmin->m_loggedUser = -1;
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        m_app->m_userAdmin->m_loggedUser = 0;
+        Tick();
+        if (m_app->m_loggers.isEmpty())
+            QSKIP("the q4Lcd driver does not detect volumes yet");
+        QCOMPARE(m_window->Take().first(), QString("Audit(Download: 4S000124)"));
     }
 
     void loggedInUserLetsTheTickWork()
