@@ -12,17 +12,15 @@ const QString auditName = QStringLiteral(".VexloManagerAudit");
 
 // Texts from users and loggers go into the trail verbatim except for line
 // breaks and other control characters: those are written as escapes, so that
-// no text can start a line of its own that reads like an entry header. The
-// backslash is escaped as well, which keeps the escapes unambiguous.
+// no text can start a line of its own that reads like an entry header. A
+// backslash stays as it is: file paths in the entries must read as typed.
 QString EscapeAuditText(const QString &text)
 {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         const ushort code = c.unicode();
-        if (c == QLatin1Char('\\'))
-            out += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n'))
+        if (c == QLatin1Char('\n'))
             out += QStringLiteral("\\n");
         else if (c == QLatin1Char('\r'))
             out += QStringLiteral("\\r");

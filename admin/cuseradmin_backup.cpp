@@ -115,6 +115,7 @@ bool CUserAdmin::Backup(const QString &folder)
         return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
 
     quint32 total = 0;
+    int copied = 0;
     for (const QFileInfo &info : FolderFiles(m_folder)) {
         qDebug() << QStringLiteral("Backup: %1").arg(info.fileName());
         const QString backupName = VisibleName(info.fileName());
@@ -128,9 +129,18 @@ bool CUserAdmin::Backup(const QString &folder)
         if (!WriteFile(target, bytes))
             return false;
         total += Checksum(bytes);
+        ++copied;
     }
     if (!CreateChecksumFile(checkPath, qint32(~total)))
         return false;
+    // Files of an earlier backup of another folder may still lie in the target
+    // and would make this one fail at restore time: a backup that cannot be
+    // restored is not a success.
+    QList<backupFileStruct> files;
+    if (copied > 0 && !ReadBackupSet(folder, &files))
+        return Fail(tr("The backup in %1 cannot be restored: the folder holds user administration files that were "
+                       "not part of this backup. Choose an empty folder.")
+                        .arg(QDir::toNativeSeparators(folder)));
     return true;
 }
 

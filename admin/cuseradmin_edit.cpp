@@ -91,9 +91,20 @@ bool CUserAdmin::RemoveUser(int row)
     const int active = m_users.size();
     if (row < 0 || row >= active + m_removedUsers.size())
         return Fail(tr("No such user."));
+    // Memory and file stay alike: a failed save takes the removal back.
+    const QList<userStruct> users = m_users, removedUsers = m_removedUsers;
+    const int logged = m_loggedUser;
+    auto saveOrUndo = [&]() {
+        if (SaveUA(m_usersFile))
+            return true;
+        m_users = users;
+        m_removedUsers = removedUsers;
+        m_loggedUser = logged;
+        return false;
+    };
     if (row >= active) {
         m_removedUsers.removeAt(row - active);  // a removed user deleted for good
-        return SaveUA(m_usersFile);
+        return saveOrUndo();
     }
     if (m_users.at(row).userName == defaultAdmin)
         return Fail(tr("The default administrator cannot be removed."));
@@ -107,7 +118,7 @@ bool CUserAdmin::RemoveUser(int row)
         if (m_loggedUser > row)
             --m_loggedUser;  // the logged-in user keeps being the same record
     }
-    return SaveUA(m_usersFile);
+    return saveOrUndo();
 }
 
 bool CUserAdmin::SetTimeOutMinutes(int minutes)

@@ -16,9 +16,14 @@ namespace AppHelpers {
 namespace {
 
 constexpr int LedSize = 150;
-// The loggers' password field scramble: every byte XORed with one constant,
-// which makes the mapping its own inverse.
-constexpr quint8 PasswordScramble = 0x5A;
+// The loggers' password field scramble, as their firmware applies it: bits 0
+// and 7 exchanged, then all eight bits inverted. Applying it twice gives the
+// byte back, and no byte of an ordinary text becomes 0 (the field's end).
+quint8 ScramblePasswordByte(quint8 b)
+{
+    const quint8 swapped = quint8((b & 0x7E) | ((b & 0x01) << 7) | ((b & 0x80) >> 7));
+    return quint8(~swapped);
+}
 
 enum Led { LedBlue, LedGreen, LedRed, LedOff };
 
@@ -93,7 +98,7 @@ QByteArray EncodePassword(const QString &password)
 {
     QByteArray bytes = password.toUtf8();
     for (char &b : bytes)
-        b = char(quint8(b) ^ PasswordScramble);
+        b = char(ScramblePasswordByte(quint8(b)));
     return bytes;
 }
 
@@ -101,7 +106,7 @@ QString DecodePassword(const QByteArray &bytes)
 {
     QByteArray plain = bytes;
     for (char &b : plain)
-        b = char(quint8(b) ^ PasswordScramble);
+        b = char(ScramblePasswordByte(quint8(b)));
     // UTF-8 like the encoding; a field that is no valid UTF-8 (typed on the
     // logger itself) is kept byte for byte instead of being mangled.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -17,6 +17,7 @@ namespace {
 
 const QString Group = QStringLiteral("Settings");
 constexpr double DefaultActivationEnergy = 83.1447;
+constexpr int MaxProfiles = 1000;
 
 QString Indexed(const char *name, int index)
 {
@@ -109,7 +110,9 @@ void LoadProfiles(QSettings &store, settingStruct &s)
     s.profiles.clear();
     if (!store.contains(QStringLiteral("profilesCount")))
         return;
-    const int count = store.value(QStringLiteral("profilesCount")).toInt();
+    // A damaged store or an imported file may claim any count; reading billions
+    // of empty profiles would exhaust memory, so the list is bounded.
+    const int count = qMin(store.value(QStringLiteral("profilesCount")).toInt(), MaxProfiles);
     for (int i = 0; i < count; ++i) {
         profileStruct profile;
         profile.name = store.value(Indexed("profileName", i)).toString();
@@ -180,6 +183,17 @@ void CFile::SaveSetting(settingStruct *settings)
     auto store = SettingsStore::Open();
     SaveSettingToGroup(*store, settings);
     store->sync();
+}
+
+bool CFile::SaveSettingChecked(settingStruct *settings)
+{
+    auto store = SettingsStore::Open();
+    SaveSettingToGroup(*store, settings);
+    store->sync();
+    if (store->status() == QSettings::NoError)
+        return true;
+    m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
+    return false;
 }
 
 void CFile::SaveSettingToGroup(QSettings &store, settingStruct *settings)

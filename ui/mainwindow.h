@@ -4,6 +4,10 @@
 #include <QMainWindow>
 #include <QString>
 
+namespace Ui {
+class MainWindow;
+}
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -15,6 +19,9 @@ public:
     // The logger data file named on the command line, opened as a document.
     void SetArg(const QString &arg);
     QString Arg() const { return m_arg; }
+
+    // The generated form; the logger families fill and read the configuration tab through it.
+    Ui::MainWindow *ui;
 
 private:
     QString m_arg;

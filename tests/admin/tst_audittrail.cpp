@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("line break") << "Message: first\n10/12/26 14:05:09 CET - User: Boss\nForged"
                                     << "Message: first\\n10/12/26 14:05:09 CET - User: Boss\\nForged";
         QTest::newRow("carriage return and tab") << "a\r\nb\tc" << "a\\r\\nb\\tc";
-        QTest::newRow("backslash stays readable") << "C:\\data\\n1" << "C:\\\\data\\\\n1";
+        QTest::newRow("backslash stays as typed") << "Save file: C:\\data\\n1.vxl" << "Save file: C:\\data\\n1.vxl";
         QTest::newRow("other controls") << QString::fromUtf8("x\x01y\x7f\u2028z") << "x\\u0001y\\u007f\\u2028z";
         QTest::newRow("plain text unchanged") << QString::fromUtf8("Save file: /tmp/Käse 25°C.vxl")
                                              << QString::fromUtf8("Save file: /tmp/Käse 25°C.vxl");

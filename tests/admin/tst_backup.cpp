@@ -99,6 +99,19 @@ private slots:
         QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
     }
 
+    // A folder still holding files of another backup would give a backup
+    // that fails its own check: reported at once, not at restore time.
+    void staleFilesInTheTargetFailTheBackup()
+    {
+        QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/VexloManagerAudit-250101.txt"), "other machine"));
+        QVERIFY(!m_ua->Backup(m_target));
+        QVERIFY(m_ua->ErrorText().contains(QStringLiteral("cannot be restored")));
+        QVERIFY(!m_ua->CheckRestoreIntegrity(m_target));
+        QVERIFY(QFile::remove(m_target + QStringLiteral("/VexloManagerAudit-250101.txt")));
+        MakeBackup();
+        QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+    }
+
     void badBackupsAreRefused_data()
     {
         QTest::addColumn<QString>("damage");

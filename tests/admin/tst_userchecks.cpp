@@ -378,6 +378,23 @@ private slots:
         QCOMPARE(again->m_removedUsers.at(0).userName, QStringLiteral("admin"));
         m_ua = again;
     }
+
+    // A removal the users file could not take is taken back in memory too.
+    void failedRemovalChangesNothing()
+    {
+        m_ua->m_enabled = true;
+        m_ua->SetLoggedUser(3);
+        m_ua->m_users[3].flags = 0x8001;
+        m_ua->m_usersFile = m_fixture->Temp() + QStringLiteral("/missing/.ua.bin");
+        QVERIFY(!m_ua->RemoveUser(1));
+        QVERIFY(!m_ua->ErrorText().isEmpty());
+        QCOMPARE(m_ua->m_users.size(), 4);
+        QCOMPARE(m_ua->m_removedUsers.size(), 1);
+        QCOMPARE(m_ua->SearchForUserName(QStringLiteral("admin")), 1);
+        QCOMPARE(m_ua->LoggedUserName(), QStringLiteral("sleeper"));
+        QVERIFY(!m_ua->RemoveUser(4));
+        QCOMPARE(m_ua->SearchForUserName(QStringLiteral("gone")), 4);
+    }
 };
 
 VEXLO_TEST_MAIN(TestUserChecks)

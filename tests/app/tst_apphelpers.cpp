@@ -94,13 +94,31 @@ private slots:
         QCOMPARE(AppHelpers::EncodePassword(AppHelpers::DecodePassword(coded)), coded);
     }
 
+    // The bytes the loggers' firmware keeps in its password field: bits 0 and 7
+    // exchanged, then every bit inverted.
+    void passwordFieldBytes_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("Aa10") << QStringLiteral("Aa10") << QByteArray::fromHex("3f1f4fcf");
+        QTest::newRow("bits 0 and 7 clear") << QStringLiteral("~ ") << QByteArray::fromHex("81df");
+        QTest::newRow("two-byte UTF-8") << QString::fromUtf8("\xc3\xa9") << QByteArray::fromHex("3c56");
+    }
+
+    void passwordFieldBytes()
+    {
+        QFETCH(QString, password);
+        QFETCH(QByteArray, field);
+        QCOMPARE(AppHelpers::EncodePassword(password), field);
+        QCOMPARE(AppHelpers::DecodePassword(field), password);
+        QVERIFY(!field.contains('\0'));
+    }
+
     void passwordFieldNotUtf8KeptByteForByte()
     {
-        QByteArray latin("caf\xe9", 4);
-        QByteArray coded = latin;
-        for (char &b : coded)
-            b = char(quint8(b) ^ 0x5A);
-        QCOMPARE(AppHelpers::DecodePassword(coded), QString::fromLatin1(latin));
+        // "caf" and the Latin-1 byte 0xE9, as scrambled in the field.
+        const QByteArray coded = QByteArray::fromHex("1d1f9916");
+        QCOMPARE(AppHelpers::DecodePassword(coded), QString::fromLatin1("caf\xe9"));
     }
 
     void ledPicturesAreBuiltIn()

@@ -193,6 +193,17 @@ private slots:
         QCOMPARE(t.plotLegendPosition, QRectF());
     }
 
+    void importOfAnAbsurdProfileCountIsBounded()
+    {
+        CFile file(nullptr);
+        settingStruct s;
+        QVERIFY(file.ImportSettingsFromJson(&s, WriteFile(QStringLiteral("count.json"), "{\"settings\": {\n"
+            "            \"Settings/appVersion\": \"1.26.14\", \"Settings/flagForceModeUA4Dalvier\": 0,\n"
+            "            \"Settings/profilesCount\": 2000000000, \"Settings/profileName0\": \"Frozen\"}}")));
+        QVERIFY(s.profiles.size() <= 1000);
+        QCOMPARE(s.profiles.value(0).name, QStringLiteral("Frozen"));
+    }
+
     void exportFailures()
     {
         CFile file(nullptr);

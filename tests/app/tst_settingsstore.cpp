@@ -7,6 +7,9 @@
 #include "platform/settingsstore.h"
 #include "settings/csettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 class TestSettingsStore : public QObject
@@ -286,6 +289,28 @@ private slots:
         // The conversion's save ran before the dataStatus rule.
         QCOMPARE(Stored(QStringLiteral("dataStatus")).toInt(), 0x0F);
         QCOMPARE(s.dataStatus, quint16(0x8F));
+    }
+
+    void checkedSaveReportsAStoreThatCannotBeWritten()
+    {
+        CFile file(nullptr);
+        settingStruct s = SettingsFixture::Filled();
+        QVERIFY(file.SaveSettingChecked(&s));
+        QCOMPARE(Stored(QStringLiteral("language")).toInt(), 5);
+
+        // The store's folder is taken by a file: nothing can be written there.
+        const QFileInfo storeFile(SettingsStore::Open()->fileName());
+        const QString folder = storeFile.absolutePath();
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        s.language = 6;
+        const bool saved = file.SaveSettingChecked(&s);
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+        QVERIFY(!saved);
+        QVERIFY(!file.LastError().isEmpty());
     }
 
     void cryptKeyReadOnlyWhenSet()

@@ -1,0 +1,59 @@
+// Stepping date-time editor of the reassessment range.
+#include "ui/cdatetimeedit.h"
+
+CDateTimeEdit::CDateTimeEdit(QWidget *parent)
+    : QDateTimeEdit(parent)
+{
+}
+
+void CDateTimeEdit::stepBy(int steps)
+{
+    const Section section = currentSection();
+    const QDateTime current = dateTime();
+    QDateTime next;
+    switch (section) {
+    case SecondSection:
+        next = current.addSecs(steps);
+        break;
+    case MinuteSection:
+        next = current.addSecs(qint64(steps) * 60);
+        break;
+    case HourSection:
+        next = current.addSecs(qint64(steps) * 3600);
+        break;
+    case DaySection:
+        next = current.addDays(steps);
+        break;
+    case MonthSection:
+        next = current.addMonths(steps);
+        break;
+    case YearSection:
+        next = current.addYears(steps);
+        break;
+    default:
+        // Milliseconds and AM/PM keep the editor's own stepping.
+        QDateTimeEdit::stepBy(steps);
+        return;
+    }
+
+    // A step beyond a limit lands on the limit rather than being refused.
+    if (next < minimumDateTime())
+        next = minimumDateTime();
+    else if (next > maximumDateTime())
+        next = maximumDateTime();
+
+    setDateTime(next);
+    // Keep the same section selected so that repeated steps go on working on it.
+    setSelectedSection(section);
+}
+
+QAbstractSpinBox::StepEnabled CDateTimeEdit::stepEnabled() const
+{
+    StepEnabled enabled = StepNone;
+    const QDateTime current = dateTime();
+    if (current < maximumDateTime())
+        enabled |= StepUpEnabled;
+    if (current > minimumDateTime())
+        enabled |= StepDownEnabled;
+    return enabled;
+}

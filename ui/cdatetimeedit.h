@@ -1,0 +1,19 @@
+// Date-time editor whose arrows and wheel step real time: a step in one section
+// carries into the next, and a step past a limit stops at the limit.
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QDateTimeEdit>
+
+class CDateTimeEdit : public QDateTimeEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CDateTimeEdit(QWidget *parent = nullptr);
+
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+};
