@@ -23,6 +23,9 @@ public:
     // The generated form; the logger families fill and read the configuration tab through it.
     Ui::MainWindow *ui;
 
+    // Set while code fills the configuration tab: its change handlers then return at once.
+    bool m_updatingControls = false;
+
 private:
     QString m_arg;
 };

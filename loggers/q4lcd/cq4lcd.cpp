@@ -3,11 +3,11 @@
 
 #include "app/cmainapp.h"
 
-#include <QtEndian>
+#include <algorithm>
+#include <limits>
 
 Cq4Lcd::Cq4Lcd(QObject *parent)
-    : QObject(parent), Vexlo(q4LcdHeader::Size, 0), vexloMem(q4LcdHeader::Size, 0),
-      m_headerCopy(q4LcdHeader::Size, 0)
+    : QObject(parent), Vexlo(q4LcdHeader::Size, 0), vexloMem(q4LcdHeader::Size, 0)
 {
 }
 
@@ -18,9 +18,8 @@ CMainApp *Cq4Lcd::App() const
 
 const settingStruct *Cq4Lcd::Settings() const
 {
-    static const settingStruct defaults;
     const CMainApp *app = App();
-    return app ? &app->m_settings : &defaults;
+    return app ? &app->m_settings : &m_detachedSettings;
 }
 
 bool Cq4Lcd::Fail(const QString &text)
@@ -114,4 +113,46 @@ bool Cq4Lcd::MktValue(double *celsius) const
 bool Cq4Lcd::IsSignedSampleModel(const QString &modelName) const
 {
     return modelName.endsWith(QLatin1String("LcdC")) || modelName.endsWith(QLatin1String("PexaC"));
+}
+
+namespace {
+// German translations of the duration format use other unit letters; the logger
+// and the reports expect d, h, m and s.
+constexpr int kGermanLanguage = 2;
+
+int ClampToInt(qint64 seconds)
+{
+    return int(std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max()));
+}
+}
+
+QString Cq4Lcd::DurationText(qint64 seconds) const
+{
+    const QDateTime value = Sec2TimeControl(ClampToInt(seconds));
+    QString text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+    text.replace(QLatin1Char('u'), QLatin1Char('h'));
+    if (Settings()->language == kGermanLanguage) {
+        text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+        text.replace(QLatin1Char('S'), QLatin1Char('h'));
+        text.replace(QLatin1Char('M'), QLatin1Char('m'));
+        text.replace(QLatin1Char('T'), QLatin1Char('d'));
+        text.chop(1);
+        text.append(QLatin1Char('s'));
+    }
+    // Only three day digits: the thousands digit of the year goes.
+    return text.mid(1);
+}
+
+QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)
+{
+    const qint64 channels = channelCount > 0 ? channelCount : 1;
+    const qint64 seconds = qint64(interval) * U16(q4LcdHeader::nbRecordMax) / channels;
+    QString text = Sec2TimeControl(ClampToInt(seconds))
+                       .toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+    if (Settings()->language == kGermanLanguage) {
+        text.chop(1);
+        text.append(QLatin1Char('s'));
+    }
+    text.append(QLatin1String(" max.)"));
+    return QStringLiteral("(=") + text.mid(1);
 }

@@ -11,16 +11,17 @@
 #pragma once
 
 #include "app/loggerstruct.h"
+#include "app/settingstruct.h"
 #include "loggers/common/loggerclock.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class CMainApp;
-struct settingStruct;
 namespace Ui { class MainWindow; }
 
 // Byte offsets of the q4Lcd memory header (little-endian numbers unless noted).
@@ -163,9 +164,13 @@ public:
     // --- data file ---
     bool SaveLoggerFile(const QString &path);
     bool LoadLoggerFile(const QString &path, bool raw);
+    // Header, records and trailer as the data file holds them.
+    bool WriteDataFile(QIODevice *device);
 
     // --- command file and live readout ---
-    static QString CmdPathOf(const QString &path);
+    // "CMD.TXT" in the folder of path; a bare name resolves against the folder of
+    // the memory file, never against the working folder.
+    QString CmdPathOf(const QString &path) const;
     bool SaveCmd2Logger(const QString &path, const QString &text);
     bool SyncRTC(loggerStruct *logger);
     bool StopLogger(loggerStruct *logger);
@@ -174,11 +179,15 @@ public:
     QString FormatTempToString(double celsius) const;
     bool CheckLoggerRTC();
     static QString SetClockCommand(const QDateTime &wallClock);
+    // Current wall-clock time of the configured time zone (local time when the
+    // setting names no valid zone).
+    QDateTime ConfiguredZoneNow() const;
 
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     QString CalculateDurationMax(int interval, int channelCount);
-    // Stand-ins until the configuration encoding and link Parts are built.
+    // Stand-ins until the configure command (encoding, template loader) and the
+    // calibration-certificate link are built.
     void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
     void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
     void LoadTemplate(const QString &path);
@@ -195,7 +204,7 @@ public:
     QString m_bookmarkSnippet;
     QByteArray Vexlo;        // working header copy, 512 bytes
     QByteArray vexloMem;     // snapshot for the read-back after a configuration
-    QByteArray m_headerCopy; // backup while a graph range is applied
+    QByteArray m_headerCopy; // backup while a graph range is applied (empty before the first)
     // report graph
     int m_graphMin = 0;
     int m_graphMax = 0;
@@ -221,17 +230,27 @@ public:
     QDateTime m_cmdClock;
     QString m_cmdText;
     QString m_durationText;
+    // Settings of an object that has no application object as parent (tools, tests).
+    settingStruct m_detachedSettings;
+
+    // The configured duration text of the reports: three day digits, "d", hours,
+    // minutes and seconds, from a number of seconds.
+    QString DurationText(qint64 seconds) const;
 
 private:
     const settingStruct *Settings() const;
     CMainApp *App() const;
     bool Fail(const QString &text);
+    // The main window's guard that keeps the tab's change handlers quiet.
+    void SetUpdatingControls(bool on);
     // First record index decoded from the image (a stored reassessment start).
     int FirstRecord(bool raw) const;
     // Records present in the image after the header.
     int RecordsInImage() const;
-    QDateTime ConfiguredZoneNow() const;
 
     QString m_errorText;
-    bool m_rangeApplied = false;  // a graph range has cut the header (m_headerCopy holds the whole)
+    bool m_rangeApplied = false;
+    bool m_fileLoaded = false;  // the m_file* members describe a loaded data file
+    q4LcdRtccTimeDate m_fileStartClock;
+    q4LcdRtccTimeDate m_fileStopClock;  // a graph range has cut the header (m_headerCopy holds the whole)
 };

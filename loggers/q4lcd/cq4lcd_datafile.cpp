@@ -1,0 +1,125 @@
+// q4Lcd driver: the program's own data file (header, records, read time and note).
+#include "loggers/q4lcd/cq4lcd.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+// Pinned so the bytes of the trailer (date-time and string forms) stay the same
+// whichever Qt the program is built with.
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+}
+
+bool Cq4Lcd::SaveLoggerFile(const QString &path)
+{
+    using namespace q4LcdHeader;
+    m_dataFilePath = path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(tr("Cannot create %1.").arg(path));
+
+    // A graph range cuts the working header; the file keeps the whole recording
+    // (the header saved before the cut), and the range stays applied on screen.
+    const bool ranged = m_rangeApplied;
+    const QByteArray working = Vexlo;
+    if (ranged)
+        Vexlo = m_headerCopy;
+    const bool ok = WriteDataFile(&file);
+    if (ranged) {
+        m_headerCopy = Vexlo;
+        Vexlo = working;
+    }
+    if (!ok || !file.commit())
+        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    return true;
+}
+
+bool Cq4Lcd::WriteDataFile(QIODevice *device)
+{
+    using namespace q4LcdHeader;
+    m_errorText.clear();
+    // The file stores the whole recording together with its reassessment range.
+    if ((U32(reassessmentFlags) & flagReassessmentEnable) && m_fileLoaded) {
+        SetU16(nbRecord, quint16(m_fileRecordCount));
+        // The clocks as the file stored them: an unreadable one is kept, not rewritten.
+        SetClock(startClock, m_fileStartTime == Rtcc2DateTimeControl(m_fileStartClock) ? m_fileStartClock
+                                                                                      : DateTimeControl2Rtcc(m_fileStartTime));
+        SetClock(stopClock, m_fileStopTime == Rtcc2DateTimeControl(m_fileStopClock) ? m_fileStopClock
+                                                                                   : DateTimeControl2Rtcc(m_fileStopTime));
+    }
+    const int count = U16(nbRecord);
+    if (count > RecordsInImage())
+        return Fail(tr("The recording holds fewer records than its header says."));
+
+    QDataStream out(device);
+    out.setVersion(kStreamVersion);
+    for (int i = 0; i < Size; ++i)
+        out << qint8(Vexlo.at(i));
+    for (int i = 0; i < count; ++i) {
+        const int at = RecordsStart + 2 * i;
+        out << quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1)));
+    }
+    if (m_readTime.isValid())
+        out << QDateTime(m_readTime.date(), m_readTime.time(), Qt::LocalTime);
+    else if (!m_noteText.isEmpty())
+        out << QDateTime();  // keeps the note readable: the reader expects a date-time first
+    if (m_noteText.isEmpty())
+        out << "";  // the empty C string: 0, 0, 0, 1, 0
+    else
+        out << m_noteText;
+    return out.status() == QDataStream::Ok;
+}
+
+bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
+{
+    using namespace q4LcdHeader;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(tr("Cannot open %1.").arg(path));
+    const QByteArray data = file.readAll();
+    file.close();
+    if (data.size() < Size)
+        return Fail(tr("The data file %1 is too short.").arg(path));
+    const int count = quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8);
+    if (RecordsStart + 2 * qint64(count) > data.size())
+        return Fail(tr("The data file %1 holds fewer records than its header says.").arg(path));
+
+    m_image = data;
+    Vexlo = data.left(Size);
+    m_fileLoaded = true;
+    m_rangeApplied = false;
+    // An erased text reads as empty.
+    for (int field : {strDeviceDescription, strModel, strSerial})
+        if (U8(field) == 0xFF)
+            SetU8(field, 0);
+    m_fileRecordCount = quint32(count);
+    m_fileStartClock = Clock(startClock);
+    m_fileStopClock = Clock(stopClock);
+    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
+    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+
+    QDataStream in(data.mid(RecordsStart + 2 * count));
+    in.setVersion(kStreamVersion);
+    QDateTime readTime;
+    in >> readTime;
+    m_readTime = (in.status() == QDataStream::Ok && readTime.isValid())
+        ? LoggerClock::LocalDateTime(readTime.date(), readTime.time()) : QDateTime();
+    QString note;
+    if (in.status() == QDataStream::Ok)
+        in >> note;
+    m_noteText = in.status() == QDataStream::Ok ? note : QString();
+
+    if (U16(plotHeight) == 0)
+        SetU16(plotHeight, 312);
+    // A stored range must lie inside the records the file holds.
+    const quint32 flags = U32(reassessmentFlags);
+    const quint16 first = U16(reassessmentStart);
+    const quint16 last = U16(reassessmentEnd);
+    if (flags == 0xFFFFFFFF || first == 0xFFFF || last == 0 || last == 0xFFFF || first >= last || last >= count)
+        for (int i = reassessmentFlags; i <= reassessmentEnd + 1; ++i)
+            SetU8(i, 0);
+    if ((U32(reassessmentFlags) & flagReassessmentEnable) && !raw)
+        SetReassessment();
+    return true;
+}

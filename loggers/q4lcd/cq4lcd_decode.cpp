@@ -1,0 +1,396 @@
+// q4Lcd driver: header into the logger record, record decoding, statistics, the
+// alarm re-evaluation and the reassessment and graph ranges.
+#include "loggers/q4lcd/cq4lcd.h"
+
+#include "app/apphelpers.h"
+#include "app/cmainapp.h"
+#include "app/cmkt.h"
+#include "platform/clock.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kLevels = 4;  // HH, H, L, LL
+
+qint16 ToHundredths(double value)
+{
+    // Half away from zero; values beyond the 16-bit field (raw words) saturate.
+    const long v = std::lround(value * 100.0);
+    return qint16(qBound(long(std::numeric_limits<qint16>::min()), v, long(std::numeric_limits<qint16>::max())));
+}
+
+double ToCelsius(double display, bool celsius)
+{
+    return celsius ? display : (display - 32.0) * 5.0 / 9.0;
+}
+
+quint16 SaturatingIncrement(quint16 v)
+{
+    return v == 0xFFFF ? v : quint16(v + 1);
+}
+
+// Strict comparisons: the first of equal extremes keeps its index.
+void TakeExtremes(loggerStruct *logger, double celsius, int index)
+{
+    if (celsius > logger->maxValue1) {
+        logger->maxValue1 = celsius;
+        logger->maxSampleIndex1 = index;
+    }
+    if (celsius < logger->minValue1) {
+        logger->minValue1 = celsius;
+        logger->minSampleIndex1 = index;
+    }
+}
+
+}  // namespace
+
+double Cq4Lcd::DecodeRecord(quint16 word, bool rawData, bool signedModel)
+{
+    if (rawData)
+        return double(word);
+    if (signedModel)
+        return qint16(word) / 100.0;
+    // Standard models store a 14-bit two's-complement number: bit 13 is the sign.
+    const int value = (word & 0x2000) ? int(word) - 0x4000 : int(word);
+    return value / 100.0;
+}
+
+int Cq4Lcd::RecordsInImage() const
+{
+    return m_image.size() <= q4LcdHeader::RecordsStart ? 0 : int((m_image.size() - q4LcdHeader::RecordsStart) / 2);
+}
+
+int Cq4Lcd::FirstRecord(bool raw) const
+{
+    if (raw || !(U32(q4LcdHeader::reassessmentFlags) & q4LcdHeader::flagReassessmentEnable))
+        return 0;
+    return U16(q4LcdHeader::reassessmentStart);
+}
+
+void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
+{
+    using namespace q4LcdHeader;
+    logger->loggerPath = m_memoryPath;
+    SetU8(marker, LoggerType::HeaderMarker);
+    SetU8(familyCode, LoggerType::q4Lcd);
+    logger->headerMarker = LoggerType::HeaderMarker;
+    logger->loggerType = LoggerType::q4Lcd;
+    logger->modelName = Text(strModel, strModelLength);
+    logger->serialNumber = Text(strSerial, strSerialLength);
+    logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
+
+    logger->password.clear();
+    const quint8 first = U8(strPassword);
+    if (first != 0 && first != 0xFF) {
+        QByteArray scrambled = Vexlo.mid(strPassword, strPasswordLength);
+        const int end = scrambled.indexOf('\0');
+        if (end >= 0)
+            scrambled.truncate(end);
+        // An object without the application object (a tool, a test) decodes the
+        // same way; a protected logger must never read as unprotected.
+        CMainApp *app = App();
+        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
+    }
+
+    logger->statusFlags = U32(status);
+    logger->rangeLow1 = S16(rangeLow);
+    logger->rangeHigh1 = S16(rangeHigh);
+    logger->recordCount = U16(nbRecord);
+    logger->channelCount = 1;
+    channelAlarmStruct &ch = logger->channel[0];
+    ch.rangeLow = S16(rangeLow);
+    ch.rangeHigh = S16(rangeHigh);
+    ch.alarmFlags = U16(alarmFlags);
+    for (int k = 0; k < kLevels; ++k) {
+        ch.alarmLimit[k] = S16(alarmLimit + 2 * k) / 100.0;
+        ch.alarmCounter[k] = S16(alarmCounter + 2 * k);
+    }
+    logger->firmwareVersion = quint16(U8(fwMajor) << 8 | U8(fwMinor));
+    logger->samplingInterval = U32(interval);
+
+    // Bookmarks that point past the recording would mark rows that do not exist.
+    // They count from the start of the whole recording, also while a stored
+    // reassessment range narrows the header.
+    logger->markerCount = 0;
+    const int bookmarks = qMin<int>(U8(bookmarkCount), 8);
+    const quint32 recorded = m_fileLoaded ? m_fileRecordCount : U16(nbRecord);
+    for (int i = 0; i < bookmarks; ++i) {
+        const quint16 index = U16(bookmarkRecord + 2 * i);
+        if (index < recorded)
+            logger->markerIndex[logger->markerCount++] = index;
+    }
+    for (int i = logger->markerCount; i < 8; ++i)
+        logger->markerIndex[i] = 0;
+
+    logger->connected = 1;
+    logger->q5Loaded = 0;
+    logger->locked = 0;
+    logger->loadedFromFile = 0;
+    logger->showChannel1 = 1;
+    logger->showChannel2 = 0;
+    logger->rangeToData = 0;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+}
+
+bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
+{
+    using namespace q4LcdHeader;
+    const settingStruct &settings = *Settings();
+    const int count = U16(nbRecord);
+    const quint32 step = U32(interval);
+
+    QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
+    // A logger that never recorded has no start clock: count back from the read time.
+    if (!start.isValid() && m_readTime.isValid())
+        start = m_readTime.addSecs(-qint64(count) * step);
+    logger->startTime = start;
+    const double s = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
+
+    logger->maxValue1 = logger->rangeLow1;
+    logger->minValue1 = logger->rangeHigh1;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+
+    const int first = FirstRecord(raw);
+    if (qint64(first) + count > RecordsInImage()) {
+        logger->dataX = {QList<double>()};
+        logger->dataY = {QList<double>()};
+        logger->avgValue1 = std::numeric_limits<double>::quiet_NaN();
+        SetS16(mktValue, NoMktValue);
+        return Fail(tr("The recording holds fewer records than its header says."));
+    }
+
+    const bool rawData = U16(alarmFlags) & AlarmRawData;
+    const bool signedModel = IsSignedSampleModel(logger->modelName);
+    CMkt mkt(settings.mktActivationEvergy);
+    QList<double> times;
+    QList<double> values;
+    times.reserve(count + 1);
+    values.reserve(count + 1);
+    double sum = 0;
+    const uchar *records = reinterpret_cast<const uchar *>(m_image.constData()) + RecordsStart;
+    for (int i = 0; i < count; ++i) {
+        const int at = 2 * (first + i);
+        const quint16 word = quint16(records[at] << 8 | records[at + 1]);
+        const double c = DecodeRecord(word, rawData, signedModel);
+        mkt.AddTempIntoMkt(c);
+        const double d = settings.modeCelsius ? c : c * 9.0 / 5.0 + 32.0;
+        values.append(d);
+        times.append(s + double(step) * i);
+        TakeExtremes(logger, c, i);
+        sum += d;
+    }
+    logger->avgValue1 = count ? sum / count : std::numeric_limits<double>::quiet_NaN();
+
+    // An empty recording has no MKT: the header gets its "no value" mark, never a
+    // NaN squeezed into 16 bits.
+    const double kinetic = count ? mkt.CalculateMkt() : std::numeric_limits<double>::quiet_NaN();
+    if (std::isfinite(kinetic)) {
+        // Truncated toward zero; kept clear of the "no value" mark.
+        const double scaled = std::trunc(kinetic * 100.0);
+        SetS16(mktValue, qint16(qBound(-32767.0, scaled, 32767.0)));
+    } else {
+        SetS16(mktValue, NoMktValue);
+    }
+
+    // One sample is drawn as a short line.
+    if (count == 1) {
+        times.append(s + double(step));
+        values.append(values.first());
+    }
+    logger->dataX = {times};
+    logger->dataY = {values};
+    return true;
+}
+
+quint32 Cq4Lcd::ReassessAlarmAndStats(loggerStruct *logger)
+{
+    return AlarmManager(logger);
+}
+
+quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
+{
+    using namespace q4LcdHeader;
+    SetS16(minValue, 10000);
+    SetS16(avgValue, -10000);
+    SetS16(maxValue, -10000);
+    for (int k = 0; k < kLevels; ++k)
+        SetU16(alarmCounter + 2 * k, 0);
+    quint16 flags = U16(alarmFlags) & ~AlarmReachedMask;
+    SetU16(alarmFlags, flags);
+    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
+        return quint32(qint32(-10000));
+
+    enum : quint8 { Beyond = 1, Counting = 2, Seen = 4 };
+    quint16 consecutive[kLevels] = {};
+    quint16 total[kLevels] = {};
+    quint8 state[kLevels] = {};
+    quint16 counter[kLevels] = {};
+    qint16 limit[kLevels];
+    quint16 delay[kLevels];
+    quint16 totalLimit[kLevels];
+    for (int k = 0; k < kLevels; ++k) {
+        limit[k] = S16(alarmLimit + 2 * k);
+        delay[k] = U16(alarmDelay + 2 * k);
+        totalLimit[k] = U16(alarmTotal + 2 * k);
+    }
+
+    const bool celsius = Settings()->modeCelsius;
+    qint16 lowest = 10000;
+    qint16 highest = -10000;
+    qint16 last = 0;
+    qint32 sum = 0;
+    const QList<double> &series = logger->dataY.first();
+    for (double v : series) {
+        const qint16 w = ToHundredths(ToCelsius(v, celsius));
+        last = w;
+        highest = qMax(highest, w);
+        lowest = qMin(lowest, w);
+        for (int k = 0; k < kLevels; ++k) {
+            if (!(flags & (1u << k)))
+                continue;
+            const bool beyond = k < 2 ? w > limit[k] : w < limit[k];
+            if (delay[k] != 0) {
+                if (beyond) {
+                    consecutive[k] = SaturatingIncrement(consecutive[k]);
+                    state[k] = Beyond;
+                } else {
+                    consecutive[k] = 0;
+                }
+                if (consecutive[k] >= delay[k]) {
+                    flags |= quint16(1u << (8 + k));
+                    state[k] = state[k] ? Counting : 0;
+                }
+            }
+            if (totalLimit[k] != 0) {
+                if (beyond) {
+                    total[k] = SaturatingIncrement(total[k]);
+                    state[k] |= Seen;
+                }
+                if (total[k] >= totalLimit[k]) {
+                    flags |= quint16(1u << (8 + k));
+                    if (state[k] & Seen)
+                        state[k] |= Counting;
+                }
+            }
+        }
+        for (int k = 0; k < kLevels; ++k)
+            if (state[k] & Counting)
+                counter[k] = quint16(counter[k] + 1);
+        sum += w;
+    }
+
+    const qint16 average = qint16(std::lround(double(sum) / double(series.size())));
+    SetS16(minValue, lowest);
+    SetS16(maxValue, highest);
+    SetS16(avgValue, average);
+    SetS16(lastValue, last);
+    for (int k = 0; k < kLevels; ++k)
+        SetU16(alarmCounter + 2 * k, counter[k]);
+    SetU16(alarmFlags, flags);
+    return quint32(qint32(average));
+}
+
+void Cq4Lcd::SetReassessment()
+{
+    using namespace q4LcdHeader;
+    if (!(U32(reassessmentFlags) & flagReassessmentEnable))
+        return;
+    const int first = U16(reassessmentStart);
+    const int lastIndex = U16(reassessmentEnd);
+    if (lastIndex < first)
+        return;
+    SetU16(nbRecord, quint16(lastIndex - first + 1));
+    const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
+    if (!start.isValid())
+        return;
+    const qint64 step = U32(interval);
+    const QDateTime newStart = start.addSecs(first * step);
+    SetClock(startClock, DateTimeControl2Rtcc(newStart));
+    SetClock(stopClock, DateTimeControl2Rtcc(newStart.addSecs((lastIndex - first) * step)));
+}
+
+bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const QDateTime &to)
+{
+    using namespace q4LcdHeader;
+    const qint64 step = U32(interval);
+    if (step == 0)
+        return Fail(tr("The recording has no sampling interval."));
+    if (!m_rangeApplied) {
+        Save_Vexlo();
+        m_rangeApplied = true;
+    }
+    const qint64 skip = logger->startTime.secsTo(from);
+    const qint64 first = std::llround(double(skip) / double(step));
+    const qint64 available = logger->dataX.isEmpty() ? 0 : logger->dataX.first().size();
+    qint64 count = qMax<qint64>(0, from.secsTo(to) / step);
+    // The header must describe exactly the records that remain.
+    count = qMin(count, qMax<qint64>(0, available - qMax<qint64>(0, first)));
+    count = qMin<qint64>(count, 0xFFFF);
+
+    SetClock(startClock, DateTimeControl2Rtcc(from));
+    SetClock(stopClock, DateTimeControl2Rtcc(to));
+    SetU16(nbRecord, quint16(count));
+    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    logger->recordCount = int(count);
+
+    auto cut = [&](QList<double> &list) {
+        if (first > 0 && list.size() >= first)
+            list.remove(0, first);
+        if (logger->recordCount > 0 && list.size() >= logger->recordCount)
+            list.resize(logger->recordCount);
+    };
+    for (QList<double> &list : logger->dataX)
+        cut(list);
+    for (QList<double> &list : logger->dataY)
+        cut(list);
+    RecalculateMinMax(logger);
+    AlarmManager(logger);
+    return true;
+}
+
+void Cq4Lcd::RecalculateMinMax(loggerStruct *logger)
+{
+    logger->maxValue1 = logger->rangeLow1;
+    logger->minValue1 = logger->rangeHigh1;
+    logger->maxValue2 = logger->rangeLow2;
+    logger->minValue2 = logger->rangeHigh2;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
+        return;
+    // Highest and lowest stay in degrees Celsius and the average in the display
+    // unit, as the decoder leaves them.
+    const bool celsius = Settings()->modeCelsius;
+    const QList<double> &series = logger->dataY.first();
+    double sum = 0;
+    for (int i = 0; i < series.size(); ++i) {
+        TakeExtremes(logger, ToCelsius(series.at(i), celsius), i);
+        sum += series.at(i);
+    }
+    logger->avgValue1 = sum / series.size();
+}
+
+void Cq4Lcd::Save_Vexlo()
+{
+    m_headerCopy = Vexlo;
+}
+
+void Cq4Lcd::Restore_Vexlo()
+{
+    // Nothing to restore before a backup was taken.
+    if (m_headerCopy.size() == q4LcdHeader::Size)
+        Vexlo = m_headerCopy;
+    m_rangeApplied = false;
+}
+
+QDateTime Cq4Lcd::CreateStartTimeFromVirginLogger(loggerStruct *logger)
+{
+    const qint64 duration = qint64(logger->recordCount) * logger->samplingInterval;
+    SetClock(q4LcdHeader::startClock, DateTimeControl2Rtcc(::Clock::Now().addSecs(-duration)));
+    logger->startTime = Rtcc2DateTimeControl(Clock(q4LcdHeader::startClock));
+    m_cmdClock = logger->startTime;
+    return logger->startTime.addSecs(duration);
+}

@@ -1,0 +1,240 @@
+// q4Lcd driver: the configuration tab and status controls filled from the header.
+#include "loggers/q4lcd/cq4lcd.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/loggercalibration.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <limits>
+
+namespace {
+
+constexpr quint16 kLcdMenuFirmware = 0x0403;  // first firmware with the LCD menu
+constexpr int kLowBattery = 269;              // hundredths of a volt
+
+QString BatteryStyle(int vBatt)
+{
+    int picture = 0;
+    if (vBatt >= 290)
+        picture = 4;
+    else if (vBatt >= 280)
+        picture = 3;
+    else if (vBatt >= 270)
+        picture = 2;
+    else if (vBatt >= 260)
+        picture = 1;
+    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
+}
+
+int ClampSeconds(qint64 seconds)
+{
+    return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
+}
+
+void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabEnabled(index, enabled);
+}
+
+}  // namespace
+
+void Cq4Lcd::SetUpdatingControls(bool on)
+{
+    if (CMainApp *app = App())
+        if (auto *window = qobject_cast<MainWindow *>(app->m_mainWindow))
+            window->m_updatingControls = on;
+}
+
+void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    using namespace q4LcdHeader;
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+    auto shown = [celsius](qint16 hundredths) {
+        const double c = hundredths / 100.0;
+        return celsius ? c : c * 9.0 / 5.0 + 32.0;
+    };
+    const QString model = Text(strModel, strModelLength);
+    const bool wideRange = model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC"));
+    const quint16 tripsUsed = U16(currentTrip);
+    const quint16 tripsMax = U16(maxTrip);
+    const bool tripsLeft = tripsMax == 0xFFFF || tripsUsed < tripsMax;
+    const quint32 flags = U32(status);
+    const quint16 alarms = U16(alarmFlags);
+    const qint32 step = qint32(U32(interval));
+
+    ui->m_actionProgramLogger->setEnabled(tripsLeft);
+
+    const int low = wideRange ? (celsius ? -100 : -148) : -40;
+    const int high = celsius ? 80 : 176;
+    QSlider *sliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+                           ui->m_horizontalSlider_IT_LL};
+    QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
+                                 ui->m_spinBoxConfAlarm_IT_LL};
+    for (int k = 0; k < 4; ++k) {
+        sliders[k]->setRange(low, high);
+        limits[k]->setRange(low, high);
+    }
+
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntTemp, flags & StatusIntTemp);
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntHum, flags & StatusHumidity);
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, flags & StatusExtTemp);
+    ui->m_labelConfDurationMax->setText(CalculateDurationMax(step, logger->channelCount));
+    const int intTab = ui->m_tabWidgetAlarm->indexOf(ui->m_tabIntTemp);
+    if (intTab >= 0)
+        ui->m_tabWidgetAlarm->setTabText(intTab, tr("Int. Temp."));
+
+    ui->m_checkBoxConfStartDelay->setEnabled(true);
+    ui->m_dateTimeEditConfStartDelay->setEnabled(true);
+    ui->m_checkBoxConfManualRestartEnable->setEnabled(true);
+    ui->m_checkBoxConfStopButtonEnable->setEnabled(true);
+    ui->m_checkBoxConfLedOnDemand->setEnabled(true);
+    ui->m_checkBoxConfLoopMode->hide();
+
+    if (flags & StatusIntTemp) {
+        SetS16(rangeLow, wideRange ? -100 : -40);
+        SetS16(rangeHigh, 80);
+    }
+
+    const QString serial = Text(strSerial, strSerialLength);
+    ui->m_lineEditConfDeviceName->setText(model);
+    ui->m_lineEditConfDeviceSerial->setText(serial);
+    ui->m_lineEditConfDeviceDescription->setText(Text(strDeviceDescription, strDeviceDescriptionLength));
+    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
+    const quint8 revision = U8(fwRevision);
+    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
+        firmware += QLatin1Char(char(revision));
+    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    logger->reportSerialNumber = serial;
+    logger->modelName = model;
+
+    QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+                             ui->m_checkBoxConfAlarm_IT_LL};
+    QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+                            ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
+    QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+                            ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
+    for (int k = 0; k < 4; ++k) {
+        enables[k]->setChecked(alarms & (1u << k));
+        limits[k]->setValue(shown(S16(alarmLimit + 2 * k)));
+        sliders[k]->setValue(int(limits[k]->value()));
+        // Whole duration-editor values: the editors count days in their year field,
+        // so a delay of a day or more is shown and read back whole.
+        delays[k]->setDateTime(Sec2TimeControl(ClampSeconds(qint64(S16(alarmDelay + 2 * k)) * step)));
+        totals[k]->setDateTime(Sec2TimeControl(ClampSeconds(qint64(S16(alarmTotal + 2 * k)) * step)));
+    }
+
+    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
+    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
+    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
+    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
+    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
+    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
+    ui->m_checkBoxConfManualRestartEnable->hide();
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(alarms & (1u << 5));
+    ui->m_checkBoxConfManualResetAlarms->hide();
+
+    // Start delays of 100 days or more cannot be shown (the day field has two digits).
+    QDateTime startDelayValue = Sec2TimeControl(qint32(U32(startDelay)));
+    if (startDelayValue.date().year() >= 2100) {
+        SetU32(startDelay, 0);
+        startDelayValue = Sec2TimeControl(0);
+    }
+    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
+
+    m_durationText = DurationText(qint64(qint32(U32(stopDelay))) * step);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(
+        QDateTime::fromString(m_durationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'")));
+
+    ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
+    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));
+    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(Clock(stopTime)));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
+        Sec2TimeControl(0).addSecs((qint64(S16(startTempDelay)) * 60) % 86400));
+
+    ui->m_spinBoxConfStartTemp->setRange(-40, high);
+    ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+
+    const quint16 used = U16(nbRecord);
+    const quint16 capacity = U16(nbRecordMax);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(used);
+    QString memory = tr("Memory Used:");
+    if (capacity != 0)
+        memory += QString::asprintf(" %u%% %u/%u", unsigned(used) * 100u / capacity, unsigned(used), unsigned(capacity));
+    ui->m_labelProgressBar->setText(memory);
+
+    ui->m_dateEditConfCalDate->setDate(QDate(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate)));
+    ui->m_dateEditConfCalDue->setDate(QDate(2000 + U8(calDue + 2), U8(calDue + 1), U8(calDue)));
+
+    const int battery = U16(vBatt);
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    ui->m_labelBatt->show();
+
+    const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
+        || ui->m_checkBoxConfStartTemp->isChecked();
+    if (battery <= kLowBattery) {
+        ui->m_pushButtonConfigureLogger->setText(tr("Low Batt."));
+        ui->m_pushButtonConfigureLogger->setEnabled(false);
+    } else if (tripsUsed < tripsMax) {
+        ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+        ui->m_pushButtonConfigureLogger->setEnabled(startOption);
+    } else {
+        ui->m_pushButtonConfigureLogger->setText(tr("No more trip available."));
+        ui->m_pushButtonConfigureLogger->setEnabled(false);
+    }
+    const bool configurable = ui->m_pushButtonConfigureLogger->isEnabled();
+    ui->m_pushButtonStartStopLogger->setEnabled(configurable);
+    ui->m_actionProgramLogger->setEnabled(configurable && tripsLeft);
+
+    if (settings.modeDeviceEditEnable != 0) {
+        ui->m_lineEditConfCurrentTrip->setText(QStringLiteral("%1").arg(tripsUsed));
+        ui->m_lineEditConfMaxTrip->setText(QStringLiteral("%1").arg(tripsMax));
+    }
+
+    UpdateCalCertLink(ui, logger);
+
+    const CMainApp *app = App();
+    if (app && !app->m_loggers.isEmpty()) {
+        const bool unlocked = ui->m_lineEditConfPassword->text() == logger->password;
+        ui->m_groupBoxConfAlarm->setEnabled(unlocked);
+        ui->m_pushButtonConfPassword->setEnabled(unlocked);
+        ui->m_actionProgramLogger->setEnabled(unlocked);
+        ui->m_lineEditConfPassword->setEnabled(!logger->password.isEmpty());
+    }
+
+    const bool serviceHeader = S16(minValue) == LoggerCalibration::ServiceValue;
+    ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
+    ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
+
+    const bool stored = U32(reassessmentFlags) & flagReassessmentEnable;
+    ui->m_checkBoxReassessmentStart->setChecked(stored && U16(reassessmentStart) != 0);
+    ui->m_checkBoxReassessmentStop->setChecked(stored && U16(reassessmentEnd) != 0);
+
+    if (used != 0 && logger->channelCount != 0) {
+        const quint16 lastIndex = quint16(quint16(used / quint16(logger->channelCount)) - 1);
+        const QDateTime last = logger->startTime.addSecs(qint64(lastIndex) * logger->samplingInterval);
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStart->setMinimumDateTime(logger->startTime);
+        ui->m_dateTimeEditReassessmentStop->setMaximumDateTime(last);
+        SetUpdatingControls(false);
+    }
+    if (stored) {
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStart->setDateTime(
+            logger->startTime.addSecs(qint64(U16(reassessmentStart)) * logger->samplingInterval));
+        SetUpdatingControls(false);
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStop->setDateTime(
+            logger->startTime.addSecs(qint64(U16(reassessmentEnd)) * logger->samplingInterval));
+        SetUpdatingControls(false);
+    }
+
+    ui->m_lineEditAddEditText2Graph->setText(m_noteText);
+    if ((quint16(U8(fwMajor)) << 8 | U8(fwMinor)) >= kLcdMenuFirmware)
+        ui->m_pushButtonConfLcdMenu->show();
+}

@@ -1,0 +1,83 @@
+// Logger clock records and duration-editor values shared by every family.
+#include "kit/testmain.h"
+
+#include "loggers/common/loggerclock.h"
+
+class TestLoggerClock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encode_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Monday 25 March 2024 13:07:45")
+            << QDateTime(QDate(2024, 3, 25), QTime(13, 7, 45))
+            << QByteArray::fromHex("2400250313014507");
+        QTest::newRow("31 December 2099 23:59:59") << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59))
+                                                   << QByteArray::fromHex("9900311223045959");
+        QTest::newRow("1 January 2100: year byte not BCD")
+            << QDateTime(QDate(2100, 1, 1), QTime(0, 0)) << QByteArray::fromHex("A000010100050000");
+        QTest::newRow("1 January 2000") << QDateTime(QDate(2000, 1, 1), QTime(0, 0))
+                                        << QByteArray::fromHex("0000010100060000");
+    }
+    void encode()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QByteArray, bytes);
+        QByteArray image(8, 0);
+        LoggerClock::DateTimeControl2Rtcc(when).ToBytes(&image, 0);
+        QCOMPARE(image.toHex(), bytes.toHex());
+        // The 64-bit word carries byte 0 in its lowest byte.
+        QCOMPARE(LoggerClock::DateTimeControl2Rtcc(when).ToWord() & 0xFF, quint64(quint8(bytes.at(0))));
+    }
+
+    void decodeIgnoresWeekdayAndReserved()
+    {
+        QByteArray image = QByteArray::fromHex("2400250313014507");
+        const QDateTime expected(QDate(2024, 3, 25), QTime(13, 7, 45), Qt::LocalTime);
+        QCOMPARE(LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(image, 0)), expected);
+        image[1] = char(0x77);
+        image[5] = char(0x05);
+        QCOMPARE(LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(image, 0)), expected);
+        QCOMPARE(rtccTimeDate::FromWord(rtccTimeDate::FromBytes(image, 0).ToWord()).ToWord(),
+                 rtccTimeDate::FromBytes(image, 0).ToWord());
+    }
+
+    void erasedOrShortRecordIsInvalid()
+    {
+        QVERIFY(!LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(QByteArray(8, char(0xFF)), 0)).isValid());
+        QVERIFY(!LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(QByteArray(8, 0), 0)).isValid());
+        // Bytes beyond the image read as zero; writing past it writes nothing.
+        QByteArray small(4, char(0x11));
+        LoggerClock::DateTimeControl2Rtcc(QDateTime::currentDateTime()).ToBytes(&small, 0);
+        QCOMPARE(small, QByteArray(4, char(0x11)));
+        QCOMPARE(rtccTimeDate::FromBytes(small, 2).ToWord(), quint64(0x1111));
+    }
+
+    void durations_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QDateTime>("editor");
+        QTest::newRow("0") << 0 << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("1 day 01:01:01") << 90061 << QDateTime(QDate(2001, 1, 1), QTime(1, 1, 1));
+        QTest::newRow("99 days 23:59:59") << 99 * 86400 + 86399 << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
+        QTest::newRow("998 days 23:59:59") << 998 * 86400 + 86399 << QDateTime(QDate(2998, 1, 1), QTime(23, 59, 59));
+    }
+    void durations()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QDateTime, editor);
+        QCOMPARE(LoggerClock::Sec2TimeControl(seconds), editor);
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(editor), seconds);
+    }
+
+    void durationIgnoresMonthAndDay()
+    {
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(QDateTime(QDate(2003, 6, 15), QTime(0, 0, 10))), 259210);
+    }
+};
+
+VEXLO_TEST_MAIN(TestLoggerClock)
+#include "tst_loggerclock.moc"
