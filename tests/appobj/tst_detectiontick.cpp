@@ -205,8 +205,7 @@ private slots:
         m_app->m_templateButtonIndex = templateButton;
         m_app->m_settings.prodStatus = prodStatus;
         Tick();
-        if (m_app->m_loggers.isEmpty())
-            QSKIP("the q4Lcd driver does not detect volumes yet");
+        QVERIFY2(!m_app->m_loggers.isEmpty(), "the q4Lcd logger was not detected");
 
         QCOMPARE(m_app->m_loggers.size(), 1);
         QCOMPARE(m_app->m_currentLogger, 0);
@@ -234,6 +233,57 @@ private slots:
         QCOMPARE(m_app->m_currentLogger, -1);
     }
 
+    void lockedLoggerIsReadAfresh()
+    {
+        FakeVolumes volumes;
+        PlugQ4Lcd(volumes.Plug("q4Lcd"), "4S000125");
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        m_app->m_loggers[0].locked = 1;  // its password prompt failed
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(m_app->m_loggers.first().locked, quint8(0));
+    }
+
+    void reloadReadsTheVolumeAgain()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        PlugQ4Lcd(volume, "4S000126");
+        m_app->m_settings.automtion = 0x8000;
+        Tick();
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
+        m_window->Take();
+        m_window->m_refreshRequest = false;
+
+        // The logger was configured meanwhile: the one-shot reload picks it up.
+        volume.Patch("LOG00001.VXL", 12, Bytes(4).U32LE(0, 300));
+        m_app->m_vxlOnce = 1;
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(m_app->m_currentLogger, 0);
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 300u);
+        QVERIFY(m_window->m_refreshRequest && m_window->m_adjustControlsRequest);
+        QVERIFY(m_window->Take().filter("ShowMessage(Reload Logger: ").size() == 1);
+    }
+
+    void documentIsNotReloadedFromAVolume()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        PlugQ4Lcd(volume, "4S000127");
+        Tick();
+        // Made a document (a reassessment copy, say): its volume is not its source.
+        m_app->m_loggers[0].connected = 0;
+        volume.Patch("LOG00001.VXL", 12, Bytes(4).U32LE(0, 300));
+        m_window->Take();
+        m_app->ReloadVXL();
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
+        QVERIFY(m_window->Take().isEmpty());
+    }
+
     void detectionWaitsForTheLogin()
     {
         FakeVolumes volumes;
@@ -244,8 +294,7 @@ private slots:
         QVERIFY(m_app->m_loggers.isEmpty());
         m_app->m_userAdmin->m_loggedUser = 0;
         Tick();
-        if (m_app->m_loggers.isEmpty())
-            QSKIP("the q4Lcd driver does not detect volumes yet");
+        QVERIFY2(!m_app->m_loggers.isEmpty(), "the q4Lcd logger was not detected");
         QCOMPARE(m_window->Take().first(), QString("Audit(Download: 4S000124)"));
     }
 
