@@ -89,6 +89,7 @@ bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
     Vexlo = data.left(Size);
     m_fileLoaded = true;
     m_rangeApplied = false;
+    m_headerCopy.clear();  // a range backup of the previous image must not come back
     // An erased text reads as empty.
     for (int field : {strDeviceDescription, strModel, strSerial})
         if (U8(field) == 0xFF)

@@ -243,8 +243,13 @@ quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
     qint16 last = 0;
     qint32 sum = 0;
     const QList<double> &series = logger->dataY.first();
-    for (double v : series) {
-        const qint16 w = ToHundredths(ToCelsius(v, celsius));
+    // A single record is drawn with a second, copied point; that point is no sample
+    // and must not count towards delays, totals or counters.
+    qsizetype samples = series.size();
+    if (logger->recordCount > 0 && logger->recordCount < samples)
+        samples = logger->recordCount;
+    for (qsizetype i = 0; i < samples; ++i) {
+        const qint16 w = ToHundredths(ToCelsius(series.at(i), celsius));
         last = w;
         highest = qMax(highest, w);
         lowest = qMin(lowest, w);
@@ -282,7 +287,7 @@ quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
         sum += w;
     }
 
-    const qint16 average = qint16(std::lround(double(sum) / double(series.size())));
+    const qint16 average = qint16(std::lround(double(sum) / double(samples)));
     SetS16(minValue, lowest);
     SetS16(maxValue, highest);
     SetS16(avgValue, average);
@@ -302,6 +307,16 @@ void Cq4Lcd::SetReassessment()
     const int lastIndex = U16(reassessmentEnd);
     if (lastIndex < first)
         return;
+    // Saving keeps the whole recording together with its range; a header that did
+    // not come from a data file (a logger read) is remembered whole before it narrows.
+    if (!m_fileLoaded) {
+        m_fileRecordCount = U16(nbRecord);
+        m_fileStartClock = Clock(startClock);
+        m_fileStopClock = Clock(stopClock);
+        m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
+        m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+        m_fileLoaded = true;
+    }
     SetU16(nbRecord, quint16(lastIndex - first + 1));
     const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
     if (!start.isValid())
@@ -375,7 +390,10 @@ void Cq4Lcd::RecalculateMinMax(loggerStruct *logger)
 
 void Cq4Lcd::Save_Vexlo()
 {
-    m_headerCopy = Vexlo;
+    // While a range is applied the working header is cut; the backup must keep
+    // describing the whole recording.
+    if (!m_rangeApplied)
+        m_headerCopy = Vexlo;
 }
 
 void Cq4Lcd::Restore_Vexlo()

@@ -80,6 +80,11 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
     m_image = image;
     Vexlo = image.left(q4LcdHeader::Size);
+    // A fresh read describes the whole recording of the logger: a graph range
+    // backup or data-file figures of an earlier image no longer apply.
+    m_rangeApplied = false;
+    m_headerCopy.clear();
+    m_fileLoaded = false;
     // The logger keeps its own reassessment range; a live read shows the whole recording.
     for (int i = q4LcdHeader::reassessmentFlags; i <= q4LcdHeader::reassessmentEnd + 1; ++i)
         SetU8(i, 0);
@@ -113,7 +118,9 @@ QString Cq4Lcd::PdfPathOf(const QString &memoryPath)
 {
     if (memoryPath.endsWith(QLatin1String(".VXL")) || memoryPath.endsWith(QLatin1String(".RVL")))
         return memoryPath.left(memoryPath.size() - 4) + QStringLiteral(".PDF");
-    return memoryPath;
+    // Any other name has no PDF beside it; never the memory file itself, which a
+    // PDF write would overwrite.
+    return QString();
 }
 
 bool Cq4Lcd::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
@@ -124,6 +131,8 @@ bool Cq4Lcd::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
     const QByteArray bytes = source.readAll();
     source.close();
     const QString target = PdfPathOf(memoryPath);
+    if (target.isEmpty())
+        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
     QString error;
     // Written in place: the logger keeps its PDF at a fixed place in its memory.
     if (!DeviceFile::WriteAt(target, 0, bytes, &error))

@@ -155,6 +155,33 @@ private slots:
         QCOMPARE(whole.dataY.first().size(), 100);
     }
 
+    void rangeSetOnALoggerReadIsSavedWhole()
+    {
+        // A range stored on a logger read (not a data file), then saved twice.
+        Bytes image = Q4LcdImage::Header(Ramp(20));
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, image);
+        driver.SetU32(reassessmentFlags, 1);
+        driver.SetU16(reassessmentStart, 2);
+        driver.SetU16(reassessmentEnd, 5);
+        QVERIFY(driver.SaveLoggerFile(PathOf("live-range.vxl")));
+        driver.SetReassessment();
+        QCOMPARE(driver.U16(nbRecord), quint16(4));
+        QVERIFY(driver.SaveLoggerFile(PathOf("live-range.vxl")));
+        const QByteArray file = ReadFile(PathOf("live-range.vxl"));
+        QCOMPARE(file.mid(nbRecord, 2), QByteArray(image).mid(nbRecord, 2));
+        QCOMPARE(file.mid(startClock, 16), QByteArray(image).mid(startClock, 16));
+        QCOMPARE(file.mid(Size, 40), QByteArray(image).mid(Size, 40));
+
+        Cq4Lcd doc(nullptr);
+        QVERIFY(doc.LoadLoggerFile(PathOf("live-range.vxl"), false));
+        loggerStruct logger;
+        doc.CopyQ4Lcd2Log(&logger);
+        QVERIFY(doc.FillData(&logger, false));
+        QCOMPARE(logger.dataY.first(), (QList<double>{10.02, 10.03, 10.04, 10.05}));
+        QCOMPARE(logger.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 2), Qt::LocalTime));
+    }
+
     void invalidRangesAreCleared_data()
     {
         QTest::addColumn<quint32>("flags");
@@ -267,6 +294,60 @@ private slots:
         QCOMPARE(reread.startTime, QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::LocalTime));
         QCOMPARE(reread.dataY.first().first(), 10.00);
         QCOMPARE(ReadFile(PathOf("ranged.vxl")).size(), Size + 20 + 5);
+    }
+
+    void aSecondRangeKeepsTheWholeRecordingBackedUp()
+    {
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header(Ramp(10)));
+        const QByteArray whole = driver.Vexlo;
+        loggerStruct logger;
+        driver.CopyQ4Lcd2Log(&logger);
+        QVERIFY(driver.FillData(&logger, false));
+        driver.Save_Vexlo();
+        QVERIFY(driver.SetRangeStartStop(&logger, logger.startTime.addSecs(180), logger.startTime.addSecs(420)));
+        // The graph narrows the range again without switching it off first.
+        driver.Save_Vexlo();
+        QVERIFY(driver.SetRangeStartStop(&logger, logger.startTime.addSecs(60), logger.startTime.addSecs(120)));
+        QVERIFY(driver.SaveLoggerFile(PathOf("ranged-twice.vxl")));
+        const QByteArray file = ReadFile(PathOf("ranged-twice.vxl"));
+        QCOMPARE(file.left(Size).mid(nbRecord, 2), whole.mid(nbRecord, 2));
+        QCOMPARE(file.left(Size).mid(startClock, 16), whole.mid(startClock, 16));
+        QCOMPARE(file.size(), Size + 20 + 5);
+        driver.Restore_Vexlo();
+        QCOMPARE(driver.Vexlo.mid(0, 80), whole.mid(0, 80));
+    }
+
+    void aFreshReadDropsTheOldRangeBackup()
+    {
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header(Ramp(10)));
+        loggerStruct logger;
+        driver.CopyQ4Lcd2Log(&logger);
+        QVERIFY(driver.FillData(&logger, false));
+        driver.Save_Vexlo();
+        QVERIFY(driver.SetRangeStartStop(&logger, logger.startTime.addSecs(180), logger.startTime.addSecs(420)));
+
+        // The logger is read again (reload, read-back) while the range is shown.
+        Bytes fresh = Q4LcdImage::Header(Ramp(12));
+        fresh.U16LE(vBatt, 281);
+        QVERIFY(WriteFile(PathOf("ABC1.VXL"), fresh));
+        QVERIFY(driver.LoadFromLogger(PathOf("ABC1.VXL")));
+        const QByteArray read = driver.Vexlo;
+        QVERIFY(driver.SaveLoggerFile(PathOf("fresh.vxl")));
+        const QByteArray file = ReadFile(PathOf("fresh.vxl"));
+        QCOMPARE(file.left(Size), read);
+        QCOMPARE(file.mid(Size, 24), QByteArray(fresh).mid(Size, 24));
+        driver.Restore_Vexlo();  // switching the range off keeps the fresh header
+        QCOMPARE(driver.Vexlo, read);
+
+        // Opening a data file likewise.
+        QVERIFY(driver.SaveLoggerFile(PathOf("fresh.vxl")));
+        driver.SetU16(vBatt, 100);
+        driver.Save_Vexlo();
+        QVERIFY(driver.LoadLoggerFile(PathOf("fresh.vxl"), false));
+        driver.Restore_Vexlo();
+        QCOMPARE(driver.Vexlo, read);
     }
 };
 

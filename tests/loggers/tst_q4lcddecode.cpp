@@ -200,6 +200,35 @@ private slots:
         QCOMPARE(f.driver.S16(mktValue), qint16(2100));
     }
 
+    void oneRecordCountsOnceInTheAlarmPass_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("reached");
+        QTest::addColumn<int>("counter");
+        QTest::newRow("delay 1") << 1 << 0 << true << 1;
+        QTest::newRow("delay 2: one sample is not two") << 2 << 0 << false << 0;
+        QTest::newRow("total 2: one sample is not two") << 0 << 2 << false << 0;
+    }
+    void oneRecordCountsOnceInTheAlarmPass()
+    {
+        QFETCH(int, delay);
+        QFETCH(int, total);
+        QFETCH(bool, reached);
+        QFETCH(int, counter);
+        Bytes image = Q4LcdImage::Header({3100});
+        image.I16LE(alarmLimit, 3000).U16LE(alarmDelay, quint16(delay)).U16LE(alarmTotal, quint16(total));
+        image.U16LE(alarmFlags, 0x0081);
+        Fixture f(image);
+        QVERIFY(f.driver.FillData(&f.logger, false));
+        QCOMPARE(f.logger.dataY.first().size(), 2);  // drawn as a line
+        f.driver.AlarmManager(&f.logger);
+        QCOMPARE(bool(f.driver.U16(alarmFlags) & 0x0100), reached);
+        QCOMPARE(int(f.driver.U16(alarmCounter)), counter);
+        QCOMPARE(f.driver.S16(avgValue), qint16(3100));
+        QCOMPARE(f.driver.S16(lastValue), qint16(3100));
+    }
+
     void recordCountBeyondTheImageFails()
     {
         Bytes image = Q4LcdImage::Header({2100, 2200, 2300});

@@ -205,6 +205,28 @@ private slots:
         QVERIFY(!driver.CopyPdfLogger2PC(volume.FilePath(QStringLiteral("NONE.RVL")), copy));
     }
 
+    void pdfNeverOverwritesTheMemoryFile()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        QTemporaryDir home;
+        const QString source = home.filePath(QStringLiteral("temp.pdf"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-new");
+        file.close();
+        // A path without the logger's upper-case ending (a data file, say) has no PDF beside it.
+        const QByteArray memory = Q4LcdImage::Header({0x0834});
+        volume.Write(QStringLiteral("ABC1.vxl"), memory);
+        Cq4Lcd driver(nullptr);
+        const QString path = volume.FilePath(QStringLiteral("ABC1.vxl"));
+        QVERIFY(!driver.SavePdf2Logger(source, path));
+        QVERIFY(!driver.ErrorText().isEmpty());
+        QCOMPARE(volume.Read(QStringLiteral("ABC1.vxl")), memory);
+        QVERIFY(!driver.ComparePdfFiles(path, source));
+        QVERIFY(!driver.ExtractDateTimeFromPdf(path).isValid());
+    }
+
     void pdfCreationTime_data()
     {
         QTest::addColumn<QString>("memoryName");
