@@ -262,6 +262,22 @@ private slots:
         QCOMPARE(m_window->Take(), calls);
     }
 
+    void calibrationFileForALoggerNoLongerCurrent()
+    {
+        m_app->m_loggers << Logger("AB12", "") << Logger("CD34", "");
+        m_app->m_currentLogger = 0;
+        m_http->Set("/Vexlo/calCert/AB12.ini", LocalHttpServer::Route{200, "", true});
+        m_app->m_serverRequests |= ApplyCalAfterIni;
+        m_app->DownloadFromServer(8, m_app->ServerUrl("/Vexlo/calCert/AB12.ini"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        m_app->m_currentLogger = 1;
+        m_app->m_serverPage->m_tag = QVariantList{8, QString("AB12")};
+        m_app->m_serverPage->m_data = "sensorId=AB12";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        QVERIFY2(m_window->Take().isEmpty(), "the other logger must not get this calibration");
+        QCOMPARE(m_app->m_serverRequests & (CalIniPending | CalIniNotFound), quint32(CalIniNotFound));
+    }
+
     void timeOutIsAFailure()
     {
         m_app->m_serverPage->SetTimeoutMs(300);
