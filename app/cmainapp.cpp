@@ -1,13 +1,115 @@
 // Application object: construction and lifetime.
 #include "app/cmainapp.h"
 
+#include "admin/cuseradmin.h"
+#include "app/cdownloader.h"
+#include "app/cfile.h"
+#include "app/mainwindowlink.h"
+#include "app/simplecrypt.h"
+#include "platform/settingsstore.h"
+#include "service/cproduction.h"
+#include "views/ctable.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QSysInfo>
+#include <QTimer>
+
+namespace {
+
+// The maker's server: "serverAddress" in the store's settings group (set by
+// hand, never saved), overridden by VEXLO_SERVER; a bare host goes over https.
+QString ConfiguredServerAddress()
+{
+    QString address = qEnvironmentVariable("VEXLO_SERVER");
+    if (address.isEmpty()) {
+        auto store = SettingsStore::Open();
+        address = store->value(QStringLiteral("Settings/serverAddress"), QStringLiteral("https://www.vexlo.com"))
+                      .toString();
+    }
+    address = address.trimmed();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QLatin1String("https://"));
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
+}  // namespace
+
 CMainApp::CMainApp(QObject *parent)
     : QObject(parent), m_mainWindow(parent)
 {
+    qDebug().noquote() << "OS=" + QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion();
+
+    m_serverAddress = ConfiguredServerAddress();
+    DownloadFromServer(0, QUrl());
+
+    m_templateButtonIndex = -1;
+    m_settings.templateButtons = QList<templateButtonStruct>(30);
+
+    m_file = new CFile(this);
+    m_file->LoadSetting(&m_settings);
+    if (m_settings.HomePath.isEmpty()) {
+        m_settings.HomePath = QDir::homePath();
+        m_settings.timeZone = QStringLiteral("America/New_York");
+    }
+
+    m_table = new CTable(this);
+    m_production = new CProduction(this);
+
+    // The key comes from the settings record, whose default is the key of every
+    // file and query written so far.
+    m_crypt = new SimpleCrypt(m_settings.cryptKey);
+
+    m_downloader = new CDownloader(this);
+    connect(m_downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
+    connect(m_downloader, &CDownloader::DownloadFailed, this, &CMainApp::DownloadFailed);
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CMainApp::Timer);
+    m_timer->start(500);
+    m_timer1Sec = new QTimer(this);
+    connect(m_timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
+    m_timer1Sec->start(1000);
+
+    if (m_settings.language == 9)
+        InitJapaneseCodes();
+    else if (m_settings.language == 0)
+        InitChineseCodes();
+
+    m_userAdmin = new CUserAdmin(this);
+    m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
+    if (m_settings.UserAdminLogoutTime < 1)
+        m_settings.UserAdminLogoutTime = 3;
+    m_userAdmin->m_timeOutMinutes = m_settings.UserAdminLogoutTime;
+
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-CMainApp::~CMainApp() = default;
-
-void CMainApp::Timer()
+CMainApp::~CMainApp()
 {
+    if (m_userAdmin && m_userAdmin->m_loggedUser != -1)
+        m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+    const QRectF &working = m_settings.plotLegendPositionCurrent;
+    const QRectF &stored = m_settings.plotLegendPosition;
+    if (!qFuzzyCompare(working.x(), stored.x()) || !qFuzzyCompare(working.y(), stored.y())
+        || !qFuzzyCompare(working.width(), stored.width()) || !qFuzzyCompare(working.height(), stored.height())) {
+        m_settings.plotLegendPosition = working;
+        if (m_file)
+            m_file->SaveSetting(&m_settings);
+    }
+    QCoreApplication::instance()->removeEventFilter(this);
+    // The user administration scrambles with m_crypt: it goes first.
+    delete m_userAdmin;
+    m_userAdmin = nullptr;
+    delete m_crypt;
+    m_crypt = nullptr;
 }
+
+CMainWindowLink *CMainApp::Window() const
+{
+    return dynamic_cast<CMainWindowLink *>(m_mainWindow);
+}
+

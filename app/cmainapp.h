@@ -4,8 +4,9 @@
 //
 // Its .cpp is split by area: cmainapp.cpp (construction and lifetime),
 // cmainapp_helpers.cpp (shared helpers), cmainapp_tick.cpp (detection and
-// reload), cmainapp_server.cpp (server link), cmainapp_network.cpp (network
-// identity).
+// reload), cmainapp_server.cpp (server requests and downloads),
+// cmainapp_replies.cpp (server replies and update check), cmainapp_network.cpp
+// (network identity); the report engine fills the code tables.
 #pragma once
 
 #include "app/loggerstruct.h"
@@ -16,8 +17,10 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QTimer;
 class CFile;
@@ -27,11 +30,22 @@ class CCalReport;
 class CDownloader;
 class SimpleCrypt;
 class CUserAdmin;
+class CMainWindowLink;
 
 // One label of the Chinese or Japanese report code table, with its code bytes.
 struct cjkCodeStruct {
     QString label;
     QByteArray code;
+};
+
+// One network interface as the identity search sees it (a plain copy of what the
+// platform reports, so the choice can be made on any list).
+struct netInterfaceStruct {
+    QString name;
+    QString hardwareAddress;
+    bool running = false;
+    bool loopBack = false;
+    QStringList addresses;  // IP addresses as text, in the platform's order
 };
 
 class CMainApp : public QObject
@@ -62,13 +76,35 @@ public:
 
     // --- server link ---
     void DownloadFromServer(int request, const QString &url);
+    // As above; serialNumber names the logger the request is about, so that its
+    // reply is applied to that logger only.
+    void DownloadFromServer(int request, const QUrl &url, const QString &serialNumber = QString());
+    // The server's base address ("https://host" unless configured otherwise) and
+    // addresses below it; path is plain text, query already percent-encoded.
+    QString ServerAddress() const { return m_serverAddress; }
+    QUrl ServerUrl(const QString &path, const QString &query = QString()) const;
+    // Address of the certificate service carrying one command in plain text.
+    QUrl CalCertUrl(const QString &command) const;
+    // Asks the certificate service for the record of one logger (request type 2).
+    void RequestCalCertRecord(const QString &serialNumber);
+    // Stores a downloaded file under the plain name m_receivedText in the home folder.
+    bool StoreDownloadedFile(const QByteArray &bytes);
     void UpgradeCheck();
     void UpgradeCheckVersion(const QString &text);
     void UpdateCalCertDescription(const QString &serialNumber, const QString &description);
     void UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate);
 
+    // --- report code tables (filled by the report engine) ---
+    void InitChineseCodes();
+    void InitJapaneseCodes();
+
     // --- network identity ---
     bool GetSystemNetworkInterface();
+    bool GetSystemNetworkInterface(const QList<netInterfaceStruct> &interfaces);
+
+    // The main window's side of the tick and the replies; null when the parent
+    // is not such a window.
+    CMainWindowLink *Window() const;
 
     QObject *m_mainWindow = nullptr;
     QTimer *m_timer = nullptr;
@@ -91,6 +127,7 @@ public:
     QString m_netIpAddress;
     QString m_netHardwareAddress;
     // server link
+    CDownloader *m_serverPage = nullptr;  // text requests (update, certificates, lists)
     quint32 m_serverRequests = 0;
     QStringList m_updateLines;
     QString m_receivedText;
@@ -98,6 +135,10 @@ public:
     QString m_serverReply;
     bool m_manualUpdateCheck = false;
     bool m_pageLoaded = false;
+    QString m_serverAddress;
+    QSet<QString> m_descriptionSynced;  // serial numbers whose description was sent this run
+    int m_replyRequest = -1;            // request type and logger of the reply being handled
+    QString m_replySerial;
     // reload countdowns, in ticks of the 1 s timer
     int m_vxlCountdown = 0;
     int m_vxlOnce = 0;
@@ -116,4 +157,17 @@ private slots:
     void ReceivedData(QByteArray *data);
     void ReceivedFromServer(bool ok);
     void ReadFromServer(const QString &text);
+    void PageFailed(const QString &error);
+    void DownloadFailed(const QString &error);
+
+private:
+    // Counts the automatic logout down; true while nobody is logged in although
+    // the user administration is on.
+    bool LoginPending();
+    bool UserLoggedIn() const;
+    void AddDetectedLogger(const loggerStruct &record);
+    void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
+    void ApplyCalIni(const QString &serialNumber, const QString &text);
+    void SendCalCertUpdate(int request, const QString &serialNumber, const QString &command);
+    int IndexOfSerial(const QString &serialNumber) const;
 };

@@ -1,11 +1,182 @@
-// Application object: server link (not built yet).
+// Application object: server link (requests, transports, stored downloads).
 #include "app/cmainapp.h"
 
-void CMainApp::DownloadFromServer(int, const QString &) {}
-void CMainApp::UpgradeCheck() {}
-void CMainApp::UpgradeCheckVersion(const QString &) {}
-void CMainApp::UpdateCalCertDescription(const QString &, const QString &) {}
-void CMainApp::UpdateCalCertDate(int, QDate *, QDate *) {}
-void CMainApp::ReceivedData(QByteArray *) {}
-void CMainApp::ReceivedFromServer(bool) {}
-void CMainApp::ReadFromServer(const QString &) {}
+#include "app/cdownloader.h"
+#include "app/mainwindowlink.h"
+#include "app/serverrequests.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrlQuery>
+
+using namespace ServerRequest;
+
+namespace {
+
+
+// The request number and the logger it is about travel with the reply.
+QVariant Tag(int request, const QString &serialNumber)
+{
+    return QVariantList{request, serialNumber};
+}
+
+// The serial number of a certificate command ("... SERIAL=<serial> GET").
+QString SerialFromCalCertQuery(const QUrl &url)
+{
+    const QString set = QUrlQuery(url).queryItemValue(QStringLiteral("set"), QUrl::FullyDecoded);
+    const int from = set.indexOf(QStringLiteral(" SERIAL="));
+    if (from < 0)
+        return QString();
+    QString serial = set.mid(from + 8);
+    if (serial.endsWith(QStringLiteral(" GET")))
+        serial.chop(4);
+    return serial;
+}
+
+}  // namespace
+
+QUrl CMainApp::ServerUrl(const QString &path, const QString &query) const
+{
+    QUrl url(m_serverAddress, QUrl::StrictMode);
+    url.setPath(url.path() + path, QUrl::DecodedMode);
+    if (!query.isEmpty())
+        url.setQuery(query, QUrl::StrictMode);
+    return url;
+}
+
+QUrl CMainApp::CalCertUrl(const QString &command) const
+{
+    // Everything but "/" and "=" is percent-encoded, so a normal serial number
+    // goes out exactly as the service has always received it, and any other
+    // character stays inside the one "set" value.
+    const QString value = QLatin1String(CalCertPath) + command;
+    return ServerUrl(QStringLiteral("/update.php"),
+                     QStringLiteral("set=") + QString::fromLatin1(QUrl::toPercentEncoding(value, "/=")));
+}
+
+void CMainApp::RequestCalCertRecord(const QString &serialNumber)
+{
+    DownloadFromServer(2, CalCertUrl(QStringLiteral(" SERIAL=%1 GET").arg(serialNumber)), serialNumber);
+}
+
+void CMainApp::DownloadFromServer(int request, const QString &url)
+{
+    DownloadFromServer(request, QUrl(url, QUrl::TolerantMode));
+}
+
+void CMainApp::DownloadFromServer(int request, const QUrl &url, const QString &serialNumber)
+{
+    QString subject = serialNumber;
+    switch (request) {
+    case 0:
+        m_serverRequests = 0;
+        m_serverReply.clear();
+        m_pageLoaded = true;
+        if (!m_serverPage) {
+            m_serverPage = new CDownloader(this);
+            connect(m_serverPage, &CDownloader::DataReadyRead, this, [this]() { ReceivedFromServer(true); });
+            connect(m_serverPage, &CDownloader::DownloadFailed, this, &CMainApp::PageFailed);
+            connect(this, &CMainApp::GetText, this, &CMainApp::ReadFromServer);
+        }
+        return;
+    case 2:
+        m_serverRequests |= CertQueryPending;
+        if (subject.isEmpty())
+            subject = SerialFromCalCertQuery(url);
+        break;
+    case 3:
+    case 4:
+        m_serverRequests |= CertUpdatePending;
+        break;
+    case 8:
+        m_serverRequests |= CalIniPending;
+        // The calibration file is always asked for the current logger.
+        if (subject.isEmpty() && m_currentLogger >= 0 && m_currentLogger < m_loggers.size())
+            subject = m_loggers.at(m_currentLogger).serialNumber;
+        break;
+    case 5:
+    case 10:
+    case 12:
+        m_serverRequests |= FirmwareListPending;
+        break;
+    case 6:
+    case 11:
+    case 13:
+    case 14:
+        // Firmware files are fetched over the same secure scheme as everything else.
+        m_serverRequests |= FilePending;
+        if (m_downloader)
+            m_downloader->MakeRequest(url, Tag(request, subject));
+        return;
+    default:
+        break;
+    }
+    if (!m_serverPage)
+        DownloadFromServer(0, QUrl());
+    m_serverPage->MakeRequest(url, Tag(request, subject));
+}
+
+void CMainApp::ReceivedFromServer(bool ok)
+{
+    const QVariantList tag = m_serverPage->m_tag.toList();
+    m_replyRequest = tag.value(0, -1).toInt();
+    m_replySerial = tag.value(1).toString();
+    m_pageLoaded = ok;
+    emit GetText(ok ? QString::fromUtf8(m_serverPage->m_data) : QString());
+}
+
+void CMainApp::PageFailed(const QString &error)
+{
+    ReceivedFromServer(false);
+    Q_UNUSED(error);
+}
+
+void CMainApp::ReceivedData(QByteArray *data)
+{
+    if (!(m_serverRequests & FilePending))
+        return;
+    m_serverRequests &= ~quint32(FilePending);
+    if (data)
+        StoreDownloadedFile(*data);
+}
+
+void CMainApp::DownloadFailed(const QString &error)
+{
+    if (!(m_serverRequests & FilePending))
+        return;
+    m_serverRequests &= ~quint32(FilePending);
+    // The firmware dialog takes this as a failed load and says so.
+    m_serverReply = QStringLiteral("#ERROR");
+    qDebug() << "Firmware download failed:" << error;
+}
+
+bool CMainApp::StoreDownloadedFile(const QByteArray &bytes)
+{
+    // The name comes from the server's list: only its last component is used,
+    // so the file lands in the download folder and nowhere else.
+    const QString name = QFileInfo(m_receivedText).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    const QString path = QDir::homePath() + QLatin1Char('/') + name;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return false;
+    m_downloadFilePath = path;
+    m_serverRequests |= FileStored;
+    return true;
+}
+
+int CMainApp::IndexOfSerial(const QString &serialNumber) const
+{
+    if (serialNumber.isEmpty())
+        return -1;
+    if (m_currentLogger >= 0 && m_currentLogger < m_loggers.size()
+        && m_loggers.at(m_currentLogger).serialNumber == serialNumber)
+        return m_currentLogger;
+    for (int i = 0; i < m_loggers.size(); ++i)
+        if (m_loggers.at(i).serialNumber == serialNumber)
+            return i;
+    return -1;
+}

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 namespace TestKit {
 
 namespace {
@@ -25,6 +27,11 @@ void PrepareEnvironment()
     QDir().mkpath(home.path() + QStringLiteral("/.runtime"));
     QFile::setPermissions(home.path() + QStringLiteral("/.runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The same zone as under ctest when a test program is run by hand.
+    if (qEnvironmentVariableIsEmpty("TZ")) {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // No logger volume of the machine is ever seen by a test.

@@ -1,0 +1,51 @@
+// HTTP GET client of the server link: every reply is judged (network error,
+// HTTP status, time-out) before its bytes are handed on, so a failed request
+// never reaches its listener as data.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class CDownloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A request that has not finished after this long is abandoned.
+    static constexpr int DefaultTimeoutMs = 30000;
+
+    explicit CDownloader(QObject *parent);
+
+    // Sends a GET for url (text parsed tolerantly, as typed addresses are).
+    void MakeRequest(const QString &url);
+    // Sends a GET; tag comes back in m_tag when the reply is handed on.
+    void MakeRequest(const QUrl &url, const QVariant &tag = QVariant());
+
+    void SetTimeoutMs(int milliseconds) { m_timeoutMs = milliseconds; }
+    int TimeoutMs() const { return m_timeoutMs; }
+
+    // Bytes of the last successful reply; DataReadyRead points here.
+    QByteArray m_data;
+    QNetworkAccessManager *m_manager = nullptr;
+    // Of the reply being handed on: its tag, and why it failed (empty on success).
+    QVariant m_tag;
+    QString m_error;
+
+signals:
+    // A 2xx reply arrived in time.
+    void DataReadyRead(QByteArray *data);
+    // Network error, non-2xx status or time-out; m_error says which.
+    void DownloadFailed(const QString &error);
+
+private slots:
+    void Read(QNetworkReply *reply);
+
+private:
+    int m_timeoutMs = DefaultTimeoutMs;
+};

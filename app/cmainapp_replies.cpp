@@ -1,0 +1,251 @@
+// Application object: server replies, update check and certificate updates.
+#include "app/cmainapp.h"
+
+#include "app/cdownloader.h"
+#include "app/mainwindowlink.h"
+#include "app/serverrequests.h"
+#include "app/simplecrypt.h"
+#include "app/version.h"
+#include "platform/clock.h"
+#include "platform/opener.h"
+#include "platform/prompter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdio>
+
+using namespace ServerRequest;
+
+namespace {
+
+
+// major x 65536 + minor x 256 + build; numbers that cannot be read count as 0.
+int VersionCode(const QString &version)
+{
+    int major = 0, minor = 0, build = 0;
+    std::sscanf(version.toLatin1().constData(), "%d.%d.%d", &major, &minor, &build);
+    return major * 65536 + minor * 256 + build;
+}
+
+// The toolkit's own boxes, not the platform's, while one is open.
+class NativeDialogsOff
+{
+public:
+    NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
+    ~NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+};
+
+}  // namespace
+
+void CMainApp::ReadFromServer(const QString &text)
+{
+    const bool ok = m_pageLoaded;
+    const QString serial = m_replySerial;
+    CMainWindowLink *window = Window();
+
+    // Every reply knows which request it answers, so it is handled as that one.
+    switch (m_replyRequest) {
+    case 2:
+        m_serverRequests &= ~quint32(CertQueryPending);
+        if (ok)
+            ApplyCalCertRecord(serial, text);
+        return;
+    case 3:
+    case 4:
+        m_serverRequests &= ~quint32(CertUpdatePending);
+        // Ask again so that the dates shown are the ones the server now holds.
+        if (ok && IndexOfSerial(serial) >= 0)
+            RequestCalCertRecord(serial);
+        return;
+    case 8:
+        m_serverRequests &= ~quint32(CalIniPending);
+        if (!ok) {
+            m_serverRequests |= CalIniNotFound;
+            if (window)
+                window->ShowMessage(tr("Calibration file could not be loaded from the server."), 10);
+            return;
+        }
+        ApplyCalIni(serial, text);
+        return;
+    case 5:
+    case 10:
+    case 12:
+        m_serverRequests &= ~quint32(FirmwareListPending);
+        m_serverReply = ok ? QString(text).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'))
+                           : QStringLiteral("#ERROR");
+        return;
+    default:
+        break;
+    }
+
+    if (ok) {
+        UpgradeCheckVersion(text);
+    } else if (m_manualUpdateCheck) {
+        m_manualUpdateCheck = false;
+        Prompter::Instance().Message(qobject_cast<QWidget *>(m_mainWindow), QMessageBox::Information,
+                                     tr("Upgrade information not found on the server:") + QStringLiteral("\n ")
+                                         + m_serverPage->m_error);
+    }
+}
+
+void CMainApp::ApplyCalCertRecord(const QString &serialNumber, const QString &text)
+{
+    if (!text.contains(QLatin1String("Desc=")))
+        return;
+    // The record belongs to the logger it was asked for; a logger that has gone
+    // meanwhile gets nothing, and the dates go to the tab only while it is current.
+    const int index = IndexOfSerial(serialNumber);
+    if (index < 0) {
+        qDebug() << "Certificate record for a logger no longer loaded:" << serialNumber;
+        return;
+    }
+    const bool current = index == m_currentLogger;
+    CMainWindowLink *window = Window();
+
+    QString serverDescription;
+    const QStringList parts = text.split(QStringLiteral(" %&% "));
+    for (const QString &part : parts) {
+        if (part.startsWith(QLatin1String("Desc=")))
+            serverDescription = QString(part).remove(QStringLiteral("Desc="));
+        else if ((part.startsWith(QLatin1String("CalDate=")) || part.startsWith(QLatin1String("CalDue=")))
+                 && current && window)
+            window->SetCalibrationDates(part);
+    }
+
+    const loggerStruct &logger = m_loggers.at(index);
+    // The server takes over the logger's description once per logger and run: a
+    // server that keeps a different text must not start an endless exchange.
+    if (m_settings.modeCalUpdateEnable != 0 && serverDescription != logger.description
+        && !m_descriptionSynced.contains(serialNumber)) {
+        m_descriptionSynced.insert(serialNumber);
+        UpdateCalCertDescription(logger.serialNumber, logger.description);
+    }
+}
+
+void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
+{
+    CMainWindowLink *window = Window();
+    const bool forCurrent = serialNumber.isEmpty()
+        || (m_currentLogger >= 0 && m_currentLogger < m_loggers.size()
+            && m_loggers.at(m_currentLogger).serialNumber == serialNumber);
+    if (!forCurrent) {
+        // Another logger is current now: its calibration must not be taken from
+        // this file. The waiting production step sees a failure.
+        qDebug() << "Calibration file for a logger no longer current:" << serialNumber;
+        m_serverRequests |= CalIniNotFound;
+        return;
+    }
+    if (text.contains(QLatin1String("Not Found"))) {
+        if (window)
+            window->ShowMessage(tr("Calibration file not found on the server."), 10);
+        m_serverRequests |= CalIniNotFound;
+        return;
+    }
+    m_serverRequests &= ~quint32(CalIniNotFound);
+    if (window)
+        window->SetCalibrationIniFile(text);
+    if (m_serverRequests & ApplyCalAfterIni) {
+        m_serverRequests &= ~quint32(ApplyCalAfterIni);
+        if (window)
+            window->CalSet();
+    }
+}
+
+void CMainApp::UpgradeCheck()
+{
+    m_updateLines.clear();
+    DownloadFromServer(1, ServerUrl(QStringLiteral("/app/Dalvier/WinUser/VexloUpdate.txt")));
+}
+
+void CMainApp::UpgradeCheckVersion(const QString &text)
+{
+    QWidget *parent = qobject_cast<QWidget *>(m_mainWindow);
+    m_updateLines = text.split(QLatin1Char('\n'));
+    if (m_updateLines.size() < 2)
+        return;
+    if (!m_updateLines.first().startsWith(QLatin1String("Ver="))) {
+        if (m_manualUpdateCheck) {
+            m_manualUpdateCheck = false;
+            Prompter::Instance().Message(parent, QMessageBox::Information,
+                                         tr("Upgrade information not found on the server:") + QStringLiteral("\n ")
+                                             + text);
+        }
+        return;
+    }
+    const QString version = QString(m_updateLines.first()).remove(QStringLiteral("Ver="));
+    if (VersionCode(version) == VersionCode(Version::AppVersion())) {
+        if (!m_manualUpdateCheck)
+            return;
+        m_manualUpdateCheck = false;
+        QMessageBox box(QMessageBox::Information, Version::Title(), tr("This application is up to date: ") + version,
+                        QMessageBox::Ok, parent);
+        box.setObjectName(QStringLiteral("upToDateBox"));
+        QPushButton *force = box.addButton(tr("Force Update"), QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        {
+            NativeDialogsOff off;
+            Prompter::Instance().Exec(&box);
+        }
+        if (box.clickedButton() != force)
+            return;
+        qDebug() << "Force Update...";
+    }
+
+    if (Prompter::Instance().Message(parent, QMessageBox::Question,
+                                     tr("This new version is available: ") + version + QStringLiteral("\n ")
+                                         + tr("Do you want this upgrade ?"),
+                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        != QMessageBox::Ok)
+        return;
+
+    m_updateLines.removeFirst();
+    QString installer = m_updateLines.first();
+    installer.replace(QLatin1String(".exe"), QLatin1String("Dalvier.dmg"));
+    installer.remove(QStringLiteral("+="));
+    installer.remove(QLatin1Char('\r'));
+    QString address = ServerUrl(QStringLiteral("/app/Dalvier/MacUserArchives/")).toString() + installer;
+    const int lastEquals = address.lastIndexOf(QLatin1Char('='));
+    if (lastEquals >= 0)
+        address.truncate(lastEquals);
+    Opener::Open(QUrl(address, QUrl::TolerantMode));
+}
+
+void CMainApp::UpdateCalCertDescription(const QString &serialNumber, const QString &description)
+{
+    const QString command = QStringLiteral(" SERIAL=%1 DESC=%2")
+                                .arg(serialNumber, QString(description).replace(QLatin1Char(' '), QLatin1Char('~')));
+    SendCalCertUpdate(3, serialNumber, command);
+}
+
+void CMainApp::UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate)
+{
+    if (m_currentLogger < 0 || m_currentLogger >= m_loggers.size())
+        return;
+    const QDate cal = Clock::Now().date().addDays(-days);
+    const QDate due = cal.addYears(1);  // 29 February becomes 28 February
+    if (calDate)
+        *calDate = cal;
+    if (dueDate)
+        *dueDate = due;
+    const QString serial = m_loggers.at(m_currentLogger).serialNumber;
+    SendCalCertUpdate(4, serial,
+                      QStringLiteral(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
+                          .arg(serial, cal.toString(QStringLiteral("dd-MM-yyyy")),
+                               due.toString(QStringLiteral("dd-MM-yyyy"))));
+}
+
+void CMainApp::SendCalCertUpdate(int request, const QString &serialNumber, const QString &command)
+{
+    if (!m_crypt)
+        return;
+    // The whole "PATH=..." text travels enciphered; the service reads a "+" of
+    // the Base64 text as "%PLUS%".
+    QString enciphered = m_crypt->encryptToString(QLatin1String(CalCertPath) + command);
+    enciphered.replace(QLatin1Char('+'), QLatin1String("%PLUS%"));
+    DownloadFromServer(request,
+                       ServerUrl(QStringLiteral("/update.php"),
+                                 QStringLiteral("set=") + QString::fromLatin1(QUrl::toPercentEncoding(enciphered, "/="))),
+                       serialNumber);
+}

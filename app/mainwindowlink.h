@@ -1,0 +1,46 @@
+// What the application object needs of the main window. The window inherits this
+// next to QMainWindow: the request flags become its own members, worked off by
+// its 10 ms request pump, and the operations are its own. The application object
+// never does window work itself; it finds the window by casting its parent, and
+// does without it when the parent is something else.
+#pragma once
+
+#include <QString>
+
+class CMainWindowLink
+{
+public:
+    virtual ~CMainWindowLink() = default;
+
+    // Requests raised by the detection tick and the reload.
+    bool m_askLoggerPassword = false;
+    bool m_refreshRequest = false;
+    bool m_adjustControlsRequest = false;
+    bool m_saveAutomationRequest = false;
+    bool m_profilesChanged = false;
+
+    // Audit-trail line for the logged-in user.
+    virtual void AddStrInAuditTrail(const QString &text) = 0;
+    // Re-reads the current logger's live readout (command file).
+    virtual void ReadCmd() = 0;
+    // Status-bar message for the given number of seconds.
+    virtual void ShowMessage(const QString &text, int seconds) = 0;
+    virtual void UpdateControls() = 0;
+    virtual void RefreshCurrentPlot() = 0;
+    virtual void RefreshTable(int logger, bool keepPosition) = 0;
+    // Shows the tab chosen by the "autoSetTab" setting: 0 configuration, 1 graph,
+    // 2 data table; any other value changes nothing.
+    virtual void ShowAutoTab(int autoSetTab) = 0;
+
+    // Calibration: the calibration tab's report switch, the statement-of-accuracy
+    // box, and the calibration operations on the current logger.
+    virtual bool IsCalReportEnable() = 0;
+    virtual bool GetStatementOfAccuracyCheckBox() = 0;
+    virtual void CalGet() = 0;
+    virtual void CalClr() = 0;
+    virtual void CalSet() = 0;
+    // One "CalDate=" or "CalDue=" field of a certificate record, for the current logger.
+    virtual void SetCalibrationDates(const QString &field) = 0;
+    // A calibration INI text downloaded for the current logger.
+    virtual void SetCalibrationIniFile(const QString &text) = 0;
+};

@@ -1,0 +1,23 @@
+// Pending-request bits of CMainApp::m_serverRequests and the fixed texts of the
+// certificate service, shared by the server link and its users.
+#pragma once
+
+#include <QtGlobal>
+
+namespace ServerRequest {
+
+enum : quint32 {
+    CertQueryPending = 0x0001,     // certificate record asked for
+    CertUpdatePending = 0x0002,    // description or dates sent
+    CalIniPending = 0x0004,        // calibration file asked for
+    FirmwareListPending = 0x0008,  // firmware list asked for
+    FilePending = 0x0010,          // firmware file on its way
+    CalIniNotFound = 0x0100,       // the last calibration file could not be had
+    ApplyCalAfterIni = 0x0200,     // write the calibration once the file is loaded
+    FileStored = 0x0400,           // a downloaded file waits in m_downloadFilePath
+};
+
+// The certificate service's folder, the start of every command it is sent.
+constexpr const char *CalCertPath = "PATH=/var/www/html/Vexlo/calCert/";
+
+}  // namespace ServerRequest

@@ -1,0 +1,20 @@
+// Stand-in of the production-test object: the detection tick hands it each new
+// logger while batch production is on; the sequence comes with its own issue.
+#pragma once
+
+#include <QObject>
+
+class CProduction : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CProduction(QObject *parent) : QObject(parent) {}
+
+    // Advances the batch sequence; the tick passes 1 for a newly detected logger.
+    void Process(int step) { m_lastStep = step; ++m_processCalls; }
+
+    // What the stand-in was asked, for the tick's tests.
+    int m_lastStep = 0;
+    int m_processCalls = 0;
+};

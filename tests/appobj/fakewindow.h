@@ -1,0 +1,46 @@
+// A main window as the application object sees it: records every call.
+#pragma once
+
+#include "app/mainwindowlink.h"
+
+#include <QObject>
+#include <QStringList>
+
+class FakeWindow : public QObject, public CMainWindowLink
+{
+public:
+    QStringList calls;  // "Name(argument)"
+    bool calReportEnable = false;
+    bool statementOfAccuracy = false;
+
+    void AddStrInAuditTrail(const QString &text) override { calls << QStringLiteral("Audit(%1)").arg(text); }
+    void ReadCmd() override { calls << QStringLiteral("ReadCmd()"); }
+    void ShowMessage(const QString &text, int seconds) override
+    {
+        calls << QStringLiteral("ShowMessage(%1,%2)").arg(text).arg(seconds);
+    }
+    void UpdateControls() override { calls << QStringLiteral("UpdateControls()"); }
+    void RefreshCurrentPlot() override { calls << QStringLiteral("RefreshCurrentPlot()"); }
+    void RefreshTable(int logger, bool keep) override
+    {
+        calls << QStringLiteral("RefreshTable(%1,%2)").arg(logger).arg(keep);
+    }
+    void ShowAutoTab(int tab) override { calls << QStringLiteral("ShowAutoTab(%1)").arg(tab); }
+    bool IsCalReportEnable() override { return calReportEnable; }
+    bool GetStatementOfAccuracyCheckBox() override { return statementOfAccuracy; }
+    void CalGet() override { calls << QStringLiteral("CalGet()"); }
+    void CalClr() override { calls << QStringLiteral("CalClr()"); }
+    void CalSet() override { calls << QStringLiteral("CalSet()"); }
+    void SetCalibrationDates(const QString &field) override { calls << QStringLiteral("SetCalibrationDates(%1)").arg(field); }
+    void SetCalibrationIniFile(const QString &text) override
+    {
+        calls << QStringLiteral("SetCalibrationIniFile(%1)").arg(text);
+    }
+
+    QStringList Take()
+    {
+        const QStringList taken = calls;
+        calls.clear();
+        return taken;
+    }
+};

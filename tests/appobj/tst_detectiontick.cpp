@@ -1,0 +1,410 @@
+// The once-a-second tick: login gate, removal of unplugged loggers and the
+// reload countdowns.
+#include "kit/testmain.h"
+
+#include "appobj/fakewindow.h"
+
+#include "admin/cuseradmin.h"
+#include "app/cmainapp.h"
+#include "kit/fakevolume.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "service/cproduction.h"
+
+#include <QKeyEvent>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+int g_reloads = 0;
+QtMessageHandler g_previous = nullptr;
+
+void CountReloads(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("ReloadVXL")))
+        ++g_reloads;
+    else if (g_previous)
+        g_previous(type, context, message);
+}
+}  // namespace
+
+class TestDetectionTick : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    FakeWindow *m_window = nullptr;
+    CMainApp *m_app = nullptr;
+
+    // A live logger whose memory file is (still) on its volume, or a document.
+    loggerStruct Logger(const QString &name, bool connected, bool plugged)
+    {
+        loggerStruct logger;
+        logger.serialNumber = name;
+        logger.loggerType = LoggerType::q4Lcd;
+        logger.connected = connected ? 1 : 0;
+        logger.loggerPath = m_dir.filePath(name + ".VXL");
+        if (plugged) {
+            QFile file(logger.loggerPath);
+            file.open(QIODevice::WriteOnly);
+        } else {
+            QFile::remove(logger.loggerPath);
+        }
+        return logger;
+    }
+
+    void Tick() { QMetaObject::invokeMethod(m_app, "Timer1Sec", Qt::DirectConnection); }
+
+    QStringList Serials() const
+    {
+        QStringList serials;
+        for (const loggerStruct &logger : std::as_const(m_app->m_loggers))
+            serials << logger.serialNumber;
+        return serials;
+    }
+
+private slots:
+    void initTestCase() { g_previous = qInstallMessageHandler(CountReloads); }
+
+    void init()
+    {
+        m_window = new FakeWindow;
+        m_app = new CMainApp(m_window);
+        m_app->m_timer1Sec->stop();
+        m_app->m_timer->stop();
+        g_reloads = 0;
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        m_app = nullptr;
+    }
+
+    void constructionValues()
+    {
+        QCOMPARE(m_app->m_currentLogger, -1);
+        QCOMPARE(m_app->m_templateButtonIndex, -1);
+        QCOMPARE(m_app->m_settings.templateButtons.size(), 30);
+        QCOMPARE(m_app->m_settings.HomePath, QDir::homePath());
+        QCOMPARE(m_app->m_settings.timeZone, QString("America/New_York"));
+        QCOMPARE(m_app->m_settings.UserAdminLogoutTime, 3);
+        QVERIFY(m_app->m_crypt);
+        QVERIFY(!m_app->m_calReport);
+        QCOMPARE(m_app->m_timer1Sec->interval(), 1000);
+        QCOMPARE(m_app->m_timer->interval(), 500);
+        QCOMPARE(m_app->m_vxlCountdown + m_app->m_vxlOnce + m_app->m_cmdCountdown + m_app->m_cmdOnce, 0);
+    }
+
+    void removal_data()
+    {
+        QTest::addColumn<QStringList>("names");      // name prefix: + plugged, - unplugged, d document, L locked
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::addColumn<int>("newCurrent");
+        QTest::addColumn<QList<int>>("newSelected");
+        QTest::addColumn<int>("refreshes");
+
+        QTest::newRow("nothing unplugged") << QStringList{"+a", "+b"} << 1 << QList<int>{1} << QStringList{"+a", "+b"}
+                                           << 1 << QList<int>{1} << 0;
+        QTest::newRow("current unplugged") << QStringList{"+a", "-b"} << 1 << QList<int>{1} << QStringList{"+a"} << 0
+                                           << QList<int>{} << 1;
+        QTest::newRow("two side by side") << QStringList{"-a", "-b", "+c"} << 2 << QList<int>{0, 1, 2}
+                                          << QStringList{"+c"} << 0 << QList<int>{0} << 2;
+        QTest::newRow("all of them") << QStringList{"-a", "-b"} << 0 << QList<int>{} << QStringList{} << -1
+                                     << QList<int>{} << 2;
+        QTest::newRow("documents stay, locked leaves")
+            << QStringList{"da", "+b", "Lc", "+d"} << 3 << QList<int>{0, 3} << QStringList{"da", "+b", "+d"} << 0
+            << QList<int>{0, 2} << 1;
+    }
+
+    void removal()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, current);
+        QFETCH(QList<int>, selected);
+        QFETCH(QStringList, remaining);
+        QFETCH(int, newCurrent);
+        QFETCH(QList<int>, newSelected);
+        QFETCH(int, refreshes);
+
+        for (const QString &name : names) {
+            loggerStruct logger = Logger(name, name[0] != 'd', name[0] != '-');
+            logger.locked = name[0] == 'L';
+            m_app->m_loggers << logger;
+        }
+        m_app->m_currentLogger = current;
+        m_app->m_selectedLoggers = selected;
+        m_app->m_settings.automtion = 0x4000;  // no reloads in this test
+        Tick();
+        QCOMPARE(Serials(), remaining);
+        QCOMPARE(m_app->m_currentLogger, newCurrent);
+        QCOMPARE(m_app->m_selectedLoggers, newSelected);
+        QStringList expected;
+        for (int i = 0; i < refreshes; ++i)
+            expected << "UpdateControls()" << "RefreshCurrentPlot()"
+                     << QString("RefreshTable(%1,0)").arg(i + 1 == refreshes ? newCurrent : 0);
+        QCOMPARE(m_window->Take(), expected);
+    }
+
+    void nothingHappensWhileALoginIsPending()
+    {
+        m_app->m_loggers << Logger("-a", true, false);
+        m_app->m_currentLogger = 0;
+        m_app->m_vxlOnce = 1;
+        m_app->m_settings.modeUAEnable = 1;
+        Tick();
+        QCOMPARE(Serials(), QStringList{"-a"});
+        QCOMPARE(m_app->m_vxlOnce, 1);
+        QCOMPARE(g_reloads, 0);
+        m_app->m_settings.modeUAEnable = 0;
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+    }
+
+    // A q4Lcd volume with a memory file: header marker, family, model and serial.
+    static void PlugQ4Lcd(const FakeVolume &volume, const QString &serial)
+    {
+        Bytes header(512);
+        header.U8(0, 0xAA).U8(1, 0x11).U8(2, 1).U8(3, 1).U32LE(12, 60);
+        header.Text(164, "d4UveRo", 16).Text(181, serial.toLatin1(), 16);
+        volume.Write("LOG00001.VXL", header);
+    }
+
+    void detection_data()
+    {
+        QTest::addColumn<int>("automation");
+        QTest::addColumn<int>("templateButton");
+        QTest::addColumn<quint32>("prodStatus");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("productionSteps");
+
+        QTest::newRow("plain") << 0 << -1 << 0u << QStringList{"ReadCmd()"} << 0;
+        QTest::newRow("tab switch") << 1 << -1 << 0u << QStringList{"ShowAutoTab(1)", "ReadCmd()"} << 0;
+        QTest::newRow("no tab switch with a template button") << 1 << 4 << 0u << QStringList{"ReadCmd()"} << 0;
+        QTest::newRow("batch production") << 1 << -1 << 1u << QStringList{"ReadCmd()"} << 1;
+    }
+
+    void detection()
+    {
+        QFETCH(int, automation);
+        QFETCH(int, templateButton);
+        QFETCH(quint32, prodStatus);
+        QFETCH(QStringList, calls);
+        QFETCH(int, productionSteps);
+
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        PlugQ4Lcd(volume, "4S000123");
+        m_app->m_settings.automtion = quint16(automation);
+        m_app->m_settings.autoSetTab = 1;
+        m_app->m_templateButtonIndex = templateButton;
+        m_app->m_settings.prodStatus = prodStatus;
+        Tick();
+        QVERIFY2(!m_app->m_loggers.isEmpty(), "the q4Lcd logger was not detected");
+
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(m_app->m_currentLogger, 0);
+        const loggerStruct &logger = m_app->m_loggers.first();
+        QCOMPARE(logger.loggerType, quint16(LoggerType::q4Lcd));
+        QCOMPARE(logger.connected, quint8(1));
+        QVERIFY(logger.m_q4Lcd);
+        QCOMPARE(logger.m_q4Lcd->parent(), m_app);
+        QCOMPARE(logger.serialNumber, QString("4S000123"));
+        QCOMPARE(m_window->Take(), calls);
+        QVERIFY(m_window->m_refreshRequest && m_window->m_adjustControlsRequest && m_window->m_saveAutomationRequest);
+        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_profilesChanged);
+        QCOMPARE(m_app->m_cmdOnce, 1);
+        QCOMPARE(m_app->m_production->m_processCalls, productionSteps);
+
+        // Connected: not searched again, not added twice.
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+
+        // Unplugged: gone in the next tick, and no current logger is left.
+        volume.Unplug();
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        QCOMPARE(m_app->m_currentLogger, -1);
+    }
+
+    void lockedLoggerIsReadAfresh()
+    {
+        FakeVolumes volumes;
+        PlugQ4Lcd(volumes.Plug("q4Lcd"), "4S000125");
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        m_app->m_loggers[0].locked = 1;  // its password prompt failed
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(m_app->m_loggers.first().locked, quint8(0));
+    }
+
+    void reloadReadsTheVolumeAgain()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        PlugQ4Lcd(volume, "4S000126");
+        m_app->m_settings.automtion = 0x8000;
+        Tick();
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
+        m_window->Take();
+        m_window->m_refreshRequest = false;
+
+        // The logger was configured meanwhile: the one-shot reload picks it up.
+        volume.Patch("LOG00001.VXL", 12, Bytes(4).U32LE(0, 300));
+        m_app->m_vxlOnce = 1;
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(m_app->m_currentLogger, 0);
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 300u);
+        QVERIFY(m_window->m_refreshRequest && m_window->m_adjustControlsRequest);
+        QVERIFY(m_window->Take().filter("ShowMessage(Reload Logger: ").size() == 1);
+    }
+
+    void documentIsNotReloadedFromAVolume()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        PlugQ4Lcd(volume, "4S000127");
+        Tick();
+        // Made a document (a reassessment copy, say): its volume is not its source.
+        m_app->m_loggers[0].connected = 0;
+        volume.Patch("LOG00001.VXL", 12, Bytes(4).U32LE(0, 300));
+        m_window->Take();
+        m_app->ReloadVXL();
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
+        QVERIFY(m_window->Take().isEmpty());
+    }
+
+    void detectionWaitsForTheLogin()
+    {
+        FakeVolumes volumes;
+        PlugQ4Lcd(volumes.Plug("q4Lcd"), "4S000124");
+        m_app->m_settings.modeUAEnable = 1;
+        m_app->m_userAdmin->m_loggedUser = -1;
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        m_app->m_userAdmin->m_loggedUser = 0;
+        Tick();
+        QVERIFY2(!m_app->m_loggers.isEmpty(), "the q4Lcd logger was not detected");
+        QCOMPARE(m_window->Take().first(), QString("Audit(Download: 4S000124)"));
+    }
+
+    void loggedInUserLetsTheTickWork()
+    {
+        m_app->m_loggers << Logger("-a", true, false);
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.modeUAEnable = 1;
+        m_app->m_userAdmin->m_enabled = true;
+        m_app->m_userAdmin->m_loggedUser = 0;
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+    }
+
+    void automaticLogout()
+    {
+        CUserAdmin *admin = m_app->m_userAdmin;
+        m_app->m_settings.modeUAEnable = 1;
+        admin->m_enabled = true;
+        admin->m_loggedUser = 0;
+        admin->m_timeOutMinutes = 3;
+        // Input anywhere in the application restarts the countdown.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QObject anywhere;
+        QCoreApplication::sendEvent(&anywhere, &key);
+        QCOMPARE(admin->m_timeOutCountdown, 180);
+        for (int tick = 1; tick < 180; ++tick)
+            Tick();
+        QVERIFY(!admin->m_logoutRequest);
+        Tick();
+        QVERIFY(admin->m_logoutRequest);
+        QVERIFY(admin->m_autoLogout);
+
+        // Nobody logged in: input does not start a countdown.
+        admin->m_loggedUser = -1;
+        admin->m_timeOutCountdown = 0;
+        QCoreApplication::sendEvent(&anywhere, &key);
+        QCOMPARE(admin->m_timeOutCountdown, 0);
+    }
+
+    void reloadCountdowns_data()
+    {
+        QTest::addColumn<int>("automation");
+        QTest::addColumn<int>("vxlOnce");
+        QTest::addColumn<QList<int>>("reloadTicks");
+        QTest::addColumn<QList<int>>("readTicks");
+
+        // Ticks (1-based) in which the memory is reloaded and the live readout read.
+        QTest::newRow("auto reload, no double check") << 0xC000 << 0 << QList<int>{11, 22, 33} << QList<int>{10, 20, 30};
+        // Two calls a tick: the restart at 10 falls in the second call after an
+        // expiry in the first and vice versa, so the period alternates 5 and 6.
+        QTest::newRow("auto reload and double check") << 0x8000 << 0 << QList<int>{6, 11, 17, 22, 28, 33}
+                                                      << QList<int>{10, 20, 30};
+        QTest::newRow("configure one-shot, both on") << 0x8000 << 5 << QList<int>{3, 6, 11, 17, 22, 28, 33}
+                                                     << QList<int>{10, 20, 30};
+        QTest::newRow("double check only: one-shot only") << 0x0000 << 5 << QList<int>{5} << QList<int>{};
+        QTest::newRow("both off: nothing, one-shot waits") << 0x4000 << 5 << QList<int>{} << QList<int>{};
+    }
+
+    void reloadCountdowns()
+    {
+        QFETCH(int, automation);
+        QFETCH(int, vxlOnce);
+        QFETCH(QList<int>, reloadTicks);
+        QFETCH(QList<int>, readTicks);
+
+        loggerStruct logger = Logger("+run", true, true);
+        logger.statusFlags = 0x1;  // running
+        m_app->m_loggers << logger;
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.automtion = quint16(automation);
+        m_app->m_vxlOnce = vxlOnce;
+
+        QList<int> reloads, reads;
+        for (int tick = 1; tick <= 33; ++tick) {
+            const int before = g_reloads;
+            Tick();
+            if (g_reloads != before)
+                reloads << tick;
+            if (m_window->Take().contains("ReadCmd()"))
+                reads << tick;
+        }
+        QCOMPARE(reloads, reloadTicks);
+        QCOMPARE(reads, readTicks);
+        if (automation == 0x4000)
+            QCOMPARE(m_app->m_vxlOnce, vxlOnce);
+    }
+
+    void stoppedLoggerIsNotReloadedPeriodically()
+    {
+        m_app->m_loggers << Logger("+stopped", true, true);
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.automtion = 0x8000;
+        for (int tick = 0; tick < 30; ++tick)
+            Tick();
+        QCOMPARE(g_reloads, 0);
+    }
+
+    void liveReadoutOnlyForAConnectedCurrentLogger()
+    {
+        m_app->m_loggers << Logger("doc", false, true);
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.automtion = 0xC000;
+        m_app->m_cmdOnce = 1;
+        for (int tick = 0; tick < 12; ++tick)
+            Tick();
+        QVERIFY(!m_window->Take().contains("ReadCmd()"));
+        QCOMPARE(m_app->m_cmdOnce, 1);
+    }
+};
+
+VEXLO_TEST_MAIN(TestDetectionTick)
+#include "tst_detectiontick.moc"

@@ -1,0 +1,483 @@
+// Server link: request addresses, reply handling, failures and downloads,
+// against a local HTTP server on 127.0.0.1.
+#include "kit/testmain.h"
+
+#include "appobj/fakewindow.h"
+#include "appobj/localhttpserver.h"
+
+#include "app/cdownloader.h"
+#include "app/cmainapp.h"
+#include "app/serverrequests.h"
+#include "app/simplecrypt.h"
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace ServerRequest;
+
+class TestServerLink : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalHttpServer *m_http = nullptr;
+    FakeWindow *m_window = nullptr;
+    CMainApp *m_app = nullptr;
+
+    static loggerStruct Logger(const QString &serial, const QString &description)
+    {
+        loggerStruct logger;
+        logger.serialNumber = serial;
+        logger.description = description;
+        logger.loggerType = LoggerType::q4Lcd;
+        logger.connected = 1;
+        return logger;
+    }
+
+
+private slots:
+    void initTestCase()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        m_http = new LocalHttpServer;
+        qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
+    }
+
+    void init()
+    {
+        m_window = new FakeWindow;
+        m_app = new CMainApp(m_window);
+        m_app->m_timer1Sec->stop();
+        m_http->targets.clear();
+        TestKit::Prompts().Clear();
+        TestKit::OpenedUrls().clear();
+    }
+
+    void cleanup()
+    {
+        delete m_window;  // takes the application object with it
+        m_window = nullptr;
+        m_app = nullptr;
+        Clock::Reset();
+    }
+
+    void cleanupTestCase() { delete m_http; }
+
+    void serverAddressComesFromEnvironment()
+    {
+        QCOMPARE(m_app->ServerAddress(), m_http->Base());
+        QCOMPARE(m_app->m_serverRequests, 0u);
+        QVERIFY(m_app->m_pageLoaded);
+    }
+
+    void requestAddresses_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<quint32>("bit");
+        QTest::addColumn<QString>("target");
+
+        QTest::newRow("firmware list q4Lcd") << 12 << "/Vexlo/firmware/q4LcdFirmware.txt" << quint32(FirmwareListPending)
+                                             << "/Vexlo/firmware/q4LcdFirmware.txt";
+        QTest::newRow("calibration file") << 8 << "/Vexlo/calCert/AB12.ini" << quint32(CalIniPending)
+                                          << "/Vexlo/calCert/AB12.ini";
+        QTest::newRow("firmware file") << 13 << "/Vexlo/firmware/q4Lcd_1_02a.vxf" << quint32(FilePending)
+                                       << "/Vexlo/firmware/q4Lcd_1_02a.vxf";
+        QTest::newRow("update information, no bit") << 1 << "/app/Dalvier/WinUser/VexloUpdate.txt" << 0u
+                                                    << "/app/Dalvier/WinUser/VexloUpdate.txt";
+        QTest::newRow("file name with blank is encoded") << 8 << "/Vexlo/calCert/A B#1.ini" << quint32(CalIniPending)
+                                                         << "/Vexlo/calCert/A%20B%231.ini";
+    }
+
+    void requestAddresses()
+    {
+        QFETCH(int, request);
+        QFETCH(QString, path);
+        QFETCH(quint32, bit);
+        QFETCH(QString, target);
+        m_http->Set(target.section('?', 0, 0), LocalHttpServer::Route{200, "x", true});
+        m_app->DownloadFromServer(request, m_app->ServerUrl(path));
+        QCOMPARE(m_app->m_serverRequests, bit);
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        QCOMPARE(m_http->targets.first(), target);
+    }
+
+    void certificateQueryOnTheWire_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("normal serial: the established form")
+            << "4S123456" << "/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=4S123456%20GET";
+        QTest::newRow("serial with query characters stays one value")
+            << "A&B#C+D%E" << "/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=A%26B%23C%2BD%25E%20GET";
+    }
+
+    void certificateQueryOnTheWire()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, target);
+        m_http->Set("/update.php", LocalHttpServer::Route{200, "", true});
+        m_app->RequestCalCertRecord(serial);
+        QCOMPARE(m_app->m_serverRequests, quint32(CertQueryPending));
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        QCOMPARE(m_http->targets.first(), target);
+    }
+
+    void typedCertificateAddressIsSentAsBefore()
+    {
+        // A requester that still types the whole address gets the same request.
+        m_http->Set("/update.php", LocalHttpServer::Route{200, "", true});
+        m_app->DownloadFromServer(2, m_app->ServerAddress()
+                                         + "/update.php?set=PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 GET");
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        QCOMPARE(m_http->targets.first(), QString("/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=4S1%20GET"));
+    }
+
+    void certificateRecordForTheCurrentLogger()
+    {
+        m_app->m_loggers << Logger("4S1", "Fridge 2") << Logger("4S2", "Freezer");
+        m_app->m_currentLogger = 0;
+        m_http->Set("/update.php", "Desc=Fridge 2 %&% CalDate=01-02-2024 %&% CalDue=01-02-2025");
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_COMPARE(m_app->m_serverRequests & CertQueryPending, 0u);
+        QCOMPARE(m_window->Take(), QStringList({"SetCalibrationDates(CalDate=01-02-2024)",
+                                                "SetCalibrationDates(CalDue=01-02-2025)"}));
+    }
+
+    void recordWithoutDescriptionIsIgnored()
+    {
+        m_app->m_loggers << Logger("4S1", "Fridge");
+        m_app->m_currentLogger = 0;
+        m_http->Set("/update.php", "CalDate=01-02-2024 %&% CalDue=01-02-2025");
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_COMPARE(m_app->m_serverRequests & CertQueryPending, 0u);
+        QVERIFY(m_window->Take().isEmpty());
+    }
+
+    void recordForALoggerNoLongerCurrent()
+    {
+        m_app->m_loggers << Logger("4S1", "Fridge") << Logger("4S2", "Freezer");
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        m_http->Set("/update.php", LocalHttpServer::Route{200, "", true});
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        // The user moved on to the other logger before the answer came.
+        m_app->m_currentLogger = 1;
+        m_app->m_serverPage->m_tag = QVariantList{2, QString("4S1")};
+        m_app->m_serverPage->m_data = "Desc=Fridge %&% CalDate=01-02-2024 %&% CalDue=01-02-2025";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        QVERIFY2(m_window->Take().isEmpty(), "the other logger's tab must not get these dates");
+
+        // A logger that has left the list gets nothing either.
+        m_app->m_loggers.removeFirst();
+        m_app->m_currentLogger = 0;
+        m_app->m_serverPage->m_data = "Desc=Other %&% CalDate=01-02-2024";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        QVERIFY(m_window->Take().isEmpty());
+        QVERIFY(m_app->m_descriptionSynced.isEmpty());
+    }
+
+    void descriptionIsSentOncePerLogger()
+    {
+        m_app->m_loggers << Logger("4S1", "Cold room 3");
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        // The server keeps its own text whatever it is sent.
+        m_http->Set("/update.php", "Desc=Something else %&% CalDate=01-02-2024");
+        m_app->RequestCalCertRecord("4S1");
+        QTRY_VERIFY(m_app->m_descriptionSynced.contains("4S1"));
+        // query, description update, query again; then the exchange stops.
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 3, 5000);
+        QTRY_COMPARE(m_app->m_serverRequests, 0u);
+        QTest::qWait(200);
+        QCOMPARE(m_http->targets.size(), 3);
+        QVERIFY(m_http->targets.at(0).endsWith("SERIAL=4S1%20GET"));
+        // The update travels enciphered, "+" written as "%PLUS%", "/" and "=" as they are.
+        const QString target = m_http->targets.at(1);
+        QVERIFY(target.startsWith("/update.php?set="));
+        QString cipher = QUrl::fromPercentEncoding(target.mid(16).toLatin1());
+        QVERIFY(!cipher.contains('+'));
+        cipher.replace("%PLUS%", "+");
+        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
+        QCOMPARE(crypt.decryptToString(cipher), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
+        QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
+    }
+
+    void firmwareListReply_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("list, line breaks removed") << 200 << QByteArray("q4Lcd_1_02a.vxf\r\n") << "q4Lcd_1_02a.vxf";
+        QTest::newRow("error status is a failure") << 404 << QByteArray("q4Lcd_9_99z.vxf") << "#ERROR";
+        QTest::newRow("server error") << 500 << QByteArray("oops") << "#ERROR";
+    }
+
+    void firmwareListReply()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reply);
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", body, status);
+        m_app->DownloadFromServer(12, m_app->ServerUrl("/Vexlo/firmware/q4LcdFirmware.txt"));
+        QTRY_COMPARE(m_app->m_serverRequests, 0u);
+        QCOMPARE(m_app->m_serverReply, reply);
+    }
+
+    void calibrationFileReply_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<quint32>("bits");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("found: loaded and applied")
+            << 200 << QByteArray("sensorId=AB12") << 0u
+            << QStringList({"SetCalibrationIniFile(sensorId=AB12)", "CalSet()"});
+        QTest::newRow("not found") << 200 << QByteArray("Not Found") << quint32(CalIniNotFound | ApplyCalAfterIni)
+                                   << QStringList({"ShowMessage(Calibration file not found on the server.,10)"});
+        QTest::newRow("error status: failure, not data")
+            << 500 << QByteArray("sensorId=EVIL") << quint32(CalIniNotFound | ApplyCalAfterIni)
+            << QStringList({"ShowMessage(Calibration file could not be loaded from the server.,10)"});
+    }
+
+    void calibrationFileReply()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(quint32, bits);
+        QFETCH(QStringList, calls);
+        m_app->m_loggers << Logger("AB12", "");
+        m_app->m_currentLogger = 0;
+        m_http->Set("/Vexlo/calCert/AB12.ini", body, status);
+        m_app->m_serverRequests |= ApplyCalAfterIni;
+        m_app->DownloadFromServer(8, m_app->ServerUrl("/Vexlo/calCert/AB12.ini"));
+        QTRY_COMPARE(m_app->m_serverRequests & CalIniPending, 0u);
+        QCOMPARE(m_app->m_serverRequests, bits);
+        QCOMPARE(m_window->Take(), calls);
+    }
+
+    void calibrationFileForALoggerNoLongerCurrent()
+    {
+        m_app->m_loggers << Logger("AB12", "") << Logger("CD34", "");
+        m_app->m_currentLogger = 0;
+        m_http->Set("/Vexlo/calCert/AB12.ini", LocalHttpServer::Route{200, "", true});
+        m_app->m_serverRequests |= ApplyCalAfterIni;
+        m_app->DownloadFromServer(8, m_app->ServerUrl("/Vexlo/calCert/AB12.ini"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        m_app->m_currentLogger = 1;
+        m_app->m_serverPage->m_tag = QVariantList{8, QString("AB12")};
+        m_app->m_serverPage->m_data = "sensorId=AB12";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        QVERIFY2(m_window->Take().isEmpty(), "the other logger must not get this calibration");
+        QCOMPARE(m_app->m_serverRequests & (CalIniPending | CalIniNotFound), quint32(CalIniNotFound));
+    }
+
+    void timeOutIsAFailure()
+    {
+        m_app->m_serverPage->SetTimeoutMs(300);
+        m_app->m_downloader->SetTimeoutMs(300);
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", LocalHttpServer::Route{200, "", true});
+        m_http->Set("/Vexlo/firmware/q4Lcd_1_02a.vxf", LocalHttpServer::Route{200, "", true});
+        m_app->m_receivedText = "q4Lcd_1_02a.vxf";
+        m_app->DownloadFromServer(12, m_app->ServerUrl("/Vexlo/firmware/q4LcdFirmware.txt"));
+        m_app->DownloadFromServer(13, m_app->ServerUrl("/Vexlo/firmware/q4Lcd_1_02a.vxf"));
+        QCOMPARE(m_app->m_serverRequests, quint32(FirmwareListPending | FilePending));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests, 0u, 5000);
+        QCOMPARE(m_app->m_serverReply, QString("#ERROR"));
+        QVERIFY(!QFile::exists(QDir::homePath() + "/q4Lcd_1_02a.vxf"));
+    }
+
+    void firmwareFileIsStored()
+    {
+        m_http->Set("/Vexlo/firmware/q4Lcd_1_02a.vxf", QByteArray(":10000000\r\n"));
+        m_app->m_receivedText = "q4Lcd_1_02a.vxf";
+        m_app->DownloadFromServer(13, m_app->ServerUrl("/Vexlo/firmware/q4Lcd_1_02a.vxf"));
+        QTRY_COMPARE(m_app->m_serverRequests, quint32(FileStored));
+        const QString path = QDir::homePath() + "/q4Lcd_1_02a.vxf";
+        QCOMPARE(m_app->m_downloadFilePath, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(":10000000\r\n"));
+    }
+
+    void failedFirmwareFileWritesNothing()
+    {
+        const QString path = QDir::homePath() + "/q4Lcd_2_00a.vxf";
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("previous good image");
+        }
+        m_http->Set("/Vexlo/firmware/q4Lcd_2_00a.vxf", QByteArray("<html>error</html>"), 500);
+        m_app->m_receivedText = "q4Lcd_2_00a.vxf";
+        m_app->DownloadFromServer(13, m_app->ServerUrl("/Vexlo/firmware/q4Lcd_2_00a.vxf"));
+        QTRY_COMPARE(m_app->m_serverRequests, 0u);
+        QCOMPARE(m_app->m_serverReply, QString("#ERROR"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("previous good image"));
+    }
+
+    void firmwareAddressKeepsHttps()
+    {
+        // The local server speaks plain HTTP only: a secure request reaches it as
+        // something else, never as a plain GET.
+        m_app->m_receivedText = "q4Lcd_1_02a.vxf";
+        QUrl url = m_app->ServerUrl("/Vexlo/firmware/q4Lcd_1_02a.vxf");
+        url.setScheme("https");
+        m_app->DownloadFromServer(13, url.toString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests, 0u, 10000);
+        QVERIFY(m_http->targets.isEmpty());
+        QVERIFY(!QFile::exists(QDir::homePath() + "/q4Lcd_1_02a.vxf.part"));
+    }
+
+    void storedFileNameIsAPlainName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("plain") << "fw.vxf" << "fw.vxf";
+        QTest::newRow("climbing out") << "../../outside.vxf" << "outside.vxf";
+        QTest::newRow("absolute") << "/tmp/abs.vxf" << "abs.vxf";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("dots") << ".." << "";
+    }
+
+    void storedFileNameIsAPlainName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        m_app->m_receivedText = name;
+        m_app->m_serverRequests = 0;
+        QCOMPARE(m_app->StoreDownloadedFile("image"), !stored.isEmpty());
+        if (stored.isEmpty()) {
+            QCOMPARE(m_app->m_serverRequests, 0u);
+            return;
+        }
+        QCOMPARE(m_app->m_downloadFilePath, QDir::homePath() + "/" + stored);
+        QVERIFY(QFile::exists(m_app->m_downloadFilePath));
+        QCOMPARE(m_app->m_serverRequests, quint32(FileStored));
+    }
+
+    void updateCheck_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("opened");
+
+        const QString archive = "/app/Dalvier/MacUserArchives/";
+        QTest::newRow("newer version, accepted")
+            << QByteArray("Ver=1.26.15\nSetup_1_26_15.exe\n") << 200 << false << false
+            << QStringList({"This new version is available: 1.26.15\n Do you want this upgrade ?"})
+            << archive + "Setup_1_26_15Dalvier.dmg";
+        QTest::newRow("lower version is offered too")
+            << QByteArray("Ver=1.20.0\nSetup.exe") << 200 << false << false
+            << QStringList({"This new version is available: 1.20.0\n Do you want this upgrade ?"})
+            << archive + "SetupDalvier.dmg";
+        QTest::newRow("same version, automatic: silent") << QByteArray("Ver=1.26.14\nSetup.exe") << 200 << false
+                                                         << false << QStringList() << QString();
+        QTest::newRow("same version, manual, force")
+            << QByteArray("Ver=1.26.14\r\nSetup+=.exe\r") << 200 << true << true
+            << QStringList({"This new version is available: 1.26.14\r\n Do you want this upgrade ?"})
+            << archive + "SetupDalvier.dmg";
+        QTest::newRow("single line: nothing even when manual") << QByteArray("") << 200 << true << false
+                                                               << QStringList() << QString();
+        QTest::newRow("no Ver= line, manual")
+            << QByteArray("<html>\nmoved</html>") << 200 << true << false
+            << QStringList({"Upgrade information not found on the server:\n <html>\nmoved</html>"}) << QString();
+        QTest::newRow("error status, automatic: silent") << QByteArray("Ver=9.0.0\nx.exe") << 404 << false << false
+                                                         << QStringList() << QString();
+    }
+
+    void updateCheck()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(bool, manual);
+        QFETCH(bool, force);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, opened);
+        m_http->Set("/app/Dalvier/WinUser/VexloUpdate.txt", body, status);
+        if (force)
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == "Force Update")
+                        button->click();
+                return 0;
+            });
+        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        m_app->m_manualUpdateCheck = manual;
+        QSignalSpy replies(m_app, &CMainApp::GetText);
+        m_app->UpgradeCheck();
+        QTRY_COMPARE(replies.count(), 1);
+        QCOMPARE(TestKit::Prompts().Texts("message"), messages);
+        QCOMPARE(TestKit::Prompts().Texts("dialog").size(), force ? 1 : 0);
+        if (opened.isEmpty()) {
+            QVERIFY(TestKit::OpenedUrls().isEmpty());
+        } else {
+            QCOMPARE(TestKit::OpenedUrls().size(), 1);
+            QCOMPARE(TestKit::OpenedUrls().first().toString(), m_app->ServerAddress() + opened);
+        }
+    }
+
+    void manualCheckUpToDate()
+    {
+        m_http->Set("/app/Dalvier/WinUser/VexloUpdate.txt", "Ver=1.26.14\nSetup.exe");
+        m_app->m_manualUpdateCheck = true;
+        m_app->UpgradeCheck();
+        QTRY_VERIFY(!m_app->m_manualUpdateCheck);
+        QCOMPARE(TestKit::Prompts().Texts("dialog"), QStringList({"upToDateBox"}));
+        QVERIFY(TestKit::Prompts().Texts("message").isEmpty());
+        QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    void manualCheckFailureIsReported()
+    {
+        m_http->Set("/app/Dalvier/WinUser/VexloUpdate.txt", "gone", 404);
+        m_app->m_manualUpdateCheck = true;
+        m_app->UpgradeCheck();
+        QTRY_VERIFY(!m_app->m_manualUpdateCheck);
+        QCOMPARE(TestKit::Prompts().Texts("message").size(), 1);
+        QVERIFY(TestKit::Prompts().Texts("message").first().startsWith("Upgrade information not found on the server:"));
+    }
+
+    void calibrationDateUpdate_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDate>("cal");
+        QTest::addColumn<QDate>("due");
+        QTest::newRow("leap day") << QDate(2024, 2, 29) << 0 << QDate(2024, 2, 29) << QDate(2025, 2, 28);
+        QTest::newRow("days back") << QDate(2024, 3, 10) << 10 << QDate(2024, 2, 29) << QDate(2025, 2, 28);
+        QTest::newRow("plain") << QDate(2023, 6, 15) << 1 << QDate(2023, 6, 14) << QDate(2024, 6, 14);
+    }
+
+    void calibrationDateUpdate()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, days);
+        QFETCH(QDate, cal);
+        QFETCH(QDate, due);
+        Clock::SetNow(QDateTime(today, QTime(12, 0), Clock::Zone()));
+        QDate calDate, dueDate;
+        m_app->UpdateCalCertDate(days, &calDate, &dueDate);
+        QVERIFY2(!calDate.isValid(), "no current logger: nothing happens");
+        m_app->m_loggers << Logger("4S1", "");
+        m_app->m_currentLogger = 0;
+        m_app->UpdateCalCertDate(days, &calDate, &dueDate);
+        QCOMPARE(calDate, cal);
+        QCOMPARE(dueDate, due);
+    }
+};
+
+VEXLO_TEST_MAIN(TestServerLink)
+#include "tst_serverlink.moc"
