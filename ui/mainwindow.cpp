@@ -44,7 +44,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_progressBar->setAlignment(Qt::AlignCenter);
 
     m_mainApp = new CMainApp(this);
-    m_askLoggerPassword.Bind(m_mainApp);
+    m_passwordRequest.Bind(m_mainApp);
     UpdateWindowTitle();
     ui->m_tabWidget->setTabVisible(ui->m_tabWidget->indexOf(ui->m_tabInventory), false);
     ConnectDownloads();

@@ -10,6 +10,7 @@
 // mainwindow_later.cpp (handlers whose work belongs to later parts).
 #pragma once
 
+#include "app/mainwindowlink.h"
 #include "ui/passwordrequest.h"
 #include "ui/windowrules.h"
 
@@ -32,7 +33,7 @@ struct loggerStruct;
 
 namespace Ui { class MainWindow; }
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public CMainWindowLink
 {
     Q_OBJECT
 
@@ -45,7 +46,7 @@ public:
     QString Arg() const { return m_arg; }
 
     // --- control state refresh ---
-    void UpdateControls();
+    void UpdateControls() override;
     void CleanAllControls();
     void UpdateProfiles();
     void UpdateDeviceList();
@@ -62,20 +63,23 @@ public:
     void ManageStatusProgressBar(bool force);
 
     // --- services other parts call ---
-    void ReadCmd();
-    void ShowMessage(const QString &text, int seconds);
+    void ReadCmd() override;
+    void ShowMessage(const QString &text, int seconds) override;
     void ForceRefreshTable();
-    void RefreshTable(int index, bool force);
+    void RefreshTable(int index, bool force) override;
     void RefreshPlot(QList<int> *selectedLoggers, bool update);
-    void RefreshCurrentPlot();
-    void AddStrInAuditTrail(const QString &text);
+    void RefreshCurrentPlot() override;
+    void AddStrInAuditTrail(const QString &text) override;
     quint8 GetDeviceTypeFromLoggerFile(const QString &path);
-    bool GetStatementOfAccuracyCheckBox();
-    bool IsCalReportEnable();
-    void CalGet();
-    void CalSet();
-    void CalClr();
+    bool GetStatementOfAccuracyCheckBox() override;
+    bool IsCalReportEnable() override;
+    void CalGet() override;
+    void CalSet() override;
+    void CalClr() override;
     void GetCalibrationDates();
+    void SetCalibrationDates(const QString &field) override;
+    void SetCalibrationIniFile(const QString &text) override;
+    void ShowAutoTab(int autoSetTab) override;
     void ConfigureLogger(bool automatic);
     void AdjustControls();
     void UpdateTemplateButton(int index);
@@ -93,20 +97,23 @@ public:
     // password prompt is pending for it.
     bool IsLoggerReleased(const loggerStruct &logger) const;
 
+    // Withdraws every logger-password request (New, template, profile and
+    // document-loading actions).
+    void WithdrawPasswordRequests();
+
     // Members, in the order of the window's record. Request flags are public:
-    // the application object's tick and other parts raise them.
+    // the application object's tick and other parts raise them. The tick's own
+    // requests (m_askLoggerPassword, m_refreshRequest, m_adjustControlsRequest,
+    // m_saveAutomationRequest, m_profilesChanged) are the link's members; a
+    // raised m_askLoggerPassword becomes a request tied to the current logger.
     CMainApp *m_mainApp = nullptr;
     CPlot *m_plot = nullptr;
     QTimer *m_timer = nullptr;
     QTimer *m_timer1s = nullptr;
     QPoint m_graphMousePoint;
-    PasswordRequest m_askLoggerPassword;
-    bool m_refreshRequest = false;
-    bool m_adjustControlsRequest = false;
-    bool m_saveAutomationRequest = false;
+    PasswordRequest m_passwordRequest;
     bool m_confMaxRequest = false;
     bool m_updatingControls = false;
-    bool m_profilesChanged = false;
     bool m_updatingRecoverMode = false;
     bool m_treeUpdateBlocked = false;
     bool m_editingInterval = false;

@@ -137,7 +137,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         return;
     }
     logger->loadedFromFile = 0;
-    m_askLoggerPassword = false;
+    WithdrawPasswordRequests();
     m_refreshRequest = true;
 }
 
@@ -226,6 +226,13 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
         return;
     admin->AddMessageInAuditTrail(QStringLiteral("Logout"));
     admin->m_logoutRequest = true;
+}
+
+void MainWindow::ShowAutoTab(int autoSetTab)
+{
+    QWidget *pages[] = {ui->m_configure, ui->m_graph, ui->m_table};
+    if (autoSetTab >= 0 && autoSetTab <= 2)
+        ui->m_tabWidget->setCurrentWidget(pages[autoSetTab]);
 }
 
 void MainWindow::AddStrInAuditTrail(const QString &text)

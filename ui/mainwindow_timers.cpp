@@ -21,12 +21,22 @@ void MainWindow::Timer()
         return;
     m_pumpRunning = true;
 
-    // 1. Logger password.
-    if (m_askLoggerPassword)
+    // 1. Logger password. A raised request belongs to the loggers read since
+    // the previous pass; when none of them is left, the alignment and the
+    // automatic saving raised with it go too.
+    if (m_askLoggerPassword) {
+        m_askLoggerPassword = false;
+        if (!m_passwordRequest.RaiseForNewLoggers()) {
+            m_adjustControlsRequest = false;
+            m_saveAutomationRequest = false;
+        }
+    }
+    if (m_passwordRequest.IsPending())
         AskLoggerPassword();
+    const bool passwordPending = m_passwordRequest.IsPending();
 
     // 2. Refresh; held back while a password is pending.
-    if (m_refreshRequest && !m_askLoggerPassword) {
+    if (m_refreshRequest && !passwordPending) {
         m_refreshRequest = false;
         UpdateControls();
         TreeSelectionChanged();
@@ -39,11 +49,11 @@ void MainWindow::Timer()
     }
 
     // 4. Delay alignment, and 5. automatic saving: both wait for the password.
-    if (m_adjustControlsRequest && !m_askLoggerPassword) {
+    if (m_adjustControlsRequest && !passwordPending) {
         m_adjustControlsRequest = false;
         AdjustControls();
     }
-    if (m_saveAutomationRequest && !m_askLoggerPassword) {
+    if (m_saveAutomationRequest && !passwordPending) {
         m_saveAutomationRequest = false;
         RunSaveAutomation();
     }
@@ -76,6 +86,10 @@ void MainWindow::Timer()
     RunCalibrationSequence();
     RunLogout();
 
+    // A flag raised during this pass (inside a modal prompt) belongs to loggers
+    // that must still count as new at the next pass.
+    if (!m_askLoggerPassword)
+        m_passwordRequest.Remember();
     m_pumpRunning = false;
 }
 
@@ -84,7 +98,7 @@ void MainWindow::Timer()
 void MainWindow::AskLoggerPassword()
 {
     bool withdrawn = false;
-    int index = m_askLoggerPassword.Next(&withdrawn);
+    int index = m_passwordRequest.Next(&withdrawn);
     if (withdrawn) {
         // The alignment and the automatic saving were raised with that record.
         m_adjustControlsRequest = false;
@@ -92,14 +106,14 @@ void MainWindow::AskLoggerPassword()
     }
     if (index < 0)
         return;
-    const void *identity = m_askLoggerPassword.Front();
+    const void *identity = m_passwordRequest.Front();
     const QString expected = m_mainApp->m_loggers.at(index).password;
 
     CPassAsk prompt(this, expected, false);
     Prompter::Instance().Exec(&prompt);
     const bool matched = prompt.Matched();
 
-    m_askLoggerPassword.Done(identity);
+    m_passwordRequest.Done(identity);
     index = FindLogger(m_mainApp->m_loggers, identity);
     if (index < 0 || !matched) {
         if (index >= 0)
@@ -115,9 +129,15 @@ void MainWindow::AskLoggerPassword()
     m_updatingControls = false;
 }
 
+void MainWindow::WithdrawPasswordRequests()
+{
+    m_askLoggerPassword = false;
+    m_passwordRequest.Clear();
+}
+
 bool MainWindow::IsLoggerReleased(const loggerStruct &logger) const
 {
-    return !logger.locked && !m_askLoggerPassword.IsPendingFor(LoggerIdentity(logger));
+    return !logger.locked && !m_passwordRequest.IsPendingFor(LoggerIdentity(logger));
 }
 
 void MainWindow::RunSaveAutomation()

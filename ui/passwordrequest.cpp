@@ -26,19 +26,30 @@ int FindLogger(const QList<loggerStruct> &loggers, const void *identity)
     return -1;
 }
 
-PasswordRequest &PasswordRequest::operator=(bool raise)
+bool PasswordRequest::RaiseForNewLoggers()
 {
-    if (!raise) {
-        m_pending.clear();
-        return *this;
+    if (!m_app)
+        return false;
+    bool raised = false;
+    for (const loggerStruct &logger : m_app->m_loggers) {
+        const void *identity = LoggerIdentity(logger);
+        if (!identity || m_seen.contains(identity) || logger.password.isEmpty() || logger.locked
+            || logger.loggerType == LoggerType::uTote)
+            continue;
+        if (!m_pending.contains(identity))
+            m_pending << identity;
+        raised = true;
     }
-    if (!m_app || m_app->m_currentLogger < 0 || m_app->m_currentLogger >= m_app->m_loggers.size())
-        return *this;
-    const loggerStruct &logger = m_app->m_loggers.at(m_app->m_currentLogger);
-    const void *identity = LoggerIdentity(logger);
-    if (identity && !logger.password.isEmpty() && !logger.locked && !m_pending.contains(identity))
-        m_pending << identity;
-    return *this;
+    Remember();
+    return raised;
+}
+
+void PasswordRequest::Remember()
+{
+    m_seen.clear();
+    if (m_app)
+        for (const loggerStruct &logger : m_app->m_loggers)
+            m_seen << LoggerIdentity(logger);
 }
 
 int PasswordRequest::Next(bool *withdrawn)

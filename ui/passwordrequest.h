@@ -1,8 +1,9 @@
-// The main window's request to ask for a logger's password. Unlike the other
-// request flags it belongs to a record: raising it ties it to the logger that is
-// current at that moment, and it is withdrawn when that record leaves the list
-// or is locked. It still reads and assigns like a bool, so the places that raise
-// or withdraw it keep writing "m_askLoggerPassword = true / false".
+// The main window's requests to ask for a logger's password. Each belongs to a
+// record: the detection tick raises a plain flag after reading a logger, and the
+// request pump ties it to the loggers read since its previous pass. A request is
+// withdrawn when its record leaves the list or is locked, so the prompt never
+// moves on to another logger, even when the tick ran several times while the
+// pump waited on a modal prompt.
 #pragma once
 
 #include <QList>
@@ -21,10 +22,16 @@ class PasswordRequest
 public:
     void Bind(CMainApp *app) { m_app = app; }
 
-    // true: ask for the password of the current logger (nothing when there is
-    // none, or it has no password). false: withdraw every pending request.
-    PasswordRequest &operator=(bool raise);
-    operator bool() const { return !m_pending.isEmpty(); }
+    // Ask for the passwords of the loggers read since the last Remember() that
+    // have one (uTote loggers are never asked); they are then no longer new.
+    // False when there is none: the logger the flag was raised for has already
+    // left or was locked.
+    bool RaiseForNewLoggers();
+    // The loggers now in the list are no longer new.
+    void Remember();
+    // Withdraw every pending request.
+    void Clear() { m_pending.clear(); }
+    bool IsPending() const { return !m_pending.isEmpty(); }
 
     // Index of the record the next prompt is for, -1 when nothing is pending.
     // Requests whose record has left the list, is locked or has no password are
@@ -41,4 +48,5 @@ public:
 private:
     CMainApp *m_app = nullptr;
     QList<const void *> m_pending;
+    QList<const void *> m_seen;
 };

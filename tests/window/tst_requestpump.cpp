@@ -53,7 +53,7 @@ private slots:
         m_window->m_refreshRequest = true;
         m_window->m_saveAutomationRequest = true;
         m_window->Timer();
-        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_askLoggerPassword && !m_window->m_passwordRequest.IsPending());
         QVERIFY(!m_window->m_refreshRequest);
         QVERIFY(!m_window->m_saveAutomationRequest);
         QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
@@ -76,7 +76,7 @@ private slots:
         m_window->Timer();
         QVERIFY(heldWhileOpen);
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
-        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_askLoggerPassword && !m_window->m_passwordRequest.IsPending());
         QCOMPARE(m_window->ui->m_lineEditConfPassword->text(), QStringLiteral("Ab1"));
         QCOMPARE(int(m_window->m_mainApp->m_loggers.at(0).locked), 0);
         QVERIFY(m_window->IsLoggerReleased(m_window->m_mainApp->m_loggers.at(0)));
@@ -105,7 +105,7 @@ private slots:
         m_window->Timer();
         const loggerStruct &logger = m_window->m_mainApp->m_loggers.at(0);
         QCOMPARE(int(logger.locked), 1);
-        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_askLoggerPassword && !m_window->m_passwordRequest.IsPending());
         QVERIFY(m_window->ui->m_lineEditConfPassword->text().isEmpty());
         // Its automatic saving and alignment are dropped; the refresh shows it locked.
         QVERIFY(!m_window->m_saveAutomationRequest);
@@ -124,6 +124,7 @@ private slots:
     {
         CMainApp *app = m_window->m_mainApp;
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("200001"), 0x01, 0, 10, QString()));
+        m_window->Timer();
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("200002"), 0x01, 0, 10, QStringLiteral("Ab1")));
         m_window->m_askLoggerPassword = true;
         m_window->m_saveAutomationRequest = true;
@@ -133,7 +134,7 @@ private slots:
             app->m_currentLogger = 0;
         });
         m_window->Timer();
-        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_askLoggerPassword && !m_window->m_passwordRequest.IsPending());
         QVERIFY(!m_window->m_saveAutomationRequest);
         QCOMPARE(app->m_loggers.size(), 1);
         QCOMPARE(int(app->m_loggers.at(0).locked), 0);
@@ -146,6 +147,8 @@ private slots:
     {
         CMainApp *app = m_window->m_mainApp;
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("300001"), 0x01, 0, 10, QStringLiteral("other")));
+        m_window->Timer();  // its password was asked for earlier; no request now
+        TestKit::Prompts().Clear();
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("300002"), 0x01, 0, 10, QStringLiteral("Ab1")));
         m_window->m_askLoggerPassword = true;
         m_window->m_saveAutomationRequest = true;
@@ -154,7 +157,7 @@ private slots:
         // The remaining logger has a password too, but nobody asked for it.
         m_window->Timer();
         QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
-        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_askLoggerPassword && !m_window->m_passwordRequest.IsPending());
         QVERIFY(!m_window->m_saveAutomationRequest);
     }
 
@@ -163,21 +166,44 @@ private slots:
         CMainApp *app = m_window->m_mainApp;
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("400001"), 0x01, 0, 10, QStringLiteral("first")));
         m_window->m_askLoggerPassword = true;
-        Append(m_window.get(), Q4Lcd(app, QStringLiteral("400002"), 0x01, 0, 10, QString()));
-        TypePassword(QStringLiteral("first"));
+        // While the prompt is open the tick reads a second logger, without password.
+        TypePassword(QStringLiteral("first"), [this, app] {
+            Append(m_window.get(), Q4Lcd(app, QStringLiteral("400002"), 0x01, 0, 10, QString()));
+            m_window->m_askLoggerPassword = false;
+        });
         m_window->Timer();
-        QVERIFY(!m_window->m_askLoggerPassword);
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
         QCOMPARE(int(app->m_loggers.at(0).locked), 0);
-        // The unlocked record is not current: the current one's edit stays empty.
+        // The unlocked record is no longer current: the current one's edit stays empty.
         QVERIFY(m_window->ui->m_lineEditConfPassword->text().isEmpty());
+    }
+
+    void loggerReadDuringAPromptGetsItsOwnPrompt()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("410001"), 0x01, 0, 10, QStringLiteral("first")));
+        m_window->m_askLoggerPassword = true;
+        TypePassword(QStringLiteral("first"), [this, app] {
+            Append(m_window.get(), Q4Lcd(app, QStringLiteral("410002"), 0x01, 0, 10, QStringLiteral("second")));
+            m_window->m_askLoggerPassword = true;
+        });
+        m_window->Timer();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")).size(), 1);
+        // The next tick asks for the second logger's password, and only that one matches.
+        TypePassword(QStringLiteral("second"));
+        m_window->Timer();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")).size(), 2);
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
+        QCOMPARE(int(app->m_loggers.at(1).locked), 0);
+        QCOMPARE(m_window->ui->m_lineEditConfPassword->text(), QStringLiteral("second"));
     }
 
     void noCurrentLoggerRaisesNothing()
     {
         m_window->m_askLoggerPassword = true;
-        QVERIFY(!m_window->m_askLoggerPassword);
         m_window->m_refreshRequest = true;
         m_window->Timer();
+        QVERIFY(!m_window->m_passwordRequest.IsPending());
         QVERIFY(!m_window->m_refreshRequest);
         QVERIFY(TestKit::Prompts().calls.isEmpty());
     }
@@ -186,8 +212,7 @@ private slots:
     {
         Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("500001"), 0x01, 0, 10, QStringLiteral("x")));
         m_window->m_askLoggerPassword = true;
-        QVERIFY(m_window->m_askLoggerPassword);
-        m_window->m_askLoggerPassword = false;  // a New, template, profile or loader action
+        m_window->WithdrawPasswordRequests();  // a New, template, profile or loader action
         m_window->m_refreshRequest = true;
         m_window->Timer();
         QVERIFY(!m_window->m_refreshRequest);
