@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QTimer>
 
 // Works off the requests that other places raised, in a fixed order. Modal
 // dialogs opened by a step run nested event loops in which the timers keep
@@ -110,7 +111,17 @@ void MainWindow::AskLoggerPassword()
     const QString expected = m_mainApp->m_loggers.at(index).password;
 
     CPassAsk prompt(this, expected, false);
+    // The tick keeps running while the prompt is open: when the logger leaves
+    // or is locked meanwhile, the prompt closes by itself.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &prompt, [this, identity, &prompt]() {
+        const int at = FindLogger(m_mainApp->m_loggers, identity);
+        if (at < 0 || m_mainApp->m_loggers.at(at).locked)
+            prompt.reject();
+    });
+    watch.start(250);
     Prompter::Instance().Exec(&prompt);
+    watch.stop();
     const bool matched = prompt.Matched();
 
     m_passwordRequest.Done(identity);

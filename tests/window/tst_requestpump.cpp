@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "platform/clock.h"
 
@@ -128,12 +129,19 @@ private slots:
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("200002"), 0x01, 0, 10, QStringLiteral("Ab1")));
         m_window->m_askLoggerPassword = true;
         m_window->m_saveAutomationRequest = true;
-        // The detection tick removes the record while the prompt is open.
-        TypePassword(QStringLiteral("Ab1"), [app] {
+        // The detection tick removes the record while the prompt is open: the
+        // prompt closes by itself.
+        bool closedItself = false;
+        TestKit::Prompts().AnswerDialog([app, &closedItself](QDialog *dialog) {
+            QSignalSpy rejected(dialog, &QDialog::rejected);
             app->m_loggers.removeAt(1);
             app->m_currentLogger = 0;
+            closedItself = rejected.wait(2000);
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword"))->setText(QStringLiteral("Ab1"));
+            return int(QDialog::Accepted);
         });
         m_window->Timer();
+        QVERIFY(closedItself);
         QVERIFY(!m_window->m_askLoggerPassword && !m_window->m_passwordRequest.IsPending());
         QVERIFY(!m_window->m_saveAutomationRequest);
         QCOMPARE(app->m_loggers.size(), 1);
