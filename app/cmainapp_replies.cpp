@@ -162,10 +162,13 @@ void CMainApp::UpgradeCheck()
 void CMainApp::UpgradeCheckVersion(const QString &text)
 {
     QWidget *parent = qobject_cast<QWidget *>(m_mainWindow);
-    m_updateLines = text.split(QLatin1Char('\n'));
-    if (m_updateLines.size() < 2)
+    // The boxes below run nested event loops in which another reply may replace
+    // m_updateLines: this check works on its own copy.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    m_updateLines = lines;
+    if (lines.size() < 2)
         return;
-    if (!m_updateLines.first().startsWith(QLatin1String("Ver="))) {
+    if (!lines.first().startsWith(QLatin1String("Ver="))) {
         if (m_manualUpdateCheck) {
             m_manualUpdateCheck = false;
             Prompter::Instance().Message(parent, QMessageBox::Information,
@@ -174,7 +177,7 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
         }
         return;
     }
-    const QString version = QString(m_updateLines.first()).remove(QStringLiteral("Ver="));
+    const QString version = QString(lines.first()).remove(QStringLiteral("Ver="));
     if (VersionCode(version) == VersionCode(Version::AppVersion())) {
         if (!m_manualUpdateCheck)
             return;
@@ -200,8 +203,8 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
         != QMessageBox::Ok)
         return;
 
-    m_updateLines.removeFirst();
-    QString installer = m_updateLines.first();
+    m_updateLines = lines.mid(1);
+    QString installer = lines.at(1);
     installer.replace(QLatin1String(".exe"), QLatin1String("Dalvier.dmg"));
     installer.remove(QStringLiteral("+="));
     installer.remove(QLatin1Char('\r'));

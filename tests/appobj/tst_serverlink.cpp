@@ -440,6 +440,27 @@ private slots:
         QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
 
+    void replyArrivingWhileABoxIsOpen()
+    {
+        // The up-to-date box runs a nested event loop; an update text handled in
+        // it must not take the installer line away from the check that is waiting.
+        const QString archive = m_app->ServerAddress() + "/app/Dalvier/MacUserArchives/";
+        TestKit::Prompts().AnswerDialog([this](QDialog *dialog) {
+            m_app->UpgradeCheckVersion("Ver=1.26.15\nSetup_1_26_15.exe");
+            for (QAbstractButton *button : qobject_cast<QMessageBox *>(dialog)->buttons())
+                if (button->text() == "Force Update")
+                    button->click();
+            return 0;
+        });
+        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        m_app->m_manualUpdateCheck = true;
+        m_app->UpgradeCheckVersion("Ver=1.26.14\nSetup.exe");
+        QCOMPARE(TestKit::OpenedUrls().size(), 2);
+        QCOMPARE(TestKit::OpenedUrls().at(0).toString(), archive + "Setup_1_26_15Dalvier.dmg");
+        QCOMPARE(TestKit::OpenedUrls().at(1).toString(), archive + "SetupDalvier.dmg");
+    }
+
     void manualCheckFailureIsReported()
     {
         m_http->Set("/app/Dalvier/WinUser/VexloUpdate.txt", "gone", 404);
