@@ -114,7 +114,12 @@ void CMainApp::ApplyCalCertRecord(const QString &serialNumber, const QString &te
             window->SetCalibrationDates(part);
     }
 
-    const loggerStruct &logger = m_loggers.at(index);
+    // Taking the dates may configure the logger, in whose waits the tick can
+    // remove loggers: look the logger up again.
+    const int after = IndexOfSerial(serialNumber);
+    if (after < 0)
+        return;
+    const loggerStruct logger = m_loggers.at(after);
     // The server takes over the logger's description once per logger and run: a
     // server that keeps a different text must not start an endless exchange.
     if (m_settings.modeCalUpdateEnable != 0 && serverDescription != logger.description

@@ -209,6 +209,32 @@ private slots:
         QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
     }
 
+    void loggerListChangedWhileTheDatesAreTaken()
+    {
+        // Configuring with the new dates waits for the logger; meanwhile the tick
+        // removed the logger in front of this one.
+        m_app->m_loggers << Logger("4S1", "Fridge") << Logger("4S2", "Freezer");
+        m_app->m_currentLogger = 1;
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        m_window->onCalibrationDates = [this]() {
+            if (m_app->m_loggers.size() == 2) {
+                m_app->m_loggers.removeFirst();
+                m_app->m_currentLogger = 0;
+            }
+        };
+        m_http->Set("/update.php", LocalHttpServer::Route{200, "", true});
+        m_app->m_serverPage->m_tag = QVariantList{2, QString("4S2")};
+        m_app->m_serverPage->m_data = "Desc=Other %&% CalDate=01-02-2024 %&% CalDue=01-02-2025";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        // The description that goes back is the one of the logger asked about.
+        QCOMPARE(m_app->m_descriptionSynced, QSet<QString>{"4S2"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        QString cipher = QUrl::fromPercentEncoding(m_http->targets.first().mid(16).toLatin1());
+        cipher.replace("%PLUS%", "+");
+        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
+        QCOMPARE(crypt.decryptToString(cipher), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S2 DESC=Freezer"));
+    }
+
     void firmwareListReply_data()
     {
         QTest::addColumn<int>("status");
