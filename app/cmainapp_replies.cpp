@@ -13,20 +13,36 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWidget>
-#include <cstdio>
+#include <climits>
 
 using namespace ServerRequest;
 
 namespace {
 
 
-// major x 65536 + minor x 256 + build; numbers that cannot be read count as 0.
-int VersionCode(const QString &version)
+// major x 65536 + minor x 256 + build, read as "%d.%d.%d" reads them; numbers
+// that cannot be read count as 0. The text comes from the server: each number is
+// held to the int range and the code is computed wide, so no text can overflow it.
+qint64 VersionCode(const QString &version)
 {
-    int major = 0, minor = 0, build = 0;
-    std::sscanf(version.toLatin1().constData(), "%d.%d.%d", &major, &minor, &build);
-    return major * 65536 + minor * 256 + build;
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*([+-]?[0-9]+)(?:\\.\\s*([+-]?[0-9]+)(?:\\.\\s*([+-]?[0-9]+))?)?"));
+    const QRegularExpressionMatch match = pattern.match(version);
+    qint64 parts[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const QString digits = match.captured(i + 1);
+        if (digits.isEmpty())
+            break;
+        bool ok = false;
+        const qint64 value = digits.toLongLong(&ok);
+        if (!ok)  // more digits than any 64-bit number holds
+            parts[i] = digits.startsWith(QLatin1Char('-')) ? INT_MIN : INT_MAX;
+        else
+            parts[i] = qBound(qint64(INT_MIN), value, qint64(INT_MAX));
+    }
+    return parts[0] * 65536 + parts[1] * 256 + parts[2];
 }
 
 // The toolkit's own boxes, not the platform's, while one is open.

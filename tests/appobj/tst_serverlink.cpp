@@ -414,6 +414,12 @@ private slots:
             << QByteArray("Ver=1.26.14\r\nSetup+=.exe\r") << 200 << true << true
             << QStringList({"This new version is available: 1.26.14\r\n Do you want this upgrade ?"})
             << archive + "SetupDalvier.dmg";
+        QTest::newRow("huge number does not wrap onto this version")
+            << QByteArray("Ver=65537.26.14\nSetup.exe") << 200 << false << false
+            << QStringList({"This new version is available: 65537.26.14\n Do you want this upgrade ?"})
+            << archive + "SetupDalvier.dmg";
+        QTest::newRow("numbers read as far as they go") << QByteArray("Ver=1.26.14b\nSetup.exe") << 200 << false
+                                                        << false << QStringList() << QString();
         QTest::newRow("single line: nothing even when manual") << QByteArray("") << 200 << true << false
                                                                << QStringList() << QString();
         QTest::newRow("no Ver= line, manual")
