@@ -80,7 +80,10 @@ void CMainApp::ReadFromServer(const QString &text)
         if (!ok) {
             m_serverRequests |= CalIniNotFound;
             if (window)
-                window->ShowMessage(tr("Calibration file could not be loaded from the server."), 10);
+                window->ShowMessage(m_serverPage->m_status == 404
+                                        ? tr("Calibration file not found on the server.")
+                                        : tr("Calibration file could not be loaded from the server."),
+                                    10);
             return;
         }
         ApplyCalIni(serial, text);

@@ -267,6 +267,9 @@ private slots:
             << QStringList({"SetCalibrationIniFile(sensorId=AB12)", "CalSet()"});
         QTest::newRow("not found") << 200 << QByteArray("Not Found") << quint32(CalIniNotFound | ApplyCalAfterIni)
                                    << QStringList({"ShowMessage(Calibration file not found on the server.,10)"});
+        QTest::newRow("missing on the server")
+            << 404 << QByteArray("<html>404</html>") << quint32(CalIniNotFound | ApplyCalAfterIni)
+            << QStringList({"ShowMessage(Calibration file not found on the server.,10)"});
         QTest::newRow("error status: failure, not data")
             << 500 << QByteArray("sensorId=EVIL") << quint32(CalIniNotFound | ApplyCalAfterIni)
             << QStringList({"ShowMessage(Calibration file could not be loaded from the server.,10)"});
