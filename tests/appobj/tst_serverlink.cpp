@@ -39,6 +39,14 @@ private:
         return logger;
     }
 
+    // The command of an enciphered certificate-service target "/update.php?set=...".
+    static QString Deciphered(const QString &target)
+    {
+        QString cipher = QUrl::fromPercentEncoding(target.mid(16).toLatin1());
+        cipher.replace("%PLUS%", "+");
+        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
+        return crypt.decryptToString(cipher);
+    }
 
 private slots:
     void initTestCase()
@@ -201,11 +209,8 @@ private slots:
         // The update travels enciphered, "+" written as "%PLUS%", "/" and "=" as they are.
         const QString target = m_http->targets.at(1);
         QVERIFY(target.startsWith("/update.php?set="));
-        QString cipher = QUrl::fromPercentEncoding(target.mid(16).toLatin1());
-        QVERIFY(!cipher.contains('+'));
-        cipher.replace("%PLUS%", "+");
-        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
-        QCOMPARE(crypt.decryptToString(cipher), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
+        QVERIFY(!QUrl::fromPercentEncoding(target.mid(16).toLatin1()).contains('+'));
+        QCOMPARE(Deciphered(target), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
         QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
     }
 
@@ -229,10 +234,8 @@ private slots:
         // The description that goes back is the one of the logger asked about.
         QCOMPARE(m_app->m_descriptionSynced, QSet<QString>{"4S2"});
         QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
-        QString cipher = QUrl::fromPercentEncoding(m_http->targets.first().mid(16).toLatin1());
-        cipher.replace("%PLUS%", "+");
-        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
-        QCOMPARE(crypt.decryptToString(cipher), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S2 DESC=Freezer"));
+        QCOMPARE(Deciphered(m_http->targets.first()),
+                 QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S2 DESC=Freezer"));
     }
 
     void firmwareListReply_data()
