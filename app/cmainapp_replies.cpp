@@ -115,26 +115,24 @@ void CMainApp::ApplyCalCertRecord(const QString &serialNumber, const QString &te
         return;
     // The record belongs to the logger it was asked for; a logger that has gone
     // meanwhile gets nothing, and the dates go to the tab only while it is current.
-    const int index = IndexOfSerial(serialNumber);
-    if (index < 0) {
+    if (IndexOfSerial(serialNumber) < 0) {
         qDebug() << "Certificate record for a logger no longer loaded:" << serialNumber;
         return;
     }
-    const bool current = index == m_currentLogger;
     CMainWindowLink *window = Window();
 
+    // Taking a date may configure the logger, in whose waits the tick can remove
+    // loggers and change the current one: the logger is looked up for each field.
     QString serverDescription;
     const QStringList parts = text.split(QStringLiteral(" %&% "));
     for (const QString &part : parts) {
         if (part.startsWith(QLatin1String("Desc=")))
             serverDescription = QString(part).remove(QStringLiteral("Desc="));
         else if ((part.startsWith(QLatin1String("CalDate=")) || part.startsWith(QLatin1String("CalDue=")))
-                 && current && window)
+                 && window && IndexOfSerial(serialNumber) == m_currentLogger && m_currentLogger >= 0)
             window->SetCalibrationDates(part);
     }
 
-    // Taking the dates may configure the logger, in whose waits the tick can
-    // remove loggers: look the logger up again.
     const int after = IndexOfSerial(serialNumber);
     if (after < 0)
         return;

@@ -238,6 +238,24 @@ private slots:
                  QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S2 DESC=Freezer"));
     }
 
+    void currentLoggerChangedBetweenTheDates()
+    {
+        // The due date configures the logger; meanwhile the tick dropped an
+        // unplugged logger and made the first one current.
+        m_app->m_loggers << Logger("4S1", "Fridge") << Logger("4S2", "Freezer") << Logger("4S3", "Gone");
+        m_app->m_currentLogger = 1;
+        m_window->onCalibrationDates = [this]() {
+            if (m_app->m_loggers.size() == 3) {
+                m_app->m_loggers.removeLast();
+                m_app->m_currentLogger = 0;
+            }
+        };
+        m_app->m_serverPage->m_tag = QVariantList{2, QString("4S2")};
+        m_app->m_serverPage->m_data = "Desc=Freezer %&% CalDue=01-02-2025 %&% CalDate=01-02-2024";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        QCOMPARE(m_window->Take(), QStringList{"SetCalibrationDates(CalDue=01-02-2025)"});
+    }
+
     void firmwareListReply_data()
     {
         QTest::addColumn<int>("status");
