@@ -46,6 +46,7 @@ void CDownloader::Read(QNetworkReply *reply)
     reply->deleteLater();
     m_tag = reply->property(TagProperty);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_status = status;
 
     if (reply->property(TimedOutProperty).toBool())
         m_error = tr("The server did not answer in time (%1 s).").arg(m_timeoutMs / 1000.0);

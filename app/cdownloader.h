@@ -36,6 +36,7 @@ public:
     // Of the reply being handed on: its tag, and why it failed (empty on success).
     QVariant m_tag;
     QString m_error;
+    int m_status = 0;  // its HTTP status, 0 when none came
 
 signals:
     // A 2xx reply arrived in time.

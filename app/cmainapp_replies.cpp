@@ -13,20 +13,36 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWidget>
-#include <cstdio>
+#include <climits>
 
 using namespace ServerRequest;
 
 namespace {
 
 
-// major x 65536 + minor x 256 + build; numbers that cannot be read count as 0.
-int VersionCode(const QString &version)
+// major x 65536 + minor x 256 + build, read as "%d.%d.%d" reads them; numbers
+// that cannot be read count as 0. The text comes from the server: each number is
+// held to the int range and the code is computed wide, so no text can overflow it.
+qint64 VersionCode(const QString &version)
 {
-    int major = 0, minor = 0, build = 0;
-    std::sscanf(version.toLatin1().constData(), "%d.%d.%d", &major, &minor, &build);
-    return major * 65536 + minor * 256 + build;
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*([+-]?[0-9]+)(?:\\.\\s*([+-]?[0-9]+)(?:\\.\\s*([+-]?[0-9]+))?)?"));
+    const QRegularExpressionMatch match = pattern.match(version);
+    qint64 parts[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const QString digits = match.captured(i + 1);
+        if (digits.isEmpty())
+            break;
+        bool ok = false;
+        const qint64 value = digits.toLongLong(&ok);
+        if (!ok)  // more digits than any 64-bit number holds
+            parts[i] = digits.startsWith(QLatin1Char('-')) ? INT_MIN : INT_MAX;
+        else
+            parts[i] = qBound(qint64(INT_MIN), value, qint64(INT_MAX));
+    }
+    return parts[0] * 65536 + parts[1] * 256 + parts[2];
 }
 
 // The toolkit's own boxes, not the platform's, while one is open.
@@ -64,7 +80,10 @@ void CMainApp::ReadFromServer(const QString &text)
         if (!ok) {
             m_serverRequests |= CalIniNotFound;
             if (window)
-                window->ShowMessage(tr("Calibration file could not be loaded from the server."), 10);
+                window->ShowMessage(m_serverPage->m_status == 404
+                                        ? tr("Calibration file not found on the server.")
+                                        : tr("Calibration file could not be loaded from the server."),
+                                    10);
             return;
         }
         ApplyCalIni(serial, text);
@@ -96,25 +115,28 @@ void CMainApp::ApplyCalCertRecord(const QString &serialNumber, const QString &te
         return;
     // The record belongs to the logger it was asked for; a logger that has gone
     // meanwhile gets nothing, and the dates go to the tab only while it is current.
-    const int index = IndexOfSerial(serialNumber);
-    if (index < 0) {
+    if (IndexOfSerial(serialNumber) < 0) {
         qDebug() << "Certificate record for a logger no longer loaded:" << serialNumber;
         return;
     }
-    const bool current = index == m_currentLogger;
     CMainWindowLink *window = Window();
 
+    // Taking a date may configure the logger, in whose waits the tick can remove
+    // loggers and change the current one: the logger is looked up for each field.
     QString serverDescription;
     const QStringList parts = text.split(QStringLiteral(" %&% "));
     for (const QString &part : parts) {
         if (part.startsWith(QLatin1String("Desc=")))
             serverDescription = QString(part).remove(QStringLiteral("Desc="));
         else if ((part.startsWith(QLatin1String("CalDate=")) || part.startsWith(QLatin1String("CalDue=")))
-                 && current && window)
+                 && window && IndexOfSerial(serialNumber) == m_currentLogger && m_currentLogger >= 0)
             window->SetCalibrationDates(part);
     }
 
-    const loggerStruct &logger = m_loggers.at(index);
+    const int after = IndexOfSerial(serialNumber);
+    if (after < 0)
+        return;
+    const loggerStruct logger = m_loggers.at(after);
     // The server takes over the logger's description once per logger and run: a
     // server that keeps a different text must not start an endless exchange.
     if (m_settings.modeCalUpdateEnable != 0 && serverDescription != logger.description
@@ -162,10 +184,13 @@ void CMainApp::UpgradeCheck()
 void CMainApp::UpgradeCheckVersion(const QString &text)
 {
     QWidget *parent = qobject_cast<QWidget *>(m_mainWindow);
-    m_updateLines = text.split(QLatin1Char('\n'));
-    if (m_updateLines.size() < 2)
+    // The boxes below run nested event loops in which another reply may replace
+    // m_updateLines: this check works on its own copy.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    m_updateLines = lines;
+    if (lines.size() < 2)
         return;
-    if (!m_updateLines.first().startsWith(QLatin1String("Ver="))) {
+    if (!lines.first().startsWith(QLatin1String("Ver="))) {
         if (m_manualUpdateCheck) {
             m_manualUpdateCheck = false;
             Prompter::Instance().Message(parent, QMessageBox::Information,
@@ -174,7 +199,7 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
         }
         return;
     }
-    const QString version = QString(m_updateLines.first()).remove(QStringLiteral("Ver="));
+    const QString version = QString(lines.first()).remove(QStringLiteral("Ver="));
     if (VersionCode(version) == VersionCode(Version::AppVersion())) {
         if (!m_manualUpdateCheck)
             return;
@@ -200,8 +225,8 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
         != QMessageBox::Ok)
         return;
 
-    m_updateLines.removeFirst();
-    QString installer = m_updateLines.first();
+    m_updateLines = lines.mid(1);
+    QString installer = lines.at(1);
     installer.replace(QLatin1String(".exe"), QLatin1String("Dalvier.dmg"));
     installer.remove(QStringLiteral("+="));
     installer.remove(QLatin1Char('\r'));

@@ -6,12 +6,17 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class FakeWindow : public QObject, public CMainWindowLink
 {
 public:
     QStringList calls;  // "Name(argument)"
     bool calReportEnable = false;
     bool statementOfAccuracy = false;
+    // Runs inside SetCalibrationDates, as the window's own work would (it may
+    // configure the logger and wait, letting timers run).
+    std::function<void()> onCalibrationDates;
 
     void AddStrInAuditTrail(const QString &text) override { calls << QStringLiteral("Audit(%1)").arg(text); }
     void ReadCmd() override { calls << QStringLiteral("ReadCmd()"); }
@@ -31,7 +36,12 @@ public:
     void CalGet() override { calls << QStringLiteral("CalGet()"); }
     void CalClr() override { calls << QStringLiteral("CalClr()"); }
     void CalSet() override { calls << QStringLiteral("CalSet()"); }
-    void SetCalibrationDates(const QString &field) override { calls << QStringLiteral("SetCalibrationDates(%1)").arg(field); }
+    void SetCalibrationDates(const QString &field) override
+    {
+        calls << QStringLiteral("SetCalibrationDates(%1)").arg(field);
+        if (onCalibrationDates)
+            onCalibrationDates();
+    }
     void SetCalibrationIniFile(const QString &text) override
     {
         calls << QStringLiteral("SetCalibrationIniFile(%1)").arg(text);

@@ -68,7 +68,9 @@ private:
         });
     }
 
-    QTcpServer m_server;
     QMap<QString, Route> m_routes;
     QMap<QTcpSocket *, QByteArray> m_buffers;
+    // Last, so it goes first: its sockets still open (a stalled request) report
+    // their disconnection while the tables above exist.
+    QTcpServer m_server;
 };

@@ -66,7 +66,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { g_previous = qInstallMessageHandler(CountReloads); }
+    void initTestCase()
+    {
+        g_previous = qInstallMessageHandler(CountReloads);
+        // A detection may ask the certificate service: never the maker's server
+        // from a test (nothing listens on this port).
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+    }
 
     void init()
     {

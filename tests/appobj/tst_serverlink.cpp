@@ -39,6 +39,14 @@ private:
         return logger;
     }
 
+    // The command of an enciphered certificate-service target "/update.php?set=...".
+    static QString Deciphered(const QString &target)
+    {
+        QString cipher = QUrl::fromPercentEncoding(target.mid(16).toLatin1());
+        cipher.replace("%PLUS%", "+");
+        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
+        return crypt.decryptToString(cipher);
+    }
 
 private slots:
     void initTestCase()
@@ -201,12 +209,51 @@ private slots:
         // The update travels enciphered, "+" written as "%PLUS%", "/" and "=" as they are.
         const QString target = m_http->targets.at(1);
         QVERIFY(target.startsWith("/update.php?set="));
-        QString cipher = QUrl::fromPercentEncoding(target.mid(16).toLatin1());
-        QVERIFY(!cipher.contains('+'));
-        cipher.replace("%PLUS%", "+");
-        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
-        QCOMPARE(crypt.decryptToString(cipher), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
+        QVERIFY(!QUrl::fromPercentEncoding(target.mid(16).toLatin1()).contains('+'));
+        QCOMPARE(Deciphered(target), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
         QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
+    }
+
+    void loggerListChangedWhileTheDatesAreTaken()
+    {
+        // Configuring with the new dates waits for the logger; meanwhile the tick
+        // removed the logger in front of this one.
+        m_app->m_loggers << Logger("4S1", "Fridge") << Logger("4S2", "Freezer");
+        m_app->m_currentLogger = 1;
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        m_window->onCalibrationDates = [this]() {
+            if (m_app->m_loggers.size() == 2) {
+                m_app->m_loggers.removeFirst();
+                m_app->m_currentLogger = 0;
+            }
+        };
+        m_http->Set("/update.php", LocalHttpServer::Route{200, "", true});
+        m_app->m_serverPage->m_tag = QVariantList{2, QString("4S2")};
+        m_app->m_serverPage->m_data = "Desc=Other %&% CalDate=01-02-2024 %&% CalDue=01-02-2025";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        // The description that goes back is the one of the logger asked about.
+        QCOMPARE(m_app->m_descriptionSynced, QSet<QString>{"4S2"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+        QCOMPARE(Deciphered(m_http->targets.first()),
+                 QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S2 DESC=Freezer"));
+    }
+
+    void currentLoggerChangedBetweenTheDates()
+    {
+        // The due date configures the logger; meanwhile the tick dropped an
+        // unplugged logger and made the first one current.
+        m_app->m_loggers << Logger("4S1", "Fridge") << Logger("4S2", "Freezer") << Logger("4S3", "Gone");
+        m_app->m_currentLogger = 1;
+        m_window->onCalibrationDates = [this]() {
+            if (m_app->m_loggers.size() == 3) {
+                m_app->m_loggers.removeLast();
+                m_app->m_currentLogger = 0;
+            }
+        };
+        m_app->m_serverPage->m_tag = QVariantList{2, QString("4S2")};
+        m_app->m_serverPage->m_data = "Desc=Freezer %&% CalDue=01-02-2025 %&% CalDate=01-02-2024";
+        QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
+        QCOMPARE(m_window->Take(), QStringList{"SetCalibrationDates(CalDue=01-02-2025)"});
     }
 
     void firmwareListReply_data()
@@ -241,6 +288,9 @@ private slots:
             << QStringList({"SetCalibrationIniFile(sensorId=AB12)", "CalSet()"});
         QTest::newRow("not found") << 200 << QByteArray("Not Found") << quint32(CalIniNotFound | ApplyCalAfterIni)
                                    << QStringList({"ShowMessage(Calibration file not found on the server.,10)"});
+        QTest::newRow("missing on the server")
+            << 404 << QByteArray("<html>404</html>") << quint32(CalIniNotFound | ApplyCalAfterIni)
+            << QStringList({"ShowMessage(Calibration file not found on the server.,10)"});
         QTest::newRow("error status: failure, not data")
             << 500 << QByteArray("sensorId=EVIL") << quint32(CalIniNotFound | ApplyCalAfterIni)
             << QStringList({"ShowMessage(Calibration file could not be loaded from the server.,10)"});
@@ -388,6 +438,12 @@ private slots:
             << QByteArray("Ver=1.26.14\r\nSetup+=.exe\r") << 200 << true << true
             << QStringList({"This new version is available: 1.26.14\r\n Do you want this upgrade ?"})
             << archive + "SetupDalvier.dmg";
+        QTest::newRow("huge number does not wrap onto this version")
+            << QByteArray("Ver=65537.26.14\nSetup.exe") << 200 << false << false
+            << QStringList({"This new version is available: 65537.26.14\n Do you want this upgrade ?"})
+            << archive + "SetupDalvier.dmg";
+        QTest::newRow("numbers read as far as they go") << QByteArray("Ver=1.26.14b\nSetup.exe") << 200 << false
+                                                        << false << QStringList() << QString();
         QTest::newRow("single line: nothing even when manual") << QByteArray("") << 200 << true << false
                                                                << QStringList() << QString();
         QTest::newRow("no Ver= line, manual")
@@ -438,6 +494,27 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts("dialog"), QStringList({"upToDateBox"}));
         QVERIFY(TestKit::Prompts().Texts("message").isEmpty());
         QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    void replyArrivingWhileABoxIsOpen()
+    {
+        // The up-to-date box runs a nested event loop; an update text handled in
+        // it must not take the installer line away from the check that is waiting.
+        const QString archive = m_app->ServerAddress() + "/app/Dalvier/MacUserArchives/";
+        TestKit::Prompts().AnswerDialog([this](QDialog *dialog) {
+            m_app->UpgradeCheckVersion("Ver=1.26.15\nSetup_1_26_15.exe");
+            for (QAbstractButton *button : qobject_cast<QMessageBox *>(dialog)->buttons())
+                if (button->text() == "Force Update")
+                    button->click();
+            return 0;
+        });
+        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        m_app->m_manualUpdateCheck = true;
+        m_app->UpgradeCheckVersion("Ver=1.26.14\nSetup.exe");
+        QCOMPARE(TestKit::OpenedUrls().size(), 2);
+        QCOMPARE(TestKit::OpenedUrls().at(0).toString(), archive + "Setup_1_26_15Dalvier.dmg");
+        QCOMPARE(TestKit::OpenedUrls().at(1).toString(), archive + "SetupDalvier.dmg");
     }
 
     void manualCheckFailureIsReported()
