@@ -34,6 +34,9 @@ void PrepareEnvironment()
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test reaches the maker's server: port 9 on this machine answers nothing.
+    if (qEnvironmentVariableIsEmpty("VEXLO_SERVER"))
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
     // No logger volume of the machine is ever seen by a test.
     qputenv("VEXLO_VOLUMES", path + "/no-volumes");
 }
