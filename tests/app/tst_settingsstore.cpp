@@ -17,16 +17,7 @@ class TestSettingsStore : public QObject
     Q_OBJECT
 
 private:
-    static void Store(const QVariantMap &values)
-    {
-        auto store = SettingsStore::Open();
-        store->clear();
-        store->beginGroup(QStringLiteral("Settings"));
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            store->setValue(it.key(), it.value());
-        store->endGroup();
-        store->sync();
-    }
+    static void Store(const QVariantMap &values) { TestKit::ReplaceStoredSettings(values); }
 
     static QVariant Stored(const QString &key)
     {

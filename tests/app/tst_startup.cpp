@@ -13,15 +13,12 @@ class TestStartup : public QObject
 private:
     void Store(const QVariant &language, const QVariant &appVersion)
     {
-        auto store = SettingsStore::Open();
-        store->clear();
-        store->beginGroup(QStringLiteral("Settings"));
+        QVariantMap values;
         if (language.isValid())
-            store->setValue(QStringLiteral("language"), language);
+            values.insert(QStringLiteral("language"), language);
         if (appVersion.isValid())
-            store->setValue(QStringLiteral("appVersion"), appVersion);
-        store->endGroup();
-        store->sync();
+            values.insert(QStringLiteral("appVersion"), appVersion);
+        TestKit::ReplaceStoredSettings(values);
     }
 
 private slots:

@@ -16,19 +16,16 @@ class TestMainApp : public QObject
 private:
     static void Store(const QVariantMap &values)
     {
-        auto store = SettingsStore::Open();
-        store->clear();
-        store->beginGroup(QStringLiteral("Settings"));
-        // A record counts as stored once it carries its version.
-        // (and, from this version on, the user-administration marker).
+        // A record counts as stored once it carries its version (and, from this
+        // version on, the user-administration marker).
+        QVariantMap stored;
         if (!values.isEmpty()) {
-            store->setValue(QStringLiteral("appVersion"), QStringLiteral("1.26.14"));
-            store->setValue(QStringLiteral("flagForceModeUA4Dalvier"), 0);
+            stored.insert(QStringLiteral("appVersion"), QStringLiteral("1.26.14"));
+            stored.insert(QStringLiteral("flagForceModeUA4Dalvier"), 0);
         }
         for (auto it = values.cbegin(); it != values.cend(); ++it)
-            store->setValue(it.key(), it.value());
-        store->endGroup();
-        store->sync();
+            stored.insert(it.key(), it.value());
+        TestKit::ReplaceStoredSettings(stored);
     }
 
 private slots:

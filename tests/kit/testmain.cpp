@@ -1,6 +1,7 @@
 #include "kit/testmain.h"
 
 #include "platform/opener.h"
+#include "platform/settingsstore.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -44,6 +45,17 @@ void PrepareEnvironment()
 QString Home()
 {
     return g_home ? g_home->path() : QString();
+}
+
+void ReplaceStoredSettings(const QVariantMap &values)
+{
+    auto store = SettingsStore::Open();
+    store->clear();
+    store->beginGroup(QStringLiteral("Settings"));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store->setValue(it.key(), it.value());
+    store->endGroup();
+    store->sync();
 }
 
 TestPrompter &Prompts()

@@ -5,6 +5,7 @@
 #include "kit/testprompter.h"
 
 #include <QApplication>
+#include <QVariantMap>
 #include <QTest>
 
 namespace TestKit {
@@ -15,6 +16,8 @@ void PrepareEnvironment();
 void InstallSeams();
 // The temporary home folder of this run.
 QString Home();
+// Empties the settings store and writes values into its group "Settings".
+void ReplaceStoredSettings(const QVariantMap &values);
 }  // namespace TestKit
 
 #define VEXLO_TEST_MAIN(TestObject)                 \
