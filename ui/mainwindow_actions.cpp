@@ -112,16 +112,19 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     loggerStruct *logger = CurrentLogger();
     if (!logger || !CheckRight(WindowRules::Right::Configure))
         return;
+    const void *identity = LoggerIdentity(*logger);
     const QString path = Prompter::Instance().OpenFileName(this, tr("%1 File Open").arg(Version::AppName()),
                                                            m_mainApp->GetHomePath(),
                                                            QStringLiteral("*") + QStringLiteral(".vxl"));
     if (path.isEmpty())
         return;
     const quint8 code = GetDeviceTypeFromLoggerFile(path);
-    // The file dialog's event loop may have changed the list.
-    logger = CurrentLogger();
-    if (!logger)
+    // The file dialog's event loop may have changed the list: the template goes
+    // to the logger it was chosen for, never to one plugged in meanwhile.
+    const int index = FindLogger(m_mainApp->m_loggers, identity);
+    if (index < 0)
         return;
+    logger = &m_mainApp->m_loggers[index];
     if (code != logger->loggerType) {
         WarnTemplateMismatch(logger->loggerType, code);
         return;

@@ -113,16 +113,20 @@ void MainWindow::ManageStatusProgressBar(bool force)
     m_progressHold = 0;
     if (!force)
         return;
-    loggerStruct *logger = CurrentLogger();
+    const loggerStruct *logger = CurrentLogger();
     if (!logger || m_progressBar->value() == 100)
         return;
+    // The bar processes events while it repaints: the tick may change the list
+    // meanwhile. The prompt and the emptied record stay with the logger the run
+    // was for.
+    const void *identity = LoggerIdentity(*logger);
+    const QString serial = logger->reportSerialNumber;
     ShowStatusBar(100, 5);
-    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + logger->reportSerialNumber);
+    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + serial);
     QCoreApplication::processEvents();
-    // The processed events may have changed the list.
-    logger = CurrentLogger();
-    if (logger)
-        logger->recordCount = 0;
+    const int index = FindLogger(m_mainApp->m_loggers, identity);
+    if (index >= 0)
+        m_mainApp->m_loggers[index].recordCount = 0;
     m_refreshRequest = true;
 }
 

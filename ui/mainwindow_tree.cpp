@@ -246,7 +246,8 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
     ForceRefreshTable();
 
     const loggerStruct *current = CurrentLogger();
-    const bool shown = current && (current->showChannel1 || current->showChannel2);
+    // A record whose password was refused is never exported.
+    const bool shown = current && !current->locked && (current->showChannel1 || current->showChannel2);
     const bool allowed = WindowRules::Allows(CurrentRights(), WindowRules::Right::Export);
     for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
         action->setEnabled(shown && allowed);

@@ -5,10 +5,33 @@
 #include "windowfixture.h"
 
 #include "admin/cuseradmin.h"
+#include "kit/testprompter.h"
 
+#include <QFile>
 #include <QProgressBar>
+#include <functional>
 
 using namespace WindowFixture;
+
+namespace {
+
+// A file prompt during which something else happens, as the tick does while
+// the dialog's event loop runs.
+class BusyFilePrompter : public TestPrompter
+{
+public:
+    QString answer;
+    std::function<void()> whileOpen;
+
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        if (whileOpen)
+            whileOpen();
+        return answer;
+    }
+};
+
+}  // namespace
 
 class TestControlStates : public QObject
 {
@@ -270,6 +293,43 @@ private slots:
         m_window->on_m_actionLoadTemplate_triggered();
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
         QVERIFY(!m_window->m_refreshRequest);
+    }
+
+    void loadTemplateStaysWithTheChosenLogger_data()
+    {
+        QTest::addColumn<bool>("chosenLeaves");
+        QTest::newRow("another logger plugged in") << false;
+        QTest::newRow("chosen logger unplugged") << true;
+    }
+    void loadTemplateStaysWithTheChosenLogger()
+    {
+        QFETCH(bool, chosenLeaves);
+        const QString path = TestKit::Home() + QStringLiteral("/lcd.vxl");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Bytes(16).U8(0, 0xAA).U8(1, LoggerType::q4Lcd));
+        file.close();
+        CMainApp *app = m_window->m_mainApp;
+        app->m_loggers[0].loadedFromFile = 1;
+
+        BusyFilePrompter prompter;
+        prompter.answer = path;
+        prompter.whileOpen = [this, app, chosenLeaves] {
+            if (chosenLeaves)
+                app->m_loggers.removeAt(0);
+            loggerStruct plugged = Q4Lcd(app, QStringLiteral("654321"), 0x01);
+            plugged.loadedFromFile = 1;
+            Append(m_window.get(), plugged);
+        };
+        Prompter::Install(&prompter);
+        m_window->m_refreshRequest = false;
+        m_window->on_m_actionLoadTemplate_triggered();
+        Prompter::Install(&TestKit::Prompts());
+
+        QVERIFY(prompter.calls.isEmpty());
+        for (const loggerStruct &logger : std::as_const(app->m_loggers))
+            QCOMPARE(int(logger.loadedFromFile), logger.serialNumber == QLatin1String("123456") ? 0 : 1);
+        QCOMPARE(m_window->m_refreshRequest, !chosenLeaves);
     }
 
     void preferencesSaveWhateverTheResult()

@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include <QProgressBar>
+#include <QTimer>
 
 using namespace WindowFixture;
 
@@ -204,6 +205,53 @@ private slots:
         m_window->ManageStatusProgressBar(true);
         QCOMPARE(m_window->m_progressBar->value(), 75);
         QVERIFY(!m_window->m_refreshRequest);
+    }
+
+    void completionStaysWithTheLoggerOfTheRun_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("another logger read before it") << false;
+        QTest::newRow("its logger dropped") << true;
+    }
+    void completionStaysWithTheLoggerOfTheRun()
+    {
+        QFETCH(bool, removed);
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4091"), 0x01));
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4092"), 0x01));
+        m_window->ShowStatusBar(75, 0);
+        // The bar repaints with events processed: the tick changes the list then.
+        QTimer::singleShot(0, m_window.get(), [app, removed] {
+            if (removed)
+                app->m_loggers.removeAt(1);
+            else
+                app->m_loggers.prepend(Q4Lcd(app, QStringLiteral("Q4090"), 0x01));
+            app->m_currentLogger = 0;
+        });
+        m_window->ManageStatusProgressBar(true);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: Q4092"));
+        for (const loggerStruct &logger : std::as_const(app->m_loggers))
+            QCOMPARE(logger.recordCount, logger.serialNumber == QLatin1String("Q4092") ? 0 : 10);
+        QCOMPARE(app->m_loggers.size(), removed ? 1 : 3);
+    }
+
+    void clickedTreeKeepsExportsOffForARefusedRecord_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("refused password") << true;
+        QTest::newRow("released") << false;
+    }
+    void clickedTreeKeepsExportsOffForARefusedRecord()
+    {
+        QFETCH(bool, locked);
+        loggerStruct logger = Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4101"), 0x01);
+        logger.locked = locked ? 1 : 0;
+        Append(m_window.get(), logger);
+        m_window->UpdateControls();
+        Ui::MainWindow *ui = m_window->ui;
+        m_window->on_m_treeWidgetLogger_itemClicked(ui->m_treeWidgetLogger->topLevelItem(0), 1);
+        for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
+            QCOMPARE(action->isEnabled(), !locked);
     }
 
 private:
