@@ -157,7 +157,10 @@ void CMainApp::AddDetectedLogger(const loggerStruct &record)
     if (window) {
         if (record.loggerType != LoggerType::uTote)
             window->ReadCmd();
-        window->m_askLoggerPassword = record.loggerType != LoggerType::uTote && !record.password.isEmpty();
+        // Only ever raised here: a request of an earlier logger that the window
+        // has not worked off yet (its pump waits inside a modal prompt) stays.
+        if (record.loggerType != LoggerType::uTote && !record.password.isEmpty())
+            window->m_askLoggerPassword = true;
         window->m_refreshRequest = true;
         window->m_adjustControlsRequest = true;
         window->m_saveAutomationRequest = true;

@@ -239,6 +239,20 @@ private slots:
         QCOMPARE(m_app->m_currentLogger, -1);
     }
 
+    void passwordRequestOfAnEarlierLoggerStays()
+    {
+        // A protected logger read while the window sat in a modal prompt: its
+        // request must survive a passwordless logger read after it.
+        m_window->m_askLoggerPassword = true;
+        FakeVolumes volumes;
+        PlugQ4Lcd(volumes.Plug("q4Lcd"), "4S000128");
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QVERIFY(m_app->m_loggers.first().password.isEmpty());
+        QVERIFY(m_window->m_askLoggerPassword);
+        m_window->Take();
+    }
+
     void lockedLoggerIsReadAfresh()
     {
         FakeVolumes volumes;
