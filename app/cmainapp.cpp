@@ -5,6 +5,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/mainwindowlink.h"
+#include "app/serverrequests.h"
 #include "app/simplecrypt.h"
 #include "platform/settingsstore.h"
 #include "service/cproduction.h"
@@ -25,7 +26,7 @@ QString ConfiguredServerAddress()
     QString address = qEnvironmentVariable("VEXLO_SERVER");
     if (address.isEmpty()) {
         auto store = SettingsStore::Open();
-        address = store->value(QStringLiteral("Settings/serverAddress"), QStringLiteral("https://www.vexlo.com"))
+        address = store->value(QStringLiteral("Settings/serverAddress"), QString::fromLatin1(ServerRequest::DefaultServerAddress))
                       .toString();
     }
     address = address.trimmed();

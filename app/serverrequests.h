@@ -17,6 +17,10 @@ enum : quint32 {
     FileStored = 0x0400,           // a downloaded file waits in m_downloadFilePath
 };
 
+// The maker's site when neither the settings store ("serverAddress") nor the
+// environment (VEXLO_SERVER) names another: server requests, home page and help.
+constexpr const char *DefaultServerAddress = "https://www.vexlo.com";
+
 // The certificate service's folder, the start of every command it is sent.
 constexpr const char *CalCertPath = "PATH=/var/www/html/Vexlo/calCert/";
 

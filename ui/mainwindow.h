@@ -239,7 +239,7 @@ private:
     void SaveFileAutomation();
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // An address on the maker's site (home page, help documents).
-    static QUrl MakerUrl(const QString &path);
+    QUrl MakerUrl(const QString &path) const;
     void ApplyRightsStates();
     void ApplyProductionStates();
     void ApplyCalibrationStates();

@@ -8,22 +8,19 @@
 #include "admin/cuseradmin.h"
 #include "app/apphelpers.h"
 #include "app/cmainapp.h"
+#include "app/serverrequests.h"
 #include "app/version.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/prompter.h"
 #include "settings/csettings.h"
 #include "ui/cwebpage.h"
 
-namespace {
-
-// The maker's site: home page of this edition and documentation server.
-const char MakerSite[] = "https://www.vexlo.com";
-
-}  // namespace
-
-QUrl MainWindow::MakerUrl(const QString &path)
+// The maker's site (home page and documentation) is the configured server.
+QUrl MainWindow::MakerUrl(const QString &path) const
 {
-    return QUrl(QString::fromLatin1(MakerSite) + path);
+    const QString site = m_mainApp ? m_mainApp->ServerAddress()
+                                   : QString::fromLatin1(ServerRequest::DefaultServerAddress);
+    return QUrl(site + path);
 }
 
 WindowRules::UserRights MainWindow::CurrentRights() const

@@ -352,9 +352,10 @@ private slots:
         m_window->on_m_actionUserGuide_triggered();
         m_window->on_m_actionHelpProductionTab_triggered();
         QCOMPARE(TestKit::OpenedUrls().size(), 2);
-        QCOMPARE(TestKit::OpenedUrls().at(0).scheme(), QStringLiteral("https"));
-        QVERIFY(TestKit::OpenedUrls().at(0).path().endsWith(QStringLiteral("/doc/VexloManagerUserGuideEn.pdf")));
-        QVERIFY(TestKit::OpenedUrls().at(1).path().endsWith(QStringLiteral("/doc/VexloManagerProductionEn.pdf")));
+        // The documents live on the configured maker's server.
+        const QString site = m_window->m_mainApp->ServerAddress();
+        QCOMPARE(TestKit::OpenedUrls().at(0), QUrl(site + QStringLiteral("/doc/VexloManagerUserGuideEn.pdf")));
+        QCOMPARE(TestKit::OpenedUrls().at(1), QUrl(site + QStringLiteral("/doc/VexloManagerProductionEn.pdf")));
     }
 
     void closeAllEmptiesTheList()
