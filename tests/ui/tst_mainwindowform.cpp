@@ -31,18 +31,19 @@ public:
 // Named objects the form created, by class (the toolkit's own helpers start with "qt_";
 // the tab bars' scroll buttons and the main window's own layout are the toolkit's too),
 // plus the spacer items of every layout, which have no name.
-QHash<QString, int> CountByClass(QMainWindow *window)
+QHash<QString, int> CountByClass(QWidget *root)
 {
     QHash<QString, int> counts;
-    const auto objects = window->findChildren<QObject *>();
+    const auto objects = root->findChildren<QObject *>();
     for (QObject *object : objects) {
         const QString name = object->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || object == window->layout()
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+            || (qobject_cast<QMainWindow *>(root) && object == root->layout())
             || qobject_cast<QTabBar *>(object->parent()))
             continue;
         counts[QString::fromLatin1(object->metaObject()->className())]++;
     }
-    const auto layouts = window->findChildren<QLayout *>();
+    const auto layouts = root->findChildren<QLayout *>();
     for (QLayout *layout : layouts) {
         if (layout->objectName().isEmpty())
             continue;
@@ -323,6 +324,36 @@ private slots:
         QCOMPARE(tabs->currentIndex(), current);
     }
 
+    void pageMemberCounts_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::newRow("m_tabHome") << 3;
+        QTest::newRow("m_configure") << 167;
+        QTest::newRow("m_graph") << 24;
+        QTest::newRow("m_table") << 3;
+        QTest::newRow("m_tabTemplate") << 101;
+        QTest::newRow("m_tabUserAdmin") << 51;
+        QTest::newRow("m_tabProduction") << 106;
+        QTest::newRow("m_tabCalibration") << 162;
+        QTest::newRow("m_tabInventory") << 3;
+        QTest::newRow("m_tabDebug") << 32;
+        // The dock and its content widget with the 25 members inside.
+        QTest::newRow("m_dockWidgetFile") << 27;
+    }
+
+    void pageMemberCounts()
+    {
+        // A widget that lands on the wrong page keeps every class count right but not these.
+        QFETCH(int, members);
+        auto *page = Find<QWidget>(QTest::currentDataTag());
+        QVERIFY(page);
+        int total = 1;
+        const QHash<QString, int> counts = CountByClass(page);
+        for (int count : counts)
+            total += count;
+        QCOMPARE(total, members);
+    }
+
     void tabWidgetProperties()
     {
         QCOMPARE(m_ui.m_tabWidget->tabShape(), QTabWidget::Rounded);
@@ -591,6 +622,9 @@ private slots:
             QVERIFY(button->text().isEmpty());
             QVERIFY(!button->icon().isNull());
             QCOMPARE(button->iconSize(), QSize(24, 24));
+            // The form gives them a maximum below their minimum, as designed.
+            QCOMPARE(button->minimumSize(), QSize(38, 32));
+            QCOMPARE(button->maximumSize(), QSize(32, 32));
         }
     }
 
