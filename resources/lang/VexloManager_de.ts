@@ -501,7 +501,7 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>

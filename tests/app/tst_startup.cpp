@@ -94,6 +94,15 @@ private slots:
         }
     }
 
+    void germanDurationFormat()
+    {
+        // The recording-duration editor's format names days, hours and minutes
+        // in the interface language.
+        QTranslator translator;
+        QVERIFY(LoadTranslation(&translator, 2));
+        QCOMPARE(translator.translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'"), QStringLiteral("zzz'T' hh'S'mm'M'ss's'"));
+    }
+
     void startupArgument_data()
     {
         QTest::addColumn<QStringList>("arguments");
