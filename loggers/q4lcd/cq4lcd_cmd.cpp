@@ -16,6 +16,7 @@ namespace {
 const QString kCmdFile = QStringLiteral("CMD.TXT");
 // The logger writes the degree sign as the PDF octal escape, as plain text.
 const QString kDegreeEscape = QStringLiteral("\\260");
+constexpr double kLargestReading = 327.67;
 
 QString FolderOf(const QString &path)
 {
@@ -110,7 +111,10 @@ bool Cq4Lcd::ReadLoggerCMD(const QString &path)
     m_cmdValueText.clear();
     bool ok = false;
     const double value = parts.first().trimmed().toDouble(&ok);
-    // An answer without a number shows nothing rather than a made-up 0.00.
+    // An answer without a number shows nothing rather than a made-up 0.00; nor does
+    // one the logger cannot have measured ("nan", "inf", a damaged line's huge
+    // number): its records hold no more than 16-bit hundredths of a degree.
+    ok = ok && std::isfinite(value) && std::fabs(value) <= kLargestReading;
     m_cmdValue = ok ? value : std::numeric_limits<double>::quiet_NaN();
     if (ok)
         m_cmdValueText = FormatTempToString(value);
