@@ -17,6 +17,7 @@ const QString kCmdFile = QStringLiteral("CMD.TXT");
 // The logger writes the degree sign as the PDF octal escape, as plain text.
 const QString kDegreeEscape = QStringLiteral("\\260");
 constexpr double kLargestReading = 327.67;
+constexpr qint64 kAnswerBytes = 4096;
 
 QString FolderOf(const QString &path)
 {
@@ -94,7 +95,9 @@ bool Cq4Lcd::ReadLoggerCMD(const QString &path)
 {
     QByteArray bytes;
     const QString cmdPath = CmdPathOf(path);
-    if (cmdPath.isEmpty() || !DeviceFile::ReadAll(cmdPath, &bytes))
+    // The answer is one short line; a damaged file of any size must not stall the
+    // window (the text replacements below grow with every "C" in it).
+    if (cmdPath.isEmpty() || !DeviceFile::ReadAll(cmdPath, &bytes, nullptr, kAnswerBytes))
         bytes.clear();
     m_cmdText = QString::fromUtf8(bytes);
     if (!m_cmdText.contains(kDegreeEscape) && !m_cmdText.contains(QLatin1String("C  "))

@@ -35,6 +35,22 @@ private slots:
         QVERIFY(driver.ReadLoggerCMD(driver.m_memoryPath));
         QCOMPARE(driver.m_cmdValueText, QStringLiteral("-327.67°C"));
     }
+
+    // Only the answer line at the start of the file counts: megabytes of garbage
+    // behind it (here "C"s, each turned into a separator) are never read.
+    void hugeCommandFileReadsOnlyItsAnswer()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        Cq4Lcd driver(nullptr);
+        driver.m_memoryPath = volume.FilePath(QStringLiteral("ABC1.VXL"));
+        volume.Write(QStringLiteral("CMD.TXT"),
+                     QByteArray("+21.50\\260C\t25/03/25 13:07:45") + QByteArray(8 * 1024 * 1024, 'C'));
+        QVERIFY(driver.ReadLoggerCMD(driver.m_memoryPath));
+        QVERIFY(driver.m_cmdText.size() <= 4096);
+        QCOMPARE(driver.m_cmdValueText, QStringLiteral("+21.50°C"));
+        QCOMPARE(driver.m_cmdClock, QDateTime(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::LocalTime));
+    }
 };
 
 VEXLO_TEST_MAIN(TestQ4LcdBadInput)
