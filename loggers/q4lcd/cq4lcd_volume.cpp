@@ -27,6 +27,8 @@ const VolumeRule kVolumes[] = {
     {"Pexa", "*.vxl", ".VXL"},
 };
 
+constexpr qint64 kLargestMemoryImage = q4LcdHeader::RecordsStart + 2 * qint64(0xFFFF);
+
 // The loggers name their memory file after the serial number; the firmware of the
 // older generations used "<2 letters>6<digit below 9>...", the newer ones a letter third.
 bool AcceptableMemoryFileName(const QString &name, const QString &ending)
@@ -69,7 +71,10 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
 {
     QByteArray image;
     QString error;
-    if (!DeviceFile::ReadAll(path, &image, &error))
+    // Nothing past the largest record count the header can hold is ever decoded or
+    // saved; a damaged volume that reports a file of gigabytes is not read whole
+    // at every reload.
+    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
         return Fail(error);
     if (image.size() < q4LcdHeader::Size) {
         qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";

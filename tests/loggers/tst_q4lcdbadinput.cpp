@@ -51,6 +51,26 @@ private slots:
         QCOMPARE(driver.m_cmdValueText, QStringLiteral("+21.50°C"));
         QCOMPARE(driver.m_cmdClock, QDateTime(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::LocalTime));
     }
+
+    // A memory file far larger than any recording (a damaged volume) loads the
+    // header and every record the header can count, and nothing more.
+    void oversizedMemoryFileReadsOnlyWhatCanBeRecords()
+    {
+        using namespace q4LcdHeader;
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        Bytes image = Q4LcdImage::Header(QList<quint16>(0xFFFF, 2150));
+        image.Fill(image.Size(), 4 * 1024 * 1024, char(0x5A));
+        QVERIFY(volume.Write(QStringLiteral("ABC1.VXL"), image));
+        Cq4Lcd driver(nullptr);
+        QVERIFY(driver.LoadFromLogger(volume.FilePath(QStringLiteral("ABC1.VXL"))));
+        QCOMPARE(driver.m_image.size(), qsizetype(RecordsStart + 2 * 0xFFFF));
+        loggerStruct logger;
+        driver.CopyQ4Lcd2Log(&logger);
+        QVERIFY(driver.FillData(&logger, false));
+        QCOMPARE(logger.dataY.first().size(), qsizetype(0xFFFF));
+        QCOMPARE(logger.dataY.first().last(), 21.5);
+    }
 };
 
 VEXLO_TEST_MAIN(TestQ4LcdBadInput)
