@@ -29,6 +29,10 @@ const VolumeRule kVolumes[] = {
 
 constexpr qint64 kLargestMemoryImage = q4LcdHeader::RecordsStart + 2 * qint64(0xFFFF);
 
+// Far more than any logger's own storage: a PDF that claims to be larger comes
+// from a damaged volume, and only its start is searched for the creation time.
+constexpr qint64 kLargestLoggerPdf = 16 * 1024 * 1024;
+
 // The loggers name their memory file after the serial number; the firmware of the
 // older generations used "<2 letters>6<digit below 9>...", the newer ones a letter third.
 bool AcceptableMemoryFileName(const QString &name, const QString &ending)
@@ -43,7 +47,7 @@ bool AcceptableMemoryFileName(const QString &name, const QString &ending)
 bool ReadsBackAs(const QString &path, const QByteArray &expected)
 {
     QByteArray back;
-    if (!DeviceFile::ReadAll(path, &back))
+    if (!DeviceFile::ReadAll(path, &back, nullptr, expected.size()))
         return false;
     return back.left(expected.size()) == expected;
 }
@@ -158,7 +162,7 @@ bool Cq4Lcd::CopyPdfLogger2PC(const QString &memoryPath, const QString &destinat
 QDateTime Cq4Lcd::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
     QByteArray bytes;
-    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &bytes))
+    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &bytes, nullptr, kLargestLoggerPdf))
         return QDateTime();
     const QString text = QString::fromUtf8(bytes);
     const int label = text.indexOf(tr("File Created at:"));
@@ -197,15 +201,14 @@ bool Cq4Lcd::Compare_Vexlo2VexloMem()
 
 bool Cq4Lcd::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
 {
-    QByteArray onVolume;
-    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &onVolume))
-        return false;
     QFile source(pdfPath);
     if (!source.open(QIODevice::ReadOnly))
         return false;
     const QByteArray original = source.readAll();
-    // The logger's PDF area may hold the tail of an older, longer PDF.
-    if (onVolume.size() > original.size())
-        onVolume.truncate(original.size());
+    // The logger's PDF area may hold the tail of an older, longer PDF: only as
+    // many bytes as the source has are read and compared.
+    QByteArray onVolume;
+    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &onVolume, nullptr, original.size()))
+        return false;
     return onVolume == original;
 }

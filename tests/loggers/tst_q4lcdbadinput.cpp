@@ -71,6 +71,32 @@ private slots:
         QCOMPARE(logger.dataY.first().size(), qsizetype(0xFFFF));
         QCOMPARE(logger.dataY.first().last(), 21.5);
     }
+
+    // A damaged volume may report a PDF of gigabytes; reading it whole at every
+    // detection and reload froze the window for seconds and took gigabytes of memory.
+    // The creation time is still found in a large PDF's first megabytes.
+    void hugeLoggerPdfIsReadOnlyInPart()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        const QString memory = volume.FilePath(QStringLiteral("ABC1.VXL"));
+        QVERIFY(volume.Write(QStringLiteral("ABC1.PDF"), QByteArray(3 * 1024 * 1024, ' ')
+                                                             + "<< (File Created at: 05/03/24 14:07:09) >>"));
+        Cq4Lcd driver(nullptr);
+        QCOMPARE(driver.ExtractDateTimeFromPdf(memory), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+
+        QFile pdf(volume.FilePath(QStringLiteral("ABC1.PDF")));
+        QVERIFY(pdf.resize(qint64(2) << 30));  // sparse: no disk space used
+        QCOMPARE(driver.ExtractDateTimeFromPdf(memory), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+
+        // The read-back check compares only the bytes the source PDF has.
+        const QString source = roots.Root() + QStringLiteral("/source.pdf");
+        QFile out(source);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(1024, ' '));
+        out.close();
+        QVERIFY(driver.ComparePdfFiles(memory, source));
+    }
 };
 
 VEXLO_TEST_MAIN(TestQ4LcdBadInput)
