@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace {
@@ -103,6 +104,11 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
 
 bool Cq4Lcd::Save2Logger(const QString &path)
 {
+    // The header goes over the logger's own memory file; a missing one means the
+    // logger is gone (a mount folder left behind), and a new file there would
+    // read back as a successful configuration.
+    if (!QFileInfo(path).isFile())
+        return Fail(tr("The memory file %1 is no longer on the logger.").arg(path));
     // The header goes through a scratch image of the logger's memory size first.
     QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.vxl"));
     if (!scratch.open())

@@ -97,6 +97,23 @@ private slots:
         out.close();
         QVERIFY(driver.ComparePdfFiles(memory, source));
     }
+
+    // Unplugged during a configuration, with the mount folder left behind: the
+    // header must not land in a new file there and read back as written.
+    void headerWriteNeedsTheMemoryFile()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header({2100}));
+        const QString memory = volume.FilePath(QStringLiteral("ABC1.VXL"));
+        QVERIFY(!driver.Save2Logger(memory));
+        QVERIFY(!volume.Exists(QStringLiteral("ABC1.VXL")));
+        QVERIFY(!driver.ErrorText().isEmpty());
+
+        QVERIFY(volume.Write(QStringLiteral("ABC1.VXL"), Q4LcdImage::Header({2100, 2200})));
+        QVERIFY(driver.Save2Logger(memory));
+    }
 };
 
 VEXLO_TEST_MAIN(TestQ4LcdBadInput)
