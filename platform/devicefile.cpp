@@ -40,11 +40,16 @@ private:
     int m_fd;
 };
 
-// Reads to the end of fd; returns -1 with errno set on failure.
-qint64 ReadLoop(int fd, QByteArray *data, char *buffer)
+// Reads to the end of fd, or up to limit bytes when limit is 0 or more; returns -1
+// with errno set on failure.
+qint64 ReadLoop(int fd, QByteArray *data, char *buffer, qint64 limit)
 {
     data->clear();
     for (;;) {
+        if (limit >= 0 && data->size() >= limit) {
+            data->truncate(limit);
+            return data->size();
+        }
         const ssize_t n = ::read(fd, buffer, kChunk);
         if (n < 0) {
             if (errno == EINTR)
@@ -59,7 +64,7 @@ qint64 ReadLoop(int fd, QByteArray *data, char *buffer)
 
 }  // namespace
 
-bool ReadAll(const QString &path, QByteArray *data, QString *error)
+bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit)
 {
     const QByteArray native = QFile::encodeName(path);
     void *raw = nullptr;
@@ -88,7 +93,7 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error)
             return false;
         }
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
-        if (ReadLoop(fd.get(), data, static_cast<char *>(buffer.get())) < 0) {
+        if (ReadLoop(fd.get(), data, static_cast<char *>(buffer.get()), limit) < 0) {
             if (direct && errno == EINVAL)
                 continue;
             SetError(error, QStringLiteral("Cannot read"), path, errno);

@@ -9,8 +9,10 @@
 namespace DeviceFile {
 
 // Reads the whole file, bypassing the page cache (O_DIRECT where the file system
-// allows it, and the cached pages dropped either way).
-bool ReadAll(const QString &path, QByteArray *data, QString *error = nullptr);
+// allows it, and the cached pages dropped either way). With a limit of 0 or more,
+// reading stops after that many bytes: a small answer file on a damaged volume may
+// be any size.
+bool ReadAll(const QString &path, QByteArray *data, QString *error = nullptr, qint64 limit = -1);
 
 // Writes data at offset without truncating: bytes before and beyond the written
 // range, and the file's size when the range ends inside it, stay as they are.

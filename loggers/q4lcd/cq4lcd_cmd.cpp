@@ -16,6 +16,8 @@ namespace {
 const QString kCmdFile = QStringLiteral("CMD.TXT");
 // The logger writes the degree sign as the PDF octal escape, as plain text.
 const QString kDegreeEscape = QStringLiteral("\\260");
+constexpr double kLargestReading = 327.67;
+constexpr qint64 kAnswerBytes = 4096;
 
 QString FolderOf(const QString &path)
 {
@@ -93,7 +95,9 @@ bool Cq4Lcd::ReadLoggerCMD(const QString &path)
 {
     QByteArray bytes;
     const QString cmdPath = CmdPathOf(path);
-    if (cmdPath.isEmpty() || !DeviceFile::ReadAll(cmdPath, &bytes))
+    // The answer is one short line; a damaged file of any size must not stall the
+    // window (the text replacements below grow with every "C" in it).
+    if (cmdPath.isEmpty() || !DeviceFile::ReadAll(cmdPath, &bytes, nullptr, kAnswerBytes))
         bytes.clear();
     m_cmdText = QString::fromUtf8(bytes);
     if (!m_cmdText.contains(kDegreeEscape) && !m_cmdText.contains(QLatin1String("C  "))
@@ -110,7 +114,10 @@ bool Cq4Lcd::ReadLoggerCMD(const QString &path)
     m_cmdValueText.clear();
     bool ok = false;
     const double value = parts.first().trimmed().toDouble(&ok);
-    // An answer without a number shows nothing rather than a made-up 0.00.
+    // An answer without a number shows nothing rather than a made-up 0.00; nor does
+    // one the logger cannot have measured ("nan", "inf", a damaged line's huge
+    // number): its records hold no more than 16-bit hundredths of a degree.
+    ok = ok && std::isfinite(value) && std::fabs(value) <= kLargestReading;
     m_cmdValue = ok ? value : std::numeric_limits<double>::quiet_NaN();
     if (ok)
         m_cmdValueText = FormatTempToString(value);

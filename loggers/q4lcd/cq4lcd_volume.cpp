@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace {
@@ -27,6 +28,12 @@ const VolumeRule kVolumes[] = {
     {"Pexa", "*.vxl", ".VXL"},
 };
 
+constexpr qint64 kLargestMemoryImage = q4LcdHeader::RecordsStart + 2 * qint64(0xFFFF);
+
+// Far more than any logger's own storage: a PDF that claims to be larger comes
+// from a damaged volume, and only its start is searched for the creation time.
+constexpr qint64 kLargestLoggerPdf = 16 * 1024 * 1024;
+
 // The loggers name their memory file after the serial number; the firmware of the
 // older generations used "<2 letters>6<digit below 9>...", the newer ones a letter third.
 bool AcceptableMemoryFileName(const QString &name, const QString &ending)
@@ -41,7 +48,7 @@ bool AcceptableMemoryFileName(const QString &name, const QString &ending)
 bool ReadsBackAs(const QString &path, const QByteArray &expected)
 {
     QByteArray back;
-    if (!DeviceFile::ReadAll(path, &back))
+    if (!DeviceFile::ReadAll(path, &back, nullptr, expected.size()))
         return false;
     return back.left(expected.size()) == expected;
 }
@@ -69,7 +76,10 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
 {
     QByteArray image;
     QString error;
-    if (!DeviceFile::ReadAll(path, &image, &error))
+    // Nothing past the largest record count the header can hold is ever decoded or
+    // saved; a damaged volume that reports a file of gigabytes is not read whole
+    // at every reload.
+    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
         return Fail(error);
     if (image.size() < q4LcdHeader::Size) {
         qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
@@ -94,6 +104,11 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
 
 bool Cq4Lcd::Save2Logger(const QString &path)
 {
+    // The header goes over the logger's own memory file; a missing one means the
+    // logger is gone (a mount folder left behind), and a new file there would
+    // read back as a successful configuration.
+    if (!QFileInfo(path).isFile())
+        return Fail(tr("The memory file %1 is no longer on the logger.").arg(path));
     // The header goes through a scratch image of the logger's memory size first.
     QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.vxl"));
     if (!scratch.open())
@@ -153,7 +168,7 @@ bool Cq4Lcd::CopyPdfLogger2PC(const QString &memoryPath, const QString &destinat
 QDateTime Cq4Lcd::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
     QByteArray bytes;
-    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &bytes))
+    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &bytes, nullptr, kLargestLoggerPdf))
         return QDateTime();
     const QString text = QString::fromUtf8(bytes);
     const int label = text.indexOf(tr("File Created at:"));
@@ -192,15 +207,14 @@ bool Cq4Lcd::Compare_Vexlo2VexloMem()
 
 bool Cq4Lcd::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
 {
-    QByteArray onVolume;
-    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &onVolume))
-        return false;
     QFile source(pdfPath);
     if (!source.open(QIODevice::ReadOnly))
         return false;
     const QByteArray original = source.readAll();
-    // The logger's PDF area may hold the tail of an older, longer PDF.
-    if (onVolume.size() > original.size())
-        onVolume.truncate(original.size());
+    // The logger's PDF area may hold the tail of an older, longer PDF: only as
+    // many bytes as the source has are read and compared.
+    QByteArray onVolume;
+    if (!DeviceFile::ReadAll(PdfPathOf(memoryPath), &onVolume, nullptr, original.size()))
+        return false;
     return onVolume == original;
 }
