@@ -166,8 +166,15 @@ private:
     bool LoginPending();
     bool UserLoggedIn() const;
     void AddDetectedLogger(const loggerStruct &record);
+    // A logger's volume is there but its memory cannot be read: said once for
+    // each state of the memory file, not at every tick.
+    void ReportUnreadableLogger(const QString &memoryPath, const QString &reason);
+    template <class Family>
+    Family *Search();
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);
     void SendCalCertUpdate(int request, const QString &serialNumber, const QString &command);
     int IndexOfSerial(const QString &serialNumber) const;
+
+    QString m_unreadableLogger;  // memory file, size and time last reported
 };

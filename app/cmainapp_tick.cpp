@@ -11,6 +11,7 @@
 #include "service/cproduction.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 
@@ -27,16 +28,29 @@ void Copy(Cq4LcdMu *family, loggerStruct *record) { family->CopyQ4Lcd2Log(record
 void Copy(Cq4Mu *family, loggerStruct *record) { family->CopyQ4Mu2Log(record); }
 void Copy(CuTote *family, loggerStruct *record) { family->CopyUTote2Log(record); }
 
+// Why a family could not read the memory file it found (only the q4Lcd driver
+// keeps a reason so far).
+QString LoadErrorText(const Cq4Lcd *family) { return family->ErrorText(); }
+template <class Family>
+QString LoadErrorText(const Family *) { return QString(); }
+
+}  // namespace
+
 // A new family object that found its logger and read it, or null.
 template <class Family>
-Family *Search(QObject *owner)
+Family *CMainApp::Search()
 {
-    auto *family = new Family(owner);
-    if (family->SearchForLogger() && family->LoadFromLogger(family->m_memoryPath))
-        return family;
+    auto *family = new Family(this);
+    if (family->SearchForLogger()) {
+        if (family->LoadFromLogger(family->m_memoryPath))
+            return family;
+        ReportUnreadableLogger(family->m_memoryPath, LoadErrorText(family));
+    }
     delete family;
     return nullptr;
 }
+
+namespace {
 
 template <class Family>
 void Fill(Family *family, quint16 type, loggerStruct *record)
@@ -98,25 +112,25 @@ void CMainApp::Timer1Sec()
     loggerStruct record;
     quint16 type = 0;
     if (!CheckForConnectedLogger(LoggerType::q4Lcd)) {
-        if (auto *family = Search<Cq4Lcd>(this)) {
+        if (auto *family = Search<Cq4Lcd>()) {
             Refresh(family, LoggerType::q4Lcd, &record);
             type = LoggerType::q4Lcd;
         }
     }
     if (!type && !CheckForConnectedLogger(LoggerType::q4LcdMu)) {
-        if (auto *family = Search<Cq4LcdMu>(this)) {
+        if (auto *family = Search<Cq4LcdMu>()) {
             Refresh(family, LoggerType::q4LcdMu, &record);
             type = LoggerType::q4LcdMu;
         }
     }
     if (!type && !CheckForConnectedLogger(LoggerType::q4Mu)) {
-        if (auto *family = Search<Cq4Mu>(this)) {
+        if (auto *family = Search<Cq4Mu>()) {
             Refresh(family, LoggerType::q4Mu, &record);
             type = LoggerType::q4Mu;
         }
     }
     if (!type && !CheckForConnectedLogger(LoggerType::uTote)) {
-        if (auto *family = Search<CuTote>(this)) {
+        if (auto *family = Search<CuTote>()) {
             Fill(family, LoggerType::uTote, &record);
             type = LoggerType::uTote;
         }
@@ -137,6 +151,23 @@ void CMainApp::Timer1Sec()
     } else if (doubleCheck) {
         ManagerReloadVXL();
     }
+}
+
+void CMainApp::ReportUnreadableLogger(const QString &memoryPath, const QString &reason)
+{
+    const QFileInfo file(memoryPath);
+    const QString state = QStringLiteral("%1|%2|%3")
+                              .arg(memoryPath)
+                              .arg(file.size())
+                              .arg(file.lastModified().toMSecsSinceEpoch());
+    if (state == m_unreadableLogger)
+        return;
+    m_unreadableLogger = state;
+    qDebug().noquote() << "Logger not read:" << memoryPath << reason;
+    if (CMainWindowLink *window = Window())
+        window->ShowMessage(tr("The logger's memory cannot be read: %1")
+                                .arg(reason.isEmpty() ? QDir::toNativeSeparators(memoryPath) : reason),
+                            10);
 }
 
 void CMainApp::AddDetectedLogger(const loggerStruct &record)

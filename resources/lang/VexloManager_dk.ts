@@ -104,6 +104,10 @@
         <source>Reload Logger: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The logger&apos;s memory cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPassAsk</name>
@@ -334,6 +338,10 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>File Created at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memory file %1 is no longer on the logger.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -239,6 +239,35 @@ private slots:
         QCOMPARE(m_app->m_currentLogger, -1);
     }
 
+    void unreadableMemoryIsSaidOncePerFileState()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        volume.Write("LOG00001.VXL", Bytes(511, char(0xAA)));
+        m_window->Take();
+        Tick();
+        QVERIFY(m_app->m_loggers.isEmpty());
+        const QStringList first = m_window->Take().filter("ShowMessage(The logger's memory cannot be read: ");
+        QCOMPARE(first.size(), 1);
+        QVERIFY2(first.first().contains("too short"), qPrintable(first.first()));
+
+        // The same broken file: not said again at every tick.
+        Tick();
+        Tick();
+        QVERIFY(m_window->Take().filter("ShowMessage(").isEmpty());
+
+        // The file changes and is still unreadable: said again.
+        volume.Write("LOG00001.VXL", Bytes(100, char(0xAA)));
+        Tick();
+        QCOMPARE(m_window->Take().filter("ShowMessage(The logger's memory cannot be read: ").size(), 1);
+
+        // Readable at last: detected, nothing more to say about it.
+        PlugQ4Lcd(volume, "4S000129");
+        Tick();
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QVERIFY(m_window->Take().filter("ShowMessage(The logger's").isEmpty());
+    }
+
     void passwordRequestOfAnEarlierLoggerStays()
     {
         // A protected logger read while the window sat in a modal prompt: its
