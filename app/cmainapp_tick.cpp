@@ -11,7 +11,6 @@
 #include "service/cproduction.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 
@@ -164,10 +163,11 @@ void CMainApp::ReportUnreadableLogger(const QString &memoryPath, const QString &
         return;
     m_unreadableLogger = state;
     qDebug().noquote() << "Logger not read:" << memoryPath << reason;
+    // The status bar has room for the file's name, not for its whole path.
+    QString text = reason.isEmpty() ? file.fileName() : reason;
+    text.replace(memoryPath, file.fileName());
     if (CMainWindowLink *window = Window())
-        window->ShowMessage(tr("The logger's memory cannot be read: %1")
-                                .arg(reason.isEmpty() ? QDir::toNativeSeparators(memoryPath) : reason),
-                            10);
+        window->ShowMessage(tr("Logger not read: %1").arg(text), 10);
 }
 
 void CMainApp::AddDetectedLogger(const loggerStruct &record)

@@ -105,7 +105,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The logger&apos;s memory cannot be read: %1</source>
+        <source>Logger not read: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -247,9 +247,8 @@ private slots:
         m_window->Take();
         Tick();
         QVERIFY(m_app->m_loggers.isEmpty());
-        const QStringList first = m_window->Take().filter("ShowMessage(The logger's memory cannot be read: ");
-        QCOMPARE(first.size(), 1);
-        QVERIFY2(first.first().contains("too short"), qPrintable(first.first()));
+        const QStringList first = m_window->Take().filter("ShowMessage(");
+        QCOMPARE(first, QStringList{"ShowMessage(Logger not read: The memory file LOG00001.VXL is too short.,10)"});
 
         // The same broken file: not said again at every tick.
         Tick();
@@ -259,13 +258,13 @@ private slots:
         // The file changes and is still unreadable: said again.
         volume.Write("LOG00001.VXL", Bytes(100, char(0xAA)));
         Tick();
-        QCOMPARE(m_window->Take().filter("ShowMessage(The logger's memory cannot be read: ").size(), 1);
+        QCOMPARE(m_window->Take().filter("ShowMessage(Logger not read: ").size(), 1);
 
         // Readable at last: detected, nothing more to say about it.
         PlugQ4Lcd(volume, "4S000129");
         Tick();
         QCOMPARE(m_app->m_loggers.size(), 1);
-        QVERIFY(m_window->Take().filter("ShowMessage(The logger's").isEmpty());
+        QVERIFY(m_window->Take().filter("ShowMessage(Logger not read").isEmpty());
     }
 
     void passwordRequestOfAnEarlierLoggerStays()
