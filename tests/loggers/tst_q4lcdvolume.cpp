@@ -13,6 +13,13 @@ class TestQ4LcdVolume : public QObject
 {
     Q_OBJECT
 
+private:
+    static bool WritePlainFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
 private slots:
     void detection_data()
     {
@@ -183,10 +190,7 @@ private slots:
         const FakeVolume volume = roots.Plug(QStringLiteral("rv7Lcd"));
         QTemporaryDir home;
         const QString source = home.filePath(QStringLiteral("temp.pdf"));
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-new");
-        file.close();
+        QVERIFY(WritePlainFile(source, "%PDF-new"));
         volume.Write(QStringLiteral("ABC1.PDF"), QByteArray("%PDF-older-and-longer"));
         Cq4Lcd driver(nullptr);
         const QString memory = volume.FilePath(QStringLiteral("ABC1.RVL"));
@@ -211,10 +215,7 @@ private slots:
         const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
         QTemporaryDir home;
         const QString source = home.filePath(QStringLiteral("temp.pdf"));
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-new");
-        file.close();
+        QVERIFY(WritePlainFile(source, "%PDF-new"));
         // A path without the logger's upper-case ending (a data file, say) has no PDF beside it.
         const QByteArray memory = Q4LcdImage::Header({0x0834});
         volume.Write(QStringLiteral("ABC1.vxl"), memory);
