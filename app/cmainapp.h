@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class QTimer;
 class CFile;
 class CTable;
@@ -31,6 +33,8 @@ class CDownloader;
 class SimpleCrypt;
 class CUserAdmin;
 class CMainWindowLink;
+class CLoggerDriver;
+struct loggerFamilyRow;
 
 // One label of the Chinese or Japanese report code table, with its code bytes.
 struct cjkCodeStruct {
@@ -73,6 +77,12 @@ public:
     void ManagerReloadCMD();
     void ManagerReloadVXL();
     void ReloadVXL();
+
+    // --- logger records ---
+    // Appends a record with a new id; its index.
+    int AddRecord(const loggerStruct &record);
+    // Index of the record with that id, -1 when it is no longer in the list.
+    int IndexOfRecord(quint64 recordId) const;
 
     // --- server link ---
     void DownloadFromServer(int request, const QString &url);
@@ -165,16 +175,20 @@ private:
     // the user administration is on.
     bool LoginPending();
     bool UserLoggedIn() const;
-    void AddDetectedLogger(const loggerStruct &record);
+    void AddDetectedLogger(const loggerStruct &record, const loggerFamilyRow &family);
     // A logger's volume is there but its memory cannot be read: said once for
     // each state of the memory file, not at every tick.
     void ReportUnreadableLogger(const QString &memoryPath, const QString &reason);
-    template <class Family>
-    Family *Search();
+    // A new driver of the family that found its logger and read it, or null.
+    std::shared_ptr<CLoggerDriver> Search(const loggerFamilyRow &family);
+    // A record from a driver that has read its logger.
+    void FillRecord(const std::shared_ptr<CLoggerDriver> &driver, const loggerFamilyRow &family,
+                    loggerStruct *record);
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);
     void SendCalCertUpdate(int request, const QString &serialNumber, const QString &command);
     int IndexOfSerial(const QString &serialNumber) const;
 
     QString m_unreadableLogger;  // memory file, size and time last reported
+    quint64 m_lastRecordId = 0;
 };

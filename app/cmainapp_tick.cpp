@@ -4,10 +4,8 @@
 #include "admin/cuseradmin.h"
 #include "app/mainwindowlink.h"
 #include "app/serverrequests.h"
-#include "loggers/q4lcd/cq4lcd.h"
-#include "loggers/q4lcdmu/cq4lcdmu.h"
-#include "loggers/q4mu/cq4mu.h"
-#include "loggers/utote/cutote.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
 #include "service/cproduction.h"
 
 #include <QDebug>
@@ -16,65 +14,53 @@
 
 namespace {
 
-// The families share method names but no base class; these overloads let one
-// detection routine serve all of them.
-void Attach(loggerStruct &record, Cq4Lcd *family) { record.m_q4Lcd = family; }
-void Attach(loggerStruct &record, Cq4LcdMu *family) { record.m_q4LcdMu = family; }
-void Attach(loggerStruct &record, Cq4Mu *family) { record.m_q4Mu = family; }
-void Attach(loggerStruct &record, CuTote *family) { record.m_uTote = family; }
-void Copy(Cq4Lcd *family, loggerStruct *record) { family->CopyQ4Lcd2Log(record); }
-void Copy(Cq4LcdMu *family, loggerStruct *record) { family->CopyQ4Lcd2Log(record); }
-void Copy(Cq4Mu *family, loggerStruct *record) { family->CopyQ4Mu2Log(record); }
-void Copy(CuTote *family, loggerStruct *record) { family->CopyUTote2Log(record); }
-
-// Why a family could not read the memory file it found (only the q4Lcd driver
-// keeps a reason so far).
-QString LoadErrorText(const Cq4Lcd *family) { return family->ErrorText(); }
-template <class Family>
-QString LoadErrorText(const Family *) { return QString(); }
-
-}  // namespace
-
-// A new family object that found its logger and read it, or null.
-template <class Family>
-Family *CMainApp::Search()
-{
-    auto *family = new Family(this);
-    if (family->SearchForLogger()) {
-        if (family->LoadFromLogger(family->m_memoryPath))
-            return family;
-        ReportUnreadableLogger(family->m_memoryPath, LoadErrorText(family));
-    }
-    delete family;
-    return nullptr;
-}
-
-namespace {
-
-template <class Family>
-void Fill(Family *family, quint16 type, loggerStruct *record)
-{
-    Attach(*record, family);
-    Copy(family, record);
-    // The family is known here whatever the copy leaves in the field, and the
-    // tick must see this logger as connected in the next pass.
-    record->loggerType = type;
-    family->FillData(record, false);
-}
-
-template <class Family>
-void Refresh(Family *family, quint16 type, loggerStruct *record)
-{
-    Fill(family, type, record);
-    record->readTime = family->ExtractDateTimeFromPdf(family->m_memoryPath);
-}
-
 quint8 HeaderByte(const QByteArray &header, int offset)
 {
     return offset < header.size() ? quint8(header.at(offset)) : 0;
 }
 
 }  // namespace
+
+std::shared_ptr<CLoggerDriver> CMainApp::Search(const loggerFamilyRow &family)
+{
+    std::shared_ptr<CLoggerDriver> driver = family.create(this);
+    if (!driver->SearchForLogger())
+        return nullptr;
+    if (driver->LoadFromLogger(driver->m_memoryPath))
+        return driver;
+    ReportUnreadableLogger(driver->m_memoryPath, driver->ErrorText());
+    return nullptr;
+}
+
+void CMainApp::FillRecord(const std::shared_ptr<CLoggerDriver> &driver, const loggerFamilyRow &family,
+                          loggerStruct *record)
+{
+    CLoggerDriver::Attach(record, driver);
+    driver->CopyToLog(record);
+    // The family is known here whatever the copy leaves in the field, and the
+    // tick must see this logger as connected in the next pass.
+    record->loggerType = family.type;
+    driver->FillData(record, false);
+    if (family.pdfReadTime)
+        record->readTime = driver->ExtractDateTimeFromPdf(driver->m_memoryPath);
+}
+
+int CMainApp::AddRecord(const loggerStruct &record)
+{
+    m_loggers.append(record);
+    m_loggers.last().recordId = ++m_lastRecordId;
+    return int(m_loggers.size()) - 1;
+}
+
+int CMainApp::IndexOfRecord(quint64 recordId) const
+{
+    if (recordId == 0)
+        return -1;
+    for (int i = 0; i < m_loggers.size(); ++i)
+        if (m_loggers.at(i).recordId == recordId)
+            return i;
+    return -1;
+}
 
 bool CMainApp::CheckForConnectedLogger(int loggerType)
 {
@@ -108,35 +94,16 @@ void CMainApp::Timer1Sec()
     if (LoginPending())
         return;
 
-    loggerStruct record;
-    quint16 type = 0;
-    if (!CheckForConnectedLogger(LoggerType::q4Lcd)) {
-        if (auto *family = Search<Cq4Lcd>()) {
-            Refresh(family, LoggerType::q4Lcd, &record);
-            type = LoggerType::q4Lcd;
+    // At most one new logger per tick, looked for in the families' order.
+    for (const loggerFamilyRow &family : LoggerFamilies()) {
+        if (!family.onVolumes || CheckForConnectedLogger(family.type))
+            continue;
+        if (std::shared_ptr<CLoggerDriver> driver = Search(family)) {
+            loggerStruct record;
+            FillRecord(driver, family, &record);
+            AddDetectedLogger(record, family);
+            return;
         }
-    }
-    if (!type && !CheckForConnectedLogger(LoggerType::q4LcdMu)) {
-        if (auto *family = Search<Cq4LcdMu>()) {
-            Refresh(family, LoggerType::q4LcdMu, &record);
-            type = LoggerType::q4LcdMu;
-        }
-    }
-    if (!type && !CheckForConnectedLogger(LoggerType::q4Mu)) {
-        if (auto *family = Search<Cq4Mu>()) {
-            Refresh(family, LoggerType::q4Mu, &record);
-            type = LoggerType::q4Mu;
-        }
-    }
-    if (!type && !CheckForConnectedLogger(LoggerType::uTote)) {
-        if (auto *family = Search<CuTote>()) {
-            Fill(family, LoggerType::uTote, &record);
-            type = LoggerType::uTote;
-        }
-    }
-    if (type) {
-        AddDetectedLogger(record);
-        return;
     }
 
     CheckConnectedLogger();
@@ -170,15 +137,16 @@ void CMainApp::ReportUnreadableLogger(const QString &memoryPath, const QString &
         window->ShowMessage(tr("Logger not read: %1").arg(text), 10);
 }
 
-void CMainApp::AddDetectedLogger(const loggerStruct &record)
+void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamilyRow &family)
 {
     CMainWindowLink *window = Window();
     if (window && UserLoggedIn())
         // Audit lines are records, kept in one language whatever the interface shows.
-        window->AddStrInAuditTrail(QStringLiteral("Download: ") + record.serialNumber);
+        window->AddStrInAuditTrail(QStringLiteral("Download: ") + detected.serialNumber);
 
-    m_loggers.append(record);
-    m_currentLogger = int(m_loggers.size()) - 1;
+    m_currentLogger = AddRecord(detected);
+    // The window calls below may change the list: keep what is needed by value.
+    const loggerStruct record = m_loggers.at(m_currentLogger);
 
     const bool production = m_settings.prodStatus & 0x1;
     if (window && (m_settings.automtion & Automation::SwitchTab) && !window->IsCalReportEnable()
@@ -186,15 +154,17 @@ void CMainApp::AddDetectedLogger(const loggerStruct &record)
         window->ShowAutoTab(m_settings.autoSetTab);
 
     if (window) {
-        if (record.loggerType != LoggerType::uTote)
+        const quint64 recordId = record.recordId;
+        if (family.commandFile)
             window->ReadCmd();
         // Only ever raised here: a request of an earlier logger that the window
         // has not worked off yet (its pump waits inside a modal prompt) stays.
-        if (record.loggerType != LoggerType::uTote && !record.password.isEmpty())
+        if (family.passwordPrompt && !record.password.isEmpty())
             window->m_askLoggerPassword = true;
         window->m_refreshRequest = true;
         window->m_adjustControlsRequest = true;
         window->m_saveAutomationRequest = true;
+        window->m_saveAutomationRecords << recordId;
         if (record.loggerType == LoggerType::q4LcdMu)
             window->m_profilesChanged = true;
     }
@@ -202,7 +172,7 @@ void CMainApp::AddDetectedLogger(const loggerStruct &record)
     if (record.loggerType == LoggerType::q4LcdMu) {
         // Top bit of the alarm and calibration word: the logger carries a
         // statement-of-accuracy calibration.
-        const bool calibrated = HeaderByte(record.m_q4LcdMu->Vexlo, 119) & 0x80;
+        const bool calibrated = HeaderByte(record.m_driver->Vexlo, 119) & 0x80;
         const bool statement = window && window->GetStatementOfAccuracyCheckBox();
         if (m_settings.flagAutoUpgradeDisable) {
             if (window && statement && calibrated) {
@@ -221,7 +191,7 @@ void CMainApp::AddDetectedLogger(const loggerStruct &record)
         }
     } else if (record.loggerType == LoggerType::q4Mu) {
         if (!m_settings.flagAutoUpgradeDisable && m_settings.modeCalUpdateEnable != 0
-            && !(HeaderByte(record.m_q4Mu->Vexlo, 118) & 0x20))
+            && !(HeaderByte(record.m_driver->Vexlo, 118) & 0x20))
             RequestCalCertRecord(record.serialNumber);
     }
 
@@ -229,19 +199,8 @@ void CMainApp::AddDetectedLogger(const loggerStruct &record)
         m_production->Process(1);
     m_cmdOnce = 1;
 
-    switch (record.loggerType) {
-    case LoggerType::q4Lcd:
-        qDebug() << "========> Detect d4UveRo";
-        break;
-    case LoggerType::q4LcdMu:
-        qDebug() << "========> Detect q4LcdMu";
-        break;
-    case LoggerType::q4Mu:
-        qDebug() << "========> Detect q4Mu";
-        break;
-    default:
-        break;
-    }
+    if (family.detectMessage)
+        qDebug() << family.detectMessage;
 }
 
 void CMainApp::CheckConnectedLogger()
@@ -325,27 +284,15 @@ void CMainApp::ReloadVXL()
         return;
     loggerStruct &record = m_loggers[m_currentLogger];
     // A document has no volume to be read from; only live loggers are reloaded.
-    if (record.connected != 1)
+    // A logger whose password was refused is never read again here: it leaves
+    // the list at the next tick and is asked for its password afresh.
+    if (record.connected != 1 || record.locked || record.passwordRefused)
         return;
-    switch (record.loggerType) {
-    case LoggerType::q4Lcd:
-        if (!record.m_q4Lcd || !record.m_q4Lcd->LoadFromLogger(record.m_q4Lcd->m_memoryPath))
-            return;
-        Refresh(record.m_q4Lcd, LoggerType::q4Lcd, &record);
-        break;
-    case LoggerType::q4LcdMu:
-        if (!record.m_q4LcdMu || !record.m_q4LcdMu->LoadFromLogger(record.m_q4LcdMu->m_memoryPath))
-            return;
-        Refresh(record.m_q4LcdMu, LoggerType::q4LcdMu, &record);
-        break;
-    case LoggerType::q4Mu:
-        if (!record.m_q4Mu || !record.m_q4Mu->LoadFromLogger(record.m_q4Mu->m_memoryPath))
-            return;
-        Refresh(record.m_q4Mu, LoggerType::q4Mu, &record);
-        break;
-    default:
+    const loggerFamilyRow *family = FindLoggerFamily(record.loggerType);
+    const std::shared_ptr<CLoggerDriver> driver = record.m_driver;
+    if (!family || !family->reloaded || !driver || !driver->LoadFromLogger(driver->m_memoryPath))
         return;
-    }
+    FillRecord(driver, *family, &record);
     if (CMainWindowLink *window = Window()) {
         window->m_refreshRequest = true;
         window->m_adjustControlsRequest = true;

@@ -1,6 +1,7 @@
 // The logger record: one loaded logger, live on a volume or read from a file.
-// The record does not own its family object (the application object does), and
-// copies of a record point to the same object.
+// The record holds its family's driver object in a shared pointer: copies of a
+// record share it, and it is freed with the last copy. The typed pointer of the
+// family (m_q4Lcd, ...) points to the same object.
 #pragma once
 
 #include <QDateTime>
@@ -8,6 +9,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
+class CLoggerDriver;
 class Cq4Mu;
 class Cq4Lcd;
 class Cq4LcdMu;
@@ -43,6 +47,10 @@ struct loggerStruct {
     Cq4LcdMu *m_q4LcdMu = nullptr;
     CQ5 *m_q5 = nullptr;
     CuTote *m_uTote = nullptr;
+    std::shared_ptr<CLoggerDriver> m_driver;  // owner of the family object above
+    // Identity of the record within the program's run: never reused, so code
+    // that finds "the same logger" after a prompt or dialog looks it up by id.
+    quint64 recordId = 0;
     QList<QList<double>> dataX;   // seconds since 1970-01-01 00:00 UTC, one list per series
     QList<QList<double>> dataY;   // values in the display unit, one list per channel
     QList<double> dataTrip;
@@ -88,6 +96,9 @@ struct loggerStruct {
     quint8 loadedFromFile = 0;
     quint8 q5Loaded = 0;
     quint8 locked = 0;
+    // The logger's password was asked for and not given: the record is never
+    // reloaded, saved or exported. Unlike locked, no copy from a header clears it.
+    quint8 passwordRefused = 0;
     qint32 recordCount = 0;
     qint32 channelCount = 0;
     QString loggerPath;

@@ -5,6 +5,7 @@
 // does without it when the parent is something else.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class CMainWindowLink
@@ -17,6 +18,8 @@ public:
     bool m_refreshRequest = false;
     bool m_adjustControlsRequest = false;
     bool m_saveAutomationRequest = false;
+    // The records (by id) the automatic-saving request was raised for.
+    QList<quint64> m_saveAutomationRecords;
     bool m_profilesChanged = false;
 
     // Audit-trail line for the logged-in user.
@@ -26,6 +29,8 @@ public:
     // Status-bar message for the given number of seconds.
     virtual void ShowMessage(const QString &text, int seconds) = 0;
     virtual void UpdateControls() = 0;
+    // The guard that keeps the tab's change handlers quiet while code fills it.
+    virtual void SetUpdatingControls(bool on) = 0;
     virtual void RefreshCurrentPlot() = 0;
     virtual void RefreshTable(int logger, bool keepPosition) = 0;
     // Shows the tab chosen by the "autoSetTab" setting: 0 configuration, 1 graph,

@@ -1,9 +1,6 @@
 // The prompt for a logger's or a data file's password. OK is offered only while
 // the typed text is the expected password; the match flag tells the caller
 // afterwards whether the last typed text matched, whatever the result.
-//
-// Only what the main window's request pump needs is here; the document
-// handling that also uses it comes with its own code.
 #pragma once
 
 #include <QDialog>

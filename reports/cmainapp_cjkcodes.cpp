@@ -1,5 +1,4 @@
-// Application object: Chinese and Japanese report code tables (stand-in: the
-// report engine fills them; until then the tables stay empty).
+// Application object: Chinese and Japanese report code tables.
 #include "app/cmainapp.h"
 
 void CMainApp::InitChineseCodes()

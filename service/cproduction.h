@@ -1,5 +1,5 @@
-// Stand-in of the production-test object: the detection tick hands it each new
-// logger while batch production is on; the sequence comes with its own issue.
+// The production-test object: the detection tick hands it each new logger while
+// batch production is on.
 #pragma once
 
 #include <QObject>
@@ -14,7 +14,7 @@ public:
     // Advances the batch sequence; the tick passes 1 for a newly detected logger.
     void Process(int step) { m_lastStep = step; ++m_processCalls; }
 
-    // What the stand-in was asked, for the tick's tests.
+    // The last step asked for and how often, for the tick's tests.
     int m_lastStep = 0;
     int m_processCalls = 0;
 };

@@ -6,11 +6,14 @@
 // mainwindow_timers.cpp (request pump and periodic timer), mainwindow_tree.cpp
 // (logger tree and selection), mainwindow_status.cpp (status panel and progress
 // bar), mainwindow_controls.cpp (control state refresh), mainwindow_home.cpp
-// (home web page), mainwindow_actions.cpp (shell actions),
-// mainwindow_later.cpp (handlers whose work belongs to later parts).
+// (home web page), mainwindow_actions.cpp (shell actions), mainwindow_graph.cpp
+// (graph and data table), mainwindow_documents.cpp (documents, configuration,
+// automatic saving), mainwindow_service.cpp (calibration, production, firmware),
+// mainwindow_useradmin.cpp (user administration, template buttons, about box).
 #pragma once
 
 #include "app/mainwindowlink.h"
+#include "loggers/common/cloggerdriver.h"
 #include "ui/passwordrequest.h"
 #include "ui/windowrules.h"
 
@@ -47,6 +50,7 @@ public:
 
     // --- control state refresh ---
     void UpdateControls() override;
+    void SetUpdatingControls(bool on) override { m_updatingControls = on; }
     void CleanAllControls();
     void UpdateProfiles();
     void UpdateDeviceList();
@@ -217,6 +221,9 @@ private:
     // Steps of the request pump that need more than a flag test.
     void AskLoggerPassword();
     void RunSaveAutomation();
+    // Takes the records of a raised automatic-saving request into the pending list.
+    void TakeSaveAutomationRequest();
+    QList<quint64> m_saveAutomationPending;  // record ids waiting for their automatic save
     void RunCalibrationSequence();
     void RunLogout();
     // Work of the graph part, reached from the pump while a graph exists.
@@ -236,7 +243,8 @@ private:
     void SetUpHomePage();
     void RestoreDefaults();
     void SaveSettings();
-    void SaveFileAutomation();
+    // Saves the record at that index as the automatic-saving settings ask.
+    void SaveFileAutomation(int index);
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // An address on the maker's site (home page, help documents).
     QUrl MakerUrl(const QString &path) const;
@@ -246,14 +254,7 @@ private:
     void ApplyStartStopPicture();
 
     // What the tree shows of one record.
-    struct TreeChannel {
-        QString text;
-        quint16 alarmWord = 0;
-        bool checked = true;
-        bool picture = true;
-        bool trip = false;           // a numbered trip item, without check box
-        bool tripHasRecords = false;
-    };
+    using TreeChannel = loggerTreeChannel;
     struct TreeEntry {
         QString model;
         QString serial;

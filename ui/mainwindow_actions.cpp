@@ -10,7 +10,8 @@
 #include "app/cmainapp.h"
 #include "app/serverrequests.h"
 #include "app/version.h"
-#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/prompter.h"
 #include "settings/csettings.h"
 #include "ui/cwebpage.h"
@@ -109,7 +110,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     loggerStruct *logger = CurrentLogger();
     if (!logger || !CheckRight(WindowRules::Right::Configure))
         return;
-    const void *identity = LoggerIdentity(*logger);
+    const quint64 identity = logger->recordId;
     const QString path = Prompter::Instance().OpenFileName(this, tr("%1 File Open").arg(Version::AppName()),
                                                            m_mainApp->GetHomePath(),
                                                            QStringLiteral("*") + QStringLiteral(".vxl"));
@@ -118,7 +119,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     const quint8 code = GetDeviceTypeFromLoggerFile(path);
     // The file dialog's event loop may have changed the list: the template goes
     // to the logger it was chosen for, never to one plugged in meanwhile.
-    const int index = FindLogger(m_mainApp->m_loggers, identity);
+    const int index = m_mainApp->IndexOfRecord(identity);
     if (index < 0)
         return;
     logger = &m_mainApp->m_loggers[index];
@@ -128,17 +129,21 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     }
     if (IsQ5Document(*logger))
         return;
-    if (logger->loggerType == LoggerType::q4Lcd && logger->m_q4Lcd) {
-        logger->m_q4Lcd->LoadTemplate(path);
-        logger->m_q4Lcd->CopyQ4Lcd2Log(logger);
-        logger->loggerType = logger->m_q4Lcd->U8(q4LcdHeader::familyCode);
-    } else {
-        // q4LcdMu, q4Mu and uTote templates load once their drivers are built.
+    CLoggerDriver *driver = logger->m_driver.get();
+    if (!driver)
         return;
-    }
+    driver->LoadTemplate(path);
+    driver->CopyToLog(logger);
+    logger->loggerType = driver->FamilyCode();
     logger->loadedFromFile = 0;
     WithdrawPasswordRequests();
     m_refreshRequest = true;
+}
+
+namespace {
+// Profile identifier in the q4LcdMu header: bytes 920 to 927, zero-terminated.
+constexpr int kProfileIdOffset = 920;
+constexpr int kProfileIdLength = 8;
 }
 
 void MainWindow::WarnTemplateMismatch(int loggerCode, int fileCode)
@@ -159,9 +164,28 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
         WarnTemplateMismatch(logger->loggerType, code);
         return;
     }
-    // Profiles apply to q4LcdMu loggers only, through that family's header,
-    // which is written once the q4LcdMu driver is built.
-    Q_UNUSED(profile);
+    // Profiles configure q4LcdMu loggers only.
+    CLoggerDriver *driver = logger->m_driver.get();
+    if (logger->loggerType != LoggerType::q4LcdMu || !driver)
+        return;
+    driver->LoadTemplate(profile.templateFile);
+    // The identifier field holds at most 7 bytes of text and its zero byte; a
+    // longer identifier is cut at a character boundary.
+    QByteArray id;
+    for (const QChar c : profile.id) {
+        const QByteArray next = id + QString(c).toUtf8();
+        if (next.size() > kProfileIdLength - 1)
+            break;
+        id = next;
+    }
+    id.append(QByteArray(kProfileIdLength - id.size(), '\0'));
+    if (driver->Vexlo.size() >= kProfileIdOffset + kProfileIdLength)
+        driver->Vexlo.replace(kProfileIdOffset, kProfileIdLength, id);
+    driver->CopyToLog(logger);
+    logger->loggerType = driver->FamilyCode();
+    logger->loadedFromFile = 0;
+    UpdateControls();
+    WithdrawPasswordRequests();
 }
 
 void MainWindow::on_m_pushButtonRefreshVXL_clicked()
@@ -175,10 +199,11 @@ void MainWindow::ReadCmd()
     loggerStruct *logger = CurrentLogger();
     if (!logger)
         return;
-    // q4Mu and q4LcdMu read their command files once their drivers are built.
-    if (logger->loggerType != LoggerType::q4Lcd || !logger->m_q4Lcd)
+    CLoggerDriver *driver = logger->m_driver.get();
+    const loggerFamilyRow *family = FindLoggerFamily(logger->loggerType);
+    if (!driver || !family || !family->commandFile)
         return;
-    logger->m_q4Lcd->ReadLoggerCMD(logger->m_q4Lcd->m_memoryPath);
+    driver->ReadLoggerCMD(driver->m_memoryPath);
     UpdateStatus();
 }
 

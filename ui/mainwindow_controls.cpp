@@ -6,7 +6,8 @@
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
-#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/volumes.h"
 
 #include <QDir>
@@ -93,10 +94,9 @@ void MainWindow::UpdateControls()
             bits = boxes.at(bit)->isChecked() ? quint16(bits | (1u << bit)) : quint16(bits & ~(1u << bit));
         word[0] = quint8(bits & 0xFF);
         word[1] = quint8(bits >> 8);
-    } else if (logger->loggerType == LoggerType::q4Lcd && logger->m_q4Lcd) {
-        logger->m_q4Lcd->UpdateControls(ui, logger);
+    } else if (logger->m_driver) {
+        logger->m_driver->UpdateControls(ui, logger);
     } else {
-        // q4Mu, q4LcdMu and uTote fill the tab once their drivers are built.
         CleanAllControls();
     }
     if (any) {
@@ -187,7 +187,7 @@ void MainWindow::UpdateControls()
     ApplyRightsStates();
 
     // A record whose password was refused is neither saved nor exported.
-    if (logger && logger->locked)
+    if (logger && logger->passwordRefused)
         for (QAction *action : {ui->m_actionSave, ui->m_actionSave_As, ui->m_actionSaveTextFile,
                                 ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
             action->setEnabled(false);
@@ -462,9 +462,21 @@ void MainWindow::UpdateProfiles()
         swatch.fill(profile.color);
         combo->addItem(QIcon(swatch), profile.name);
     }
-    // A q4LcdMu logger selects the profile whose id its header holds; that
-    // header is read once the q4LcdMu driver is built. Until then: "None".
     combo->setCurrentIndex(0);
+    // A q4LcdMu logger selects the profile whose identifier its header holds
+    // (bytes 920 to 927, zero-terminated).
+    const loggerStruct *logger = CurrentLogger();
+    if (logger && logger->loggerType == LoggerType::q4LcdMu && logger->m_driver) {
+        const QByteArray field = logger->m_driver->Vexlo.mid(920, 8);
+        const int end = field.indexOf('\0');
+        const QString id = QString::fromUtf8(end < 0 ? field : field.left(end));
+        for (int i = 0; i < profiles.size(); ++i) {
+            if (profiles.at(i).id == id) {
+                combo->setCurrentIndex(i + 1);
+                break;
+            }
+        }
+    }
     m_updatingControls = guard;
 }
 

@@ -4,7 +4,8 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
-#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -52,9 +53,11 @@ void MainWindow::UpdateStatus()
 
     WindowRules::StatusInputs inputs;
     inputs.hrlMode = m_mainApp->m_settings.modeHRLEnable != 0;
-    // The trip-mode option byte is read from the q4LcdMu header once that
-    // driver is built; until then no record is in trip mode.
-    inputs.optionByte248 = 0;
+    // Only the q4LcdMu header holds the trip-mode option byte.
+    const CLoggerDriver *driver = logger->m_driver.get();
+    inputs.optionByte248 = (logger->loggerType == LoggerType::q4LcdMu && driver && driver->Vexlo.size() > 248)
+                               ? quint8(driver->Vexlo.at(248))
+                               : 0;
     const WindowRules::StatusView view = WindowRules::DecideStatus(*logger, inputs);
 
     icon->setStyleSheet(view.iconStyleSheet);
@@ -79,9 +82,10 @@ void MainWindow::UpdateStatus()
     if (logger->connected) {
         QString temperature;
         QString humidity;
-        // q4LcdMu and q4Mu readings (temperature and humidity) join with their drivers.
-        if (logger->loggerType == LoggerType::q4Lcd && logger->m_q4Lcd)
-            temperature = logger->m_q4Lcd->m_cmdValueText;
+        if (const CLoggerDriver *driver = logger->m_driver.get()) {
+            temperature = driver->LiveTemperatureText();
+            humidity = driver->LiveHumidityText();
+        }
         if (!temperature.isEmpty())
             ui->m_labelStatusCurrentT->setText(temperature);
         if (!humidity.isEmpty())
@@ -119,12 +123,12 @@ void MainWindow::ManageStatusProgressBar(bool force)
     // The bar processes events while it repaints: the tick may change the list
     // meanwhile. The prompt and the emptied record stay with the logger the run
     // was for.
-    const void *identity = LoggerIdentity(*logger);
+    const quint64 identity = logger->recordId;
     const QString serial = logger->reportSerialNumber;
     ShowStatusBar(100, 5);
     m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + serial);
     QCoreApplication::processEvents();
-    const int index = FindLogger(m_mainApp->m_loggers, identity);
+    const int index = m_mainApp->IndexOfRecord(identity);
     if (index >= 0)
         m_mainApp->m_loggers[index].recordCount = 0;
     m_refreshRequest = true;

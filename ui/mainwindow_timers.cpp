@@ -27,10 +27,8 @@ void MainWindow::Timer()
     // automatic saving raised with it go too.
     if (m_askLoggerPassword) {
         m_askLoggerPassword = false;
-        if (!m_passwordRequest.RaiseForNewLoggers()) {
+        if (!m_passwordRequest.RaiseForNewLoggers())
             m_adjustControlsRequest = false;
-            m_saveAutomationRequest = false;
-        }
     }
     if (m_passwordRequest.IsPending())
         AskLoggerPassword();
@@ -54,10 +52,12 @@ void MainWindow::Timer()
         m_adjustControlsRequest = false;
         AdjustControls();
     }
-    if (m_saveAutomationRequest && !passwordPending) {
+    if (m_saveAutomationRequest) {
         m_saveAutomationRequest = false;
-        RunSaveAutomation();
+        TakeSaveAutomationRequest();
     }
+    if (!m_saveAutomationPending.isEmpty())
+        RunSaveAutomation();
 
     // 6. Statistics of the graph's visible range.
     if (m_plot)
@@ -100,14 +100,12 @@ void MainWindow::AskLoggerPassword()
 {
     bool withdrawn = false;
     int index = m_passwordRequest.Next(&withdrawn);
-    if (withdrawn) {
-        // The alignment and the automatic saving were raised with that record.
+    if (withdrawn)
+        // The alignment was raised with that record.
         m_adjustControlsRequest = false;
-        m_saveAutomationRequest = false;
-    }
     if (index < 0)
         return;
-    const void *identity = m_passwordRequest.Front();
+    const quint64 identity = m_passwordRequest.Front();
     const QString expected = m_mainApp->m_loggers.at(index).password;
 
     CPassAsk prompt(this, expected, false);
@@ -115,7 +113,7 @@ void MainWindow::AskLoggerPassword()
     // or is locked meanwhile, the prompt closes by itself.
     QTimer watch;
     connect(&watch, &QTimer::timeout, &prompt, [this, identity, &prompt]() {
-        const int at = FindLogger(m_mainApp->m_loggers, identity);
+        const int at = m_mainApp->IndexOfRecord(identity);
         if (at < 0 || m_mainApp->m_loggers.at(at).locked)
             prompt.reject();
     });
@@ -125,12 +123,15 @@ void MainWindow::AskLoggerPassword()
     const bool matched = prompt.Matched();
 
     m_passwordRequest.Done(identity);
-    index = FindLogger(m_mainApp->m_loggers, identity);
+    index = m_mainApp->IndexOfRecord(identity);
     if (index < 0 || !matched) {
-        if (index >= 0)
+        if (index >= 0) {
             m_mainApp->m_loggers[index].locked = 1;
+            m_mainApp->m_loggers[index].passwordRefused = 1;
+        }
         m_adjustControlsRequest = false;
-        m_saveAutomationRequest = false;
+        // Only this record's automatic save goes; another logger's stays.
+        m_saveAutomationPending.removeAll(identity);
         return;
     }
     if (index == m_mainApp->m_currentLogger) {
@@ -148,21 +149,45 @@ void MainWindow::WithdrawPasswordRequests()
 
 bool MainWindow::IsLoggerReleased(const loggerStruct &logger) const
 {
-    return !logger.locked && !m_passwordRequest.IsPendingFor(LoggerIdentity(logger));
+    return !logger.passwordRefused && !m_passwordRequest.IsPendingFor(logger.recordId);
 }
 
+void MainWindow::TakeSaveAutomationRequest()
+{
+    QList<quint64> records = m_saveAutomationRecords;
+    m_saveAutomationRecords.clear();
+    // A request raised without naming its records is for the current logger.
+    if (records.isEmpty())
+        if (const loggerStruct *logger = CurrentLogger())
+            records << logger->recordId;
+    for (quint64 id : std::as_const(records))
+        if (id && !m_saveAutomationPending.contains(id))
+            m_saveAutomationPending << id;
+}
+
+// Automatic saving, record by record: a record waits while its password is
+// asked for, and one whose password was refused, or that has left the list, is
+// dropped without touching the others.
 void MainWindow::RunSaveAutomation()
 {
-    const loggerStruct *logger = CurrentLogger();
-    // A record whose password was refused is never saved.
-    if (!logger || !IsLoggerReleased(*logger))
-        return;
-    const QString home = m_mainApp->GetHomePath();
-    if (!QDir(home).exists()) {
-        Prompter::Warning(this, tr("This home path doesn't exist: %1").arg(home));
-        return;
+    const QList<quint64> pending = m_saveAutomationPending;
+    for (quint64 id : pending) {
+        const int index = m_mainApp->IndexOfRecord(id);
+        if (index >= 0 && m_passwordRequest.IsPendingFor(id))
+            continue;
+        m_saveAutomationPending.removeAll(id);
+        if (index < 0 || !IsLoggerReleased(m_mainApp->m_loggers.at(index)))
+            continue;
+        const QString home = m_mainApp->GetHomePath();
+        if (!QDir(home).exists()) {
+            Prompter::Warning(this, tr("This home path doesn't exist: %1").arg(home));
+            continue;
+        }
+        // The warning's event loop may have changed the list.
+        const int at = m_mainApp->IndexOfRecord(id);
+        if (at >= 0)
+            SaveFileAutomation(at);
     }
-    SaveFileAutomation();
 }
 
 void MainWindow::RunCalibrationSequence()

@@ -4,7 +4,8 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
-#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -59,20 +60,13 @@ MainWindow::TreeEntry MainWindow::DescribeLogger(const loggerStruct &logger) con
         entry.model = QStringLiteral("q5");
         return entry;
     }
-    switch (logger.loggerType) {
-    case LoggerType::q4Lcd:
-        if (const Cq4Lcd *family = logger.m_q4Lcd) {
-            entry.model = family->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength);
-            entry.serial = family->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength);
-            entry.hasRecords = family->U16(q4LcdHeader::nbRecord) != 0;
-            entry.alarmWord = family->U16(q4LcdHeader::alarmFlags);
-            entry.channels << TreeChannel{QStringLiteral("intTemp."), entry.alarmWord};
-        }
-        break;
-    default:
-        // The q4Mu, q4LcdMu and uTote entries come with their drivers; until
-        // then such a record shows an item without texts.
-        break;
+    if (const CLoggerDriver *driver = logger.m_driver.get()) {
+        entry.model = driver->ModelName();
+        entry.serial = driver->SerialNumber();
+        entry.hasRecords = driver->RecordCountField() != 0;
+        entry.channels = driver->TreeChannels();
+        if (!entry.channels.isEmpty())
+            entry.alarmWord = entry.channels.first().alarmWord;
     }
     return entry;
 }
@@ -247,7 +241,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
 
     const loggerStruct *current = CurrentLogger();
     // A record whose password was refused is never exported.
-    const bool shown = current && !current->locked && (current->showChannel1 || current->showChannel2);
+    const bool shown = current && !current->passwordRefused && (current->showChannel1 || current->showChannel2);
     const bool allowed = WindowRules::Allows(CurrentRights(), WindowRules::Right::Export);
     for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
         action->setEnabled(shown && allowed);
@@ -258,7 +252,6 @@ void MainWindow::UpdateLogger()
     loggerStruct *logger = CurrentLogger();
     if (!logger)
         return;
-    // The other families read the tab once their drivers are built.
-    if (logger->loggerType == LoggerType::q4Lcd && logger->m_q4Lcd)
-        logger->m_q4Lcd->PopulateLogFromControls(ui, logger->connected);
+    if (logger->m_driver)
+        logger->m_driver->PopulateLogFromControls(ui, logger->connected);
 }

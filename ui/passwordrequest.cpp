@@ -2,29 +2,7 @@
 #include "ui/passwordrequest.h"
 
 #include "app/cmainapp.h"
-
-const void *LoggerIdentity(const loggerStruct &logger)
-{
-    if (logger.m_q4Lcd)
-        return logger.m_q4Lcd;
-    if (logger.m_q4LcdMu)
-        return logger.m_q4LcdMu;
-    if (logger.m_q4Mu)
-        return logger.m_q4Mu;
-    if (logger.m_uTote)
-        return logger.m_uTote;
-    return logger.m_q5;
-}
-
-int FindLogger(const QList<loggerStruct> &loggers, const void *identity)
-{
-    if (!identity)
-        return -1;
-    for (int i = 0; i < loggers.size(); ++i)
-        if (LoggerIdentity(loggers.at(i)) == identity)
-            return i;
-    return -1;
-}
+#include "loggers/loggerfamilies.h"
 
 bool PasswordRequest::RaiseForNewLoggers()
 {
@@ -32,9 +10,10 @@ bool PasswordRequest::RaiseForNewLoggers()
         return false;
     bool raised = false;
     for (const loggerStruct &logger : m_app->m_loggers) {
-        const void *identity = LoggerIdentity(logger);
+        const quint64 identity = logger.recordId;
+        const loggerFamilyRow *family = FindLoggerFamily(logger.loggerType);
         if (!identity || m_seen.contains(identity) || logger.password.isEmpty() || logger.locked
-            || logger.loggerType == LoggerType::uTote)
+            || !family || !family->passwordPrompt)
             continue;
         if (!m_pending.contains(identity))
             m_pending << identity;
@@ -49,7 +28,7 @@ void PasswordRequest::Remember()
     m_seen.clear();
     if (m_app)
         for (const loggerStruct &logger : m_app->m_loggers)
-            m_seen << LoggerIdentity(logger);
+            m_seen << logger.recordId;
 }
 
 int PasswordRequest::Next(bool *withdrawn)
@@ -57,7 +36,7 @@ int PasswordRequest::Next(bool *withdrawn)
     if (withdrawn)
         *withdrawn = false;
     while (!m_pending.isEmpty()) {
-        const int index = m_app ? FindLogger(m_app->m_loggers, m_pending.first()) : -1;
+        const int index = m_app ? m_app->IndexOfRecord(m_pending.first()) : -1;
         if (index >= 0 && !m_app->m_loggers.at(index).locked) {
             if (!m_app->m_loggers.at(index).password.isEmpty())
                 return index;

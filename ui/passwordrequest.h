@@ -7,15 +7,11 @@
 #pragma once
 
 #include <QList>
+#include <QtGlobal>
 
 struct loggerStruct;
 class CMainApp;
 
-// Identity of a logger record: its family object, shared by every copy of the
-// record; null for a record without one.
-const void *LoggerIdentity(const loggerStruct &logger);
-// Index of the record with that identity, -1 when it is no longer in the list.
-int FindLogger(const QList<loggerStruct> &loggers, const void *identity);
 
 class PasswordRequest
 {
@@ -38,15 +34,15 @@ public:
     // dropped first; *withdrawn tells whether one was dropped because its record
     // left or was locked.
     int Next(bool *withdrawn);
-    // The identity the next prompt is for (valid after Next() returned >= 0).
-    const void *Front() const { return m_pending.isEmpty() ? nullptr : m_pending.first(); }
+    // The record id the next prompt is for (valid after Next() returned >= 0).
+    quint64 Front() const { return m_pending.isEmpty() ? 0 : m_pending.first(); }
     // The request of this record is finished (answered or refused).
-    void Done(const void *identity) { m_pending.removeAll(identity); }
+    void Done(quint64 recordId) { m_pending.removeAll(recordId); }
     // Is a prompt pending for this record?
-    bool IsPendingFor(const void *identity) const { return identity && m_pending.contains(identity); }
+    bool IsPendingFor(quint64 recordId) const { return recordId && m_pending.contains(recordId); }
 
 private:
     CMainApp *m_app = nullptr;
-    QList<const void *> m_pending;
-    QList<const void *> m_seen;
+    QList<quint64> m_pending;  // record ids
+    QList<quint64> m_seen;
 };

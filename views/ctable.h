@@ -1,5 +1,5 @@
-// Stand-in of the table builder: the application object creates it; the tables
-// themselves come with their own issue.
+// The table builder of the data tab and the exports; the application object
+// creates it.
 #pragma once
 
 #include <QObject>

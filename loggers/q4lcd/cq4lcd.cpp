@@ -7,25 +7,28 @@
 #include <limits>
 
 Cq4Lcd::Cq4Lcd(QObject *parent)
-    : QObject(parent), Vexlo(q4LcdHeader::Size, 0), vexloMem(q4LcdHeader::Size, 0)
+    : CLoggerDriver(parent, q4LcdHeader::Size), vexloMem(q4LcdHeader::Size, 0)
 {
 }
 
-CMainApp *Cq4Lcd::App() const
+QString Cq4Lcd::ModelName() const
 {
-    return qobject_cast<CMainApp *>(parent());
+    return Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength);
 }
 
-const settingStruct *Cq4Lcd::Settings() const
+QString Cq4Lcd::SerialNumber() const
 {
-    const CMainApp *app = App();
-    return app ? &app->m_settings : &m_detachedSettings;
+    return Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength);
 }
 
-bool Cq4Lcd::Fail(const QString &text)
+int Cq4Lcd::RecordCountField() const
 {
-    m_errorText = text;
-    return false;
+    return U16(q4LcdHeader::nbRecord);
+}
+
+QList<loggerTreeChannel> Cq4Lcd::TreeChannels() const
+{
+    return {loggerTreeChannel{QStringLiteral("intTemp."), U16(q4LcdHeader::alarmFlags)}};
 }
 
 QDateTime Cq4Lcd::Rtcc2DateTimeControl(q4LcdRtccTimeDate record)

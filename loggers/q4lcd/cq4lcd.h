@@ -10,8 +10,7 @@
 // slice that touches widgets).
 #pragma once
 
-#include "app/loggerstruct.h"
-#include "app/settingstruct.h"
+#include "loggers/common/cloggerdriver.h"
 #include "loggers/common/loggerclock.h"
 
 #include <QByteArray>
@@ -20,9 +19,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class CMainApp;
-namespace Ui { class MainWindow; }
 
 // Byte offsets of the q4Lcd memory header (little-endian numbers unless noted).
 namespace q4LcdHeader {
@@ -104,10 +100,20 @@ constexpr quint32 flagReassessmentEnable = 1u;
 constexpr qint16 NoMktValue = -32768;
 }  // namespace q4LcdHeader
 
-class Cq4Lcd : public QObject
+class Cq4Lcd : public CLoggerDriver
 {
+    Q_OBJECT
+
 public:
     explicit Cq4Lcd(QObject *parent);
+
+    quint16 FamilyCode() const override { return LoggerType::q4Lcd; }
+    void CopyToLog(loggerStruct *logger) override { CopyQ4Lcd2Log(logger); }
+    QString ModelName() const override;
+    QString SerialNumber() const override;
+    int RecordCountField() const override;
+    QList<loggerTreeChannel> TreeChannels() const override;
+    QString LiveTemperatureText() const override { return m_cmdValueText; }
 
     // --- clock records and duration editors (shared by every family) ---
     static QDateTime Rtcc2DateTimeControl(q4LcdRtccTimeDate record);
@@ -132,16 +138,14 @@ public:
     // holds no value.
     bool MktValue(double *celsius) const;
     bool IsSignedSampleModel(const QString &modelName) const;
-    // The error text of the last operation that failed.
-    QString ErrorText() const { return m_errorText; }
 
     // --- volume detection and memory-file access ---
-    bool SearchForLogger();
-    bool LoadFromLogger(const QString &path);
+    bool SearchForLogger() override;
+    bool LoadFromLogger(const QString &path) override;
     bool Save2Logger(const QString &path);
     bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
     bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
-    QDateTime ExtractDateTimeFromPdf(const QString &memoryPath);
+    QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
     void Copy_Vexlo2vexloMem();
     bool Compare_Vexlo2VexloMem();
     bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
@@ -149,7 +153,7 @@ public:
 
     // --- decoding, statistics and alarms ---
     void CopyQ4Lcd2Log(loggerStruct *logger);
-    bool FillData(loggerStruct *logger, bool raw);
+    bool FillData(loggerStruct *logger, bool raw) override;
     quint32 AlarmManager(loggerStruct *logger);
     quint32 ReassessAlarmAndStats(loggerStruct *logger);
     void SetReassessment();
@@ -162,8 +166,8 @@ public:
     static double DecodeRecord(quint16 word, bool rawData, bool signedModel);
 
     // --- data file ---
-    bool SaveLoggerFile(const QString &path);
-    bool LoadLoggerFile(const QString &path, bool raw);
+    bool SaveLoggerFile(const QString &path) override;
+    bool LoadLoggerFile(const QString &path, bool raw) override;
     // Header, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);
 
@@ -175,7 +179,7 @@ public:
     bool SyncRTC(loggerStruct *logger);
     bool StopLogger(loggerStruct *logger);
     bool TurnOffLogger(loggerStruct *logger);
-    bool ReadLoggerCMD(const QString &path);
+    bool ReadLoggerCMD(const QString &path) override;
     QString FormatTempToString(double celsius) const;
     bool CheckLoggerRTC();
     static QString SetClockCommand(const QDateTime &wallClock);
@@ -184,16 +188,11 @@ public:
     QDateTime ConfiguredZoneNow() const;
 
     // --- configuration tab ---
-    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
     QString CalculateDurationMax(int interval, int channelCount);
-    // Stand-ins until the configure command (encoding, template loader) and the
-    // calibration-certificate link are built.
     void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
-    void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
-    void LoadTemplate(const QString &path);
 
     // --- members ---
-    QString m_memoryPath;
     QString m_pdfPath;
     int m_pdfSize = 0;
     QString m_dataFilePath;
@@ -202,7 +201,6 @@ public:
     QString m_curveSnippet;
     QString m_histBarSnippet;
     QString m_bookmarkSnippet;
-    QByteArray Vexlo;        // working header copy, 512 bytes
     QByteArray vexloMem;     // snapshot for the read-back after a configuration
     QByteArray m_headerCopy; // backup while a graph range is applied (empty before the first)
     // report graph
@@ -230,17 +228,14 @@ public:
     QDateTime m_cmdClock;
     QString m_cmdText;
     QString m_durationText;
-    // Settings of an object that has no application object as parent (tools, tests).
-    settingStruct m_detachedSettings;
-
     // The configured duration text of the reports: three day digits, "d", hours,
     // minutes and seconds, from a number of seconds.
     QString DurationText(qint64 seconds) const;
 
+protected:
+    void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Lcd = this; }
+
 private:
-    const settingStruct *Settings() const;
-    CMainApp *App() const;
-    bool Fail(const QString &text);
     // The main window's guard that keeps the tab's change handlers quiet.
     void SetUpdatingControls(bool on);
     // First record index decoded from the image (a stored reassessment start).
@@ -248,7 +243,6 @@ private:
     // Records present in the image after the header.
     int RecordsInImage() const;
 
-    QString m_errorText;
     bool m_rangeApplied = false;
     bool m_fileLoaded = false;  // the m_file* members describe a loaded data file
     q4LcdRtccTimeDate m_fileStartClock;

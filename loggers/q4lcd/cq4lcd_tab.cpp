@@ -2,8 +2,8 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "app/cmainapp.h"
+#include "app/mainwindowlink.h"
 #include "loggers/common/loggercalibration.h"
-#include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <limits>
@@ -43,9 +43,8 @@ void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
 
 void Cq4Lcd::SetUpdatingControls(bool on)
 {
-    if (CMainApp *app = App())
-        if (auto *window = qobject_cast<MainWindow *>(app->m_mainWindow))
-            window->m_updatingControls = on;
+    if (CMainWindowLink *window = Window())
+        window->SetUpdatingControls(on);
 }
 
 void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
@@ -238,3 +237,5 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     if ((quint16(U8(fwMajor)) << 8 | U8(fwMinor)) >= kLcdMenuFirmware)
         ui->m_pushButtonConfLcdMenu->show();
 }
+
+void Cq4Lcd::UpdateCalCertLink(Ui::MainWindow *, loggerStruct *) {}

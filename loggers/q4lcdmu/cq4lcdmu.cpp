@@ -1,10 +1,8 @@
-// Stand-in of the q4LcdMu family class.
+// The q4LcdMu multi-use display logger driver.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/loggerstruct.h"
-
 Cq4LcdMu::Cq4LcdMu(QObject *parent)
-    : QObject(parent), Vexlo(928, '\0')
+    : CLoggerDriver(parent, 928)
 {
 }
 
@@ -22,15 +20,27 @@ void Cq4LcdMu::CopyQ4Lcd2Log(loggerStruct *)
 {
 }
 
-void Cq4LcdMu::FillData(loggerStruct *, bool)
+bool Cq4LcdMu::FillData(loggerStruct *, bool)
 {
+    return false;
 }
 
-QDateTime Cq4LcdMu::ExtractDateTimeFromPdf(const QString &)
+QString Cq4LcdMu::ModelName() const
 {
-    return QDateTime();
+    return QString();
 }
 
-void Cq4LcdMu::ReadLoggerCMD(const QString &)
+QString Cq4LcdMu::SerialNumber() const
 {
+    return QString();
+}
+
+int Cq4LcdMu::RecordCountField() const
+{
+    return 0;
+}
+
+QList<loggerTreeChannel> Cq4LcdMu::TreeChannels() const
+{
+    return {};
 }

@@ -1,28 +1,26 @@
-// Stand-in of the q4LcdMu family class: only what the application object calls.
-// It finds no logger yet; its own driver replaces it.
+// The q4LcdMu multi-use display logger driver.
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QObject>
-#include <QString>
+#include "loggers/common/cloggerdriver.h"
 
-struct loggerStruct;
-
-class Cq4LcdMu : public QObject
+class Cq4LcdMu : public CLoggerDriver
 {
     Q_OBJECT
 
 public:
     explicit Cq4LcdMu(QObject *parent);
 
-    bool SearchForLogger();
-    bool LoadFromLogger(const QString &memoryPath);
-    void CopyQ4Lcd2Log(loggerStruct *log);
-    void FillData(loggerStruct *log, bool raw);
-    QDateTime ExtractDateTimeFromPdf(const QString &memoryPath);
-    void ReadLoggerCMD(const QString &memoryPath);
+    quint16 FamilyCode() const override { return LoggerType::q4LcdMu; }
+    bool SearchForLogger() override;
+    bool LoadFromLogger(const QString &path) override;
+    void CopyQ4Lcd2Log(loggerStruct *logger);
+    void CopyToLog(loggerStruct *logger) override { CopyQ4Lcd2Log(logger); }
+    bool FillData(loggerStruct *logger, bool raw) override;
+    QString ModelName() const override;
+    QString SerialNumber() const override;
+    int RecordCountField() const override;
+    QList<loggerTreeChannel> TreeChannels() const override;
 
-    QString m_memoryPath;  // memory file found on the volume
-    QByteArray Vexlo;      // header image
+protected:
+    void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4LcdMu = this; }
 };

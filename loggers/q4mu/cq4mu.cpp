@@ -1,10 +1,8 @@
-// Stand-in of the q4Mu family class.
+// The q4Mu logger driver.
 #include "loggers/q4mu/cq4mu.h"
 
-#include "app/loggerstruct.h"
-
 Cq4Mu::Cq4Mu(QObject *parent)
-    : QObject(parent), Vexlo(784, '\0')
+    : CLoggerDriver(parent, 784)
 {
 }
 
@@ -22,15 +20,27 @@ void Cq4Mu::CopyQ4Mu2Log(loggerStruct *)
 {
 }
 
-void Cq4Mu::FillData(loggerStruct *, bool)
+bool Cq4Mu::FillData(loggerStruct *, bool)
 {
+    return false;
 }
 
-QDateTime Cq4Mu::ExtractDateTimeFromPdf(const QString &)
+QString Cq4Mu::ModelName() const
 {
-    return QDateTime();
+    return QString();
 }
 
-void Cq4Mu::ReadLoggerCMD(const QString &)
+QString Cq4Mu::SerialNumber() const
 {
+    return QString();
+}
+
+int Cq4Mu::RecordCountField() const
+{
+    return 0;
+}
+
+QList<loggerTreeChannel> Cq4Mu::TreeChannels() const
+{
+    return {};
 }

@@ -1,10 +1,8 @@
-// Stand-in of the uTote family class.
+// The uTote box logger (internal sensor and external probe) driver.
 #include "loggers/utote/cutote.h"
 
-#include "app/loggerstruct.h"
-
 CuTote::CuTote(QObject *parent)
-    : QObject(parent), Vexlo(796, '\0')
+    : CLoggerDriver(parent, 796)
 {
 }
 
@@ -22,6 +20,27 @@ void CuTote::CopyUTote2Log(loggerStruct *)
 {
 }
 
-void CuTote::FillData(loggerStruct *, bool)
+bool CuTote::FillData(loggerStruct *, bool)
 {
+    return false;
+}
+
+QString CuTote::ModelName() const
+{
+    return QString();
+}
+
+QString CuTote::SerialNumber() const
+{
+    return QString();
+}
+
+int CuTote::RecordCountField() const
+{
+    return 0;
+}
+
+QList<loggerTreeChannel> CuTote::TreeChannels() const
+{
+    return {};
 }

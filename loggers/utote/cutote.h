@@ -1,25 +1,26 @@
-// Stand-in of the uTote family class: only what the application object calls.
-// It finds no logger yet; its own driver replaces it.
+// The uTote box logger (internal sensor and external probe) driver.
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
-#include <QString>
+#include "loggers/common/cloggerdriver.h"
 
-struct loggerStruct;
-
-class CuTote : public QObject
+class CuTote : public CLoggerDriver
 {
     Q_OBJECT
 
 public:
     explicit CuTote(QObject *parent);
 
-    bool SearchForLogger();
-    bool LoadFromLogger(const QString &memoryPath);
-    void CopyUTote2Log(loggerStruct *log);
-    void FillData(loggerStruct *log, bool raw);
+    quint16 FamilyCode() const override { return LoggerType::uTote; }
+    bool SearchForLogger() override;
+    bool LoadFromLogger(const QString &path) override;
+    void CopyUTote2Log(loggerStruct *logger);
+    void CopyToLog(loggerStruct *logger) override { CopyUTote2Log(logger); }
+    bool FillData(loggerStruct *logger, bool raw) override;
+    QString ModelName() const override;
+    QString SerialNumber() const override;
+    int RecordCountField() const override;
+    QList<loggerTreeChannel> TreeChannels() const override;
 
-    QString m_memoryPath;  // memory file found on the volume
-    QByteArray Vexlo;      // header image
+protected:
+    void SetFamilyPointer(loggerStruct *logger) override { logger->m_uTote = this; }
 };

@@ -25,6 +25,8 @@ public:
         calls << QStringLiteral("ShowMessage(%1,%2)").arg(text).arg(seconds);
     }
     void UpdateControls() override { calls << QStringLiteral("UpdateControls()"); }
+    void SetUpdatingControls(bool on) override { updatingControls = on; }
+    bool updatingControls = false;
     void RefreshCurrentPlot() override { calls << QStringLiteral("RefreshCurrentPlot()"); }
     void RefreshTable(int logger, bool keep) override
     {

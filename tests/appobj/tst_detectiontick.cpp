@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(logger.loggerType, quint16(LoggerType::q4Lcd));
         QCOMPARE(logger.connected, quint8(1));
         QVERIFY(logger.m_q4Lcd);
-        QCOMPARE(logger.m_q4Lcd->parent(), m_app);
+        QCOMPARE(static_cast<CLoggerDriver *>(logger.m_q4Lcd), logger.m_driver.get());
         QCOMPARE(logger.serialNumber, QString("4S000123"));
         QCOMPARE(m_window->Take(), calls);
         QVERIFY(m_window->m_refreshRequest && m_window->m_adjustControlsRequest && m_window->m_saveAutomationRequest);

@@ -235,23 +235,31 @@ private slots:
         QCOMPARE(app->m_loggers.size(), removed ? 1 : 3);
     }
 
+    // Only a refused password keeps the exports off; a record locked because
+    // the temperature unit changed can still be saved and exported.
     void clickedTreeKeepsExportsOffForARefusedRecord_data()
     {
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("refused password") << true;
-        QTest::newRow("released") << false;
+        QTest::newRow("refused password") << true << true;
+        QTest::newRow("released") << false << false;
+        QTest::newRow("unit changed") << false << true;
     }
     void clickedTreeKeepsExportsOffForARefusedRecord()
     {
+        QFETCH(bool, refused);
         QFETCH(bool, locked);
         loggerStruct logger = Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4101"), 0x01);
         logger.locked = locked ? 1 : 0;
+        logger.passwordRefused = refused ? 1 : 0;
+        // A document: the tick does not drop it, so its state stays as set.
+        logger.connected = 0;
         Append(m_window.get(), logger);
         m_window->UpdateControls();
         Ui::MainWindow *ui = m_window->ui;
         m_window->on_m_treeWidgetLogger_itemClicked(ui->m_treeWidgetLogger->topLevelItem(0), 1);
         for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
-            QCOMPARE(action->isEnabled(), !locked);
+            QCOMPARE(action->isEnabled(), !refused);
     }
 
 private:

@@ -50,7 +50,7 @@ inline std::unique_ptr<MainWindow> MakeWindow()
 inline loggerStruct Q4Lcd(CMainApp *app, const QString &serial, quint32 status, quint16 alarm = 0,
                           int records = 10, const QString &password = QString())
 {
-    auto *family = new Cq4Lcd(app);
+    auto family = std::make_shared<Cq4Lcd>(app);
     family->Vexlo = Bytes(q4LcdHeader::Size)
                         .U8(0, 0xAA)
                         .U8(1, LoggerType::q4Lcd)
@@ -60,7 +60,7 @@ inline loggerStruct Q4Lcd(CMainApp *app, const QString &serial, quint32 status, 
                         .Text(q4LcdHeader::strModel, "d4UveRo", q4LcdHeader::strModelLength)
                         .Text(q4LcdHeader::strSerial, serial.toLatin1(), q4LcdHeader::strSerialLength);
     loggerStruct logger;
-    logger.m_q4Lcd = family;
+    CLoggerDriver::Attach(&logger, family);
     logger.loggerType = LoggerType::q4Lcd;
     logger.headerMarker = 0xAA;
     logger.modelName = QStringLiteral("d4UveRo");
@@ -79,8 +79,7 @@ inline loggerStruct Q4Lcd(CMainApp *app, const QString &serial, quint32 status, 
 // Appends the record and makes it current, as the detection tick does.
 inline void Append(MainWindow *window, const loggerStruct &logger)
 {
-    window->m_mainApp->m_loggers << logger;
-    window->m_mainApp->m_currentLogger = int(window->m_mainApp->m_loggers.size()) - 1;
+    window->m_mainApp->m_currentLogger = window->m_mainApp->AddRecord(logger);
 }
 
 }  // namespace WindowFixture

@@ -1,0 +1,98 @@
+// The driver interface: ownership, the application object and the defaults of
+// the operations a family may not have.
+#include "loggers/common/cloggerdriver.h"
+
+#include "app/cmainapp.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<int> g_liveDrivers{0};
+}
+
+CLoggerDriver::CLoggerDriver(QObject *parent, int headerSize)
+    : Vexlo(headerSize, '\0'), m_app(parent)
+{
+    ++g_liveDrivers;
+}
+
+CLoggerDriver::~CLoggerDriver()
+{
+    --g_liveDrivers;
+}
+
+int CLoggerDriver::LiveCount()
+{
+    return g_liveDrivers.load();
+}
+
+void CLoggerDriver::Attach(loggerStruct *logger, const std::shared_ptr<CLoggerDriver> &driver)
+{
+    logger->m_q4Mu = nullptr;
+    logger->m_q4Lcd = nullptr;
+    logger->m_q4LcdMu = nullptr;
+    logger->m_q5 = nullptr;
+    logger->m_uTote = nullptr;
+    logger->m_driver = driver;
+    if (driver)
+        driver->SetFamilyPointer(logger);
+}
+
+CMainApp *CLoggerDriver::App() const
+{
+    return qobject_cast<CMainApp *>(m_app.data());
+}
+
+const settingStruct *CLoggerDriver::Settings() const
+{
+    const CMainApp *app = App();
+    return app ? &app->m_settings : &m_detachedSettings;
+}
+
+CMainWindowLink *CLoggerDriver::Window() const
+{
+    const CMainApp *app = App();
+    return app ? app->Window() : nullptr;
+}
+
+bool CLoggerDriver::Fail(const QString &text)
+{
+    m_errorText = text;
+    return false;
+}
+
+QDateTime CLoggerDriver::ExtractDateTimeFromPdf(const QString &)
+{
+    return QDateTime();
+}
+
+bool CLoggerDriver::ReadLoggerCMD(const QString &)
+{
+    return false;
+}
+
+QString CLoggerDriver::LiveTemperatureText() const
+{
+    return QString();
+}
+
+QString CLoggerDriver::LiveHumidityText() const
+{
+    return QString();
+}
+
+void CLoggerDriver::UpdateControls(Ui::MainWindow *, loggerStruct *) {}
+
+void CLoggerDriver::PopulateLogFromControls(Ui::MainWindow *, int) {}
+
+void CLoggerDriver::LoadTemplate(const QString &) {}
+
+bool CLoggerDriver::SaveLoggerFile(const QString &)
+{
+    return Fail(tr("This logger family has no data file."));
+}
+
+bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
+{
+    return Fail(tr("This logger family has no data file."));
+}

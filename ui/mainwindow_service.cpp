@@ -1,0 +1,28 @@
+// Main window: calibration, production and firmware.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+
+bool MainWindow::IsCalReportEnable() { return ui->m_checkBoxCalReportEnable->isChecked(); }
+bool MainWindow::GetStatementOfAccuracyCheckBox() { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
+void MainWindow::CalGet() {}
+void MainWindow::CalSet() {}
+void MainWindow::CalClr() {}
+void MainWindow::GetCalibrationDates() {}
+void MainWindow::SetCalibrationDates(const QString &) {}
+void MainWindow::SetCalibrationIniFile(const QString &) {}
+void MainWindow::on_m_actionCalibrationReport_triggered() {}
+void MainWindow::on_m_actionGetCalibrationDates_triggered() {}
+void MainWindow::on_m_actionGetCalibrationFromCloud_triggered() {}
+void MainWindow::on_m_actionOpenCalibrationFile_triggered() {}
+void MainWindow::on_m_pushButtonCalGetSetConf_clicked() { m_calSequenceState = 10; }
+void MainWindow::HandOverFirmware() {}
+
+void MainWindow::on_m_actionFirmware_triggered()
+{
+    if (!CurrentLogger())
+        return;
+    m_mainApp->m_receivedText.clear();
+}

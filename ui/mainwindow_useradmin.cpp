@@ -1,0 +1,15 @@
+// Main window: user administration, template buttons and the about box.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+
+void MainWindow::UserAdminLogin() {}
+void MainWindow::UpdateUAList() {}
+void MainWindow::UpdateUAControls() {}
+void MainWindow::on_m_actionUserAdminBackup_triggered() {}
+void MainWindow::on_m_actionUserAdminRestore_triggered() {}
+
+void MainWindow::UpdateTemplateButton(int) {}
+void MainWindow::on_m_actionAbout_triggered() {}
