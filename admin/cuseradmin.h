@@ -54,7 +54,7 @@ enum userAccess : int {
     // Name and password open no account.
     userAccessRefused = -1,
     // The name is the default administrator "korvo", who has no password yet
-    // (a first start), and the typed password is empty. Nobody is logged in:
+    // (as after the first start), and the typed password is empty. Nobody is logged in:
     // the login asks for a new password that meets the rules, stores it with
     // ChangeUserPassword(SearchForUserName(name), QString(), newPassword) and
     // then checks name and new password again.
