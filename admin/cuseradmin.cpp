@@ -183,8 +183,14 @@ bool CUserAdmin::LoadUA(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("The users file %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QString damaged = tr("The users file %1 is damaged. Restore it from a backup.").arg(QDir::toNativeSeparators(path));
+        return Fail(tr("The users file %1 cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
+    // Nobody can log in to restore through the program, so the text says
+    // where a backup's copy of the file goes.
+    const QString damaged = tr("The users file %1 is damaged. Restore a backup: copy \"ua.bin\" from the backup "
+                               "folder into %2 as \".ua.bin\".")
+                                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                     QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
 
     QDataStream in(&file);
     PinStream(&in);

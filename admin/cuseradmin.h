@@ -48,6 +48,19 @@ enum userFlag : quint16 {
     userFlagActive = 0x8000,
 };
 
+// Answers of CUserAdmin::CheckUserAdminAccess other than a user index (0 or
+// more, the user who may log in).
+enum userAccess : int {
+    // Name and password open no account.
+    userAccessRefused = -1,
+    // The name is the default administrator "korvo", who has no password yet
+    // (as after the first start), and the typed password is empty. Nobody is logged in:
+    // the login asks for a new password that meets the rules, stores it with
+    // ChangeUserPassword(SearchForUserName(name), QString(), newPassword) and
+    // then checks name and new password again.
+    userAccessSetPasswordFirst = -2,
+};
+
 class CUserAdmin : public QObject
 {
     Q_OBJECT
@@ -65,6 +78,10 @@ public:
     QString ErrorText() const { return m_errorText; }
 
     // --- login checks, rights, password rules ---
+    // The index of the user that name and password open, or a userAccess
+    // answer. A user whose password is not set is never let in. A successful
+    // check stores an older form of the password (clear text, or a hash with
+    // fewer iterations) as a current hash and saves the users file.
     int CheckUserAdminAccess(const QString &name, const QString &password);
     void SetLoggedUser(int index);
     QString LoggedUserName() const;

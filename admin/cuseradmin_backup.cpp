@@ -109,27 +109,32 @@ bool CUserAdmin::Backup(const QString &folder)
         return false;
     if (folder.isEmpty() || !QDir(folder).exists())
         return Fail(tr("The backup folder %1 does not exist.").arg(folder));
+    QFileInfoList sources;
+    for (const QFileInfo &info : FolderFiles(m_folder)) {
+        qDebug() << QStringLiteral("Backup: %1").arg(info.fileName());
+        if (IsAdminFile(RestoredName(VisibleName(info.fileName()))))
+            sources.append(info);
+    }
+    // A backup without a single file could never be restored; the target
+    // folder is left as it was.
+    if (sources.isEmpty())
+        return Fail(tr("Nothing was backed up: the folder %1 holds no users file and no audit trail.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(m_folder).absoluteFilePath())));
     // A backup cut short must not look complete through an older check file.
     const QString checkPath = QDir(folder).filePath(checkName);
     if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
         return Fail(tr("The file %1 cannot be replaced.").arg(checkPath));
 
     quint32 total = 0;
-    int copied = 0;
-    for (const QFileInfo &info : FolderFiles(m_folder)) {
-        qDebug() << QStringLiteral("Backup: %1").arg(info.fileName());
-        const QString backupName = VisibleName(info.fileName());
-        if (!IsAdminFile(RestoredName(backupName)))
-            continue;
+    for (const QFileInfo &info : sources) {
         // The check value is taken from the very bytes copied.
         QByteArray bytes;
         if (!ReadWhole(info.filePath(), &bytes))
             return Fail(tr("The file %1 cannot be read.").arg(info.filePath()));
-        const QString target = QDir(folder).filePath(backupName);
+        const QString target = QDir(folder).filePath(VisibleName(info.fileName()));
         if (!WriteFile(target, bytes))
             return false;
         total += Checksum(bytes);
-        ++copied;
     }
     if (!CreateChecksumFile(checkPath, qint32(~total)))
         return false;
@@ -137,7 +142,7 @@ bool CUserAdmin::Backup(const QString &folder)
     // and would make this one fail at restore time: a backup that cannot be
     // restored is not a success.
     QList<backupFileStruct> files;
-    if (copied > 0 && !ReadBackupSet(folder, &files))
+    if (!ReadBackupSet(folder, &files))
         return Fail(tr("The backup in %1 cannot be restored: the folder holds user administration files that were "
                        "not part of this backup. Choose an empty folder.")
                         .arg(QDir::toNativeSeparators(folder)));

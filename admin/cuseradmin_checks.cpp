@@ -6,6 +6,9 @@
 #include "app/cmainapp.h"
 #include "platform/clock.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 const QString defaultAdmin = QStringLiteral("korvo");
 }  // namespace
@@ -20,30 +23,42 @@ int CUserAdmin::EmployeeNumber(const QString &text)
 int CUserAdmin::CheckUserAdminAccess(const QString &name, const QString &password)
 {
     if (m_usersFileFailed)
-        return -1;  // ErrorText() tells why
-    // Only the default administrator may have no password, and only until
-    // the first login sets one.
+        return userAccessRefused;  // ErrorText() tells why
+    // Only the default administrator may come without a password, and only to
+    // set one: the first start leaves it without.
     if (password.isEmpty() && name != defaultAdmin)
-        return -1;
+        return userAccessRefused;
     if (m_users.isEmpty()) {
-        Fail(tr("The users file %1 holds no user who can log in. Restore it from a backup.").arg(m_usersFile));
-        return -1;
+        Fail(tr("The users file %1 holds no user who can log in. Restore it from a backup.")
+                 .arg(QDir::toNativeSeparators(QFileInfo(m_usersFile).absoluteFilePath())));
+        return userAccessRefused;
     }
     const QDateTime now = Clock::Now();
     for (int i = 0; i < m_users.size(); ++i) {
         userStruct &user = m_users[i];
         if (user.userName != name || !(user.flags & userFlagActive) || !(user.accountExpiry > now))
             continue;
+        if (user.password.isEmpty()) {
+            // No password set: never a login. The default administrator is
+            // sent to choose one; anyone else waits for the administrator.
+            if (name == defaultAdmin && password.isEmpty())
+                return userAccessSetPasswordFirst;
+            continue;
+        }
         if (!PasswordHash::Matches(user.password, password))
             continue;
-        if (!user.password.isEmpty() && !PasswordHash::IsHash(user.password)) {
-            // A password from an older users file: stored as a hash from now on.
+        if (PasswordHash::NeedsUpgrade(user.password)) {
+            // A clear text from an older users file, or a hash made with fewer
+            // iterations: stored at today's work factor from now on. The login
+            // goes on even when the save fails; the next login tries again.
+            const QString before = user.password;
             user.password = PasswordHash::Make(password);
-            SaveUA(m_usersFile);
+            if (!SaveUA(m_usersFile))
+                user.password = before;  // memory and file stay alike
         }
         return i;
     }
-    return -1;
+    return userAccessRefused;
 }
 
 void CUserAdmin::SetLoggedUser(int index) { m_loggedUser = IsUserIndex(index) ? index : -1; }

@@ -12,7 +12,9 @@ namespace PasswordHash {
 namespace {
 constexpr int saltBytes = 16;
 constexpr int keyBytes = 32;
-int g_iterations = 120000;
+constexpr int defaultIterations = 120000;
+constexpr int maxIterations = 10000000;
+int g_iterations = defaultIterations;
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
 {
@@ -30,13 +32,31 @@ bool EqualBytes(const QByteArray &a, const QByteArray &b)
         diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
     return diff == 0;
 }
+
+// The work factor a stored hash names; 0 when the text is no well-formed
+// hash or names a factor outside 1 to maxIterations.
+int StoredIterations(const QString &stored, QStringList *parts)
+{
+    if (!IsHash(stored))
+        return 0;
+    *parts = stored.mid(Marker().size()).split(QLatin1Char('$'));
+    if (parts->size() != 3)
+        return 0;
+    bool ok = false;
+    const int iterations = parts->at(0).toInt(&ok);
+    return ok && iterations >= 1 && iterations <= maxIterations ? iterations : 0;
+}
 }  // namespace
+
+int DefaultIterations() { return defaultIterations; }
+
+int MaxIterations() { return maxIterations; }
 
 QString Marker() { return QStringLiteral("$pbkdf2-sha256$"); }
 
 int Iterations() { return g_iterations; }
 
-void SetIterations(int iterations) { g_iterations = qMax(1, iterations); }
+void SetIterations(int iterations) { g_iterations = qBound(1, iterations, maxIterations); }
 
 QString Make(const QString &password)
 {
@@ -55,18 +75,26 @@ bool Matches(const QString &stored, const QString &password)
 {
     if (!IsHash(stored))
         return stored == password;
-    const QStringList parts = stored.mid(Marker().size()).split(QLatin1Char('$'));
-    if (parts.size() != 3)
-        return false;
-    bool ok = false;
-    const int iterations = parts.at(0).toInt(&ok);
-    if (!ok || iterations < 1)
+    QStringList parts;
+    const int iterations = StoredIterations(stored, &parts);
+    if (iterations == 0)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts.at(1).toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts.at(2).toLatin1());
     if (salt.isEmpty() || key.size() != keyBytes)
         return false;
     return EqualBytes(Derive(password, salt, iterations), key);
+}
+
+bool NeedsUpgrade(const QString &stored)
+{
+    if (stored.isEmpty())
+        return false;
+    if (!IsHash(stored))
+        return true;
+    QStringList parts;
+    const int iterations = StoredIterations(stored, &parts);
+    return iterations > 0 && iterations < g_iterations;
 }
 
 }  // namespace PasswordHash

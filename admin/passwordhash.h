@@ -1,13 +1,21 @@
-// Stored form of user passwords: PBKDF2-SHA256 with a random salt per user,
-// kept as one text so that it fits the users file's password field:
+// Stored form of user passwords: PBKDF2-HMAC-SHA256 with a random salt per
+// user, kept as one text so that it fits the users file's password field:
 // "$pbkdf2-sha256$<iterations>$<salt, Base64>$<key, Base64>".
 // Older users files hold the password itself; such a text is recognised by
-// the missing marker and is replaced by a hash at the next login.
+// the missing marker and is replaced by a hash at the next login, as is a
+// hash made with fewer iterations than new hashes get.
 #pragma once
 
 #include <QString>
 
 namespace PasswordHash {
+
+// Work factor of new hashes in the program: 120000 rounds, one check about a
+// fifth of a second; 600000 rounds took more than a second per login.
+int DefaultIterations();
+// Largest work factor a stored hash may name: a text that asks for more is a
+// damaged record and matches nothing, rather than stalling the login.
+int MaxIterations();
 
 // The marker every stored hash begins with.
 QString Marker();
@@ -16,10 +24,16 @@ QString Make(const QString &password);
 // True when the stored text is a hash made by Make.
 bool IsHash(const QString &stored);
 // Does the password match the stored text (a hash, or a legacy clear text).
-// An empty stored text matches only the empty password.
+// An empty stored text matches only the empty password; a hash whose work
+// factor lies outside 1 to MaxIterations() matches nothing.
 bool Matches(const QString &stored, const QString &password);
+// True when a matching stored text should be made again at the current work
+// factor: a legacy clear text, or a hash with fewer iterations. Never true
+// for an empty text.
+bool NeedsUpgrade(const QString &stored);
 
-// Work factor of new hashes; tests lower it to keep runs short.
+// Work factor of new hashes: DefaultIterations() unless tests lower it to
+// keep runs short.
 int Iterations();
 void SetIterations(int iterations);
 

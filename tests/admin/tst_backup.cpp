@@ -177,6 +177,36 @@ private slots:
         QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
     }
 
+    // A backup that copied nothing could never be restored: a failure, and
+    // the target folder keeps what it held.
+    void backupOfNothingFails_data()
+    {
+        QTest::addColumn<bool>("foreignFile");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("only a file the program does not own") << true;
+    }
+    void backupOfNothingFails()
+    {
+        QFETCH(bool, foreignFile);
+        MakeBackup();
+        const QByteArray check = m_f->ReadFile(m_target + QStringLiteral("/check.txt"));
+        QDir folder(m_f->Folder());
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(folder.remove(name));
+        if (foreignFile)
+            QVERIFY(m_f->WriteFile(m_f->Folder() + QStringLiteral("/.DS_Store"), "finder"));
+        QVERIFY(!m_ua->Backup(m_target));
+        QVERIFY2(m_ua->ErrorText().contains(QDir::toNativeSeparators(QFileInfo(m_f->Folder()).absoluteFilePath())),
+                 qPrintable(m_ua->ErrorText()));
+        QCOMPARE(m_f->ReadFile(m_target + QStringLiteral("/check.txt")), check);
+        QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+
+        const QString fresh = m_f->Temp() + QStringLiteral("/fresh");
+        QVERIFY(QDir().mkpath(fresh));
+        QVERIFY(!m_ua->Backup(fresh));
+        QVERIFY(QDir(fresh).isEmpty(QDir::Files | QDir::Hidden));
+    }
+
     void checksumFile_data()
     {
         QTest::addColumn<QByteArray>("content");

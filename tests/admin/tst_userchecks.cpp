@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using namespace UaTest;
@@ -38,7 +39,13 @@ private:
     CUserAdmin *m_ua = nullptr;
 
 private slots:
-    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void initTestCase()
+    {
+        // The program's own work factor, before the tests lower it.
+        QCOMPARE(PasswordHash::Iterations(), 120000);
+        QCOMPARE(PasswordHash::DefaultIterations(), 120000);
+        PasswordHash::SetIterations(1000);
+    }
 
     void init()
     {
@@ -54,6 +61,7 @@ private slots:
     }
     void cleanup()
     {
+        PasswordHash::SetIterations(1000);
         delete m_fixture;
         Clock::Reset();
     }
@@ -75,6 +83,70 @@ private slots:
         broken.chop(4);
         QVERIFY(!PasswordHash::Matches(broken, QStringLiteral("Secret7x")));
         QVERIFY(!PasswordHash::Matches(broken, broken));
+    }
+
+    // A stored hash naming a work factor out of bounds is a damaged record:
+    // it matches nothing, at once, and is never made again.
+    void damagedWorkFactorIsRefused_data()
+    {
+        QTest::addColumn<QString>("iterations");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-5";
+        QTest::newRow("just above the bound") << "10000001";
+        QTest::newRow("beyond 32 bits") << "99999999999";
+        QTest::newRow("not a number") << "many";
+        QTest::newRow("empty") << "";
+    }
+    void damagedWorkFactorIsRefused()
+    {
+        QFETCH(QString, iterations);
+        QCOMPARE(PasswordHash::MaxIterations(), 10000000);
+        const QString good = PasswordHash::Make(QStringLiteral("Admin1pw"));
+        QVERIFY(good.startsWith(QStringLiteral("$pbkdf2-sha256$1000$")));
+        QString damaged = good;
+        damaged.replace(QStringLiteral("$1000$"), QLatin1Char('$') + iterations + QLatin1Char('$'));
+        QVERIFY(!PasswordHash::Matches(damaged, QStringLiteral("Admin1pw")));
+        QVERIFY(!PasswordHash::NeedsUpgrade(damaged));
+
+        m_ua->m_users[1].password = damaged;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("admin"), QStringLiteral("Admin1pw")), -1);
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(m_ua->m_users.at(1).password, damaged);
+        QVERIFY(!m_ua->CheckUserPassword(1, QStringLiteral("Admin1pw")));
+    }
+
+    // Hashes made with fewer iterations than new ones get are made again at
+    // the next login and saved, at the program's own work factor.
+    void olderHashIsUpgradedAtLogin()
+    {
+        const QString old = m_ua->m_users.at(1).password;
+        QVERIFY(old.startsWith(QStringLiteral("$pbkdf2-sha256$1000$")));
+        QVERIFY(!PasswordHash::NeedsUpgrade(old));
+        PasswordHash::SetIterations(PasswordHash::DefaultIterations());
+        QVERIFY(PasswordHash::NeedsUpgrade(old));
+        QElapsedTimer timer;
+        timer.start();
+        // A wrong password changes nothing.
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("admin"), QStringLiteral("Admin1pX")), -1);
+        QCOMPARE(m_ua->m_users.at(1).password, old);
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("admin"), QStringLiteral("Admin1pw")), 1);
+        const QString upgraded = m_ua->m_users.at(1).password;
+        QVERIFY2(upgraded.startsWith(QStringLiteral("$pbkdf2-sha256$120000$")), qPrintable(upgraded));
+        QVERIFY(!PasswordHash::NeedsUpgrade(upgraded));
+
+        CUserAdmin *again = m_fixture->Start();
+        m_ua = again;
+        QCOMPARE(again->m_users.at(1).password, upgraded);
+        timer.restart();
+        QCOMPARE(again->CheckUserAdminAccess(QStringLiteral("admin"), QStringLiteral("Admin1pw")), 1);
+        qInfo("one check at 120000 iterations: %lld ms", qlonglong(timer.elapsed()));
+        QCOMPARE(again->m_users.at(1).password, upgraded);  // nothing more to do
+
+        // A hash with more iterations than the current count is kept as it is.
+        PasswordHash::SetIterations(1000);
+        QVERIFY(!PasswordHash::NeedsUpgrade(upgraded));
     }
 
     void passwordStyle_data()
@@ -154,6 +226,25 @@ private slots:
         QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("viewer"), QStringLiteral("View1pw")), -1);
         m_ua->m_users[2].accountExpiry = now.addSecs(1);
         QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("viewer"), QStringLiteral("View1pw")), 2);
+    }
+
+    // A user whose password is not set is never logged in; the default
+    // administrator is told to set one first.
+    void passwordNotSetIsNeverALogin()
+    {
+        m_ua->m_users[0].password.clear();
+        m_ua->m_users[2].password.clear();
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessSetPasswordFirst));
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")), -1);
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("viewer"), QString()), -1);
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("viewer"), QStringLiteral("View1pw")), -1);
+        QCOMPARE(m_ua->m_loggedUser, -1);
+        // Only an account that could log in is sent to set a password.
+        m_ua->m_users[0].flags &= ~userFlagActive;
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
+        m_ua->m_users[0].flags |= userFlagActive;
+        m_ua->m_users[0].accountExpiry = now;
+        QCOMPARE(m_ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
     }
 
     void emptyUserListNeverBringsBackKorvo()

@@ -65,6 +65,10 @@ private slots:
         QVERIFY(ua->IsUsersFileUsable());
         QVERIFY(QFileInfo::exists(f.UsersFile()));
         QCOMPARE(ua->m_timeOutCountdown, 180);
+        // The empty password opens nothing: it sends korvo to set a password,
+        // on the first start and on every start until one is set.
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessSetPasswordFirst));
+        QCOMPARE(ua->m_loggedUser, -1);
 
         CUserAdmin *again = f.Start();
         QCOMPARE(again->m_users.size(), 1);
@@ -76,14 +80,18 @@ private slots:
         QVERIFY(!korvo.passwordExpiry.isValid());
         QCOMPARE(korvo.accountExpiry, Clock::Now().addYears(10));
 
-        // The empty password opens the account once, and a new one is due at once.
-        const int index = again->CheckUserAdminAccess(QStringLiteral("korvo"), QString());
+        QCOMPARE(again->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessSetPasswordFirst));
+        QCOMPARE(again->CheckUserAdminAccess(QStringLiteral("korvo"), QStringLiteral("Secret7x")), int(userAccessRefused));
+        QCOMPARE(again->m_loggedUser, -1);
+        const int index = again->SearchForUserName(QStringLiteral("korvo"));
         QCOMPARE(index, 0);
         QVERIFY(again->IsPasswordMissing(index));
         QVERIFY(again->IsPasswordExpired(index));
         QVERIFY(!again->ChangeUserPassword(index, QString(), QStringLiteral("short")));
+        QCOMPARE(again->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessSetPasswordFirst));
         QVERIFY(again->ChangeUserPassword(index, QString(), QStringLiteral("Secret7x")));
         QCOMPARE(again->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
+        QCOMPARE(again->CheckUserAdminAccess(QStringLiteral("korvo"), QStringLiteral("Secret7x")), 0);
 
         CUserAdmin *third = f.Start();
         QCOMPARE(third->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
@@ -228,6 +236,150 @@ private slots:
         QCOMPARE(Walker(f.ReadFile(f.UsersFile())).Str(), QStringLiteral("UA_ENCRYPTED_V2"));
     }
 
+    // A users file without marker (every text plain), written out byte by
+    // byte from the layout: QString = 32-bit byte count + UTF-16BE, a null
+    // text = FFFFFFFF, QDate = 64-bit Julian day, QDateTime = date, 32-bit
+    // milliseconds of the day, 8-bit time spec (0 = local time).
+    void literalFileWithoutMarkerLoads()
+    {
+        const QByteArray bytes = QByteArray::fromHex(
+            // 0x00: product name "VexloManager" (no marker: the first text is item 2)
+            "00000018"
+            "00560065 0078006c 006f004d 0061006e 00610067 00650072"
+            // 0x1C: program version "1.20.01"
+            "0000000e"
+            "0031002e 00320030 002e0030 0031"
+            // 0x2E: date "01/01/2020"
+            "00000014"
+            "00300031 002f0030 0031002f 00320030 00320030"
+            // 0x46: record count 2
+            "0002"
+            // 0x48: record 1, userName "anna"
+            "00000008 0061006e 006e0061"
+            // firstName "Anna"
+            "00000008 0041006e 006e0061"
+            // lastName null
+            "ffffffff"
+            // password "Pass12ab" (plain in this layout)
+            "00000010 00500061 00730073 00310032 00610062"
+            // previousPassword empty
+            "00000000"
+            // employeeNumber "7"
+            "00000002 0037"
+            // accountExpiry 2030-05-17 (JD 2462639) 08:30:15.250 (30615250 ms) local
+            "00000000002593af 01d326d2 00"
+            // passwordExpiry 2027-01-31 (JD 2461437)
+            "0000000000258efd"
+            // flags 0x800E: active, viewer, download, configure
+            "800e"
+            // record 2, userName "korvo", stored without the administrator bit
+            "0000000a 006b006f 00720076 006f"
+            "ffffffff ffffffff ffffffff ffffffff"
+            // employeeNumber "0"
+            "00000002 0030"
+            // accountExpiry 2031-02-03 (JD 2462901) 12:00:00.000 local
+            "00000000002594b5 02932e00 00"
+            // passwordExpiry null
+            "8000000000000000"
+            // flags 0xC000
+            "c000");
+        QCOMPARE(bytes.size(), 0x48 + 81 + 59);
+        Fixture f;
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes));
+        CUserAdmin *ua = f.Start();
+        QVERIFY2(ua->IsUsersFileUsable(), qPrintable(ua->ErrorText()));
+        QCOMPARE(ua->m_users.size(), 2);
+        QVERIFY(ua->m_removedUsers.isEmpty());
+        const userStruct &anna = ua->m_users.at(0);
+        QCOMPARE(anna.userName, QStringLiteral("anna"));
+        QCOMPARE(anna.firstName, QStringLiteral("Anna"));
+        QVERIFY(anna.lastName.isEmpty());
+        QCOMPARE(anna.employeeNumber, QStringLiteral("7"));
+        QCOMPARE(anna.accountExpiry, QDateTime(QDate(2030, 5, 17), QTime(8, 30, 15, 250)));
+        QCOMPARE(anna.passwordExpiry, QDate(2027, 1, 31));
+        QCOMPARE(anna.flags, quint16(0x800E));
+        const userStruct &korvo = ua->m_users.at(1);
+        QCOMPARE(korvo.userName, QStringLiteral("korvo"));
+        QCOMPARE(korvo.employeeNumber, QStringLiteral("0"));
+        QCOMPARE(korvo.accountExpiry, QDateTime(QDate(2031, 2, 3), QTime(12, 0)));
+        QVERIFY(!korvo.passwordExpiry.isValid());
+        QCOMPARE(korvo.flags, quint16(0xC001));  // administrator bit forced
+        QVERIFY(ua->CheckUserPassword(0, QStringLiteral("Pass12ab")));
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessSetPasswordFirst));
+    }
+
+    // What SaveUA writes against bytes written out here. The scrambler puts a
+    // random byte into every cipher text, so the one non-empty text, the user
+    // name, is taken from the file and checked by deciphering it; every other
+    // byte is fixed.
+    void savedBytesMatchLiteralLayout()
+    {
+        Fixture f;
+        CUserAdmin *ua = f.Start();
+        userStruct anna;
+        anna.userName = QStringLiteral("anna");
+        anna.lastName = QLatin1String("");  // empty, not null
+        anna.accountExpiry = QDateTime(QDate(2030, 5, 17), QTime(8, 30, 15, 250));
+        anna.passwordExpiry = QDate(2027, 1, 31);
+        anna.flags = 0x800E;
+        userStruct draft = anna;
+        draft.userName = QStringLiteral("New User");
+        userStruct gone = anna;
+        gone.userName = QStringLiteral("gone");
+        gone.passwordExpiry = QDate();
+        gone.flags = 0xA002;
+        ua->m_users = {anna, draft};
+        ua->m_removedUsers = {gone};
+        QVERIFY(ua->SaveUA(f.UsersFile()));
+        const QByteArray saved = f.ReadFile(f.UsersFile());
+
+        const QByteArray header = QByteArray::fromHex(
+            // 0x00: marker "UA_ENCRYPTED_V2"
+            "0000001e"
+            "00550041 005f0045 004e0043 00520059 00500054 00450044 005f0056 0032"
+            // 0x22: product name "VexloManager"
+            "00000018"
+            "00560065 0078006c 006f004d 0061006e 00610067 00650072"
+            // 0x3E: program version "1.26.14"
+            "0000000e"
+            "0031002e 00320036 002e0031 0034"
+            // 0x50: date "09/11/2026"
+            "00000014"
+            "00300039 002f0031 0031002f 00320030 00320036"
+            // 0x68: record count 2 (the user being created is not written)
+            "0002");
+        QCOMPARE(header.size(), 0x6A);
+        const QByteArray annaRest = QByteArray::fromHex(
+            "ffffffff"  // firstName null
+            "00000000"  // lastName empty
+            "ffffffff ffffffff ffffffff"  // password, previousPassword, employeeNumber null
+            "00000000002593af 01d326d2 00"  // accountExpiry 2030-05-17 08:30:15.250 local
+            "0000000000258efd"  // passwordExpiry 2027-01-31
+            "800e");
+        const QByteArray goneRest = QByteArray::fromHex(
+            "ffffffff 00000000 ffffffff ffffffff ffffffff"
+            "00000000002593af 01d326d2 00"
+            "8000000000000000"  // passwordExpiry null
+            "a002");
+
+        // The enciphered user name at a position: its count, then the text.
+        auto cipherAt = [&](int pos, const QString &plain) {
+            const quint32 size = qFromBigEndian<quint32>(saved.constData() + pos);
+            const QByteArray field = saved.mid(pos, 4 + int(size));
+            QString text;
+            for (quint32 i = 0; i < size / 2; ++i)
+                text += QChar(qFromBigEndian<quint16>(field.constData() + 4 + 2 * i));
+            return f.Crypt().decryptToString(text) == plain ? field : QByteArray("?");
+        };
+        QByteArray expected = header;
+        const QByteArray annaName = cipherAt(expected.size(), QStringLiteral("anna"));
+        expected += annaName + annaRest;
+        const QByteArray goneName = cipherAt(expected.size(), QStringLiteral("gone"));
+        expected += goneName + goneRest;
+        QVERIFY(annaName.size() > 4 && goneName.size() > 4);
+        QCOMPARE(saved.toHex(), expected.toHex());
+    }
+
     void damagedFileIsRefusedAndKept_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -264,7 +416,13 @@ private slots:
         QVERIFY(f.WriteFile(f.UsersFile(), bytes));
         CUserAdmin *ua = f.Start();
         QVERIFY(!ua->IsUsersFileUsable());
-        QVERIFY(ua->ErrorText().contains(QStringLiteral("damaged")));
+        // The text names the file and the folder a backup's copy goes into.
+        const QString text = ua->ErrorText();
+        QVERIFY2(text.contains(QStringLiteral("damaged")), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(QFileInfo(f.UsersFile()).absoluteFilePath())), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(QFileInfo(f.Folder()).absoluteFilePath()) + QLatin1Char(' ')),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("backup")), qPrintable(text));
         QVERIFY(ua->m_users.isEmpty());
         QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
         QVERIFY(!ua->SaveUA(f.UsersFile()));
