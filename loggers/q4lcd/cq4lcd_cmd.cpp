@@ -6,6 +6,7 @@
 #include "platform/devicefile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTimeZone>
 #include <cmath>
@@ -52,6 +53,11 @@ QDateTime Cq4Lcd::ConfiguredZoneNow() const
 
 bool Cq4Lcd::SaveCmd2Logger(const QString &path, const QString &text)
 {
+    // Only a logger that is still there gets a command: a mount folder left
+    // behind by an unplugged logger gets nothing created in it.
+    const QString memory = QFileInfo(path).isFile() ? path : m_memoryPath;
+    if (!QFileInfo(memory).isFile() || CmdPathOf(memory) != CmdPathOf(path))
+        return Fail(tr("The memory file %1 is no longer on the logger.").arg(memory.isEmpty() ? path : memory));
     const QByteArray bytes = text.toLatin1();
     // Commands pass through a scratch file first, as the header writes do.
     QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.cmd"));

@@ -148,6 +148,10 @@ bool Cq4Lcd::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
     const QString target = PdfPathOf(memoryPath);
     if (target.isEmpty())
         return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
+    // Only a logger that is still there gets its PDF: a mount folder left behind
+    // by an unplugged logger gets nothing created in it.
+    if (!QFileInfo(memoryPath).isFile())
+        return Fail(tr("The memory file %1 is no longer on the logger.").arg(memoryPath));
     QString error;
     // Written in place: the logger keeps its PDF at a fixed place in its memory.
     if (!DeviceFile::WriteAt(target, 0, bytes, &error))

@@ -3,6 +3,9 @@
 
 #include "q4lcdimage.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cmath>
 
 class TestQ4LcdBadInput : public QObject
@@ -113,6 +116,36 @@ private slots:
 
         QVERIFY(volume.Write(QStringLiteral("ABC1.VXL"), Q4LcdImage::Header({2100, 2200})));
         QVERIFY(driver.Save2Logger(memory));
+    }
+
+    // The same for the logger's PDF and its command file: nothing is created in
+    // a mount folder whose memory file has gone.
+    void pdfAndCommandWritesNeedTheMemoryFile()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        QTemporaryDir home;
+        const QString source = home.filePath(QStringLiteral("report.pdf"));
+        QFile pdf(source);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4 report");
+        pdf.close();
+
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header({2100}));
+        const QString memory = volume.FilePath(QStringLiteral("ABC1.VXL"));
+        driver.m_memoryPath = memory;
+        QVERIFY(!driver.SavePdf2Logger(source, memory));
+        QVERIFY(!driver.SaveCmd2Logger(memory, QStringLiteral(".04\r\n")));
+        QVERIFY(!driver.SaveCmd2Logger(QStringLiteral("ABC1.VXL"), QStringLiteral(".04\r\n")));
+        QVERIFY(!volume.Exists(QStringLiteral("ABC1.PDF")));
+        QVERIFY(!volume.Exists(QStringLiteral("CMD.TXT")));
+
+        QVERIFY(volume.Write(QStringLiteral("ABC1.VXL"), Q4LcdImage::Header({2100})));
+        QVERIFY(driver.SavePdf2Logger(source, memory));
+        QVERIFY(driver.SaveCmd2Logger(memory, QStringLiteral(".04\r\n")));
+        QVERIFY(volume.Exists(QStringLiteral("ABC1.PDF")));
+        QVERIFY(volume.Exists(QStringLiteral("CMD.TXT")));
     }
 };
 

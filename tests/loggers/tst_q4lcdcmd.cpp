@@ -18,6 +18,8 @@ private:
         loggerStruct logger;
         Fixture()
         {
+            // A plugged logger: its memory file is on the volume.
+            volume.Write(QStringLiteral("ABC1.VXL"), QByteArray(512, '\0'));
             driver.m_memoryPath = volume.FilePath(QStringLiteral("ABC1.VXL"));
             driver.m_detachedSettings.timeZone = QStringLiteral("Europe/Berlin");
             logger.loggerPath = driver.m_memoryPath;

@@ -192,6 +192,7 @@ private slots:
         const QString source = home.filePath(QStringLiteral("temp.pdf"));
         QVERIFY(WritePlainFile(source, "%PDF-new"));
         volume.Write(QStringLiteral("ABC1.PDF"), QByteArray("%PDF-older-and-longer"));
+        volume.Write(QStringLiteral("ABC1.RVL"), QByteArray(512, '\0'));
         Cq4Lcd driver(nullptr);
         const QString memory = volume.FilePath(QStringLiteral("ABC1.RVL"));
         QVERIFY(driver.SavePdf2Logger(source, memory));
