@@ -116,6 +116,7 @@ public:
     QTimer *m_timer1s = nullptr;
     QPoint m_graphMousePoint;
     PasswordRequest m_passwordRequest;
+    QList<quint64> m_saveAutomationPending;  // record ids waiting for their automatic save
     bool m_confMaxRequest = false;
     bool m_updatingControls = false;
     bool m_updatingRecoverMode = false;
@@ -223,7 +224,6 @@ private:
     void RunSaveAutomation();
     // Takes the records of a raised automatic-saving request into the pending list.
     void TakeSaveAutomationRequest();
-    QList<quint64> m_saveAutomationPending;  // record ids waiting for their automatic save
     void RunCalibrationSequence();
     void RunLogout();
     // Work of the graph part, reached from the pump while a graph exists.
@@ -244,7 +244,7 @@ private:
     void RestoreDefaults();
     void SaveSettings();
     // Saves the record at that index as the automatic-saving settings ask.
-    void SaveFileAutomation(int index);
+    virtual void SaveFileAutomation(int index);
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // An address on the maker's site (home page, help documents).
     QUrl MakerUrl(const QString &path) const;

@@ -32,6 +32,14 @@ void TypePassword(const QString &text, std::function<void()> whileOpen = {})
     });
 }
 
+// A window that notes which records its automatic saving was run for.
+class SavingWindow : public MainWindow
+{
+public:
+    void SaveFileAutomation(int index) override { saved << m_mainApp->m_loggers.at(index).serialNumber; }
+    QStringList saved;
+};
+
 }  // namespace
 
 class TestRequestPump : public QObject
@@ -119,6 +127,42 @@ private slots:
         // No second prompt at the next tick.
         m_window->Timer();
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")).size(), 1);
+    }
+
+    // Automatic saving is decided record by record: refusing one logger's
+    // password drops its own save only; the other logger read with it is saved.
+    void refusedPasswordKeepsAnotherLoggersAutomaticSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("refused") << QStringLiteral("nope") << QStringList{QStringLiteral("300001")};
+        QTest::newRow("given") << QStringLiteral("Ab1")
+                               << QStringList{QStringLiteral("300001"), QStringLiteral("300002")};
+    }
+    void refusedPasswordKeepsAnotherLoggersAutomaticSave()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, saved);
+        m_window.reset();
+        UseLocalHomePage();
+        auto window = std::make_unique<SavingWindow>();
+        HoldTimers(window.get());
+        CMainApp *app = window->m_mainApp;
+        app->m_settings.HomePath = TestKit::Home();
+        // Two loggers read by the tick while the pump waited: one without and one
+        // with a password, each with its own automatic-saving request.
+        for (const auto &[serial, password] : {std::pair{QStringLiteral("300001"), QString()},
+                                               std::pair{QStringLiteral("300002"), QStringLiteral("Ab1")}}) {
+            Append(window.get(), Q4Lcd(app, serial, 0x01, 0, 10, password));
+            window->m_saveAutomationRecords << app->m_loggers.last().recordId;
+        }
+        window->m_askLoggerPassword = true;
+        window->m_saveAutomationRequest = true;
+        TypePassword(typed);
+        window->Timer();
+        window->Timer();
+        QCOMPARE(window->saved, saved);
+        QVERIFY(window->m_saveAutomationPending.isEmpty());
     }
 
     void requestWithdrawnWhenItsRecordLeavesDuringThePrompt()
