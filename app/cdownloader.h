@@ -28,6 +28,8 @@ public:
     // Sends a GET; tag comes back in m_tag when the reply is handed on.
     void MakeRequest(const QUrl &url, const QVariant &tag = QVariant());
 
+    // The silence allowed before a request is abandoned; applies to requests
+    // sent after the call.
     void SetTimeoutMs(int milliseconds) { m_timeoutMs = milliseconds; }
     int TimeoutMs() const { return m_timeoutMs; }
 
