@@ -4,11 +4,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 
 namespace {
 const char *const TagProperty = "vexloTag";
-const char *const TimedOutProperty = "vexloTimedOut";
 }  // namespace
 
 CDownloader::CDownloader(QObject *parent)
@@ -27,18 +25,12 @@ void CDownloader::MakeRequest(const QUrl &url, const QVariant &tag)
     QNetworkRequest request(url);
     // Qt's default already refuses a redirect from https to http; say so explicitly.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // An inactivity limit, restarted by every byte that arrives: a server that
+    // accepts and then stalls must not leave a pending request behind for the
+    // rest of the run, while a large file over a slow line is not cut off.
+    request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = m_manager->get(request);
     reply->setProperty(TagProperty, tag);
-
-    // A whole-request deadline: a server that accepts and then stalls must not
-    // leave a pending request behind for the rest of the run.
-    auto *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, [reply]() {
-        reply->setProperty(TimedOutProperty, true);
-        reply->abort();
-    });
-    deadline->start(m_timeoutMs);
 }
 
 void CDownloader::Read(QNetworkReply *reply)
@@ -48,8 +40,9 @@ void CDownloader::Read(QNetworkReply *reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_status = status;
 
-    if (reply->property(TimedOutProperty).toBool())
-        m_error = tr("The server did not answer in time (%1 s).").arg(m_timeoutMs / 1000.0);
+    // Nothing here aborts a reply, so a cancelled one is the transfer time-out.
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+        m_error = tr("The server sent nothing for %1 s.").arg(m_timeoutMs / 1000.0);
     else if (reply->error() != QNetworkReply::NoError)
         m_error = reply->errorString();
     else if (status < 200 || status > 299)

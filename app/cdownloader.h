@@ -1,6 +1,7 @@
 // HTTP GET client of the server link: every reply is judged (network error,
 // HTTP status, time-out) before its bytes are handed on, so a failed request
-// never reaches its listener as data.
+// never reaches its listener as data. A request times out only when the server
+// stays silent: a slow transfer that keeps receiving data runs to its end.
 #pragma once
 
 #include <QByteArray>
@@ -17,7 +18,7 @@ class CDownloader : public QObject
     Q_OBJECT
 
 public:
-    // A request that has not finished after this long is abandoned.
+    // A request that receives nothing for this long is abandoned.
     static constexpr int DefaultTimeoutMs = 30000;
 
     explicit CDownloader(QObject *parent);
@@ -27,6 +28,8 @@ public:
     // Sends a GET; tag comes back in m_tag when the reply is handed on.
     void MakeRequest(const QUrl &url, const QVariant &tag = QVariant());
 
+    // The silence allowed before a request is abandoned; applies to requests
+    // sent after the call.
     void SetTimeoutMs(int milliseconds) { m_timeoutMs = milliseconds; }
     int TimeoutMs() const { return m_timeoutMs; }
 
@@ -39,9 +42,9 @@ public:
     int m_status = 0;  // its HTTP status, 0 when none came
 
 signals:
-    // A 2xx reply arrived in time.
+    // A 2xx reply arrived in full.
     void DataReadyRead(QByteArray *data);
-    // Network error, non-2xx status or time-out; m_error says which.
+    // Network error, non-2xx status or a server silent for the time-out; m_error says which.
     void DownloadFailed(const QString &error);
 
 private slots:

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
@@ -146,7 +147,8 @@ public:
     bool m_manualUpdateCheck = false;
     bool m_pageLoaded = false;
     QString m_serverAddress;
-    QSet<QString> m_descriptionSynced;  // serial numbers whose description was sent this run
+    // (serial number, description) pairs sent to the certificate service this run.
+    QSet<QPair<QString, QString>> m_descriptionSynced;
     int m_replyRequest = -1;            // request type and logger of the reply being handled
     QString m_replySerial;
     // reload countdowns, in ticks of the 1 s timer
@@ -186,6 +188,9 @@ private:
                     loggerStruct *record);
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);
+    // A calibration file could not be had: marks it so, drops a pending
+    // "apply once loaded" and shows message (if any) in the status bar.
+    void CalIniFailed(const QString &message);
     void SendCalCertUpdate(int request, const QString &serialNumber, const QString &command);
     int IndexOfSerial(const QString &serialNumber) const;
 

@@ -10,11 +10,8 @@
 #include "platform/opener.h"
 #include "platform/prompter.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QWidget>
 #include <climits>
 
 using namespace ServerRequest;
@@ -45,21 +42,12 @@ qint64 VersionCode(const QString &version)
     return parts[0] * 65536 + parts[1] * 256 + parts[2];
 }
 
-// The toolkit's own boxes, not the platform's, while one is open.
-class NativeDialogsOff
-{
-public:
-    NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
-    ~NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
-};
-
 }  // namespace
 
 void CMainApp::ReadFromServer(const QString &text)
 {
     const bool ok = m_pageLoaded;
     const QString serial = m_replySerial;
-    CMainWindowLink *window = Window();
 
     // Every reply knows which request it answers, so it is handled as that one.
     switch (m_replyRequest) {
@@ -78,12 +66,8 @@ void CMainApp::ReadFromServer(const QString &text)
     case 8:
         m_serverRequests &= ~quint32(CalIniPending);
         if (!ok) {
-            m_serverRequests |= CalIniNotFound;
-            if (window)
-                window->ShowMessage(m_serverPage->m_status == 404
-                                        ? tr("Calibration file not found on the server.")
-                                        : tr("Calibration file could not be loaded from the server."),
-                                    10);
+            CalIniFailed(m_serverPage->m_status == 404 ? tr("Calibration file not found on the server.")
+                                                      : tr("Calibration file could not be loaded from the server."));
             return;
         }
         ApplyCalIni(serial, text);
@@ -103,7 +87,7 @@ void CMainApp::ReadFromServer(const QString &text)
         UpgradeCheckVersion(text);
     } else if (m_manualUpdateCheck) {
         m_manualUpdateCheck = false;
-        Prompter::Instance().Message(qobject_cast<QWidget *>(m_mainWindow), QMessageBox::Information,
+        Prompter::Instance().Message(Prompter::WindowOf(m_mainWindow), QMessageBox::Information,
                                      tr("Upgrade information not found on the server:") + QStringLiteral("\n ")
                                          + m_serverPage->m_error);
     }
@@ -137,13 +121,27 @@ void CMainApp::ApplyCalCertRecord(const QString &serialNumber, const QString &te
     if (after < 0)
         return;
     const loggerStruct logger = m_loggers.at(after);
-    // The server takes over the logger's description once per logger and run: a
-    // server that keeps a different text must not start an endless exchange.
+    // The server takes over each description of a logger once per run: a text
+    // given to the logger later is sent too, but a server that keeps a different
+    // text must not start an endless exchange.
+    const QPair<QString, QString> sent(serialNumber, logger.description);
     if (m_settings.modeCalUpdateEnable != 0 && serverDescription != logger.description
-        && !m_descriptionSynced.contains(serialNumber)) {
-        m_descriptionSynced.insert(serialNumber);
+        && !m_descriptionSynced.contains(sent)) {
+        m_descriptionSynced.insert(sent);
         UpdateCalCertDescription(logger.serialNumber, logger.description);
     }
+}
+
+void CMainApp::CalIniFailed(const QString &message)
+{
+    // The waiting production step sees a failure, and a calibration asked to be
+    // applied after this file is dropped: applied later, it would write whatever
+    // calibration happens to be loaded by then.
+    m_serverRequests |= CalIniNotFound;
+    m_serverRequests &= ~quint32(ApplyCalAfterIni);
+    CMainWindowLink *window = Window();
+    if (window && !message.isEmpty())
+        window->ShowMessage(message, 10);
 }
 
 void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
@@ -154,15 +152,19 @@ void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
             && m_loggers.at(m_currentLogger).serialNumber == serialNumber);
     if (!forCurrent) {
         // Another logger is current now: its calibration must not be taken from
-        // this file. The waiting production step sees a failure.
+        // this file.
         qDebug() << "Calibration file for a logger no longer current:" << serialNumber;
-        m_serverRequests |= CalIniNotFound;
+        CalIniFailed(QString());
         return;
     }
     if (text.contains(QLatin1String("Not Found"))) {
-        if (window)
-            window->ShowMessage(tr("Calibration file not found on the server."), 10);
-        m_serverRequests |= CalIniNotFound;
+        CalIniFailed(tr("Calibration file not found on the server."));
+        return;
+    }
+    // A calibration file names its sensor; anything else (an empty page, a
+    // server's error page sent with status 200) is not one.
+    if (!text.contains(QLatin1String("sensorId="))) {
+        CalIniFailed(tr("Calibration file could not be loaded from the server."));
         return;
     }
     m_serverRequests &= ~quint32(CalIniNotFound);
@@ -183,7 +185,7 @@ void CMainApp::UpgradeCheck()
 
 void CMainApp::UpgradeCheckVersion(const QString &text)
 {
-    QWidget *parent = qobject_cast<QWidget *>(m_mainWindow);
+    QWidget *parent = Prompter::WindowOf(m_mainWindow);
     // The boxes below run nested event loops in which another reply may replace
     // m_updateLines: this check works on its own copy.
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -204,16 +206,9 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
         if (!m_manualUpdateCheck)
             return;
         m_manualUpdateCheck = false;
-        QMessageBox box(QMessageBox::Information, Version::Title(), tr("This application is up to date: ") + version,
-                        QMessageBox::Ok, parent);
-        box.setObjectName(QStringLiteral("upToDateBox"));
-        QPushButton *force = box.addButton(tr("Force Update"), QMessageBox::ActionRole);
-        box.setDefaultButton(QMessageBox::Ok);
-        {
-            NativeDialogsOff off;
-            Prompter::Instance().Exec(&box);
-        }
-        if (box.clickedButton() != force)
+        if (!Prompter::Instance().MessageWithAction(parent, QMessageBox::Information,
+                                                    tr("This application is up to date: ") + version,
+                                                    tr("Force Update"), QMessageBox::Ok, QMessageBox::Ok))
             return;
         qDebug() << "Force Update...";
     }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -30,6 +31,19 @@ QMessageBox::StandardButton Prompter::Message(QWidget *parent, QMessageBox::Icon
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
+}
+
+bool Prompter::MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action,
+                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                 const QString &title)
+{
+    NativeDialogsOff off;
+    QMessageBox box(icon, title.isEmpty() ? Version::Title() : title, text, buttons, parent);
+    QPushButton *actionButton = box.addButton(action, QMessageBox::ActionRole);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    box.exec();
+    return box.clickedButton() == actionButton;
 }
 
 QString Prompter::OpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
@@ -78,6 +92,11 @@ Prompter &Prompter::Instance()
 void Prompter::Install(Prompter *prompter)
 {
     g_installed = prompter;
+}
+
+QWidget *Prompter::WindowOf(QObject *object)
+{
+    return qobject_cast<QWidget *>(object);
 }
 
 QMessageBox::StandardButton Prompter::Information(QWidget *parent, const QString &text)

@@ -23,6 +23,13 @@ public:
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
                                                 const QString &title = QString());
 
+    // A message box with one button of the program's own (action) next to the
+    // standard ones; true when that button was pressed.
+    virtual bool MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                   const QString &action, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                   const QString &title = QString());
+
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter = QString());
     virtual QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
@@ -42,6 +49,10 @@ public:
     // caller keeps ownership of what it installs.
     static Prompter &Instance();
     static void Install(Prompter *prompter);
+
+    // The window a box asked for on behalf of object is parented to: object
+    // itself when it is a widget, else none.
+    static QWidget *WindowOf(QObject *object);
 
     // Shorthands for the common boxes.
     static QMessageBox::StandardButton Information(QWidget *parent, const QString &text);

@@ -1,5 +1,6 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for the server-link tests: answers each
-// GET from a table of paths, records what was asked, and can stall on purpose.
+// GET from a table of paths, records what was asked, and can stall or send its
+// answer slowly on purpose.
 #pragma once
 
 #include <QHostAddress>
@@ -7,6 +8,9 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 class LocalHttpServer
 {
@@ -15,6 +19,10 @@ public:
         int status = 200;
         QByteArray body;
         bool stall = false;  // accept the request and never answer
+        bool stallAfterHeaders = false;  // send the headers, then nothing of the body
+        // Send the body trickleBytes at a time, trickleMs apart (0: all at once).
+        int trickleMs = 0;
+        int trickleBytes = 1;
     };
 
     LocalHttpServer()
@@ -59,8 +67,26 @@ private:
                 return;
             socket->write("HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nContent-Type: text/plain\r\n"
                           + "Content-Length: " + QByteArray::number(route.body.size())
-                          + "\r\nConnection: close\r\n\r\n" + route.body);
-            socket->disconnectFromHost();
+                          + "\r\nConnection: close\r\n\r\n");
+            if (route.stallAfterHeaders)
+                return;
+            if (route.trickleMs <= 0) {
+                socket->write(route.body);
+                socket->disconnectFromHost();
+                return;
+            }
+            auto *pieces = new QTimer(socket);
+            auto rest = std::make_shared<QByteArray>(route.body);
+            const int size = qMax(1, route.trickleBytes);
+            QObject::connect(pieces, &QTimer::timeout, socket, [socket, pieces, rest, size]() {
+                socket->write(rest->left(size));
+                rest->remove(0, size);
+                if (rest->isEmpty()) {
+                    pieces->stop();
+                    socket->disconnectFromHost();
+                }
+            });
+            pieces->start(route.trickleMs);
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket]() {
             m_buffers.remove(socket);

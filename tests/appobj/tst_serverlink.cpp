@@ -12,10 +12,12 @@
 #include "platform/clock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTimer>
 
 using namespace ServerRequest;
@@ -37,6 +39,29 @@ private:
         logger.loggerType = LoggerType::q4Lcd;
         logger.connected = 1;
         return logger;
+    }
+
+    // How a calibration-file request meets the server.
+    enum CalRoute { CalServed, CalStallsAfterHeaders, CalRefused, CalLoggerChanged };
+
+    // An address on 127.0.0.1 where nothing listens: the connection is refused.
+    static QString ClosedPortBase()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1").arg(port);
+    }
+
+    // The commands of the enciphered description updates among the targets.
+    QStringList SentDescriptions() const
+    {
+        QStringList sent;
+        for (const QString &target : m_http->targets)
+            if (!target.endsWith("%20GET"))
+                sent << Deciphered(target).remove("PATH=/var/www/html/Vexlo/calCert/");
+        return sent;
     }
 
     // The command of an enciphered certificate-service target "/update.php?set=...".
@@ -199,7 +224,7 @@ private slots:
         // The server keeps its own text whatever it is sent.
         m_http->Set("/update.php", "Desc=Something else %&% CalDate=01-02-2024");
         m_app->RequestCalCertRecord("4S1");
-        QTRY_VERIFY(m_app->m_descriptionSynced.contains("4S1"));
+        QTRY_VERIFY(m_app->m_descriptionSynced.contains(qMakePair(QString("4S1"), QString("Cold room 3"))));
         // query, description update, query again; then the exchange stops.
         QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 3, 5000);
         QTRY_COMPARE(m_app->m_serverRequests, 0u);
@@ -212,6 +237,45 @@ private slots:
         QVERIFY(!QUrl::fromPercentEncoding(target.mid(16).toLatin1()).contains('+'));
         QCOMPARE(Deciphered(target), QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S1 DESC=Cold~room~3"));
         QVERIFY(m_http->targets.at(2).endsWith("SERIAL=4S1%20GET"));
+    }
+
+    void descriptionSyncedOncePerText_data()
+    {
+        // Each step: the logger asked about and its description at that moment.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("same text asked again: sent once")
+            << QStringList({"4S1|Cold room 3", "4S1|Cold room 3"}) << QStringList({" SERIAL=4S1 DESC=Cold~room~3"});
+        QTest::newRow("text changed: sent again")
+            << QStringList({"4S1|Cold room 3", "4S1|Cold room 4"})
+            << QStringList({" SERIAL=4S1 DESC=Cold~room~3", " SERIAL=4S1 DESC=Cold~room~4"});
+        QTest::newRow("back to an earlier text: not again")
+            << QStringList({"4S1|A", "4S1|B", "4S1|A"})
+            << QStringList({" SERIAL=4S1 DESC=A", " SERIAL=4S1 DESC=B"});
+        QTest::newRow("same text on two loggers: each sends it")
+            << QStringList({"4S1|Fridge", "4S2|Fridge", "4S1|Fridge"})
+            << QStringList({" SERIAL=4S1 DESC=Fridge", " SERIAL=4S2 DESC=Fridge"});
+        QTest::newRow("text the server already has: nothing") << QStringList({"4S1|Server text"}) << QStringList();
+    }
+
+    void descriptionSyncedOncePerText()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, sent);
+        m_app->m_loggers << Logger("4S1", "") << Logger("4S2", "");
+        m_app->m_currentLogger = 0;
+        m_app->m_settings.modeCalUpdateEnable = 1;
+        // The server keeps its own text whatever it is sent.
+        m_http->Set("/update.php", "Desc=Server text %&% CalDate=01-02-2024");
+        for (const QString &step : steps) {
+            const QString serial = step.section('|', 0, 0);
+            m_app->m_loggers[serial == "4S1" ? 0 : 1].description = step.section('|', 1);
+            m_app->RequestCalCertRecord(serial);
+            // A description update asks for the record again at once, so the bits
+            // stay set until this step's exchange has ended.
+            QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests, 0u, 5000);
+        }
+        QCOMPARE(SentDescriptions(), sent);
     }
 
     void loggerListChangedWhileTheDatesAreTaken()
@@ -232,7 +296,7 @@ private slots:
         m_app->m_serverPage->m_data = "Desc=Other %&% CalDate=01-02-2024 %&% CalDue=01-02-2025";
         QMetaObject::invokeMethod(m_app->m_serverPage, "DataReadyRead", Q_ARG(QByteArray *, &m_app->m_serverPage->m_data));
         // The description that goes back is the one of the logger asked about.
-        QCOMPARE(m_app->m_descriptionSynced, QSet<QString>{"4S2"});
+        QCOMPARE(m_app->m_descriptionSynced, (QSet<QPair<QString, QString>>{{"4S2", "Freezer"}}));
         QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
         QCOMPARE(Deciphered(m_http->targets.first()),
                  QString("PATH=/var/www/html/Vexlo/calCert/ SERIAL=4S2 DESC=Freezer"));
@@ -279,35 +343,62 @@ private slots:
 
     void calibrationFileReply_data()
     {
+        QTest::addColumn<int>("route");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<quint32>("bits");
         QTest::addColumn<QStringList>("calls");
+        // The detection tick asked for the calibration to be applied once the file
+        // is loaded; every failure drops that wish, so nothing applies it later.
+        const QStringList couldNotLoad({"ShowMessage(Calibration file could not be loaded from the server.,10)"});
+        const QStringList notFound({"ShowMessage(Calibration file not found on the server.,10)"});
         QTest::newRow("found: loaded and applied")
-            << 200 << QByteArray("sensorId=AB12") << 0u
+            << int(CalServed) << 200 << QByteArray("sensorId=AB12") << 0u
             << QStringList({"SetCalibrationIniFile(sensorId=AB12)", "CalSet()"});
-        QTest::newRow("not found") << 200 << QByteArray("Not Found") << quint32(CalIniNotFound | ApplyCalAfterIni)
-                                   << QStringList({"ShowMessage(Calibration file not found on the server.,10)"});
+        QTest::newRow("not found") << int(CalServed) << 200 << QByteArray("Not Found") << quint32(CalIniNotFound)
+                                   << notFound;
         QTest::newRow("missing on the server")
-            << 404 << QByteArray("<html>404</html>") << quint32(CalIniNotFound | ApplyCalAfterIni)
-            << QStringList({"ShowMessage(Calibration file not found on the server.,10)"});
+            << int(CalServed) << 404 << QByteArray("<html>404</html>") << quint32(CalIniNotFound) << notFound;
         QTest::newRow("error status: failure, not data")
-            << 500 << QByteArray("sensorId=EVIL") << quint32(CalIniNotFound | ApplyCalAfterIni)
-            << QStringList({"ShowMessage(Calibration file could not be loaded from the server.,10)"});
+            << int(CalServed) << 500 << QByteArray("sensorId=EVIL") << quint32(CalIniNotFound) << couldNotLoad;
+        QTest::newRow("empty body") << int(CalServed) << 200 << QByteArray() << quint32(CalIniNotFound)
+                                    << couldNotLoad;
+        QTest::newRow("error page sent as success")
+            << int(CalServed) << 200 << QByteArray("<html>Service unavailable</html>") << quint32(CalIniNotFound)
+            << couldNotLoad;
+        QTest::newRow("network error: connection refused")
+            << int(CalRefused) << 0 << QByteArray() << quint32(CalIniNotFound) << couldNotLoad;
+        QTest::newRow("time-out: server falls silent")
+            << int(CalStallsAfterHeaders) << 200 << QByteArray("sensorId=AB12") << quint32(CalIniNotFound)
+            << couldNotLoad;
+        QTest::newRow("reply for a logger no longer current")
+            << int(CalLoggerChanged) << 200 << QByteArray("sensorId=AB12") << quint32(CalIniNotFound)
+            << QStringList();
     }
 
     void calibrationFileReply()
     {
+        QFETCH(int, route);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(quint32, bits);
         QFETCH(QStringList, calls);
-        m_app->m_loggers << Logger("AB12", "");
+        m_app->m_loggers << Logger("AB12", "") << Logger("CD34", "");
         m_app->m_currentLogger = 0;
-        m_http->Set("/Vexlo/calCert/AB12.ini", body, status);
+        LocalHttpServer::Route answer{status, body, false};
+        answer.stallAfterHeaders = route == CalStallsAfterHeaders;
+        m_http->Set("/Vexlo/calCert/AB12.ini", answer);
+        m_app->m_serverPage->SetTimeoutMs(300);
+        QUrl url = m_app->ServerUrl("/Vexlo/calCert/AB12.ini");
+        if (route == CalRefused)
+            url = QUrl(ClosedPortBase() + "/Vexlo/calCert/AB12.ini");
         m_app->m_serverRequests |= ApplyCalAfterIni;
-        m_app->DownloadFromServer(8, m_app->ServerUrl("/Vexlo/calCert/AB12.ini"));
-        QTRY_COMPARE(m_app->m_serverRequests & CalIniPending, 0u);
+        m_app->DownloadFromServer(8, url);
+        QCOMPARE(m_app->m_serverRequests, quint32(CalIniPending | ApplyCalAfterIni));
+        // The request is for the current logger; the user moves on before the answer.
+        if (route == CalLoggerChanged)
+            m_app->m_currentLogger = 1;
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests & CalIniPending, 0u, 5000);
         QCOMPARE(m_app->m_serverRequests, bits);
         QCOMPARE(m_window->Take(), calls);
     }
@@ -341,6 +432,62 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests, 0u, 5000);
         QCOMPARE(m_app->m_serverReply, QString("#ERROR"));
         QVERIFY(!QFile::exists(QDir::homePath() + "/q4Lcd_1_02a.vxf"));
+    }
+
+    void inactivityTimeOut_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("trickle");
+        QTest::addColumn<bool>("succeeds");
+        const QString list = "/Vexlo/firmware/q4LcdFirmware.txt";
+        const QString file = "/Vexlo/firmware/q4Lcd_1_02a.vxf";
+        QTest::newRow("list: headers, then silence") << 12 << list << false << false;
+        QTest::newRow("list: slow but steady") << 12 << list << true << true;
+        QTest::newRow("file: headers, then silence") << 13 << file << false << false;
+        QTest::newRow("file: slow but steady") << 13 << file << true << true;
+    }
+
+    void inactivityTimeOut()
+    {
+        QFETCH(int, request);
+        QFETCH(QString, path);
+        QFETCH(bool, trickle);
+        QFETCH(bool, succeeds);
+        // The time-out counts silence, not the whole transfer: 2 bytes every 100 ms
+        // take 1.2 s in all, three times the time-out, and never pause that long.
+        const int timeoutMs = 400;
+        const QByteArray body = "q4Lcd_1_02a.vxf:1000000";
+        m_app->m_serverPage->SetTimeoutMs(timeoutMs);
+        m_app->m_downloader->SetTimeoutMs(timeoutMs);
+        LocalHttpServer::Route answer{200, body, false};
+        answer.stallAfterHeaders = !trickle;
+        answer.trickleMs = trickle ? 100 : 0;
+        answer.trickleBytes = 2;
+        m_http->Set(path, answer);
+        m_app->m_receivedText = "q4Lcd_1_02a.vxf";
+        const QString stored = QDir::homePath() + "/q4Lcd_1_02a.vxf";
+        QFile::remove(stored);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_app->DownloadFromServer(request, m_app->ServerUrl(path));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests & (FirmwareListPending | FilePending), 0u, 10000);
+        QVERIFY2(elapsed.elapsed() >= timeoutMs, "the answer must have taken longer than the time-out");
+        if (!succeeds) {
+            QCOMPARE(m_app->m_serverReply, QString("#ERROR"));
+            QCOMPARE(m_app->m_serverRequests, 0u);
+            QVERIFY(!QFile::exists(stored));
+            return;
+        }
+        if (request == 12) {
+            QCOMPARE(m_app->m_serverReply, QString(body));
+            return;
+        }
+        QCOMPARE(m_app->m_serverRequests, quint32(FileStored));
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), body);
+        file.remove();
     }
 
     void firmwareFileIsStored()
@@ -463,20 +610,15 @@ private slots:
         QFETCH(QString, opened);
         m_http->Set("/app/Dalvier/WinUser/VexloUpdate.txt", body, status);
         if (force)
-            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-                auto *box = qobject_cast<QMessageBox *>(dialog);
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == "Force Update")
-                        button->click();
-                return 0;
-            });
+            TestKit::Prompts().AnswerAction(true);
         TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
         m_app->m_manualUpdateCheck = manual;
         QSignalSpy replies(m_app, &CMainApp::GetText);
         m_app->UpgradeCheck();
         QTRY_COMPARE(replies.count(), 1);
         QCOMPARE(TestKit::Prompts().Texts("message"), messages);
-        QCOMPARE(TestKit::Prompts().Texts("dialog").size(), force ? 1 : 0);
+        QCOMPARE(TestKit::Prompts().Texts("action").size(), force ? 1 : 0);
+        QVERIFY(TestKit::Prompts().Texts("dialog").isEmpty());
         if (opened.isEmpty()) {
             QVERIFY(TestKit::OpenedUrls().isEmpty());
         } else {
@@ -491,7 +633,10 @@ private slots:
         m_app->m_manualUpdateCheck = true;
         m_app->UpgradeCheck();
         QTRY_VERIFY(!m_app->m_manualUpdateCheck);
-        QCOMPARE(TestKit::Prompts().Texts("dialog"), QStringList({"upToDateBox"}));
+        // Asked through the prompter: the box with its own "Force Update" button.
+        QCOMPARE(TestKit::Prompts().Texts("action"), QStringList({"This application is up to date: 1.26.14"}));
+        QCOMPARE(TestKit::Prompts().calls.first().action, QString("Force Update"));
+        QVERIFY(TestKit::Prompts().Texts("dialog").isEmpty());
         QVERIFY(TestKit::Prompts().Texts("message").isEmpty());
         QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
@@ -501,12 +646,9 @@ private slots:
         // The up-to-date box runs a nested event loop; an update text handled in
         // it must not take the installer line away from the check that is waiting.
         const QString archive = m_app->ServerAddress() + "/app/Dalvier/MacUserArchives/";
-        TestKit::Prompts().AnswerDialog([this](QDialog *dialog) {
+        TestKit::Prompts().AnswerActionWith([this]() {
             m_app->UpgradeCheckVersion("Ver=1.26.15\nSetup_1_26_15.exe");
-            for (QAbstractButton *button : qobject_cast<QMessageBox *>(dialog)->buttons())
-                if (button->text() == "Force Update")
-                    button->click();
-            return 0;
+            return true;  // "Force Update"
         });
         TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
         TestKit::Prompts().AnswerMessage(QMessageBox::Ok);

@@ -6,6 +6,7 @@ void TestPrompter::Clear()
 {
     calls.clear();
     m_buttons.clear();
+    m_actions.clear();
     m_files.clear();
     m_texts.clear();
     m_dialogs.clear();
@@ -34,6 +35,13 @@ QMessageBox::StandardButton TestPrompter::Message(QWidget *, QMessageBox::Icon, 
         if (buttons & b)
             return b;
     return QMessageBox::NoButton;
+}
+
+bool TestPrompter::MessageWithAction(QWidget *, QMessageBox::Icon, const QString &text, const QString &action,
+                                     QMessageBox::StandardButtons, QMessageBox::StandardButton, const QString &)
+{
+    calls << Call{QStringLiteral("action"), text, action};
+    return !m_actions.isEmpty() && m_actions.takeFirst()();
 }
 
 QString TestPrompter::OpenFileName(QWidget *, const QString &caption, const QString &, const QString &)

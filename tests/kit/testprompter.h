@@ -12,12 +12,21 @@ class TestPrompter : public Prompter
 {
 public:
     struct Call {
-        QString kind;  // "message", "open", "openMany", "save", "folder", "text", "dialog"
+        Call(const QString &kind, const QString &text, const QString &action = QString())
+            : kind(kind), text(text), action(action)
+        {
+        }
+        QString kind;  // "message", "action", "open", "openMany", "save", "folder", "text", "dialog"
         QString text;  // message text, caption, label or dialog object name
+        QString action;  // the own button of an "action" box
     };
 
     // Queued answers are taken in order by the next question of their kind.
     void AnswerMessage(QMessageBox::StandardButton button) { m_buttons << button; }
+    // A box with an action button: whether the action is pressed, or a handler
+    // that runs while the box is open and says so. Unanswered: not pressed.
+    void AnswerAction(bool pressed) { m_actions << [pressed]() { return pressed; }; }
+    void AnswerActionWith(std::function<bool()> handler) { m_actions << std::move(handler); }
     void AnswerFile(const QString &path) { m_files << path; }
     void AnswerText(const QString &text, bool ok = true) { m_texts << qMakePair(text, ok); }
     // The handler may fill the dialog's widgets; its return value is the result code.
@@ -31,6 +40,9 @@ public:
     QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
                                         const QString &title) override;
+    bool MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action,
+                           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                           const QString &title) override;
     QString OpenFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
     QStringList OpenFileNames(QWidget *, const QString &caption, const QString &, const QString &) override;
     QString SaveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
@@ -41,6 +53,7 @@ public:
 
 private:
     QList<QMessageBox::StandardButton> m_buttons;
+    QList<std::function<bool()>> m_actions;
     QStringList m_files;
     QList<QPair<QString, bool>> m_texts;
     QList<std::function<int(QDialog *)>> m_dialogs;
