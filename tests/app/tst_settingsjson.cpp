@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ private slots:
         if (python.isEmpty())
             QSKIP("python3 is not installed");
         Clock::SetNow(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 890)));
+        const auto resetClock = qScopeGuard([] { Clock::Reset(); });
         CFile file(nullptr);
         settingStruct s = SettingsFixture::Filled();
         s.calCertFtpPass = QStringLiteral("ftp-secret");

@@ -16,19 +16,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace {
-int g_reloads = 0;
-QtMessageHandler g_previous = nullptr;
-
-void CountReloads(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("ReloadVXL")))
-        ++g_reloads;
-    else if (g_previous)
-        g_previous(type, context, message);
-}
-}  // namespace
-
 class TestDetectionTick : public QObject
 {
     Q_OBJECT
@@ -37,6 +24,8 @@ private:
     QTemporaryDir m_dir;
     FakeWindow *m_window = nullptr;
     CMainApp *m_app = nullptr;
+    QByteArray m_savedServer;
+    bool m_hadServer = false;
 
     // A live logger whose memory file is (still) on its volume, or a document.
     loggerStruct Logger(const QString &name, bool connected, bool plugged)
@@ -57,6 +46,36 @@ private:
 
     void Tick() { QMetaObject::invokeMethod(m_app, "Timer1Sec", Qt::DirectConnection); }
 
+    // A q4Lcd volume with a memory file: header marker, family, model, serial,
+    // interval 60 s and the status word (bit 0: recording).
+    static void PlugQ4Lcd(const FakeVolume &volume, const QString &serial, quint32 status = 0)
+    {
+        Bytes header(512);
+        header.U8(0, 0xAA).U8(1, 0x11).U8(2, 1).U8(3, 1).U32LE(8, status).U32LE(12, 60);
+        header.Text(164, "d4UveRo", 16).Text(181, serial.toLatin1(), 16);
+        volume.Write("LOG00001.VXL", header);
+    }
+
+    // The logger on the volume is configured with another interval: only a
+    // reload brings it into the record.
+    static void SetInterval(const FakeVolume &volume, quint32 seconds)
+    {
+        volume.Patch("LOG00001.VXL", 12, Bytes(4).U32LE(0, seconds));
+    }
+
+    // The tick detects the logger as the current, connected record; the
+    // countdowns and one-shots of the detection are cleared.
+    void DetectQ4Lcd(const FakeVolume &volume, const QString &serial, quint32 status)
+    {
+        PlugQ4Lcd(volume, serial, status);
+        Tick();
+        QCOMPARE(Serials(), QStringList{serial});
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
+        m_app->m_currentLogger = 0;
+        m_app->m_cmdOnce = m_app->m_cmdCountdown = m_app->m_vxlOnce = m_app->m_vxlCountdown = 0;
+        m_window->Take();
+    }
+
     QStringList Serials() const
     {
         QStringList serials;
@@ -68,10 +87,19 @@ private:
 private slots:
     void initTestCase()
     {
-        g_previous = qInstallMessageHandler(CountReloads);
         // A detection may ask the certificate service: never the maker's server
         // from a test (nothing listens on this port).
+        m_hadServer = qEnvironmentVariableIsSet("VEXLO_SERVER");
+        m_savedServer = qgetenv("VEXLO_SERVER");
         qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_hadServer)
+            qputenv("VEXLO_SERVER", m_savedServer);
+        else
+            qunsetenv("VEXLO_SERVER");
     }
 
     void init()
@@ -80,7 +108,6 @@ private slots:
         m_app = new CMainApp(m_window);
         m_app->m_timer1Sec->stop();
         m_app->m_timer->stop();
-        g_reloads = 0;
     }
 
     void cleanup()
@@ -159,26 +186,26 @@ private slots:
 
     void nothingHappensWhileALoginIsPending()
     {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        DetectQ4Lcd(volume, "4S000130", 0x0);
+        if (QTest::currentTestFailed())
+            return;
         m_app->m_loggers << Logger("-a", true, false);
-        m_app->m_currentLogger = 0;
         m_app->m_vxlOnce = 1;
+        m_app->m_settings.automtion = 0x0000;  // the reload check runs once a tick
         m_app->m_settings.modeUAEnable = 1;
+        SetInterval(volume, 300);
         Tick();
-        QCOMPARE(Serials(), QStringList{"-a"});
+        QCOMPARE(Serials(), (QStringList{"4S000130", "-a"}));
         QCOMPARE(m_app->m_vxlOnce, 1);
-        QCOMPARE(g_reloads, 0);
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
+        QVERIFY(m_window->Take().isEmpty());
         m_app->m_settings.modeUAEnable = 0;
         Tick();
-        QVERIFY(m_app->m_loggers.isEmpty());
-    }
-
-    // A q4Lcd volume with a memory file: header marker, family, model and serial.
-    static void PlugQ4Lcd(const FakeVolume &volume, const QString &serial)
-    {
-        Bytes header(512);
-        header.U8(0, 0xAA).U8(1, 0x11).U8(2, 1).U8(3, 1).U32LE(12, 60);
-        header.Text(164, "d4UveRo", 16).Text(181, serial.toLatin1(), 16);
-        volume.Write("LOG00001.VXL", header);
+        QCOMPARE(Serials(), QStringList{"4S000130"});
+        // The one-shot reload that waited for the login has run.
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 300u);
     }
 
     void detection_data()
@@ -409,20 +436,27 @@ private slots:
         QFETCH(QList<int>, reloadTicks);
         QFETCH(QList<int>, readTicks);
 
-        loggerStruct logger = Logger("+run", true, true);
-        logger.statusFlags = 0x1;  // running
-        m_app->m_loggers << logger;
-        m_app->m_currentLogger = 0;
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        DetectQ4Lcd(volume, "4S000131", 0x1);  // running
+        if (QTest::currentTestFailed())
+            return;
         m_app->m_settings.automtion = quint16(automation);
         m_app->m_vxlOnce = vxlOnce;
 
+        // A reload is seen as the record taking the interval the memory file
+        // holds in that tick, and as the status line naming the reload.
         QList<int> reloads, reads;
         for (int tick = 1; tick <= 33; ++tick) {
-            const int before = g_reloads;
+            SetInterval(volume, quint32(1000 + tick));
             Tick();
-            if (g_reloads != before)
+            QCOMPARE(m_app->m_loggers.size(), 1);
+            const bool reloaded = m_app->m_loggers.first().samplingInterval == quint32(1000 + tick);
+            if (reloaded)
                 reloads << tick;
-            if (m_window->Take().contains("ReadCmd()"))
+            const QStringList calls = m_window->Take();
+            QCOMPARE(calls.filter("ShowMessage(Reload Logger: ").size(), reloaded ? 1 : 0);
+            if (calls.contains("ReadCmd()"))
                 reads << tick;
         }
         QCOMPARE(reloads, reloadTicks);
@@ -433,12 +467,17 @@ private slots:
 
     void stoppedLoggerIsNotReloadedPeriodically()
     {
-        m_app->m_loggers << Logger("+stopped", true, true);
-        m_app->m_currentLogger = 0;
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4Lcd");
+        DetectQ4Lcd(volume, "4S000132", 0x40);  // stopped
+        if (QTest::currentTestFailed())
+            return;
         m_app->m_settings.automtion = 0x8000;
+        SetInterval(volume, 300);
         for (int tick = 0; tick < 30; ++tick)
             Tick();
-        QCOMPARE(g_reloads, 0);
+        QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
+        QVERIFY(m_window->Take().filter("ShowMessage(Reload Logger: ").isEmpty());
     }
 
     void liveReadoutOnlyForAConnectedCurrentLogger()

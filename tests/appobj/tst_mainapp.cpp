@@ -1,12 +1,15 @@
 // The application object's construction and lifetime.
 #include "kit/testmain.h"
 
+#include "kit/envguard.h"
+
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "platform/clock.h"
 #include "app/cfile.h"
 #include "platform/settingsstore.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 class TestMainApp : public QObject
@@ -104,6 +107,7 @@ private slots:
     void closingWhileLoggedInAuditsLogout()
     {
         Clock::SetNow(QDateTime(QDate(2026, 3, 4), QTime(10, 0), Clock::Zone()));
+        const auto resetClock = qScopeGuard([] { Clock::Reset(); });
         {
             QObject window;
             CMainApp app(&window);
@@ -116,7 +120,6 @@ private slots:
         delete app;
         CMainApp reader(&window);
         QVERIFY(reader.m_userAdmin->ReadAudit(QDate(2026, 3, 4)).contains("Logout"));
-        Clock::Reset();
     }
 
     void legendPositionSavedAtExitOnlyWhenMoved()
@@ -150,6 +153,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, address);
         Store(stored.isEmpty() ? QVariantMap() : QVariantMap{{"serverAddress", stored}});
+        const auto restore = TestKit::RestoreEnvironmentLater("VEXLO_SERVER");
         if (environment.isEmpty())
             qunsetenv("VEXLO_SERVER");
         else
@@ -159,7 +163,6 @@ private slots:
         QCOMPARE(app.ServerAddress(), address);
         QCOMPARE(app.ServerUrl("/Vexlo/firmware/q4LcdFirmware.txt").toString(),
                  address + "/Vexlo/firmware/q4LcdFirmware.txt");
-        qunsetenv("VEXLO_SERVER");
     }
 };
 

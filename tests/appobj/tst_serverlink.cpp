@@ -28,6 +28,8 @@ class TestServerLink : public QObject
 
 private:
     LocalHttpServer *m_http = nullptr;
+    QByteArray m_savedServer;
+    bool m_hadServer = false;
     FakeWindow *m_window = nullptr;
     CMainApp *m_app = nullptr;
 
@@ -78,6 +80,8 @@ private slots:
     {
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         m_http = new LocalHttpServer;
+        m_hadServer = qEnvironmentVariableIsSet("VEXLO_SERVER");
+        m_savedServer = qgetenv("VEXLO_SERVER");
         qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
     }
 
@@ -99,7 +103,14 @@ private slots:
         Clock::Reset();
     }
 
-    void cleanupTestCase() { delete m_http; }
+    void cleanupTestCase()
+    {
+        delete m_http;
+        if (m_hadServer)
+            qputenv("VEXLO_SERVER", m_savedServer);
+        else
+            qunsetenv("VEXLO_SERVER");
+    }
 
     void serverAddressComesFromEnvironment()
     {

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace q4LcdHeader;
@@ -131,10 +132,10 @@ private slots:
         QVERIFY(volume.Write(QStringLiteral("ABC1.VXL"), QByteArray(image).left(size)));
         Cq4Lcd driver(nullptr);
         ::Clock::SetNow(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC));
+        const auto resetClock = qScopeGuard([] { ::Clock::Reset(); });
         if (size < Size)
             QTest::ignoreMessage(QtDebugMsg, "######## ERROR, NO LOGGER CONNECTED ########");
         QCOMPARE(driver.LoadFromLogger(volume.FilePath(QStringLiteral("ABC1.VXL"))), ok);
-        ::Clock::Reset();
         if (!ok) {
             QVERIFY(!driver.ErrorText().isEmpty());
             QVERIFY(driver.m_image.isEmpty());

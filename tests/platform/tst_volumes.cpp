@@ -1,6 +1,7 @@
 // Logger volumes: mount roots and "/Volumes/<label>/" mapping.
 #include "kit/testmain.h"
 
+#include "kit/envguard.h"
 #include "kit/fakevolume.h"
 #include "platform/volumes.h"
 
@@ -13,22 +14,19 @@ class TestVolumes : public QObject
 private slots:
     void defaultRoots()
     {
-        const QByteArray saved = qgetenv("VEXLO_VOLUMES");
-        const QByteArray savedUser = qgetenv("USER");
+        const auto restoreVolumes = TestKit::RestoreEnvironmentLater("VEXLO_VOLUMES");
+        const auto restoreUser = TestKit::RestoreEnvironmentLater("USER");
         qunsetenv("VEXLO_VOLUMES");
         qputenv("USER", "anna");
         QCOMPARE(Volumes::MountRoots(),
                  (QStringList{"/media/anna", "/run/media/anna", "/Volumes"}));
-        qputenv("USER", savedUser);
-        qputenv("VEXLO_VOLUMES", saved);
     }
 
     void rootsFromEnvironment()
     {
-        const QByteArray saved = qgetenv("VEXLO_VOLUMES");
+        const auto restore = TestKit::RestoreEnvironmentLater("VEXLO_VOLUMES");
         qputenv("VEXLO_VOLUMES", "/a/b::/c/");
         QCOMPARE(Volumes::MountRoots(), (QStringList{"/a/b", "/c"}));
-        qputenv("VEXLO_VOLUMES", saved);
     }
 
     void findsAFakeVolume()
@@ -51,13 +49,12 @@ private slots:
     {
         QTemporaryDir first;
         QTemporaryDir second;
-        const QByteArray saved = qgetenv("VEXLO_VOLUMES");
+        const auto restore = TestKit::RestoreEnvironmentLater("VEXLO_VOLUMES");
         qputenv("VEXLO_VOLUMES", QFile::encodeName(first.path() + ":" + second.path()));
         FakeVolume inSecond(second.path(), QStringLiteral("Pexa"));
         QCOMPARE(Volumes::Locate(QStringLiteral("Pexa")), inSecond.Path());
         FakeVolume inFirst(first.path(), QStringLiteral("Pexa"));
         QCOMPARE(Volumes::Locate(QStringLiteral("Pexa")), inFirst.Path());
-        qputenv("VEXLO_VOLUMES", saved);
     }
 
     void refusesLabelsThatLeaveTheRoot()

@@ -52,8 +52,7 @@ private slots:
     {
         auto window = MakeWindow();
         CheckDefaults(window->m_mainApp->m_settings);
-        if (!window->m_mainApp->m_file)
-            QSKIP("the application object does not hold its file services yet");
+        QVERIFY(window->m_mainApp->m_file);
         const settingStruct stored = Stored();
         QCOMPARE(stored.appVersion, QStringLiteral("1.26.14"));
         CheckDefaults(stored);
@@ -81,8 +80,7 @@ private slots:
         before.HomePath = TestKit::Home() + QStringLiteral("/data");
         CFile(nullptr).SaveSetting(&before);
         auto window = MakeWindow();
-        if (!window->m_mainApp->m_file)
-            QSKIP("the application object does not load the stored settings yet");
+        QVERIFY(window->m_mainApp->m_file);
         const settingStruct stored = Stored();
         if (restored) {
             CheckDefaults(stored);
@@ -112,8 +110,7 @@ private slots:
         before.flagAutoUpgradeDisable = !modes;
         CFile(nullptr).SaveSetting(&before);
         auto window = MakeWindow();
-        if (!window->m_mainApp->m_file)
-            QSKIP("the application object does not load the stored settings yet");
+        QVERIFY(window->m_mainApp->m_file);
         Ui::MainWindow *ui = window->ui;
         QTabWidget *tabs = ui->m_tabWidget;
         QCOMPARE(tabs->indexOf(ui->m_tabHome) >= 0, modes);
