@@ -7,7 +7,8 @@
 // (logger tree and selection), mainwindow_status.cpp (status panel and progress
 // bar), mainwindow_controls.cpp (control state refresh), mainwindow_home.cpp
 // (home web page), mainwindow_actions.cpp (shell actions),
-// mainwindow_later.cpp (handlers whose work belongs to later parts).
+// mainwindow_later.cpp (handlers whose work belongs to later parts),
+// mainwindow_scroll.cpp (scroll areas around the large pages and the dock).
 #pragma once
 
 #include "app/mainwindowlink.h"
@@ -231,6 +232,7 @@ private:
 
     // Construction slices.
     void TrimFormToEdition();
+    void AddScrollAreas();
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();
