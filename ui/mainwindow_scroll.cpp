@@ -17,7 +17,9 @@ QScrollArea *WrapInScrollArea(QWidget *container)
     QLayout *layout = container->layout();
     if (!layout)
         return nullptr;
-    auto *content = new QWidget;
+    // Born inside the window, so that moving the widgets keeps them where they
+    // are in the window's tab order.
+    auto *content = new QWidget(container);
     // Taking the layout over from its widget also moves the widgets it manages;
     // the ones hidden so far stay hidden.
     content->setLayout(layout);
@@ -26,6 +28,9 @@ QScrollArea *WrapInScrollArea(QWidget *container)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(content);
+    // Tab goes straight from control to control; the area scrolls the focused
+    // one into view by itself.
+    area->setFocusPolicy(Qt::NoFocus);
     // The page's own background shows through, as it did without the area.
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);

@@ -205,16 +205,30 @@ private slots:
         }
     }
 
+    void dockControlsAreReachable_data()
+    {
+        QTest::addColumn<int>("loggers");
+        QTest::newRow("no logger") << 0;
+        QTest::newRow("one logger in alarm") << 1;
+        QTest::newRow("a tree longer than the dock") << 40;
+    }
+
     void dockControlsAreReachable()
     {
+        QFETCH(int, loggers);
         SetDockState(1);
-        // The recover-mode group is shown by the graph code; it must fit too.
+        for (int i = 0; i < loggers; ++i)
+            Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4%1").arg(100 + i), 0x01, 0x0101));
+        m_window->UpdateControls();
+        // Shown by the reassessment and the production code; they must fit too.
         m_window->ui->m_groupBoxRecoverMode->show();
         m_window->ui->m_pushButtonRefreshVXL->show();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QCOMPARE(m_window->size(), kStartSize);
         Ui::MainWindow *ui = m_window->ui;
+        if (loggers > 0)
+            QVERIFY(!ui->m_labelStatusAlarm->text().isEmpty());
         QVERIFY(ui->m_dockWidgetFile->isVisible());
         QVERIFY(ui->m_groupBoxStatus->isVisible());
         QVERIFY(m_window->rect().contains(RectIn(ui->m_dockWidgetFile, m_window.get())));
@@ -222,6 +236,30 @@ private slots:
         CheckPage(ui->dockWidgetContents, QStringLiteral("dock"));
         // The tree keeps a usable height beside the status panel.
         QVERIFY(ui->m_treeWidgetLogger->height() >= 100);
+    }
+
+    // Tab moves through the controls in the form's order: the scroll areas
+    // take no stop in the chain and reorder nothing.
+    void focusChainKeepsTheFormOrder()
+    {
+        auto chain = [](QWidget *first) {
+            QStringList names;
+            QWidget *widget = first;
+            do {
+                const QString name = widget->objectName();
+                if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+                    names << name;
+                else if (name.isEmpty() && (widget->focusPolicy() & Qt::TabFocus))
+                    names << QString::fromLatin1(widget->metaObject()->className());
+                widget = widget->nextInFocusChain();
+            } while (widget != first);
+            return names;
+        };
+        QMainWindow plain;
+        Ui::MainWindow form;
+        form.setupUi(&plain);
+        const QStringList expected = chain(form.m_lineEditUserAdminUserName);
+        QCOMPARE(chain(m_window->ui->m_lineEditUserAdminUserName), expected);
     }
 
     void toolBarFits()
