@@ -12,11 +12,11 @@ namespace {
 // content widget inside a scroll area that becomes the container's only child.
 // The container, the layout tree and every object name stay as the form made
 // them; the widgets only gain the content widget as their new parent.
-QScrollArea *WrapInScrollArea(QWidget *container)
+void WrapInScrollArea(QWidget *container)
 {
     QLayout *layout = container->layout();
     if (!layout)
-        return nullptr;
+        return;
     // Born inside the window, so that moving the widgets keeps them where they
     // are in the window's tab order.
     auto *content = new QWidget(container);
@@ -38,7 +38,6 @@ QScrollArea *WrapInScrollArea(QWidget *container)
     auto *outer = new QGridLayout(container);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area, 0, 0);
-    return area;
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ QScrollArea *WrapInScrollArea(QWidget *container)
 // The form's minimum widths and heights add up to more than a laptop screen:
 // the pages whose controls need that room, and the dock's tree with the status
 // panel, scroll instead of growing the window. The graph, data, home and
-// inventory pages hold one view each that scrolls or scales by itself.
+// inventory pages are filled by a view that scrolls or scales by itself.
 void MainWindow::AddScrollAreas()
 {
     for (QWidget *container : std::initializer_list<QWidget *>{

@@ -220,7 +220,7 @@ private slots:
         for (int i = 0; i < loggers; ++i)
             Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4%1").arg(100 + i), 0x01, 0x0101));
         m_window->UpdateControls();
-        // Shown by the reassessment and the production code; they must fit too.
+        // Hidden by the constructor and the refresh, shown by other modes: they must fit too.
         m_window->ui->m_groupBoxRecoverMode->show();
         m_window->ui->m_pushButtonRefreshVXL->show();
         m_window->show();
