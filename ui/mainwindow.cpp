@@ -30,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     CWebPage::AllowEngineAsRoot();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    AddScrollAreas();
     setAcceptDrops(true);
     ui->m_lineEditConfPassword->setReadOnly(false);
     UpdateWindowTitle();

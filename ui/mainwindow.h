@@ -9,7 +9,8 @@
 // (home web page), mainwindow_actions.cpp (shell actions), mainwindow_graph.cpp
 // (graph and data table), mainwindow_documents.cpp (documents, configuration,
 // automatic saving), mainwindow_service.cpp (calibration, production, firmware),
-// mainwindow_useradmin.cpp (user administration, template buttons, about box).
+// mainwindow_useradmin.cpp (user administration, template buttons, about box),
+// mainwindow_scroll.cpp (scroll areas around the large pages and the dock).
 #pragma once
 
 #include "app/mainwindowlink.h"
@@ -238,6 +239,7 @@ private:
 
     // Construction slices.
     void TrimFormToEdition();
+    void AddScrollAreas();
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();
