@@ -1,12 +1,13 @@
 // Preferences dialog: construction, first-run defaults and graph themes.
 #include "settings/csettings.h"
 
+#include "app/loggerstruct.h"
 #include "app/settingstruct.h"
 
 #include <QWidget>
 
 CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *logger)
-    : QDialog(qobject_cast<QWidget *>(parent)), m_settings(settings), m_logger(logger)
+    : QDialog(qobject_cast<QWidget *>(parent)), m_settings(settings), m_loggerId(logger ? logger->recordId : 0)
 {
     setObjectName(QStringLiteral("CSettings"));
 }

@@ -32,5 +32,7 @@ public:
 
 private:
     settingStruct *m_settings;
-    loggerStruct *m_logger;
+    // The logger the dialog was opened for, by record id: the dialog's event loop
+    // may change the logger list, so no pointer into it is kept.
+    quint64 m_loggerId = 0;
 };
