@@ -1,10 +1,12 @@
 // A main window as the application object sees it: records every call.
 #pragma once
 
+#include "app/cmainapp.h"
 #include "app/mainwindowlink.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -54,5 +56,15 @@ public:
         const QStringList taken = calls;
         calls.clear();
         return taken;
+    }
+
+    // An application object with this window as parent; its timers are held, so
+    // the test drives the tick itself.
+    CMainApp *MakeApp()
+    {
+        auto *app = new CMainApp(this);
+        app->m_timer1Sec->stop();
+        app->m_timer->stop();
+        return app;
     }
 };

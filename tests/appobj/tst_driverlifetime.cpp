@@ -37,9 +37,7 @@ private slots:
     void init()
     {
         m_window = new FakeWindow;
-        m_app = new CMainApp(m_window);
-        m_app->m_timer1Sec->stop();
-        m_app->m_timer->stop();
+        m_app = m_window->MakeApp();
     }
 
     void cleanup()
