@@ -32,6 +32,13 @@ bool ReadTrailer(const QByteArray &data, qint64 offset, QDateTime *readTime, QSt
     in >> time;
     if (in.status() != QDataStream::Ok)
         return false;
+    // A read time of the loggers' era in local time, or the empty one: record
+    // words that happen to parse as a date-time are no trailer.
+    const bool empty = !time.date().isValid() && !time.time().isValid();
+    const bool plausible = time.isValid() && time.timeSpec() == Qt::LocalTime && time.date().year() >= 2000
+        && time.date().year() <= 2255;
+    if (!empty && !plausible)
+        return false;
     const qint64 at = in.device()->pos();
     QString note;
     if (tail.mid(at) != kEmptyText) {
@@ -61,17 +68,7 @@ bool Cq4Mu::SaveLoggerFile(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
-    // A graph range cuts the working header; the file keeps the whole recording
-    // (the header kept before the cut) and the range stays applied on screen.
-    const QByteArray working = Vexlo;
-    if (m_rangeApplied)
-        Vexlo = m_vexloBackup;
-    const bool ok = WriteDataFile(&file);
-    if (m_rangeApplied) {
-        m_vexloBackup = Vexlo;
-        Vexlo = working;
-    }
-    if (!ok || !file.commit())
+    if (!WriteDataFile(&file) || !file.commit())
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     qDebug() << "SaveLoggerFile: done";
     return true;
@@ -80,21 +77,27 @@ bool Cq4Mu::SaveLoggerFile(const QString &path)
 bool Cq4Mu::WriteDataFile(QIODevice *device)
 {
     m_errorText.clear();
+    // A graph range cuts the working header: the file takes the header kept before
+    // the cut, and the range stays applied on screen.
+    QByteArray header = m_rangeApplied ? m_vexloBackup : Vexlo;
     // The file stores the whole recording together with its reassessment range.
-    if (U32(reassessmentFlags) & 1u) {
-        SetU16(recNb, m_fileRecNb);
-        SetClock(recStartTime, m_fileStartClock);
-        SetClock(recStopTime, m_fileStopClock);
+    const quint32 flags = quint32(quint8(header.at(reassessmentFlags)));
+    if (flags & 1u) {
+        header[recNb] = char(m_fileRecNb & 0xFF);
+        header[recNb + 1] = char(m_fileRecNb >> 8);
+        m_fileStartClock.ToBytes(&header, recStartTime);
+        m_fileStopClock.ToBytes(&header, recStopTime);
     }
-    const int count = U16(recNb);
+    const int count = quint8(header.at(recNb)) | (quint8(header.at(recNb + 1)) << 8);
     if (count > RecordWordsPresent())
         return Fail(tr("The recording holds fewer records than its header says."));
 
     QDataStream out(device);
     out.setVersion(kStreamVersion);
-    out.writeRawData(Vexlo.constData(), Size);
+    out.writeRawData(header.constData(), Size);
     out.writeRawData(QByteArray(RecordsStart - Size, char(0xFF)).constData(), RecordsStart - Size);
-    out.writeRawData(m_image.constData() + RecordsStart, 2 * count);
+    if (count > 0)
+        out.writeRawData(m_image.constData() + RecordsStart, 2 * count);
     // Always a read time, an invalid one too: readers find the date-time, then the text.
     out << (m_readTime.isValid() ? QDateTime(m_readTime.date(), m_readTime.time(), Qt::LocalTime) : QDateTime());
     if (m_graphText.isEmpty())

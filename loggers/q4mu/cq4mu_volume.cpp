@@ -70,7 +70,7 @@ bool Cq4Mu::LoadFromLogger(const QString &path)
         return Fail(tr("The memory file %1 is too short.").arg(path));
     }
     const int words = quint8(image.at(recNb)) | (quint8(image.at(recNb + 1)) << 8);
-    if (RecordsStart + 2 * qint64(words) > image.size())
+    if (words > 0 && RecordsStart + 2 * qint64(words) > image.size())
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
 
     m_image = image;
