@@ -261,6 +261,32 @@ private slots:
         QCOMPARE(driver.U16(64), quint16(5));  // the range stays on screen
     }
 
+    // A reassessment applied to a logger read from its volume: the file still
+    // holds the whole recording and its range.
+    void volumeReadWithAReassessmentSavesTheWholeRecording()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Mu"));
+        volume.Write(QStringLiteral("LOG1.VXL"), Header(Words(100)));
+        Cq4Mu driver(nullptr);
+        QVERIFY(driver.LoadFromLogger(volume.FilePath(QStringLiteral("LOG1.VXL"))));
+        driver.SetU32(756, 1);
+        driver.SetU16(760, 10);
+        driver.SetU16(762, 19);
+        driver.SetReassessment();
+        QCOMPARE(driver.U16(64), quint16(10));
+        QVERIFY(driver.SaveLoggerFile(Path("v.vxl")));
+        const QByteArray file = ReadFile(Path("v.vxl"));
+        QCOMPARE(file.size(), 1024 + 200 + kReadTime.size() + kEmptyText.size());
+        QCOMPARE(file.mid(48, 16), QByteArray(Header(Words(100))).mid(48, 16));
+        QCOMPARE(quint8(file.at(64)), quint8(100));
+        Cq4Mu reader(nullptr);
+        QVERIFY(reader.LoadLoggerFile(Path("v.vxl"), false));
+        QCOMPARE(reader.U16(64), quint16(10));
+        QVERIFY(reader.LoadLoggerFile(Path("v.vxl"), true));
+        QCOMPARE(reader.U16(64), quint16(100));
+    }
+
     void failedSaveKeepsTheOldFile()
     {
         QVERIFY(WriteFile(Path("keep.vxl"), "old"));

@@ -95,6 +95,22 @@ private slots:
         QCOMPARE(driver.m_readTime, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::LocalTime));
     }
 
+    void oversizedMemoryIsReadOnlyAsFarAsRecordsGo()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Mu"));
+        Bytes image = Header(T14({2000, 2100}));
+        image.Fill(1028, 300000, char(0xFF));
+        volume.Write(QStringLiteral("LOG1.VXL"), image);
+        Cq4Mu driver(nullptr);
+        QVERIFY(driver.LoadFromLogger(volume.FilePath(QStringLiteral("LOG1.VXL"))));
+        QCOMPARE(driver.m_image.size(), 1024 + 2 * 0xFFFF);
+        loggerStruct logger;
+        driver.CopyQ4Mu2Log(&logger);
+        QVERIFY(driver.FillData(&logger, false));
+        QCOMPARE(logger.dataY.first(), (QList<double>{20.0, 21.0}));
+    }
+
     void stopTimeRepair_data()
     {
         QTest::addColumn<quint32>("status");
