@@ -62,6 +62,17 @@ void TakeExtremes(double value, int index, double *highest, double *lowest, qint
     }
 }
 
+// Extremes start at the opposite ends of the measuring range, with no sample.
+void ResetExtremes(loggerStruct *logger)
+{
+    logger->maxValue1 = logger->rangeLow1;
+    logger->minValue1 = logger->rangeHigh1;
+    logger->maxValue2 = logger->rangeLow2;
+    logger->minValue2 = logger->rangeHigh2;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+}
+
 }  // namespace
 
 int Cq4Mu::RecordWordsPresent() const
@@ -168,12 +179,7 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
     const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
     const quint32 step = U32(samplingInterval);
 
-    logger->maxValue1 = logger->rangeLow1;
-    logger->minValue1 = logger->rangeHigh1;
-    logger->maxValue2 = logger->rangeLow2;
-    logger->minValue2 = logger->rangeHigh2;
-    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    ResetExtremes(logger);
 
     const Layout layout = RecordLayout(logger->modelName);
     const bool twoWords = layout == Layout::B || layout == Layout::C || layout == Layout::D;
@@ -445,12 +451,7 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
 
 void Cq4Mu::RecalculateMinMax(loggerStruct *logger)
 {
-    logger->maxValue1 = logger->rangeLow1;
-    logger->minValue1 = logger->rangeHigh1;
-    logger->maxValue2 = logger->rangeLow2;
-    logger->minValue2 = logger->rangeHigh2;
-    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    ResetExtremes(logger);
     if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
         return;
     // Extremes in degrees Celsius and averages in the display unit, as decoded.

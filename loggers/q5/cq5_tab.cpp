@@ -57,14 +57,16 @@ QString Text(const loggerStruct *l, int offset, int length)
     return QString::fromLatin1(field, int(qstrnlen(field, length)));
 }
 
-// Copies at most length - 1 Latin-1 bytes and the zero after them.
+// Copies at most length - 1 Latin-1 bytes, ends them with a zero (a shorter new
+// text never shows the tail of the old one) and zeroes the field's last byte;
+// zeroPadded clears the whole field first.
 void SetText(loggerStruct *l, int offset, int length, const QString &text, bool zeroPadded)
 {
     const QByteArray bytes = text.toLatin1().left(length - 1);
     if (zeroPadded)
         std::memset(l->loggerInternal.bytes + offset, 0, length);
     std::memcpy(l->loggerInternal.bytes + offset, bytes.constData(), bytes.size());
-    l->loggerInternal.bytes[offset + (zeroPadded ? length - 1 : bytes.size())] = 0;
+    l->loggerInternal.bytes[offset + bytes.size()] = 0;
     l->loggerInternal.bytes[offset + length - 1] = 0;
 }
 
@@ -79,6 +81,29 @@ void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
     const int index = tabs->indexOf(page);
     if (index >= 0)
         tabs->setTabEnabled(index, enabled);
+}
+
+// The first channel's alarm widgets, level by level (HH, H, L, LL).
+struct FirstChannel {
+    QCheckBox *enable[4];
+    QDoubleSpinBox *limit[4];
+    QSlider *slider[4];
+    QDateTimeEdit *delay[4];
+    QDateTimeEdit *total[4];
+};
+
+FirstChannel Widgets(Ui::MainWindow *ui)
+{
+    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+             ui->m_checkBoxConfAlarm_IT_LL},
+            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
+             ui->m_spinBoxConfAlarm_IT_LL},
+            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+             ui->m_horizontalSlider_IT_LL},
+            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
+            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
 }
 
 }  // namespace
@@ -98,30 +123,21 @@ void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceDescription->setText(Text(logger, description, descriptionLength));
     logger->reportSerialNumber = Text(logger, name, nameLength);
 
-    QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-                             ui->m_checkBoxConfAlarm_IT_LL};
+    const FirstChannel first = Widgets(ui);
     QCheckBox *humEnables[4] = {ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H,
                                 ui->m_checkBoxConfAlarm_IH_L, ui->m_checkBoxConfAlarm_IH_LL};
     QCheckBox *extEnables[4] = {ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H,
                                 ui->m_checkBoxConfAlarm_ET_L, ui->m_checkBoxConfAlarm_ET_LL};
-    QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
-                                 ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
-    QSlider *sliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-                           ui->m_horizontalSlider_IT_LL};
-    QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-                                ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
-    QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-                                ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
     const quint16 bits = U16(logger, alarmEnable);
     const quint16 humBits = U16(logger, humAlarmEnable);
     const quint16 extBits = U16(logger, extAlarmEnable);
     const QDateTime midnight = LoggerClock::Sec2TimeControl(0);
     for (int k = 0; k < 4; ++k) {
-        enables[k]->setChecked(bits & (1u << k));
-        limits[k]->setValue(Double(logger, alarmLimit + 8 * k) / 100.0);
-        sliders[k]->setValue(int(limits[k]->value()));
-        delays[k]->setDateTime(midnight.addSecs(U32(logger, alarmDelay + 4 * k)));
-        totals[k]->setDateTime(midnight.addSecs(U32(logger, alarmTotal + 4 * k)));
+        first.enable[k]->setChecked(bits & (1u << k));
+        first.limit[k]->setValue(Double(logger, alarmLimit + 8 * k) / 100.0);
+        first.slider[k]->setValue(int(first.limit[k]->value()));
+        first.delay[k]->setDateTime(midnight.addSecs(U32(logger, alarmDelay + 4 * k)));
+        first.total[k]->setDateTime(midnight.addSecs(U32(logger, alarmTotal + 4 * k)));
         humEnables[k]->setChecked(humBits & (1u << k));
         extEnables[k]->setChecked(extBits & (1u << k));
     }
@@ -158,21 +174,14 @@ void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
     // The first temperature channel is always there; the external and humidity
     // channels the image names stay.
     quint32 flags = U32(logger, options) | (1u << 24);
-    const QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
-                                   ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
-    const QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
-                                       ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
-    const QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-                                      ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
-    const QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-                                      ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
+    const FirstChannel first = Widgets(ui);
     quint16 bits = 0x0080;
     for (int k = 0; k < 4; ++k) {
-        if (enables[k]->isChecked())
+        if (first.enable[k]->isChecked())
             bits |= quint16(1u << k);
-        SetDouble(logger, alarmLimit + 8 * k, limits[k]->value() * 100.0);
-        SetU32(logger, alarmDelay + 4 * k, timeOfDay(delays[k]));
-        SetU32(logger, alarmTotal + 4 * k, timeOfDay(totals[k]));
+        SetDouble(logger, alarmLimit + 8 * k, first.limit[k]->value() * 100.0);
+        SetU32(logger, alarmDelay + 4 * k, timeOfDay(first.delay[k]));
+        SetU32(logger, alarmTotal + 4 * k, timeOfDay(first.total[k]));
     }
     SetU16(logger, alarmEnable, bits);
     SetU32(logger, interval, step);

@@ -4,6 +4,7 @@
 
 #include "kit/fakevolume.h"
 #include "loggers/q4mu/cq4mu.h"
+#include "q4lcdimage.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,20 +15,7 @@ namespace Q4MuImage {
 constexpr quint32 OneChannel = 0x01000000;   // bit 24: case A
 constexpr quint32 TwoChannels = 0x04000000;  // bit 26: case B (or D, newer firmware)
 
-// The BCD clock record of a wall-clock date-time (bytes in header order).
-inline QByteArray ClockBytes(int year, int month, int day, int hour, int minute, int second, int weekday)
-{
-    auto bcd = [](int v) { return char(((v / 10) << 4) | (v % 10)); };
-    QByteArray b(8, 0);
-    b[0] = bcd(year - 2000);
-    b[2] = bcd(day);
-    b[3] = bcd(month);
-    b[4] = bcd(hour);
-    b[5] = char(weekday);
-    b[6] = bcd(second);
-    b[7] = bcd(minute);
-    return b;
-}
+using Q4LcdImage::ClockBytes;
 
 inline QByteArray ClockBytes(const QDateTime &t)
 {
