@@ -287,6 +287,20 @@ private slots:
         QCOMPARE(reader.U16(64), quint16(100));
     }
 
+    // A header count raised after loading never reaches into the trailer.
+    void decodingNeverReadsTheTrailer()
+    {
+        QVERIFY(WriteFile(Path("t.vxl"), QByteArray(Header(Words(10))) + kReadTime + kEmptyText));
+        Cq4Mu driver(nullptr);
+        QVERIFY(driver.LoadLoggerFile(Path("t.vxl"), true));
+        driver.SetU16(64, 19);
+        loggerStruct logger;
+        driver.CopyQ4Mu2Log(&logger);
+        QVERIFY(driver.FillData(&logger, true));
+        QCOMPARE(logger.dataY.first().size(), 10);
+        QVERIFY(!driver.SaveLoggerFile(Path("t2.vxl")));
+    }
+
     void failedSaveKeepsTheOldFile()
     {
         QVERIFY(WriteFile(Path("keep.vxl"), "old"));
