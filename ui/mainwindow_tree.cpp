@@ -65,8 +65,7 @@ MainWindow::TreeEntry MainWindow::DescribeLogger(const loggerStruct &logger) con
         entry.serial = driver->SerialNumber();
         entry.hasRecords = driver->RecordCountField() != 0;
         entry.channels = driver->TreeChannels();
-        if (!entry.channels.isEmpty())
-            entry.alarmWord = entry.channels.first().alarmWord;
+        entry.alarmWord = driver->TreeAlarmWord();
     }
     return entry;
 }

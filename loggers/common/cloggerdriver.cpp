@@ -96,3 +96,9 @@ bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
 {
     return Fail(tr("This logger family has no data file."));
 }
+
+quint16 CLoggerDriver::TreeAlarmWord() const
+{
+    const QList<loggerTreeChannel> channels = TreeChannels();
+    return channels.isEmpty() ? 0 : channels.first().alarmWord;
+}

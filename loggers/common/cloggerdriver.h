@@ -104,6 +104,10 @@ public:
     // Settings of a driver without an application object (tools, tests).
     settingStruct m_detachedSettings;
 
+    // Alarm word whose reached levels the logger's own tree row shows; by default
+    // that of its first channel row.
+    virtual quint16 TreeAlarmWord() const;
+
 protected:
     CMainApp *App() const;
     const settingStruct *Settings() const;

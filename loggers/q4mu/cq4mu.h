@@ -1,7 +1,116 @@
-// The q4Mu logger driver.
+// The q4Mu family driver: one object per loaded q4Mu logger (internal temperature,
+// humidity and the "HT" models with a probe and an ambient sensor) or q4Mu data
+// file. It keeps the logger's 784-byte header in Vexlo and the whole memory or
+// file image, decodes both channels into the logger record, reads and writes the
+// logger's volume and command file and the program's own data file, and fills the
+// configuration tab.
+//
+// The .cpp is split by area: cq4mu.cpp (object and header access), cq4mu_volume.cpp
+// (detection, memory file, battery), cq4mu_cmd.cpp (header and command writes,
+// verify, live readout), cq4mu_decode.cpp (decoding, statistics, alarms, ranges),
+// cq4mu_datafile.cpp (data file), cq4mu_tab.cpp (configuration tab, the only slice
+// that touches widgets).
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/loggerclock.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+
+// Byte offsets of the q4Mu header (little-endian numbers, floats IEEE single).
+namespace q4MuHeader {
+constexpr int Size = 784;
+constexpr int marker = 0;
+constexpr int loggerType = 1;
+constexpr int firmwareMajor = 2;
+constexpr int firmwareMinor = 3;
+constexpr int currentTrip = 4;
+constexpr int maxTrip = 6;
+constexpr int status = 8;
+constexpr int samplingInterval = 12;
+constexpr int startDelay = 16;
+constexpr int stopDelay = 20;          // in stored words, not seconds
+constexpr int startTime = 24;
+constexpr int stopTime = 32;
+constexpr int mktEnergy = 40;
+constexpr int startTempDelay = 44;     // minutes
+constexpr int startTemp = 46;
+constexpr int recStartTime = 48;
+constexpr int recStopTime = 56;
+constexpr int recNb = 64;              // record words, not samples
+constexpr int recNbMax = 66;
+constexpr int intTemp = 68;            // q4MuChannel of channel 1
+constexpr int intHum = 148;            // q4MuChannel of channel 2
+constexpr int reserved228 = 228;
+constexpr int startButtonDelay = 230;
+constexpr int language = 231;
+constexpr int decimalMark = 232;
+constexpr int calDate = 233;           // day, month, year - 2000
+constexpr int calDueDate = 236;
+constexpr int csvSeparator = 239;
+constexpr int pdfSize = 240;
+constexpr int modelName = 244;         constexpr int modelNameLength = 17;
+constexpr int serialNumber = 261;      constexpr int serialNumberLength = 17;
+constexpr int description = 278;       constexpr int descriptionLength = 33;
+constexpr int password = 311;          constexpr int passwordLength = 17;
+constexpr int firmwareRevision = 328;
+constexpr int timeZone = 329;
+constexpr int batteryVoltage = 330;    // hundredths of a volt
+constexpr int configByte = 332;
+constexpr int bookmarkCount = 333;
+constexpr int bookmarkRecord = 334;    // 8 x u16 sample indices
+constexpr int bookmarkSlots = 8;
+constexpr int batteryUsage = 350;
+constexpr int pdf = 352;               // q4MuPdfPage of the first page
+constexpr int pdf2 = 554;
+constexpr int pdfPageSize = 202;
+constexpr int graphHeight = pdf + 8;
+constexpr int barWidth = pdf + 134;
+constexpr int reassessmentFlags = 756;
+constexpr int reassessmentStart = 760;
+constexpr int reassessmentStop = 762;
+constexpr int startedBy = 764;         constexpr int startedByLength = 12;
+constexpr int configDate = 776;
+constexpr int batteryPercent = 782;
+constexpr int RecordsStart = 1024;     // records: 16-bit words, high byte first
+
+// Bits of the status word.
+constexpr quint32 StatusRunning = 1u << 0;
+constexpr quint32 StatusStartDelay = 1u << 1;
+constexpr quint32 StatusStopKept = 1u << 6;    // logger state: its stop time stands
+constexpr quint32 StatusFahrenheit = 1u << 8;
+constexpr quint32 StatusIntTemp = 1u << 24;
+constexpr quint32 StatusExtProbe = 1u << 25;
+constexpr quint32 StatusHumidity = 1u << 26;
+constexpr quint32 StatusOneChannel = 1u << 27;
+// The empty-recording mark of the 16-bit MKT field (no samples, no value).
+constexpr qint16 NoMktValue = -32768;
+}  // namespace q4MuHeader
+
+// Offsets inside one 80-byte channel record.
+namespace q4MuChannel {
+constexpr int Size = 80;
+constexpr int sensorBits = 0;
+constexpr int lastValue = 4;
+constexpr int rangeLow = 6;
+constexpr int rangeHigh = 8;
+constexpr int minValue = 10;
+constexpr int avgValue = 12;
+constexpr int maxValue = 14;
+constexpr int mkt = 16;
+constexpr int alarmLimit = 18;    // 4 x i16 HH, H, L, LL
+constexpr int alarmDelay = 26;    // 4 x u16
+constexpr int alarmTotal = 34;    // 4 x u16
+constexpr int alarmCounter = 42;  // 4 x u16
+constexpr int alarmFlags = 50;
+constexpr int calibCoef = 52;     // 7 x float
+constexpr quint16 AlarmReachedMask = 0x0F00;
+constexpr quint16 AlarmStatementOfAccuracy = 1u << 5;
+constexpr quint16 AlarmRawData = 1u << 14;
+}  // namespace q4MuChannel
 
 class Cq4Mu : public CLoggerDriver
 {
@@ -10,17 +119,154 @@ class Cq4Mu : public CLoggerDriver
 public:
     explicit Cq4Mu(QObject *parent);
 
+    // Record layouts of the memory, chosen from the status word, the model and the
+    // firmware generation.
+    enum class Layout { A, B, C, D, E, F };
+    // Word rules of the record words.
+    enum class WordRule { T14, U, S15, M15 };
+
     quint16 FamilyCode() const override { return LoggerType::q4Mu; }
-    bool SearchForLogger() override;
-    bool LoadFromLogger(const QString &path) override;
-    void CopyQ4Mu2Log(loggerStruct *logger);
     void CopyToLog(loggerStruct *logger) override { CopyQ4Mu2Log(logger); }
-    bool FillData(loggerStruct *logger, bool raw) override;
     QString ModelName() const override;
     QString SerialNumber() const override;
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
+    quint16 TreeAlarmWord() const override;
+    QString LiveTemperatureText() const override { return m_liveTempText; }
+    QString LiveHumidityText() const override { return m_liveHumText; }
+
+    // --- clock records and duration editors ---
+    static QDateTime Rtcc2DateTimeControl(q4MuRtccTimeDate record);
+    static q4MuRtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
+    static QDateTime Sec2TimeControl(int seconds);
+    static int DateTimeControl2Sec(const QDateTime &duration);
+
+    // --- header access (little-endian, never outside the header) ---
+    quint8 U8(int offset) const;
+    quint16 U16(int offset) const;
+    qint16 S16(int offset) const { return qint16(U16(offset)); }
+    quint32 U32(int offset) const;
+    void SetU8(int offset, quint8 value);
+    void SetU16(int offset, quint16 value);
+    void SetS16(int offset, qint16 value) { SetU16(offset, quint16(value)); }
+    void SetU32(int offset, quint32 value);
+    // A text field up to its first zero byte, never past the field: UTF-8 when the
+    // bytes are valid UTF-8, else Latin-1.
+    QString Text(int offset, int fieldLength) const;
+    q4MuRtccTimeDate Clock(int offset) const;
+    void SetClock(int offset, const q4MuRtccTimeDate &record);
+    // Offset of a field of channel 0 (intTemp) or 1 (intHum).
+    static int Ch(int channel, int field) { return (channel == 0 ? q4MuHeader::intTemp : q4MuHeader::intHum) + field; }
+
+    // --- model rules ---
+    static bool IsHtModel(const QString &modelName);
+    bool IsNewerGeneration(const QString &modelName) const;
+    // 16-bit words per sample from the status word (0 when no layout bit is set).
+    int WordsPerSample() const;
+    // Channels per sample by the sensors fitted; the reassessment counts with it.
+    int ChannelCount(const QString &modelName) const;
+    Layout RecordLayout(const QString &modelName) const;
+    static double DecodeWord(quint16 word, WordRule rule, bool raw);
+
+    // --- volume detection and memory file ---
+    bool SearchForLogger() override;
+    bool LoadFromLogger(const QString &path) override;
+    void PatchStopTimeError();
+    quint16 PatchRecNbError(int count);
+    void MeasureBatteryCapacity();
+    QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
+
+    // --- commands, clock and write-verify ---
+    bool Save2Logger(const QString &path);
+    bool SaveCmd2Logger(const QString &path, const QString &line);
+    bool SyncRTC(loggerStruct *logger);
+    bool StopLogger(loggerStruct *logger);
+    bool TurnOffLogger(loggerStruct *logger);
+    void Copy_Vexlo2vexloMem();
+    bool Compare_Vexlo2VexloMem(int length);
+    bool CheckLoggerRTC();
+    bool ReadLoggerCMD(const QString &path) override;
+    QString FormatTempToString(double celsius) const;
+    QDateTime ConfiguredZoneNow() const;
+
+    // --- decoding, statistics and alarms ---
+    void CopyQ4Mu2Log(loggerStruct *logger);
+    bool FillData(loggerStruct *logger, bool raw) override;
+    void AlarmManager(loggerStruct *logger);
+    void AlarmHumManager(loggerStruct *logger);
+    void ReassessAlarmAndStats(loggerStruct *logger);
+    void SetReassessment();
+    bool SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
+    void RecalculateMinMax(loggerStruct *logger);
+    void Save_Vexlo();
+    void Restore_Vexlo();
+    QDateTime CreateStartTimeFromVirginLogger(loggerStruct *logger);
+
+    // --- data file ---
+    bool SaveLoggerFile(const QString &path) override;
+    bool LoadLoggerFile(const QString &path, bool raw) override;
+    // Header, fill, records and trailer as the data file holds them.
+    bool WriteDataFile(QIODevice *device);
+
+    // --- configuration tab ---
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+    QString CalculateDurationMax(int interval, int channelCount);
+    QString GetSensorInfo() const;
+    void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
+
+    // --- members ---
+    QString m_pdfPath;
+    QString m_savedFilePath;
+    int m_pdfSize = 0;
+    QString pdfGraphBegining, pdfGraphBegining2, pdfGraphBar, pdfGraphBar2, pdfGraphSquare, pdfGraphSquare2;
+    QByteArray vexloMem;        // snapshot for the read-back after a configuration
+    QByteArray m_vexloBackup;   // whole-recording header while a graph range is applied
+    int m_graphMin = 0;
+    int m_graphMax = 0;
+    int m_graphStep = 0;
+    QDateTime m_pdfGraph1From, m_pdfGraph1To, m_pdfGraph2From, m_pdfGraph2To;
+    double m_pdfGraph1Top = 0, m_pdfGraph1Bottom = 0, m_pdfGraph2Top = 0, m_pdfGraph2Bottom = 0;
+    bool m_pdfGraph1UseRange = false;
+    bool m_pdfGraph2UseRange = false;
+    double m_liveTemp = 0;
+    double m_liveHum = 0;
+    QString m_liveTempText;
+    QString m_liveHumText;
+    QDateTime m_loggerClock;
+    quint16 m_fileRecNb = 0;     // the whole recording's record words
+    QDateTime m_fileStartTime;
+    QDateTime m_fileStopTime;
+    QDateTime m_readTime;
+    QString m_graphText;
+    bool m_alarmRecalcRequest = false;
+    QByteArray m_image;          // whole memory file or data file
+    int m_histBins[24] = {};
+    QString m_histMaxText;
+    QString m_histRangeText;
+    QString m_cmdText;
+    QString m_tripDurationText;
+    double m_f0 = 0;
 
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Mu = this; }
+
+private:
+    void SetUpdatingControls(bool on);
+    // Takes the header's count and clocks as those of the whole recording.
+    void RememberWholeRecording();
+    // Record words of the whole recording present in the image (never the trailer).
+    int RecordWordsPresent() const;
+    quint16 RecordWord(int index) const;
+    // Samples the series hold, without the copied point of a one-sample recording.
+    int SamplesIn(const QList<double> &series) const;
+    void EvaluateChannel(int channel, const QList<double> &series, bool temperature);
+    bool RangeFitsRecording() const;
+    void ClearStoredRange();
+
+    q4MuRtccTimeDate m_fileStartClock;
+    q4MuRtccTimeDate m_fileStopClock;
+    int m_recordWords = -1;      // words of the recording in a data file; -1: the whole image
+    bool m_rangeApplied = false;
+    bool m_copiedPoint = false;  // the series end with the copy of a single sample
+    bool m_readBack = false;     // a read-back succeeded since the last snapshot
 };

@@ -1,7 +1,39 @@
-// The Q5 driver.
+// The Q5 driver: the image file, and the configuration tab shown from the image
+// and read back into it.
 #include "loggers/q5/cq5.h"
 
+#include "loggers/common/loggerclock.h"
+
+#include <QFile>
+
+using namespace q5Image;
+
 CQ5::CQ5(QObject *parent)
-    : CLoggerDriver(parent, 784)
+    : CLoggerDriver(parent, 0)
 {
+}
+
+bool CQ5::LoadLogger(const QString &path, loggerStruct *logger)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(tr("Cannot open the Q5 image %1.").arg(path));
+    const QByteArray bytes = file.read(Size);
+    file.close();
+    if (bytes.size() < Size)
+        return Fail(tr("The Q5 image %1 is too short (%2 of %3 bytes).").arg(path).arg(bytes.size()).arg(Size));
+    memcpy(logger->loggerInternal.bytes, bytes.constData(), Size);
+    return true;
+}
+
+quint64 CQ5::DateTimeControl2Rtcc(const QDateTime &dateTime)
+{
+    const QDate d = dateTime.date();
+    const QTime t = dateTime.time();
+    const quint8 b[8] = {quint8((d.year() + 48) & 0xFF), 0, quint8(d.day()), quint8(d.month()),
+                         quint8(t.hour()), quint8(d.dayOfWeek()), quint8(t.second()), quint8(t.minute())};
+    quint64 word = 0;
+    for (int i = 7; i >= 0; --i)
+        word = (word << 8) | b[i];
+    return word;
 }

@@ -1,0 +1,197 @@
+// q4Mu driver: the program's own data file (header, fill, records, read time and
+// the text on the graph) and the repairs of old files on loading.
+#include "loggers/q4mu/cq4mu.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+using namespace q4MuHeader;
+
+namespace {
+
+// Pinned so the trailer's bytes (date-time and string forms) stay the same
+// whichever Qt the program is built with.
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+// Far beyond any header, full memory and text: a larger file is no q4Mu data file.
+constexpr qint64 kLargestDataFile = 16 * 1024 * 1024;
+// The empty text: a zero-terminated empty byte string.
+const QByteArray kEmptyText("\0\0\0\1\0", 5);
+
+// Reads the trailer at offset: the read time, then the text. True when it is
+// exactly what a data file ends with (nothing missing, nothing after it).
+bool ReadTrailer(const QByteArray &data, qint64 offset, QDateTime *readTime, QString *text)
+{
+    if (offset < 0 || offset > data.size())
+        return false;
+    const QByteArray tail = QByteArray::fromRawData(data.constData() + offset, int(data.size() - offset));
+    QDataStream in(tail);
+    in.setVersion(kStreamVersion);
+    QDateTime time;
+    in >> time;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // A read time of the loggers' era in local time, or the empty one: record
+    // words that happen to parse as a date-time are no trailer.
+    const bool empty = !time.date().isValid() && !time.time().isValid();
+    const bool plausible = time.isValid() && time.timeSpec() == Qt::LocalTime && time.date().year() >= 2000
+        && time.date().year() <= 2255;
+    if (!empty && !plausible)
+        return false;
+    const qint64 at = in.device()->pos();
+    QString note;
+    if (tail.mid(at) != kEmptyText) {
+        // The string's byte length must fill the rest exactly.
+        quint32 length = 0;
+        in >> length;
+        if (in.status() != QDataStream::Ok || (length != 0xFFFFFFFF && qint64(length) != tail.size() - at - 4))
+            return false;
+        in.device()->seek(at);
+        in >> note;
+        if (in.status() != QDataStream::Ok || !in.atEnd())
+            return false;
+    }
+    if (readTime)
+        *readTime = time.isValid() ? LoggerClock::LocalDateTime(time.date(), time.time()) : QDateTime();
+    if (text)
+        *text = note;
+    return true;
+}
+
+}  // namespace
+
+bool Cq4Mu::SaveLoggerFile(const QString &path)
+{
+    qDebug().noquote() << QStringLiteral("SaveLoggerFile: %1").arg(path);
+    m_savedFilePath = path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(tr("Cannot create %1.").arg(path));
+    if (!WriteDataFile(&file) || !file.commit())
+        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    qDebug() << "SaveLoggerFile: done";
+    return true;
+}
+
+bool Cq4Mu::WriteDataFile(QIODevice *device)
+{
+    m_errorText.clear();
+    // A graph range cuts the working header: the file takes the header kept before
+    // the cut, and the range stays applied on screen.
+    QByteArray header = m_rangeApplied ? m_vexloBackup : Vexlo;
+    // The file stores the whole recording together with its reassessment range.
+    const quint32 flags = quint32(quint8(header.at(reassessmentFlags)));
+    if (flags & 1u) {
+        header[recNb] = char(m_fileRecNb & 0xFF);
+        header[recNb + 1] = char(m_fileRecNb >> 8);
+        m_fileStartClock.ToBytes(&header, recStartTime);
+        m_fileStopClock.ToBytes(&header, recStopTime);
+    }
+    const int count = quint8(header.at(recNb)) | (quint8(header.at(recNb + 1)) << 8);
+    if (count > RecordWordsPresent())
+        return Fail(tr("The recording holds fewer records than its header says."));
+
+    QDataStream out(device);
+    out.setVersion(kStreamVersion);
+    out.writeRawData(header.constData(), Size);
+    out.writeRawData(QByteArray(RecordsStart - Size, char(0xFF)).constData(), RecordsStart - Size);
+    if (count > 0)
+        out.writeRawData(m_image.constData() + RecordsStart, 2 * count);
+    // Always a read time, an invalid one too: readers find the date-time, then the text.
+    out << (m_readTime.isValid() ? QDateTime(m_readTime.date(), m_readTime.time(), Qt::LocalTime) : QDateTime());
+    if (m_graphText.isEmpty())
+        out.writeRawData(kEmptyText.constData(), int(kEmptyText.size()));
+    else
+        out << m_graphText;
+    return out.status() == QDataStream::Ok;
+}
+
+bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(tr("Cannot open %1.").arg(path));
+    if (file.size() > kLargestDataFile)
+        return Fail(tr("The data file %1 is too large for a q4Mu recording.").arg(path));
+    const QByteArray data = file.readAll();
+    file.close();
+    if (data.size() < RecordsStart)
+        return Fail(tr("The data file %1 is too short.").arg(path));
+    const int count = quint8(data.at(recNb)) | (quint8(data.at(recNb + 1)) << 8);
+    if (RecordsStart + 2 * qint64(count) > data.size())
+        return Fail(tr("The data file %1 holds fewer records than its header says.").arg(path));
+
+    m_image = data;
+    Vexlo = data.left(Size);
+    m_memoryPath.clear();
+    m_rangeApplied = false;
+    m_copiedPoint = false;
+    m_vexloBackup = Vexlo;
+    // An erased text reads as empty.
+    for (int field : {description, modelName, serialNumber})
+        if (U8(field) == 0xFF)
+            SetU8(field, 0);
+    RememberWholeRecording();
+
+    // The trailer where the count says; a file whose trailer lies there is never recounted.
+    QDateTime readTime;
+    QString text;
+    const bool trailerInPlace = ReadTrailer(data, RecordsStart + 2 * qint64(count), &readTime, &text);
+    m_recordWords = count;
+    PatchStopTimeError();
+    const quint32 flags = U32(status);
+    if (!trailerInPlace && count <= 3 && (flags & (StatusRunning | StatusStopKept))) {
+        // Old firmware left a wrong count: the records run up to the first erased
+        // word, and never into a trailer behind them.
+        int limit = int((data.size() - RecordsStart) / 2);
+        for (int i = count; i < limit; ++i)
+            if (ReadTrailer(data, RecordsStart + 2 * qint64(i), nullptr, nullptr)) {
+                limit = i;
+                break;
+            }
+        m_recordWords = limit;
+        const quint16 found = PatchRecNbError(3);
+        SetU16(recNb, found);
+        m_fileRecNb = found;
+        m_recordWords = found;
+        m_alarmRecalcRequest = true;
+        ReadTrailer(data, RecordsStart + 2 * qint64(found), &readTime, &text);
+    }
+    m_readTime = readTime;
+    m_graphText = text;
+
+    if (U16(Ch(0, q4MuChannel::maxValue)) == 0 && (U8(firmwareMajor) << 8 | U8(firmwareMinor)) <= 0x0401)
+        m_alarmRecalcRequest = true;
+    if (Text(serialNumber, serialNumberLength).startsWith(QLatin1String("XQ"))) {
+        SetU8(serialNumber, '4');
+        SetU8(serialNumber + 1, 'M');
+    }
+    if (U16(graphHeight) == 0)
+        SetU16(graphHeight, 312);
+    if (U32(reassessmentFlags) > 1)
+        SetU32(reassessmentFlags, 0);
+    if (!RangeFitsRecording())
+        ClearStoredRange();
+    if (!raw && (U32(reassessmentFlags) & 1u))
+        SetReassessment();
+    MeasureBatteryCapacity();
+    return true;
+}
+
+bool Cq4Mu::RangeFitsRecording() const
+{
+    const quint16 first = U16(reassessmentStart);
+    const quint16 last = U16(reassessmentStop);
+    if (first == 0xFFFF || last == 0 || last == 0xFFFF || first >= last)
+        return false;
+    // A stored range past the recording is no range of it.
+    const int perSample = qMax(1, ChannelCount(Text(modelName, modelNameLength)));
+    return last < m_fileRecNb / perSample;
+}
+
+void Cq4Mu::ClearStoredRange()
+{
+    for (int i = reassessmentFlags; i < reassessmentStop + 2; ++i)
+        SetU8(i, 0);
+}

@@ -1,0 +1,404 @@
+// q4Mu driver: the configuration tab filled from the header, the longest
+// recording text and the sensor description.
+#include "loggers/q4mu/cq4mu.h"
+
+#include "app/cmainapp.h"
+#include "app/mainwindowlink.h"
+#include "loggers/common/loggercalibration.h"
+#include "ui_mainwindow.h"
+
+#include <limits>
+
+using namespace q4MuHeader;
+
+namespace {
+
+constexpr int kGermanLanguage = 2;
+constexpr int kLowBattery = 269;  // hundredths of a volt
+
+QString BatteryStyle(int voltage)
+{
+    int picture = 4;
+    if (voltage < 260)
+        picture = 0;
+    else if (voltage < 270)
+        picture = 1;
+    else if (voltage < 280)
+        picture = 2;
+    else if (voltage < 290)
+        picture = 3;
+    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
+}
+
+int ClampSeconds(qint64 seconds)
+{
+    return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
+}
+
+void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabEnabled(index, enabled);
+}
+
+void SetTabVisible(QTabWidget *tabs, QWidget *page, bool visible)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabVisible(index, visible);
+}
+
+void SetTabTitle(QTabWidget *tabs, QWidget *page, const QString &title)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabText(index, title);
+}
+
+// The widgets of one alarm page, level by level (HH, H, L, LL).
+struct AlarmSet {
+    QCheckBox *enable[4];
+    QDoubleSpinBox *limit[4];
+    QSlider *slider[4];
+    QDateTimeEdit *delay[4];
+    QDateTimeEdit *total[4];
+};
+
+AlarmSet IntTempSet(Ui::MainWindow *ui)
+{
+    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+             ui->m_checkBoxConfAlarm_IT_LL},
+            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
+             ui->m_spinBoxConfAlarm_IT_LL},
+            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+             ui->m_horizontalSlider_IT_LL},
+            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
+            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
+}
+
+AlarmSet ExtTempSet(Ui::MainWindow *ui)
+{
+    return {{ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H, ui->m_checkBoxConfAlarm_ET_L,
+             ui->m_checkBoxConfAlarm_ET_LL},
+            {ui->m_spinBoxConfAlarm_ET_HH, ui->m_spinBoxConfAlarm_ET_H, ui->m_spinBoxConfAlarm_ET_L,
+             ui->m_spinBoxConfAlarm_ET_LL},
+            {ui->m_horizontalSlider_ET_HH, ui->m_horizontalSlider_ET_H, ui->m_horizontalSlider_ET_L,
+             ui->m_horizontalSlider_ET_LL},
+            {ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
+             ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL},
+            {ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
+             ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL}};
+}
+
+AlarmSet HumSet(Ui::MainWindow *ui)
+{
+    return {{ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H, ui->m_checkBoxConfAlarm_IH_L,
+             ui->m_checkBoxConfAlarm_IH_LL},
+            {ui->m_spinBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_H, ui->m_spinBoxConfAlarm_IH_L,
+             ui->m_spinBoxConfAlarm_IH_LL},
+            {ui->m_horizontalSlider_IH_HH, ui->m_horizontalSlider_IH_H, ui->m_horizontalSlider_IH_L,
+             ui->m_horizontalSlider_IH_LL},
+            {ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH, ui->m_timeEditConfAlarmDelayHumL,
+             ui->m_timeEditConfAlarmDelayHumLL},
+            {ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH, ui->m_timeEditConfAlarmTotalHumL,
+             ui->m_timeEditConfAlarmTotalHumLL}};
+}
+
+void SetRanges(const AlarmSet &set, double low, double high)
+{
+    for (int k = 0; k < 4; ++k) {
+        set.slider[k]->setRange(int(low), int(high));
+        set.limit[k]->setRange(low, high);
+    }
+}
+
+}  // namespace
+
+void Cq4Mu::SetUpdatingControls(bool on)
+{
+    if (CMainWindowLink *window = Window())
+        window->SetUpdatingControls(on);
+}
+
+void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    using namespace q4MuChannel;
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+    auto shown = [celsius](double c) { return celsius ? c : c * 9.0 / 5.0 + 32.0; };
+
+    // 1-2: model kind and trips.
+    const bool ht = IsHtModel(logger->modelName);
+    const bool newer = !ht && U8(firmwareMajor) >= 6;
+    const quint16 tripsUsed = U16(currentTrip);
+    const quint16 tripsMax = U16(maxTrip);
+    const bool tripsLeft = tripsMax == 0xFFFF || tripsUsed < tripsMax;
+    ui->m_actionProgramLogger->setEnabled(tripsLeft);
+    ui->m_checkBoxConfLedOnDemand->setVisible(true);
+    ui->m_checkBoxConfLcdAlwaysOn->hide();
+    ui->m_checkBoxConfLoopMode->hide();
+
+    // 3-4: alarm ranges.
+    const AlarmSet intTemp = IntTempSet(ui);
+    const AlarmSet extTemp = ExtTempSet(ui);
+    const AlarmSet hum = HumSet(ui);
+    if (!ht) {
+        SetRanges(intTemp, -40.0, celsius ? 80.0 : 176.0);
+    } else {
+        const double low = shown(S16(Ch(0, rangeLow)));
+        const double high = shown(S16(Ch(0, rangeHigh)));
+        SetRanges(intTemp, low, high);
+        SetRanges(extTemp, low, high);
+    }
+    SetRanges(hum, 0.0, 100.0);
+
+    // 5-7: alarm pages.
+    const QString model = Text(modelName, modelNameLength);
+    const bool htHeader = IsHtModel(model);
+    quint32 flags = U32(status);
+    QTabWidget *tabs = ui->m_tabWidgetAlarm;
+    SetTabEnabled(tabs, ui->m_tabIntTemp, (flags & (StatusIntTemp | StatusHumidity)) || htHeader || newer);
+    SetTabEnabled(tabs, ui->m_tabIntHum, (flags & StatusHumidity) && !htHeader);
+    SetTabEnabled(tabs, ui->m_tabExtTemp, (flags & StatusExtProbe) || model.endsWith(QLatin1String("HT")));
+    if (htHeader) {
+        SetTabVisible(tabs, ui->m_tabIntHum, false);
+        SetTabTitle(tabs, ui->m_tabExtTemp, tr("Ambient Temp."));
+        SetTabTitle(tabs, ui->m_tabIntTemp, tr("Ext. Temp."));
+        ui->m_checkBoxConfStartDelay->setEnabled(false);
+        ui->m_dateTimeEditConfStartDelay->setEnabled(false);
+        flags &= ~StatusStartDelay;
+        SetU32(status, flags);
+        ui->m_checkBoxConfManualRestartEnable->hide();
+        ui->m_checkBoxConfStopButtonEnable->hide();
+    } else {
+        SetTabVisible(tabs, ui->m_tabIntHum, true);
+        SetTabTitle(tabs, ui->m_tabIntTemp, tr("Int. Temp."));
+        ui->m_checkBoxConfStartDelay->setEnabled(true);
+        ui->m_dateTimeEditConfStartDelay->setEnabled(true);
+        ui->m_checkBoxConfManualRestartEnable->show();
+        ui->m_checkBoxConfStopButtonEnable->show();
+    }
+    ui->m_checkBoxConfLedOnDemand->setVisible(!htHeader);
+    ui->m_checkBoxConfManualResetAlarms->setVisible(!htHeader);
+
+    // 8: longest recording.
+    const qint32 step = qint32(U32(samplingInterval));
+    ui->m_labelConfDurationMax->setText(CalculateDurationMax(step, logger->channelCount));
+
+    // 9: range normalisation.
+    if ((flags & StatusIntTemp) || (newer && !(flags & StatusHumidity))) {
+        SetS16(Ch(0, rangeLow), -40);
+        SetS16(Ch(0, rangeHigh), 80);
+    } else if (flags & StatusHumidity) {
+        SetS16(Ch(0, rangeLow), -40);
+        SetS16(Ch(0, rangeHigh), 80);
+        SetS16(Ch(1, rangeLow), 0);
+        SetS16(Ch(1, rangeHigh), 100);
+    }
+
+    // 10: identity texts.
+    const QString serial = Text(serialNumber, serialNumberLength);
+    ui->m_lineEditConfDeviceName->setText(model);
+    ui->m_lineEditConfDeviceSerial->setText(serial);
+    ui->m_lineEditConfDeviceDescription->setText(Text(description, descriptionLength));
+    QString firmware = QString::asprintf("%d.%02d", U8(firmwareMajor), U8(firmwareMinor));
+    const quint8 revision = U8(firmwareRevision);
+    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
+        firmware += QLatin1Char(char(revision));
+    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    logger->reportSerialNumber = serial;
+    logger->modelName = model;
+
+    // 11-12: alarm sets.
+    auto fill = [&](const AlarmSet &set, int channel, bool temperature) {
+        const quint16 alarms = U16(Ch(channel, alarmFlags));
+        for (int k = 0; k < 4; ++k) {
+            set.enable[k]->setChecked(alarms & (1u << k));
+            const double value = S16(Ch(channel, alarmLimit) + 2 * k) / 100.0;
+            set.limit[k]->setValue(temperature ? shown(value) : value);
+            set.slider[k]->setValue(int(set.limit[k]->value()));
+            set.delay[k]->setDateTime(
+                Sec2TimeControl(ClampSeconds(qint64(U16(Ch(channel, alarmDelay) + 2 * k)) * step) % 86400));
+            set.total[k]->setDateTime(
+                Sec2TimeControl(ClampSeconds(qint64(U16(Ch(channel, alarmTotal) + 2 * k)) * step) % 86400));
+        }
+    };
+    fill(intTemp, 0, true);
+    if (ht)
+        fill(extTemp, 1, true);
+    else
+        fill(hum, 1, false);
+
+    // 13-15: start and stop options.
+    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
+    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
+    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
+    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
+    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
+    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
+    ui->m_checkBoxConfLedOnDemand->setChecked(flags & (1u << 28));
+    if (!ht) {
+        ui->m_checkBoxConfManualRestartEnable->setVisible(tripsMax > 1);
+        ui->m_checkBoxConfManualResetAlarms->setVisible((U8(firmwareMajor) << 8 | U8(firmwareMinor)) > 0x0301);
+        ui->m_checkBoxConfManualResetAlarms->setChecked(flags & (1u << 15));
+    }
+    ui->m_checkBoxConfManualRestartEnable->setChecked(flags & (1u << 13));
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(U16(Ch(0, alarmFlags)) & AlarmStatementOfAccuracy);
+
+    // 16: start delay; 1000 days or more cannot be shown.
+    QDateTime startDelayValue = Sec2TimeControl(ClampSeconds(U32(startDelay)));
+    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
+    if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099 || U32(startDelay) > quint32(INT_MAX)) {
+        SetU32(startDelay, 0);
+        ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(0));
+    }
+
+    // 17: trip duration.
+    if (logger->channelCount == 0) {
+        m_tripDurationText.clear();
+    } else {
+        const quint32 seconds = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
+        const QDateTime value = Sec2TimeControl(ClampSeconds(seconds));
+        QString text = value.toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
+        if (settings.language == kGermanLanguage) {
+            text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+            text.replace(QLatin1Char('S'), QLatin1Char('h'));
+            text.replace(QLatin1Char('M'), QLatin1Char('m'));
+            text.replace(QLatin1Char('T'), QLatin1Char('d'));
+            text.chop(1);
+            text.append(QLatin1Char('s'));
+        }
+        m_tripDurationText = text.mid(1);
+        ui->m_dateTimeEditConfStopDelay->setDateTime(
+            QDateTime::fromString(m_tripDurationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'")));
+    }
+
+    // 18-21: interval, start and stop times, start on temperature.
+    ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
+    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));
+    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(Clock(stopTime)));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
+        Sec2TimeControl(0).addSecs((qint64(U16(startTempDelay)) * 60) % 86400));
+    ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);
+    ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp) / 100.0));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+
+    // 22: memory.
+    const quint16 used = U16(recNb);
+    const quint16 capacity = U16(recNbMax);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(used);
+    QString memory = tr("Memory Used:");
+    if (capacity != 0)
+        memory += QString::asprintf(" %u%% %u/%u", unsigned(used) * 100u / capacity, unsigned(used), unsigned(capacity));
+    ui->m_labelProgressBar->setText(memory);
+
+    // 23-25: battery, sensor button, Configure.
+    const int battery = U16(batteryVoltage);
+    ui->m_labelBatt->show();
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    const bool sensorButton = ht || logger->firmwareVersion >= 0x600;
+    ui->m_pushButtonSensor->setVisible(sensorButton);
+    if (sensorButton)
+        ui->m_pushButtonSensor->setToolTip(GetSensorInfo());
+    ui->m_pushButtonConfigureLogger->setText(battery <= kLowBattery ? tr("Low Batt.") : tr("Configure"));
+    const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
+        || ui->m_checkBoxConfStartTemp->isChecked();
+    const bool configurable = battery > kLowBattery && startOption;
+    ui->m_pushButtonConfigureLogger->setEnabled(configurable);
+    ui->m_pushButtonStartStopLogger->setEnabled(configurable);
+    const bool programmable = configurable && tripsLeft;
+    ui->m_actionProgramLogger->setEnabled(programmable);
+
+    // 26-28: trip counters, calibration lists and links.
+    if (settings.modeDeviceEditEnable != 0) {
+        ui->m_lineEditConfCurrentTrip->setText(QString::number(tripsUsed));
+        ui->m_lineEditConfMaxTrip->setText(QString::number(tripsMax));
+    }
+    ui->m_tableWidgetCalRepLoggerList->setVisible(logger->showChannel1 || ht);
+    ui->m_tableWidgetCalRepLoggerListHum->setVisible(!ht && logger->showChannel2);
+    UpdateCalCertLink(ui, logger);
+
+    // 29: the password lock never enables what the battery or trip rule disabled.
+    const CMainApp *app = App();
+    if (app && !app->m_loggers.isEmpty()) {
+        const bool unlocked = ui->m_lineEditConfPassword->text() == logger->password;
+        ui->m_groupBoxConfAlarm->setEnabled(unlocked);
+        ui->m_pushButtonConfPassword->setEnabled(unlocked);
+        ui->m_actionProgramLogger->setEnabled(unlocked && programmable);
+        ui->m_lineEditConfPassword->setEnabled(!logger->password.isEmpty());
+    }
+
+    // 30: calibration service header.
+    const bool serviceHeader = S16(Ch(0, minValue)) == LoggerCalibration::ServiceValue;
+    ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
+    ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
+
+    // 31-33: stored reassessment.
+    const bool stored = U32(reassessmentFlags) & 1u;
+    ui->m_checkBoxReassessmentStart->setChecked(stored && U16(reassessmentStart) != 0);
+    ui->m_checkBoxReassessmentStop->setChecked(stored && U16(reassessmentStop) != 0);
+    if (used != 0 && logger->channelCount != 0) {
+        const quint16 lastIndex = quint16(quint16(used / quint16(logger->channelCount)) - 1);
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStart->setMinimumDateTime(logger->startTime);
+        SetUpdatingControls(false);
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStop->setMaximumDateTime(
+            logger->startTime.addSecs(qint64(lastIndex) * logger->samplingInterval));
+        SetUpdatingControls(false);
+    }
+    if (stored) {
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStart->setDateTime(
+            logger->startTime.addSecs(qint64(U16(reassessmentStart)) * logger->samplingInterval));
+        SetUpdatingControls(false);
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStop->setDateTime(
+            logger->startTime.addSecs(qint64(U16(reassessmentStop)) * logger->samplingInterval));
+        SetUpdatingControls(false);
+    }
+
+    // 34: text on the graph.
+    ui->m_lineEditAddEditText2Graph->setText(m_graphText);
+}
+
+QString Cq4Mu::CalculateDurationMax(int interval, int channelCount)
+{
+    // A channel count of 0 (no layout bit) is taken as one channel.
+    const qint64 channels = channelCount > 0 ? channelCount : 1;
+    const qint64 seconds = qint64(U16(recNbMax)) * interval / channels;
+    QString text = Sec2TimeControl(ClampSeconds(seconds)).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+    if (Settings()->language == kGermanLanguage) {
+        text.chop(1);
+        text.append(QLatin1Char('s'));
+    }
+    text.append(QLatin1String(" max.)"));
+    return QStringLiteral("(=") + text.mid(1);
+}
+
+QString Cq4Mu::GetSensorInfo() const
+{
+    QString info = Text(modelName, modelNameLength);
+    const quint16 k = U16(Ch(0, q4MuChannel::sensorBits));
+    const quint8 p = U8(intHum);
+    if (IsHtModel(info)) {
+        if (k & 0x04)
+            info += QStringLiteral("\r\nTemperature Ext.:\tSTS40 - Accuracy:±0.2°C Range:-40 +125°C");
+        if (p & 0x04)
+            info += QStringLiteral("\r\nTemperature Ambient.:\tSTS40 - Accuracy:±0.2°C Range:-40 +125°C");
+    } else {
+        if (k & 0x04)
+            info += QStringLiteral("\r\nTemperature Int.:\tSTS40 - Accuracy:±0.2°C Range:-40 +80°C");
+        else if (k & 0x08)
+            info += QStringLiteral("\r\nTemperature Int.:\tSHT40 - Accuracy:±0.2°C Range:-40 +80°C");
+        if (p & 0x08)
+            info += QStringLiteral("\r\nHumidity Int.:\tSHT40 - Accuracy:±1.8%R.H. Range:0 +100%");
+    }
+    return info;
+}
+
+void Cq4Mu::UpdateCalCertLink(Ui::MainWindow *, loggerStruct *) {}

@@ -1,0 +1,201 @@
+// The Q5 driver: the configuration tab from the image and back.
+#include "loggers/q5/cq5.h"
+
+#include "loggers/common/loggerclock.h"
+#include "ui_mainwindow.h"
+
+#include <cstring>
+
+using namespace q5Image;
+
+namespace {
+
+quint16 U16(const loggerStruct *l, int offset)
+{
+    return quint16(l->loggerInternal.bytes[offset] | (l->loggerInternal.bytes[offset + 1] << 8));
+}
+
+quint32 U32(const loggerStruct *l, int offset)
+{
+    return quint32(U16(l, offset)) | (quint32(U16(l, offset + 2)) << 16);
+}
+
+void SetU16(loggerStruct *l, int offset, quint16 value)
+{
+    l->loggerInternal.bytes[offset] = quint8(value & 0xFF);
+    l->loggerInternal.bytes[offset + 1] = quint8(value >> 8);
+}
+
+void SetU32(loggerStruct *l, int offset, quint32 value)
+{
+    SetU16(l, offset, quint16(value & 0xFFFF));
+    SetU16(l, offset + 2, quint16(value >> 16));
+}
+
+double Double(const loggerStruct *l, int offset)
+{
+    // Little-endian IEEE double, as the image stores it.
+    quint64 bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | l->loggerInternal.bytes[offset + i];
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void SetDouble(loggerStruct *l, int offset, double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i)
+        l->loggerInternal.bytes[offset + i] = quint8((bits >> (8 * i)) & 0xFF);
+}
+
+QString Text(const loggerStruct *l, int offset, int length)
+{
+    const char *field = reinterpret_cast<const char *>(l->loggerInternal.bytes + offset);
+    return QString::fromLatin1(field, int(qstrnlen(field, length)));
+}
+
+// Copies at most length - 1 Latin-1 bytes, ends them with a zero (a shorter new
+// text never shows the tail of the old one) and zeroes the field's last byte;
+// zeroPadded clears the whole field first.
+void SetText(loggerStruct *l, int offset, int length, const QString &text, bool zeroPadded)
+{
+    const QByteArray bytes = text.toLatin1().left(length - 1);
+    if (zeroPadded)
+        std::memset(l->loggerInternal.bytes + offset, 0, length);
+    std::memcpy(l->loggerInternal.bytes + offset, bytes.constData(), bytes.size());
+    l->loggerInternal.bytes[offset + bytes.size()] = 0;
+    l->loggerInternal.bytes[offset + length - 1] = 0;
+}
+
+QDateTime ClockAt(const loggerStruct *l, int offset)
+{
+    const quint8 *b = l->loggerInternal.bytes + offset;
+    return QDateTime(QDate(2000 + b[0], b[3], b[2]), QTime(b[4], b[7], b[6]), Qt::LocalTime);
+}
+
+void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabEnabled(index, enabled);
+}
+
+// The first channel's alarm widgets, level by level (HH, H, L, LL).
+struct FirstChannel {
+    QCheckBox *enable[4];
+    QDoubleSpinBox *limit[4];
+    QSlider *slider[4];
+    QDateTimeEdit *delay[4];
+    QDateTimeEdit *total[4];
+};
+
+FirstChannel Widgets(Ui::MainWindow *ui)
+{
+    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+             ui->m_checkBoxConfAlarm_IT_LL},
+            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
+             ui->m_spinBoxConfAlarm_IT_LL},
+            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+             ui->m_horizontalSlider_IT_LL},
+            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
+            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
+}
+
+}  // namespace
+
+void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    const quint32 flags = U32(logger, options);
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntTemp, flags & (1u << 24));
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntHum, flags & (3u << 26));
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, flags & (1u << 25));
+    if (flags & (1u << 24)) {
+        SetU16(logger, rangeLow, quint16(qint16(-40)));
+        SetU16(logger, rangeHigh, 85);
+    }
+    ui->m_lineEditConfDeviceName->setText(Text(logger, name, nameLength));
+    ui->m_lineEditConfDeviceSerial->setText(Text(logger, serial, serialLength));
+    ui->m_lineEditConfDeviceDescription->setText(Text(logger, description, descriptionLength));
+    logger->reportSerialNumber = Text(logger, name, nameLength);
+
+    const FirstChannel first = Widgets(ui);
+    QCheckBox *humEnables[4] = {ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H,
+                                ui->m_checkBoxConfAlarm_IH_L, ui->m_checkBoxConfAlarm_IH_LL};
+    QCheckBox *extEnables[4] = {ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H,
+                                ui->m_checkBoxConfAlarm_ET_L, ui->m_checkBoxConfAlarm_ET_LL};
+    const quint16 bits = U16(logger, alarmEnable);
+    const quint16 humBits = U16(logger, humAlarmEnable);
+    const quint16 extBits = U16(logger, extAlarmEnable);
+    const QDateTime midnight = LoggerClock::Sec2TimeControl(0);
+    for (int k = 0; k < 4; ++k) {
+        first.enable[k]->setChecked(bits & (1u << k));
+        first.limit[k]->setValue(Double(logger, alarmLimit + 8 * k) / 100.0);
+        first.slider[k]->setValue(int(first.limit[k]->value()));
+        first.delay[k]->setDateTime(midnight.addSecs(U32(logger, alarmDelay + 4 * k)));
+        first.total[k]->setDateTime(midnight.addSecs(U32(logger, alarmTotal + 4 * k)));
+        humEnables[k]->setChecked(humBits & (1u << k));
+        extEnables[k]->setChecked(extBits & (1u << k));
+    }
+
+    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
+    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
+    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
+    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
+    auto duration = [](quint32 seconds) { return LoggerClock::Sec2TimeControl(int(qMin<quint32>(seconds, INT_MAX))); };
+    ui->m_dateTimeEditConfStartDelay->setDateTime(duration(U32(logger, startDelay)));
+    ui->m_dateTimeEditConfStopDelay->setDateTime(duration(U32(logger, stopDelay)));
+    ui->m_dateTimeEditConfInterval->setDateTime(duration(U32(logger, interval)));
+    ui->m_dateTimeEditConfStartTime->setDateTime(ClockAt(logger, startTime));
+    ui->m_dateTimeEditConfStopTime->setDateTime(ClockAt(logger, stopTime));
+}
+
+void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    // Durations come back as the other families read them: days from the year field.
+    auto seconds = [](const QDateTimeEdit *edit) { return quint32(LoggerClock::DateTimeControl2Sec(edit->dateTime())); };
+    auto timeOfDay = [](const QDateTimeEdit *edit) { return quint32(edit->time().msecsSinceStartOfDay() / 1000); };
+    const quint32 step = seconds(ui->m_dateTimeEditConfInterval);
+    quint8 *b = logger->loggerInternal.bytes;
+    b[0] = 0xA5;
+    b[1] = 0xA5;
+    b[2] = 0x20;
+    b[3] = 0x00;
+    if (!ui->m_lineEditConfDeviceName->text().isEmpty())
+        SetText(logger, name, nameLength, ui->m_lineEditConfDeviceName->text(), false);
+    if (!ui->m_lineEditConfDeviceSerial->text().isEmpty())
+        SetText(logger, serial, serialLength, ui->m_lineEditConfDeviceSerial->text(), false);
+    SetText(logger, description, descriptionLength, ui->m_lineEditConfDeviceDescription->text(), true);
+
+    // The first temperature channel is always there; the external and humidity
+    // channels the image names stay.
+    quint32 flags = U32(logger, options) | (1u << 24);
+    const FirstChannel first = Widgets(ui);
+    quint16 bits = 0x0080;
+    for (int k = 0; k < 4; ++k) {
+        if (first.enable[k]->isChecked())
+            bits |= quint16(1u << k);
+        SetDouble(logger, alarmLimit + 8 * k, first.limit[k]->value() * 100.0);
+        SetU32(logger, alarmDelay + 4 * k, timeOfDay(first.delay[k]));
+        SetU32(logger, alarmTotal + 4 * k, timeOfDay(first.total[k]));
+    }
+    SetU16(logger, alarmEnable, bits);
+    SetU32(logger, interval, step);
+    SetU32(logger, startDelay, seconds(ui->m_dateTimeEditConfStartDelay));
+    SetU32(logger, stopDelay, seconds(ui->m_dateTimeEditConfStopDelay));
+    const quint64 start = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime());
+    const quint64 stop = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime());
+    for (int i = 0; i < 8; ++i) {
+        b[startTime + i] = quint8((start >> (8 * i)) & 0xFF);
+        b[stopTime + i] = quint8((stop >> (8 * i)) & 0xFF);
+    }
+    const QCheckBox *options4[4] = {ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStopDelay,
+                                    ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime};
+    for (int bit = 1; bit <= 4; ++bit)
+        flags = options4[bit - 1]->isChecked() ? (flags | (1u << bit)) : (flags & ~(1u << bit));
+    SetU32(logger, options, flags);
+}

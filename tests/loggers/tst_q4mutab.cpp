@@ -1,0 +1,332 @@
+// q4Mu configuration tab filled on the real form, and the Q5 image shown and read back.
+#include "kit/testmain.h"
+
+#include "q4muimage.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q5/cq5.h"
+#include "platform/clock.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Q4MuImage;
+
+namespace {
+
+// A window, an application object with the logger in its list, and the logger.
+struct Form {
+    MainWindow window;
+    CMainApp app{&window};
+    Cq4Mu driver{&app};
+    loggerStruct logger;
+    Ui::MainWindow *ui = window.ui;
+
+    explicit Form(const QByteArray &image, bool celsius = true)
+    {
+        // The window disables the configuration groups while its own list is empty.
+        window.ui->m_groupBoxConfGeneral->setEnabled(true);
+        window.ui->m_groupBoxConfAlarm->setEnabled(true);
+        app.m_settings.modeCelsius = celsius;
+        Load(&driver, image);
+        driver.CopyQ4Mu2Log(&logger);
+        driver.FillData(&logger, false);
+        app.m_loggers.append(logger);
+    }
+    void Fill() { driver.UpdateControls(ui, &logger); }
+    QString TabTitle(QWidget *page) const { return ui->m_tabWidgetAlarm->tabText(ui->m_tabWidgetAlarm->indexOf(page)); }
+    bool TabVisible(QWidget *page) const { return ui->m_tabWidgetAlarm->isTabVisible(ui->m_tabWidgetAlarm->indexOf(page)); }
+    bool TabEnabled(QWidget *page) const { return ui->m_tabWidgetAlarm->isTabEnabled(ui->m_tabWidgetAlarm->indexOf(page)); }
+};
+
+constexpr quint32 StartAtTime = 1u << 3;
+
+}  // namespace
+
+class TestQ4MuTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ::Clock::Reset(); }
+
+    // Configure, Start/Stop and the program action by battery, trips and start options.
+    void configureAndProgram_data()
+    {
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<int>("maxTrip");
+        QTest::addColumn<int>("tripsDone");
+        QTest::addColumn<quint32>("startBits");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("configure");
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("battery 269, unlimited trips, no password: program off")
+            << 269 << 0xFFFF << 500 << StartAtTime << "Low Batt." << false << false << "batt1";
+        QTest::newRow("battery 270") << 270 << 0xFFFF << 500 << StartAtTime << "Configure" << true << true << "batt2";
+        QTest::newRow("battery 259") << 259 << 0xFFFF << 0 << StartAtTime << "Low Batt." << false << false << "batt0";
+        QTest::newRow("battery 290") << 290 << 0xFFFF << 0 << StartAtTime << "Configure" << true << true << "batt4";
+        QTest::newRow("last trip used") << 285 << 1 << 1 << StartAtTime << "Configure" << true << false << "batt3";
+        QTest::newRow("no start option") << 290 << 0xFFFF << 0 << 0u << "Configure" << false << false << "batt4";
+        QTest::newRow("start delay") << 290 << 5 << 1 << (1u << 1) << "Configure" << true << true << "batt4";
+    }
+    void configureAndProgram()
+    {
+        QFETCH(int, battery);
+        QFETCH(int, maxTrip);
+        QFETCH(int, tripsDone);
+        QFETCH(quint32, startBits);
+        QFETCH(QString, text);
+        QFETCH(bool, configure);
+        QFETCH(bool, program);
+        QFETCH(QString, icon);
+        Bytes image = Header(T14({2000, 2100}), OneChannel | startBits);
+        image.U16LE(330, quint16(battery)).U16LE(6, quint16(maxTrip)).U16LE(4, quint16(tripsDone));
+        Form f(image);
+        f.Fill();
+        QCOMPARE(f.ui->m_pushButtonConfigureLogger->text(), text);
+        QCOMPARE(f.ui->m_pushButtonConfigureLogger->isEnabled(), configure);
+        QCOMPARE(f.ui->m_pushButtonStartStopLogger->isEnabled(), configure);
+        QCOMPARE(f.ui->m_actionProgramLogger->isEnabled(), program);
+        QCOMPARE(f.ui->m_labelBatt->styleSheet(), QStringLiteral("image: url(:/Pictures/%1.png)").arg(icon));
+        // No password: the tab stays open and the password field is off.
+        QVERIFY(f.ui->m_groupBoxConfAlarm->isEnabled());
+        QVERIFY(f.ui->m_pushButtonConfPassword->isEnabled());
+        QVERIFY(!f.ui->m_lineEditConfPassword->isEnabled());
+    }
+
+    void passwordLock_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("unlocked");
+        QTest::newRow("not typed") << "" << false;
+        QTest::newRow("typed") << "secret" << true;
+    }
+    void passwordLock()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, unlocked);
+        Bytes image = Header(T14({2000, 2100}), OneChannel | StartAtTime);
+        Form f(image);
+        f.driver.Vexlo.replace(311, 6, f.app.EncodePassword(QStringLiteral("secret")));
+        f.driver.CopyQ4Mu2Log(&f.logger);
+        f.ui->m_lineEditConfPassword->setText(typed);
+        f.Fill();
+        QCOMPARE(f.ui->m_groupBoxConfAlarm->isEnabled(), unlocked);
+        QCOMPARE(f.ui->m_actionProgramLogger->isEnabled(), unlocked);
+        QVERIFY(f.ui->m_lineEditConfPassword->isEnabled());
+    }
+
+    void alarmPagesByModel_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<bool>("humVisible");
+        QTest::addColumn<bool>("humEnabled");
+        QTest::addColumn<bool>("extEnabled");
+        QTest::addColumn<QString>("intTitle");
+        QTest::addColumn<QString>("extTitle");
+        QTest::addColumn<bool>("startDelay");
+        QTest::newRow("q4Mu") << QByteArray("q4Mu") << (OneChannel | 2u) << true << false << false << "Int. Temp."
+                              << "Ext. Temp." << true;
+        QTest::newRow("q4MuH") << QByteArray("q4MuH") << (TwoChannels | 2u) << true << true << false << "Int. Temp."
+                               << "Ext. Temp." << true;
+        QTest::newRow("q4HT without bit 26") << QByteArray("q4HT") << 2u << false << false << true << "Ext. Temp."
+                                             << "Ambient Temp." << false;
+    }
+    void alarmPagesByModel()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(quint32, status);
+        QFETCH(bool, humVisible);
+        QFETCH(bool, humEnabled);
+        QFETCH(bool, extEnabled);
+        QFETCH(QString, intTitle);
+        QFETCH(QString, extTitle);
+        QFETCH(bool, startDelay);
+        Bytes image = Header(T14({2000, 2100}), status, model);
+        image.U16LE(68, 4).U16LE(148, 4);
+        Form f(image);
+        f.Fill();
+        QCOMPARE(f.TabVisible(f.ui->m_tabIntHum), humVisible);
+        QCOMPARE(f.TabEnabled(f.ui->m_tabIntHum), humEnabled);
+        QCOMPARE(f.TabEnabled(f.ui->m_tabExtTemp), extEnabled);
+        QVERIFY(f.TabEnabled(f.ui->m_tabIntTemp));
+        QCOMPARE(f.TabTitle(f.ui->m_tabIntTemp), intTitle);
+        if (!startDelay)
+            QCOMPARE(f.TabTitle(f.ui->m_tabExtTemp), extTitle);
+        QCOMPARE(f.ui->m_checkBoxConfStartDelay->isEnabled(), startDelay);
+        QCOMPARE(bool(f.driver.U32(8) & 2u), startDelay);
+        QCOMPARE(f.ui->m_pushButtonSensor->isVisibleTo(&f.window), !startDelay);
+    }
+
+    void limitsInFahrenheit()
+    {
+        Bytes image = Header({0x0834, 0x1194}, TwoChannels, "q4MuH");
+        image.U16LE(118, 0x0083).U16LE(198, 0x0081);
+        Form f(image, false);
+        f.Fill();
+        QCOMPARE(f.ui->m_spinBoxConfAlarm_IT_H->value(), 86.0);
+        QCOMPARE(f.ui->m_horizontalSlider_IT_H->value(), 86);
+        QCOMPARE(f.ui->m_spinBoxConfAlarm_IH_HH->value(), 90.0);
+        QVERIFY(f.ui->m_checkBoxConfAlarm_IT_H->isChecked());
+        QVERIFY(!f.ui->m_checkBoxConfAlarm_IT_L->isChecked());
+        QVERIFY(f.ui->m_checkBoxConfAlarm_IH_HH->isChecked());
+        QCOMPARE(f.ui->m_spinBoxConfAlarm_IT_HH->maximum(), 176.0);
+    }
+
+    void texts()
+    {
+        Bytes image = Header(T14({2000, 2100}), OneChannel | StartAtTime);
+        image.U8(3, 7);
+        Form f(image);
+        f.driver.m_graphText = QStringLiteral("door open");
+        f.Fill();
+        QCOMPARE(f.ui->m_lineEditConfDeviceName->text(), QStringLiteral("q4Mu"));
+        QCOMPARE(f.ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("4M123456"));
+        QCOMPARE(f.ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Cold room 3"));
+        QCOMPARE(f.ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("4.07A"));
+        QCOMPARE(f.ui->m_lineEditAddEditText2Graph->text(), QStringLiteral("door open"));
+        QCOMPARE(f.logger.reportSerialNumber, QStringLiteral("4M123456"));
+    }
+
+    void memory_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("half") << 6396 << 12792 << "Memory Used: 50% 6396/12792";
+        QTest::newRow("no capacity") << 0 << 0 << "Memory Used:";
+    }
+    void memory()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, capacity);
+        QFETCH(QString, label);
+        Bytes image = Header(QList<quint16>(stored, 0x0834));
+        image.U16LE(66, quint16(capacity));
+        Form f(image);
+        f.Fill();
+        QCOMPARE(f.ui->m_labelProgressBar->text(), label);
+    }
+
+    void durations()
+    {
+        Bytes image = Header(T14({2000, 2100}), OneChannel | StartAtTime);
+        image.U32LE(16, 1000 * 86400).U32LE(20, 12 * 1440 + 8 * 60);  // stop delay in words, interval 60
+        Form f(image);
+        f.Fill();
+        QCOMPARE(f.driver.U32(16), 0u);
+        QCOMPARE(f.ui->m_dateTimeEditConfStartDelay->dateTime(), Cq4Mu::Sec2TimeControl(0));
+        QCOMPARE(f.driver.m_tripDurationText, QStringLiteral("012d 08h00m00s"));
+        QCOMPARE(f.ui->m_labelConfDurationMax->text(), QStringLiteral("(=008d 21h12m00s max.)"));
+        QCOMPARE(f.driver.CalculateDurationMax(60, 2), QStringLiteral("(=004d 10h36m00s max.)"));
+    }
+
+    void sensorInfo()
+    {
+        Bytes image = Header({0x0834, 0x1194}, TwoChannels, "q4MuH");
+        image.U16LE(68, 8).U16LE(148, 8);
+        Cq4Mu driver(nullptr);
+        Load(&driver, image);
+        QCOMPARE(driver.GetSensorInfo(),
+                 QString::fromUtf8("q4MuH\r\nTemperature Int.:\tSHT40 - Accuracy:±0.2°C Range:-40 +80°C"
+                                   "\r\nHumidity Int.:\tSHT40 - Accuracy:±1.8%R.H. Range:0 +100%"));
+    }
+
+    // --- Q5 ---
+
+    void q5ShownAndReadBack()
+    {
+        QTemporaryDir dir;
+        Bytes image(784);
+        image.U8(2, 0x20).U32LE(12, (1u << 24) | (1u << 25) | (1u << 27) | (1u << 4));
+        image.U32LE(16, 600).U32LE(20, 3600).U32LE(24, 120 * 86400);
+        image.Raw(32, QByteArray("\x18\x00\x05\x03\x0E\x02\x09\x07", 8));
+        image.I16LE(94, 0).I16LE(96, 10);
+        double limits[4] = {3200, 3000, 2000, 1800};
+        for (int k = 0; k < 4; ++k) {
+            QByteArray raw(8, 0);
+            memcpy(raw.data(), &limits[k], 8);
+            image.Raw(112 + 8 * k, raw).U32LE(144 + 4 * k, 60).U32LE(160 + 4 * k, 120);
+        }
+        image.U16LE(192, 0x0085).U16LE(464, 0x0002).U16LE(328, 0x0008);
+        image.Text(632, "Q5 one", 16).Text(648, "Q5SERIAL", 16).Text(664, "Freezer", 64);
+        const QString path = dir.filePath("q5.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+
+        MainWindow window;
+        CQ5 q5(nullptr);
+        loggerStruct logger;
+        QVERIFY(q5.LoadLogger(path, &logger));
+        q5.UpdateControls(window.ui, &logger);
+        Ui::MainWindow *ui = window.ui;
+        QCOMPARE(qint16(logger.loggerInternal.bytes[94] | logger.loggerInternal.bytes[95] << 8), qint16(-40));
+        QCOMPARE(logger.loggerInternal.bytes[96], quint8(85));
+        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QStringLiteral("Q5 one"));
+        QCOMPARE(logger.reportSerialNumber, QStringLiteral("Q5 one"));
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_HH->value(), 32.0);
+        QVERIFY(ui->m_checkBoxConfAlarm_IT_HH->isChecked());
+        QVERIFY(ui->m_checkBoxConfAlarm_IT_L->isChecked());
+        QVERIFY(ui->m_checkBoxConfAlarm_IH_H->isChecked());
+        QVERIFY(ui->m_checkBoxConfAlarm_ET_LL->isChecked());
+        QVERIFY(ui->m_checkBoxConfStopTime->isChecked());
+        QCOMPARE(ui->m_dateTimeEditConfStopDelay->dateTime().date().year(), 2120);
+        QCOMPARE(ui->m_dateTimeEditConfStartTime->dateTime(),
+                 QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+
+        // Read back: 120 days stay 120, bit 24 set and bits 25 to 28 kept.
+        ui->m_lineEditConfDeviceName->clear();
+        ui->m_lineEditConfDeviceSerial->setText(QStringLiteral("NEW"));
+        ui->m_lineEditConfDeviceDescription->clear();
+        ui->m_checkBoxConfAlarm_IT_HH->setChecked(false);
+        q5.PopulateLogFromControls(ui, &logger);
+        const quint8 *b = logger.loggerInternal.bytes;
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(b), 4), QByteArray("\xA5\xA5\x20\x00", 4));
+        QCOMPARE(quint32(b[24] | b[25] << 8 | b[26] << 16 | quint32(b[27]) << 24), quint32(120 * 86400));
+        QCOMPARE(quint32(b[16] | b[17] << 8), 600u);
+        QCOMPARE(quint32(b[12] | b[13] << 8 | b[14] << 16 | quint32(b[15]) << 24),
+                 (1u << 24) | (1u << 25) | (1u << 27) | (1u << 4));
+        QCOMPARE(quint16(b[192] | b[193] << 8), quint16(0x0084));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(b + 32), 8), QByteArray("\x18\x00\x05\x03\x0E\x02\x09\x07", 8));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(b + 632), 7), QByteArray("Q5 one\0", 7));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(b + 648), 4), QByteArray("NEW\0", 4));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(b + 664), 64), QByteArray(64, 0));
+        QCOMPARE(quint32(b[144] | b[145] << 8), 60u);
+        double hh;
+        memcpy(&hh, b + 112, 8);
+        QCOMPARE(hh, 3200.0);
+    }
+
+    void q5ShortImageIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("short.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(783, char(0x11)));
+        file.close();
+        CQ5 q5(nullptr);
+        loggerStruct logger;
+        logger.loggerInternal.bytes[0] = 0x42;
+        QVERIFY(!q5.LoadLogger(path, &logger));
+        QVERIFY(q5.ErrorText().contains(path));
+        QCOMPARE(logger.loggerInternal.bytes[0], quint8(0x42));
+        QVERIFY(!q5.LoadLogger(dir.filePath("missing.bin"), &logger));
+    }
+
+    void q5ClockRecord()
+    {
+        // Tuesday 2024-03-05 14:07:09: 24, 0, 5, 3, 14, 2, 9, 7.
+        QCOMPARE(CQ5::DateTimeControl2Rtcc(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))),
+                 quint64(0x0709020E'03050018ull));
+    }
+};
+
+VEXLO_TEST_MAIN(TestQ4MuTab)
+#include "tst_q4mutab.moc"
