@@ -96,3 +96,55 @@ bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
 {
     return Fail(tr("This logger family has no data file."));
 }
+
+QString CLoggerDriver::DescriptionText() const
+{
+    return QString();
+}
+
+QString CLoggerDriver::GraphText() const
+{
+    return QString();
+}
+
+quint32 CLoggerDriver::SensorStatus() const
+{
+    return 0;
+}
+
+bool CLoggerDriver::AmbientSensor() const
+{
+    return false;
+}
+
+bool CLoggerDriver::SecondChannelRange(int, int *, int *) const
+{
+    return false;
+}
+
+quint16 CLoggerDriver::SecondChannelAlarmWord() const
+{
+    return 0;
+}
+
+bool CLoggerDriver::ReassessmentRange(int *, int *) const
+{
+    return false;
+}
+
+bool CLoggerDriver::HrlTripsRecorded() const
+{
+    return false;
+}
+
+QList<QPair<double, double>> CLoggerDriver::HrlTripSpans() const
+{
+    return {};
+}
+
+void CLoggerDriver::SelectTripHRL(loggerStruct *, int) {}
+
+QList<graphAnnotation> CLoggerDriver::Annotations() const
+{
+    return {};
+}
