@@ -185,6 +185,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         const int secondKind = logger->channelKind.size() >= 2 ? logger->channelKind.at(1) : 0;
         if (logger->showChannel2 == 1 && family.secondCurve) {
             m_graph2 = plot->addGraph();
+            m_graph2->setName(QString());
             SetSeries(m_graph2, keys, ListAt(logger->dataY, 1));
             QString name;
             switch (logger->loggerType) {
@@ -223,6 +224,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                 QCPGraph *segment = plot->addGraph();
                 segment->setData(segmentKeys, segmentValues, true);
                 segment->setPen(SolidPen(settings->curveColor, settings->curveWidth));
+                segment->setName(QString());
                 segment->removeFromLegend();
             };
             const qsizetype count = qMin(values0.size(), ownKeys.size());

@@ -20,25 +20,21 @@ qint64 Truncated(double v)
 
 }  // namespace
 
-void CPlot::PlotxAxisChanged(QCPRange)
+// The edges of the axis rectangle are the ends of the axis range; taken from the
+// range itself, the view is right also before the widget was first laid out.
+void CPlot::PlotxAxisChanged(QCPRange range)
 {
     m_rangeChanged = true;
-    if (m_customPlot) {
-        const QRect area = m_customPlot->axisRect()->rect();
-        m_viewRect[0] = Truncated(m_customPlot->xAxis->pixelToCoord(area.left()));
-        m_viewRect[2] = Truncated(m_customPlot->xAxis->pixelToCoord(area.right()));
-    }
+    m_viewRect[0] = Truncated(range.lower);
+    m_viewRect[2] = Truncated(range.upper);
     m_statisticsDirty = true;
 }
 
-void CPlot::PlotyAxisChanged(QCPRange)
+void CPlot::PlotyAxisChanged(QCPRange range)
 {
     m_rangeChanged = true;
-    if (m_customPlot) {
-        const QRect area = m_customPlot->axisRect()->rect();
-        m_viewRect[1] = Truncated(m_customPlot->yAxis->pixelToCoord(area.top()));
-        m_viewRect[3] = Truncated(m_customPlot->yAxis->pixelToCoord(area.bottom()));
-    }
+    m_viewRect[1] = Truncated(range.upper);
+    m_viewRect[3] = Truncated(range.lower);
     m_statisticsDirty = true;
 }
 
