@@ -110,6 +110,9 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
     m_celsius = settings->modeCelsius;
     RemoveAllGraphs(plot);
     plot->setBackground(QBrush(settings->backgroundColor));
+    // Curves are several pixels wide: one polyline per curve instead of one line
+    // per segment keeps a replot of 2 x 65,535 samples within a frame.
+    plot->setPlottingHint(QCP::phFastPolylines, true);
     if (!loggers) {
         plot->replot(QCustomPlot::rpQueuedReplot);
         return;
