@@ -9,13 +9,6 @@
 
 namespace {
 
-const QList<double> kNoValues;
-
-const QList<double> &ListAt(const QList<QList<double>> &lists, int index)
-{
-    return index < lists.size() ? lists.at(index) : kNoValues;
-}
-
 const QString kAboveMain = QStringLiteral("abovemain");
 
 // Hands a series to the widget once; keys that are not ascending are sorted there.
@@ -133,7 +126,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             if (index < 0 || index >= loggers->size())
                 continue;
             const loggerStruct &l = loggers->at(index);
-            timeLists.append(&ListAt(l.dataX, 0));
+            timeLists.append(&PlotRules::SeriesAt(l.dataX, 0));
             for (const QList<double> &values : l.dataY)
                 longest = qMax(longest, values.size());
         }
@@ -166,9 +159,9 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
 
         m_gapThreshold50 = PlotRules::UsesGapThreshold50(logger->modelName);
         const double mark = PlotRules::GapMark(m_gapThreshold50, m_celsius);
-        const QList<double> &ownKeys = ListAt(logger->dataX, 0);
+        const QList<double> &ownKeys = PlotRules::SeriesAt(logger->dataX, 0);
         const QList<double> &keys = common ? m_commonTimes : ownKeys;
-        const QList<double> &values0 = ListAt(logger->dataY, 0);
+        const QList<double> &values0 = PlotRules::SeriesAt(logger->dataY, 0);
         const QColor colour = n == 1 ? settings->curveColor : m_palette[(i + 1) & 15];
 
         // First channel.
@@ -189,14 +182,12 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         if (logger->showChannel2 == 1 && family.secondCurve) {
             m_graph2 = plot->addGraph();
             m_graph2->setName(QString());
-            SetSeries(m_graph2, keys, ListAt(logger->dataY, 1));
+            SetSeries(m_graph2, keys, PlotRules::SeriesAt(logger->dataY, 1));
             QString name;
             switch (logger->loggerType) {
             case LoggerType::q4Mu:
-                name = logger->modelName.endsWith(QLatin1String("HT")) ||
-                               logger->modelName.endsWith(QLatin1String("Kalder"))
-                           ? tr("Ambient Temperature") + unit
-                           : tr("Internal Humidity (%RH)");
+                name = PlotRules::IsAmbientModel(logger->modelName) ? tr("Ambient Temperature") + unit
+                                                                    : tr("Internal Humidity (%RH)");
                 break;
             case LoggerType::q4LcdMu:
                 if (secondKind == 5)
@@ -315,9 +306,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         // Axis labels.
         plot->xAxis->setLabel(tr("Date & Time"));
         const bool ambientCase = logger->loggerType == LoggerType::q4Mu &&
-                                 (logger->modelName.endsWith(QLatin1String("HT")) ||
-                                  logger->modelName.endsWith(QLatin1String("Kalder"))) &&
-                                 driver && driver->AmbientSensor();
+                                 PlotRules::IsAmbientModel(logger->modelName) && driver && driver->AmbientSensor();
         QString yLabel = ambientCase ? tr("External Temperature (°C)") : tr("Temperature (°C)");
         QString secondLabel;
         if (logger->loggerType == LoggerType::q4LcdMu && logger->showChannel2 == 1 &&

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr quint32 StatusHumidity = 1u << 26;
-
 struct levelStyle {
     QColor colour;
     int width;
@@ -115,7 +113,8 @@ void CPlot::DrawMarkers(loggerStruct *logger, QCustomPlot *plot, settingStruct *
     int high = int(PlotRules::ToDisplay(logger->channel[0].rangeHigh, m_celsius));
     CLoggerDriver *driver = logger->m_driver.get();
     const bool twoChannelFamily = logger->loggerType == LoggerType::q4Mu || logger->loggerType == LoggerType::q4LcdMu;
-    if (twoChannelFamily && driver && (driver->SensorStatus() & StatusHumidity) && logger->showChannel2 == 1) {
+    const bool humidity = driver && (driver->SensorStatus() & PlotRules::StatusHumidity);
+    if (twoChannelFamily && humidity && logger->showChannel2 == 1) {
         low = qMin(low, int(PlotRules::ToDisplay(logger->channel[2].rangeLow, m_celsius)));
         high = qMax(high, int(PlotRules::ToDisplay(logger->channel[2].rangeHigh, m_celsius)));
     }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr quint32 StatusHumidity = 1u << 26;
-
 // The second series holds a temperature: the uTote probe, the ambient sensor of
 // a two-sensor q4Mu. Humidity and light are never converted.
 bool SecondIsTemperature(const loggerStruct &logger)
@@ -22,7 +20,7 @@ bool SecondIsTemperature(const loggerStruct &logger)
         return true;
     if (logger.loggerType == LoggerType::q4Mu) {
         const CLoggerDriver *driver = logger.m_driver.get();
-        return !(driver && (driver->SensorStatus() & StatusHumidity));
+        return !(driver && (driver->SensorStatus() & PlotRules::StatusHumidity));
     }
     return false;
 }
@@ -36,7 +34,7 @@ QString CPlot::StatisticsUnit(const loggerStruct &logger, int channel) const
         return temperature;
     if (logger.loggerType == LoggerType::q4Mu || logger.loggerType == LoggerType::q4LcdMu) {
         const CLoggerDriver *driver = logger.m_driver.get();
-        if (driver && (driver->SensorStatus() & StatusHumidity))
+        if (driver && (driver->SensorStatus() & PlotRules::StatusHumidity))
             return QStringLiteral("%R.H.");
         if (logger.channelKind.size() >= 2 && logger.channelKind.at(1) == 6)
             return QStringLiteral("Lux");

@@ -13,14 +13,7 @@ namespace PlotRules {
 
 namespace {
 
-constexpr quint32 StatusHumidity = 1u << 26;
-constexpr quint32 StatusLight = 1u << 27;
 const QList<double> kNoValues;
-
-const QList<double> &ListAt(const QList<QList<double>> &lists, int index)
-{
-    return index < lists.size() ? lists.at(index) : kNoValues;
-}
 
 // Int of a double for the rounding below; values beyond int saturate.
 int Truncated(double v)
@@ -32,6 +25,16 @@ int Truncated(double v)
 }
 
 }  // namespace
+
+const QList<double> &SeriesAt(const QList<QList<double>> &series, int index)
+{
+    return index >= 0 && index < series.size() ? series.at(index) : kNoValues;
+}
+
+bool IsAmbientModel(const QString &modelName)
+{
+    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+}
 
 double GapMark(bool gapThreshold50, bool celsius)
 {
@@ -80,7 +83,7 @@ QPair<int, int> GetAutoRange(const loggerStruct &logger, int step, bool celsius,
     double min = rangeHigh;
     const double mark = GapMark(gapThreshold50, celsius);
     if (logger.showChannel1 == 1 && logger.channelCount != 0) {
-        for (double v : ListAt(logger.dataY, 0)) {
+        for (double v : SeriesAt(logger.dataY, 0)) {
             if (v > max)
                 max = v;
             if (v < min && v > mark)
@@ -91,7 +94,7 @@ QPair<int, int> GetAutoRange(const loggerStruct &logger, int step, bool celsius,
         if (logger.channelCount == 0)
             return;
         const int limit = logger.recordCount / logger.channelCount;
-        const QList<double> &values = ListAt(logger.dataY, 1);
+        const QList<double> &values = SeriesAt(logger.dataY, 1);
         // The list may be shorter than the header's record count says.
         const qsizetype end = qMin<qsizetype>(qMax(0, limit), values.size());
         for (qsizetype k = 0; k < end; ++k) {
@@ -137,7 +140,7 @@ QPair<int, int> GetAutoRange(const loggerStruct &logger, int step, bool celsius,
 
 void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &in)
 {
-    const QList<double> &times = ListAt(logger->dataX, 0);
+    const QList<double> &times = SeriesAt(logger->dataX, 0);
     if (times.size() < 2 || qint64(times.at(1) - times.at(0)) == 0)
         return;
     const bool common = in.commonTimes && !in.commonTimes->isEmpty();
@@ -160,7 +163,7 @@ void RecalculateViewStatistics(loggerStruct *logger, const viewStatisticsInput &
     CMkt mkt(in.mktEnergy);
     double sum = 0;
     int count = 0;
-    const QList<double> &v0 = ListAt(logger->dataY, 0);
+    const QList<double> &v0 = SeriesAt(logger->dataY, 0);
     for (qsizetype k = 0; k < v0.size(); ++k) {
         if (!inView(k))
             continue;

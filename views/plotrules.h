@@ -17,6 +17,16 @@ namespace PlotRules {
 // UTC, so that no daylight-saving change shifts the axis by an hour.
 constexpr double CommonTimeOrigin = 946684800.0;
 
+// Bits of the header status word at offset 8 that the graph reads.
+constexpr quint32 StatusHumidity = 1u << 26;
+constexpr quint32 StatusLight = 1u << 27;
+
+// The series at an index, or an empty list when the record has fewer.
+const QList<double> &SeriesAt(const QList<QList<double>> &series, int index);
+
+// Two-sensor q4Mu models whose second sensor is the ambient temperature.
+bool IsAmbientModel(const QString &modelName);
+
 // Values at or below the gap mark stand for a missing sample. The mark is in
 // degrees Celsius; the series hold the display unit.
 double GapMark(bool gapThreshold50, bool celsius);

@@ -646,6 +646,24 @@ private slots:
                      QStringLiteral(": 21.00°C\r\r\ndeltaT: 10.00°C"));
     }
 
+    // On the common time base the cursor counts days from 01, in UTC.
+    void cursorOnCommonTimeBase()
+    {
+        m_settings.dataStatus = 0x10;
+        m_loggers = {Record({20.0, 21.0, 22.0}, LoggerType::q4Lcd, "A"),
+                     Record({30.0, 31.0, 32.0}, LoggerType::q4Lcd, "B", 60, kStart + 86400 * 3)};
+        SelectAll();
+        Draw();
+        m_plot->UpdateCursor(PixelOf(PlotRules::CommonTimeOrigin + 60, 31), Widget(), &m_loggers, &m_selected,
+                             &m_settings);
+        QCOMPARE(m_plot->m_cursorText->text(),
+                 QStringLiteral(">B 01 00:01:00: 31.00°C\nA 01 00:01:00: 21.00°C\r\r\ndeltaT: 10.00°C"));
+        // The record under the mouse on the common axis.
+        QCOMPARE(m_plot->GetMouseCoordinateMultiLink(PixelOf(PlotRules::CommonTimeOrigin + 125, 0), Widget(),
+                                                     &m_loggers[1]),
+                 2);
+    }
+
     // Loggers with different curve counts: names follow the curve, not c div m_curveCount.
     void cursorMapsCurvesToLoggers()
     {
