@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "settings/csettings.h"
 #include "ui/cwebpage.h"
+#include "views/cplot.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -128,6 +129,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The graph builder has no parent; its items go with the widget.
+    delete m_plot;
+    m_plot = nullptr;
     if (ui) {
         // Each view is parted from its page before it goes, so that no page
         // outlives the view it renders into.

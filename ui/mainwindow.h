@@ -74,6 +74,9 @@ public:
     void RefreshTable(int index, bool force) override;
     void RefreshPlot(QList<int> *selectedLoggers, bool update);
     void RefreshCurrentPlot() override;
+    // The graph as a 1024 x 768 JPEG, written atomically; false when nothing was
+    // written (no logger, no graph, or the file could not be written).
+    bool SavePlotJpg(const QString &fileName);
     void AddStrInAuditTrail(const QString &text) override;
     quint8 GetDeviceTypeFromLoggerFile(const QString &path);
     bool GetStatementOfAccuracyCheckBox() override;
@@ -132,7 +135,7 @@ public:
     int m_calSequenceState = 0;
     bool m_updatingUserAdmin = false;
     bool m_updatingTemplateButtons = false;
-    int m_statisticsView[4] = {0, 0, -1, -1};
+    qint64 m_statisticsView[4] = {0, 0, -1, -1};
     QProgressBar *m_progressBar = nullptr;
     int m_progressHold = 0;
     bool m_graphMousePressed = false;
@@ -232,6 +235,9 @@ private:
     void UpdateGraphCursor();
     void CheckAnnotationEditing();
     void CopyAnnotations();
+    // Clears the graph widget of the current builder, takes its cursor away and
+    // deletes it.
+    void DiscardPlot();
     // The one-time time-zone reminder of the 1 s timer.
     void RemindTimeZone();
     // Hands firmware replies and downloads to the firmware code (1 s timer).

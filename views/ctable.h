@@ -2,7 +2,10 @@
 // creates it.
 #pragma once
 
+#include <QList>
 #include <QObject>
+
+class QTableWidget;
 
 class CTable : public QObject
 {
@@ -10,4 +13,7 @@ class CTable : public QObject
 
 public:
     explicit CTable(QObject *parent) : QObject(parent) {}
+
+    // The graph's statistics side table for the selected loggers.
+    void FillGraphTableStat(QTableWidget *table, QList<int> *selected);
 };

@@ -101,4 +101,55 @@ quint16 CLoggerDriver::TreeAlarmWord() const
 {
     const QList<loggerTreeChannel> channels = TreeChannels();
     return channels.isEmpty() ? 0 : channels.first().alarmWord;
+
+QString CLoggerDriver::DescriptionText() const
+{
+    return QString();
+}
+
+QString CLoggerDriver::GraphText() const
+{
+    return QString();
+}
+
+quint32 CLoggerDriver::SensorStatus() const
+{
+    return 0;
+}
+
+bool CLoggerDriver::AmbientSensor() const
+{
+    return false;
+}
+
+bool CLoggerDriver::SecondChannelRange(int, int *, int *) const
+{
+    return false;
+}
+
+quint16 CLoggerDriver::SecondChannelAlarmWord() const
+{
+    return 0;
+}
+
+bool CLoggerDriver::ReassessmentRange(int *, int *) const
+{
+    return false;
+}
+
+bool CLoggerDriver::HrlTripsRecorded() const
+{
+    return false;
+}
+
+QList<QPair<double, double>> CLoggerDriver::HrlTripSpans() const
+{
+    return {};
+}
+
+void CLoggerDriver::SelectTripHRL(loggerStruct *, int) {}
+
+QList<graphAnnotation> CLoggerDriver::Annotations() const
+{
+    return {};
 }

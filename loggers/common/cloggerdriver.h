@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
@@ -35,6 +36,14 @@ struct loggerTreeChannel {
     bool picture = true;
     bool trip = false;           // a numbered trip item, without check box
     bool tripHasRecords = false;
+};
+
+// A text placed on the measurement graph: its text and its position in plot
+// coordinates (seconds since 1970 UTC, value in the display unit).
+struct graphAnnotation {
+    QString text;
+    double x = 0;
+    double y = 0;
 };
 
 class CLoggerDriver : public QObject
@@ -107,6 +116,35 @@ public:
     // Alarm word whose reached levels the logger's own tree row shows; by default
     // that of its first channel row.
     virtual quint16 TreeAlarmWord() const;
+
+    // --- header fields the measurement graph reads ---
+    // Description text of the header (the graph's title). Default: empty.
+    virtual QString DescriptionText() const;
+    // The user's text on the graph (kept in the data file). Default: empty.
+    virtual QString GraphText() const;
+    // The 32-bit option/status word at header offset 8 (bit 26 humidity sensor,
+    // bit 27 light sensor). Default: 0.
+    virtual quint32 SensorStatus() const;
+    // The ambient-temperature sensor of a two-sensor model is fitted. Default: false.
+    virtual bool AmbientSensor() const;
+    // Measuring range of the second channel whose kind (loggerStruct.channelKind)
+    // is given, in its own unit; false when the family has none. Default: false.
+    virtual bool SecondChannelRange(int kind, int *low, int *high) const;
+    // Alarm word of the second channel (bits 0 to 3 enable HH, H, L, LL). Default: 0.
+    virtual quint16 SecondChannelAlarmWord() const;
+    // The reassessment range stored in the header: true, with its first and last
+    // record, when its enable flag is set. Default: false.
+    virtual bool ReassessmentRange(int *start, int *stop) const;
+    // HRL trips are recorded (the logger then holds trips that the tree offers).
+    // Default: false.
+    virtual bool HrlTripsRecorded() const;
+    // First and last sample time of each HRL trip, seconds since 1970. Default: empty.
+    virtual QList<QPair<double, double>> HrlTripSpans() const;
+    // Puts one trip (or, for -1, every trip) into the record's series. Default:
+    // nothing.
+    virtual void SelectTripHRL(loggerStruct *logger, int trip);
+    // Text annotations stored with the document. Default: none.
+    virtual QList<graphAnnotation> Annotations() const;
 
 protected:
     CMainApp *App() const;

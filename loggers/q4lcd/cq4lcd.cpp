@@ -159,3 +159,22 @@ QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)
     text.append(QLatin1String(" max.)"));
     return QStringLiteral("(=") + text.mid(1);
 }
+
+QString Cq4Lcd::DescriptionText() const
+{
+    return Text(q4LcdHeader::strDeviceDescription, q4LcdHeader::strDeviceDescriptionLength);
+}
+
+quint32 Cq4Lcd::SensorStatus() const
+{
+    return U32(q4LcdHeader::status);
+}
+
+bool Cq4Lcd::ReassessmentRange(int *start, int *stop) const
+{
+    if (!(U32(q4LcdHeader::reassessmentFlags) & q4LcdHeader::flagReassessmentEnable))
+        return false;
+    *start = U16(q4LcdHeader::reassessmentStart);
+    *stop = U16(q4LcdHeader::reassessmentEnd);
+    return true;
+}

@@ -114,6 +114,10 @@ public:
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
     QString LiveTemperatureText() const override { return m_cmdValueText; }
+    QString DescriptionText() const override;
+    QString GraphText() const override { return m_noteText; }
+    quint32 SensorStatus() const override;
+    bool ReassessmentRange(int *start, int *stop) const override;
 
     // --- clock records and duration editors (shared by every family) ---
     static QDateTime Rtcc2DateTimeControl(q4LcdRtccTimeDate record);

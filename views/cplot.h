@@ -1,0 +1,143 @@
+// The graph builder: draws the selected loggers into the main window's plotting
+// widget (curves, alarm limits or zones, bookmarks, HRL trips, the reassessment
+// range, the statistics box, title, legend and annotations) and reads out the
+// cursor. Everything it creates belongs to the widget; the builder keeps plain
+// pointers so that the next drawing can take it away again. It asks the widget
+// only for queued replots.
+//
+// The .cpp is split by area: cplot.cpp (drawing), cplot_alarm.cpp (alarm limits,
+// bookmarks, automatic range), cplot_statistics.cpp (statistics box),
+// cplot_cursor.cpp (cursor and coordinates), cplot_export.cpp (visible range,
+// sort, JPEG). The rules that need no widget are in views/plotrules.h.
+#pragma once
+
+#include "app/loggerstruct.h"
+#include "app/settingstruct.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <qcustomplot.h>
+
+class CLoggerDriver;
+
+// Second-channel drawing of one family: data, one row per family.
+struct plotFamilyRow {
+    quint16 family;
+    bool secondCurve;           // the family draws a second curve
+    bool secondPaletteColour;   // several loggers: the second curve takes the logger's colour
+    bool secondNeedsKinds;      // the second curve counts only with two channel kinds
+    bool secondAlarmLines;      // dotted limit lines of the second channel
+    bool gapSegments;           // valid stretches between gap marks are drawn as curves
+    bool reassessmentFirstOnly; // the reassessment range is shaded only for position 0
+    bool reassessmentShaded;    // the family's reassessment range is shaded at all
+};
+const plotFamilyRow &PlotFamily(quint16 family);
+
+class CPlot : public QObject
+{
+    Q_OBJECT
+
+public:
+    CPlot();
+
+    // Draws the selected loggers in selection order. A null list only clears.
+    void UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCustomPlot *plot, settingStruct *settings,
+                    bool resetRange, bool reassessmentShown);
+    // Takes away everything the builder put into the widget.
+    void RemoveAllGraphs(QCustomPlot *plot);
+
+    // --- alarm limits, bookmarks, automatic range ---
+    void DrawAlarm(loggerStruct *logger, QCustomPlot *plot, settingStruct *settings);
+    void FillAlarm(loggerStruct *logger, QCustomPlot *plot, settingStruct *settings);
+    void DrawMarkers(loggerStruct *logger, QCustomPlot *plot, settingStruct *settings);
+    QPair<int, int> GetAutoRange(loggerStruct *logger, int step);
+
+    // --- statistics box ---
+    void ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruct *settings, int channel, bool replace);
+    void RecalculateStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruct *settings, int channel);
+
+    // --- cursor and coordinates ---
+    void UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct> *loggers, QList<int> *selected,
+                      settingStruct *settings);
+    // Takes the tracer and the cursor text out of the widget.
+    void RemoveCursor(QCustomPlot *plot);
+    struct viewCoordinate {
+        qint32 firstRecord;
+        qint32 lowValue;
+        qint32 lastRecord;
+        qint32 highValue;
+    };
+    viewCoordinate GetCurrentViewCoordinate(loggerStruct *logger) const;
+    int GetMouseCoordinate(QPoint position, QCustomPlot *plot, loggerStruct *logger) const;
+    int GetMouseCoordinateMultiLink(QPoint position, QCustomPlot *plot, loggerStruct *logger) const;
+
+    // --- export and cursor-text sort ---
+    // The graph as a 1024 x 768 JPEG, written atomically; false when it could
+    // not be written (an old file stays as it was).
+    bool SaveJpg(QCustomPlot *plot, const QString &fileName);
+    static void SortByColumnDescending(QString *text, int column);
+
+    // Channel (0 first, 1 second) that the statistics box shows.
+    int StatisticsChannel() const { return m_statisticsChannel; }
+
+    // Members, in the order of the builder's record.
+    QCustomPlot *m_customPlot = nullptr;
+    QCPItemTracer *m_tracer = nullptr;
+    QCPTextElement *m_title = nullptr;
+    QCPItemText *m_cursorText = nullptr;
+    QCPAbstractItem *m_statisticsItems[7] = {};
+    QCPItemRect *m_alarmBands[4] = {};
+    QCPItemLine *m_alarmLines[4] = {};
+    QCPItemLine *m_alarmLines2[4] = {};
+    QCPItemRect *m_reassessmentStartRect = nullptr;
+    QCPItemRect *m_reassessmentStopRect = nullptr;
+    QCPGraph *m_graph1 = nullptr;
+    QCPGraph *m_graph2 = nullptr;
+    QColor m_palette[16];
+    QCPItemLine *m_bookmarkLines[8] = {};
+    QList<QCPItemRect *> m_tripRects;
+    QList<QCPItemText *> m_annotations;
+    qint32 m_annotationCursor = 0;
+    qint32 m_annotationIndex = -1;
+    QString m_annotationSavedText;
+    qint32 m_curveCount = 0;
+    bool m_celsius = true;
+    qint32 m_statisticsChannel = 0;
+    // Visible area in plot coordinates, truncated: time at the left edge, value at
+    // the top, time at the right edge, value at the bottom. Times are 64-bit.
+    qint64 m_viewRect[4] = {0, 0, -1, -1};
+    bool m_rangeChanged = false;
+    bool m_statisticsDirty = false;
+    qint32 m_selectedCount = 0;
+    bool m_annotationEdited = false;
+    bool m_gapThreshold50 = false;
+    QList<double> m_commonTimes;
+
+    // The curves the cursor reads, in drawing order, with their logger's position
+    // in the selection and their channel. Gap segments are not among them.
+    struct curveEntry {
+        QCPGraph *graph;
+        int position;
+        int channel;
+        bool humidity;
+    };
+    QList<curveEntry> m_curves;
+    // Index into m_curves of the curve nearest to the mouse at the last cursor update.
+    int m_nearestCurve = 0;
+    // The common time base was in use at the last drawing.
+    bool m_commonTimeBase = false;
+
+protected slots:
+    void PlotxAxisChanged(QCPRange range);
+    void PlotyAxisChanged(QCPRange range);
+
+private:
+    void ReassessmentAreas(loggerStruct *logger, const QList<double> &keys, QCustomPlot *plot);
+    // Statistics of the record with the unit and second-channel kind of the drawing.
+    void RecalculateFor(loggerStruct *logger, const settingStruct &settings);
+    QString StatisticsUnit(const loggerStruct &logger, int channel) const;
+};

@@ -1,0 +1,218 @@
+// Graph builder: the cursor (tracer and read-out) and the conversions from
+// graph positions to record numbers.
+#include "views/cplot.h"
+
+#include "views/plotrules.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+QString TimeText(double seconds, bool commonBase)
+{
+    // The common time base counts days from 2000-01-01 UTC.
+    const QDateTime t = commonBase ? QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC)
+                                   : QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    return t.toString(commonBase ? QStringLiteral("dd hh:mm:ss: ") : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
+}
+
+}  // namespace
+
+void CPlot::RemoveCursor(QCustomPlot *plot)
+{
+    if (!plot)
+        return;
+    if (m_tracer)
+        plot->removeItem(m_tracer);
+    if (m_cursorText)
+        plot->removeItem(m_cursorText);
+    m_tracer = nullptr;
+    m_cursorText = nullptr;
+}
+
+void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct> *loggers, QList<int> *selected,
+                         settingStruct *settings)
+{
+    if (!plot || !settings || !selected || !loggers || loggers->isEmpty() || selected->size() > 10)
+        return;
+    const QString u = settings->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    m_statisticsDirty = false;
+    if (m_curveCount == 0 || m_curves.isEmpty())
+        return;
+    RemoveCursor(plot);
+
+    const QRect area = plot->axisRect()->rect();
+    if (position.x() < area.left() || position.x() > area.left() + area.width() || position.y() < area.top() ||
+        position.y() > area.top() + area.height()) {
+        plot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    const double x = plot->xAxis->pixelToCoord(position.x());
+    const double y = plot->yAxis->pixelToCoord(position.y());
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    const double key = std::trunc(x);
+    const int first = selected->isEmpty() ? -1 : selected->first();
+    if (first < 0 || first >= loggers->size())
+        return;
+    loggerStruct *logger = &(*loggers)[first];
+
+    m_tracer = new QCPItemTracer(plot);
+    m_tracer->setInterpolating(false);
+    double lowT = 1000000, highT = -1000000, lowH = 1000000, highH = -1000000;
+    int nearest = -1;
+    int nearestDistance = 0;
+    QString nearestSerial;
+    double nearestTime = 0;
+    double nearestValue = 0;
+    QString text;
+    const bool several = selected->size() > 1;
+    QList<bool> hasLine(selected->size(), false);
+
+    for (int c = 0; c < m_curves.size(); ++c) {
+        const curveEntry &curve = m_curves.at(c);
+        if (curve.graph->data()->isEmpty())
+            continue;
+        m_tracer->setGraph(curve.graph);
+        m_tracer->setGraphKey(key);
+        m_tracer->updatePosition();
+        const double tc = m_tracer->position->key();
+        const double vc = m_tracer->position->value();
+        const int at = curve.position < selected->size() ? selected->at(curve.position) : -1;
+        const QString serial = at >= 0 && at < loggers->size() ? loggers->at(at).serialNumber : QString();
+        if (several && at >= 0 && at < loggers->size()) {
+            QString line;
+            if (curve.humidity && hasLine.at(curve.position)) {
+                line = QLatin1Char(' ') + QString::number(vc, 'f', 2) + QStringLiteral("%R.H.");
+            } else {
+                line = QStringLiteral("\r\n") + serial + QLatin1Char(' ') + TimeText(tc, m_commonTimeBase) +
+                       QString::number(vc, 'f', 2) + (curve.humidity ? QStringLiteral("%R.H.") : u);
+            }
+            hasLine[curve.position] = true;
+            if (curve.humidity) {
+                lowH = qMin(lowH, vc);
+                highH = qMax(highH, vc);
+            } else {
+                lowT = qMin(lowT, vc);
+                highT = qMax(highT, vc);
+            }
+            text += line;
+        }
+        const int distance = std::abs(int(vc) - int(y));
+        if (nearest < 0 || distance < nearestDistance) {
+            nearest = c;
+            nearestDistance = distance;
+            nearestSerial = serial;
+            nearestTime = tc;
+            nearestValue = vc;
+        }
+    }
+    if (nearest < 0) {
+        RemoveCursor(plot);
+        plot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    const curveEntry &near = m_curves.at(nearest);
+
+    if (several) {
+        text = text.mid(2);
+        SortByColumnDescending(&text, near.channel + 3);
+        const int mark = text.indexOf(nearestSerial);
+        if (mark >= 0)
+            text.insert(mark, QLatin1Char('>'));
+        text += QStringLiteral("\r\ndeltaT: ") + QString::asprintf("%3.2f", highT - lowT) + u;
+        if (lowH <= highH)
+            text += QStringLiteral(" deltaH: ") + QString::asprintf("%3.2f", highH - lowH) + QStringLiteral("%R.H.");
+    }
+
+    m_tracer->setGraph(near.graph);
+    m_tracer->setGraphKey(key);
+    m_tracer->setInterpolating(true);
+    m_tracer->setStyle(QCPItemTracer::tsCircle);
+    m_tracer->setPen(QPen(Qt::green));
+    m_tracer->setBrush(QBrush(Qt::green));
+    m_tracer->setSize(10);
+    m_tracer->updatePosition();
+
+    if (m_curveCount > 0 && (m_rangeChanged || nearest != m_nearestCurve)) {
+        m_nearestCurve = nearest;
+        m_statisticsChannel = near.channel;
+        if (settings->showStatistics && m_selectedCount == 1) {
+            RecalculateFor(logger, *settings);
+            ShowStatistics(logger, plot, settings, m_statisticsChannel % 2, true);
+        } else if (settings->showStatisticsTable) {
+            if (m_selectedCount == 1) {
+                RecalculateFor(logger, *settings);
+            } else {
+                for (int index : *selected) {
+                    if (index >= 0 && index < loggers->size())
+                        RecalculateFor(&(*loggers)[index], *settings);
+                }
+            }
+        }
+        m_rangeChanged = false;
+    }
+
+    m_cursorText = new QCPItemText(plot);
+    m_cursorText->setPositionAlignment(several ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignTop | Qt::AlignHCenter);
+    m_cursorText->position->setType(QCPItemPosition::ptAbsolute);
+    const QPointF at = m_tracer->position->pixelPosition();
+    m_cursorText->position->setCoords(at.x(), at.y() - 46);
+    m_cursorText->setPen(QPen(Qt::black));
+    m_cursorText->setBrush(QBrush(Qt::white));
+    if (plot->layer(QStringLiteral("abovemain")))
+        m_cursorText->setLayer(QStringLiteral("abovemain"));
+
+    if (!several) {
+        // The record and time of the sample nearest to the mouse time.
+        text.clear();
+        const QList<double> times = logger->dataX.value(0);
+        const int record = PlotRules::RecordUnderTime(times, nearestTime);
+        if (record >= 0)
+            text = QStringLiteral("#%1 ").arg(record + 1);
+        text += TimeText(nearestTime, false) + QString::number(nearestValue, 'f', 2) +
+                (near.graph->name().contains(QLatin1String("Hum")) ? QStringLiteral("%R.H.") : QStringLiteral("°C "));
+        if (nearestValue <= PlotRules::GapMark(m_gapThreshold50, m_celsius)) {
+            m_tracer->setVisible(false);
+            m_cursorText->setVisible(false);
+        }
+    }
+    if (!m_celsius)
+        text.replace(QStringLiteral("°C"), QStringLiteral("°F"));
+    m_cursorText->setText(text);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(loggerStruct *logger) const
+{
+    viewCoordinate v{0, qint32(m_viewRect[3]), 0, qint32(m_viewRect[1])};
+    const QList<double> times = logger ? logger->dataX.value(0) : QList<double>();
+    if (!logger || times.isEmpty() || logger->samplingInterval == 0)
+        return v;
+    const qint64 t0 = qint64(times.first());
+    const qint64 s = logger->samplingInterval;
+    v.firstRecord = qint32((m_viewRect[0] - t0) / s);
+    v.lastRecord = qint32((m_viewRect[2] - t0) / s);
+    return v;
+}
+
+int CPlot::GetMouseCoordinate(QPoint position, QCustomPlot *plot, loggerStruct *logger) const
+{
+    if (!plot || !logger || logger->dataX.isEmpty() || logger->dataX.first().isEmpty())
+        return 0;
+    const double x = plot->xAxis->pixelToCoord(position.x());
+    qDebug("====> plot->xAxis->pixelToCoord(pos.x())=%lf", x);
+    return PlotRules::RecordAtTime(x, logger->dataX.first().first(), logger->samplingInterval, logger->recordCount);
+}
+
+int CPlot::GetMouseCoordinateMultiLink(QPoint position, QCustomPlot *plot, loggerStruct *logger) const
+{
+    if (!plot || !logger || m_commonTimes.isEmpty())
+        return 0;
+    const double x = plot->xAxis->pixelToCoord(position.x());
+    return PlotRules::RecordAtTime(x, m_commonTimes.first(), logger->samplingInterval, logger->recordCount);
+}

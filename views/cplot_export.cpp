@@ -1,0 +1,66 @@
+// Graph builder: the visible range, the cursor text's sort and the JPEG export.
+#include "views/cplot.h"
+
+#include "views/plotrules.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+qint64 Truncated(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return qint64(qBound(-9.0e18, std::trunc(v), 9.0e18));
+}
+
+}  // namespace
+
+// The edges of the axis rectangle are the ends of the axis range; taken from the
+// range itself, the view is right also before the widget was first laid out.
+void CPlot::PlotxAxisChanged(QCPRange range)
+{
+    m_rangeChanged = true;
+    m_viewRect[0] = Truncated(range.lower);
+    m_viewRect[2] = Truncated(range.upper);
+    m_statisticsDirty = true;
+}
+
+void CPlot::PlotyAxisChanged(QCPRange range)
+{
+    m_rangeChanged = true;
+    m_viewRect[1] = Truncated(range.upper);
+    m_viewRect[3] = Truncated(range.lower);
+    m_statisticsDirty = true;
+}
+
+void CPlot::SortByColumnDescending(QString *text, int column)
+{
+    PlotRules::SortByColumnDescending(text, column);
+}
+
+bool CPlot::SaveJpg(QCustomPlot *plot, const QString &fileName)
+{
+    if (!plot || fileName.isEmpty())
+        return false;
+    QImage image = plot->toPixmap(1024, 768, 1.0).toImage();
+    if (image.isNull())
+        return false;
+    const int dotsPerMeter = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(-1);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
