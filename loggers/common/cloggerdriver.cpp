@@ -101,6 +101,7 @@ quint16 CLoggerDriver::TreeAlarmWord() const
 {
     const QList<loggerTreeChannel> channels = TreeChannels();
     return channels.isEmpty() ? 0 : channels.first().alarmWord;
+}
 
 QString CLoggerDriver::DescriptionText() const
 {
