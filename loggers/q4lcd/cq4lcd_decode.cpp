@@ -5,6 +5,8 @@
 #include "app/apphelpers.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/alarmpass.h"
+#include "loggers/common/recordword.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -14,21 +16,9 @@ namespace {
 
 constexpr int kLevels = 4;  // HH, H, L, LL
 
-qint16 ToHundredths(double value)
-{
-    // Half away from zero; values beyond the 16-bit field (raw words) saturate.
-    const long v = std::lround(value * 100.0);
-    return qint16(qBound(long(std::numeric_limits<qint16>::min()), v, long(std::numeric_limits<qint16>::max())));
-}
-
 double ToCelsius(double display, bool celsius)
 {
     return celsius ? display : (display - 32.0) * 5.0 / 9.0;
-}
-
-quint16 SaturatingIncrement(quint16 v)
-{
-    return v == 0xFFFF ? v : quint16(v + 1);
 }
 
 // Strict comparisons: the first of equal extremes keeps its index.
@@ -52,9 +42,7 @@ double Cq4Lcd::DecodeRecord(quint16 word, bool rawData, bool signedModel)
         return double(word);
     if (signedModel)
         return qint16(word) / 100.0;
-    // Standard models store a 14-bit two's-complement number: bit 13 is the sign.
-    const int value = (word & 0x2000) ? int(word) - 0x4000 : int(word);
-    return value / 100.0;
+    return RecordWord::Celsius(word);
 }
 
 int Cq4Lcd::RecordsInImage() const
@@ -213,89 +201,30 @@ quint32 Cq4Lcd::ReassessAlarmAndStats(loggerStruct *logger)
 quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
 {
     using namespace q4LcdHeader;
-    SetS16(minValue, 10000);
-    SetS16(avgValue, -10000);
-    SetS16(maxValue, -10000);
-    for (int k = 0; k < kLevels; ++k)
-        SetU16(alarmCounter + 2 * k, 0);
-    quint16 flags = U16(alarmFlags) & ~AlarmReachedMask;
-    SetU16(alarmFlags, flags);
-    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
-        return quint32(qint32(-10000));
-
-    enum : quint8 { Beyond = 1, Counting = 2, Seen = 4 };
-    quint16 consecutive[kLevels] = {};
-    quint16 total[kLevels] = {};
-    quint8 state[kLevels] = {};
-    quint16 counter[kLevels] = {};
-    qint16 limit[kLevels];
-    quint16 delay[kLevels];
-    quint16 totalLimit[kLevels];
+    AlarmPass::Levels4 levels;
+    levels.flags = U16(alarmFlags) & ~AlarmReachedMask;
     for (int k = 0; k < kLevels; ++k) {
-        limit[k] = S16(alarmLimit + 2 * k);
-        delay[k] = U16(alarmDelay + 2 * k);
-        totalLimit[k] = U16(alarmTotal + 2 * k);
+        levels.limit[k] = S16(alarmLimit + 2 * k);
+        levels.delay[k] = U16(alarmDelay + 2 * k);
+        levels.total[k] = U16(alarmTotal + 2 * k);
     }
-
-    const bool celsius = Settings()->modeCelsius;
-    qint16 lowest = 10000;
-    qint16 highest = -10000;
-    qint16 last = 0;
-    qint32 sum = 0;
-    const QList<double> &series = logger->dataY.first();
+    static const QList<double> none;
+    const QList<double> &series = logger->dataY.isEmpty() ? none : logger->dataY.first();
     // A single record is drawn with a second, copied point; that point is no sample
     // and must not count towards delays, totals or counters.
     qsizetype samples = series.size();
     if (logger->recordCount > 0 && logger->recordCount < samples)
         samples = logger->recordCount;
-    for (qsizetype i = 0; i < samples; ++i) {
-        const qint16 w = ToHundredths(ToCelsius(series.at(i), celsius));
-        last = w;
-        highest = qMax(highest, w);
-        lowest = qMin(lowest, w);
-        for (int k = 0; k < kLevels; ++k) {
-            if (!(flags & (1u << k)))
-                continue;
-            const bool beyond = k < 2 ? w > limit[k] : w < limit[k];
-            if (delay[k] != 0) {
-                if (beyond) {
-                    consecutive[k] = SaturatingIncrement(consecutive[k]);
-                    state[k] = Beyond;
-                } else {
-                    consecutive[k] = 0;
-                }
-                if (consecutive[k] >= delay[k]) {
-                    flags |= quint16(1u << (8 + k));
-                    state[k] = state[k] ? Counting : 0;
-                }
-            }
-            if (totalLimit[k] != 0) {
-                if (beyond) {
-                    total[k] = SaturatingIncrement(total[k]);
-                    state[k] |= Seen;
-                }
-                if (total[k] >= totalLimit[k]) {
-                    flags |= quint16(1u << (8 + k));
-                    if (state[k] & Seen)
-                        state[k] |= Counting;
-                }
-            }
-        }
-        for (int k = 0; k < kLevels; ++k)
-            if (state[k] & Counting)
-                counter[k] = quint16(counter[k] + 1);
-        sum += w;
-    }
-
-    const qint16 average = qint16(std::lround(double(sum) / double(samples)));
-    SetS16(minValue, lowest);
-    SetS16(maxValue, highest);
-    SetS16(avgValue, average);
-    SetS16(lastValue, last);
+    const AlarmPass::Result r = AlarmPass::Run(series, samples, Settings()->modeCelsius, levels);
+    SetS16(minValue, r.lowest);
+    SetS16(maxValue, r.highest);
+    SetS16(avgValue, r.average);
     for (int k = 0; k < kLevels; ++k)
-        SetU16(alarmCounter + 2 * k, counter[k]);
-    SetU16(alarmFlags, flags);
-    return quint32(qint32(average));
+        SetU16(alarmCounter + 2 * k, r.counter[k]);
+    SetU16(alarmFlags, quint16(levels.flags | r.reached));
+    if (!r.empty)
+        SetS16(lastValue, r.last);
+    return quint32(qint32(r.average));
 }
 
 void Cq4Lcd::SetReassessment()
