@@ -1,6 +1,8 @@
 // Header texts: bounded field reader and the stop-delay editor text.
 #include "loggers/common/headertext.h"
 
+#include "app/apphelpers.h"
+#include "app/cmainapp.h"
 #include "loggers/common/loggerclock.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,20 @@ QString HeaderText::Read(const QByteArray &image, int offset, int fieldLength)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(field);
     return utf8.hasError() ? QString::fromLatin1(field) : text;
+}
+
+QString HeaderText::Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app)
+{
+    if (offset < 0 || offset >= image.size())
+        return QString();
+    const quint8 first = quint8(image.at(offset));
+    if (first == 0 || first == 0xFF)
+        return QString();
+    QByteArray scrambled = image.mid(offset, fieldLength);
+    const int end = scrambled.indexOf('\0');
+    if (end >= 0)
+        scrambled.truncate(end);
+    return app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
 }
 
 QString HeaderText::StopDelayText(qint64 seconds, int language)

@@ -2,10 +2,10 @@
 // alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/apphelpers.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
 #include "loggers/common/alarmpass.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/recordword.h"
 #include "platform/clock.h"
 
@@ -69,18 +69,7 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     logger->serialNumber = Text(strSerial, strSerialLength);
     logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
 
-    logger->password.clear();
-    const quint8 first = U8(strPassword);
-    if (first != 0 && first != 0xFF) {
-        QByteArray scrambled = Vexlo.mid(strPassword, strPasswordLength);
-        const int end = scrambled.indexOf('\0');
-        if (end >= 0)
-            scrambled.truncate(end);
-        // An object without the application object (a tool, a test) decodes the
-        // same way; a protected logger must never read as unprotected.
-        CMainApp *app = App();
-        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
-    }
+    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength, App());
 
     logger->statusFlags = U32(status);
     logger->rangeLow1 = S16(rangeLow);

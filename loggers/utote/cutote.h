@@ -178,7 +178,6 @@ protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_uTote = this; }
 
 private:
-    void SetUpdatingControls(bool on);
     // Takes a new image and its block.
     void TakeImage(const QByteArray &image);
     // Record count and clocks of the block as the whole recording, for the data

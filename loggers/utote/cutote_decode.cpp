@@ -2,10 +2,10 @@
 // alarm re-evaluation of the internal sensor and the stored reassessment range.
 #include "loggers/utote/cutote.h"
 
-#include "app/apphelpers.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
 #include "loggers/common/alarmpass.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/recordword.h"
 
 #include <cmath>
@@ -39,16 +39,7 @@ void CuTote::CopyUTote2Log(loggerStruct *logger)
     logger->serialNumber = Text(strSerial, strSerialLength);
     logger->description = Text(strDescription, strDescriptionLength);
 
-    logger->password.clear();
-    const quint8 first = U8(strPassword);
-    if (first != 0 && first != 0xFF) {
-        QByteArray scrambled = Vexlo.mid(strPassword, strPasswordLength);
-        const int end = scrambled.indexOf('\0');
-        if (end >= 0)
-            scrambled.truncate(end);
-        CMainApp *app = App();
-        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
-    }
+    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength, App());
 
     const int in = intTemp;
     logger->rangeLow1 = S16(in + channel::rangeLow);

@@ -2,33 +2,12 @@
 #include "loggers/utote/cutote.h"
 
 #include "app/cmainapp.h"
-#include "app/mainwindowlink.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
 
-#include <limits>
 
-namespace {
-
-int ClampSeconds(qint64 seconds)
-{
-    return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
-}
-
-void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
-{
-    const int index = tabs->indexOf(page);
-    if (index >= 0)
-        tabs->setTabEnabled(index, enabled);
-}
-
-}  // namespace
-
-void CuTote::SetUpdatingControls(bool on)
-{
-    if (CMainWindowLink *window = Window())
-        window->SetUpdatingControls(on);
-}
+using TabFill::ClampSeconds;
 
 void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 {
@@ -56,9 +35,9 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         limits[k]->setRange(-40, high);
     }
 
-    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntTemp, flags & StatusIntTemp);
-    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntHum, flags & StatusHumidity);
-    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, false);
+    TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntTemp, flags & StatusIntTemp);
+    TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntHum, flags & StatusHumidity);
+    TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, false);
 
     if (flags & StatusIntTemp) {
         SetS16(intTemp + ch::rangeLow, -40);
@@ -149,39 +128,22 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_pushButtonStartStopLogger->setEnabled(startOption);
 
     const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty()) {
-        const bool unlocked = ui->m_lineEditConfPassword->text() == logger->password;
-        ui->m_groupBoxConfAlarm->setEnabled(unlocked);
-        ui->m_pushButtonConfPassword->setEnabled(unlocked);
-        ui->m_actionProgramLogger->setEnabled(unlocked);
-        ui->m_lineEditConfPassword->setEnabled(!logger->password.isEmpty());
-    }
+    if (app && !app->m_loggers.isEmpty())
+        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
+                                ui->m_lineEditConfPassword},
+                               logger->password);
 
-    const bool stored = U32(status2) & flagReassessmentEnable;
-    ui->m_checkBoxReassessmentStart->setChecked(stored && U16(reassessmentStart) != 0);
-    ui->m_checkBoxReassessmentStop->setChecked(stored && U16(reassessmentEnd) != 0);
-
-    if (used != 0 && logger->channelCount != 0) {
-        const quint16 lastIndex = quint16(quint16(used / quint16(logger->channelCount)) - 1);
-        const QDateTime last = logger->startTime.addSecs(qint64(lastIndex) * logger->samplingInterval);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setMinimumDateTime(logger->startTime);
-        ui->m_dateTimeEditReassessmentStop->setMaximumDateTime(last);
-        SetUpdatingControls(false);
-    }
-    if (stored) {
-        // The range counts from the start of the whole recording, also while it
-        // narrows the block.
-        const QDateTime base = m_rangeApplied ? m_fileStartTime : logger->startTime;
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setDateTime(
-            base.addSecs(qint64(U16(reassessmentStart)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStop->setDateTime(
-            base.addSecs(qint64(U16(reassessmentEnd)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-    }
+    TabFill::StoredRange range;
+    range.stored = U32(status2) & flagReassessmentEnable;
+    range.first = U16(reassessmentStart);
+    range.last = U16(reassessmentEnd);
+    range.records = used;
+    // The range counts from the start of the whole recording, also while it
+    // narrows the block.
+    range.base = m_rangeApplied ? m_fileStartTime : logger->startTime;
+    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
+                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
+                                   range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
 }
