@@ -5,7 +5,7 @@
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
 #include "loggers/common/alarmpass.h"
-#include "loggers/common/headertext.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
 #include "platform/clock.h"
 
@@ -63,13 +63,10 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     logger->loggerPath = m_memoryPath;
     SetU8(marker, LoggerType::HeaderMarker);
     SetU8(familyCode, LoggerType::q4Lcd);
-    logger->headerMarker = LoggerType::HeaderMarker;
-    logger->loggerType = LoggerType::q4Lcd;
-    logger->modelName = Text(strModel, strModelLength);
-    logger->serialNumber = Text(strSerial, strSerialLength);
-    logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
-
-    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength, App());
+    RecordCopy::Identity(logger, Vexlo, LoggerType::q4Lcd,
+                         {strModel, strModelLength, strSerial, strSerialLength, strDeviceDescription,
+                          strDeviceDescriptionLength, strPassword, strPasswordLength},
+                         App());
 
     logger->statusFlags = U32(status);
     logger->rangeLow1 = S16(rangeLow);
@@ -79,27 +76,15 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     channelAlarmStruct &ch = logger->channel[0];
     ch.rangeLow = S16(rangeLow);
     ch.rangeHigh = S16(rangeHigh);
-    ch.alarmFlags = U16(alarmFlags);
-    for (int k = 0; k < kLevels; ++k) {
-        ch.alarmLimit[k] = S16(alarmLimit + 2 * k) / 100.0;
-        ch.alarmCounter[k] = S16(alarmCounter + 2 * k);
-    }
+    RecordCopy::ChannelAlarms(Vexlo, sensorKind, &ch);
     logger->firmwareVersion = quint16(U8(fwMajor) << 8 | U8(fwMinor));
     logger->samplingInterval = U32(interval);
 
     // Bookmarks that point past the recording would mark rows that do not exist.
     // They count from the start of the whole recording, also while a stored
     // reassessment range narrows the header.
-    logger->markerCount = 0;
-    const int bookmarks = qMin<int>(U8(bookmarkCount), 8);
-    const quint32 recorded = m_fileLoaded ? m_fileRecordCount : U16(nbRecord);
-    for (int i = 0; i < bookmarks; ++i) {
-        const quint16 index = U16(bookmarkRecord + 2 * i);
-        if (index < recorded)
-            logger->markerIndex[logger->markerCount++] = index;
-    }
-    for (int i = logger->markerCount; i < 8; ++i)
-        logger->markerIndex[i] = 0;
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
+                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord));
 
     logger->connected = 1;
     logger->q5Loaded = 0;

@@ -5,27 +5,15 @@
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
 #include "loggers/common/alarmpass.h"
-#include "loggers/common/headertext.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
 constexpr int kLevels = AlarmPass::Levels;
-
-void CopyChannel(const CuTote &driver, int block, channelAlarmStruct *ch)
-{
-    using namespace uToteBlock::channel;
-    ch->alarmFlags = driver.U16(block + alarmFlags);
-    for (int k = 0; k < kLevels; ++k) {
-        ch->alarmLimit[k] = driver.S16(block + alarmLimit + 2 * k) / 100.0;
-        ch->alarmCounter[k] = driver.S16(block + alarmCounter + 2 * k);
-    }
 }
-
-}  // namespace
 
 void CuTote::CopyUTote2Log(loggerStruct *logger)
 {
@@ -33,13 +21,10 @@ void CuTote::CopyUTote2Log(loggerStruct *logger)
     logger->loggerPath = m_memoryPath;
     SetU8(marker, LoggerType::HeaderMarker);
     SetU8(familyCode, LoggerType::uTote);
-    logger->headerMarker = LoggerType::HeaderMarker;
-    logger->loggerType = LoggerType::uTote;
-    logger->modelName = Text(strModel, strModelLength);
-    logger->serialNumber = Text(strSerial, strSerialLength);
-    logger->description = Text(strDescription, strDescriptionLength);
-
-    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength, App());
+    RecordCopy::Identity(logger, Vexlo, LoggerType::uTote,
+                         {strModel, strModelLength, strSerial, strSerialLength, strDescription,
+                          strDescriptionLength, strPassword, strPasswordLength},
+                         App());
 
     const int in = intTemp;
     logger->rangeLow1 = S16(in + channel::rangeLow);
@@ -49,22 +34,14 @@ void CuTote::CopyUTote2Log(loggerStruct *logger)
     logger->recordCount = U16(nbRecord);
     logger->channelCount = 1;
     logger->samplingInterval = U32(interval);
-    CopyChannel(*this, intTemp, &logger->channel[0]);
-    CopyChannel(*this, extTemp, &logger->channel[1]);
+    RecordCopy::ChannelAlarms(Vexlo, intTemp, &logger->channel[0]);
+    RecordCopy::ChannelAlarms(Vexlo, extTemp, &logger->channel[1]);
 
     logger->statusFlags = U32(status);
     logger->firmwareVersion = quint16(U8(fwMajor) << 8 | U8(fwMinor));
-    // Bookmarks past the recording would mark rows that do not exist; they count
-    // from the start of the whole recording, also while a range narrows the block.
-    logger->markerCount = 0;
-    const int bookmarks = qMin<int>(U8(bookmarkCount), 8);
-    for (int i = 0; i < bookmarks; ++i) {
-        const quint16 index = U16(bookmarkRecord + 2 * i);
-        if (index < m_fileRecordCount || index < U16(nbRecord))
-            logger->markerIndex[logger->markerCount++] = index;
-    }
-    for (int i = logger->markerCount; i < 8; ++i)
-        logger->markerIndex[i] = 0;
+    // Bookmarks count from the start of the whole recording, also while a range
+    // narrows the block.
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, qMax(m_fileRecordCount, U16(nbRecord)));
 
     logger->connected = 1;
     logger->q5Loaded = 0;
