@@ -1,6 +1,8 @@
 // Alarm re-evaluation shared by the single-channel temperature families.
 #include "loggers/common/alarmpass.h"
 
+#include "loggers/common/headerfields.h"
+
 #include <cmath>
 #include <limits>
 
@@ -77,4 +79,31 @@ AlarmPass::Result AlarmPass::Run(const QList<double> &series, qsizetype samples,
     }
     result.average = qint16(std::lround(double(sum) / double(samples)));
     return result;
+}
+
+qint16 AlarmPass::ReassessChannel(QByteArray *header, int block, const loggerStruct &logger, bool celsius)
+{
+    using namespace HeaderFields;
+    Levels4 levels;
+    levels.flags = U16(*header, block + 50) & ~ReachedMask;
+    for (int k = 0; k < Levels; ++k) {
+        levels.limit[k] = qint16(U16(*header, block + 18 + 2 * k));
+        levels.delay[k] = U16(*header, block + 26 + 2 * k);
+        levels.total[k] = U16(*header, block + 34 + 2 * k);
+    }
+    static const QList<double> none;
+    const QList<double> &series = logger.dataY.isEmpty() ? none : logger.dataY.first();
+    qsizetype samples = series.size();
+    if (logger.recordCount > 0 && logger.recordCount < samples)
+        samples = logger.recordCount;
+    const Result r = Run(series, samples, celsius, levels);
+    SetU16(header, block + 10, quint16(r.lowest));
+    SetU16(header, block + 14, quint16(r.highest));
+    SetU16(header, block + 12, quint16(r.average));
+    for (int k = 0; k < Levels; ++k)
+        SetU16(header, block + 42 + 2 * k, r.counter[k]);
+    SetU16(header, block + 50, quint16(levels.flags | r.reached));
+    if (!r.empty)
+        SetU16(header, block + 4, quint16(r.last));
+    return r.average;
 }

@@ -4,6 +4,9 @@
 // are unsigned sample counts.
 #pragma once
 
+#include "app/loggerstruct.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 
@@ -36,5 +39,13 @@ qint16 ToHundredths(double celsius);
 // Runs over the first samples values of series (in the display unit: Fahrenheit
 // when celsius is false).
 Result Run(const QList<double> &series, qsizetype samples, bool celsius, const Levels4 &levels);
+
+// Re-evaluates the channel block at offset block of a header (one layout in the
+// q4Lcd header and both uTote channel blocks: last value +4, minimum +10, average
+// +12, maximum +14, limits +18, delays +26, totals +34, counters +42, alarm word
+// +50) over the first series of the record, and writes statistics, counters and
+// reached bits back. A single record's drawn second point is no sample. Returns
+// the rounded average.
+qint16 ReassessChannel(QByteArray *header, int block, const loggerStruct &logger, bool celsius);
 
 }  // namespace AlarmPass

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kLevels = 4;  // HH, H, L, LL
-
 double ToCelsius(double display, bool celsius)
 {
     return celsius ? display : (display - 32.0) * 5.0 / 9.0;
@@ -174,31 +172,7 @@ quint32 Cq4Lcd::ReassessAlarmAndStats(loggerStruct *logger)
 
 quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
 {
-    using namespace q4LcdHeader;
-    AlarmPass::Levels4 levels;
-    levels.flags = U16(alarmFlags) & ~AlarmReachedMask;
-    for (int k = 0; k < kLevels; ++k) {
-        levels.limit[k] = S16(alarmLimit + 2 * k);
-        levels.delay[k] = U16(alarmDelay + 2 * k);
-        levels.total[k] = U16(alarmTotal + 2 * k);
-    }
-    static const QList<double> none;
-    const QList<double> &series = logger->dataY.isEmpty() ? none : logger->dataY.first();
-    // A single record is drawn with a second, copied point; that point is no sample
-    // and must not count towards delays, totals or counters.
-    qsizetype samples = series.size();
-    if (logger->recordCount > 0 && logger->recordCount < samples)
-        samples = logger->recordCount;
-    const AlarmPass::Result r = AlarmPass::Run(series, samples, Settings()->modeCelsius, levels);
-    SetS16(minValue, r.lowest);
-    SetS16(maxValue, r.highest);
-    SetS16(avgValue, r.average);
-    for (int k = 0; k < kLevels; ++k)
-        SetU16(alarmCounter + 2 * k, r.counter[k]);
-    SetU16(alarmFlags, quint16(levels.flags | r.reached));
-    if (!r.empty)
-        SetS16(lastValue, r.last);
-    return quint32(qint32(r.average));
+    return quint32(qint32(AlarmPass::ReassessChannel(&Vexlo, q4LcdHeader::sensorKind, *logger, Settings()->modeCelsius)));
 }
 
 void Cq4Lcd::SetReassessment()

@@ -11,10 +11,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-constexpr int kLevels = AlarmPass::Levels;
-}
-
 void CuTote::CopyUTote2Log(loggerStruct *logger)
 {
     using namespace uToteBlock;
@@ -131,31 +127,7 @@ quint32 CuTote::ReassessAlarmAndStats(loggerStruct *logger)
 
 quint32 CuTote::AlarmManager(loggerStruct *logger)
 {
-    using namespace uToteBlock;
-    const int in = intTemp;
-    AlarmPass::Levels4 levels;
-    levels.flags = U16(in + channel::alarmFlags) & ~AlarmPass::ReachedMask;
-    for (int k = 0; k < kLevels; ++k) {
-        levels.limit[k] = S16(in + channel::alarmLimit + 2 * k);
-        levels.delay[k] = U16(in + channel::alarmDelay + 2 * k);
-        levels.total[k] = U16(in + channel::alarmTotal + 2 * k);
-    }
-    static const QList<double> none;
-    const QList<double> &series = logger->dataY.isEmpty() ? none : logger->dataY.first();
-    // A single record is drawn with a second, copied point; that point is no sample.
-    qsizetype samples = series.size();
-    if (logger->recordCount > 0 && logger->recordCount < samples)
-        samples = logger->recordCount;
-    const AlarmPass::Result r = AlarmPass::Run(series, samples, Settings()->modeCelsius, levels);
-    SetS16(in + channel::minValue, r.lowest);
-    SetS16(in + channel::maxValue, r.highest);
-    SetS16(in + channel::avgValue, r.average);
-    for (int k = 0; k < kLevels; ++k)
-        SetU16(in + channel::alarmCounter + 2 * k, r.counter[k]);
-    SetU16(in + channel::alarmFlags, quint16(levels.flags | r.reached));
-    if (!r.empty)
-        SetS16(in + channel::lastValue, r.last);
-    return quint32(qint32(r.average));
+    return quint32(qint32(AlarmPass::ReassessChannel(&Vexlo, uToteBlock::intTemp, *logger, Settings()->modeCelsius)));
 }
 
 void CuTote::SetReassessment()
