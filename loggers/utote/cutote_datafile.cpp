@@ -37,8 +37,9 @@ bool CuTote::WriteDataFile(QIODevice *device)
     using namespace uToteBlock;
     m_errorText.clear();
     // The file keeps the whole recording together with its stored range; the
-    // callers narrow the block again where they need it.
-    if (U32(status2) & flagReassessmentEnable) {
+    // callers narrow the block again where they need it. A block the range has
+    // not narrowed already describes the whole recording.
+    if (m_rangeApplied) {
         SetU16(nbRecord, m_fileRecordCount);
         SetClock(startClock, m_fileStartClock);
         SetClock(stopClock, m_fileStopClock);

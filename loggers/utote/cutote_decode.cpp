@@ -142,6 +142,7 @@ void CuTote::SetReassessment()
         SetClock(stopClock, m_fileStopClock);
         m_rangeApplied = false;
     }
+    RememberWholeRecording();
     const quint16 first = U16(reassessmentStart);
     const quint16 last = U16(reassessmentEnd);
     const quint16 whole = U16(nbRecord);

@@ -236,6 +236,26 @@ private slots:
         QCOMPARE(saved.mid(1024, 20), memory.Data().mid(1024, 20));
     }
 
+    void storedRangeOnANewBlock()
+    {
+        // A block put together in the program (no read, no file) with a stored
+        // range: saved as it is, narrowed or not.
+        CuTote driver(nullptr);
+        Bytes memory = UToteImage::Memory(UToteImage::Internal({1, 2, 3, 4}));
+        memory.U32LE(528, 1).U16LE(562, 1).U16LE(564, 2);
+        UToteImage::Load(&driver, memory);
+        QBuffer plain;
+        plain.open(QIODevice::WriteOnly);
+        QVERIFY(driver.WriteDataFile(&plain));
+        QCOMPARE(plain.data().left(1040), memory.Data());
+        driver.SetReassessment();
+        QCOMPARE(driver.U16(64), quint16(2));
+        QBuffer narrowed;
+        narrowed.open(QIODevice::WriteOnly);
+        QVERIFY(driver.WriteDataFile(&narrowed));
+        QCOMPARE(narrowed.data(), plain.data());
+    }
+
     void damagedFiles_data()
     {
         QTest::addColumn<int>("size");
