@@ -106,6 +106,28 @@ private slots:
         QVERIFY(driver.m_image.isEmpty());
     }
 
+    void erasedBlockWithoutRecords()
+    {
+        // Erased clocks, texts without NUL, status and status2 all ones: read,
+        // copied and decoded without reading past a field or the image.
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug("uTote");
+        Bytes image(1024, char(0xFF));
+        image.U16LE(64, 0);
+        volume.Write("LOG.VXL", image);
+        CuTote driver(nullptr);
+        QVERIFY(driver.LoadFromLogger(volume.FilePath("LOG.VXL")));
+        QCOMPARE(driver.U32(528), 0u);
+        loggerStruct logger;
+        driver.CopyUTote2Log(&logger);
+        QVERIFY(driver.FillData(&logger, false));
+        QCOMPARE(logger.modelName.size(), 17);
+        QVERIFY(logger.password.isEmpty());
+        QVERIFY(logger.dataY.at(0).isEmpty());
+        QCOMPARE(logger.markerCount, quint8(0));
+        QVERIFY(!driver.MktValue(nullptr));
+    }
+
     void hugeMemoryFileIsReadOnlyAsFarAsRecordsReach()
     {
         FakeVolumes roots;
