@@ -3,7 +3,7 @@
 // reads the same file and does the same decoding of both words, minimum, maximum,
 // average and MKT. Prints both times and their ratio; the goal is at most 3.
 //
-// Usage: bench_utote [rounds]
+// Usage: utote_decode [rounds]
 #include "loggers/common/recordword.h"
 #include "loggers/utote/cutote.h"
 
