@@ -6,8 +6,27 @@
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+#include <QTranslator>
 
 using namespace uToteBlock;
+
+namespace {
+
+// The German duration format writes T (Tage), S (Stunden), M (Minuten) and S
+// (Sekunden).
+class GermanDurations : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) == "QObject" && QByteArray(source) == "yyyy'd' hh'h'mm'm'ss's'")
+            return QStringLiteral("yyyy'T' hh'S'mm'M'ss'S'");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
 
 class TestUToteTab : public QObject
 {
@@ -110,12 +129,21 @@ private slots:
     void stopDelay_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << 1;
-        QTest::newRow("German") << 2;
+        QTest::addColumn<bool>("german");  // the German translation is installed
+        QTest::newRow("English") << 1 << false;
+        QTest::newRow("German language, no translation") << 2 << false;
+        QTest::newRow("German translation") << 2 << true;
     }
     void stopDelay()
     {
         QFETCH(int, language);
+        QFETCH(bool, german);
+        GermanDurations translator;
+        if (german) {
+            QCoreApplication::installTranslator(&translator);
+            QCOMPARE(QCoreApplication::translate("QObject", "yyyy'd' hh'h'mm'm'ss's'"),
+                     QStringLiteral("yyyy'T' hh'S'mm'M'ss'S'"));
+        }
         // 4565 records of 60 s: 3 days 04:05:00.
         Bytes image = UToteImage::Memory();
         image.U32LE(20, 4565);
