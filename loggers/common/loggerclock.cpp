@@ -120,3 +120,11 @@ int DateTimeControl2Sec(const QDateTime &duration)
 }
 
 }  // namespace LoggerClock
+
+QString LoggerClock::SetClockCommand(const QDateTime &wallClock)
+{
+    const QDate d = wallClock.date();
+    const QTime t = wallClock.time();
+    return QString::asprintf(".%02X%02X%02X%02X%02X%02X%02X%02X\r\n", 0x31, t.hour(), t.minute(), t.second(),
+                             d.dayOfWeek(), d.day(), d.month(), d.year() - 2000);
+}

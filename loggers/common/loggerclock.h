@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QString>
 #include <QtGlobal>
 
 // One clock record as the loggers store it. Note the split time of day: hour in
@@ -47,6 +48,11 @@ rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
 QDateTime Sec2TimeControl(int seconds);
 // Duration-editor value back to seconds: (year mod 1000) days plus the time of day.
 int DateTimeControl2Sec(const QDateTime &duration);
+
+// The command that sets a logger's clock: ".31" then hour, minute, second, weekday
+// (1 Monday to 7), day, month and year - 2000 as two upper-case hexadecimal digits
+// of the plain value each (not BCD), then carriage return and line feed.
+QString SetClockCommand(const QDateTime &wallClock);
 
 // A wall-clock date and time in the program's local zone.
 QDateTime LocalDateTime(const QDate &date, const QTime &time);

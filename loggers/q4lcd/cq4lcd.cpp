@@ -2,6 +2,8 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/headerfields.h"
+#include "loggers/common/headertext.h"
 
 #include <algorithm>
 #include <limits>
@@ -53,44 +55,37 @@ int Cq4Lcd::DateTimeControl2Sec(const QDateTime &duration)
 
 quint8 Cq4Lcd::U8(int offset) const
 {
-    return (offset >= 0 && offset < Vexlo.size()) ? quint8(Vexlo.at(offset)) : 0;
+    return HeaderFields::U8(Vexlo, offset);
 }
 
 quint16 Cq4Lcd::U16(int offset) const
 {
-    return quint16(U8(offset) | (U8(offset + 1) << 8));
+    return HeaderFields::U16(Vexlo, offset);
 }
 
 quint32 Cq4Lcd::U32(int offset) const
 {
-    return quint32(U16(offset)) | (quint32(U16(offset + 2)) << 16);
+    return HeaderFields::U32(Vexlo, offset);
 }
 
 void Cq4Lcd::SetU8(int offset, quint8 value)
 {
-    if (offset >= 0 && offset < Vexlo.size())
-        Vexlo[offset] = char(value);
+    HeaderFields::SetU8(&Vexlo, offset, value);
 }
 
 void Cq4Lcd::SetU16(int offset, quint16 value)
 {
-    SetU8(offset, quint8(value & 0xFF));
-    SetU8(offset + 1, quint8(value >> 8));
+    HeaderFields::SetU16(&Vexlo, offset, value);
 }
 
 void Cq4Lcd::SetU32(int offset, quint32 value)
 {
-    SetU16(offset, quint16(value & 0xFFFF));
-    SetU16(offset + 2, quint16(value >> 16));
+    HeaderFields::SetU32(&Vexlo, offset, value);
 }
 
 QString Cq4Lcd::Text(int offset, int fieldLength) const
 {
-    if (offset < 0 || fieldLength <= 0 || offset >= Vexlo.size())
-        return QString();
-    const QByteArray field = Vexlo.mid(offset, fieldLength);
-    const int end = field.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? field : field.left(end));
+    return HeaderText::Read(Vexlo, offset, fieldLength);
 }
 
 q4LcdRtccTimeDate Cq4Lcd::Clock(int offset) const
@@ -131,19 +126,7 @@ int ClampToInt(qint64 seconds)
 
 QString Cq4Lcd::DurationText(qint64 seconds) const
 {
-    const QDateTime value = Sec2TimeControl(ClampToInt(seconds));
-    QString text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-    text.replace(QLatin1Char('u'), QLatin1Char('h'));
-    if (Settings()->language == kGermanLanguage) {
-        text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-        text.replace(QLatin1Char('S'), QLatin1Char('h'));
-        text.replace(QLatin1Char('M'), QLatin1Char('m'));
-        text.replace(QLatin1Char('T'), QLatin1Char('d'));
-        text.chop(1);
-        text.append(QLatin1Char('s'));
-    }
-    // Only three day digits: the thousands digit of the year goes.
-    return text.mid(1);
+    return HeaderText::StopDelayText(seconds, Settings()->language);
 }
 
 QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)

@@ -240,8 +240,6 @@ protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Lcd = this; }
 
 private:
-    // The main window's guard that keeps the tab's change handlers quiet.
-    void SetUpdatingControls(bool on);
     // First record index decoded from the image (a stored reassessment start).
     int FirstRecord(bool raw) const;
     // Records present in the image after the header.

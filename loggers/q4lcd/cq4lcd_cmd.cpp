@@ -76,10 +76,7 @@ bool Cq4Lcd::SaveCmd2Logger(const QString &path, const QString &text)
 
 QString Cq4Lcd::SetClockCommand(const QDateTime &wallClock)
 {
-    const QDate d = wallClock.date();
-    const QTime t = wallClock.time();
-    return QString::asprintf(".%02X%02X%02X%02X%02X%02X%02X%02X\r\n", 0x31, t.hour(), t.minute(), t.second(),
-                             d.dayOfWeek(), d.day(), d.month(), d.year() - 2000);
+    return LoggerClock::SetClockCommand(wallClock);
 }
 
 bool Cq4Lcd::SyncRTC(loggerStruct *logger)

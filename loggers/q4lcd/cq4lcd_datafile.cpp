@@ -1,14 +1,14 @@
 // q4Lcd driver: the program's own data file (header, records, read time and note).
 #include "loggers/q4lcd/cq4lcd.h"
 
+#include "loggers/common/datafiletrailer.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
 
 namespace {
-// Pinned so the bytes of the trailer (date-time and string forms) stay the same
-// whichever Qt the program is built with.
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+constexpr QDataStream::Version kStreamVersion = DataFileTrailer::StreamVersion;
 }
 
 bool Cq4Lcd::SaveLoggerFile(const QString &path)
@@ -60,15 +60,7 @@ bool Cq4Lcd::WriteDataFile(QIODevice *device)
         const int at = RecordsStart + 2 * i;
         out << quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1)));
     }
-    if (m_readTime.isValid())
-        out << QDateTime(m_readTime.date(), m_readTime.time(), Qt::LocalTime);
-    else if (!m_noteText.isEmpty())
-        out << QDateTime();  // keeps the note readable: the reader expects a date-time first
-    if (m_noteText.isEmpty())
-        out << "";  // the empty C string: 0, 0, 0, 1, 0
-    else
-        out << m_noteText;
-    return out.status() == QDataStream::Ok;
+    return DataFileTrailer::Write(out, m_readTime, m_noteText);
 }
 
 bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
@@ -100,16 +92,7 @@ bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
     m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
     m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
 
-    QDataStream in(data.mid(RecordsStart + 2 * count));
-    in.setVersion(kStreamVersion);
-    QDateTime readTime;
-    in >> readTime;
-    m_readTime = (in.status() == QDataStream::Ok && readTime.isValid())
-        ? LoggerClock::LocalDateTime(readTime.date(), readTime.time()) : QDateTime();
-    QString note;
-    if (in.status() == QDataStream::Ok)
-        in >> note;
-    m_noteText = in.status() == QDataStream::Ok ? note : QString();
+    DataFileTrailer::Read(data.mid(RecordsStart + 2 * count), &m_readTime, &m_noteText);
 
     if (U16(plotHeight) == 0)
         SetU16(plotHeight, 312);

@@ -2,9 +2,11 @@
 // alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/apphelpers.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/alarmpass.h"
+#include "loggers/common/recordcopy.h"
+#include "loggers/common/recordword.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -12,23 +14,9 @@
 
 namespace {
 
-constexpr int kLevels = 4;  // HH, H, L, LL
-
-qint16 ToHundredths(double value)
-{
-    // Half away from zero; values beyond the 16-bit field (raw words) saturate.
-    const long v = std::lround(value * 100.0);
-    return qint16(qBound(long(std::numeric_limits<qint16>::min()), v, long(std::numeric_limits<qint16>::max())));
-}
-
 double ToCelsius(double display, bool celsius)
 {
     return celsius ? display : (display - 32.0) * 5.0 / 9.0;
-}
-
-quint16 SaturatingIncrement(quint16 v)
-{
-    return v == 0xFFFF ? v : quint16(v + 1);
 }
 
 // Strict comparisons: the first of equal extremes keeps its index.
@@ -52,9 +40,7 @@ double Cq4Lcd::DecodeRecord(quint16 word, bool rawData, bool signedModel)
         return double(word);
     if (signedModel)
         return qint16(word) / 100.0;
-    // Standard models store a 14-bit two's-complement number: bit 13 is the sign.
-    const int value = (word & 0x2000) ? int(word) - 0x4000 : int(word);
-    return value / 100.0;
+    return RecordWord::Celsius(word);
 }
 
 int Cq4Lcd::RecordsInImage() const
@@ -75,24 +61,10 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     logger->loggerPath = m_memoryPath;
     SetU8(marker, LoggerType::HeaderMarker);
     SetU8(familyCode, LoggerType::q4Lcd);
-    logger->headerMarker = LoggerType::HeaderMarker;
-    logger->loggerType = LoggerType::q4Lcd;
-    logger->modelName = Text(strModel, strModelLength);
-    logger->serialNumber = Text(strSerial, strSerialLength);
-    logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
-
-    logger->password.clear();
-    const quint8 first = U8(strPassword);
-    if (first != 0 && first != 0xFF) {
-        QByteArray scrambled = Vexlo.mid(strPassword, strPasswordLength);
-        const int end = scrambled.indexOf('\0');
-        if (end >= 0)
-            scrambled.truncate(end);
-        // An object without the application object (a tool, a test) decodes the
-        // same way; a protected logger must never read as unprotected.
-        CMainApp *app = App();
-        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
-    }
+    RecordCopy::Identity(logger, Vexlo, LoggerType::q4Lcd,
+                         {strModel, strModelLength, strSerial, strSerialLength, strDeviceDescription,
+                          strDeviceDescriptionLength, strPassword, strPasswordLength},
+                         App());
 
     logger->statusFlags = U32(status);
     logger->rangeLow1 = S16(rangeLow);
@@ -102,27 +74,15 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     channelAlarmStruct &ch = logger->channel[0];
     ch.rangeLow = S16(rangeLow);
     ch.rangeHigh = S16(rangeHigh);
-    ch.alarmFlags = U16(alarmFlags);
-    for (int k = 0; k < kLevels; ++k) {
-        ch.alarmLimit[k] = S16(alarmLimit + 2 * k) / 100.0;
-        ch.alarmCounter[k] = S16(alarmCounter + 2 * k);
-    }
+    RecordCopy::ChannelAlarms(Vexlo, sensorKind, &ch);
     logger->firmwareVersion = quint16(U8(fwMajor) << 8 | U8(fwMinor));
     logger->samplingInterval = U32(interval);
 
     // Bookmarks that point past the recording would mark rows that do not exist.
     // They count from the start of the whole recording, also while a stored
     // reassessment range narrows the header.
-    logger->markerCount = 0;
-    const int bookmarks = qMin<int>(U8(bookmarkCount), 8);
-    const quint32 recorded = m_fileLoaded ? m_fileRecordCount : U16(nbRecord);
-    for (int i = 0; i < bookmarks; ++i) {
-        const quint16 index = U16(bookmarkRecord + 2 * i);
-        if (index < recorded)
-            logger->markerIndex[logger->markerCount++] = index;
-    }
-    for (int i = logger->markerCount; i < 8; ++i)
-        logger->markerIndex[i] = 0;
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
+                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord));
 
     logger->connected = 1;
     logger->q5Loaded = 0;
@@ -212,90 +172,7 @@ quint32 Cq4Lcd::ReassessAlarmAndStats(loggerStruct *logger)
 
 quint32 Cq4Lcd::AlarmManager(loggerStruct *logger)
 {
-    using namespace q4LcdHeader;
-    SetS16(minValue, 10000);
-    SetS16(avgValue, -10000);
-    SetS16(maxValue, -10000);
-    for (int k = 0; k < kLevels; ++k)
-        SetU16(alarmCounter + 2 * k, 0);
-    quint16 flags = U16(alarmFlags) & ~AlarmReachedMask;
-    SetU16(alarmFlags, flags);
-    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
-        return quint32(qint32(-10000));
-
-    enum : quint8 { Beyond = 1, Counting = 2, Seen = 4 };
-    quint16 consecutive[kLevels] = {};
-    quint16 total[kLevels] = {};
-    quint8 state[kLevels] = {};
-    quint16 counter[kLevels] = {};
-    qint16 limit[kLevels];
-    quint16 delay[kLevels];
-    quint16 totalLimit[kLevels];
-    for (int k = 0; k < kLevels; ++k) {
-        limit[k] = S16(alarmLimit + 2 * k);
-        delay[k] = U16(alarmDelay + 2 * k);
-        totalLimit[k] = U16(alarmTotal + 2 * k);
-    }
-
-    const bool celsius = Settings()->modeCelsius;
-    qint16 lowest = 10000;
-    qint16 highest = -10000;
-    qint16 last = 0;
-    qint32 sum = 0;
-    const QList<double> &series = logger->dataY.first();
-    // A single record is drawn with a second, copied point; that point is no sample
-    // and must not count towards delays, totals or counters.
-    qsizetype samples = series.size();
-    if (logger->recordCount > 0 && logger->recordCount < samples)
-        samples = logger->recordCount;
-    for (qsizetype i = 0; i < samples; ++i) {
-        const qint16 w = ToHundredths(ToCelsius(series.at(i), celsius));
-        last = w;
-        highest = qMax(highest, w);
-        lowest = qMin(lowest, w);
-        for (int k = 0; k < kLevels; ++k) {
-            if (!(flags & (1u << k)))
-                continue;
-            const bool beyond = k < 2 ? w > limit[k] : w < limit[k];
-            if (delay[k] != 0) {
-                if (beyond) {
-                    consecutive[k] = SaturatingIncrement(consecutive[k]);
-                    state[k] = Beyond;
-                } else {
-                    consecutive[k] = 0;
-                }
-                if (consecutive[k] >= delay[k]) {
-                    flags |= quint16(1u << (8 + k));
-                    state[k] = state[k] ? Counting : 0;
-                }
-            }
-            if (totalLimit[k] != 0) {
-                if (beyond) {
-                    total[k] = SaturatingIncrement(total[k]);
-                    state[k] |= Seen;
-                }
-                if (total[k] >= totalLimit[k]) {
-                    flags |= quint16(1u << (8 + k));
-                    if (state[k] & Seen)
-                        state[k] |= Counting;
-                }
-            }
-        }
-        for (int k = 0; k < kLevels; ++k)
-            if (state[k] & Counting)
-                counter[k] = quint16(counter[k] + 1);
-        sum += w;
-    }
-
-    const qint16 average = qint16(std::lround(double(sum) / double(samples)));
-    SetS16(minValue, lowest);
-    SetS16(maxValue, highest);
-    SetS16(avgValue, average);
-    SetS16(lastValue, last);
-    for (int k = 0; k < kLevels; ++k)
-        SetU16(alarmCounter + 2 * k, counter[k]);
-    SetU16(alarmFlags, flags);
-    return quint32(qint32(average));
+    return quint32(qint32(AlarmPass::ReassessChannel(&Vexlo, q4LcdHeader::sensorKind, *logger, Settings()->modeCelsius)));
 }
 
 void Cq4Lcd::SetReassessment()

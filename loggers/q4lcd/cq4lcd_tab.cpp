@@ -4,6 +4,7 @@
 #include "app/cmainapp.h"
 #include "app/mainwindowlink.h"
 #include "loggers/common/loggercalibration.h"
+#include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
 
 #include <limits>
@@ -27,25 +28,10 @@ QString BatteryStyle(int vBatt)
     return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
 }
 
-int ClampSeconds(qint64 seconds)
-{
-    return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
-}
-
-void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
-{
-    const int index = tabs->indexOf(page);
-    if (index >= 0)
-        tabs->setTabEnabled(index, enabled);
-}
+using TabFill::ClampSeconds;
+using TabFill::SetTabEnabled;
 
 }  // namespace
-
-void Cq4Lcd::SetUpdatingControls(bool on)
-{
-    if (CMainWindowLink *window = Window())
-        window->SetUpdatingControls(on);
-}
 
 void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 {
@@ -198,40 +184,24 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     UpdateCalCertLink(ui, logger);
 
     const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty()) {
-        const bool unlocked = ui->m_lineEditConfPassword->text() == logger->password;
-        ui->m_groupBoxConfAlarm->setEnabled(unlocked);
-        ui->m_pushButtonConfPassword->setEnabled(unlocked);
-        ui->m_actionProgramLogger->setEnabled(unlocked);
-        ui->m_lineEditConfPassword->setEnabled(!logger->password.isEmpty());
-    }
+    if (app && !app->m_loggers.isEmpty())
+        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
+                                ui->m_lineEditConfPassword},
+                               logger->password);
 
     const bool serviceHeader = S16(minValue) == LoggerCalibration::ServiceValue;
     ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
     ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
 
-    const bool stored = U32(reassessmentFlags) & flagReassessmentEnable;
-    ui->m_checkBoxReassessmentStart->setChecked(stored && U16(reassessmentStart) != 0);
-    ui->m_checkBoxReassessmentStop->setChecked(stored && U16(reassessmentEnd) != 0);
-
-    if (used != 0 && logger->channelCount != 0) {
-        const quint16 lastIndex = quint16(quint16(used / quint16(logger->channelCount)) - 1);
-        const QDateTime last = logger->startTime.addSecs(qint64(lastIndex) * logger->samplingInterval);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setMinimumDateTime(logger->startTime);
-        ui->m_dateTimeEditReassessmentStop->setMaximumDateTime(last);
-        SetUpdatingControls(false);
-    }
-    if (stored) {
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setDateTime(
-            logger->startTime.addSecs(qint64(U16(reassessmentStart)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStop->setDateTime(
-            logger->startTime.addSecs(qint64(U16(reassessmentEnd)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-    }
+    TabFill::StoredRange range;
+    range.stored = U32(reassessmentFlags) & flagReassessmentEnable;
+    range.first = U16(reassessmentStart);
+    range.last = U16(reassessmentEnd);
+    range.records = used;
+    range.base = logger->startTime;
+    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
+                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
+                                   range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
     if ((quint16(U8(fwMajor)) << 8 | U8(fwMinor)) >= kLcdMenuFirmware)

@@ -1,7 +1,99 @@
-// The uTote box logger (internal sensor and external probe) driver.
+// The uTote family driver: one object per loaded uTote box logger (internal sensor
+// and external probe) or data file. It keeps the logger's 796-byte configuration
+// block and the whole memory or file image, decodes them into the logger record,
+// reads and writes the logger's volume and its command file and the program's own
+// data file, and fills the configuration tab.
+//
+// The .cpp is split by area: cutote.cpp (object and block access),
+// cutote_volume.cpp (detection and volume files), cutote_decode.cpp (decoding,
+// statistics, alarms, reassessment range), cutote_datafile.cpp (data file),
+// cutote_cmd.cpp (command file), cutote_tab.cpp (configuration tab, the only
+// slice that touches widgets).
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/loggerclock.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+
+// Byte offsets of the uTote configuration block (little-endian numbers).
+namespace uToteBlock {
+constexpr int Size = 796;
+constexpr int RecordsStart = 1024;  // records: 4 bytes each, internal then external word
+constexpr int RecordSize = 4;
+constexpr int FillerByte = 0xFF;    // bytes 796-1023
+constexpr int marker = 0;
+constexpr int familyCode = 1;
+constexpr int fwMajor = 2;
+constexpr int fwMinor = 3;
+constexpr int currentTrip = 4;
+constexpr int maxTrip = 6;
+constexpr int status = 8;
+constexpr int interval = 12;
+constexpr int startDelay = 16;
+constexpr int stopDelay = 20;
+constexpr int startTime = 24;
+constexpr int stopTime = 32;
+constexpr int mktActivationEnergy = 40;
+constexpr int startTempDelay = 44;
+constexpr int startTemp = 46;
+constexpr int startClock = 48;
+constexpr int stopClock = 56;
+constexpr int nbRecord = 64;
+constexpr int nbRecordMax = 66;
+constexpr int intTemp = 68;   // channel block of the internal sensor
+constexpr int extTemp = 248;  // channel block of the external probe
+constexpr int decimalMark = 438;
+constexpr int csvSeparator = 439;
+constexpr int pdfSize = 440;
+constexpr int strModel = 444;        constexpr int strModelLength = 17;
+constexpr int strSerial = 461;       constexpr int strSerialLength = 17;
+constexpr int strDescription = 478;  constexpr int strDescriptionLength = 33;
+constexpr int strPassword = 511;     constexpr int strPasswordLength = 17;
+constexpr int status2 = 528;
+constexpr int reassessmentStart = 562;
+constexpr int reassessmentEnd = 564;
+constexpr int fwRevision = 566;
+constexpr int zoneCode = 567;
+constexpr int bookmarkCount = 571;
+constexpr int bookmarkRecord = 572;  // 8 x u16
+constexpr int pdfTable = 596;
+
+// Offsets within a channel block.
+namespace channel {
+constexpr int sensorKind = 0;
+constexpr int lastValue = 4;
+constexpr int rangeLow = 6;
+constexpr int rangeHigh = 8;
+constexpr int minValue = 10;
+constexpr int avgValue = 12;
+constexpr int maxValue = 14;
+constexpr int mktValue = 16;
+constexpr int alarmLimit = 18;    // 4 x s16: HH, H, L, LL
+constexpr int alarmDelay = 26;    // 4 x u16
+constexpr int alarmTotal = 34;    // 4 x u16
+constexpr int alarmCounter = 42;  // 4 x u16
+constexpr int alarmFlags = 50;
+constexpr int sensorId = 60;      // 2 x u32, internal sensor only
+constexpr int calibCoef = 68;     // 7 x float
+}  // namespace channel
+
+// Bits of the status word.
+constexpr quint32 StatusRecording = 1u << 0;
+constexpr quint32 StatusReady = 1u << 5;
+constexpr quint32 StatusStopped = 1u << 6;
+constexpr quint32 StatusInStartDelay = 1u << 7;
+constexpr quint32 StatusIntTemp = 1u << 24;
+constexpr quint32 StatusExtTemp = 1u << 25;
+constexpr quint32 StatusHumidity = (1u << 26) | (1u << 27);
+// Bit 0 of status2: a reassessment range is stored.
+constexpr quint32 flagReassessmentEnable = 1u;
+// The block's signed 16-bit MKT field holds this when there is no value.
+constexpr qint16 NoMktValue = -32768;
+}  // namespace uToteBlock
 
 class CuTote : public CLoggerDriver
 {
@@ -11,16 +103,91 @@ public:
     explicit CuTote(QObject *parent);
 
     quint16 FamilyCode() const override { return LoggerType::uTote; }
-    bool SearchForLogger() override;
-    bool LoadFromLogger(const QString &path) override;
-    void CopyUTote2Log(loggerStruct *logger);
     void CopyToLog(loggerStruct *logger) override { CopyUTote2Log(logger); }
-    bool FillData(loggerStruct *logger, bool raw) override;
     QString ModelName() const override;
     QString SerialNumber() const override;
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
 
+    // --- block access (little-endian numbers, texts bounded by their field) ---
+    quint8 U8(int offset) const;
+    quint16 U16(int offset) const;
+    qint16 S16(int offset) const { return qint16(U16(offset)); }
+    quint32 U32(int offset) const;
+    void SetU8(int offset, quint8 value);
+    void SetU16(int offset, quint16 value);
+    void SetS16(int offset, qint16 value) { SetU16(offset, quint16(value)); }
+    void SetU32(int offset, quint32 value);
+    QString Text(int offset, int fieldLength) const;
+    uToteRtccTimeDate Clock(int offset) const;
+    void SetClock(int offset, const uToteRtccTimeDate &record);
+    // The block's mean kinetic temperature in degrees Celsius; false when it holds
+    // no value.
+    bool MktValue(double *celsius) const;
+
+    // --- volume detection and memory-file access ---
+    bool SearchForLogger() override;
+    bool LoadFromLogger(const QString &path) override;
+    bool Save2Logger(const QString &memoryPath);
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    void CheckAndDownloadCalibrationFile(loggerStruct *logger);
+    // The logger's PDF beside the memory file (".VXL" becomes ".PDF"); empty when
+    // the name has no ".VXL".
+    static QString PdfPathOf(const QString &memoryPath);
+
+    // --- decoding, statistics and alarms ---
+    void CopyUTote2Log(loggerStruct *logger);
+    bool FillData(loggerStruct *logger, bool raw) override;
+    quint32 ReassessAlarmAndStats(loggerStruct *logger);
+    quint32 AlarmManager(loggerStruct *logger);
+    void SetReassessment();
+
+    // --- data file ---
+    bool SaveLoggerFile(const QString &path) override;
+    bool LoadLoggerFile(const QString &path, bool keepRaw) override;
+    // Block, filler, records and trailer as the data file holds them.
+    bool WriteDataFile(QIODevice *device);
+
+    // --- command file ---
+    // "SYSTEM/CMD.TXT" below the folder of the memory file.
+    static QString CmdPathOf(const QString &loggerPath);
+    bool SaveCmd2Logger(const QString &cmdPath, const QString &text);
+    bool SendCmd2Logger(loggerStruct *logger, const QString &text);
+    bool SyncRTC(loggerStruct *logger);
+    static QString SetClockCommand(const QDateTime &wallClock);
+
+    // --- configuration tab ---
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+
+    // --- members ---
+    QString m_pdfPath;
+    QString m_dataFilePath;
+    quint32 m_pdfSize = 0;
+    QString m_curveSnippet;
+    QString m_histBarSnippet;
+    QString m_bookmarkSnippet;
+    // recording as last read from the logger or a file, before a range narrows it
+    quint16 m_fileRecordCount = 0;
+    QDateTime m_fileStartTime;
+    QDateTime m_fileStopTime;
+    QDateTime m_readTime;
+    QString m_noteText;
+    QByteArray m_image;  // whole memory file or data file
+
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_uTote = this; }
+
+private:
+    // Takes a new image and its block.
+    void TakeImage(const QByteArray &image);
+    // Record count and clocks of the block as the whole recording, for the data
+    // file (a stored range narrows the block later).
+    void RememberWholeRecording();
+    int RecordsInImage() const;
+    void ClearReassessment();
+
+    // The block's own clock records of the whole recording, written back unchanged.
+    uToteRtccTimeDate m_fileStartClock;
+    uToteRtccTimeDate m_fileStopClock;
+    bool m_rangeApplied = false;  // SetReassessment has narrowed the block
 };

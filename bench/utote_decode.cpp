@@ -1,0 +1,135 @@
+// Times reading a full uTote memory (65,535 records) the driver's way (load, copy
+// into a logger record, decode with statistics and MKT) beside a bare loop that
+// reads the same file and does the same decoding of both words, minimum, maximum,
+// average and MKT. Prints both times and their ratio; the goal is at most 3.
+//
+// Usage: utote_decode [rounds]
+#include "loggers/common/recordword.h"
+#include "loggers/utote/cutote.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kRecords = 0xFFFF;
+constexpr double kActivationEnergy = 83.144;  // kJ/mol
+constexpr double kGasConstant = 8.314462618e-3;  // kJ/(mol K)
+
+QByteArray FullMemory()
+{
+    QByteArray image(1024, char(0xFF));
+    image.fill(0, 796);
+    auto put16 = [&image](int at, quint16 v) {
+        image[at] = char(v & 0xFF);
+        image[at + 1] = char(v >> 8);
+    };
+    image[0] = char(0xAA);
+    image[1] = char(0x21);
+    put16(12, 60);
+    // 5 March 2024 10:00:00 as the logger's BCD clock record.
+    const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
+    image.replace(48, 8, QByteArray(start, 8));
+    put16(64, kRecords);
+    put16(66, kRecords);
+    put16(74, quint16(-40));
+    put16(76, 80);
+    image.resize(1024 + 4 * kRecords);
+    for (int i = 0; i < kRecords; ++i) {
+        const int hundredths = -2000 + (i * 37) % 6000;  // -20.00 to 39.99
+        put16(1024 + 4 * i, quint16(hundredths < 0 ? hundredths + 0x4000 : hundredths));
+        put16(1024 + 4 * i + 2, quint16(1500 + i % 700));
+    }
+    return image;
+}
+
+struct Bare {
+    double min = std::numeric_limits<double>::max();
+    double max = std::numeric_limits<double>::lowest();
+    double avg = 0;
+    double mkt = 0;
+    double external = 0;
+};
+
+Bare BareLoop(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const int n = p[64] | p[65] << 8;
+    const uchar *r = p + 1024;
+    Bare b;
+    double sum = 0;
+    double sumExp = 0;
+    double sumExternal = 0;
+    const double k = kActivationEnergy / kGasConstant;
+    for (int i = 0; i < n; ++i, r += 4) {
+        const double c1 = RecordWord::Celsius(quint16(r[0] | r[1] << 8));
+        const double c2 = RecordWord::Celsius(quint16(r[2] | r[3] << 8));
+        b.min = std::min(b.min, c1);
+        b.max = std::max(b.max, c1);
+        sum += c1;
+        sumExternal += c2;
+        sumExp += std::exp(-k / (c1 + 273.15));
+    }
+    b.avg = sum / n;
+    b.external = sumExternal;
+    b.mkt = k / -std::log(sumExp / n) - 273.15;
+    return b;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("LOG.VXL");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(FullMemory()) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+
+    qint64 ours = std::numeric_limits<qint64>::max();
+    qint64 bare = std::numeric_limits<qint64>::max();
+    double ourAvg = 0;
+    double ourMkt = 0;
+    Bare floor;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        CuTote driver(nullptr);
+        driver.m_detachedSettings.modeCelsius = true;
+        driver.m_detachedSettings.mktActivationEvergy = kActivationEnergy;
+        loggerStruct logger;
+        if (!driver.LoadFromLogger(path)) {
+            std::fprintf(stderr, "load failed: %s\n", qPrintable(driver.ErrorText()));
+            return 1;
+        }
+        driver.CopyUTote2Log(&logger);
+        driver.FillData(&logger, false);
+        ours = std::min(ours, timer.nsecsElapsed());
+        ourAvg = logger.avgValue1;
+        driver.MktValue(&ourMkt);
+
+        timer.restart();
+        floor = BareLoop(path);
+        bare = std::min(bare, timer.nsecsElapsed());
+    }
+    std::printf("records %d, best of %d rounds\n", kRecords, rounds);
+    std::printf("driver (load, copy, FillData): %8.3f ms  avg %.4f  MKT %.2f\n", ours / 1e6, ourAvg, ourMkt);
+    std::printf("bare loop (read, decode, stats): %8.3f ms  avg %.4f  MKT %.2f\n", bare / 1e6, floor.avg, floor.mkt);
+    std::printf("ratio %.2f (goal <= 3)\n", double(ours) / double(bare));
+    return 0;
+}

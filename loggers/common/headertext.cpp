@@ -1,0 +1,61 @@
+// Header texts: bounded field reader and the stop-delay editor text.
+#include "loggers/common/headertext.h"
+
+#include "app/apphelpers.h"
+#include "app/cmainapp.h"
+#include "loggers/common/loggerclock.h"
+
+#include <QCoreApplication>
+#include <QStringDecoder>
+#include <limits>
+
+namespace {
+constexpr int kGermanLanguage = 2;
+}
+
+QString HeaderText::Read(const QByteArray &image, int offset, int fieldLength)
+{
+    if (offset < 0 || fieldLength <= 0 || offset >= image.size())
+        return QString();
+    QByteArray field = image.mid(offset, fieldLength);
+    const int end = field.indexOf('\0');
+    if (end >= 0)
+        field.truncate(end);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(field);
+    return utf8.hasError() ? QString::fromLatin1(field) : text;
+}
+
+QString HeaderText::Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app)
+{
+    if (offset < 0 || offset >= image.size())
+        return QString();
+    const quint8 first = quint8(image.at(offset));
+    if (first == 0 || first == 0xFF)
+        return QString();
+    QByteArray scrambled = image.mid(offset, fieldLength);
+    const int end = scrambled.indexOf('\0');
+    if (end >= 0)
+        scrambled.truncate(end);
+    return app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
+}
+
+QString HeaderText::StopDelayText(qint64 seconds, int language)
+{
+    const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
+    const QDateTime value = LoggerClock::Sec2TimeControl(clamped);
+    const QString format = QCoreApplication::translate("QObject", "yyyy'd' hh'h'mm'm'ss's'");
+    QString text = value.toString(format);
+    text.replace(QLatin1Char('u'), QLatin1Char('h'));
+    if (language == kGermanLanguage) {
+        // The German format writes T (Tage), S (Stunden) and M (Minuten).
+        text = value.toString(format);
+        text.replace(QLatin1Char('S'), QLatin1Char('h'));
+        text.replace(QLatin1Char('M'), QLatin1Char('m'));
+        text.replace(QLatin1Char('T'), QLatin1Char('d'));
+        text.chop(1);
+        text.append(QLatin1Char('s'));
+    }
+    // Only three day digits: the thousands digit of the year goes.
+    return text.mid(1);
+}

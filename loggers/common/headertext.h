@@ -1,0 +1,29 @@
+// Texts of logger headers as the configuration tab shows them: the identity
+// fields and the stop-delay editor's duration text.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+class CMainApp;
+
+namespace HeaderText {
+
+// The NUL-terminated text of the field of fieldLength bytes at offset, never read
+// past the field or the image. UTF-8 when the bytes are valid UTF-8, else Latin-1
+// (the configuration tab writes Latin-1).
+QString Read(const QByteArray &image, int offset, int fieldLength);
+
+// The logger's password from its header field: the NUL-terminated bytes undone
+// with the application's password scramble (the same scramble without an
+// application object, so a protected logger never reads as unprotected); empty
+// when the field's first byte is 0 or 0xFF.
+QString Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app);
+
+// The stop-delay editor's text of a duration: three day digits, "d", hours,
+// minutes and seconds ("003d 04h05m06s"), with the unit letters d, h, m and s
+// whatever the interface language (language 2, German, translates them).
+QString StopDelayText(qint64 seconds, int language);
+
+}  // namespace HeaderText

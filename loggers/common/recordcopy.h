@@ -1,0 +1,38 @@
+// Copies of header fields into the logger record that the q4Lcd and uTote
+// families share: identity texts and password, the alarm part of a channel block
+// (one layout in both headers) and the bookmarks.
+#pragma once
+
+#include "app/loggerstruct.h"
+
+#include <QByteArray>
+
+class CMainApp;
+
+namespace RecordCopy {
+
+struct IdentityFields {
+    int model;
+    int modelLength;
+    int serial;
+    int serialLength;
+    int description;
+    int descriptionLength;
+    int password;
+    int passwordLength;
+};
+
+// headerMarker, loggerType, model, serial, description and the decoded password.
+void Identity(loggerStruct *logger, const QByteArray &header, quint16 type, const IdentityFields &fields,
+              CMainApp *app);
+
+// Alarm word, limits (hundredths of a degree to degrees) and counters
+// (sign-extended) of the channel block at offset block: limits at +18, counters
+// at +42, alarm word at +50.
+void ChannelAlarms(const QByteArray &header, int block, channelAlarmStruct *channel);
+
+// Up to 8 bookmarks (a count byte and 16-bit record indices); those at or past
+// recorded would mark rows that do not exist and are left out.
+void Bookmarks(loggerStruct *logger, const QByteArray &header, int countOffset, int recordOffset, quint32 recorded);
+
+}  // namespace RecordCopy

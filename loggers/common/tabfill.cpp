@@ -1,0 +1,68 @@
+// Shared configuration-tab pieces.
+#include "loggers/common/tabfill.h"
+
+#include "app/mainwindowlink.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <limits>
+
+namespace {
+
+// Sets an editor with the window's guard on.
+void SetQuietly(QDateTimeEdit *editor, const QDateTime &value, CMainWindowLink *window)
+{
+    if (window)
+        window->SetUpdatingControls(true);
+    editor->setDateTime(value);
+    if (window)
+        window->SetUpdatingControls(false);
+}
+
+}  // namespace
+
+int TabFill::ClampSeconds(qint64 seconds)
+{
+    return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
+}
+
+void TabFill::SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabEnabled(index, enabled);
+}
+
+void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword)
+{
+    const bool unlocked = widgets.password->text() == loggerPassword;
+    widgets.alarmGroup->setEnabled(unlocked);
+    widgets.passwordButton->setEnabled(unlocked);
+    widgets.program->setEnabled(unlocked);
+    widgets.password->setEnabled(!loggerPassword.isEmpty());
+}
+
+void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRange &range,
+                                    const loggerStruct &logger, CMainWindowLink *window)
+{
+    widgets.startBox->setChecked(range.stored && range.first != 0);
+    widgets.stopBox->setChecked(range.stored && range.last != 0);
+    if (range.records != 0 && logger.channelCount != 0) {
+        // The last record's index, in 16 bits as the header counts.
+        const quint16 lastIndex = quint16(quint16(range.records / quint16(logger.channelCount)) - 1);
+        const QDateTime last = logger.startTime.addSecs(qint64(lastIndex) * logger.samplingInterval);
+        if (window)
+            window->SetUpdatingControls(true);
+        widgets.start->setMinimumDateTime(logger.startTime);
+        widgets.stop->setMaximumDateTime(last);
+        if (window)
+            window->SetUpdatingControls(false);
+    }
+    if (range.stored) {
+        SetQuietly(widgets.start, range.base.addSecs(qint64(range.first) * logger.samplingInterval), window);
+        SetQuietly(widgets.stop, range.base.addSecs(qint64(range.last) * logger.samplingInterval), window);
+    }
+}

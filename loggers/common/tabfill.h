@@ -1,0 +1,58 @@
+// Pieces of the configuration tab that the single-channel temperature families
+// fill the same way. The widgets are passed in; the form itself stays with each
+// family's tab slice.
+#pragma once
+
+#include "app/loggerstruct.h"
+
+#include <QDateTime>
+#include <QtGlobal>
+
+class CMainWindowLink;
+class QAction;
+class QCheckBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace TabFill {
+
+// Seconds as an int for the duration editors: negative ones are 0, huge ones the
+// largest int.
+int ClampSeconds(qint64 seconds);
+
+void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled);
+
+// The alarm settings, the password button and Configure are open only to the
+// entered password (an empty entry matches a logger without password); the entry
+// is needed only for a logger that has one.
+struct PasswordWidgets {
+    QWidget *alarmGroup;
+    QWidget *passwordButton;
+    QAction *program;
+    QLineEdit *password;
+};
+void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword);
+
+// The reassessment controls: both check boxes from the stored range, the editors'
+// limits from the recording and, with a stored range, the editors at its first and
+// last record counted from base. The window's guard is set around every editor
+// change so that its change handlers stay quiet.
+struct RangeWidgets {
+    QCheckBox *startBox;
+    QCheckBox *stopBox;
+    QDateTimeEdit *start;
+    QDateTimeEdit *stop;
+};
+struct StoredRange {
+    bool stored = false;
+    quint16 first = 0;
+    quint16 last = 0;
+    quint16 records = 0;  // the header's record count
+    QDateTime base;       // time of record 0 of the range's indices
+};
+void ShowReassessmentRange(const RangeWidgets &widgets, const StoredRange &range, const loggerStruct &logger,
+                           CMainWindowLink *window);
+
+}  // namespace TabFill

@@ -1,0 +1,95 @@
+// uTote driver: the program's own data file (block, filler, records, read time and
+// note). A bare memory file from the logger loads the same way, without trailer.
+#include "loggers/utote/cutote.h"
+
+#include "loggers/common/datafiletrailer.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Block, filler and the largest record count the block can name, plus room for a
+// trailer with a long note: a file that claims more is not read whole.
+constexpr qint64 kLargestDataFile =
+    uToteBlock::RecordsStart + uToteBlock::RecordSize * qint64(0xFFFF) + 16 * 1024 * 1024;
+
+}  // namespace
+
+bool CuTote::SaveLoggerFile(const QString &path)
+{
+    m_dataFilePath = path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(tr("Cannot create %1.").arg(path));
+    if (!WriteDataFile(&file)) {
+        file.cancelWriting();
+        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    }
+    if (!file.commit())
+        return Fail(tr("Cannot write %1.").arg(path));
+    return true;
+}
+
+bool CuTote::WriteDataFile(QIODevice *device)
+{
+    using namespace uToteBlock;
+    m_errorText.clear();
+    // The file keeps the whole recording together with its stored range; the
+    // callers narrow the block again where they need it. A block the range has
+    // not narrowed already describes the whole recording.
+    if (m_rangeApplied) {
+        SetU16(nbRecord, m_fileRecordCount);
+        SetClock(startClock, m_fileStartClock);
+        SetClock(stopClock, m_fileStopClock);
+        m_rangeApplied = false;
+    }
+    const int count = U16(nbRecord);
+    if (count > RecordsInImage())
+        return Fail(tr("The recording holds fewer records than its block says."));
+
+    QDataStream out(device);
+    out.setVersion(DataFileTrailer::StreamVersion);
+    QByteArray head = Vexlo.left(Size);
+    head.append(QByteArray(RecordsStart - Size, char(FillerByte)));
+    if (out.writeRawData(head.constData(), int(head.size())) != head.size())
+        return Fail(tr("Cannot write the data file."));
+    // The records exactly as the logger wrote them.
+    const int bytes = RecordSize * count;
+    if (bytes > 0 && out.writeRawData(m_image.constData() + RecordsStart, bytes) != bytes)
+        return Fail(tr("Cannot write the data file."));
+    return DataFileTrailer::Write(out, m_readTime, m_noteText);
+}
+
+bool CuTote::LoadLoggerFile(const QString &path, bool keepRaw)
+{
+    using namespace uToteBlock;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(tr("Cannot open %1.").arg(path));
+    const QByteArray data = file.read(kLargestDataFile);
+    file.close();
+    if (data.size() < Size)
+        return Fail(tr("The data file %1 is too short.").arg(path));
+    const quint16 count = quint16(quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8));
+    if (count > 0 && RecordsStart + RecordSize * qint64(count) > data.size())
+        return Fail(tr("The data file %1 holds fewer records than its block says.").arg(path));
+
+    TakeImage(data);
+    // An erased text reads as empty.
+    for (int field : {strDescription, strModel, strSerial})
+        if (U8(field) == 0xFF)
+            SetU8(field, 0);
+    RememberWholeRecording();
+    DataFileTrailer::Read(data.mid(RecordsStart + RecordSize * qsizetype(count)), &m_readTime, &m_noteText);
+
+    const quint32 flags = U32(status2);
+    const quint16 first = U16(reassessmentStart);
+    const quint16 last = U16(reassessmentEnd);
+    if (flags == 0xFFFFFFFF || first == 0xFFFF || last == 0 || last == 0xFFFF || first >= last)
+        ClearReassessment();
+    if ((U32(status2) & flagReassessmentEnable) && !keepRaw)
+        SetReassessment();
+    return true;
+}

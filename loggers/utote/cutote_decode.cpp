@@ -1,0 +1,163 @@
+// uTote driver: block into the logger record, record decoding, statistics, the
+// alarm re-evaluation of the internal sensor and the stored reassessment range.
+#include "loggers/utote/cutote.h"
+
+#include "app/cmainapp.h"
+#include "app/cmkt.h"
+#include "loggers/common/alarmpass.h"
+#include "loggers/common/recordcopy.h"
+#include "loggers/common/recordword.h"
+
+#include <cmath>
+#include <limits>
+
+void CuTote::CopyUTote2Log(loggerStruct *logger)
+{
+    using namespace uToteBlock;
+    logger->loggerPath = m_memoryPath;
+    SetU8(marker, LoggerType::HeaderMarker);
+    SetU8(familyCode, LoggerType::uTote);
+    RecordCopy::Identity(logger, Vexlo, LoggerType::uTote,
+                         {strModel, strModelLength, strSerial, strSerialLength, strDescription,
+                          strDescriptionLength, strPassword, strPasswordLength},
+                         App());
+
+    const int in = intTemp;
+    logger->rangeLow1 = S16(in + channel::rangeLow);
+    logger->rangeHigh1 = S16(in + channel::rangeHigh);
+    logger->channel[0].rangeLow = S16(in + channel::rangeLow);
+    logger->channel[0].rangeHigh = S16(in + channel::rangeHigh);
+    logger->recordCount = U16(nbRecord);
+    logger->channelCount = 1;
+    logger->samplingInterval = U32(interval);
+    RecordCopy::ChannelAlarms(Vexlo, intTemp, &logger->channel[0]);
+    RecordCopy::ChannelAlarms(Vexlo, extTemp, &logger->channel[1]);
+
+    logger->statusFlags = U32(status);
+    logger->firmwareVersion = quint16(U8(fwMajor) << 8 | U8(fwMinor));
+    // Bookmarks count from the start of the whole recording, also while a range
+    // narrows the block.
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, qMax(m_fileRecordCount, U16(nbRecord)));
+
+    logger->connected = 1;
+    logger->q5Loaded = 0;
+    logger->locked = 0;
+    logger->showChannel1 = 1;
+    logger->showChannel2 = 1;
+    logger->rangeToData = 0;
+}
+
+bool CuTote::FillData(loggerStruct *logger, bool)
+{
+    using namespace uToteBlock;
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+    const quint32 step = U32(interval);
+    // A stored range that narrowed the block is decoded from its first record.
+    const int first = m_rangeApplied ? U16(reassessmentStart) : 0;
+    const int wanted = U16(nbRecord);
+    const int count = qBound(0, RecordsInImage() - first, wanted);
+
+    const QDateTime start = LoggerClock::Rtcc2DateTimeControl(Clock(startClock));
+    logger->startTime = start;
+    const double s0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
+
+    logger->maxValue1 = logger->rangeLow1;
+    logger->minValue1 = logger->rangeHigh1;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+
+    CMkt mkt(settings.mktActivationEvergy);
+    QList<double> times;
+    QList<double> internal;
+    QList<double> external;
+    times.reserve(count + 1);
+    internal.reserve(count + 1);
+    external.reserve(count + 1);
+    double sum = 0;
+    const uchar *records =
+        reinterpret_cast<const uchar *>(m_image.constData()) + RecordsStart + RecordSize * qsizetype(first);
+    for (int i = 0; i < count; ++i) {
+        const uchar *r = records + RecordSize * i;
+        const double c1 = RecordWord::Celsius(quint16(r[0] | r[1] << 8));
+        const double c2 = RecordWord::Celsius(quint16(r[2] | r[3] << 8));
+        mkt.AddTempIntoMkt(c1);
+        const double d1 = celsius ? c1 : c1 * 9.0 / 5.0 + 32.0;
+        internal.append(d1);
+        external.append(celsius ? c2 : c2 * 9.0 / 5.0 + 32.0);
+        times.append(s0 + double(step) * i);
+        // Strict comparisons: the first of equal extremes keeps its index.
+        if (c1 > logger->maxValue1) {
+            logger->maxValue1 = c1;
+            logger->maxSampleIndex1 = i;
+        }
+        if (c1 < logger->minValue1) {
+            logger->minValue1 = c1;
+            logger->minSampleIndex1 = i;
+        }
+        sum += d1;
+    }
+    logger->avgValue1 = count ? sum / count : std::numeric_limits<double>::quiet_NaN();
+
+    // An empty recording has no MKT: the block gets its "no value" mark, never a
+    // NaN squeezed into 16 bits; truncated toward zero and kept clear of the mark.
+    const double kinetic = count ? mkt.CalculateMkt() : std::numeric_limits<double>::quiet_NaN();
+    const int mkt16 = intTemp + channel::mktValue;
+    if (std::isfinite(kinetic))
+        SetS16(mkt16, qint16(qBound(-32767.0, std::trunc(kinetic * 100.0), 32767.0)));
+    else
+        SetS16(mkt16, NoMktValue);
+
+    // One sample is drawn as a short line.
+    if (count == 1) {
+        times.append(s0 + double(step));
+        internal.append(internal.first());
+        external.append(external.first());
+    }
+    logger->dataX = {times};
+    logger->dataY = {internal, external};
+    if (count < wanted)
+        return Fail(tr("The recording holds fewer records than its block says."));
+    return true;
+}
+
+quint32 CuTote::ReassessAlarmAndStats(loggerStruct *logger)
+{
+    return AlarmManager(logger);
+}
+
+quint32 CuTote::AlarmManager(loggerStruct *logger)
+{
+    return quint32(qint32(AlarmPass::ReassessChannel(&Vexlo, uToteBlock::intTemp, *logger, Settings()->modeCelsius)));
+}
+
+void CuTote::SetReassessment()
+{
+    using namespace uToteBlock;
+    if (!(U32(status2) & flagReassessmentEnable))
+        return;
+    // Always from the whole recording: a second call does not narrow twice.
+    if (m_rangeApplied) {
+        SetU16(nbRecord, m_fileRecordCount);
+        SetClock(startClock, m_fileStartClock);
+        SetClock(stopClock, m_fileStopClock);
+        m_rangeApplied = false;
+    }
+    RememberWholeRecording();
+    const quint16 first = U16(reassessmentStart);
+    const quint16 last = U16(reassessmentEnd);
+    const quint16 whole = U16(nbRecord);
+    if (!(first < last && last < whole)) {
+        ClearReassessment();
+        return;
+    }
+    SetU16(nbRecord, quint16(last - first + 1));
+    m_rangeApplied = true;
+    const QDateTime start = LoggerClock::Rtcc2DateTimeControl(Clock(startClock));
+    if (!start.isValid())
+        return;
+    const qint64 step = U32(interval);
+    const QDateTime newStart = start.addSecs(qint64(first) * step);
+    SetClock(startClock, LoggerClock::DateTimeControl2Rtcc(newStart));
+    const QDateTime readBack = LoggerClock::Rtcc2DateTimeControl(Clock(startClock));
+    SetClock(stopClock, LoggerClock::DateTimeControl2Rtcc(readBack.addSecs(qint64(last - first) * step)));
+}

@@ -1,0 +1,149 @@
+// uTote driver: the configuration tab and status controls filled from the block.
+#include "loggers/utote/cutote.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/headertext.h"
+#include "loggers/common/tabfill.h"
+#include "ui_mainwindow.h"
+
+
+using TabFill::ClampSeconds;
+
+void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    using namespace uToteBlock;
+    namespace ch = uToteBlock::channel;
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+    auto shown = [celsius](qint16 hundredths) {
+        const double c = hundredths / 100.0;
+        return celsius ? c : c * 9.0 / 5.0 + 32.0;
+    };
+    const quint32 flags = U32(status);
+    const quint16 alarms = U16(intTemp + ch::alarmFlags);
+    const qint64 step = U32(interval);
+
+    ui->m_actionProgramLogger->setEnabled(true);
+
+    const int high = celsius ? 80 : 176;
+    QSlider *sliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+                           ui->m_horizontalSlider_IT_LL};
+    QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
+                                 ui->m_spinBoxConfAlarm_IT_LL};
+    for (int k = 0; k < 4; ++k) {
+        sliders[k]->setRange(-40, high);
+        limits[k]->setRange(-40, high);
+    }
+
+    TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntTemp, flags & StatusIntTemp);
+    TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntHum, flags & StatusHumidity);
+    TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, false);
+
+    if (flags & StatusIntTemp) {
+        SetS16(intTemp + ch::rangeLow, -40);
+        SetS16(intTemp + ch::rangeHigh, 80);
+    }
+    if (flags & StatusExtTemp) {
+        SetS16(extTemp + ch::rangeLow, -40);
+        SetS16(extTemp + ch::rangeHigh, 80);
+    }
+
+    const QString model = Text(strModel, strModelLength);
+    ui->m_lineEditConfDeviceName->setText(model);
+    ui->m_lineEditConfDeviceSerial->setText(Text(strSerial, strSerialLength));
+    ui->m_lineEditConfDeviceDescription->setText(Text(strDescription, strDescriptionLength));
+    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
+    const quint8 revision = U8(fwRevision);
+    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
+        firmware += QLatin1Char(char(revision));
+    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    logger->reportSerialNumber = model;
+
+    QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+                             ui->m_checkBoxConfAlarm_IT_LL};
+    QDateTimeEdit *editors[2][2][4] = {
+        {{ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+          ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
+         {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+          ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}},
+        {{ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
+          ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL},
+         {ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
+          ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL}}};
+    const int blocks[2] = {intTemp, extTemp};
+    for (int k = 0; k < 4; ++k) {
+        enables[k]->setChecked(alarms & (1u << k));
+        limits[k]->setValue(shown(S16(intTemp + ch::alarmLimit + 2 * k)));
+        sliders[k]->setValue(int(limits[k]->value()));
+        // Counts of samples as whole duration-editor values (days in the year field).
+        for (int c = 0; c < 2; ++c) {
+            editors[c][0][k]->setDateTime(
+                LoggerClock::Sec2TimeControl(ClampSeconds(U16(blocks[c] + ch::alarmDelay + 2 * k) * step)));
+            editors[c][1][k]->setDateTime(
+                LoggerClock::Sec2TimeControl(ClampSeconds(U16(blocks[c] + ch::alarmTotal + 2 * k) * step)));
+        }
+    }
+
+    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
+    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
+    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
+    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
+    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
+    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
+
+    // Start delays of 100 days or more cannot be shown (the day field has two digits).
+    QDateTime startDelayValue = LoggerClock::Sec2TimeControl(qint32(U32(startDelay)));
+    if (startDelayValue.date().year() >= 2100) {
+        SetU32(startDelay, 0);
+        startDelayValue = LoggerClock::Sec2TimeControl(0);
+    }
+    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
+
+    // The editor shows the day count in its milliseconds field.
+    const QString stopText = HeaderText::StopDelayText(qint64(qint32(U32(stopDelay))) * step, settings.language);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(
+        QDateTime::fromString(stopText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'")));
+
+    ui->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(ClampSeconds(step)));
+    ui->m_dateTimeEditConfStartTime->setDateTime(LoggerClock::Rtcc2DateTimeControl(Clock(startTime)));
+    ui->m_dateTimeEditConfStopTime->setDateTime(LoggerClock::Rtcc2DateTimeControl(Clock(stopTime)));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
+        LoggerClock::Sec2TimeControl(0).addSecs((qint64(S16(startTempDelay)) * 60) % 86400));
+
+    ui->m_spinBoxConfStartTemp->setRange(-40, high);
+    ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+
+    const quint16 used = U16(nbRecord);
+    const quint16 capacity = U16(nbRecordMax);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(used);
+    const unsigned percent = capacity ? unsigned(used) * 100u / capacity : 0u;
+    ui->m_labelProgressBar->setText(
+        tr("Memory Used:") + QString::asprintf("%u%% %u/%u", percent, unsigned(used), unsigned(capacity)));
+
+    const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
+        || ui->m_checkBoxConfStartTemp->isChecked();
+    ui->m_pushButtonConfigureLogger->setEnabled(startOption);
+    ui->m_pushButtonStartStopLogger->setEnabled(startOption);
+
+    const CMainApp *app = App();
+    if (app && !app->m_loggers.isEmpty())
+        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
+                                ui->m_lineEditConfPassword},
+                               logger->password);
+
+    TabFill::StoredRange range;
+    range.stored = U32(status2) & flagReassessmentEnable;
+    range.first = U16(reassessmentStart);
+    range.last = U16(reassessmentEnd);
+    range.records = used;
+    // The range counts from the start of the whole recording, also while it
+    // narrows the block.
+    range.base = m_rangeApplied ? m_fileStartTime : logger->startTime;
+    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
+                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
+                                   range, *logger, Window());
+
+    ui->m_lineEditAddEditText2Graph->setText(m_noteText);
+}

@@ -1,0 +1,119 @@
+// uTote driver: volume detection, memory-file reading, and the block and PDF
+// writes onto the volume.
+#include "loggers/utote/cutote.h"
+
+#include "platform/clock.h"
+#include "platform/devicefile.h"
+#include "platform/volumes.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Searched in this order.
+const char *const kVolumes[] = {"jCase", "uTote"};
+
+// The block, its filler and the largest record count the block can name; a damaged
+// volume that reports a file of gigabytes is not read whole.
+constexpr qint64 kLargestMemoryImage = uToteBlock::RecordsStart + uToteBlock::RecordSize * qint64(0xFFFF);
+
+// Bytes a memory file must hold for the records its block names.
+qint64 NeededBytes(quint16 records)
+{
+    return records == 0 ? uToteBlock::Size : uToteBlock::RecordsStart + uToteBlock::RecordSize * qint64(records);
+}
+
+}  // namespace
+
+bool CuTote::SearchForLogger()
+{
+    for (const char *label : kVolumes) {
+        const QString folder = Volumes::Locate(QLatin1String(label));
+        if (folder.isEmpty())
+            continue;
+        // The first entry the file system lists; the name filter ignores case, the
+        // ending must be upper case as the logger writes it.
+        const QStringList entries =
+            QDir(folder).entryList(QStringList{QStringLiteral("*.vxl")}, QDir::Files, QDir::Unsorted);
+        if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(".VXL"), Qt::CaseSensitive)) {
+            m_memoryPath = folder + entries.first();
+            return true;
+        }
+    }
+    return Fail(tr("No uTote memory file on a mounted volume."));
+}
+
+bool CuTote::LoadFromLogger(const QString &path)
+{
+    using namespace uToteBlock;
+    QByteArray image;
+    QString error;
+    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
+        return Fail(error);
+    if (image.size() < Size) {
+        qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
+        return Fail(tr("The memory file %1 is too short.").arg(path));
+    }
+    const quint16 records = quint16(quint8(image.at(nbRecord)) | (quint8(image.at(nbRecord + 1)) << 8));
+    if (NeededBytes(records) > image.size())
+        return Fail(tr("The memory file %1 holds fewer records than its block says.").arg(path));
+    TakeImage(image);
+    // A recording logger's last record is now.
+    if (U32(status) & StatusRecording)
+        SetClock(stopClock, LoggerClock::DateTimeControl2Rtcc(::Clock::Now()));
+    // A range stored in the logger is not applied to a live read.
+    ClearReassessment();
+    RememberWholeRecording();
+    m_readTime = ::Clock::Now();
+    return true;
+}
+
+bool CuTote::Save2Logger(const QString &memoryPath)
+{
+    using namespace uToteBlock;
+    // Written over the logger's own memory file only: a missing one means the
+    // logger is gone, and nothing is to be created in a mount folder left behind.
+    if (!QFileInfo(memoryPath).isFile())
+        return Fail(tr("The memory file %1 is no longer on the logger.").arg(memoryPath));
+    QByteArray bytes = Vexlo.left(Size);
+    bytes.append(QByteArray(RecordsStart - Size, char(FillerByte)));
+    QString error;
+    // Exactly 1024 bytes over the start: the records after them stay as they are.
+    if (!DeviceFile::WriteAt(memoryPath, 0, bytes, &error))
+        return Fail(error);
+    return true;
+}
+
+QString CuTote::PdfPathOf(const QString &memoryPath)
+{
+    if (!memoryPath.contains(QLatin1String(".VXL")))
+        return QString();
+    QString target = memoryPath;
+    return target.replace(QLatin1String(".VXL"), QLatin1String(".PDF"));
+}
+
+bool CuTote::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
+{
+    QFile source(pdfPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return Fail(tr("Cannot open %1.").arg(pdfPath));
+    const QByteArray bytes = source.readAll();
+    source.close();
+    const QString target = PdfPathOf(memoryPath);
+    if (target.isEmpty())
+        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
+    if (!QFileInfo(memoryPath).isFile())
+        return Fail(tr("The memory file %1 is no longer on the logger.").arg(memoryPath));
+    QString error;
+    // Over the start of the logger's PDF, as many bytes as the new PDF has.
+    if (!DeviceFile::WriteAt(target, 0, bytes, &error))
+        return Fail(error);
+    return true;
+}
+
+void CuTote::CheckAndDownloadCalibrationFile(loggerStruct *)
+{
+}
