@@ -65,8 +65,11 @@ MainWindow::TreeEntry MainWindow::DescribeLogger(const loggerStruct &logger) con
         entry.serial = driver->SerialNumber();
         entry.hasRecords = driver->RecordCountField() != 0;
         entry.channels = driver->TreeChannels();
-        if (!entry.channels.isEmpty())
-            entry.alarmWord = entry.channels.first().alarmWord;
+        entry.alarmWord = driver->TreeAlarmWord();
+        // A recording split into trips shows its alarms per trip only.
+        for (const loggerTreeChannel &channel : std::as_const(entry.channels))
+            if (channel.trip)
+                entry.picture = false;
     }
     return entry;
 }

@@ -96,3 +96,11 @@ bool CLoggerDriver::LoadLoggerFile(const QString &, bool)
 {
     return Fail(tr("This logger family has no data file."));
 }
+
+void CLoggerDriver::SelectTrip(loggerStruct *, int) {}
+
+quint16 CLoggerDriver::TreeAlarmWord() const
+{
+    const QList<loggerTreeChannel> channels = TreeChannels();
+    return channels.isEmpty() ? 0 : channels.first().alarmWord;
+}

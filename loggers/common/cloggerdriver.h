@@ -104,6 +104,12 @@ public:
     // Settings of a driver without an application object (tools, tests).
     settingStruct m_detachedSettings;
 
+    // Shows one trip of a recording split into trips (index from 0), or the
+    // whole recording (-1). Families without trips show the whole recording.
+    virtual void SelectTrip(loggerStruct *logger, int index);
+    // Alarm word of the logger's own tree row: by default the first channel's.
+    virtual quint16 TreeAlarmWord() const;
+
 protected:
     CMainApp *App() const;
     const settingStruct *Settings() const;
