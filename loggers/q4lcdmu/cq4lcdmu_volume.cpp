@@ -89,7 +89,7 @@ bool Cq4LcdMu::LoadFromLogger(const QString &path)
     const int base = version >= LayoutVersion ? RecordsStart : RecordsStartOld;
     const int records = quint8(image.at(nbRecord)) | (quint8(image.at(nbRecord + 1)) << 8);
     // Never padded: a sample that is not in the file is not shown.
-    if (base + 2 * qint64(records) > image.size())
+    if (records > 0 && base + 2 * qint64(records) > image.size())
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
 
     m_image = image;
