@@ -59,6 +59,9 @@ public:
     // --- logger tree and selection ---
     void UpdateTree(int index);
     void TreeSelectionChanged();
+    // Shows the selected trip of the current logger (the logger itself: the
+    // whole recording) when its recording is split into trips.
+    void SelectTrip();
     void UpdateLogger();
 
     // --- status panel and progress bar ---

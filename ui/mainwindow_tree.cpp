@@ -154,6 +154,7 @@ void MainWindow::TreeSelectionChanged()
 
     if (candidate >= 0) {
         m_treeUpdateBlocked = true;
+        SelectTrip();
         RefreshPlot(&m_mainApp->m_selectedLoggers, true);
         RefreshTable(m_mainApp->m_currentLogger, m_mainApp->m_currentChild != -1);
         tree->setFocus();
@@ -173,6 +174,14 @@ void MainWindow::TreeSelectionChanged()
     qDebug().noquote() << QStringLiteral("TreeSelectionChanged: %1 - %2")
                               .arg(m_mainApp->m_currentLogger)
                               .arg(m_mainApp->m_currentChild);
+}
+
+void MainWindow::SelectTrip()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !logger->m_driver || logger->dataTrip.isEmpty() || m_mainApp->m_settings.modeHRLEnable == 0)
+        return;
+    logger->m_driver->SelectTrip(logger, m_mainApp->m_currentChild);
 }
 
 void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
