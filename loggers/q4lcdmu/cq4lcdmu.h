@@ -324,6 +324,8 @@ private:
         qint32 recordCount = 0;
     };
     void SetUpdatingControls(bool on);
+    // Keeps the header's record count and clocks as those of the whole recording.
+    void RememberWholeRecording();
     // Words of the record area the image holds.
     int WordsInImage() const;
     // Image offset of a sample's first word, in the circular order of a wrapped

@@ -172,7 +172,6 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     m_image = data;
     m_recordsBase = base;
     Vexlo = data.left(Size);
-    m_fileLoaded = true;
     m_rangeApplied = false;
     m_loopShifted = false;
     m_singleSample = false;
@@ -182,11 +181,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     for (int field : {strDeviceDescription, strModel, strSerial})
         if (U8(field) == 0xFF)
             SetU8(field, 0);
-    m_fileRecordCount = quint32(count);
-    m_fileStartClock = Clock(startClock);
-    m_fileStopClock = Clock(stopClock);
-    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
-    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    RememberWholeRecording();
     m_readTime = readTime;
     m_noteText = note;
     m_annotationCount = int(texts.size());

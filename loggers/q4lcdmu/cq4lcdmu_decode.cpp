@@ -289,6 +289,22 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     };
     auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
     auto display = [celsius](double c) { return celsius ? c : c * 9.0 / 5.0 + 32.0; };
+    // Strict comparisons: the first of equal extremes keeps its index.
+    auto takeExtremes = [](double value, int index, double *highest, qint32 *highIndex, double *lowest,
+                           qint32 *lowIndex) {
+        if (value > *highest) {
+            *highest = value;
+            *highIndex = index;
+        }
+        if (value < *lowest) {
+            *lowest = value;
+            *lowIndex = index;
+        }
+    };
+    auto takeFirst = [&](double value, int index) {
+        takeExtremes(value, index, &logger->maxValue1, &logger->maxSampleIndex1, &logger->minValue1,
+                     &logger->minSampleIndex1);
+    };
 
     QList<int> kinds;
     int samples = 0;
@@ -342,14 +358,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             if (value > kFaultValue) {
                 mkt.AddTempIntoMkt(value);
                 f0.AddTempIntoF0(value);
-                if (value > logger->maxValue1) {
-                    logger->maxValue1 = value;
-                    logger->maxSampleIndex1 = s;
-                }
-                if (value < logger->minValue1) {
-                    logger->minValue1 = value;
-                    logger->minSampleIndex1 = s;
-                }
+                takeFirst(value, s);
                 sum1 += display(value);
                 ++summed1;
             }
@@ -383,14 +392,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             const double value = rawData ? double(t) : t / 100.0;
             mkt.AddTempIntoMkt(value);
             f0.AddTempIntoF0(value);
-            if (value > logger->maxValue1) {
-                logger->maxValue1 = value;
-                logger->maxSampleIndex1 = k;
-            }
-            if (value < logger->minValue1) {
-                logger->minValue1 = value;
-                logger->minSampleIndex1 = k;
-            }
+            takeFirst(value, k);
             values.append(display(value));
             sum1 += display(value);
             ++summed1;
@@ -398,14 +400,8 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             if (!rawData && humidity > 100.0)
                 humidity = 0;
             humidities.append(humidity);
-            if (humidity > logger->maxValue2) {
-                logger->maxValue2 = humidity;
-                logger->maxSampleIndex2 = k;
-            }
-            if (humidity < logger->minValue2) {
-                logger->minValue2 = humidity;
-                logger->minSampleIndex2 = k;
-            }
+            takeExtremes(humidity, k, &logger->maxValue2, &logger->maxSampleIndex2, &logger->minValue2,
+                         &logger->minSampleIndex2);
             sum2 += humidity;
             ++summed2;
             if (light)
@@ -642,14 +638,8 @@ void Cq4LcdMu::SetReassessment()
         return;
     // Saving keeps the whole recording together with its range; a header read
     // from a logger is remembered whole before it narrows.
-    if (!m_fileLoaded) {
-        m_fileRecordCount = U16(nbRecord);
-        m_fileStartClock = Clock(startClock);
-        m_fileStopClock = Clock(stopClock);
-        m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
-        m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
-        m_fileLoaded = true;
-    }
+    if (!m_fileLoaded)
+        RememberWholeRecording();
     SetU16(nbRecord, quint16(GetNbSensor() * (e - s + 1)));
     const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
     if (!start.isValid())
@@ -658,6 +648,16 @@ void Cq4LcdMu::SetReassessment()
     const QDateTime newStart = start.addSecs(qint64(s) * step);
     SetClock(startClock, DateTimeControl2Rtcc(newStart));
     SetClock(stopClock, DateTimeControl2Rtcc(newStart.addSecs(qint64(e - s) * step)));
+}
+
+void Cq4LcdMu::RememberWholeRecording()
+{
+    m_fileRecordCount = U16(nbRecord);
+    m_fileStartClock = Clock(startClock);
+    m_fileStopClock = Clock(stopClock);
+    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
+    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    m_fileLoaded = true;
 }
 
 void Cq4LcdMu::RecalculateMinMax(loggerStruct *logger)

@@ -14,8 +14,6 @@ using namespace q4LcdMuHeader;
 
 namespace {
 
-constexpr int kGermanLanguage = 2;
-
 struct ModelRange {
     int low;
     int high;
@@ -234,21 +232,10 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     }
 
-    QString duration;
-    if (logger->channelCount != 0) {
-        const quint32 seconds = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
-        const QDateTime value = DurationValue(qint32(seconds));
-        duration = value.toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
-        if (settings.language == kGermanLanguage) {
-            duration = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-            duration.replace(QLatin1Char('S'), QLatin1Char('h'));
-            duration.replace(QLatin1Char('M'), QLatin1Char('m'));
-            duration.replace(QLatin1Char('T'), QLatin1Char('d'));
-            duration.chop(1);
-            duration.append(QLatin1Char('s'));
-        }
-    }
-    m_durationText = duration.mid(1);
+    // The configured stop delay in seconds, as the reports print it.
+    m_durationText.clear();
+    if (logger->channelCount != 0)
+        m_durationText = DurationText(quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount));
     const QDateTime stopDelayValue = QDateTime::fromString(m_durationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
     if (stopDelayValue.isValid())
         ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(QDate(1900, 1, 1), stopDelayValue.time()));
