@@ -4,6 +4,7 @@
 
 #include "q4lcdmuimage.h"
 
+#include "app/cmainapp.h"
 #include "platform/clock.h"
 #include "ui_mainwindow.h"
 
@@ -267,6 +268,20 @@ private slots:
                  QStringLiteral("<a href=\"https://www.vexlo.com/Vexlo/calCert/CalCert_00C0FFEE_Latest.pdf\">"
                                 "Calibration Report</a>"));
         QCOMPARE(f.ui.m_dateEditConfCalDate->date(), before);
+    }
+
+    void linkUsesTheConfiguredServerOverHttps()
+    {
+        qputenv("VEXLO_SERVER", "http://user:secret@calib.example.org:8443/old/path?x=1");
+        CMainApp app(nullptr);
+        qunsetenv("VEXLO_SERVER");
+        Cq4LcdMu driver(&app);
+        Bytes image = Q4LcdMuImage::Header({}, "q4LcdMu");
+        image.U16LE(118, 0x00A0);
+        Q4LcdMuImage::Load(&driver, image);
+        QCOMPARE(driver.CalCertLinkText(QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234")),
+                 QStringLiteral("<a href=\"https://calib.example.org:8443/Vexlo/2019/"
+                                "VexloStatementOfAccuracy_XJ9A1234.pdf\">Statement of Accuracy</a>"));
     }
 
     void sensorList()
