@@ -461,6 +461,19 @@ private slots:
         QCOMPARE(f.logger.serialNumber, QStringLiteral("XJ9A1234"));
     }
 
+    void descriptionNamePart()
+    {
+        Fixture f(Q4LcdMuImage::Header({}));
+        f.logger.description = QStringLiteral("Cold room 3|old");
+        f.driver.ManageDescriptionName(&f.logger, QStringLiteral("17"));
+        QCOMPARE(f.logger.description, QStringLiteral("Cold room 3|17"));
+        QCOMPARE(f.driver.Text(198, 33), QStringLiteral("Cold room 3|17"));
+        f.logger.description = QString(40, QLatin1Char('x'));
+        f.driver.ManageDescriptionName(&f.logger, QStringLiteral("1"));
+        QCOMPARE(f.driver.Text(198, 33), QString(32, QLatin1Char('x')));
+        QCOMPARE(f.driver.U8(230), quint8(0));
+    }
+
     void headerHelpers()
     {
         Cq4LcdMu d(nullptr);
