@@ -66,6 +66,10 @@ MainWindow::TreeEntry MainWindow::DescribeLogger(const loggerStruct &logger) con
         entry.hasRecords = driver->RecordCountField() != 0;
         entry.channels = driver->TreeChannels();
         entry.alarmWord = driver->TreeAlarmWord();
+        // A recording split into trips shows its alarms per trip only.
+        for (const loggerTreeChannel &channel : std::as_const(entry.channels))
+            if (channel.trip)
+                entry.picture = false;
     }
     return entry;
 }

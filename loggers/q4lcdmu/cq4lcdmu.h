@@ -1,7 +1,159 @@
-// The q4LcdMu multi-use display logger driver.
+// The q4LcdMu family driver (multi-use display loggers and their partner volumes):
+// one object per loaded logger or data file. It keeps the logger's 928-byte memory
+// header and the whole memory or file image, decodes them by model (temperature,
+// humidity, light, probes, circular memory, HRL trips) into the logger record,
+// reads and writes the logger's volume and command file and the program's own
+// data file, and fills the configuration tab.
+//
+// The .cpp is split by area: cq4lcdmu.cpp (object, header access, sensors, links),
+// cq4lcdmu_volume.cpp (detection and volume files), cq4lcdmu_decode.cpp (decoding,
+// statistics, alarms, ranges), cq4lcdmu_trips.cpp (HRL trips),
+// cq4lcdmu_datafile.cpp (data file and templates), cq4lcdmu_cmd.cpp (command
+// file and live readout), cq4lcdmu_tab.cpp (configuration tab, the only slice
+// that touches widgets).
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/loggerclock.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+// Byte offsets of the q4LcdMu memory header (little-endian numbers unless noted).
+namespace q4LcdMuHeader {
+constexpr int Size = 928;
+constexpr int marker = 0;
+constexpr int familyCode = 1;
+constexpr int fwMajor = 2;          // with fwMinor: the header version, read big-endian
+constexpr int fwMinor = 3;
+constexpr int currentTrip = 4;
+constexpr int maxTrip = 6;
+constexpr int status = 8;
+constexpr int interval = 12;
+constexpr int startDelay = 16;
+constexpr int stopDelay = 20;
+constexpr int startTime = 24;
+constexpr int stopTime = 32;
+constexpr int mktActivationEnergy = 40;
+constexpr int startTempDelay = 44;
+constexpr int startTemp = 46;
+constexpr int startClock = 48;
+constexpr int stopClock = 56;
+constexpr int nbRecord = 64;
+constexpr int nbRecordMax = 66;
+constexpr int intTemp = 68;         // channel block of the first channel
+constexpr int lcdMenu = 148;
+constexpr int startButtonDelay = 150;
+constexpr int language = 151;
+constexpr int decimalMark = 152;
+constexpr int calDate = 153;        // day, month, year - 2000
+constexpr int calDue = 156;
+constexpr int csvSeparator = 159;
+constexpr int pdfSize = 160;
+constexpr int strModel = 164;             constexpr int strModelLength = 17;
+constexpr int strSerial = 181;            constexpr int strSerialLength = 10;
+constexpr int probeId = 192;
+constexpr int strDeviceDescription = 198; constexpr int strDeviceDescriptionLength = 33;
+constexpr int strPassword = 231;          constexpr int strPasswordLength = 17;
+constexpr int status2 = 248;
+constexpr int strName1 = 252;             constexpr int strName1Length = 11;
+constexpr int confDate = 263;
+constexpr int reassessmentStart = 282;
+constexpr int reassessmentEnd = 284;
+constexpr int fwRevision = 286;
+constexpr int zoneCode = 287;
+constexpr int vBatt = 288;
+constexpr int keptByte = 290;
+constexpr int bookmarkCount = 291;
+constexpr int bookmarkRecord = 292;  // 8 x u16
+constexpr int pdf = 310;
+constexpr int plotHeight = 318;
+constexpr int intHum = 512;          // channel block of the humidity channel
+constexpr int lightRangeLow = 598;
+constexpr int lightRangeHigh = 600;
+constexpr int lightAlarmFlags = 642;
+constexpr int pdf2 = 672;
+constexpr int nbReset = 874;
+constexpr int RtdRef = 876;
+constexpr int RtdCur = 880;
+constexpr int recNbLoop = 884;
+constexpr int battLevel2 = 886;
+constexpr int battCapacity = 888;
+constexpr int nbLoop = 890;
+constexpr int pdfGraphMax = 898;
+constexpr int pdfGraphMin = 900;
+constexpr int profileId = 920;
+
+// Offsets within a channel block.
+constexpr int sensorKind = 0;
+constexpr int lastValue = 4;
+constexpr int rangeLow = 6;
+constexpr int rangeHigh = 8;
+constexpr int minValue = 10;
+constexpr int avgValue = 12;
+constexpr int maxValue = 14;
+constexpr int mktValue = 16;
+constexpr int alarmLimit = 18;    // 4 x s16: HH, H, L, LL
+constexpr int alarmDelay = 26;    // 4 x u16, in samples
+constexpr int alarmTotal = 34;    // 4 x u16, in samples
+constexpr int alarmCounter = 42;  // 4 x u16
+constexpr int alarmFlags = 50;
+constexpr int calibCoef = 52;     // intTemp: 7 floats, intHum: 2
+
+// Record area: big-endian 16-bit words after the header area.
+constexpr int RecordsStartOld = 512;  // header version below 276
+constexpr int RecordsStart = 1024;
+constexpr int LayoutVersion = 276;    // firmware 1.20
+
+// Status word (byte 8).
+constexpr quint32 StatusRecording = 1u << 0;
+constexpr quint32 StatusFahrenheit = 1u << 8;
+constexpr quint32 StatusIntTemp = 1u << 24;
+constexpr quint32 StatusExtTemp = 1u << 25;
+constexpr quint32 StatusHumidity = 1u << 26;
+constexpr quint32 StatusLight = 1u << 27;
+// Mode word (byte 248).
+constexpr quint32 flagReassessmentEnable = 1u << 0;
+constexpr quint32 loopMode = 1u << 1;
+constexpr quint32 flagLoop = 1u << 2;
+constexpr quint32 modeHRL = 1u << 5;
+// Alarm and calibration word of a channel block.
+constexpr quint16 AlarmReachedMask = 0x0F00;
+constexpr quint16 AlarmStatement = 1u << 5;
+constexpr quint16 AlarmRawData = 1u << 14;
+constexpr quint16 AlarmCalibrationValid = 1u << 15;
+// Sensor-kind bit of an external STS40 probe.
+constexpr quint16 SensorExtProbe = 1u << 6;
+// The header's signed 16-bit MKT field holds this when there is no value.
+constexpr qint16 NoMktValue = -32768;
+}  // namespace q4LcdMuHeader
+
+// One trip of the HRL mode: the samples from firstIndex up to, not including,
+// lastIndex.
+struct tripStruct {
+    qint32 firstIndex = 0;
+    qint32 lastIndex = 0;
+    double startSecs = 0;
+    double stopSecs = 0;
+    QDateTime start;
+    QDateTime stop;
+    QList<double> times;
+    QList<double> temperatures;
+    QList<double> humidities;
+    double mkt = 0;
+    qint32 recordCount = 0;
+    qint32 alarmFlags = 0;
+    double maxValue = 0;
+    double avgValue = 0;
+    double minValue = 0;
+    qint32 maxIndex = -1;
+    qint32 minIndex = -1;
+};
 
 class Cq4LcdMu : public CLoggerDriver
 {
@@ -11,16 +163,196 @@ public:
     explicit Cq4LcdMu(QObject *parent);
 
     quint16 FamilyCode() const override { return LoggerType::q4LcdMu; }
-    bool SearchForLogger() override;
-    bool LoadFromLogger(const QString &path) override;
-    void CopyQ4Lcd2Log(loggerStruct *logger);
     void CopyToLog(loggerStruct *logger) override { CopyQ4Lcd2Log(logger); }
-    bool FillData(loggerStruct *logger, bool raw) override;
     QString ModelName() const override;
     QString SerialNumber() const override;
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
+    quint16 TreeAlarmWord() const override;
+    QString LiveTemperatureText() const override { return m_cmdTempText; }
+    QString LiveHumidityText() const override { return m_cmdHumText; }
+    void SelectTripHRL(loggerStruct *logger, int trip) override { SelectTripHRL(logger, 0, trip); }
+    bool HrlTripsRecorded() const override;
+
+    // --- header access (little-endian numbers, texts bounded by their field) ---
+    quint8 U8(int offset) const;
+    quint16 U16(int offset) const;
+    qint16 S16(int offset) const { return qint16(U16(offset)); }
+    quint32 U32(int offset) const;
+    float F32(int offset) const;
+    void SetU8(int offset, quint8 value);
+    void SetU16(int offset, quint16 value);
+    void SetS16(int offset, qint16 value) { SetU16(offset, quint16(value)); }
+    void SetU32(int offset, quint32 value);
+    void SetF32(int offset, float value);
+    // A NUL-terminated text field: UTF-8 when valid, else Latin-1; an erased
+    // first byte (0xFF) reads as empty.
+    QString Text(int offset, int fieldLength) const;
+    void SetText(int offset, const QByteArray &bytes, int fieldLength);
+    rtccTimeDate Clock(int offset) const;
+    void SetClock(int offset, const rtccTimeDate &record);
+    static QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record) { return LoggerClock::Rtcc2DateTimeControl(record); }
+    static rtccTimeDate DateTimeControl2Rtcc(const QDateTime &d) { return LoggerClock::DateTimeControl2Rtcc(d); }
+    // fwMajor x 256 + fwMinor.
+    int HeaderVersion() const { return U8(q4LcdMuHeader::fwMajor) << 8 | U8(q4LcdMuHeader::fwMinor); }
+    // First byte of the record area in m_image.
+    int RecordsBase() const;
+    // The header's mean kinetic temperature in degrees Celsius; false without one.
+    bool MktValue(double *celsius) const;
+
+    int GetNbSensor() const;
+    void MeasureBatteryCapacity();
+    void EraseCalibrationSettings();
+    void GetProductRange(int *low, int *high) const;
+
+    // --- volume detection and memory-file access ---
+    bool SearchForLogger() override;
+    bool LoadFromLogger(const QString &path) override;
+    bool PatchStopTimeError();
+    bool Save2Logger(const QString &path);
+    // Header bytes a configuration writes: 512 or 1024.
+    int WriteLength() const;
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
+    QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
+    void Copy_Vexlo2vexloMem();
+    bool Compare_Vexlo2VexloMem();
+    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
+    bool CheckLoggerRTC();
+    void Save_Vexlo();
+    void Restore_Vexlo();
+
+    // --- decoding, statistics and alarms ---
+    void CopyQ4Lcd2Log(loggerStruct *logger);
+    void CopyAlarmQ4Lcd2Log(loggerStruct *logger);
+    void ManageDescriptionName(loggerStruct *logger, const QString &name);
+    bool FillData(loggerStruct *logger, bool reassessMode) override;
+    void PatchValMinAvgMax(loggerStruct *logger);
+    void PatchValMinAvgMaxHum(loggerStruct *logger);
+    void AlarmManager(loggerStruct *logger);
+    void AlarmHumManager(loggerStruct *logger);
+    void ReassessAlarmAndStats(loggerStruct *logger);
+    void SetReassessment();
+    void RecalculateMinMax(loggerStruct *logger);
+    bool SetRangeStartStop(loggerStruct *logger, const QDateTime &start, const QDateTime &stop);
+    QDateTime CreateStartTimeFromVirginLogger(loggerStruct *logger);
+
+    // --- HRL trips ---
+    void ManageTripHRL();
+    void SelectTripHRL(loggerStruct *logger, int unused, int index);
+    void CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger);
+    void RecalculateMinMaxHRL(loggerStruct *logger, int index);
+
+    // --- data file and templates ---
+    bool SaveLoggerFile(const QString &path) override;
+    bool LoadLoggerFile(const QString &path, bool keepWholeRecording) override;
+    // Header, records and trailer as the data file holds them.
+    bool WriteDataFile(QIODevice *device);
+    void LoadTemplate(const QString &path) override;
+
+    // --- command file and live readout ---
+    QString CmdPathOf(const QString &path) const;
+    bool SaveCmd2Logger(const QString &path, const QString &text);
+    bool SyncRTC(loggerStruct *logger);
+    bool StopLogger(loggerStruct *logger);
+    bool TurnOffLogger(loggerStruct *logger);
+    bool SendRtdCalLogger(loggerStruct *logger, bool reference);
+    bool SendResetRtdRefCur(loggerStruct *logger, bool reference);
+    bool SendAdminModeLogger(loggerStruct *logger, bool on);
+    bool SendRefreshLogger(loggerStruct *logger);
+    // The start/stop button's command for a record's status copy; empty when the
+    // logger can be neither started nor stopped.
+    static QString StartStopCommand(quint32 statusFlags);
+    bool ReadLoggerCMD(const QString &path) override;
+    QString FormatTempToString(double celsius) const;
+    QDateTime ConfiguredZoneNow() const;
+
+    // --- calibration link and sensors ---
+    // Address of the calibration document and whether it is a statement of
+    // accuracy; an empty URL when the serial cannot name a document.
+    QUrl CalCertUrl(const QString &modelName, const QString &serial, bool *statement) const;
+    // The rich-text link of the configuration tab; empty when there is none.
+    QString CalCertLinkText(const QString &modelName, const QString &serial) const;
+    QString GetSensorInfo() const;
+
+    // --- configuration tab ---
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+    QString CalculateDurationMax(int interval, int channelCount) const;
+    void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
+    void UpdateQualityReportLink(Ui::MainWindow *, loggerStruct *) {}
+    // Seconds as the reports' duration text: three day digits, "d", hours,
+    // minutes and seconds.
+    QString DurationText(qint64 seconds) const;
+
+    // --- members ---
+    QString m_pdfPath;
+    QString m_dataFilePath;
+    int m_pdfSize = 0;
+    QByteArray vexloMem;      // snapshot for the read-back after a configuration
+    QByteArray m_headerCopy;  // whole recording while a trip or a range is shown
+    quint8 m_keptByte290 = 0;
+    quint32 m_fileRecordCount = 0;
+    QDateTime m_fileStartTime;
+    QDateTime m_fileStopTime;
+    QDateTime m_readTime;
+    QString m_noteText;
+    QString m_durationText;
+    int m_annotationCount = 0;
+    QList<QString> m_annotationTexts;
+    QList<double> m_annotationKeys;
+    QList<double> m_annotationValues;
+    QList<tripStruct> m_trips;
+    QByteArray m_image;       // whole memory file or data file
+    double m_f0Value = 0;
+    QList<double> m_seriesTime;
+    QList<double> m_seriesTemp;
+    QList<double> m_seriesHum;
+    // live readout of CMD.TXT
+    QString m_cmdText;
+    double m_cmdTemp = 0;
+    QString m_cmdTempText;
+    double m_cmdHum = 0;
+    QString m_cmdHumText;
+    QDateTime m_cmdClock;
 
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4LcdMu = this; }
+
+private:
+    struct WholeStats {
+        double max1 = 0, min1 = 0, avg1 = 0, max2 = 0, min2 = 0, avg2 = 0;
+        qint32 maxIndex1 = -1, minIndex1 = -1, maxIndex2 = -1, minIndex2 = -1;
+        qint32 recordCount = 0;
+    };
+    void SetUpdatingControls(bool on);
+    // Keeps the header's record count and clocks as those of the whole recording.
+    void RememberWholeRecording();
+    // Words of the record area the image holds.
+    int WordsInImage() const;
+    // Image offset of a sample's first word, in the circular order of a wrapped
+    // memory; -1 when it lies beyond the image.
+    qint64 SamplePosition(int sample, int wordsPerSample, int first) const;
+    // Alarm pass of one channel block over one series (hundredths).
+    void EvaluateChannel(int block, const QList<double> &series, bool firstChannel);
+    // Samples of a series that are samples (a one-sample recording's drawn
+    // second point is none).
+    qsizetype EvaluatedSamples(const QList<double> &series) const;
+    void WriteHeaderStats(int block, const QList<double> &series, bool rangeTest);
+    // Reads the data file's trailer; false when it is damaged.
+    static bool ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QString *note, QList<QString> *texts,
+                            QList<double> *keys, QList<double> *values);
+
+    bool m_readBack = false;      // a memory read succeeded after the snapshot
+    bool m_fileLoaded = false;    // the m_file* members describe the whole recording
+    bool m_rangeApplied = false;  // a graph range has cut the header
+    bool m_loopShifted = false;   // a wrapped memory's start clock is already moved
+    rtccTimeDate m_loopStartClock;  // the start clock as the logger wrote it
+    bool m_singleSample = false;  // the series holds a drawn second point
+    int m_recordsBase = -1;       // record area of m_image; -1: by the header version
+    int m_shownTrip = -1;
+    int m_decodedFirst = 0;       // first sample decoded (a stored reassessment start)
+    int m_loopSamples = 0;        // samples of a wrapped memory, in storage order         // trip shown by SelectTripHRL, -1 the whole recording
+    rtccTimeDate m_fileStartClock;  // clocks of the whole recording, as stored
+    rtccTimeDate m_fileStopClock;
+    WholeStats m_whole;
 };

@@ -1,0 +1,137 @@
+// q4LcdMu decoding benchmark: reading, copying and decoding a memory file of
+// 65,535 one-channel words through the driver, beside a bare loop that reads the
+// same bytes and does the same decoding, extremes, average, MKT and F0. Both run
+// in one process; the ratio is what counts.
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtMath>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kWords = 65535;
+constexpr int kRounds = 15;
+
+QByteArray MemoryImage()
+{
+    QByteArray b(1024 + 2 * kWords, 0);
+    auto put16 = [&b](int at, quint16 v) {
+        b[at] = char(v & 0xFF);
+        b[at + 1] = char(v >> 8);
+    };
+    b[0] = char(0xAA);
+    b[1] = 0x12;
+    b[2] = 2;
+    b[3] = 5;
+    put16(8, 0x0000);
+    put16(10, 0x0100);  // status bit 24: one temperature channel
+    put16(12, 60);
+    // Start clock 9 March 2025 13:00:00 (BCD).
+    const char clock[8] = {0x25, 0, 0x09, 0x03, 0x13, 7, 0, 0};
+    for (int i = 0; i < 8; ++i)
+        b[48 + i] = clock[i];
+    put16(64, kWords);
+    put16(66, kWords);
+    put16(74, quint16(-40));
+    put16(76, 80);
+    put16(118, 0x0080);
+    const QByteArray model("q4LcdMu");
+    b.replace(164, model.size(), model);
+    for (int i = 0; i < kWords; ++i) {
+        const int hundredths = int(2000 + 800 * std::sin(i / 500.0));
+        const quint16 w = quint16(hundredths < 0 ? hundredths + 16384 : hundredths);
+        b[1024 + 2 * i] = char(w >> 8);
+        b[1024 + 2 * i + 1] = char(w & 0xFF);
+    }
+    return b;
+}
+
+struct Result {
+    double min = 0, max = 0, avg = 0, mkt = 0, f0 = 0;
+};
+
+// The same work without the driver: read, decode, statistics, MKT and F0.
+Result Bare(const QString &path, double energy)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray b = file.readAll();
+    const uchar *p = reinterpret_cast<const uchar *>(b.constData()) + 1024;
+    const double k = energy * 1000.0 / 8.3144;
+    const double kelvin = double(273.15f);
+    Result r;
+    r.min = std::numeric_limits<double>::max();
+    r.max = -r.min;
+    double sum = 0, mktSum = 0, f0 = 0, previous = 0;
+    QList<double> times, values;
+    times.reserve(kWords);
+    values.reserve(kWords);
+    for (int i = 0; i < kWords; ++i) {
+        const quint16 w = quint16(p[2 * i] << 8 | p[2 * i + 1]);
+        const int d = (w >= 7168 || (w & 0x2000)) ? int(w) - 16384 : int(w);
+        const double v = (d < -4100 ? int(w) : d) / 100.0;
+        r.min = qMin(r.min, v);
+        r.max = qMax(r.max, v);
+        sum += v;
+        mktSum += std::exp(-k / (v + kelvin));
+        const double lethality = std::pow(10.0, (v - 121.0) / 10.0);
+        if (i > 0)
+            f0 += (previous + lethality) * 0.5 * 60;
+        previous = lethality;
+        values.append(v);
+        times.append(1741521600.0 + 60.0 * i);
+    }
+    r.avg = sum / kWords;
+    r.mkt = -kelvin - k / std::log(mktSum / kWords);
+    r.f0 = f0;
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // The driver's debug lines would time the terminal, not the decoding.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BENCH.VXL");
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(MemoryImage());
+    out.close();
+    const double energy = 83.14472;
+
+    qint64 bestOurs = std::numeric_limits<qint64>::max();
+    qint64 bestBare = std::numeric_limits<qint64>::max();
+    double checkOurs = 0, checkBare = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        Cq4LcdMu driver(nullptr);
+        driver.m_detachedSettings.mktActivationEvergy = energy;
+        loggerStruct logger;
+        driver.LoadFromLogger(path);
+        driver.CopyQ4Lcd2Log(&logger);
+        driver.FillData(&logger, false);
+        bestOurs = qMin(bestOurs, timer.nsecsElapsed());
+        checkOurs = logger.avgValue1 + driver.m_f0Value;
+
+        timer.restart();
+        const Result r = Bare(path, energy);
+        bestBare = qMin(bestBare, timer.nsecsElapsed());
+        checkBare = r.avg + r.f0;
+    }
+    std::printf("q4LcdMu load+copy+FillData of %d words: %.3f ms\n", kWords, bestOurs / 1e6);
+    std::printf("bare loop on the same bytes:            %.3f ms\n", bestBare / 1e6);
+    std::printf("ratio: %.2f (goal <= 3); check %.6f vs %.6f\n", double(bestOurs) / double(bestBare), checkOurs,
+                checkBare);
+    return 0;
+}

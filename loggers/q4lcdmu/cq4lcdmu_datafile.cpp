@@ -1,0 +1,270 @@
+// q4LcdMu driver: the program's own data file (header, records, read time, note and
+// graph annotations) and configuration templates taken from such a file.
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+using namespace q4LcdMuHeader;
+
+namespace {
+// Pinned so the bytes of the trailer (date-time and string forms) stay the same
+// whichever Qt the program is built with.
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+// Far larger than any file this program writes (65,535 records and the
+// annotations of a graph); a larger file is not ours.
+constexpr qint64 kLargestDataFile = 64 * 1024 * 1024;
+// Smallest stream form of one annotation: an empty string and two doubles.
+constexpr qint64 kSmallestAnnotation = 4 + 8 + 8;
+}  // namespace
+
+bool Cq4LcdMu::SaveLoggerFile(const QString &path)
+{
+    m_dataFilePath = path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(tr("Cannot create %1.").arg(path));
+    // A graph range cuts the working header; the file keeps what was shown
+    // before the cut (the copy taken then).
+    const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
+    const QByteArray working = Vexlo;
+    if (ranged)
+        Vexlo = m_headerCopy;
+    const bool ok = WriteDataFile(&file);
+    if (ranged) {
+        m_headerCopy = Vexlo;
+        Vexlo = working;
+    }
+    if (!ok || !file.commit())
+        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    return true;
+}
+
+bool Cq4LcdMu::WriteDataFile(QIODevice *device)
+{
+    m_errorText.clear();
+    // The file stores the whole recording together with its reassessment range.
+    if ((U32(status2) & flagReassessmentEnable) && m_fileLoaded) {
+        SetU16(nbRecord, quint16(m_fileRecordCount));
+        SetClock(startClock, m_fileStartClock);
+        SetClock(stopClock, m_fileStopClock);
+    }
+    QByteArray header = Vexlo.left(Size);
+    auto put32 = [&header](int offset, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            header[offset + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    const quint32 mode = U32(status2);
+    const int channels = GetNbSensor();
+    const bool trip = (mode & modeHRL) && m_shownTrip >= 0 && m_shownTrip < m_trips.size() && channels > 0;
+
+    QList<quint16> words;
+    const int count = U16(nbRecord);
+    words.reserve(count);
+    auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
+    if (trip) {
+        // That trip alone, as a recording of its own: no trip marks, no wrap.
+        put32(status2, mode & ~(modeHRL | flagLoop));
+        const int firstSample = m_trips.at(m_shownTrip).firstIndex;
+        const int samples = count / channels;
+        for (int s = 0; s < samples; ++s) {
+            const qint64 at = SamplePosition(firstSample + s, channels, m_decodedFirst);
+            if (at < 0)
+                return Fail(tr("The recording holds fewer records than its header says."));
+            for (int c = 0; c < channels; ++c)
+                words << quint16(wordAt(at + 2 * c) & 0x7FFF);
+        }
+    } else {
+        const int base = RecordsBase();
+        if (base + 2 * qint64(count) > m_image.size())
+            return Fail(tr("The recording holds fewer records than its header says."));
+        for (int i = 0; i < count; ++i)
+            words << wordAt(base + 2 * i);
+        // The memory's own start clock: opening the file moves it once more.
+        if (m_loopShifted && (mode & flagLoop))
+            m_loopStartClock.ToBytes(&header, startClock);
+    }
+
+    QDataStream out(device);
+    out.setVersion(kStreamVersion);
+    out.writeRawData(header.constData(), Size);
+    if (HeaderVersion() >= LayoutVersion) {
+        const QByteArray padding(RecordsStart - Size, char(0xFF));
+        out.writeRawData(padding.constData(), int(padding.size()));
+    }
+    for (quint16 word : std::as_const(words))
+        out << word;
+    // Always a date-time first (an invalid one without a read time), so that the
+    // reader finds the note and the annotations where it looks for them.
+    out << (m_readTime.isValid() ? QDateTime(m_readTime.date(), m_readTime.time(), Qt::LocalTime) : QDateTime());
+    out << (m_noteText.isEmpty() ? QString(QLatin1String("")) : m_noteText);
+    const qint32 annotations =
+        qint32(qMin(qMin(m_annotationTexts.size(), m_annotationKeys.size()), m_annotationValues.size()));
+    out << annotations;
+    for (int i = 0; i < annotations; ++i)
+        out << m_annotationTexts.at(i) << m_annotationKeys.at(i) << m_annotationValues.at(i);
+    if (out.status() != QDataStream::Ok)
+        return Fail(tr("Cannot write the data file."));
+    return true;
+}
+
+bool Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QString *note, QList<QString> *texts,
+                           QList<double> *keys, QList<double> *values)
+{
+    // A file that ends with its records has no trailer: no read time, no note.
+    if (trailer.isEmpty())
+        return true;
+    QDataStream in(trailer);
+    in.setVersion(kStreamVersion);
+    QDateTime time;
+    QString text;
+    qint32 count = 0;
+    in >> time >> text >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // Every count the rest of the file can hold is read; a count that cannot be
+    // (negative, or more than the bytes left) marks a damaged file.
+    const qint64 left = trailer.size() - in.device()->pos();
+    if (count < 0 || qint64(count) * kSmallestAnnotation > left)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QString annotation;
+        double key = 0;
+        double value = 0;
+        in >> annotation >> key >> value;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        texts->append(annotation);
+        keys->append(key);
+        values->append(value);
+    }
+    *readTime = time.isValid() ? LoggerClock::LocalDateTime(time.date(), time.time()) : QDateTime();
+    *note = text;
+    return true;
+}
+
+bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(tr("Cannot open %1.").arg(path));
+    if (file.size() > kLargestDataFile)
+        return Fail(tr("The data file %1 is too large.").arg(path));
+    const QByteArray data = file.readAll();
+    file.close();
+    if (data.size() < Size)
+        return Fail(tr("The data file %1 is too short.").arg(path));
+    const int version = quint8(data.at(fwMajor)) << 8 | quint8(data.at(fwMinor));
+    // Below the layout version the records follow the 928 header bytes at once.
+    const int base = version >= LayoutVersion ? RecordsStart : Size;
+    const int count = quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8);
+    if (base + 2 * qint64(count) > data.size())
+        return Fail(tr("The data file %1 holds fewer records than its header says.").arg(path));
+    QDateTime readTime;
+    QString note;
+    QList<QString> texts;
+    QList<double> keys;
+    QList<double> values;
+    if (!ReadTrailer(data.mid(base + 2 * count), &readTime, &note, &texts, &keys, &values))
+        return Fail(tr("The data file %1 is damaged after its records.").arg(path));
+
+    m_image = data;
+    m_recordsBase = base;
+    Vexlo = data.left(Size);
+    m_rangeApplied = false;
+    m_loopShifted = false;
+    m_singleSample = false;
+    m_headerCopy.clear();
+    m_trips.clear();
+    m_shownTrip = -1;
+    for (int field : {strDeviceDescription, strModel, strSerial})
+        if (U8(field) == 0xFF)
+            SetU8(field, 0);
+    RememberWholeRecording();
+    m_readTime = readTime;
+    m_noteText = note;
+    m_annotationCount = int(texts.size());
+    m_annotationTexts = texts;
+    m_annotationKeys = keys;
+    m_annotationValues = values;
+    if (PatchStopTimeError()) {
+        m_fileStopClock = Clock(stopClock);
+        m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    }
+
+    const QString model = Text(strModel, strModelLength);
+    quint32 sensors = U32(status) & ~0x0F000000u;
+    bool setSensors = true;
+    if (model.endsWith(QLatin1Char('H')))
+        sensors |= StatusHumidity;
+    else if (model.endsWith(QLatin1Char('C')))
+        sensors |= StatusIntTemp;
+    else if (model.endsWith(QLatin1Char('L')) && !model.endsWith(QLatin1String("EL")))
+        sensors |= StatusIntTemp | StatusLight;
+    else
+        setSensors = false;
+    if (setSensors)
+        SetU32(status, sensors);
+    if (U16(plotHeight) == 0)
+        SetU16(plotHeight, 312);
+
+    // A stored range must lie inside the samples the file holds.
+    const quint32 mode = U32(status2);
+    const quint16 first = U16(reassessmentStart);
+    const quint16 last = U16(reassessmentEnd);
+    const int channels = GetNbSensor();
+    const bool valid = mode != 0xFFFFFFFF && first != 0xFFFF && last != 0 && last != 0xFFFF && first < last
+                       && channels > 0 && qint64(last) < count / channels;
+    if (!valid) {
+        SetU32(status2, mode & ~flagReassessmentEnable);
+        for (int i = reassessmentStart; i < reassessmentEnd + 2; ++i)
+            SetU8(i, 0);
+    }
+    if ((U32(status2) & flagReassessmentEnable) && !keepWholeRecording)
+        SetReassessment();
+    MeasureBatteryCapacity();
+    return true;
+}
+
+void Cq4LcdMu::LoadTemplate(const QString &path)
+{
+    // The template is read into its own object: the logger's records, note and
+    // read time stay as they are; only the configuration comes across.
+    Cq4LcdMu source(nullptr);
+    source.m_detachedSettings = *Settings();
+    if (!source.LoadLoggerFile(path, false)) {
+        m_errorText = source.ErrorText();
+        return;
+    }
+    const QByteArray kept = Vexlo;
+    const QString model = Text(strModel, strModelLength);
+    const QString serial = Text(strSerial, strSerialLength);
+    const quint16 tempFlags = U16(intTemp + alarmFlags);
+    const quint16 humFlags = U16(intHum + alarmFlags);
+    Vexlo = source.Vexlo;
+    auto putBack = [this, &kept](int offset, int length) { Vexlo.replace(offset, length, kept.mid(offset, length)); };
+    for (int offset : {int(marker), int(familyCode), int(fwMajor), int(fwMinor), int(fwRevision)})
+        putBack(offset, 1);
+    putBack(vBatt, 2);
+    putBack(battLevel2, 2);
+    putBack(battCapacity, 1);
+    putBack(intTemp + calibCoef, 28);
+    putBack(intHum + calibCoef, 8);
+    putBack(calDate, 3);
+    putBack(calDue, 3);
+    if (model.endsWith(QLatin1String("EL")))
+        putBack(pdf2, 130);
+    // A template from a new document carries no serial of its own.
+    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
+    if (tail != QLatin1String("000000"))
+        putBack(strSerial, strSerialLength);
+    // Levels, their reached bits and the raw-data bit come from the template; the
+    // statement and calibration bits stay the logger's.
+    SetU16(intTemp + alarmFlags, quint16((U16(intTemp + alarmFlags) & 0x4F9F) | (tempFlags & 0xB060)));
+    SetU16(intHum + alarmFlags, quint16((U16(intHum + alarmFlags) & 0x4F9F) | (humFlags & 0xB060)));
+    SetU32(status2, U32(status2) & ~flagReassessmentEnable);
+    SetU16(reassessmentStart, 0);
+    SetU16(reassessmentEnd, 0);
+    SetU16(nbRecord, 0);
+}

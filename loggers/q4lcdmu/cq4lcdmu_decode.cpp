@@ -1,0 +1,755 @@
+// q4LcdMu driver: header into the logger record, record decoding by model,
+// statistics, MKT and F0, the alarm passes and the reassessment and graph ranges.
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
+#include "app/apphelpers.h"
+#include "app/cf0.h"
+#include "app/cmainapp.h"
+#include "app/cmkt.h"
+#include "platform/clock.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace q4LcdMuHeader;
+
+namespace {
+
+constexpr int kLevels = 4;  // HH, H, L, LL
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+// Readings at or below this are sensor faults: drawn, but in no statistic.
+constexpr double kFaultValue = -300.0;
+
+qint16 ToHundredths(double value)
+{
+    // Half away from zero; values beyond the 16-bit field saturate.
+    if (!std::isfinite(value))
+        return 0;
+    const double v = std::round(value * 100.0);
+    return qint16(qBound(-32768.0, v, 32767.0));
+}
+
+double ToCelsius(double display, bool celsius)
+{
+    return celsius ? display : (display - 32.0) * 5.0 / 9.0;
+}
+
+quint16 SaturatingIncrement(quint16 v)
+{
+    return v == 0xFFFF ? v : quint16(v + 1);
+}
+
+struct ModelFlags {
+    bool elOrEc = false;
+    bool ec = false;
+    bool eOrT1 = false;
+    bool c = false;
+    bool light = false;
+    bool newFormat = false;
+    bool statsToHeader = false;
+};
+
+}  // namespace
+
+int Cq4LcdMu::WordsInImage() const
+{
+    const int base = RecordsBase();
+    return m_image.size() <= base ? 0 : int((m_image.size() - base) / 2);
+}
+
+qint64 Cq4LcdMu::SamplePosition(int sample, int wordsPerSample, int first) const
+{
+    qint64 index = qint64(first) + sample;
+    if (U32(status2) & flagLoop) {
+        // A wrapped memory starts with the oldest sample, the one after the last
+        // written.
+        const qint64 samples = m_loopSamples;
+        index += U16(recNbLoop) / qMax(1, wordsPerSample);
+        if (samples > 0)
+            index %= samples;
+    }
+    const qint64 at = RecordsBase() + 2 * index * wordsPerSample;
+    if (at < 0 || at + 2 * qint64(wordsPerSample) > m_image.size())
+        return -1;
+    return at;
+}
+
+void Cq4LcdMu::CopyQ4Lcd2Log(loggerStruct *logger)
+{
+    logger->loggerPath = m_memoryPath;
+    SetU8(marker, LoggerType::HeaderMarker);
+    SetU8(familyCode, LoggerType::q4LcdMu);
+    logger->headerMarker = LoggerType::HeaderMarker;
+    logger->loggerType = LoggerType::q4LcdMu;
+    logger->modelName = Text(strModel, strModelLength);
+    logger->serialNumber = Text(strSerial, strSerialLength);
+    logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
+    logger->probeId = U32(probeId);
+
+    logger->password.clear();
+    const quint8 first = U8(strPassword);
+    if (first != 0 && first != 0xFF) {
+        QByteArray scrambled = Vexlo.mid(strPassword, strPasswordLength);
+        const int end = scrambled.indexOf('\0');
+        if (end >= 0)
+            scrambled.truncate(end);
+        // Without the application object (a tool, a test) the same decoding: a
+        // protected logger never reads as unprotected.
+        CMainApp *app = App();
+        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
+    }
+
+    CopyQ4Lcd2LogAfterRestoreHRL(logger);
+    logger->probeId = U32(probeId);
+    logger->connected = 1;
+    logger->q5Loaded = 0;
+    logger->samplingInterval = U32(interval);
+    logger->showChannel1 = 1;
+    logger->showChannel2 = (U32(status) & (StatusHumidity | StatusLight)) ? 1 : 0;
+    logger->locked = 0;
+    logger->loadedFromFile = 0;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    logger->rangeToData = 0;
+}
+
+void Cq4LcdMu::CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger)
+{
+    SetU8(marker, LoggerType::HeaderMarker);
+    SetU8(familyCode, LoggerType::q4LcdMu);
+    logger->headerMarker = LoggerType::HeaderMarker;
+    logger->loggerType = LoggerType::q4LcdMu;
+    logger->modelName = Text(strModel, strModelLength);
+    logger->serialNumber = Text(strSerial, strSerialLength);
+    logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
+
+    int low = 0;
+    int high = 0;
+    GetProductRange(&low, &high);
+    logger->rangeLow1 = low;
+    logger->rangeHigh1 = high;
+    logger->channel[0].rangeLow = qint16(low);
+    logger->channel[0].rangeHigh = qint16(high);
+    logger->rangeLow2 = S16(intHum + rangeLow);
+    logger->rangeHigh2 = S16(intHum + rangeHigh);
+    logger->channel[2].rangeLow = S16(intHum + rangeLow);
+    logger->channel[2].rangeHigh = S16(intHum + rangeHigh);
+
+    logger->recordCount = U16(nbRecord);
+    logger->channelCount = GetNbSensor();
+    logger->statusFlags = U32(status);
+    logger->firmwareVersion = quint16(HeaderVersion());
+
+    // Bookmarks that point past the recording would mark rows that do not exist.
+    logger->markerCount = 0;
+    const int bookmarks = qMin<int>(U8(bookmarkCount), 8);
+    const quint32 recorded = m_fileLoaded ? m_fileRecordCount : U16(nbRecord);
+    for (int i = 0; i < bookmarks; ++i) {
+        const quint16 index = U16(bookmarkRecord + 2 * i);
+        if (index < recorded)
+            logger->markerIndex[logger->markerCount++] = index;
+    }
+    for (int i = logger->markerCount; i < 8; ++i)
+        logger->markerIndex[i] = 0;
+    CopyAlarmQ4Lcd2Log(logger);
+}
+
+void Cq4LcdMu::CopyAlarmQ4Lcd2Log(loggerStruct *logger)
+{
+    auto copy = [this](channelAlarmStruct &ch, int block) {
+        ch.alarmFlags = U16(block + alarmFlags);
+        for (int k = 0; k < kLevels; ++k) {
+            ch.alarmLimit[k] = S16(block + alarmLimit + 2 * k) / 100.0;
+            ch.alarmCounter[k] = S16(block + alarmCounter + 2 * k);
+        }
+    };
+    copy(logger->channel[0], intTemp);
+    if (U32(status) & StatusHumidity)
+        copy(logger->channel[2], intHum);
+}
+
+void Cq4LcdMu::ManageDescriptionName(loggerStruct *logger, const QString &name)
+{
+    QString text = logger->description;
+    const int bar = text.indexOf(QLatin1Char('|'));
+    if (bar >= 0)
+        text.truncate(bar);
+    text += QLatin1Char('|') + name;
+    logger->description = text;
+    SetText(strDeviceDescription, text.toLatin1().left(32), strDeviceDescriptionLength);
+}
+
+bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
+{
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+    const quint32 flags = U32(status);
+    const quint32 mode = U32(status2);
+    const quint32 step = U32(interval);
+    const quint16 records = U16(nbRecord);
+    const int first = (!reassessMode && (mode & flagReassessmentEnable)) ? U16(reassessmentStart) : 0;
+
+    QDateTime startTime = Rtcc2DateTimeControl(Clock(startClock));
+    if ((mode & flagLoop) && !m_loopShifted && startTime.isValid() && logger->channelCount > 0) {
+        // The start clock is that of the first sample ever written; the memory
+        // has since been overwritten from its start. Moved once per image.
+        const quint32 shift = (quint32(U16(nbLoop)) * U16(nbRecordMax) + U16(recNbLoop)) * step
+                              / quint32(logger->channelCount);
+        m_loopStartClock = Clock(startClock);
+        startTime = startTime.addSecs(shift);
+        SetClock(startClock, DateTimeControl2Rtcc(startTime));
+        m_loopShifted = true;
+    }
+    if (!startTime.isValid() && m_readTime.isValid() && logger->channelCount > 0)
+        // A logger that never recorded has no start clock: count back from the read time.
+        startTime = m_readTime.addSecs(-qint64(records / logger->channelCount) * step);
+    logger->startTime = startTime;
+    const double startSecs = startTime.isValid() ? double(startTime.toSecsSinceEpoch()) : 0.0;
+
+    CMkt mkt(settings.mktActivationEvergy);
+    CF0 f0(logger->samplingInterval, 121, 10);
+    logger->maxValue1 = logger->rangeLow1;
+    logger->minValue1 = logger->rangeHigh1;
+    logger->maxValue2 = logger->rangeLow2;
+    logger->minValue2 = logger->rangeHigh2;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    logger->dataTrip.clear();
+    m_trips.clear();
+    m_shownTrip = -1;
+    m_decodedFirst = first;
+    m_loopSamples = 0;
+
+    const QString &model = logger->modelName;
+    auto ends = [&model](const char *tail) { return model.endsWith(QLatin1String(tail)); };
+    ModelFlags mf;
+    mf.elOrEc = ends("EL") || ends("EC");
+    mf.ec = ends("EC");
+    mf.eOrT1 = ends("E") || ends("T1");
+    mf.c = ends("C") || ends("TB") || ends("-D");
+    mf.light = (ends("L") && !ends("EL")) || (flags & StatusLight);
+    const bool probeLayout = (flags & StatusIntTemp) || (U16(intTemp + sensorKind) & SensorExtProbe);
+    if (ends("E") && model != QLatin1String("tarvi TE")) {
+        mf.newFormat = HeaderVersion() >= 288;
+    } else if (ends("T1") || ends("TE")) {
+        mf.statsToHeader = true;
+        if (probeLayout) {
+            // The probe firmware that writes 15-bit values marks some sample with bit 14.
+            const int words = qMin<int>(records, (m_image.size() - RecordsStart) / 2);
+            for (int i = 0; i < words && !mf.newFormat; ++i)
+                mf.newFormat = quint8(m_image.at(RecordsStart + 2 * i)) & 0x40;
+        }
+    }
+
+    const bool rawData = U16(intTemp + alarmFlags) & AlarmRawData;
+    const bool hrl = mode & modeHRL;
+    // The logger marks every word of a trip sample with bit 15, also when the
+    // program hides trips (the header as read says whether it recorded trips).
+    const bool stripMark = hrl || (m_image.size() > status2 && (quint8(m_image.at(status2)) & modeHRL));
+
+    QList<double> times;
+    QList<double> values;
+    QList<double> humidities;
+    QList<double> lights;
+    QList<double> tripNumbers;
+    double sum1 = 0;
+    int summed1 = 0;
+    double sum2 = 0;
+    int summed2 = 0;
+    bool warm = false;
+    bool tripOpen = false;
+
+    auto tripMark = [&](quint16 *word, int x) {
+        const bool marked = stripMark && (*word & 0x8000);
+        if (marked)
+            *word &= 0x7FFF;
+        if (!hrl)
+            return marked;
+        if (marked) {
+            if (!tripOpen) {
+                tripStruct trip;
+                trip.firstIndex = x;
+                trip.startSecs = startSecs + double(step) * x;
+                trip.start = startTime.addSecs(qint64(step) * x);
+                m_trips.append(trip);
+                tripOpen = true;
+            }
+            tripNumbers.append(m_trips.size());
+        } else {
+            if (tripOpen) {
+                tripStruct &trip = m_trips.last();
+                trip.lastIndex = x;
+                trip.stopSecs = startSecs + double(step) * x;
+                trip.stop = startTime.addSecs(qint64(step) * x);
+                tripOpen = false;
+            }
+            tripNumbers.append(0);
+        }
+        return marked;
+    };
+    auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
+    auto display = [celsius](double c) { return celsius ? c : c * 9.0 / 5.0 + 32.0; };
+    // Strict comparisons: the first of equal extremes keeps its index.
+    auto takeExtremes = [](double value, int index, double *highest, qint32 *highIndex, double *lowest,
+                           qint32 *lowIndex) {
+        if (value > *highest) {
+            *highest = value;
+            *highIndex = index;
+        }
+        if (value < *lowest) {
+            *lowest = value;
+            *lowIndex = index;
+        }
+    };
+    auto takeFirst = [&](double value, int index) {
+        takeExtremes(value, index, &logger->maxValue1, &logger->maxSampleIndex1, &logger->minValue1,
+                     &logger->minSampleIndex1);
+    };
+
+    QList<int> kinds;
+    int samples = 0;
+    if (probeLayout) {
+        kinds << (mf.c ? 3 : mf.eOrT1 ? 2 : 1);
+        if (mf.light)
+            kinds << 6;
+        const int wordsPerSample = mf.light ? 2 : 1;
+        samples = records / wordsPerSample;
+        m_loopSamples = samples;
+        times.reserve(samples + 1);
+        values.reserve(samples + 1);
+        for (int s = 0; s < samples; ++s) {
+            const qint64 at = SamplePosition(s, wordsPerSample, first);
+            if (at < 0) {
+                samples = s;
+                break;
+            }
+            quint16 w = wordAt(at);
+            const bool marked = tripMark(&w, s);
+            int v;
+            if (rawData) {
+                v = w;
+            } else if (mf.ec) {
+                v = ((w & 0x2000) || w >= 5384) ? int(w) - 16384 : int(w);
+            } else if (mf.c) {
+                v = qint16(w);
+            } else if (mf.elOrEc) {
+                v = ((w & 0x2000) || w >= 7168) ? int(w) - 16384 : int(w);
+            } else if (mf.eOrT1 && !mf.newFormat) {
+                const int d = (w & 0x2000) ? int(w) - 16384 : int(w);
+                if (d == -5000) {
+                    v = -5000;
+                } else {
+                    if (d <= -4101)
+                        v = w;
+                    else if (d <= -3201)
+                        v = warm ? int(w) : d;
+                    else
+                        v = d;
+                    warm = v >= 26;
+                }
+            } else if (mf.eOrT1) {
+                const int d = (w & 0x4000) ? int(w) - 32768 : int(w);
+                v = d < -4100 ? int(w) : d;
+            } else {
+                const int d = (w >= 7168 || (w & 0x2000)) ? int(w) - 16384 : int(w);
+                v = d < -4100 ? int(w) : d;
+            }
+            const double value = rawData ? double(v) : v / 100.0;
+            if (value > kFaultValue) {
+                mkt.AddTempIntoMkt(value);
+                f0.AddTempIntoF0(value);
+                takeFirst(value, s);
+                sum1 += display(value);
+                ++summed1;
+            }
+            values.append(display(value));
+            times.append(startSecs + double(step) * s);
+            if (mf.light) {
+                quint16 light = wordAt(at + 2);
+                if (marked)
+                    light &= 0x7FFF;
+                lights.append(light);
+            }
+        }
+    } else if (flags & StatusHumidity) {
+        kinds << 4 << 5;
+        const bool light = flags & StatusLight;
+        const int wordsPerSample = light ? 3 : 2;
+        samples = logger->channelCount > 0 ? records / wordsPerSample : 0;
+        m_loopSamples = samples;
+        for (int k = 0; k < samples; ++k) {
+            const qint64 at = SamplePosition(k, wordsPerSample, first);
+            if (at < 0) {
+                samples = k;
+                break;
+            }
+            quint16 w = wordAt(at);
+            quint16 h = wordAt(at + 2);
+            const bool marked = tripMark(&w, k);
+            if (marked)
+                h &= 0x7FFF;
+            const int t = (w >= 12184 && (w & 0x2000)) ? int(w) - 16384 : int(w);
+            const double value = rawData ? double(t) : t / 100.0;
+            mkt.AddTempIntoMkt(value);
+            f0.AddTempIntoF0(value);
+            takeFirst(value, k);
+            values.append(display(value));
+            sum1 += display(value);
+            ++summed1;
+            double humidity = rawData ? double(h) : h / 100.0;
+            if (!rawData && humidity > 100.0)
+                humidity = 0;
+            humidities.append(humidity);
+            takeExtremes(humidity, k, &logger->maxValue2, &logger->maxSampleIndex2, &logger->minValue2,
+                         &logger->minSampleIndex2);
+            sum2 += humidity;
+            ++summed2;
+            if (light)
+                lights.append(wordAt(at + 4) & (marked ? 0x7FFF : 0xFFFF));
+            times.append(startSecs + double(step) * k);
+        }
+    }
+    if (tripOpen) {
+        // A trip still running at the end keeps its last sample.
+        tripStruct &trip = m_trips.last();
+        trip.lastIndex = samples;
+        trip.stopSecs = startSecs + double(step) * (samples - 1);
+        trip.stop = startTime.addSecs(qint64(step) * (samples - 1));
+    }
+
+    logger->channelKind = kinds;
+    logger->dataX = {times};
+    logger->dataY = {values};
+    if (flags & StatusHumidity)
+        logger->dataY << humidities;
+    if (flags & StatusLight)
+        logger->dataY << lights;
+    m_seriesTime = times;
+    m_seriesTemp = values;
+    m_seriesHum = (flags & StatusHumidity) ? humidities : QList<double>();
+    m_singleSample = false;
+
+    // A recording without samples has no averages and no MKT.
+    logger->avgValue1 = summed1 ? sum1 / summed1 : kNoValue;
+    logger->avgValue2 = summed2 ? sum2 / summed2 : kNoValue;
+    const double kinetic = summed1 ? mkt.CalculateMkt() : kNoValue;
+    if (std::isfinite(kinetic))
+        SetS16(intTemp + mktValue, qint16(qBound(-32767.0, std::round(kinetic * 100.0), 32767.0)));
+    else
+        SetS16(intTemp + mktValue, NoMktValue);
+    m_f0Value = f0.CalculateF0();
+
+    PatchValMinAvgMax(logger);
+    if (flags & StatusHumidity)
+        PatchValMinAvgMaxHum(logger);
+    const bool trips = hrl && !tripNumbers.isEmpty();
+    if (!trips && mf.statsToHeader && summed1) {
+        SetS16(intTemp + maxValue, ToHundredths(logger->maxValue1));
+        SetS16(intTemp + minValue, ToHundredths(logger->minValue1));
+        SetS16(intTemp + avgValue, ToHundredths(logger->avgValue1));
+    }
+    AlarmManager(logger);
+    AlarmHumManager(logger);
+
+    if (trips) {
+        logger->dataTrip = tripNumbers;
+        // The whole recording as decoded and evaluated: selecting it again
+        // brings back these statistics, alarms and MKT.
+        m_rangeApplied = false;
+        Save_Vexlo();
+        m_whole = WholeStats{logger->maxValue1,       logger->minValue1,       logger->avgValue1,
+                             logger->maxValue2,       logger->minValue2,       logger->avgValue2,
+                             logger->maxSampleIndex1, logger->minSampleIndex1, logger->maxSampleIndex2,
+                             logger->minSampleIndex2, logger->recordCount};
+        ManageTripHRL();
+        for (int j = 0; j < m_trips.size(); ++j)
+            SelectTripHRL(logger, 0, j);
+        SelectTripHRL(logger, 0, -1);
+    }
+
+    // One sample is drawn as a short line; the second point is no sample.
+    if (logger->dataX.first().size() == 1) {
+        logger->dataX.first().append(startSecs + double(step));
+        logger->dataY.first().append(logger->dataY.first().first());
+        if ((flags & StatusHumidity) && logger->dataY.size() > 1 && logger->dataY.at(1).size() == 1)
+            logger->dataY[1].append(logger->dataY.at(1).first());
+        m_singleSample = true;
+    }
+    return true;
+}
+
+void Cq4LcdMu::WriteHeaderStats(int block, const QList<double> &series, bool rangeTest)
+{
+    const qsizetype count = EvaluatedSamples(series);
+    if (count == 0)
+        return;
+    const int floor = S16(block + rangeLow) * 100;
+    qint16 highest = S16(block + maxValue);
+    qint16 lowest = S16(block + minValue);
+    qint16 last = 0;
+    qint32 sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qint16 f = ToHundredths(series.at(i));
+        if (f > highest)
+            highest = f;
+        if (f < lowest && (!rangeTest || f > floor))
+            lowest = f;
+        sum += f;
+        last = f;
+    }
+    SetS16(block + maxValue, highest);
+    SetS16(block + minValue, lowest);
+    SetS16(block + lastValue, last);
+    SetS16(block + avgValue, qint16(std::lround(double(sum) / double(count))));
+}
+
+void Cq4LcdMu::PatchValMinAvgMax(loggerStruct *logger)
+{
+    SetS16(intTemp + minValue, 20000);
+    SetS16(intTemp + avgValue, -20000);
+    SetS16(intTemp + maxValue, -20000);
+    for (int k = 0; k < kLevels; ++k)
+        SetU16(intTemp + alarmCounter + 2 * k, 0);
+    SetU16(intTemp + alarmFlags, U16(intTemp + alarmFlags) & ~AlarmReachedMask);
+    if (logger->dataY.isEmpty())
+        return;
+    WriteHeaderStats(intTemp, logger->dataY.first(), true);
+}
+
+void Cq4LcdMu::PatchValMinAvgMaxHum(loggerStruct *logger)
+{
+    if (logger->dataY.size() < 2 || logger->dataY.at(1).isEmpty())
+        return;
+    SetS16(intHum + minValue, 10000);
+    SetS16(intHum + avgValue, 0);
+    SetS16(intHum + maxValue, 0);
+    WriteHeaderStats(intHum, logger->dataY.at(1), false);
+}
+
+qsizetype Cq4LcdMu::EvaluatedSamples(const QList<double> &series) const
+{
+    if (m_singleSample && series.size() == 2)
+        return 1;
+    return series.size();
+}
+
+void Cq4LcdMu::EvaluateChannel(int block, const QList<double> &series, bool firstChannel)
+{
+    SetS16(block + minValue, firstChannel ? 20000 : 10000);
+    SetS16(block + avgValue, firstChannel ? -20000 : 0);
+    SetS16(block + maxValue, firstChannel ? -20000 : 0);
+    for (int k = 0; k < kLevels; ++k)
+        SetU16(block + alarmCounter + 2 * k, 0);
+    quint16 flags = U16(block + alarmFlags) & ~AlarmReachedMask;
+    SetU16(block + alarmFlags, flags);
+    const qsizetype count = EvaluatedSamples(series);
+    if (count == 0)
+        return;
+
+    qint16 limit[kLevels];
+    // Unsigned sample counts: an erased 0xFFFF is a long wait, never "at once".
+    quint16 delay[kLevels];
+    quint16 total[kLevels];
+    quint16 consecutive[kLevels] = {};
+    quint16 beyondTotal[kLevels] = {};
+    quint16 counter[kLevels] = {};
+    for (int k = 0; k < kLevels; ++k) {
+        limit[k] = S16(block + alarmLimit + 2 * k);
+        delay[k] = U16(block + alarmDelay + 2 * k);
+        total[k] = U16(block + alarmTotal + 2 * k);
+    }
+    const bool celsius = Settings()->modeCelsius;
+    const int floor = S16(block + rangeLow) * 100;
+    qint16 highest = S16(block + maxValue);
+    qint16 lowest = S16(block + minValue);
+    qint16 last = 0;
+    qint32 sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double x = firstChannel ? ToCelsius(series.at(i), celsius) : series.at(i);
+        const qint16 t = ToHundredths(x);
+        if (t > highest)
+            highest = t;
+        if (t < lowest && (!firstChannel || t > floor))
+            lowest = t;
+        sum += t;
+        last = t;
+        for (int k = 0; k < kLevels; ++k) {
+            if (!(flags & (1u << k)))
+                continue;
+            const bool beyond = k < 2 ? limit[k] < t : limit[k] > t;
+            const quint16 reached = quint16(1u << (8 + k));
+            int r = 0;
+            if (delay[k] != 0) {
+                consecutive[k] = beyond ? SaturatingIncrement(consecutive[k]) : 0;
+                if (consecutive[k] >= delay[k]) {
+                    flags |= reached;
+                    if (beyond)
+                        r = 2;
+                }
+            }
+            if (total[k] != 0) {
+                if (beyond)
+                    beyondTotal[k] = SaturatingIncrement(beyondTotal[k]);
+                if (beyondTotal[k] >= total[k]) {
+                    flags |= reached;
+                    if (beyond)
+                        r = 18;
+                }
+            }
+            if (r & 2)
+                counter[k] = quint16(counter[k] + 1);
+        }
+    }
+    SetS16(block + maxValue, highest);
+    SetS16(block + minValue, lowest);
+    SetS16(block + lastValue, last);
+    SetS16(block + avgValue, qint16(std::lround(double(sum) / double(count))));
+    for (int k = 0; k < kLevels; ++k)
+        SetU16(block + alarmCounter + 2 * k, counter[k]);
+    SetU16(block + alarmFlags, flags);
+}
+
+void Cq4LcdMu::AlarmManager(loggerStruct *logger)
+{
+    EvaluateChannel(intTemp, logger->dataY.isEmpty() ? QList<double>() : logger->dataY.first(), true);
+}
+
+void Cq4LcdMu::AlarmHumManager(loggerStruct *logger)
+{
+    // The second series is humidity only on a temperature-humidity logger; a
+    // light logger's second series is no humidity.
+    const bool humidity = (U32(status) & StatusHumidity) && logger->dataY.size() >= 2;
+    EvaluateChannel(intHum, humidity ? logger->dataY.at(1) : QList<double>(), false);
+}
+
+void Cq4LcdMu::ReassessAlarmAndStats(loggerStruct *logger)
+{
+    AlarmManager(logger);
+    AlarmHumManager(logger);
+}
+
+void Cq4LcdMu::SetReassessment()
+{
+    if (!(U32(status2) & flagReassessmentEnable))
+        return;
+    const quint16 s = U16(reassessmentStart);
+    const quint16 e = U16(reassessmentEnd);
+    if (e < s)
+        return;
+    // Saving keeps the whole recording together with its range; a header read
+    // from a logger is remembered whole before it narrows.
+    if (!m_fileLoaded)
+        RememberWholeRecording();
+    SetU16(nbRecord, quint16(GetNbSensor() * (e - s + 1)));
+    const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
+    if (!start.isValid())
+        return;
+    const qint64 step = U32(interval);
+    const QDateTime newStart = start.addSecs(qint64(s) * step);
+    SetClock(startClock, DateTimeControl2Rtcc(newStart));
+    SetClock(stopClock, DateTimeControl2Rtcc(newStart.addSecs(qint64(e - s) * step)));
+}
+
+void Cq4LcdMu::RememberWholeRecording()
+{
+    m_fileRecordCount = U16(nbRecord);
+    m_fileStartClock = Clock(startClock);
+    m_fileStopClock = Clock(stopClock);
+    m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
+    m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
+    m_fileLoaded = true;
+}
+
+void Cq4LcdMu::RecalculateMinMax(loggerStruct *logger)
+{
+    logger->maxValue1 = logger->rangeLow1;
+    logger->minValue1 = logger->rangeHigh1;
+    logger->maxValue2 = logger->rangeLow2;
+    logger->minValue2 = logger->rangeHigh2;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
+        return;
+    // Extremes in degrees Celsius and the average in the display unit, as the
+    // decoder leaves them.
+    const bool celsius = Settings()->modeCelsius;
+    const QList<double> &series = logger->dataY.first();
+    const qsizetype count = EvaluatedSamples(series);
+    double sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double c = ToCelsius(series.at(i), celsius);
+        if (c > logger->maxValue1) {
+            logger->maxValue1 = c;
+            logger->maxSampleIndex1 = int(i);
+        }
+        if (c < logger->minValue1) {
+            logger->minValue1 = c;
+            logger->minSampleIndex1 = int(i);
+        }
+        sum += series.at(i);
+    }
+    logger->avgValue1 = sum / double(count);
+    if (!(U32(status) & StatusHumidity) || logger->dataY.size() < 2 || logger->dataY.at(1).isEmpty())
+        return;
+    const QList<double> &hum = logger->dataY.at(1);
+    const qsizetype humCount = EvaluatedSamples(hum);
+    double humSum = 0;
+    for (qsizetype i = 0; i < humCount; ++i) {
+        if (hum.at(i) > logger->maxValue2) {
+            logger->maxValue2 = hum.at(i);
+            logger->maxSampleIndex2 = int(i);
+        }
+        if (hum.at(i) < logger->minValue2) {
+            logger->minValue2 = hum.at(i);
+            logger->minSampleIndex2 = int(i);
+        }
+        humSum += hum.at(i);
+    }
+    logger->avgValue2 = humSum / double(humCount);
+}
+
+bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, const QDateTime &stop)
+{
+    const qint64 step = U32(interval);
+    if (step == 0)
+        return Fail(tr("The recording has no sampling interval."));
+    const qint64 skip = std::llround(double(logger->startTime.secsTo(start)) / double(step));
+    const qint64 available = logger->dataX.isEmpty() ? 0 : EvaluatedSamples(logger->dataX.first());
+    // The same count as every family: whole intervals between the two times,
+    // never more samples than remain after the skipped ones.
+    qint64 n = qMax<qint64>(0, start.secsTo(stop) / step);
+    n = qMin(n, qMax<qint64>(0, available - qMax<qint64>(0, skip)));
+    n = qMin<qint64>(n, 0xFFFF);
+
+    SetClock(startClock, DateTimeControl2Rtcc(start));
+    SetClock(stopClock, DateTimeControl2Rtcc(stop));
+    SetU16(nbRecord, quint16(GetNbSensor() * n));
+    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    logger->recordCount = U16(nbRecord);
+    m_rangeApplied = true;
+
+    auto cut = [&](QList<double> &list) {
+        if (skip > 0 && list.size() >= skip)
+            list.remove(0, skip);
+        if (n > 0 && list.size() >= n)
+            list.resize(n);
+    };
+    for (QList<double> &list : logger->dataX)
+        cut(list);
+    for (QList<double> &list : logger->dataY)
+        cut(list);
+    m_singleSample = false;
+    RecalculateMinMax(logger);
+    AlarmManager(logger);
+    AlarmHumManager(logger);
+    return true;
+}
+
+QDateTime Cq4LcdMu::CreateStartTimeFromVirginLogger(loggerStruct *logger)
+{
+    const qint64 span = qint64(quint32(logger->recordCount) * logger->samplingInterval);
+    SetClock(startClock, DateTimeControl2Rtcc(::Clock::Now().addSecs(-span)));
+    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    m_cmdClock = logger->startTime;
+    return logger->startTime.addSecs(span);
+}

@@ -1,0 +1,364 @@
+// q4LcdMu driver: the configuration tab and status controls filled from the header,
+// with the calibration link and dates.
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
+#include "app/cmainapp.h"
+#include "app/mainwindowlink.h"
+#include "loggers/common/loggercalibration.h"
+#include "platform/opener.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+
+using namespace q4LcdMuHeader;
+
+namespace {
+
+struct ModelRange {
+    int low;
+    int high;
+};
+
+// Alarm ranges of the temperature sliders by model class, degrees Celsius.
+ModelRange AlarmRange(const QString &model)
+{
+    auto ends = [&model](const char *tail) { return model.endsWith(QLatin1String(tail)); };
+    if (model.contains(QLatin1String("LcdMuEL")) || model.contains(QLatin1String("LcdMuEC")))
+        return {-90, 40};
+    if (model.contains(QLatin1String("LcdMuC")) || model.contains(QLatin1String("Pexa-D")))
+        return {-200, 130};
+    if (model.contains(QLatin1String("tarvi TC")) || model.contains(QLatin1String("tarvi TB")))
+        return {-200, 200};
+    if (ends("LcdMuE") || ends("TE") || ends("T1"))
+        return {-40, 130};
+    return {-40, 80};
+}
+
+// The measuring range written into the header of a probe logger.
+ModelRange HeaderRange(const QString &model)
+{
+    auto ends = [&model](const char *tail) { return model.endsWith(QLatin1String(tail)); };
+    if (model.contains(QLatin1String("LcdMuEL")))
+        return {-90, 40};
+    if (model.contains(QLatin1String("LcdMuC")) || model.contains(QLatin1String("Pexa-D")))
+        return {-200, 130};
+    if (model.contains(QLatin1String("tarvi TC")) || model.contains(QLatin1String("tarvi TB")))
+        return {-200, 200};
+    if (ends("LcdMuE") || ends("RE") || ends("TE") || ends("T1"))
+        return {-40, 130};
+    return {-40, 80};
+}
+
+QString BatteryStyle(int vBatt)
+{
+    int picture = 0;
+    if (vBatt >= 290)
+        picture = 4;
+    else if (vBatt >= 270)
+        picture = 3;
+    else if (vBatt >= 250)
+        picture = 2;
+    else if (vBatt >= 230)
+        picture = 1;
+    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
+}
+
+void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0)
+        tabs->setTabEnabled(index, enabled);
+}
+
+// Duration-editor value of a number of seconds (signed division).
+QDateTime DurationValue(qint32 seconds)
+{
+    return QDateTime(QDate(2000 + seconds / 86400, 1, 1), QTime(0, 0)).addSecs(seconds % 86400);
+}
+
+}  // namespace
+
+void Cq4LcdMu::SetUpdatingControls(bool on)
+{
+    if (CMainWindowLink *window = Window())
+        window->SetUpdatingControls(on);
+}
+
+void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+    auto shown = [celsius](qint16 hundredths) {
+        const double c = hundredths / 100.0;
+        return celsius ? c : c * 9.0 / 5.0 + 32.0;
+    };
+    const int version = HeaderVersion();
+    const quint32 flags = U32(status);
+    const quint32 mode = U32(status2);
+    const quint16 kind = U16(intTemp + sensorKind);
+
+    ui->m_labelPassword->show();
+    ui->m_lineEditConfPassword->show();
+    ui->m_pushButtonConfPassword->show();
+    if (U32(interval) > 86400)
+        SetU32(interval, 300);
+    const qint32 step = qint32(U32(interval));
+    if (version >= 0x0118 || version == 0x0101)
+        ui->m_pushButtonConfLcdMenu->show();
+    ui->m_checkBoxConfLcdAlwaysOn->setVisible(logger->firmwareVersion >= 0x0507);
+
+    const QString model = Text(strModel, strModelLength);
+    const ModelRange alarm = AlarmRange(model);
+    const int low = celsius ? alarm.low : qRound(alarm.low * 9.0 / 5.0 + 32.0);
+    const int high = celsius ? alarm.high : qRound(alarm.high * 9.0 / 5.0 + 32.0);
+    QSlider *tempSliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+                               ui->m_horizontalSlider_IT_LL};
+    QDoubleSpinBox *tempLimits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
+                                     ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
+    QSlider *humSliders[4] = {ui->m_horizontalSlider_IH_HH, ui->m_horizontalSlider_IH_H, ui->m_horizontalSlider_IH_L,
+                              ui->m_horizontalSlider_IH_LL};
+    QDoubleSpinBox *humLimits[4] = {ui->m_spinBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_H,
+                                    ui->m_spinBoxConfAlarm_IH_L, ui->m_spinBoxConfAlarm_IH_LL};
+    for (int k = 0; k < 4; ++k) {
+        tempSliders[k]->setRange(low, high);
+        tempLimits[k]->setRange(low, high);
+        humSliders[k]->setRange(0, 100);
+        humLimits[k]->setRange(0, 100);
+    }
+
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntTemp,
+                  (flags & (StatusIntTemp | StatusHumidity)) || (kind & SensorExtProbe));
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntHum, flags & StatusHumidity);
+    SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, (flags & StatusExtTemp) || (kind & SensorExtProbe));
+    const QString &recordModel = logger->modelName;
+    bool probeModel = false;
+    for (const char *tail : {"E", "ET", "T1", "EL", "EC", "MuC", "-D", "tarvi TC", "tarvi TB"})
+        probeModel = probeModel || recordModel.endsWith(QLatin1String(tail));
+    const int intTab = ui->m_tabWidgetAlarm->indexOf(ui->m_tabIntTemp);
+    const int extTab = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
+    // Hidden, not removed: the next logger of another model gets the page back.
+    if (extTab >= 0)
+        ui->m_tabWidgetAlarm->setTabVisible(extTab, !probeModel);
+    if (intTab >= 0)
+        ui->m_tabWidgetAlarm->setTabText(intTab, probeModel ? tr("Ext. Temp.") : tr("Int. Temp."));
+
+    ui->m_labelConfDurationMax->setText(CalculateDurationMax(step, logger->channelCount));
+    ui->m_checkBoxConfStartDelay->setEnabled(true);
+    ui->m_dateTimeEditConfStartDelay->setEnabled(true);
+    ui->m_checkBoxConfManualRestartEnable->hide();
+    ui->m_checkBoxConfStopButtonEnable->show();
+    ui->m_checkBoxConfLedOnDemand->hide();
+    ui->m_checkBoxConfLoopMode->setVisible(version >= 0x0508);
+    ui->m_checkBoxConfHRLEnable->hide();
+    ui->m_labelHRL->hide();
+
+    if (!(flags & StatusIntTemp) && !(kind & SensorExtProbe)) {
+        if (flags & StatusHumidity) {
+            SetS16(intTemp + rangeLow, -40);
+            SetS16(intTemp + rangeHigh, 80);
+            SetS16(intHum + rangeLow, 0);
+            SetS16(intHum + rangeHigh, 100);
+        }
+    } else {
+        const ModelRange range = HeaderRange(model);
+        SetS16(intTemp + rangeLow, qint16(range.low));
+        SetS16(intTemp + rangeHigh, qint16(range.high));
+    }
+
+    const QString serial = Text(strSerial, strSerialLength);
+    ui->m_lineEditConfDeviceName->setText(model);
+    ui->m_lineEditConfDeviceSerial->setText(serial);
+    ui->m_lineEditConfDeviceDescription->setText(Text(strDeviceDescription, strDeviceDescriptionLength));
+    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
+    const quint8 revision = U8(fwRevision);
+    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
+        firmware += QLatin1Char(char(revision));
+    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    logger->reportSerialNumber = serial;
+    logger->modelName = model;
+
+    auto timeOf = [step](quint16 samples) { return QTime(0, 0).addSecs(int((qint64(samples) * step) % 86400)); };
+    QCheckBox *tempEnables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
+                                 ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
+    QDateTimeEdit *tempDelays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+                                    ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
+    QDateTimeEdit *tempTotals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+                                    ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
+    QCheckBox *humEnables[4] = {ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H,
+                                ui->m_checkBoxConfAlarm_IH_L, ui->m_checkBoxConfAlarm_IH_LL};
+    QDateTimeEdit *humDelays[4] = {ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH,
+                                   ui->m_timeEditConfAlarmDelayHumL, ui->m_timeEditConfAlarmDelayHumLL};
+    QDateTimeEdit *humTotals[4] = {ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH,
+                                   ui->m_timeEditConfAlarmTotalHumL, ui->m_timeEditConfAlarmTotalHumLL};
+    const quint16 tempFlags = U16(intTemp + alarmFlags);
+    const quint16 humFlags = U16(intHum + alarmFlags);
+    for (int k = 0; k < 4; ++k) {
+        tempEnables[k]->setChecked(tempFlags & (1u << k));
+        tempLimits[k]->setValue(shown(S16(intTemp + alarmLimit + 2 * k)));
+        tempSliders[k]->setValue(int(tempLimits[k]->value()));
+        tempDelays[k]->setTime(timeOf(U16(intTemp + alarmDelay + 2 * k)));
+        tempTotals[k]->setTime(timeOf(U16(intTemp + alarmTotal + 2 * k)));
+        humEnables[k]->setChecked(humFlags & (1u << k));
+        humLimits[k]->setValue(S16(intHum + alarmLimit + 2 * k) / 100.0);
+        humSliders[k]->setValue(int(humLimits[k]->value()));
+        humDelays[k]->setTime(timeOf(U16(intHum + alarmDelay + 2 * k)));
+        humTotals[k]->setTime(timeOf(U16(intHum + alarmTotal + 2 * k)));
+    }
+
+    const quint16 tripsUsed = U16(currentTrip);
+    const quint16 tripsMax = U16(maxTrip);
+    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
+    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
+    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
+    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
+    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
+    ui->m_checkBoxConfLoopMode->setChecked(mode & loopMode);
+    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
+    ui->m_checkBoxConfLcdAlwaysOn->setChecked(!(U16(lcdMenu) & (1u << 11)));
+    ui->m_checkBoxConfManualRestartEnable->setVisible(tripsMax >= 2);
+    ui->m_checkBoxConfManualRestartEnable->setChecked(flags & (1u << 28));
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(tempFlags & AlarmStatement);
+    ui->m_checkBoxConfHRLEnable->setVisible(settings.modeHRLEnable != 0);
+    ui->m_checkBoxConfHRLEnable->setChecked(mode & modeHRL);
+    ui->m_labelHRL->setVisible(ui->m_checkBoxConfHRLEnable->isChecked());
+    ui->m_checkBoxConfManualRestartEnable->setEnabled(!(mode & modeHRL));
+    if (mode & modeHRL)
+        ui->m_checkBoxConfManualRestartEnable->setChecked(false);
+
+    const QDateTime startDelayValue = DurationValue(qint32(U32(startDelay)));
+    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
+    if (ui->m_dateTimeEditConfStartDelay->date().year() >= 2100) {
+        SetU32(startDelay, 0);
+        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    }
+
+    // The configured stop delay in seconds, as the reports print it.
+    m_durationText.clear();
+    if (logger->channelCount != 0)
+        m_durationText = DurationText(quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount));
+    const QDateTime stopDelayValue = QDateTime::fromString(m_durationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
+    if (stopDelayValue.isValid())
+        ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(QDate(1900, 1, 1), stopDelayValue.time()));
+
+    ui->m_dateTimeEditConfInterval->setDateTime(DurationValue(step));
+    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));
+    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(Clock(stopTime)));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
+        QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs((qint32(S16(startTempDelay)) * 60) % 86400));
+    ui->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
+    ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+
+    const quint16 used = U16(nbRecord);
+    const quint16 capacity = U16(nbRecordMax);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(used);
+    if (capacity != 0)
+        ui->m_labelProgressBar->setText(tr("Memory Used:")
+                                        + QString::asprintf(" %u%% %u/%u", quint32(used) * 100 / capacity, quint32(used),
+                                                            quint32(capacity)));
+    ui->m_lineEditConfCurrentTrip->setText(QString::number(tripsUsed));
+    if (settings.modeDeviceEditEnable != 0)
+        ui->m_lineEditConfMaxTrip->setText(QString::number(tripsMax));
+    ui->m_tableWidgetCalRepLoggerList->setVisible(logger->showChannel1);
+    ui->m_tableWidgetCalRepLoggerListHum->setVisible(logger->showChannel2);
+
+    UpdateCalCertLink(ui, logger);
+
+    const int volts = U16(vBatt);
+    ui->m_labelBatt->show();
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(volts));
+    if (logger->firmwareVersion >= 0x0600) {
+        ui->m_pushButtonSensor->show();
+        ui->m_pushButtonSensor->setToolTip(GetSensorInfo());
+    } else {
+        ui->m_pushButtonSensor->hide();
+    }
+
+    const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
+                             || ui->m_checkBoxConfStartTemp->isChecked();
+    bool enabled = false;
+    if (volts <= 249) {
+        ui->m_pushButtonConfigureLogger->setText(tr("Low Batt."));
+    } else if (tripsUsed >= tripsMax) {
+        ui->m_pushButtonConfigureLogger->setText(tr("No more trip available."));
+    } else {
+        ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+        enabled = startOption;
+    }
+    ui->m_pushButtonConfigureLogger->setEnabled(enabled);
+    ui->m_pushButtonStartStopLogger->setEnabled(enabled);
+    ui->m_actionProgramLogger->setEnabled(enabled && (tripsMax == 0xFFFF || tripsUsed < tripsMax));
+
+    const CMainApp *app = App();
+    if (app && !app->m_loggers.isEmpty()) {
+        const bool unlocked = ui->m_lineEditConfPassword->text() == logger->password;
+        ui->m_groupBoxConfAlarm->setEnabled(unlocked);
+        ui->m_pushButtonConfPassword->setEnabled(unlocked);
+        ui->m_actionProgramLogger->setEnabled(unlocked);
+        ui->m_lineEditConfPassword->setEnabled(!logger->password.isEmpty());
+    }
+
+    const bool serviceHeader = S16(intTemp + minValue) == LoggerCalibration::ServiceValue;
+    ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
+    ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
+
+    if (settings.modeUserOffsetEnable != 0) {
+        if (tempFlags & (1u << 4))
+            ui->m_spinBoxConfOffsetTemp->setValue(F32(intTemp + calibCoef));
+        if ((humFlags & (1u << 4)) && (flags & StatusHumidity))
+            ui->m_spinBoxConfOffsetHum->setValue(F32(intHum + calibCoef));
+    }
+
+    const bool stored = mode & flagReassessmentEnable;
+    ui->m_checkBoxReassessmentStart->setChecked(stored && U16(reassessmentStart) != 0);
+    qDebug().noquote() << QString::asprintf("====> Vexlo.status2.bits.flagReassessmentEnable=%d Vexlo.reassessmentStart=%d",
+                                            stored ? 1 : 0, U16(reassessmentStart));
+    ui->m_checkBoxReassessmentStop->setChecked(stored && U16(reassessmentEnd) != 0);
+    if (used != 0 && logger->channelCount != 0) {
+        const quint16 lastIndex = quint16(quint16(used / quint16(logger->channelCount)) - 1);
+        const QDateTime last = logger->startTime.addSecs(qint64(lastIndex) * logger->samplingInterval);
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStart->setMinimumDateTime(logger->startTime);
+        ui->m_dateTimeEditReassessmentStop->setMaximumDateTime(last);
+        SetUpdatingControls(false);
+    }
+    if (stored) {
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStart->setDateTime(
+            logger->startTime.addSecs(qint64(U16(reassessmentStart)) * logger->samplingInterval));
+        SetUpdatingControls(false);
+        SetUpdatingControls(true);
+        ui->m_dateTimeEditReassessmentStop->setDateTime(
+            logger->startTime.addSecs(qint64(U16(reassessmentEnd)) * logger->samplingInterval));
+        SetUpdatingControls(false);
+    }
+    ui->m_lineEditAddEditText2Graph->setText(m_noteText);
+}
+
+void Cq4LcdMu::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    logger->reportSerialNumber = Text(strSerial, strSerialLength);
+    const quint16 flags = U16(intTemp + alarmFlags);
+    SetU16(intTemp + alarmFlags, ui->m_checkBoxConfStatementOfAccuracy->isChecked() ? quint16(flags | AlarmStatement)
+                                                                                   : quint16(flags & ~AlarmStatement));
+    QLabel *label = ui->m_labelCalCert;
+    label->show();
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                   | Qt::LinksAccessibleByKeyboard);
+    // Links open through the program's one opener, in the external browser.
+    label->setOpenExternalLinks(false);
+    if (!label->property("q4LcdMuLinkOpener").toBool()) {
+        QObject::connect(label, &QLabel::linkActivated, label, [](const QString &link) { Opener::Open(QUrl(link)); });
+        label->setProperty("q4LcdMuLinkOpener", true);
+    }
+    label->setText(CalCertLinkText(logger->modelName, logger->reportSerialNumber));
+
+    const QDate calibrated(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate));
+    if (calibrated.isValid())
+        ui->m_dateEditConfCalDate->setDate(calibrated);
+    const QDate due(2000 + U8(calDue + 2), U8(calDue + 1), U8(calDue));
+    if (due.isValid())
+        ui->m_dateEditConfCalDue->setDate(due);
+}

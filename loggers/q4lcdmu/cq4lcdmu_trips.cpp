@@ -1,0 +1,153 @@
+// q4LcdMu driver: the trips of the HRL mode (series, MKT and statistics per trip,
+// selecting one trip or the whole recording).
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
+#include "app/cmkt.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <new>
+
+using namespace q4LcdMuHeader;
+
+void Cq4LcdMu::ManageTripHRL()
+{
+    const qsizetype n = qMin(m_seriesTime.size(), m_seriesTemp.size());
+    if (m_seriesTime.size() != m_seriesTemp.size())
+        qWarning().noquote() << "ManageTripHRL: dataX/dataY size mismatch" << m_seriesTime.size() << "vs"
+                             << m_seriesTemp.size();
+    const double energy = Settings()->mktActivationEvergy;
+    for (int j = 0; j < m_trips.size(); ++j) {
+        tripStruct &trip = m_trips[j];
+        trip.times.clear();
+        trip.temperatures.clear();
+        trip.humidities.clear();
+        trip.mkt = 0;
+        if (trip.firstIndex > n && n > 0)
+            continue;
+        const qsizetype from = qMax(0, trip.firstIndex);
+        const qsizetype to = qMin<qsizetype>(n, trip.lastIndex);
+        if (from >= to)
+            continue;
+        try {
+            CMkt mkt(energy);
+            for (qsizetype i = from; i < to; ++i) {
+                trip.times.append(m_seriesTime.at(i));
+                trip.temperatures.append(m_seriesTemp.at(i));
+                mkt.AddTempIntoMkt(Settings()->modeCelsius ? m_seriesTemp.at(i)
+                                                           : (m_seriesTemp.at(i) - 32.0) * 5.0 / 9.0);
+                if (i < m_seriesHum.size())
+                    trip.humidities.append(m_seriesHum.at(i));
+            }
+            trip.mkt = mkt.CalculateMkt();
+        } catch (const std::bad_alloc &e) {
+            trip.times.clear();
+            trip.temperatures.clear();
+            trip.humidities.clear();
+            trip.mkt = 0;
+            qWarning().noquote() << "ManageTripHRL: MKT calc failed for trip" << j << ":" << e.what();
+        }
+    }
+}
+
+bool Cq4LcdMu::HrlTripsRecorded() const
+{
+    return U32(q4LcdMuHeader::status2) & q4LcdMuHeader::modeHRL;
+}
+
+void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
+{
+    if (index >= m_trips.size() || index < -1)
+        index = -1;
+    // Every series beyond the first two (light) stays as it is.
+    QList<QList<double>> rest = logger->dataY.mid(qMin<qsizetype>(logger->dataY.size(), m_seriesHum.isEmpty() ? 1 : 2));
+    logger->dataX.clear();
+    logger->dataY.clear();
+    m_singleSample = false;
+    m_shownTrip = index;
+
+    if (index == -1) {
+        if (m_headerCopy.size() == Size)
+            Vexlo = m_headerCopy;
+        CopyQ4Lcd2LogAfterRestoreHRL(logger);
+        logger->dataX = {m_seriesTime};
+        logger->dataY = {m_seriesTemp};
+        if (!m_seriesHum.isEmpty())
+            logger->dataY << m_seriesHum;
+        logger->dataY << rest;
+        logger->recordCount = U16(nbRecord);
+    } else {
+        tripStruct &trip = m_trips[index];
+        logger->dataX = {trip.times};
+        logger->dataY = {trip.temperatures};
+        if (!trip.humidities.isEmpty() || !m_seriesHum.isEmpty())
+            logger->dataY << trip.humidities;
+        logger->dataY << rest;
+        const int r = GetNbSensor() * int(trip.times.size());
+        logger->recordCount = r;
+        trip.recordCount = r;
+        SetU16(nbRecord, quint16(r));
+        SetClock(startClock, DateTimeControl2Rtcc(trip.start));
+        SetClock(stopClock, DateTimeControl2Rtcc(trip.stop));
+        logger->startTime = trip.start;
+        SetS16(intTemp + mktValue, qint16(qBound(-32767.0, std::trunc(trip.mkt * 100.0), 32767.0)));
+    }
+
+    AlarmManager(logger);
+    AlarmHumManager(logger);
+    CopyAlarmQ4Lcd2Log(logger);
+    if (index >= 0) {
+        m_trips[index].alarmFlags = U16(intTemp + alarmFlags);
+        RecalculateMinMaxHRL(logger, index);
+        return;
+    }
+    // The whole recording's own figures, as decoded.
+    logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
+    logger->maxValue1 = m_whole.max1;
+    logger->minValue1 = m_whole.min1;
+    logger->avgValue1 = m_whole.avg1;
+    logger->maxValue2 = m_whole.max2;
+    logger->minValue2 = m_whole.min2;
+    logger->avgValue2 = m_whole.avg2;
+    logger->maxSampleIndex1 = m_whole.maxIndex1;
+    logger->minSampleIndex1 = m_whole.minIndex1;
+    logger->maxSampleIndex2 = m_whole.maxIndex2;
+    logger->minSampleIndex2 = m_whole.minIndex2;
+    if (m_headerCopy.size() == Size) {
+        // The alarm pass of the decoding, MKT included, as the copy holds it.
+        Vexlo = m_headerCopy;
+        CopyAlarmQ4Lcd2Log(logger);
+    }
+}
+
+void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)
+{
+    if (index < 0 || index >= m_trips.size())
+        return;
+    tripStruct &trip = m_trips[index];
+    trip.minValue = 20000;
+    trip.maxValue = -20000;
+    trip.avgValue = 0;
+    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
+        return;
+    const QList<double> &series = logger->dataY.first();
+    double sum = 0;
+    for (int i = 0; i < series.size(); ++i) {
+        if (series.at(i) > trip.maxValue) {
+            trip.maxValue = series.at(i);
+            trip.maxIndex = i;
+        }
+        if (series.at(i) < trip.minValue) {
+            trip.minValue = series.at(i);
+            trip.minIndex = i;
+        }
+        sum += series.at(i);
+    }
+    trip.avgValue = sum / series.size();
+    logger->maxValue1 = trip.maxValue;
+    logger->minValue1 = trip.minValue;
+    logger->avgValue1 = trip.avgValue;
+    logger->maxSampleIndex1 = trip.maxIndex;
+    logger->minSampleIndex1 = trip.minIndex;
+}

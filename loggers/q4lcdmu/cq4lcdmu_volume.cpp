@@ -1,0 +1,325 @@
+// q4LcdMu driver: volume detection, memory-file reading, header and PDF writes with
+// their read-back checks, the logger PDF's creation time and the clock check.
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
+#include "loggers/q4lcd/cq4lcd.h"
+#include "platform/clock.h"
+#include "platform/devicefile.h"
+#include "platform/volumes.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QTimeZone>
+
+#include <cmath>
+
+using namespace q4LcdMuHeader;
+
+namespace {
+
+struct VolumeRule {
+    const char *label;
+    const char *filter;
+    const char *ending;
+    bool digitThird;  // the volume name is shared with another family
+};
+
+// Tried in this order.
+const VolumeRule kVolumes[] = {
+    {"q4LcdMu", "*.vxl", ".VXL", false},  {"q4Lcd", "*.vxl", ".VXL", true},
+    {"tarviTx", "*.vxl", ".VXL", false},  {"rv7LcdMu", "*.rvl", ".RVL", false},
+    {"Rv7LcdSu", "*.rvl", ".RVL", true},  {"Pexa-R", "*.vxl", ".VXL", false},
+    {"Pexa", "*.vxl", ".VXL", true},
+};
+
+// The largest record area a header can describe (65,535 words) after the header area.
+constexpr qint64 kLargestMemoryImage = RecordsStart + 2 * qint64(0xFFFF);
+// Far more than any logger's own storage: only the start of a larger PDF is searched.
+constexpr qint64 kLargestLoggerPdf = 16 * 1024 * 1024;
+// Firmware 1.00 to 1.22 is configured with this first coefficient; it is no
+// damaged calibration, whatever its size.
+constexpr float kDefaultC0 = 132.516479f;
+
+bool ReadsBackAs(const QString &path, const QByteArray &expected)
+{
+    QByteArray back;
+    if (!DeviceFile::ReadAll(path, &back, nullptr, expected.size()))
+        return false;
+    return back.left(expected.size()) == expected;
+}
+
+}  // namespace
+
+bool Cq4LcdMu::SearchForLogger()
+{
+    for (const VolumeRule &rule : kVolumes) {
+        const QString folder = Volumes::Locate(QLatin1String(rule.label));
+        if (folder.isEmpty())
+            continue;
+        // The first entry in the volume's own order, as the logger lists it.
+        const QStringList entries =
+            QDir(folder).entryList(QStringList{QLatin1String(rule.filter)}, QDir::Files, QDir::Unsorted);
+        if (entries.isEmpty())
+            continue;
+        const QString name = entries.first();
+        if (!name.endsWith(QLatin1String(rule.ending), Qt::CaseSensitive))
+            continue;
+        if (rule.digitThird && !(name.size() > 2 && name.at(2) >= QLatin1Char('0') && name.at(2) <= QLatin1Char('9')))
+            continue;
+        m_memoryPath = folder + name;
+        return true;
+    }
+    return Fail(tr("No q4LcdMu volume is mounted."));
+}
+
+bool Cq4LcdMu::LoadFromLogger(const QString &path)
+{
+    QByteArray image;
+    QString error;
+    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
+        return Fail(error);
+    if (image.size() < Size) {
+        qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
+        return Fail(tr("The memory file %1 is too short.").arg(path));
+    }
+    const int version = quint8(image.at(fwMajor)) << 8 | quint8(image.at(fwMinor));
+    const int base = version >= LayoutVersion ? RecordsStart : RecordsStartOld;
+    const int records = quint8(image.at(nbRecord)) | (quint8(image.at(nbRecord + 1)) << 8);
+    // Never padded: a sample that is not in the file is not shown.
+    if (records > 0 && base + 2 * qint64(records) > image.size())
+        return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
+
+    m_image = image;
+    m_recordsBase = base;
+    Vexlo = image.left(Size);
+    m_keptByte290 = U8(keptByte);
+    for (int i = reassessmentStart; i < reassessmentEnd + 2; ++i)
+        SetU8(i, 0);
+    m_readTime = ::Clock::Now();
+    m_readBack = true;
+    m_fileLoaded = false;
+    m_rangeApplied = false;
+    m_loopShifted = false;
+    m_headerCopy.clear();
+    m_trips.clear();
+    m_shownTrip = -1;
+    PatchStopTimeError();
+
+    const quint16 tempFlags = U16(intTemp + alarmFlags);
+    const float c0 = F32(intTemp + calibCoef);
+    if ((tempFlags & AlarmCalibrationValid) && c0 >= 100.0f && c0 != kDefaultC0)
+        EraseCalibrationSettings();
+
+    const QString model = Text(strModel, strModelLength);
+    const bool tarviProbe = model == QLatin1String("tarvi TE") || model == QLatin1String("tarvi T1");
+    if (U8(fwMajor) <= 4 && tarviProbe)
+        SetU16(intTemp + sensorKind, 1);
+    else if ((U16(intTemp + sensorKind) & 1) && tarviProbe)
+        SetU16(intTemp + sensorKind, quint16((U16(intTemp + sensorKind) & ~0x3u) | 2));
+    if (U16(intTemp + sensorKind) & 1) {
+        if (model == QLatin1String("tarviTE"))
+            SetText(strModel, "tarvi TE", strModelLength);
+        else if (model == QLatin1String("tarviT1"))
+            SetText(strModel, "tarvi T1", strModelLength);
+    }
+    if (Settings()->modeHRLEnable == 0)
+        SetU32(status2, U32(status2) & ~modeHRL);
+
+    qDebug().noquote() << QStringLiteral("strDeviceDescription: %1").arg(Text(strDeviceDescription, strDeviceDescriptionLength));
+    qDebug().noquote() << QStringLiteral("strName1: %1").arg(Text(strName1, strName1Length));
+    qDebug().noquote() << QString::asprintf("vBatt: %04X", U16(vBatt));
+    qDebug().noquote() << QString::asprintf("RtdRef: %X", U32(RtdRef));
+    qDebug().noquote() << QString::asprintf("RtdCur: %X", U32(RtdCur));
+    qDebug().noquote() << QString::asprintf("nbReset: %d", U8(nbReset));
+    qDebug().noquote() << QString::asprintf("Vexlo.status.bits.detectIntLight: %d", (U32(status) & StatusLight) ? 1 : 0);
+    qDebug().noquote() << QString::asprintf("Vexlo.status2.bits.loopMode: %d", (U32(status2) & loopMode) ? 1 : 0);
+    qDebug().noquote() << QString::asprintf("Vexlo.status2.bits.flagLoop: %d", (U32(status2) & flagLoop) ? 1 : 0);
+    qDebug().noquote() << QString::asprintf("Vexlo.recNbLoop: %d", U16(recNbLoop));
+
+    MeasureBatteryCapacity();
+    m_annotationCount = 0;
+    m_annotationTexts.clear();
+    m_annotationKeys.clear();
+    m_annotationValues.clear();
+    return true;
+}
+
+bool Cq4LcdMu::PatchStopTimeError()
+{
+    const quint16 count = U16(nbRecord);
+    const int channels = GetNbSensor();
+    if (count == 0 || channels == 0)
+        return false;
+    const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
+    if (!start.isValid())
+        return false;
+    constexpr quint32 stopped = 1u << 6;
+    if ((U32(status) & stopped) && Rtcc2DateTimeControl(Clock(stopClock)).isValid())
+        return false;
+    const qint64 samples = quint16(count / channels);
+    SetClock(stopClock, DateTimeControl2Rtcc(start.addSecs((samples - 1) * qint64(U32(interval)))));
+    return true;
+}
+
+int Cq4LcdMu::WriteLength() const
+{
+    const QString model = Text(strModel, strModelLength);
+    if ((U32(status) & StatusHumidity) || model.endsWith(QLatin1String("EC")) || model.endsWith(QLatin1String("EL"))
+        || model.endsWith(QLatin1String("L")) || U8(fwMajor) > 5)
+        return 1024;
+    return 512;
+}
+
+bool Cq4LcdMu::Save2Logger(const QString &path)
+{
+    // A missing memory file means the logger is gone (a mount folder left
+    // behind); a new file there would read back as a successful configuration.
+    if (!QFileInfo(path).isFile())
+        return Fail(tr("The memory file %1 is no longer on the logger.").arg(path));
+    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.vxl"));
+    if (!scratch.open())
+        return Fail(tr("Cannot create the scratch file."));
+    QByteArray memory = Vexlo.left(Size);
+    memory.append(QByteArray(65520 - Size, char(0xFF)));
+    if (scratch.write(memory) != memory.size() || !scratch.flush() || !scratch.seek(0))
+        return Fail(tr("Cannot write the scratch file."));
+    const int length = WriteLength();
+    const QByteArray header = scratch.read(length);
+    scratch.close();
+    if (header.size() != length)
+        return Fail(tr("Cannot read the scratch file back."));
+    QString error;
+    if (!DeviceFile::WriteAt(path, 0, header, &error))
+        return Fail(error);
+    if (!ReadsBackAs(path, header))
+        return Fail(tr("The header written to %1 does not read back.").arg(path));
+    return true;
+}
+
+bool Cq4LcdMu::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
+{
+    QFile source(pdfPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return Fail(tr("Cannot open %1.").arg(pdfPath));
+    const QByteArray bytes = source.readAll();
+    source.close();
+    const QString target = Cq4Lcd::PdfPathOf(memoryPath);
+    if (target.isEmpty())
+        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
+    QString error;
+    if (!DeviceFile::WriteAt(target, 0, bytes, &error))
+        return Fail(error);
+    if (!ReadsBackAs(target, bytes))
+        return Fail(tr("The PDF written to %1 does not read back.").arg(target));
+    return true;
+}
+
+bool Cq4LcdMu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destination)
+{
+    const QString source = Cq4Lcd::PdfPathOf(memoryPath);
+    if (source.isEmpty())
+        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
+    QString error;
+    if (!DeviceFile::Copy(source, destination, &error))
+        return Fail(error);
+    return true;
+}
+
+QDateTime Cq4LcdMu::ExtractDateTimeFromPdf(const QString &memoryPath)
+{
+    QByteArray bytes;
+    const QString pdf = Cq4Lcd::PdfPathOf(memoryPath);
+    if (pdf.isEmpty() || !DeviceFile::ReadAll(pdf, &bytes, nullptr, kLargestLoggerPdf))
+        return QDateTime();
+    const QString text = QString::fromUtf8(bytes);
+    const int label = text.indexOf(QLatin1String("File Created at:"));
+    if (label < 0)
+        return QDateTime();
+    const int colon = text.indexOf(QLatin1String(": "), label);
+    if (colon < 0)
+        return QDateTime();
+    const int end = text.indexOf(QLatin1Char(')'), colon + 2);
+    if (end < 0)
+        return QDateTime();
+    QString stamp = text.mid(colon + 2, end - colon - 2);
+    const int slash = stamp.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QDateTime();
+    stamp.insert(slash + 1, QLatin1String("20"));
+    const QDateTime parsed = QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    if (!parsed.isValid())
+        return QDateTime();
+    return LoggerClock::LocalDateTime(parsed.date(), parsed.time());
+}
+
+void Cq4LcdMu::Copy_Vexlo2vexloMem()
+{
+    vexloMem = Vexlo;
+    // Only a header read from the logger after this snapshot may be compared.
+    m_readBack = false;
+}
+
+bool Cq4LcdMu::Compare_Vexlo2VexloMem()
+{
+    if (!m_readBack || Vexlo.size() < 512 || vexloMem.size() < 512)
+        return Fail(tr("The logger's header was not read back."));
+    for (int i = 0; i < 512; ++i) {
+        // The channel's sensor kind and last reading change on their own.
+        if (i >= intTemp && i < intTemp + 12)
+            continue;
+        if (Vexlo.at(i) != vexloMem.at(i)) {
+            qDebug().noquote() << QStringLiteral("Comp:%1:%2-%3").arg(i).arg(quint8(Vexlo.at(i))).arg(quint8(vexloMem.at(i)));
+            return Fail(tr("The header read back differs at byte %1.").arg(i));
+        }
+    }
+    return true;
+}
+
+bool Cq4LcdMu::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
+{
+    QFile source(pdfPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray original = source.readAll();
+    // The logger's PDF area may hold the tail of an older, longer PDF.
+    QByteArray onVolume;
+    const QString pdf = Cq4Lcd::PdfPathOf(memoryPath);
+    if (pdf.isEmpty() || !DeviceFile::ReadAll(pdf, &onVolume, nullptr, original.size()))
+        return false;
+    return onVolume == original;
+}
+
+bool Cq4LcdMu::CheckLoggerRTC()
+{
+    // Only a clock read now counts.
+    m_cmdClock = QDateTime();
+    ReadLoggerCMD(m_memoryPath);
+    if (!m_cmdClock.isValid())
+        return Fail(tr("The logger's clock could not be read."));
+    const QTimeZone zone(Settings()->timeZone.toLatin1());
+    const QDateTime reference = ConfiguredZoneNow();
+    QDateTime logger = m_cmdClock;
+    if (zone.isValid() && !(logger.timeSpec() == Qt::TimeZone && logger.timeZone() == zone))
+        logger = QDateTime(logger.date(), logger.time(), zone);
+    if (std::llabs(logger.secsTo(reference)) >= 3)
+        return Fail(tr("The logger's clock is off by more than 2 seconds."));
+    return true;
+}
+
+void Cq4LcdMu::Save_Vexlo()
+{
+    // While a graph range is applied the working header is cut; the copy keeps
+    // describing what was shown before the cut.
+    if (!m_rangeApplied)
+        m_headerCopy = Vexlo;
+}
+
+void Cq4LcdMu::Restore_Vexlo()
+{
+    if (m_headerCopy.size() == Size)
+        Vexlo = m_headerCopy;
+    m_rangeApplied = false;
+}

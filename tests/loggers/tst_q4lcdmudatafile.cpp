@@ -1,0 +1,330 @@
+// q4LcdMu data file: layout byte for byte, notes and annotations, reassessment,
+// trips, old header versions, wrapped memories and damaged files.
+#include "kit/testmain.h"
+
+#include "q4lcdmuimage.h"
+#include "platform/clock.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QDataStream>
+#include <QTemporaryDir>
+
+using namespace q4LcdMuHeader;
+
+class TestQ4LcdMuDataFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    struct Fixture {
+        Cq4LcdMu driver{nullptr};
+        loggerStruct logger;
+        explicit Fixture(const QByteArray &image)
+        {
+            driver.m_detachedSettings.modeHRLEnable = 1;
+            driver.m_detachedSettings.mktActivationEvergy = 83.14472;
+            Q4LcdMuImage::Load(&driver, image);
+            driver.CopyQ4Lcd2Log(&logger);
+            driver.FillData(&logger, false);
+        }
+    };
+
+    static QByteArray ReadFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static bool WriteFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+private slots:
+    void initTestCase() { Clock::SetZone(QTimeZone("Europe/Berlin")); }
+
+    void layoutByteForByte()
+    {
+        Fixture f(Q4LcdMuImage::HumidityHeader({2000, 4500, 2100, 4600}));
+        f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0));
+        const QString path = m_dir.filePath("layout.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        const QByteArray bytes = ReadFile(path);
+        QCOMPARE(bytes.left(928), f.driver.Vexlo);
+        QCOMPARE(bytes.mid(928, 96), QByteArray(96, char(0xFF)));
+        QCOMPARE(bytes.mid(1024, 8), QByteArray("\x07\xD0\x11\x94\x08\x34\x11\xF8", 8));
+        // Date-time: Julian day (qint64), milliseconds (quint32), local time (0).
+        QDataStream time(bytes.mid(1032, 13));
+        qint64 day = 0;
+        quint32 msecs = 0;
+        qint8 spec = -1;
+        time >> day >> msecs >> spec;
+        QCOMPARE(day, QDate(2025, 3, 9).toJulianDay());
+        QCOMPARE(msecs, 14u * 3600 * 1000);
+        QCOMPARE(spec, qint8(0));
+        // An empty note is an empty, non-null string; then no annotation.
+        QCOMPARE(bytes.mid(1045), QByteArray("\x00\x00\x00\x00\x00\x00\x00\x00", 8));
+        QCOMPARE(f.driver.m_dataFilePath, path);
+    }
+
+    void readByAnIndependentReader()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        // Beside this source file; the compiler names it relative to the build folder.
+        const QString source = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+                                   .absoluteFilePath(QString::fromUtf8(__FILE__));
+        const QString script = QFileInfo(source).absolutePath() + QStringLiteral("/q4lcdmu_datafile.py");
+        QVERIFY2(QFileInfo::exists(script), qPrintable(script));
+        Fixture f(Q4LcdMuImage::HumidityHeader({2000, 4500, 2100, 4600}));
+        f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0));
+        f.driver.m_noteText = QStringLiteral("Kühl");
+        f.driver.m_annotationTexts = {QStringLiteral("a"), QStringLiteral("b")};
+        f.driver.m_annotationKeys = {1.5, 2.5};
+        f.driver.m_annotationValues = {20, 21};
+        const QString path = m_dir.filePath("python.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        QProcess reader;
+        reader.start(python, {script, path});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("records=4 first=[2000, 4500, 2100] day=%1 msecs=50400000 spec=0 note='Kühl' "
+                                "annotations=2 a@1.5=20;b@2.5=21")
+                     .arg(QDate(2025, 3, 9).toJulianDay()));
+    }
+
+    void noteAndAnnotationsRoundTrip_data()
+    {
+        QTest::addColumn<int>("annotations");
+        QTest::newRow("none") << 0;
+        QTest::newRow("31") << 31;
+        QTest::newRow("32 kept") << 32;
+        QTest::newRow("100 kept") << 100;
+    }
+    void noteAndAnnotationsRoundTrip()
+    {
+        QFETCH(int, annotations);
+        Fixture f(Q4LcdMuImage::Header({2000, 2100, 2200}));
+        f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0, 5));
+        f.driver.m_noteText = QStringLiteral("Kühlraum 3: Tür offen");
+        for (int i = 0; i < annotations; ++i) {
+            f.driver.m_annotationTexts << QStringLiteral("note %1").arg(i);
+            f.driver.m_annotationKeys << 1741525200.0 + i;
+            f.driver.m_annotationValues << 20.5 + i;
+        }
+        const QString path = m_dir.filePath("notes.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        Cq4LcdMu loaded(nullptr);
+        QVERIFY(loaded.LoadLoggerFile(path, false));
+        QCOMPARE(loaded.m_readTime, f.driver.m_readTime);
+        QCOMPARE(loaded.m_noteText, f.driver.m_noteText);
+        QCOMPARE(loaded.m_annotationCount, annotations);
+        QCOMPARE(loaded.m_annotationTexts, f.driver.m_annotationTexts);
+        QCOMPARE(loaded.m_annotationKeys, f.driver.m_annotationKeys);
+        QCOMPARE(loaded.m_annotationValues, f.driver.m_annotationValues);
+        loggerStruct logger;
+        loaded.CopyQ4Lcd2Log(&logger);
+        QVERIFY(loaded.FillData(&logger, false));
+        QCOMPARE(logger.dataY.at(0), f.logger.dataY.at(0));
+        QCOMPARE(logger.startTime, f.logger.startTime);
+    }
+
+    void invalidReadTimeStillLeadsTheTrailer()
+    {
+        Fixture f(Q4LcdMuImage::Header({2000}));
+        f.driver.m_readTime = QDateTime();
+        f.driver.m_noteText = QStringLiteral("kept");
+        const QString path = m_dir.filePath("noread.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        Cq4LcdMu loaded(nullptr);
+        QVERIFY(loaded.LoadLoggerFile(path, false));
+        QVERIFY(!loaded.m_readTime.isValid());
+        QCOMPARE(loaded.m_noteText, QStringLiteral("kept"));
+    }
+
+    void reassessmentOfALoggerReadKeepsTheWholeRecording()
+    {
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i)
+            words << quint16(2000 + i);
+        Fixture f(Q4LcdMuImage::Header(words));
+        f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0));
+        f.driver.SetU32(248, 1);
+        f.driver.SetU16(282, 5);
+        f.driver.SetU16(284, 9);
+        f.driver.SetReassessment();
+        QCOMPARE(f.driver.U16(64), quint16(5));
+        const QString path = m_dir.filePath("reassessed.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        const QByteArray bytes = ReadFile(path);
+        QCOMPARE(quint8(bytes.at(64)), quint8(20));  // never 0 records
+        QCOMPARE(bytes.mid(48, 8), Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start()));
+
+        Cq4LcdMu narrowed(nullptr);
+        QVERIFY(narrowed.LoadLoggerFile(path, false));
+        QCOMPARE(narrowed.U16(64), quint16(5));
+        loggerStruct logger;
+        narrowed.CopyQ4Lcd2Log(&logger);
+        narrowed.FillData(&logger, false);
+        QCOMPARE(logger.dataY.at(0).first(), 20.05);
+        QCOMPARE(logger.dataY.at(0).size(), 5);
+
+        Cq4LcdMu whole(nullptr);
+        QVERIFY(whole.LoadLoggerFile(path, true));
+        QCOMPARE(whole.U16(64), quint16(20));
+        QCOMPARE(whole.U32(248) & 1u, 1u);
+    }
+
+    void tripSaveHoldsThatTripAlone()
+    {
+        Bytes image = Q4LcdMuImage::HumidityHeader({0x8000 | 2000, 0x8000 | 4000, 2100, 4100, 0x8000 | 2200,
+                                                    0x8000 | 4200, 0x8000 | 2300, 0x8000 | 4300});
+        image.U32LE(248, 1u << 5);
+        Fixture f(image);
+        QCOMPARE(f.driver.m_trips.size(), 2);
+        f.driver.SelectTripHRL(&f.logger, 0, 1);
+        const QString path = m_dir.filePath("trip.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        const QByteArray bytes = ReadFile(path);
+        QCOMPARE(quint8(bytes.at(248)) & 0x20, 0);
+        QCOMPARE(quint8(bytes.at(64)), quint8(4));
+        QCOMPARE(bytes.mid(1024, 8), QByteArray("\x08\x98\x10\x68\x08\xFC\x10\xCC", 8));
+        QCOMPARE(bytes.mid(48, 8), Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(120)));
+        QCOMPARE(f.driver.U32(248) & (1u << 5), 1u << 5);  // still trips on screen
+    }
+
+    void oldHeaderVersionKeepsItsRecords()
+    {
+        // Version 1.16 (272): records from byte 512 of the memory.
+        Bytes image(512 + 2 * 300, 0);
+        image.Raw(0, QByteArray(Q4LcdMuImage::Header({})).left(512));
+        image.U8(2, 1).U8(3, 16).U16LE(64, 300);
+        for (int i = 0; i < 300; ++i)
+            image.U16BE(512 + 2 * i, quint16(1000 + i));
+        Fixture f(image);
+        QCOMPARE(f.logger.dataY.at(0).size(), 300);
+        QCOMPARE(f.logger.dataY.at(0).first(), 10.0);
+        const QString path = m_dir.filePath("old.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        const QByteArray bytes = ReadFile(path);
+        QCOMPARE(bytes.mid(928, 2), QByteArray("\x03\xE8", 2));  // right after the 928 header bytes
+        Cq4LcdMu loaded(nullptr);
+        QVERIFY(loaded.LoadLoggerFile(path, false));
+        loggerStruct logger;
+        loaded.CopyQ4Lcd2Log(&logger);
+        loaded.FillData(&logger, false);
+        QCOMPARE(logger.dataY.at(0), f.logger.dataY.at(0));
+    }
+
+    void wrappedMemoryKeepsItsTimes()
+    {
+        QList<quint16> words;
+        for (int i = 0; i < 10; ++i)
+            words << quint16(2000 + i);
+        Bytes image = Q4LcdMuImage::Header(words);
+        image.U32LE(248, 1u << 2).U16LE(890, 2).U16LE(66, 10).U16LE(884, 3);
+        Fixture f(image);
+        const QDateTime start = f.logger.startTime;
+        QCOMPARE(start, Q4LcdMuImage::Start().addSecs((2 * 10 + 3) * 60));
+        const QString path = m_dir.filePath("wrapped.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        Cq4LcdMu loaded(nullptr);
+        QVERIFY(loaded.LoadLoggerFile(path, false));
+        loggerStruct logger;
+        loaded.CopyQ4Lcd2Log(&logger);
+        loaded.FillData(&logger, false);
+        QCOMPARE(logger.startTime, start);
+        QCOMPARE(logger.dataY.at(0), f.logger.dataY.at(0));
+    }
+
+    void damagedFilesAreRefused()
+    {
+        Fixture f(Q4LcdMuImage::Header({2000, 2100}));
+        f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0));
+        f.driver.m_noteText = QStringLiteral("note");
+        f.driver.m_annotationTexts << "a";
+        f.driver.m_annotationKeys << 1.0;
+        f.driver.m_annotationValues << 2.0;
+        const QString path = m_dir.filePath("whole.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        const QByteArray bytes = ReadFile(path);
+        const int recordsEnd = 1024 + 4;
+        for (int cut = 0; cut < bytes.size(); cut += (cut < 900 ? 97 : 1)) {
+            QVERIFY(WriteFile(m_dir.filePath("cut.vxl"), bytes.left(cut)));
+            Cq4LcdMu loaded(nullptr);
+            loaded.Vexlo = QByteArray(928, char(0x5A));
+            const bool ok = loaded.LoadLoggerFile(m_dir.filePath("cut.vxl"), false);
+            // Only a file that ends right after its records (no trailer) is read.
+            QCOMPARE(ok, cut == recordsEnd);
+            if (!ok) {
+                QVERIFY(!loaded.ErrorText().isEmpty());
+                QCOMPARE(loaded.Vexlo, QByteArray(928, char(0x5A)));
+            }
+        }
+        // Hostile annotation counts: negative, or more than the bytes left hold.
+        const int countAt = bytes.size() - (4 + 2 + 8 + 8) - 4;
+        for (quint32 hostile : {0xFFFFFFFFu, 0x7FFFFFFFu, 2u}) {
+            QByteArray damaged = bytes;
+            QDataStream patch(&damaged, QIODevice::ReadWrite);
+            patch.device()->seek(countAt);
+            patch << hostile;
+            QVERIFY(WriteFile(m_dir.filePath("hostile.vxl"), damaged));
+            Cq4LcdMu loaded(nullptr);
+            QVERIFY(!loaded.LoadLoggerFile(m_dir.filePath("hostile.vxl"), false));
+            QVERIFY(loaded.m_annotationTexts.isEmpty());
+        }
+    }
+
+    void failedWritesAreReported()
+    {
+        Fixture f(Q4LcdMuImage::Header({2000}));
+        QBuffer readOnly;
+        readOnly.open(QIODevice::ReadOnly);
+        QVERIFY(!f.driver.WriteDataFile(&readOnly));
+        QVERIFY(!f.driver.SaveLoggerFile(m_dir.filePath("no/such/folder/x.vxl")));
+        // An image that lost its records is not saved with made-up ones.
+        f.driver.m_image.truncate(1024);
+        QVERIFY(!f.driver.SaveLoggerFile(m_dir.filePath("short.vxl")));
+        QVERIFY(!QFile::exists(m_dir.filePath("short.vxl")));
+    }
+
+    void templateKeepsTheLoggersOwnFields()
+    {
+        Bytes templ = Q4LcdMuImage::Header({2000}, "q4LcdMuH", 0x24000000);
+        templ.Text(181, "00000000", 10).U16LE(118, 0x0F0F).U32LE(12, 300).U8(2, 1).U8(3, 1);
+        const QString path = m_dir.filePath("template.vxl");
+        Cq4LcdMu source(nullptr);
+        Q4LcdMuImage::Load(&source, templ);
+        QVERIFY(source.SaveLoggerFile(path));
+
+        Bytes logger = Q4LcdMuImage::Header({2100, 2200});
+        logger.U16LE(118, 0x80A0).U32LE(120, 0x43048427).U8(155, 24);
+        Fixture f(logger);
+        f.driver.m_noteText = QStringLiteral("logger note");
+        f.driver.LoadTemplate(path);
+        QCOMPARE(f.driver.U32(12), 300u);
+        QCOMPARE(f.driver.Text(164, 17), QStringLiteral("q4LcdMuH"));
+        QCOMPARE(f.driver.Text(181, 10), QStringLiteral("XJ9A1234"));
+        QCOMPARE(f.driver.U8(2), quint8(2));
+        QCOMPARE(f.driver.U32(120), 0x43048427u);
+        QCOMPARE(f.driver.U8(155), quint8(24));
+        QCOMPARE(f.driver.U16(118), quint16((0x0F0F & 0x4F9F) | (0x80A0 & 0xB060)));
+        QCOMPARE(f.driver.U16(64), quint16(0));
+        QCOMPARE(f.driver.m_noteText, QStringLiteral("logger note"));
+        // An empty template name changes nothing.
+        const QByteArray before = f.driver.Vexlo;
+        f.driver.LoadTemplate(QString());
+        QCOMPARE(f.driver.Vexlo, before);
+    }
+};
+
+VEXLO_TEST_MAIN(TestQ4LcdMuDataFile)
+#include "tst_q4lcdmudatafile.moc"

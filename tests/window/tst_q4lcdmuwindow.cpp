@@ -1,0 +1,110 @@
+// A q4LcdMu logger in the main window: found by the tick on a fake volume, its tree
+// rows, live readings and configuration tab; an HRL logger's numbered trips and the
+// selection of one trip.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
+using namespace WindowFixture;
+
+class TestQ4LcdMuWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+
+    void Tick() { QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection); }
+
+    // A temperature-humidity logger (or a one-channel HRL logger), firmware 6.03.
+    static QByteArray Memory(bool hrl)
+    {
+        Bytes b(1024, 0);
+        b.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
+        b.U32LE(8, hrl ? 0x21000040 : 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
+        b.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
+        b.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
+        b.U16LE(68, hrl ? 1 << 2 : 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
+        b.Text(164, hrl ? "q4LcdMu" : "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
+        b.U32LE(248, hrl ? 1u << 5 : 0);
+        const QList<quint16> words = hrl ? QList<quint16>{0x8000 | 400, 0x8000 | 420, 500, 0x8000 | 440, 0x8000 | 460,
+                                                          0x8000 | 480}
+                                         : QList<quint16>{2000, 4550, 2100, 4600};
+        b.U16LE(64, quint16(words.size()));
+        for (int i = 0; i < words.size(); ++i)
+            b.U16BE(1024 + 2 * i, words.at(i));
+        return b;
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        m_window = MakeWindow();
+        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+    }
+    void cleanup() { m_window.reset(); }
+
+    void humidityLoggerInTheWindow()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4LcdMu");
+        QVERIFY(volume.Write("XJ9A1234.VXL", Memory(false)));
+        QVERIFY(volume.Write("CMD.TXT", QByteArray("+21.37\xc2\xb0" "260C52.4%\t09/03/25 18:05:07\r\n")));
+        m_window->m_mainApp->m_settings.apparenceConfFrame = 1;
+        Tick();
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        m_window->UpdateControls();
+        m_window->ReadCmd();
+
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QCOMPARE(item->text(0), QStringLiteral("q4LcdMuH"));
+        QCOMPARE(item->childCount(), 2);
+        QCOMPARE(item->child(0)->text(1), QStringLiteral("intTemp."));
+        QCOMPARE(item->child(1)->text(1), QStringLiteral("intHum."));
+        QCOMPARE(m_window->ui->m_labelStatusCurrentT->text(), QStringLiteral("+21.37°C"));
+        QCOMPARE(m_window->ui->m_labelStatusCurrentH->text(), QStringLiteral("52.40%"));
+        QTabWidget *alarms = m_window->ui->m_tabWidgetAlarm;
+        QVERIFY(alarms->isTabEnabled(alarms->indexOf(m_window->ui->m_tabIntHum)));
+        QCOMPARE(m_window->ui->m_labelBatt->styleSheet(), QStringLiteral("image: url(:/Pictures/batt3.png)"));
+        QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.03"));
+        QVERIFY(!m_window->ui->m_pushButtonSensor->isHidden());
+    }
+
+    void hrlLoggerShowsNumberedTrips()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4LcdMu");
+        QVERIFY(volume.Write("XJ9A1234.VXL", Memory(true)));
+        m_window->m_mainApp->m_settings.modeHRLEnable = 1;
+        Tick();
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        m_window->UpdateControls();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(0);
+        QCOMPARE(item->childCount(), 2);
+        QCOMPARE(item->child(0)->text(0), QStringLiteral("1"));
+        QCOMPARE(item->child(1)->text(0), QStringLiteral("2"));
+        QVERIFY(!item->child(0)->data(0, Qt::CheckStateRole).isValid());
+        QVERIFY(!item->data(2, Qt::DecorationRole).isValid());
+
+        // Selecting trip 2 shows its three samples; the logger itself, the whole.
+        item->setExpanded(true);
+        tree->clearSelection();
+        item->child(1)->setSelected(true);
+        const loggerStruct &logger = m_window->m_mainApp->m_loggers.first();
+        QCOMPARE(logger.dataY.at(0), (QList<double>{4.4, 4.6, 4.8}));
+        QCOMPARE(logger.recordCount, 3);
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        QCOMPARE(m_window->m_mainApp->m_loggers.first().dataY.at(0).size(), 6);
+        QCOMPARE(m_window->m_mainApp->m_loggers.first().recordCount, 6);
+    }
+};
+
+VEXLO_TEST_MAIN(TestQ4LcdMuWindow)
+#include "tst_q4lcdmuwindow.moc"
