@@ -1,6 +1,6 @@
 // Records and a driver double for the graph tests: small recordings built in the
 // test, a q4Lcd driver whose header is written at the header's own offsets, and
-// a stand-in driver for the families whose drivers answer the graph's questions
+// a test driver for the families whose drivers answer the graph's questions
 // from their own headers.
 #pragma once
 
