@@ -41,28 +41,10 @@ private:
     CUserAdmin *Admin() const { return m_window->m_mainApp->m_userAdmin; }
     void Tick() { QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection); }
 
-    // A window whose users are korvo (0), maria (1, password due today, number
-    // 7), tom (2, due tomorrow, number "x1") and an inactive sleeper (3);
-    // nobody logged in.
     void MakeWindowWithUsers()
     {
-        FreshStart();
-        m_window = MakeWindow();  // the first login closes unanswered
-        QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
-        CUserAdmin *admin = Admin();
-        const QDate today = now.date();
-        userStruct maria = User(QStringLiteral("maria"), QStringLiteral("Maria1pw"), QStringLiteral("7"), today, 0x8002);
-        maria.previousPassword = PasswordHash::Make(QStringLiteral("Prev1pw"));
-        admin->m_users = {User(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"), QStringLiteral("0"),
-                               today.addDays(30), 0x8001),
-                          maria,
-                          User(QStringLiteral("tom"), QStringLiteral("Tom1pw"), QStringLiteral("x1"),
-                               today.addDays(1), 0x8002),
-                          User(QStringLiteral("sleeper"), QStringLiteral("Sleep1pw"), QStringLiteral("4"),
-                               today.addDays(30), 0x0002)};
-        QVERIFY(admin->SaveUA(admin->m_usersFile));
-        TestKit::Prompts().Clear();
-        TestKit::EndStatuses().clear();
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
     }
 
 private slots:

@@ -100,6 +100,36 @@ inline userStruct User(const QString &name, const QString &password, const QStri
     return user;
 }
 
+// A window whose users are korvo (0, administrator), maria (1, viewer,
+// password due today, number 7, a previous password "Prev1pw"), tom (2,
+// viewer, due tomorrow, number "x1"), an inactive sleeper (3) and a removed
+// user "gone"; nobody logged in, prompts and end statuses cleared.
+inline std::unique_ptr<MainWindow> WindowWithUsers()
+{
+    FreshStart();
+    auto window = WindowFixture::MakeWindow();  // the first login closes unanswered
+    CUserAdmin *admin = window->m_mainApp->m_userAdmin;
+    const QDate today = Clock::Now().date();
+    userStruct maria = User(QStringLiteral("maria"), QStringLiteral("Maria1pw"), QStringLiteral("7"), today, 0x8002);
+    maria.previousPassword = PasswordHash::Make(QStringLiteral("Prev1pw"));
+    admin->m_users = {User(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"), QStringLiteral("0"),
+                           today.addDays(30), 0xC001),
+                      maria,
+                      User(QStringLiteral("tom"), QStringLiteral("Tom1pw"), QStringLiteral("x1"), today.addDays(1),
+                           0x8002),
+                      User(QStringLiteral("sleeper"), QStringLiteral("Sleep1pw"), QStringLiteral("4"),
+                           today.addDays(30), 0x0002)};
+    admin->m_removedUsers = {User(QStringLiteral("gone"), QStringLiteral("Gone1pw"), QStringLiteral("9"),
+                                  today.addDays(30), 0xA002)};
+    if (!admin->SaveUA(admin->m_usersFile))
+        return nullptr;
+    window->UpdateUAList();
+    window->UpdateUAControls();
+    TestKit::Prompts().Clear();
+    TestKit::EndStatuses().clear();
+    return window;
+}
+
 inline QByteArray ReadBytes(const QString &path)
 {
     QFile file(path);
