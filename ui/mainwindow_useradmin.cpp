@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 #include <QSignalBlocker>
 
@@ -656,11 +658,85 @@ void MainWindow::UpdateUserAdminAudit(const QDate &date)
     bar->setValue(bar->maximum() - 10);
 }
 
-void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &) {}
-void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked() {}
-void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged() {}
-void MainWindow::on_m_actionUserAdminBackup_triggered() {}
-void MainWindow::on_m_actionUserAdminRestore_triggered() {}
+void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime)
+{
+    UpdateUserAdminAudit(dateTime.date());
+}
+
+void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+{
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
+    if (!admin->AddMessageInAuditTrail(QStringLiteral("Message: ") + message->toPlainText())) {
+        Prompter::Warning(this, admin->ErrorText());
+        return;
+    }
+    UpdateUserAdminAudit(Clock::Now().date());
+    message->clear();
+}
+
+void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+{
+    QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
+    const int length = message->document()->characterCount() - 1;  // without the closing paragraph mark
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(length > 0);
+    if (length <= auditMessageLimit)
+        return;
+    // What goes over the limit is taken before the cursor (the characters just
+    // typed or pasted), the rest from the end.
+    QTextCursor cursor = message->textCursor();
+    const int excess = length - auditMessageLimit;
+    const int before = qMin(excess, cursor.position());
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, before);
+    cursor.removeSelectedText();
+    if (excess > before) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess - before);
+        cursor.removeSelectedText();
+    }
+}
+
+void MainWindow::on_m_actionUserAdminBackup_triggered()
+{
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    m_mainApp->GetSystemNetworkInterface();
+    AddStrInAuditTrail(QStringLiteral("Backup Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress
+                       + QStringLiteral(")"));
+    const QString folder =
+        Prompter::Instance().ExistingDirectory(this, tr("%1 Backup Destination Path").arg(Version::AppName()), QString());
+    if (folder.isEmpty())
+        return;
+    if (admin->Backup(folder))
+        Prompter::Information(this, tr("Backup done.\n") + folder + tr("\nSuccess"));
+    else
+        Prompter::Warning(this, tr("Backup Failed.\nError") + QLatin1Char('\n') + admin->ErrorText());
+}
+
+void MainWindow::on_m_actionUserAdminRestore_triggered()
+{
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    m_mainApp->GetSystemNetworkInterface();
+    AddStrInAuditTrail(QStringLiteral("Restore Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress
+                       + QStringLiteral(")"));
+    const QString folder =
+        Prompter::Instance().ExistingDirectory(this, tr("%1 Restore Path").arg(Version::AppName()), QString());
+    if (folder.isEmpty())
+        return;
+    if (!admin->Restore(folder)) {
+        Prompter::Warning(this, tr("Restore Failed.\nError") + QLatin1Char('\n') + admin->ErrorText());
+        return;
+    }
+    Prompter::Information(this, tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
+    // The restored users take effect at the next start.
+    close();
+    ProgramEnd::End(0);
+}
 
 void MainWindow::UpdateTemplateButton(int) {}
 void MainWindow::on_m_actionAbout_triggered() {}
