@@ -266,6 +266,44 @@ private slots:
         QCOMPARE(AuditMessages(admin, now.date()), QStringList({"Login", "Auto Logout", "Login"}));
         QCOMPARE(AuditUsers(admin, now.date()).at(1), QStringLiteral("Firsttom Lasttom"));
     }
+
+    void pluggedLoggerReturnsAfterTheNextLogin()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        // q4Lcd memory file: marker 0xAA, family 0x11, status word at 8,
+        // interval at 12, model at 164, serial at 181.
+        Bytes header(512);
+        header.U8(0, 0xAA).U8(1, 0x11).U8(2, 1).U8(3, 1).U32LE(8, 0).U32LE(12, 60);
+        header.Text(164, "d4UveRo", 16).Text(181, "4S000777", 16);
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), header));
+
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->UserAdminLogin();
+        QList<loggerStruct> &loggers = m_window->m_mainApp->m_loggers;
+        Tick();
+        QCOMPARE(loggers.size(), 1);
+        QCOMPARE(loggers.first().serialNumber, QStringLiteral("4S000777"));
+
+        // Nobody is logged in while the login is up: nothing is detected then.
+        m_window->ui->m_actionUserAdminLogout->trigger();
+        bool detectedDuringLogin = true;
+        TestKit::Prompts().AnswerDialog([this, &detectedDuringLogin](QDialog *dialog) {
+            Tick();
+            detectedDuringLogin = !m_window->m_mainApp->m_loggers.isEmpty();
+            Type(dialog, "m_lineEditUserName", QStringLiteral("tom"));
+            Type(dialog, "m_lineEditPassword", QStringLiteral("Tom1pw"));
+            return int(QDialog::Accepted);
+        });
+        m_window->Timer();
+        QVERIFY(!detectedDuringLogin);
+        QCOMPARE(Admin()->m_loggedUser, 2);
+        QVERIFY(loggers.isEmpty());
+        Tick();
+        QCOMPARE(loggers.size(), 1);
+        QCOMPARE(loggers.first().serialNumber, QStringLiteral("4S000777"));
+    }
 };
 
 VEXLO_TEST_MAIN(TestUserLogin)
