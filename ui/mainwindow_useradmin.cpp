@@ -314,7 +314,8 @@ bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
     const bool saved = admin->UpdateUser(row, record);
     if (!saved)
         Prompter::Warning(this, admin->ErrorText());
-    ui->m_listWidgetUserAdminList->item(row)->setText(admin->m_users.at(row).userName);
+    if (QListWidgetItem *item = ui->m_listWidgetUserAdminList->item(row))
+        item->setText(admin->m_users.at(row).userName);
     UpdateUAControls();
     return saved;
 }
@@ -436,7 +437,9 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
     if (m_updatingControls || m_updatingUserAdmin || row < 0 || number < 0)
         return;
     const QString stored = m_mainApp->m_userAdmin->m_users.at(row).employeeNumber;
-    if (number == CUserAdmin::EmployeeNumber(stored) || !CheckUserAdminRight()) {
+    if (number == CUserAdmin::EmployeeNumber(stored))
+        return;
+    if (!CheckUserAdminRight()) {
         UpdateUAControls();
         return;
     }
