@@ -357,6 +357,27 @@ private slots:
         QVERIFY(Admin()->CheckUserPassword(1, QStringLiteral("Maria1pw")));
         QCOMPARE(Audit(), auditBefore);
     }
+
+    void loggedInAdministratorNotRemovable()
+    {
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        Admin()->m_users[2].flags |= userFlagAdmin;
+        QVERIFY(Admin()->SaveUA(Admin()->m_usersFile));
+        AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->m_loggedUser, 2);
+        TestKit::Prompts().Clear();
+        Select(2);
+        QVERIFY(!Form()->m_pushButtonUserAdminRemove->isEnabled());
+        Operate(QStringLiteral("remove"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"The logged-in user cannot be removed."});
+        QCOMPARE(Admin()->m_users.at(2).userName, QStringLiteral("tom"));
+        QCOMPARE(Audit(), QStringList{"Login"});
+        // Another user is.
+        Select(1);
+        QVERIFY(Form()->m_pushButtonUserAdminRemove->isEnabled());
+    }
 };
 
 VEXLO_TEST_MAIN(TestUserAdminTab)
