@@ -4,8 +4,8 @@
 
 #include "app/version.h"
 
-CUserAdminPass::CUserAdminPass(QWidget *parentWidget)
-    : QDialog(parentWidget), parent(parentWidget), form(new Ui::CUserAdminPass)
+CUserAdminPass::CUserAdminPass(QWidget *parent)
+    : QDialog(parent), form(new Ui::CUserAdminPass)
 {
     form->setupUi(this);
     // No close-box-only or help buttons: the dialog ends through OK or Close.

@@ -15,7 +15,6 @@ public:
     explicit CUserAdminPass(QWidget *parent = nullptr);
     ~CUserAdminPass() override;
 
-    QWidget *parent = nullptr;
     // The fields' texts as they were when their editing last finished.
     QString userName;
     QString password;
