@@ -68,7 +68,9 @@ QString Prompter::SaveFileName(QWidget *parent, const QString &caption, const QS
 QString Prompter::ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
     NativeDialogsOff off;
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    // The folder as chosen: a link is kept as the user picked it.
+    return QFileDialog::getExistingDirectory(parent, caption, dir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
 QString Prompter::Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,

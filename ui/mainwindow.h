@@ -21,10 +21,13 @@
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QDate>
+#include <QDateTime>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class CMainApp;
 class CPlot;
@@ -286,4 +289,54 @@ private:
     // The Data tab's refresh memory: logger and record count of the last rebuild.
     int m_tableRefreshLogger = -1;
     int m_tableRefreshCount = -1;
+
+    // --- user administration: login, the User / Admin tab, the audit view ---
+public:
+    void UpdateUserAdminAudit(const QDate &date);
+    // Writes the tab's fields back into the selected user; false when nothing
+    // was saved.
+    bool PopulateSelectedUA();
+
+public slots:
+    void on_m_listWidgetUserAdminList_itemSelectionChanged();
+    void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &index);
+    void on_m_lineEditUserAdminUserName_editingFinished();
+    void on_m_lineEditUserAdminFirstName_editingFinished();
+    void on_m_lineEditUserAdminLastName_editingFinished();
+    void on_m_lineEditUserAdminPassword_editingFinished();
+    void on_m_lineEditUserAdminPassword_textChanged(const QString &text);
+    void on_m_lineEditUserAdminPassword2_editingFinished();
+    void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged();
+    void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_spinBoxUserAdminPassDuration_valueChanged(int days);
+    void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked);
+    void on_m_radioButtonUserAdminActiveYes_clicked();
+    void on_m_radioButtonUserAdminActiveNo_clicked();
+    void on_m_radioButtonUserAdminUnlockUser_clicked();
+    void on_m_radioButtonUserAdminUnlockAdmin_clicked();
+    void on_m_pushButtonUserAdminNew_clicked();
+    void on_m_pushButtonUserAdminRemove_clicked();
+    void on_m_lineEditUserAdminTimeOut_editingFinished();
+    void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_pushButtonUserAdminAddAuditMessage_clicked();
+    void on_m_plainTextEditUserAdminMessage_textChanged();
+
+private:
+    // The login's steps: the password change of an expired or missing
+    // password, and what an accepted login sets up.
+    bool ChangeLoginPassword(int index);
+    void AcceptLogin(int index);
+    // False, after telling the user, when the logged-in user is no administrator.
+    bool CheckUserAdminRight();
+    // The selected row when it is a user (not a removed one), else -1.
+    int SelectedUserRow() const;
+    // Saves the tab's fields into the selected user with change applied on
+    // top; a refusal is shown and the tab shows the stored record again.
+    bool WriteBackUA(const std::function<void(struct userStruct &)> &change);
+    void AccessBoxClicked(class QCheckBox *box, bool checked, const QString &level);
+    void ActiveClicked(bool yes);
+    void CommitUserAdminPassword();
 };

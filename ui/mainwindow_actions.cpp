@@ -12,6 +12,7 @@
 #include "app/version.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
 #include "platform/prompter.h"
 #include "settings/csettings.h"
 #include "ui/cwebpage.h"
@@ -262,6 +263,8 @@ void MainWindow::ShowAutoTab(int autoSetTab)
 
 void MainWindow::AddStrInAuditTrail(const QString &text)
 {
-    if (m_mainApp->m_userAdmin)
-        m_mainApp->m_userAdmin->AddMessageInAuditTrail(text);
+    if (!m_mainApp->m_userAdmin)
+        return;
+    m_mainApp->m_userAdmin->AddMessageInAuditTrail(text);
+    UpdateUserAdminAudit(Clock::Now().date());
 }

@@ -1,15 +1,745 @@
-// Main window: user administration, template buttons and the about box.
+// Main window: user administration (login and logout, the User / Admin tab,
+// the audit-trail view, backup and restore), template buttons and the about box.
 #include "ui/mainwindow.h"
 
 #include "ui_mainwindow.h"
 
+#include "admin/cuseradmin.h"
+#include "admin/cuseradminnewpass.h"
+#include "admin/cuseradminpass.h"
+#include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/version.h"
+#include "platform/clock.h"
+#include "platform/programend.h"
+#include "platform/prompter.h"
 
-void MainWindow::UserAdminLogin() {}
-void MainWindow::UpdateUAList() {}
-void MainWindow::UpdateUAControls() {}
-void MainWindow::on_m_actionUserAdminBackup_triggered() {}
-void MainWindow::on_m_actionUserAdminRestore_triggered() {}
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <QSignalBlocker>
+
+namespace {
+const QString defaultAdmin = QStringLiteral("korvo");
+const QString newUserName = QStringLiteral("New User");
+const QString expiryFormat = QStringLiteral("hh:mm dd/MM/yyyy");
+constexpr int auditMessageLimit = 512;
+}  // namespace
+
+// --- login ---
+
+void MainWindow::UserAdminLogin()
+{
+    CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (!admin || !admin->m_enabled)
+        return;
+    hide();
+    // Nobody can log in with a users file that could not be read; it is left
+    // as it is for the administrator to restore.
+    if (!admin->IsUsersFileUsable()) {
+        Prompter::Critical(this, admin->ErrorText());
+        ProgramEnd::End(1);
+        return;
+    }
+    for (;;) {
+        QString name, password;
+        {
+            CUserAdminPass dialog;
+            if (Prompter::Instance().Exec(&dialog) != QDialog::Accepted) {
+                ProgramEnd::End(0);
+                return;
+            }
+            name = dialog.userName;
+            password = dialog.password;
+        }
+        int index = admin->CheckUserAdminAccess(name, password);
+        if (index == userAccessRefused) {
+            if (admin->m_users.isEmpty()) {
+                // No record at all: no attempt can ever succeed.
+                Prompter::Critical(this, admin->ErrorText());
+                ProgramEnd::End(1);
+                return;
+            }
+            continue;
+        }
+        if (index == userAccessSetPasswordFirst)
+            index = admin->SearchForUserName(name);
+        if (index < 0 || index >= admin->m_users.size())
+            continue;
+        if (admin->IsPasswordExpired(index) && !ChangeLoginPassword(index))
+            continue;
+        AcceptLogin(index);
+        return;
+    }
+}
+
+// An expired or missing password is changed before the login goes on; false
+// sends the user back to the login dialog with nothing changed.
+bool MainWindow::ChangeLoginPassword(int index)
+{
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    const QString name = admin->m_users.at(index).userName;
+    CUserAdminNewPass dialog(this, name,
+                             [admin, index](const QString &typed) { return admin->CheckUserPassword(index, typed); });
+    if (Prompter::Instance().Exec(&dialog) != QDialog::Accepted)
+        return false;
+    if (!admin->CheckPasswordStyle(dialog.newPassword)) {
+        Prompter::Information(this, CUserAdmin::PasswordRuleText());
+        return false;
+    }
+    if (!admin->ChangeUserPassword(index, dialog.OldPassword(), dialog.newPassword)) {
+        Prompter::Warning(this, admin->ErrorText());
+        return false;
+    }
+    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
+    return true;
+}
+
+void MainWindow::AcceptLogin(int index)
+{
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    admin->SetLoggedUser(index);
+    setWindowTitle(tr("%1 %2 User: %3 (#%4)")
+                       .arg(Version::AppName(), Version::AppVersion(), admin->LoggedUserName(),
+                            QString::number(admin->LoggedUserNumber())));
+    ui->m_tabWidget->setTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin), admin->IsCurrentUserAdmin());
+    ui->m_dateEditUserAdminDate->setDateTime(Clock::Now());
+    admin->UpdateTimeOut();
+    admin->AddMessageInAuditTrail(QStringLiteral("Login"));
+    UpdateUserAdminAudit(Clock::Now().date());
+    UpdateControls();
+    on_m_listWidgetUserAdminList_itemSelectionChanged();
+    show();
+}
+
+bool MainWindow::CheckUserAdminRight()
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (admin && admin->IsCurrentUserAdmin())
+        return true;
+    Prompter::Warning(this, WindowRules::RefusedText());
+    return false;
+}
+
+// --- the User / Admin tab ---
+
+void MainWindow::UpdateUAList()
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    QListWidget *list = ui->m_listWidgetUserAdminList;
+    list->setCurrentRow(-1);
+    list->clear();
+    if (!admin)
+        return;
+    for (const userStruct &user : admin->m_users)
+        list->addItem(user.userName);
+    for (const userStruct &user : admin->m_removedUsers)
+        list->addItem(user.userName + QStringLiteral("-Disable"));
+}
+
+int MainWindow::SelectedUserRow() const
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    return admin && row >= 0 && row < admin->m_users.size() ? row : -1;
+}
+
+void MainWindow::UpdateUAControls()
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (!admin)
+        return;
+    m_updatingUserAdmin = true;
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!ui->m_plainTextEditUserAdminMessage->toPlainText().isEmpty());
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelUAUnlock),
+                            static_cast<QWidget *>(ui->m_radioButtonUserAdminUnlockUser),
+                            static_cast<QWidget *>(ui->m_radioButtonUserAdminUnlockAdmin)})
+        widget->hide();
+    ui->m_lineEditUserAdminTimeOut->setText(QString::number(admin->m_timeOutMinutes));
+
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    const bool selected = row != -1;
+    QLineEdit *texts[] = {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                          ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                          ui->m_lineEditUserAdminPassword2};
+    QCheckBox *boxes[] = {ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+                          ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure};
+    QRadioButton *radios[] = {ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo,
+                              ui->m_radioButtonUserAdminUnlockUser, ui->m_radioButtonUserAdminUnlockAdmin};
+    ui->m_pushButtonUserAdminRemove->setEnabled(selected);
+    for (QWidget *widget : texts)
+        widget->setEnabled(selected);
+    for (QWidget *widget : boxes)
+        widget->setEnabled(selected);
+    for (QWidget *widget : radios)
+        widget->setEnabled(selected);
+    ui->m_comboBoxUserAdminEmployeeNb->setEnabled(selected);
+    ui->m_dateTimeEditUserAdminPassExp->setEnabled(selected);
+    ui->m_spinBoxUserAdminPassDuration->setEnabled(selected);
+    ui->m_comboBoxUserAdminEmployeeNb->clear();
+
+    const int userRow = SelectedUserRow();
+    if (userRow < 0) {
+        if (!selected) {
+            for (QLineEdit *edit : texts)
+                edit->clear();
+            ui->m_dateTimeEditUserAdminPassExp->setDateTime(Clock::Now());
+            ui->m_spinBoxUserAdminPassDuration->setValue(0);
+            for (QCheckBox *box : boxes)
+                box->setChecked(false);
+            for (QRadioButton *radio : radios)
+                radio->setChecked(false);
+        }
+        m_updatingUserAdmin = false;
+        return;
+    }
+
+    const userStruct &user = admin->m_users.at(userRow);
+    ui->m_lineEditUserAdminUserName->setEnabled(user.userName == newUserName);
+    ui->m_lineEditUserAdminUserName->setText(user.userName);
+    ui->m_lineEditUserAdminFirstName->setText(user.firstName);
+    ui->m_lineEditUserAdminLastName->setText(user.lastName);
+    admin->FillEmployeeComboBox(userRow, ui->m_comboBoxUserAdminEmployeeNb);
+    const bool isAdmin = user.flags & userFlagAdmin;
+    ui->m_dateTimeEditUserAdminPassExp->setVisible(!isAdmin);
+    ui->m_labelUserAdminPassExp->setVisible(!isAdmin);
+    ui->m_dateTimeEditUserAdminPassExp->setDateTime(user.accountExpiry);
+    const qint64 days = user.passwordExpiry.isValid() ? Clock::Now().date().daysTo(user.passwordExpiry) : 0;
+    ui->m_spinBoxUserAdminPassDuration->setValue(int(qBound(qint64(0), days, qint64(365))));
+    // An administrator has every level: the other boxes are shown unticked.
+    ui->m_checkBoxUserAdminAccessAdmin->setChecked(isAdmin);
+    ui->m_checkBoxUserAdminAccessViewer->setChecked(!isAdmin && (user.flags & userFlagViewer));
+    ui->m_checkBoxUserAdminAccessDownload->setChecked(!isAdmin && (user.flags & userFlagDownload));
+    ui->m_checkBoxUserAdminAccessConfigure->setChecked(!isAdmin && (user.flags & userFlagConfigure));
+    const bool active = user.flags & userFlagActive;
+    ui->m_radioButtonUserAdminActiveYes->setChecked(active);
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!active);
+    const bool unlockByAdmin = user.flags & userFlagUnlockByAdmin;
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(unlockByAdmin);
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(!unlockByAdmin);
+    ui->m_pushButtonUserAdminNew->setEnabled(admin->CheckForCurrentUserIntegrity(userRow));
+    m_updatingUserAdmin = false;
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    if (!admin || row == -1)
+        return;
+    if (row < admin->m_users.size()) {
+        UpdateUAControls();
+        // Stored passwords are never shown; a new one is typed into both fields.
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        const bool removable = admin->m_users.at(row).userName != defaultAdmin && row != admin->m_loggedUser;
+        ui->m_pushButtonUserAdminRemove->setEnabled(removable);
+        return;
+    }
+    // A removed user can only be deleted for good.
+    m_updatingUserAdmin = true;
+    QLineEdit *texts[] = {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                          ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                          ui->m_lineEditUserAdminPassword2};
+    for (QLineEdit *edit : texts) {
+        edit->clear();
+        edit->setEnabled(false);
+    }
+    ui->m_comboBoxUserAdminEmployeeNb->clear();
+    ui->m_comboBoxUserAdminEmployeeNb->setEnabled(false);
+    ui->m_dateTimeEditUserAdminPassExp->hide();
+    ui->m_labelUserAdminPassExp->hide();
+    ui->m_spinBoxUserAdminPassDuration->clear();
+    ui->m_spinBoxUserAdminPassDuration->setEnabled(false);
+    for (QCheckBox *box : {ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+                           ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure}) {
+        box->setChecked(false);
+        box->setEnabled(false);
+    }
+    for (QRadioButton *radio : {ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo}) {
+        radio->setChecked(false);
+        radio->setEnabled(false);
+    }
+    ui->m_pushButtonUserAdminRemove->setEnabled(true);
+    m_updatingUserAdmin = false;
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &) {}
+
+bool MainWindow::PopulateSelectedUA() { return WriteBackUA({}); }
+
+bool MainWindow::WriteBackUA(const std::function<void(userStruct &)> &change)
+{
+    CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || !admin || row < 0)
+        return false;
+    QLineEdit *password = ui->m_lineEditUserAdminPassword;
+    QLineEdit *password2 = ui->m_lineEditUserAdminPassword2;
+    if (!password->text().isEmpty() && !password2->text().isEmpty() && password->text() != password2->text()) {
+        password->clear();
+        password2->clear();
+        Prompter::Instance().Message(this, QMessageBox::Warning, tr("Warning!\n\nPassword incorrect, please retry..."),
+                                     QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    // Passwords never travel with the record: they change only through
+    // SetUserPassword.
+    userStruct record = admin->m_users.at(row);
+    record.userName = ui->m_lineEditUserAdminUserName->text();
+    record.firstName = ui->m_lineEditUserAdminFirstName->text();
+    record.lastName = ui->m_lineEditUserAdminLastName->text();
+    record.accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
+    record.passwordExpiry = Clock::Now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
+    quint16 flags = 0;
+    if (ui->m_checkBoxUserAdminAccessAdmin->isChecked())
+        flags |= userFlagAdmin;
+    if (ui->m_checkBoxUserAdminAccessViewer->isChecked())
+        flags |= userFlagViewer;
+    if (ui->m_checkBoxUserAdminAccessDownload->isChecked())
+        flags |= userFlagDownload;
+    if (ui->m_checkBoxUserAdminAccessConfigure->isChecked())
+        flags |= userFlagConfigure;
+    if (ui->m_radioButtonUserAdminActiveYes->isChecked())
+        flags |= userFlagActive;
+    if (ui->m_radioButtonUserAdminUnlockAdmin->isChecked())
+        flags |= userFlagUnlockByAdmin;
+    record.flags = flags;
+    if (change)
+        change(record);
+    const bool saved = admin->UpdateUser(row, record);
+    if (!saved)
+        Prompter::Warning(this, admin->ErrorText());
+    if (QListWidgetItem *item = ui->m_listWidgetUserAdminList->item(row))
+        item->setText(admin->m_users.at(row).userName);
+    UpdateUAControls();
+    return saved;
+}
+
+void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    QLineEdit *field = ui->m_lineEditUserAdminUserName;
+    const QString stored = admin->m_users.at(row).userName;
+    const QString typed = field->text();
+    if (typed.isEmpty()) {
+        field->setText(stored);
+        return;
+    }
+    if (!CheckUserAdminRight())
+        return;
+    if (typed == stored) {
+        PopulateSelectedUA();
+        return;
+    }
+    // Only a record still being created is named here; "korvo" and every
+    // finished user keep their names.
+    if (stored != newUserName) {
+        field->setText(stored);
+        return;
+    }
+    if (admin->SearchForUserName(typed) != -1) {
+        field->clear();
+        Prompter::Warning(this, tr("This user name is taken: ") + typed);
+        return;
+    }
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(QStringLiteral("User: ") + stored + QStringLiteral(" Change user name: ") + stored
+                           + QStringLiteral("-->") + typed);
+}
+
+void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
+    const QString typed = ui->m_lineEditUserAdminFirstName->text();
+    if (typed == before.firstName || !CheckUserAdminRight())
+        return;
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change first name: ")
+                           + before.firstName + QStringLiteral("-->") + typed);
+}
+
+void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
+    const QString typed = ui->m_lineEditUserAdminLastName->text();
+    if (typed == before.lastName || !CheckUserAdminRight())
+        return;
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change last name: ")
+                           + before.lastName + QStringLiteral("-->") + typed);
+}
+
+// A password is set once both fields hold the same text that meets the rule;
+// the fields are emptied afterwards, so each new password is one change.
+void MainWindow::CommitUserAdminPassword()
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    QLineEdit *password = ui->m_lineEditUserAdminPassword;
+    QLineEdit *password2 = ui->m_lineEditUserAdminPassword2;
+    const QString typed = password->text();
+    if (typed.isEmpty() || password2->text().isEmpty())
+        return;
+    if (typed != password2->text()) {
+        PopulateSelectedUA();  // warns and empties both
+        return;
+    }
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    if (!admin->CheckPasswordStyle(typed)) {
+        password->clear();
+        password2->clear();
+        Prompter::Information(this, CUserAdmin::PasswordRuleText());
+        return;
+    }
+    const QString name = admin->m_users.at(row).userName;
+    password->clear();
+    password2->clear();
+    if (!admin->SetUserPassword(row, typed)) {
+        Prompter::Warning(this, admin->ErrorText());
+        UpdateUAControls();
+        return;
+    }
+    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
+    UpdateUAControls();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_editingFinished() { CommitUserAdminPassword(); }
+
+void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString &text)
+{
+    if (text.isEmpty())
+        ui->m_lineEditUserAdminPassword2->clear();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished() { CommitUserAdminPassword(); }
+
+void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
+{
+    const int row = SelectedUserRow();
+    const int number = ui->m_comboBoxUserAdminEmployeeNb->currentIndex();
+    if (m_updatingControls || m_updatingUserAdmin || row < 0 || number < 0)
+        return;
+    const QString stored = m_mainApp->m_userAdmin->m_users.at(row).employeeNumber;
+    if (number == CUserAdmin::EmployeeNumber(stored))
+        return;
+    if (!CheckUserAdminRight()) {
+        UpdateUAControls();
+        return;
+    }
+    if (WriteBackUA([number](userStruct &record) { record.employeeNumber = QString::number(number); }))
+        AddStrInAuditTrail(QStringLiteral("Change employee number: %1 --> %2").arg(stored).arg(number));
+}
+
+void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime)
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
+    if (!CheckUserAdminRight()) {
+        UpdateUAControls();
+        return;
+    }
+    if (dateTime <= Clock::Now()) {
+        // An account cannot expire in the past: the editor goes back to now.
+        m_updatingUserAdmin = true;
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(Clock::Now());
+        m_updatingUserAdmin = false;
+        return;
+    }
+    if (dateTime == before.accountExpiry) {
+        PopulateSelectedUA();
+        return;
+    }
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change expiration date: ")
+                           + before.accountExpiry.toString(expiryFormat) + QStringLiteral("-->")
+                           + dateTime.toString(expiryFormat));
+}
+
+void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    if (!CheckUserAdminRight()) {
+        UpdateUAControls();
+        return;
+    }
+    const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password duration: ")
+                           + QString::number(days) + QStringLiteral(" days"));
+}
+
+void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    if (!CheckUserAdminRight()) {
+        UpdateUAControls();
+        return;
+    }
+    QCheckBox *boxes[] = {ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+                          ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure};
+    if (!checked && std::none_of(std::begin(boxes), std::end(boxes), [](QCheckBox *b) { return b->isChecked(); })) {
+        // A user keeps at least one level.
+        box->setChecked(true);
+        return;
+    }
+    // Administrator and the single levels exclude each other.
+    if (box != ui->m_checkBoxUserAdminAccessAdmin)
+        ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
+    const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change %1 access level: ").arg(level)
+                           + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable")));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessAdmin, checked, QStringLiteral("admin"));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessViewer, checked, QStringLiteral("viewer"));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessDownload_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessDownload, checked, QStringLiteral("download"));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessConfigure, checked, QStringLiteral("configure"));
+}
+
+// The clicked button has toggled; the pair always shows opposite states. A
+// click on the state already stored changes nothing.
+void MainWindow::ActiveClicked(bool yes)
+{
+    const int row = SelectedUserRow();
+    if (m_updatingUserAdmin || row < 0)
+        return;
+    const userStruct &user = m_mainApp->m_userAdmin->m_users.at(row);
+    const bool active = user.flags & userFlagActive;
+    if (active == yes || !CheckUserAdminRight()) {
+        UpdateUAControls();
+        return;
+    }
+    const QString name = user.userName;
+    ui->m_radioButtonUserAdminActiveYes->setChecked(yes);
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!yes);
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: ")
+                           + (yes ? QStringLiteral("Yes") : QStringLiteral("No")));
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked() { ActiveClicked(true); }
+void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked() { ActiveClicked(false); }
+
+void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
+{
+    if (m_updatingUserAdmin || SelectedUserRow() < 0)
+        return;
+    if (!CheckUserAdminRight()) {
+        UpdateUAControls();
+        return;
+    }
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(!ui->m_radioButtonUserAdminUnlockUser->isChecked());
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
+{
+    if (m_updatingUserAdmin || SelectedUserRow() < 0)
+        return;
+    if (!CheckUserAdminRight()) {
+        UpdateUAControls();
+        return;
+    }
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(!ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_pushButtonUserAdminNew_clicked()
+{
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    if (!admin->CreateUA(newUserName))
+        Prompter::Warning(this, admin->ErrorText());
+    UpdateUAList();
+    const int last = admin->m_users.size() - 1;
+    const bool created = last >= 0 && admin->m_users.at(last).userName == newUserName;
+    if (created)
+        ui->m_listWidgetUserAdminList->setCurrentRow(last);
+    UpdateUAControls();
+    if (created)
+        AddStrInAuditTrail(QStringLiteral("Add new user"));
+}
+
+void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
+{
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    if (row == -1 || !CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    const int active = admin->m_users.size();
+    if (row >= active + admin->m_removedUsers.size())
+        return;
+    const bool removedRow = row >= active;
+    const QString name = removedRow ? admin->m_removedUsers.at(row - active).userName : admin->m_users.at(row).userName;
+    if (admin->RemoveUser(row))
+        AddStrInAuditTrail((removedRow ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: "))
+                           + name);
+    else
+        Prompter::Warning(this, admin->ErrorText());
+    UpdateUAList();
+    UpdateUAControls();
+}
+
+void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
+{
+    CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (m_updatingUserAdmin || !admin)
+        return;
+    QLineEdit *field = ui->m_lineEditUserAdminTimeOut;
+    bool number = false;
+    const int minutes = field->text().trimmed().toInt(&number);
+    if (minutes == admin->m_timeOutMinutes && number) {
+        field->setText(QString::number(minutes));
+        return;
+    }
+    // Bad input never switches the automatic logout off.
+    if (!number || minutes < 1 || !CheckUserAdminRight()) {
+        field->setText(QString::number(admin->m_timeOutMinutes));
+        return;
+    }
+    if (!admin->SetTimeOutMinutes(minutes)) {
+        Prompter::Warning(this, admin->ErrorText());
+        field->setText(QString::number(admin->m_timeOutMinutes));
+        return;
+    }
+    if (!m_mainApp->m_file->SaveSettingChecked(&m_mainApp->m_settings))
+        Prompter::Warning(this, tr("The settings could not be saved."));
+    AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));
+}
+
+// --- audit view ---
+
+void MainWindow::UpdateUserAdminAudit(const QDate &date)
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (!admin)
+        return;
+    QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
+    view->setPlainText(admin->ReadAudit(date));
+    view->ensureCursorVisible();
+    view->setCenterOnScroll(true);
+    QScrollBar *bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum() - 10);
+}
+
+void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime)
+{
+    UpdateUserAdminAudit(dateTime.date());
+}
+
+void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+{
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
+    if (!admin->AddMessageInAuditTrail(QStringLiteral("Message: ") + message->toPlainText())) {
+        Prompter::Warning(this, admin->ErrorText());
+        return;
+    }
+    UpdateUserAdminAudit(Clock::Now().date());
+    message->clear();
+}
+
+void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+{
+    QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
+    const int length = message->document()->characterCount() - 1;  // without the closing paragraph mark
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(length > 0);
+    if (length <= auditMessageLimit)
+        return;
+    // What goes over the limit is taken before the cursor (the characters just
+    // typed or pasted), the rest from the end.
+    QTextCursor cursor = message->textCursor();
+    const int excess = length - auditMessageLimit;
+    const int before = qMin(excess, cursor.position());
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, before);
+    cursor.removeSelectedText();
+    if (excess > before) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess - before);
+        cursor.removeSelectedText();
+    }
+}
+
+void MainWindow::on_m_actionUserAdminBackup_triggered()
+{
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    m_mainApp->GetSystemNetworkInterface();
+    AddStrInAuditTrail(QStringLiteral("Backup Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress
+                       + QStringLiteral(")"));
+    const QString folder =
+        Prompter::Instance().ExistingDirectory(this, tr("%1 Backup Destination Path").arg(Version::AppName()), QString());
+    if (folder.isEmpty())
+        return;
+    if (admin->Backup(folder))
+        Prompter::Information(this, tr("Backup done.\n") + folder + tr("\nSuccess"));
+    else
+        Prompter::Warning(this, tr("Backup Failed.\nError") + QLatin1Char('\n') + admin->ErrorText());
+}
+
+void MainWindow::on_m_actionUserAdminRestore_triggered()
+{
+    if (!CheckUserAdminRight())
+        return;
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    m_mainApp->GetSystemNetworkInterface();
+    AddStrInAuditTrail(QStringLiteral("Restore Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress
+                       + QStringLiteral(")"));
+    const QString folder =
+        Prompter::Instance().ExistingDirectory(this, tr("%1 Restore Path").arg(Version::AppName()), QString());
+    if (folder.isEmpty())
+        return;
+    if (!admin->Restore(folder)) {
+        Prompter::Warning(this, tr("Restore Failed.\nError") + QLatin1Char('\n') + admin->ErrorText());
+        return;
+    }
+    Prompter::Information(this, tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
+    // The restored users take effect at the next start.
+    close();
+    ProgramEnd::End(0);
+}
 
 void MainWindow::UpdateTemplateButton(int) {}
 void MainWindow::on_m_actionAbout_triggered() {}

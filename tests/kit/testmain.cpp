@@ -1,6 +1,7 @@
 #include "kit/testmain.h"
 
 #include "platform/opener.h"
+#include "platform/programend.h"
 #include "platform/settingsstore.h"
 
 #include <QDir>
@@ -70,8 +71,15 @@ QList<QUrl> &OpenedUrls()
     return urls;
 }
 
+QList<int> &EndStatuses()
+{
+    static QList<int> statuses;
+    return statuses;
+}
+
 void InstallSeams()
 {
+    ProgramEnd::SetHandler([](int status) { EndStatuses() << status; });
     Prompter::Install(&Prompts());
     Opener::SetHandler([](const QUrl &url) {
         OpenedUrls() << url;

@@ -5,6 +5,7 @@
 #include "kit/testprompter.h"
 
 #include <QApplication>
+#include <QList>
 #include <QVariantMap>
 #include <QTest>
 
@@ -16,6 +17,9 @@ void PrepareEnvironment();
 void InstallSeams();
 // The temporary home folder of this run.
 QString Home();
+// Statuses the program asked to end with since the last clear; the process
+// itself never ends.
+QList<int> &EndStatuses();
 // Empties the settings store and writes values into its group "Settings".
 void ReplaceStoredSettings(const QVariantMap &values);
 }  // namespace TestKit

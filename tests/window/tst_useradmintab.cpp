@@ -1,0 +1,384 @@
+// The User / Admin tab: each field operation with its audit line, New and
+// Remove, the taken-name, mismatch and rule boxes, the time-out field, the
+// administrator right in every handler, and a failed save.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include "ui/windowrules.h"
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+const QString rule =
+    QStringLiteral("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
+const QString mismatch = QStringLiteral("Warning!\n\nPassword incorrect, please retry...");
+
+void Finish(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+}  // namespace
+
+class TestUserAdminTab : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    Ui::MainWindow *Form() const { return m_window->ui; }
+    CUserAdmin *Admin() const { return m_window->m_mainApp->m_userAdmin; }
+    QStringList Audit() const { return AuditMessages(Admin(), Clock::Now().date()); }
+
+    void LogIn(const QString &name, const QString &password)
+    {
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        AnswerLogin(name, password);
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->LoggedUserName(), name);
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_tabUserAdmin);
+        TestKit::Prompts().Clear();
+    }
+    void Select(int row)
+    {
+        Form()->m_listWidgetUserAdminList->setCurrentRow(row);
+        QCOMPARE(Form()->m_listWidgetUserAdminList->currentRow(), row);
+    }
+
+    // One operation of the tab on the selected user, as a user makes it.
+    void Operate(const QString &op)
+    {
+        Ui::MainWindow *f = Form();
+        if (op == QLatin1String("first name"))
+            Finish(f->m_lineEditUserAdminFirstName, QStringLiteral("Anna"));
+        else if (op == QLatin1String("first name unchanged"))
+            Finish(f->m_lineEditUserAdminFirstName, QStringLiteral("Firstmaria"));
+        else if (op == QLatin1String("last name"))
+            Finish(f->m_lineEditUserAdminLastName, QStringLiteral("Berg"));
+        else if (op.startsWith(QLatin1String("password "))) {
+            const QStringList texts = op.mid(9).split(QLatin1Char('/'));
+            Finish(f->m_lineEditUserAdminPassword, texts.at(0));
+            Finish(f->m_lineEditUserAdminPassword2, texts.at(1));
+        } else if (op.startsWith(QLatin1String("employee ")))
+            f->m_comboBoxUserAdminEmployeeNb->setCurrentIndex(op.mid(9).toInt());
+        else if (op == QLatin1String("expiry later"))
+            f->m_dateTimeEditUserAdminPassExp->setDateTime(QDateTime(QDate(2027, 1, 2), QTime(8, 30)));
+        else if (op == QLatin1String("expiry past"))
+            f->m_dateTimeEditUserAdminPassExp->setDateTime(now.addDays(-1));
+        else if (op == QLatin1String("days 30"))
+            f->m_spinBoxUserAdminPassDuration->setValue(30);
+        else if (op == QLatin1String("click viewer"))
+            f->m_checkBoxUserAdminAccessViewer->click();
+        else if (op == QLatin1String("click download"))
+            f->m_checkBoxUserAdminAccessDownload->click();
+        else if (op == QLatin1String("click configure"))
+            f->m_checkBoxUserAdminAccessConfigure->click();
+        else if (op == QLatin1String("click admin"))
+            f->m_checkBoxUserAdminAccessAdmin->click();
+        else if (op == QLatin1String("click no"))
+            f->m_radioButtonUserAdminActiveNo->click();
+        else if (op == QLatin1String("click yes"))
+            f->m_radioButtonUserAdminActiveYes->click();
+        else if (op == QLatin1String("new"))
+            m_window->on_m_pushButtonUserAdminNew_clicked();
+        else if (op == QLatin1String("remove"))
+            m_window->on_m_pushButtonUserAdminRemove_clicked();
+        else if (op == QLatin1String("time out 5"))
+            Finish(f->m_lineEditUserAdminTimeOut, QStringLiteral("5"));
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown operation ") + op));
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init() { Clock::SetNow(now); }
+    void cleanup() { m_window.reset(); }
+
+    void listAndSelection()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QListWidget *list = Form()->m_listWidgetUserAdminList;
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->item(4)->text(), QStringLiteral("gone-Disable"));
+        // korvo: neither removable nor renamable.
+        Select(0);
+        QVERIFY(!Form()->m_pushButtonUserAdminRemove->isEnabled());
+        QVERIFY(!Form()->m_lineEditUserAdminUserName->isEnabled());
+        QVERIFY(Form()->m_pushButtonUserAdminNew->isEnabled());
+        QVERIFY(Form()->m_checkBoxUserAdminAccessAdmin->isChecked());
+        QVERIFY(!Form()->m_dateTimeEditUserAdminPassExp->isVisible());
+        // Stored passwords are never shown.
+        Select(1);
+        QVERIFY(Form()->m_lineEditUserAdminPassword->text().isEmpty());
+        QVERIFY(Form()->m_lineEditUserAdminPassword2->text().isEmpty());
+        QCOMPARE(Form()->m_lineEditUserAdminFirstName->text(), QStringLiteral("Firstmaria"));
+        QCOMPARE(Form()->m_comboBoxUserAdminEmployeeNb->currentIndex(), 7);
+        QCOMPARE(Form()->m_spinBoxUserAdminPassDuration->value(), 0);  // due today
+        QVERIFY(Form()->m_checkBoxUserAdminAccessViewer->isChecked());
+        QVERIFY(Form()->m_radioButtonUserAdminActiveYes->isChecked());
+        QVERIFY(!Form()->m_radioButtonUserAdminActiveNo->isChecked());
+        QVERIFY(Form()->m_pushButtonUserAdminRemove->isEnabled());
+        QVERIFY(Form()->m_dateTimeEditUserAdminPassExp->isVisible());
+        // A removed user: nothing to edit, only Remove.
+        Select(4);
+        QVERIFY(Form()->m_lineEditUserAdminFirstName->text().isEmpty());
+        QVERIFY(!Form()->m_lineEditUserAdminFirstName->isEnabled());
+        QVERIFY(!Form()->m_checkBoxUserAdminAccessViewer->isEnabled());
+        QVERIFY(!Form()->m_radioButtonUserAdminActiveYes->isChecked());
+        QVERIFY(Form()->m_pushButtonUserAdminRemove->isEnabled());
+        QVERIFY(TestKit::Prompts().calls.isEmpty());
+    }
+
+    void fieldOperations_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("first name") << "first name" << QStringList{"User: maria Change first name: Firstmaria-->Anna"}
+                                    << QStringList();
+        QTest::newRow("first name unchanged") << "first name unchanged" << QStringList() << QStringList();
+        QTest::newRow("last name") << "last name" << QStringList{"User: maria Change last name: Lastmaria-->Berg"}
+                                   << QStringList();
+        QTest::newRow("password") << "password Secret1x/Secret1x"
+                                  << QStringList{"User: maria Change password: **** --> ****"} << QStringList();
+        QTest::newRow("password breaks the rule") << "password secret/secret" << QStringList() << QStringList{rule};
+        QTest::newRow("password entries differ") << "password Secret1x/Secret1y" << QStringList()
+                                                 << QStringList{mismatch};
+        QTest::newRow("employee number") << "employee 12" << QStringList{"Change employee number: 7 --> 12"}
+                                         << QStringList();
+        QTest::newRow("employee number unchanged") << "employee 7" << QStringList() << QStringList();
+        QTest::newRow("account expiry")
+            << "expiry later"
+            << QStringList{"User: maria Change expiration date: " + now.addYears(1).toString("hh:mm dd/MM/yyyy")
+                           + "-->08:30 02/01/2027"}
+            << QStringList();
+        QTest::newRow("account expiry in the past") << "expiry past" << QStringList() << QStringList();
+        QTest::newRow("password days") << "days 30" << QStringList{"User: maria Change password duration: 30 days"}
+                                       << QStringList();
+        QTest::newRow("unticking the only level") << "click viewer" << QStringList() << QStringList();
+        QTest::newRow("download on") << "click download"
+                                     << QStringList{"User: maria Change download access level: Enable"}
+                                     << QStringList();
+        QTest::newRow("configure on") << "click configure"
+                                      << QStringList{"User: maria Change configure access level: Enable"}
+                                      << QStringList();
+        QTest::newRow("administrator on") << "click admin"
+                                          << QStringList{"User: maria Change admin access level: Enable"}
+                                          << QStringList();
+        QTest::newRow("active: No") << "click no" << QStringList{"User: maria Change active: No"} << QStringList();
+        QTest::newRow("active: Yes already ticked") << "click yes" << QStringList() << QStringList();
+    }
+    void fieldOperations()
+    {
+        QFETCH(QString, op);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, messages);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        const userStruct before = Admin()->m_users.at(1);
+        const QStringList auditBefore = Audit();
+        Operate(op);
+        QCOMPARE(TestKit::Prompts().Texts(), messages);
+        QCOMPARE(Audit().mid(auditBefore.size()), lines);
+
+        // What the record holds now, as the users file gives it at the next start.
+        CUserAdmin *admin = Admin();
+        QVERIFY(admin->LoadUA(admin->m_usersFile));
+        const userStruct &after = admin->m_users.at(1);
+        QCOMPARE(after.firstName, op == "first name" ? QStringLiteral("Anna") : before.firstName);
+        QCOMPARE(after.lastName, op == "last name" ? QStringLiteral("Berg") : before.lastName);
+        QCOMPARE(after.employeeNumber, op == "employee 12" ? QStringLiteral("12") : before.employeeNumber);
+        QCOMPARE(admin->CheckUserPassword(1, QStringLiteral("Secret1x")), op == "password Secret1x/Secret1x");
+        QCOMPARE(admin->CheckUserPassword(1, QStringLiteral("Maria1pw")), op != "password Secret1x/Secret1x");
+        QCOMPARE(after.previousPassword, before.previousPassword);
+        QCOMPARE(after.accountExpiry, op == "expiry later" ? QDateTime(QDate(2027, 1, 2), QTime(8, 30))
+                                                           : before.accountExpiry);
+        QCOMPARE(after.passwordExpiry, op == "days 30" ? now.date().addDays(30) : before.passwordExpiry);
+        quint16 flags = before.flags;
+        if (op == "click download")
+            flags |= userFlagDownload;
+        if (op == "click configure")
+            flags |= userFlagConfigure;
+        if (op == "click admin")
+            flags |= userFlagAdmin;
+        if (op == "click no")
+            flags &= ~userFlagActive;
+        QCOMPARE(after.flags, flags);
+        // Both password fields are empty afterwards, and the screen shows the record.
+        QVERIFY(Form()->m_lineEditUserAdminPassword->text().isEmpty());
+        QVERIFY(Form()->m_lineEditUserAdminPassword2->text().isEmpty());
+        // An administrator is shown with the single levels unticked.
+        QCOMPARE(Form()->m_checkBoxUserAdminAccessViewer->isChecked(),
+                 bool(flags & userFlagViewer) && !(flags & userFlagAdmin));
+        QCOMPARE(Form()->m_radioButtonUserAdminActiveNo->isChecked(), !(flags & userFlagActive));
+        if (op == "expiry past")
+            QCOMPARE(Form()->m_dateTimeEditUserAdminPassExp->dateTime(), now);
+    }
+
+    void viewerUnticksAdministrator()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(2);
+        Operate(QStringLiteral("click admin"));
+        Operate(QStringLiteral("click viewer"));
+        QVERIFY(!Form()->m_checkBoxUserAdminAccessAdmin->isChecked());
+        QVERIFY(Form()->m_checkBoxUserAdminAccessViewer->isChecked());
+        QCOMPARE(Admin()->m_users.at(2).flags & (userFlagAdmin | userFlagViewer), int(userFlagViewer));
+        QCOMPARE(Audit().mid(1), QStringList({"User: tom Change admin access level: Enable",
+                                              "User: tom Change viewer access level: Enable"}));
+    }
+
+    void daysFromTheFirstOfMarch()
+    {
+        Clock::SetNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(2);
+        Operate(QStringLiteral("days 30"));
+        QCOMPARE(Admin()->m_users.at(2).passwordExpiry, QDate(2027, 3, 31));
+        QCOMPARE(Form()->m_spinBoxUserAdminPassDuration->value(), 30);
+    }
+
+    void newAndRemove()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QListWidget *list = Form()->m_listWidgetUserAdminList;
+        Select(0);
+        Operate(QStringLiteral("new"));
+        QCOMPARE(list->currentRow(), 4);
+        QCOMPARE(list->item(4)->text(), QStringLiteral("New User"));
+        QVERIFY(!Form()->m_pushButtonUserAdminNew->isEnabled());  // finish this one first
+        QVERIFY(Form()->m_lineEditUserAdminUserName->isEnabled());
+        QCOMPARE(Admin()->m_users.at(4).employeeNumber, QStringLiteral("1"));
+
+        // A removed user's name is taken.
+        Finish(Form()->m_lineEditUserAdminUserName, QStringLiteral("gone"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"This user name is taken: gone"});
+        QCOMPARE(Admin()->m_users.at(4).userName, QStringLiteral("New User"));
+        Finish(Form()->m_lineEditUserAdminUserName, QStringLiteral("zed"));
+        QCOMPARE(list->item(4)->text(), QStringLiteral("zed"));
+        QCOMPARE(Admin()->m_users.at(4).userName, QStringLiteral("zed"));
+
+        // tom is removed, then deleted for good.
+        Select(2);
+        Operate(QStringLiteral("remove"));
+        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("tom-Disable"));
+        Select(list->count() - 1);
+        QVERIFY(Form()->m_pushButtonUserAdminRemove->isEnabled());
+        Operate(QStringLiteral("remove"));
+        QCOMPARE(Admin()->SearchForUserName(QStringLiteral("tom")), -1);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY(!list->item(i)->text().startsWith(QStringLiteral("tom")));
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        QCOMPARE(Admin()->SearchForUserName(QStringLiteral("tom")), -1);
+
+        // korvo, who is also logged in, stays.
+        Select(0);
+        Operate(QStringLiteral("remove"));
+        QCOMPARE(Admin()->m_users.at(0).userName, QStringLiteral("korvo"));
+        QCOMPARE(Audit().mid(1), QStringList({"Add new user", "User: New User Change user name: New User-->zed",
+                                              "Remove user: tom", "Remove diabled user: tom"}));
+    }
+
+    void timeOut_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("5") << "5" << 5 << QStringList{"Change time out: 5 min"};
+        QTest::newRow("unchanged") << "3" << 3 << QStringList();
+        QTest::newRow("0") << "0" << 3 << QStringList();
+        QTest::newRow("negative") << "-2" << 3 << QStringList();
+        QTest::newRow("not a number") << "abc" << 3 << QStringList();
+        QTest::newRow("empty") << "" << 3 << QStringList();
+    }
+    void timeOut()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, minutes);
+        QFETCH(QStringList, lines);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Finish(Form()->m_lineEditUserAdminTimeOut, typed);
+        QCOMPARE(Admin()->m_timeOutMinutes, minutes);
+        QCOMPARE(Admin()->m_timeOutCountdown, minutes * 60);
+        QCOMPARE(m_window->m_mainApp->m_settings.UserAdminLogoutTime, minutes);
+        QCOMPARE(Form()->m_lineEditUserAdminTimeOut->text(), QString::number(minutes));
+        QCOMPARE(Audit().mid(1), lines);
+        QVERIFY(TestKit::Prompts().calls.isEmpty());
+    }
+
+    void nonAdministratorRefused_data()
+    {
+        QTest::addColumn<QString>("op");
+        for (const char *op : {"first name", "last name", "password Secret1x/Secret1x", "employee 12",
+                               "expiry later", "days 30", "click download", "click admin", "click no", "new",
+                               "remove", "time out 5"})
+            QTest::newRow(op) << QString::fromLatin1(op);
+    }
+    void nonAdministratorRefused()
+    {
+        QFETCH(QString, op);
+        // tom may view only; the tab is disabled for him, but every handler
+        // checks the right itself.
+        LogIn(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        QTabWidget *tabs = Form()->m_tabWidget;
+        QVERIFY(!tabs->isTabEnabled(tabs->indexOf(Form()->m_tabUserAdmin)));
+        tabs->setTabEnabled(tabs->indexOf(Form()->m_tabUserAdmin), true);
+        Select(1);
+        const QByteArray before = ReadBytes(Admin()->m_usersFile);
+        const QStringList auditBefore = Audit();
+        Operate(op);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{WindowRules::RefusedText()});
+        QCOMPARE(ReadBytes(Admin()->m_usersFile), before);
+        QCOMPARE(Audit(), auditBefore);
+        QCOMPARE(Admin()->m_timeOutMinutes, 3);
+        QCOMPARE(Admin()->m_users.size(), 4);
+    }
+
+    void failedSave()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(1);
+        // The users file cannot be replaced: a folder stands in its place.
+        QVERIFY(QFile::remove(Admin()->m_usersFile));
+        QVERIFY(QDir().mkdir(Admin()->m_usersFile));
+        const QStringList auditBefore = Audit();
+        Operate(QStringLiteral("first name"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(Audit(), auditBefore);
+        QCOMPARE(Admin()->m_users.at(1).firstName, QStringLiteral("Firstmaria"));
+        QCOMPARE(Form()->m_lineEditUserAdminFirstName->text(), QStringLiteral("Firstmaria"));
+        TestKit::Prompts().Clear();
+        Operate(QStringLiteral("password Secret1x/Secret1x"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(Admin()->CheckUserPassword(1, QStringLiteral("Maria1pw")));
+        QCOMPARE(Audit(), auditBefore);
+    }
+
+    void loggedInAdministratorNotRemovable()
+    {
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        Admin()->m_users[2].flags |= userFlagAdmin;
+        QVERIFY(Admin()->SaveUA(Admin()->m_usersFile));
+        AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->m_loggedUser, 2);
+        TestKit::Prompts().Clear();
+        Select(2);
+        QVERIFY(!Form()->m_pushButtonUserAdminRemove->isEnabled());
+        Operate(QStringLiteral("remove"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"The logged-in user cannot be removed."});
+        QCOMPARE(Admin()->m_users.at(2).userName, QStringLiteral("tom"));
+        QCOMPARE(Audit(), QStringList{"Login"});
+        // Another user is.
+        Select(1);
+        QVERIFY(Form()->m_pushButtonUserAdminRemove->isEnabled());
+    }
+};
+
+VEXLO_TEST_MAIN(TestUserAdminTab)
+#include "tst_useradmintab.moc"

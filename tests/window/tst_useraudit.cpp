@@ -1,0 +1,229 @@
+// The audit-trail view, Add message, and the Backup and Restore actions of the
+// main window.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include "ui/windowrules.h"
+
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+}
+
+class TestUserAudit : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    Ui::MainWindow *Form() const { return m_window->ui; }
+    CUserAdmin *Admin() const { return m_window->m_mainApp->m_userAdmin; }
+    QStringList Audit() const { return AuditMessages(Admin(), Clock::Now().date()); }
+    QString MacLine(const char *what) const
+    {
+        return QString::fromLatin1(what) + QStringLiteral(" Audit Trail: (MAC:") + m_window->m_mainApp->m_netHardwareAddress
+               + QStringLiteral(")");
+    }
+
+    void LogIn(const QString &name, const QString &password)
+    {
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        AnswerLogin(name, password);
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->LoggedUserName(), name);
+        TestKit::Prompts().Clear();
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init() { Clock::SetNow(now); }
+    void cleanup() { m_window.reset(); }
+
+    void viewShowsTodayAfterEachLine()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        // Yesterday's trail.
+        Clock::SetNow(now.addDays(-1));
+        QVERIFY(Admin()->AddMessageInAuditTrail(QStringLiteral("yesterday's line")));
+        Clock::SetNow(now);
+        QPlainTextEdit *view = Form()->m_plainTextEditUserAdminAudit;
+        Form()->m_dateEditUserAdminDate->setDate(now.date().addDays(-1));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("yesterday's line")));
+        QVERIFY(!view->toPlainText().contains(QStringLiteral("Login")));
+        m_window->AddStrInAuditTrail(QStringLiteral("a line of today"));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("\nLogin\n")));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("a line of today")));
+        QCOMPARE(Form()->m_dateEditUserAdminDate->date(), now.date().addDays(-1));
+        // A day without a trail shows nothing.
+        Form()->m_dateEditUserAdminDate->setDate(now.date().addDays(-10));
+        QVERIFY(view->toPlainText().isEmpty());
+    }
+
+    void addMessage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("line");
+        const QString long600 = QString(500, QLatin1Char('a')) + QString(100, QLatin1Char('b'));
+        const QString first512 = long600.left(512);
+        QTest::newRow("600 characters pasted") << long600 << first512 << "Message: " + first512;
+        QTest::newRow("two lines") << "first line\nsecond line" << "first line\nsecond line"
+                                   << "Message: first line\\nsecond line";
+        QTest::newRow("a line that looks like a header")
+            << "ok\n15/06/26 10:00:00 CEST - User: korvo" << "ok\n15/06/26 10:00:00 CEST - User: korvo"
+            << "Message: ok\\n15/06/26 10:00:00 CEST - User: korvo";
+    }
+    void addMessage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, line);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QPlainTextEdit *message = Form()->m_plainTextEditUserAdminMessage;
+        QPushButton *add = Form()->m_pushButtonUserAdminAddAuditMessage;
+        QVERIFY(!add->isEnabled());
+        message->moveCursor(QTextCursor::End);
+        message->insertPlainText(typed);  // as a paste does
+        QCOMPARE(message->toPlainText(), kept);
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(Audit(), QStringList({"Login", line}));
+        QVERIFY(message->toPlainText().isEmpty());
+        QVERIFY(!add->isEnabled());
+        QVERIFY(Form()->m_plainTextEditUserAdminAudit->toPlainText().contains(line));
+    }
+
+    void typingOverTheLimitDropsTheNewCharacter()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QPlainTextEdit *message = Form()->m_plainTextEditUserAdminMessage;
+        message->setPlainText(QString(512, QLatin1Char('x')));
+        QTextCursor cursor = message->textCursor();
+        cursor.setPosition(10);
+        message->setTextCursor(cursor);
+        message->insertPlainText(QStringLiteral("Y"));
+        QCOMPARE(message->toPlainText(), QString(512, QLatin1Char('x')));
+    }
+
+    void nonAdministratorRefused_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Add message") << "add";
+        QTest::newRow("Backup") << "backup";
+        QTest::newRow("Restore") << "restore";
+    }
+    void nonAdministratorRefused()
+    {
+        QFETCH(QString, action);
+        LogIn(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        QVERIFY(!Form()->m_actionUserAdminBackup->isVisible());
+        QVERIFY(!Form()->m_actionUserAdminRestore->isVisible());
+        QTemporaryDir target;
+        TestKit::Prompts().AnswerFile(target.path());
+        Form()->m_plainTextEditUserAdminMessage->setPlainText(QStringLiteral("hello"));
+        if (action == QLatin1String("add"))
+            m_window->on_m_pushButtonUserAdminAddAuditMessage_clicked();
+        else if (action == QLatin1String("backup"))
+            m_window->on_m_actionUserAdminBackup_triggered();
+        else
+            m_window->on_m_actionUserAdminRestore_triggered();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{WindowRules::RefusedText()});
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("folder")).isEmpty());
+        QCOMPARE(Audit(), QStringList{"Login"});
+        QVERIFY(QDir(target.path()).isEmpty());
+        QVERIFY(TestKit::EndStatuses().isEmpty());
+    }
+
+    void backup_data()
+    {
+        QTest::addColumn<QString>("choice");  // "cancel", "folder", "missing"
+        QTest::addColumn<QString>("message");  // how the box begins
+        QTest::newRow("cancelled") << "cancel" << "";
+        QTest::newRow("success") << "folder" << "Backup done.\n%1\nSuccess";
+        QTest::newRow("target missing") << "missing" << "Backup Failed.\nError\n";
+    }
+    void backup()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, message);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QVERIFY(Form()->m_actionUserAdminBackup->isVisible());
+        QTemporaryDir target;
+        const QString folder = choice == QLatin1String("missing") ? target.path() + QStringLiteral("/nowhere")
+                                                                   : target.path();
+        if (choice != QLatin1String("cancel"))
+            TestKit::Prompts().AnswerFile(folder);
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("folder")),
+                 QStringList{"VexloManager Backup Destination Path"});
+        QCOMPARE(Audit(), QStringList({"Login", MacLine("Backup")}));
+        const QStringList messages = TestKit::Prompts().Texts();
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(QDir(target.path()).isEmpty());
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        if (choice == QLatin1String("folder")) {
+            QCOMPARE(messages.at(0), message.arg(folder));
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("/ua.bin")));
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("/check.txt")));
+        } else {
+            QVERIFY(messages.at(0).startsWith(message));
+            QVERIFY(messages.at(0).size() > message.size());  // the reason follows
+            QVERIFY(!QFileInfo::exists(folder));
+        }
+    }
+
+    void restore()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QTemporaryDir target;
+        TestKit::Prompts().AnswerFile(target.path());
+        Form()->m_actionUserAdminBackup->trigger();
+        TestKit::Prompts().Clear();
+
+        // tom is removed for good after the backup.
+        QVERIFY(Admin()->RemoveUser(2));
+        QVERIFY(Admin()->RemoveUser(Admin()->m_users.size() + 1));
+        QCOMPARE(Admin()->SearchForUserName(QStringLiteral("tom")), -1);
+
+        // A folder without a backup: the reason, nothing else.
+        QTemporaryDir empty;
+        TestKit::Prompts().AnswerFile(empty.path());
+        Form()->m_actionUserAdminRestore->trigger();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().at(0).startsWith(QStringLiteral("Restore Failed.\nError\n")));
+        QVERIFY(TestKit::EndStatuses().isEmpty());
+        QVERIFY(m_window->isVisible());
+        TestKit::Prompts().Clear();
+
+        // Cancelled: the attempt's line only.
+        Form()->m_actionUserAdminRestore->trigger();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Audit().mid(Audit().size() - 2), QStringList({MacLine("Restore"), MacLine("Restore")}));
+
+        TestKit::Prompts().AnswerFile(target.path());
+        Form()->m_actionUserAdminRestore->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{"Restore done.\n" + target.path() + "\nSuccess\nRestart the Application..."});
+        QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
+        QVERIFY(!m_window->isVisible());
+
+        // The next start uses the restored users.
+        m_window.reset();
+        TestKit::Prompts().Clear();
+        TestKit::EndStatuses().clear();
+        AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        m_window = MakeWindow();
+        QCOMPARE(Admin()->LoggedUserName(), QStringLiteral("tom"));
+    }
+};
+
+VEXLO_TEST_MAIN(TestUserAudit)
+#include "tst_useraudit.moc"

@@ -1,0 +1,310 @@
+// The login sequence through the prompter: administration off, the first
+// start of "korvo", password expiry and change, refused attempts, Close, the
+// title, an unusable users file; logout by hand and the automatic logout.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include <QKeyEvent>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+const QString rule =
+    QStringLiteral("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
+const QString changeLine = QStringLiteral(" Change password: **** --> ****");
+
+// One pass of the login per step: "L|name|password" answers the login dialog,
+// "N|old|new|again" the new-password dialog with OK, "C" it with Cancel. The
+// login dialog after the last step is left unanswered: it closes.
+void Queue(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList f = step.split(QLatin1Char('|'));
+        if (f.at(0) == QLatin1String("L"))
+            AnswerLogin(f.at(1), f.at(2));
+        else if (f.at(0) == QLatin1String("N"))
+            AnswerNewPassword(f.at(1), f.at(2), f.at(3));
+        else
+            AnswerNewPassword(QString(), QString(), QString(), false);
+    }
+}
+}  // namespace
+
+class TestUserLogin : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    CUserAdmin *Admin() const { return m_window->m_mainApp->m_userAdmin; }
+    void Tick() { QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection); }
+
+    void MakeWindowWithUsers()
+    {
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init() { Clock::SetNow(now); }
+    void cleanup() { m_window.reset(); }
+
+    void administrationOff()
+    {
+        FreshStart();
+        TestKit::ReplaceStoredSettings({{QStringLiteral("modeUAEnable"), 0},
+                                        {QStringLiteral("flagForceModeUA4Dalvier"), 0},
+                                        {QStringLiteral("appVersion"), QStringLiteral("1.26.14")}});
+        m_window = MakeWindow();
+        QVERIFY(!Admin()->m_enabled);
+        QVERIFY(TestKit::Prompts().calls.isEmpty());
+        QVERIFY(TestKit::EndStatuses().isEmpty());
+        QVERIFY(!m_window->ui->m_actionUserAdminLogout->isVisible());
+        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("VexloManager 1.26.14 for ")));
+    }
+
+    void firstStartKorvoMustChooseAPassword()
+    {
+        FreshStart();
+        // OK with empty entries is no way in; a qualifying password is.
+        Queue({QStringLiteral("L|korvo|"), QStringLiteral("N|||"), QStringLiteral("L|korvo|"),
+               QStringLiteral("N||Korvo1pw|Korvo1pw")});
+        m_window = MakeWindow();
+        CUserAdmin *admin = Admin();
+        QVERIFY(admin->m_enabled);
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")),
+                 QStringList({"CUserAdminPass", "CUserAdminNewPass", "CUserAdminPass", "CUserAdminNewPass"}));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{rule});
+        QVERIFY(TestKit::EndStatuses().isEmpty());
+        QCOMPARE(admin->m_loggedUser, 0);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("VexloManager 1.26.14 User: korvo (#0)"));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(AuditMessages(admin, now.date()), QStringList({"User: korvo" + changeLine, "Login"}));
+        // The typed text is nowhere in the users file, scrambled or not.
+        const QByteArray bytes = ReadBytes(admin->m_usersFile);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!bytes.contains("Korvo1pw"));
+        QVERIFY(!bytes.contains(QByteArray::fromRawData(reinterpret_cast<const char *>(u"Korvo1pw"), 16)));
+        QVERIFY(admin->m_users.at(0).password != QStringLiteral("Korvo1pw"));
+        QCOMPARE(admin->m_users.at(0).passwordExpiry, now.date().addDays(365));
+        // The empty password no longer opens it.
+        QCOMPARE(admin->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessRefused));
+        QCOMPARE(admin->CheckUserAdminAccess(QStringLiteral("korvo"), QStringLiteral("Korvo1pw")), 0);
+    }
+
+    void loginSequence_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("logged");  // empty: the program ended at the login
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("audit");
+        QTest::addColumn<bool>("fileChanged");
+        const QString same = QStringLiteral("The new password must differ from the current and the previous password.");
+        QTest::newRow("expiry tomorrow: not asked")
+            << QStringList{"L|tom|Tom1pw"} << "tom" << "VexloManager 1.26.14 User: tom (#0)" << QStringList()
+            << QStringList{"Login"} << false;
+        QTest::newRow("expiry today: a valid new password")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw|New1pwA|New1pwA"} << "maria"
+            << "VexloManager 1.26.14 User: maria (#7)" << QStringList()
+            << QStringList{"User: maria" + changeLine, "Login"} << true;
+        QTest::newRow("wrong password, then right")
+            << QStringList{"L|tom|tom1pw", "L|tom|Tom1pw"} << "tom" << "VexloManager 1.26.14 User: tom (#0)"
+            << QStringList() << QStringList{"Login"} << false;
+        QTest::newRow("unknown name, inactive user, empty password")
+            << QStringList{"L|nobody|Tom1pw", "L|sleeper|Sleep1pw", "L|tom|"} << "" << "" << QStringList()
+            << QStringList() << false;
+        QTest::newRow("expired: OK with empty entries")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw||"} << "" << "" << QStringList{rule} << QStringList()
+            << false;
+        QTest::newRow("expired: 5 characters")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw|Ab1cd|Ab1cd"} << "" << "" << QStringList{rule}
+            << QStringList() << false;
+        QTest::newRow("expired: wrong old password")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1px|New1pwA|New1pwA"} << "" << "" << QStringList{rule}
+            << QStringList() << false;
+        QTest::newRow("expired: the previous password again")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw|Prev1pw|Prev1pw"} << "" << "" << QStringList{same}
+            << QStringList() << false;
+        QTest::newRow("expired: the current password again")
+            << QStringList{"L|maria|Maria1pw", "N|Maria1pw|Maria1pw|Maria1pw"} << "" << "" << QStringList{same}
+            << QStringList() << false;
+        QTest::newRow("expired: Cancel, then another user")
+            << QStringList{"L|maria|Maria1pw", "C", "L|tom|Tom1pw"} << "tom"
+            << "VexloManager 1.26.14 User: tom (#0)" << QStringList() << QStringList{"Login"} << false;
+        QTest::newRow("Close at once") << QStringList() << "" << "" << QStringList() << QStringList() << false;
+    }
+    void loginSequence()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, logged);
+        QFETCH(QString, title);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, audit);
+        QFETCH(bool, fileChanged);
+        MakeWindowWithUsers();
+        CUserAdmin *admin = Admin();
+        const QByteArray before = ReadBytes(admin->m_usersFile);
+        Queue(steps);
+        m_window->UserAdminLogin();
+
+        QCOMPARE(TestKit::Prompts().Texts(), messages);
+        QCOMPARE(admin->LoggedUserName(), logged);
+        QCOMPARE(AuditMessages(admin, now.date()), audit);
+        QCOMPARE(ReadBytes(admin->m_usersFile) != before, fileChanged);
+        if (logged.isEmpty()) {
+            QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
+            QVERIFY(!m_window->isVisible());
+            return;
+        }
+        QVERIFY(TestKit::EndStatuses().isEmpty());
+        QCOMPARE(m_window->windowTitle(), title);
+        QVERIFY(m_window->isVisible());
+        if (fileChanged) {
+            const userStruct &user = admin->m_users.at(admin->m_loggedUser);
+            QCOMPARE(user.passwordExpiry, now.date().addDays(365));
+            QCOMPARE(admin->CheckUserAdminAccess(logged, QStringLiteral("New1pwA")), admin->m_loggedUser);
+            QVERIFY(PasswordHash::Matches(user.previousPassword, QStringLiteral("Maria1pw")));
+        }
+        // The tab is an administrator's only.
+        QVERIFY(!m_window->ui->m_tabWidget->isTabEnabled(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_tabUserAdmin)));
+    }
+
+    void administratorGetsTheTab()
+    {
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|korvo|Korvo1pw")});
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->m_loggedUser, 0);
+        QVERIFY(m_window->ui->m_tabWidget->isTabEnabled(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_tabUserAdmin)));
+        QVERIFY(m_window->ui->m_actionUserAdminLogout->isVisible());
+        QVERIFY(m_window->ui->m_actionUserAdminBackup->isVisible());
+        QVERIFY(m_window->ui->m_plainTextEditUserAdminAudit->toPlainText().contains(QStringLiteral("\nLogin\n")));
+    }
+
+    void unusableUsersFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("garbage") << QByteArray("not a users file at all");
+        QTest::newRow("short") << QByteArray::fromHex("0000001e0055");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void unusableUsersFile()
+    {
+        QFETCH(QByteArray, bytes);
+        FreshStart();
+        QDir().mkpath(UsersFolder());
+        const QString path = UsersFolder() + QStringLiteral("/.ua.bin");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        AnswerLogin(QStringLiteral("korvo"), QString());
+        m_window = MakeWindow();
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).contains(QDir::toNativeSeparators(path)), qPrintable(messages.at(0)));
+        QVERIFY(messages.at(0).contains(QStringLiteral("\".ua.bin\"")));
+        QCOMPARE(TestKit::EndStatuses(), QList<int>{1});
+        QCOMPARE(ReadBytes(path), bytes);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(Admin()->m_loggedUser, -1);
+    }
+
+    void logoutByHand()
+    {
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->UserAdminLogin();
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("100001"), 0x01));
+        m_window->ui->m_actionUserAdminLogout->trigger();
+        QCOMPARE(Admin()->m_loggedUser, 2);  // the timer does the rest
+        m_window->Timer();  // the login comes up and is closed
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList({"CUserAdminPass", "CUserAdminPass"}));
+        QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
+        QVERIFY(m_window->m_mainApp->m_loggers.isEmpty());
+        QCOMPARE(Admin()->m_loggedUser, -1);
+        QVERIFY(!Admin()->m_logoutRequest);
+        QCOMPARE(AuditMessages(Admin(), now.date()), QStringList({"Login", "Logout"}));
+        QCOMPARE(AuditUsers(Admin(), now.date()).at(1), QStringLiteral("Firsttom Lasttom"));
+    }
+
+    void automaticLogout()
+    {
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->UserAdminLogin();
+        CUserAdmin *admin = Admin();
+        QCOMPARE(admin->m_timeOutMinutes, 3);
+        Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("100001"), 0x01));
+
+        for (int i = 0; i < 179; ++i)
+            Tick();
+        QVERIFY(!admin->m_logoutRequest);
+        // Input anywhere restarts the count.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(m_window.get(), &key);
+        for (int i = 0; i < 179; ++i)
+            Tick();
+        m_window->Timer();
+        QVERIFY(!admin->m_logoutRequest);
+        QCOMPARE(admin->m_loggedUser, 2);
+        Tick();
+        QVERIFY(admin->m_logoutRequest && admin->m_autoLogout);
+
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->Timer();
+        QCOMPARE(admin->m_loggedUser, 2);
+        QVERIFY(!admin->m_logoutRequest && !admin->m_autoLogout);
+        QVERIFY(m_window->m_mainApp->m_loggers.isEmpty());
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList({"CUserAdminPass", "CUserAdminPass"}));
+        QCOMPARE(AuditMessages(admin, now.date()), QStringList({"Login", "Auto Logout", "Login"}));
+        QCOMPARE(AuditUsers(admin, now.date()).at(1), QStringLiteral("Firsttom Lasttom"));
+    }
+
+    void pluggedLoggerReturnsAfterTheNextLogin()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        // q4Lcd memory file: marker 0xAA, family 0x11, status word at 8,
+        // interval at 12, model at 164, serial at 181.
+        Bytes header(512);
+        header.U8(0, 0xAA).U8(1, 0x11).U8(2, 1).U8(3, 1).U32LE(8, 0).U32LE(12, 60);
+        header.Text(164, "d4UveRo", 16).Text(181, "4S000777", 16);
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), header));
+
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->UserAdminLogin();
+        QList<loggerStruct> &loggers = m_window->m_mainApp->m_loggers;
+        Tick();
+        QCOMPARE(loggers.size(), 1);
+        QCOMPARE(loggers.first().serialNumber, QStringLiteral("4S000777"));
+
+        // Nobody is logged in while the login is up: nothing is detected then.
+        m_window->ui->m_actionUserAdminLogout->trigger();
+        bool detectedDuringLogin = true;
+        TestKit::Prompts().AnswerDialog([this, &detectedDuringLogin](QDialog *dialog) {
+            Tick();
+            detectedDuringLogin = !m_window->m_mainApp->m_loggers.isEmpty();
+            Type(dialog, "m_lineEditUserName", QStringLiteral("tom"));
+            Type(dialog, "m_lineEditPassword", QStringLiteral("Tom1pw"));
+            return int(QDialog::Accepted);
+        });
+        m_window->Timer();
+        QVERIFY(!detectedDuringLogin);
+        QCOMPARE(Admin()->m_loggedUser, 2);
+        QVERIFY(loggers.isEmpty());
+        Tick();
+        QCOMPARE(loggers.size(), 1);
+        QCOMPARE(loggers.first().serialNumber, QStringLiteral("4S000777"));
+    }
+};
+
+VEXLO_TEST_MAIN(TestUserLogin)
+#include "tst_userlogin.moc"
