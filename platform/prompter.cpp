@@ -3,6 +3,7 @@
 #include "app/version.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QInputDialog>
 #include <QPushButton>
@@ -69,6 +70,12 @@ QString Prompter::ExistingDirectory(QWidget *parent, const QString &caption, con
 {
     NativeDialogsOff off;
     return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+QColor Prompter::Color(QWidget *parent, const QColor &initial)
+{
+    NativeDialogsOff off;
+    return QColorDialog::getColor(initial, parent);
 }
 
 QString Prompter::Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,

@@ -88,6 +88,11 @@ public:
     void ConfigureLogger(bool automatic);
     void AdjustControls();
     void UpdateTemplateButton(int index);
+    // The screen graph's view of a logger: first visible record, value at the
+    // bottom edge, last visible record, value at the top edge; false without a graph.
+    virtual bool GetCurrentViewCoordinate(const loggerStruct &logger, int view[4]);
+    // Decodes every open record again, in the unit the settings now give.
+    void DecodeAllRecords();
     void UserAdminLogin();
     void UpdateUAList();
     void UpdateUAControls();

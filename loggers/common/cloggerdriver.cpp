@@ -102,3 +102,17 @@ quint16 CLoggerDriver::TreeAlarmWord() const
     const QList<loggerTreeChannel> channels = TreeChannels();
     return channels.isEmpty() ? 0 : channels.first().alarmWord;
 }
+
+bool CLoggerDriver::HasReportRange(int) const
+{
+    return false;
+}
+
+CLoggerDriver::reportRange CLoggerDriver::ReportRange(int) const
+{
+    return reportRange();
+}
+
+void CLoggerDriver::SetReportRange(int, const reportRange &) {}
+
+void CLoggerDriver::ResetReportRange(int) {}

@@ -108,6 +108,24 @@ public:
     // that of its first channel row.
     virtual quint16 TreeAlarmWord() const;
 
+    // --- report graph range (edited on the preferences dialog's PDF page) ---
+    // Time and value range of one report graph channel (0 first, 1 second); the
+    // values are whole units of the display unit.
+    struct reportRange {
+        bool manual = false;  // set by hand or taken from the screen graph
+        QDateTime start;
+        QDateTime end;
+        double high = 0;
+        double low = 0;
+    };
+    // Does the family's report draw this channel with a range of its own? None by default.
+    virtual bool HasReportRange(int channel) const;
+    virtual reportRange ReportRange(int channel) const;
+    virtual void SetReportRange(int channel, const reportRange &range);
+    // A range that is not manual becomes the whole recording and the report's
+    // automatic value axis.
+    virtual void ResetReportRange(int channel);
+
 protected:
     CMainApp *App() const;
     const settingStruct *Settings() const;
