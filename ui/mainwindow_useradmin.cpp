@@ -1,4 +1,4 @@
-// Main window: user administration, template buttons and the about box.
+// Main window: user administration and the about box.
 #include "ui/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -11,5 +11,4 @@ void MainWindow::UpdateUAControls() {}
 void MainWindow::on_m_actionUserAdminBackup_triggered() {}
 void MainWindow::on_m_actionUserAdminRestore_triggered() {}
 
-void MainWindow::UpdateTemplateButton(int) {}
 void MainWindow::on_m_actionAbout_triggered() {}
