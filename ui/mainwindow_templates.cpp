@@ -107,6 +107,10 @@ void MainWindow::UpdateTemplateButton(int index)
                                                                 : QStringLiteral("Ready: Connect a %1...").arg(family));
     }
     m_updatingTemplateButtons = false;
+    // Shown and hidden buttons change the page's minimum width: lay it out again
+    // at once, so that the scroll area never keeps the wider, stale placement.
+    if (QLayout *layout = ui->m_pushButtonTemplate_1->parentWidget()->layout())
+        layout->activate();
 }
 
 void MainWindow::TemplateButtonPressed(int k)
