@@ -3,6 +3,7 @@
 #include "app/version.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QInputDialog>
 #include <QPushButton>
@@ -71,6 +72,12 @@ QString Prompter::ExistingDirectory(QWidget *parent, const QString &caption, con
     // The folder as chosen: a link is kept as the user picked it.
     return QFileDialog::getExistingDirectory(parent, caption, dir,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QColor Prompter::Color(QWidget *parent, const QColor &initial)
+{
+    NativeDialogsOff off;
+    return QColorDialog::getColor(initial, parent);
 }
 
 QString Prompter::Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,

@@ -3,6 +3,7 @@
 // install a prompter of their own that answers without showing anything.
 #pragma once
 
+#include <QColor>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +38,9 @@ public:
     virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter = QString());
     virtual QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+
+    // A colour chooser opened on initial; an invalid colour when cancelled.
+    virtual QColor Color(QWidget *parent, const QColor &initial);
 
     // A one-line text prompt; ok tells whether it was accepted.
     virtual QString Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,

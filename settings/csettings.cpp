@@ -1,18 +1,441 @@
-// Preferences dialog: construction, first-run defaults and graph themes.
+// Preferences dialog: construction, the fill of the controls, the time zone and
+// its code, the one-second clock, drops, first-run defaults and graph themes.
 #include "settings/csettings.h"
 
+#include "ui_csettings.h"
+
+#include "admin/cuseradmin.h"
+#include "app/cmainapp.h"
 #include "app/loggerstruct.h"
 #include "app/settingstruct.h"
+#include "app/version.h"
+#include "platform/clock.h"
+#include "platform/prompter.h"
+#include "ui/mainwindow.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QTimer>
 #include <QWidget>
 
-CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *logger)
-    : QDialog(qobject_cast<QWidget *>(parent)), m_settings(settings), m_loggerId(logger ? logger->recordId : 0)
+namespace {
+
+const char *const LanguageNames[] = {"Chinese", "Dansk", "Deutsch", "English", "Francais", "Nederlands",
+                                     "Italian", "Polski", "Portugu\u00eas", "Japanese", "Spanish", "Vietnamese"};
+constexpr int LanguageCount = 12;
+
+QString ColorStyle(const QColor &color)
 {
-    setObjectName(QStringLiteral("CSettings"));
+    return QStringLiteral("background-color: rgb(%1);").arg(CSettings::FillRgbString(color));
 }
 
-CSettings::~CSettings() = default;
+}  // namespace
+
+CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *logger)
+    : QDialog(nullptr), m_mainWindow(qobject_cast<MainWindow *>(parent)), m_settings(settings)
+{
+    ui = new Ui::CSettings;
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    if (App())
+        m_loggerId = logger ? logger->recordId : 0;
+    else
+        m_detachedLogger = logger;
+    m_updatingControls = true;
+    m_updatingProfiles = false;
+
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(Version::Title());
+
+    ui->m_tabWidgetSettings->setCurrentWidget(ui->m_tabGeneral);
+    ui->m_checkBoxSettingsBeepButton->hide();
+
+    auto removePage = [this](QWidget *page) {
+        const int index = ui->m_tabWidgetSettings->indexOf(page);
+        if (index >= 0)
+            ui->m_tabWidgetSettings->removeTab(index);
+    };
+    removePage(ui->m_tabCalibration);
+    removePage(ui->m_tabAdmin);
+    if (m_settings->modeHRLEnable == 0 && m_settings->modeProfilesEnable == 0)
+        removePage(ui->m_tabProfiles);
+
+    ui->m_comboBoxTimeZone->clear();
+    const QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
+    for (const QByteArray &id : zones)
+        ui->m_comboBoxTimeZone->addItem(QString::fromLatin1(id));
+    ui->m_comboBoxStartButtonDelay->clear();
+    for (int seconds = 0; seconds <= 12; ++seconds)
+        ui->m_comboBoxStartButtonDelay->addItem(QString::number(seconds));
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CSettings::Timer1Sec);
+    m_timer->start(1000);
+
+    ui->m_comboBoxTab->clear();
+    ui->m_comboBoxTab->addItems({tr("Configure"), tr("Graph"), tr("Data")});
+    ui->m_comboBoxTheme->clear();
+    ui->m_comboBoxTheme->addItems({QStringLiteral("-"), QStringLiteral("White"), QStringLiteral("Grey"),
+                                   QStringLiteral("Dark")});
+    ui->m_comboBoxLanguage->clear();
+    for (const char *name : LanguageNames)
+        ui->m_comboBoxLanguage->addItem(QString::fromUtf8(name));
+    ui->m_comboBoxTemperatureUnit->clear();
+    ui->m_comboBoxTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Fahrenheit")});
+    ui->m_comboBoxExcelCsvSeparator->clear();
+    ui->m_comboBoxExcelCsvSeparator->addItems(
+        {QStringLiteral("Tab"), QStringLiteral(";"), QStringLiteral(","), QStringLiteral("Space")});
+    ui->m_comboBoxExcelCsvDecimal->clear();
+    ui->m_comboBoxExcelCsvDecimal->addItems({QStringLiteral("."), QStringLiteral(",")});
+
+    LoadConstructionControls();
+    ui->m_checkBoxSoundEnable->hide();
+
+    if (Logger())
+        PrepareReportRange();
+
+    ui->m_pushButtonUAPathDefault->show();
+    if (m_settings->modeUAEnable != 0) {
+        const CUserAdmin *admin = App() ? App()->m_userAdmin : nullptr;
+        ui->m_groupBoxUA->setEnabled(admin && admin->IsCurrentUserAdmin());
+    } else {
+        removePage(ui->m_tabUserAdmin);
+    }
+
+    UpdateControls();
+}
+
+CSettings::~CSettings()
+{
+    delete ui;
+}
+
+CMainApp *CSettings::App() const
+{
+    return m_mainWindow ? m_mainWindow->m_mainApp : nullptr;
+}
+
+loggerStruct *CSettings::Logger() const
+{
+    CMainApp *app = App();
+    if (!app)
+        return m_detachedLogger;
+    const int index = app->IndexOfRecord(m_loggerId);
+    return index < 0 ? nullptr : &app->m_loggers[index];
+}
+
+// The driver that keeps this channel's report range, or null.
+CLoggerDriver *CSettings::RangeDriver(int channel) const
+{
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    return driver && driver->HasReportRange(channel) ? driver : nullptr;
+}
+
+void CSettings::LoadConstructionControls()
+{
+    const bool updating = m_updatingControls;
+    m_updatingControls = true;
+    SelectTimeZone();
+    ui->m_comboBoxStartButtonDelay->setCurrentIndex(m_settings->startButtonDelay);
+
+    const quint16 pdf = m_settings->pdfstatus;
+    ui->m_checkBoxPdfAddData->setChecked(pdf & PdfStatus::DataPages);
+    ui->m_checkBoxPdfAddMkt->setChecked(pdf & PdfStatus::Mkt);
+    ui->m_checkBoxPdfAddLegend->setChecked(pdf & PdfStatus::LegendTable);
+    ui->m_checkBoxPdfGraphFill->setChecked(pdf & PdfStatus::FillTraces);
+    ui->m_checkBoxPdfOpen->setChecked(pdf & PdfStatus::OpenAfter);
+
+    ui->m_checkBoxRawData->setChecked(m_settings->flagRawData);
+    ui->m_checkBoxForceLcdOn->setChecked(m_settings->flagForceLcdOn);
+    ui->m_checkBoxExtBrute->setChecked(m_settings->flagExtBrute);
+    ui->m_checkBoxSoundEnable->setChecked(m_settings->flagSoundEnable);
+    ui->m_checkBoxCalAsFound->setChecked(m_settings->flagCalAsFound);
+    ui->m_checkBoxCalValidDisable->setChecked(m_settings->flagCalValidDisable);
+
+    ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(m_settings->mktActivationEvergy, 'g', 6));
+    m_updatingControls = updating;
+}
+
+// A stored zone that is empty or unknown here starts the combo on the
+// computer's own zone: any other choice would give loggers a foreign clock.
+void CSettings::SelectTimeZone()
+{
+    QComboBox *combo = ui->m_comboBoxTimeZone;
+    int index = combo->findText(m_settings->timeZone, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (m_settings->timeZone.isEmpty() || index < 0)
+        index = combo->findText(QString::fromLatin1(Clock::Zone().id()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        index = combo->findText(QStringLiteral("UTC"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+void CSettings::PrepareReportRange()
+{
+    loggerStruct *logger = Logger();
+    if (!logger)
+        return;
+    if (CLoggerDriver *driver = RangeDriver(0)) {
+        ui->m_spinBoxPdfRangeMaxY1->setMaximum(logger->rangeHigh1);
+        ui->m_spinBoxPdfRangeMinY1->setMinimum(logger->rangeLow1);
+        driver->ResetReportRange(0);
+    }
+    if (CLoggerDriver *driver = RangeDriver(1)) {
+        ui->m_spinBoxPdfRangeMaxY2->setMaximum(logger->rangeHigh2);
+        ui->m_spinBoxPdfRangeMinY2->setMinimum(logger->rangeLow2);
+        driver->ResetReportRange(1);
+    }
+}
+
+void CSettings::UpdateControls()
+{
+    m_updatingControls = true;
+    settingStruct &s = *m_settings;
+
+    ui->m_lineEditSettingsHomePath->setText(s.HomePath);
+    const quint8 folderBits = s.subFolder & 0x0F;
+    ui->m_radioButtonSubFolderNone->setChecked(folderBits == 0);
+    ui->m_radioButtonSubFolderDate->setChecked(s.subFolder & SubFolder::Date);
+    ui->m_radioButtonSubFolderDeviceName->setChecked(s.subFolder & SubFolder::Model);
+    ui->m_radioButtonSubFolderSerial->setChecked(s.subFolder & SubFolder::Serial);
+    ui->m_radioButtonSubFolderDescription->setChecked(s.subFolder & SubFolder::Description);
+    ui->m_checkBoxAutoUpgradeDisable->setChecked(s.flagAutoUpgradeDisable);
+    ui->m_checkBoxDescriptionFileName->setEnabled(s.subFolder & SubFolder::Description);
+    ui->m_checkBoxDescriptionFileName->setChecked(s.subFolder & SubFolder::DescriptionHead);
+
+    if (s.language >= 0 && s.language < LanguageCount)
+        ui->m_comboBoxLanguage->setCurrentIndex(s.language);
+
+    ui->m_comboBoxTemperatureUnit->setCurrentIndex(s.modeCelsius ? 0 : 1);
+    ui->m_comboBoxExcelCsvSeparator->setCurrentIndex(s.csvSepIndex);
+    ui->m_comboBoxExcelCsvDecimal->setCurrentIndex(s.csvDecIndex);
+
+    const quint16 data = s.dataStatus;
+    ui->m_checkBoxDataAddSpec->setChecked(data & DataStatus::Specification);
+    ui->m_checkBoxDataAddAlarms->setChecked(data & DataStatus::Alarms);
+    ui->m_checkBoxDataAddStat->setChecked(data & DataStatus::Statistics);
+    ui->m_checkBoxDataAddData->setChecked(data & DataStatus::Data);
+    ui->m_radioButtonDataBlack->setChecked(data & DataStatus::CellsPlain);
+    ui->m_radioButtonDataTextColor->setChecked(data & DataStatus::CellsText);
+    ui->m_radioButtonDataBackgroundColor->setChecked(data & DataStatus::CellsBackground);
+    const bool dataRows = data & DataStatus::Data;
+    ui->m_radioButtonDataBlack->setEnabled(dataRows);
+    ui->m_radioButtonDataTextColor->setEnabled(dataRows);
+    ui->m_radioButtonDataBackgroundColor->setEnabled(dataRows);
+    ui->m_checkBoxDataMultiLinkSyncFirstRec->setChecked(data & DataStatus::AlignFirstRecord);
+    ui->m_checkBoxDataMultiLinkSyncTime->setChecked(!(data & DataStatus::AlignFirstRecord));
+    ui->m_checkBoxDataRoundTime->setChecked(data & DataStatus::RoundAlignedTimes);
+
+    UpdateTimeZone();
+
+    ui->m_spinBoxCurveWidth->setValue(s.curveWidth);
+    ui->m_spinBoxCurveWidth2->setValue(s.curveWidth2);
+    ui->m_spinBoxGridWidth->setValue(s.gridWidth);
+    ui->m_spinBoxTextSize->setValue(s.textSize);
+
+    const quint16 automation = s.automtion;
+    ui->m_checkBoxSetTab->setChecked(automation & Automation::SwitchTab);
+    ui->m_comboBoxTab->setEnabled(ui->m_checkBoxSetTab->isChecked());
+    ui->m_comboBoxTab->setCurrentIndex(s.autoSetTab);
+    ui->m_checkBoxAutoVxl->setChecked(automation & Automation::SaveData);
+    ui->m_checkBoxAddDateTimeVxl->setChecked(automation & Automation::TimeStampNames);
+    ui->m_checkBoxAutoTxt->setChecked(automation & Automation::SaveText);
+    ui->m_checkBoxAutoCsv->setChecked(automation & Automation::SaveCsv);
+    ui->m_checkBoxAutoPdf->setChecked(automation & Automation::SavePdf);
+    ui->m_checkBoxAutoOpenPdf->setChecked(automation & Automation::OpenPdf);
+    ui->m_checkBoxAutoJpg->setChecked(automation & Automation::SavePicture);
+    ui->m_checkBoxSettingsAutoReload->setChecked(automation & Automation::AutoReload);
+    ui->m_checkBoxSettingsDoubleCheck->setChecked(!(automation & Automation::DoubleCheckOff));
+
+    ui->m_pushButtonCurveColor->setStyleSheet(ColorStyle(s.curveColor));
+    ui->m_pushButtonCurveColor2->setStyleSheet(ColorStyle(s.curveColor2));
+    ui->m_pushButtonBackgroundColor->setStyleSheet(ColorStyle(s.backgroundColor));
+    ui->m_pushButtonAlarmHHColor->setStyleSheet(ColorStyle(s.alarmHHColor));
+    ui->m_pushButtonAlarmHColor->setStyleSheet(ColorStyle(s.alarmHColor));
+    ui->m_pushButtonAlarmLColor->setStyleSheet(ColorStyle(s.alarmLColor));
+    ui->m_pushButtonAlarmLLColor->setStyleSheet(ColorStyle(s.alarmLLColor));
+    ui->m_pushButtonTextColor->setStyleSheet(ColorStyle(s.textColor));
+    ui->m_pushButtonGridColor->setStyleSheet(ColorStyle(s.gridColor));
+
+    ui->m_spinBoxAlarmWidthHH->setValue(s.alarmWidthHH);
+    ui->m_spinBoxAlarmWidthH->setValue(s.alarmWidthH);
+    ui->m_spinBoxAlarmWidthL->setValue(s.alarmWidthL);
+    ui->m_spinBoxAlarmWidthLL->setValue(s.alarmWidthLL);
+    ui->m_radioButtonStyleLines->setChecked(s.alarmStyle == 1);
+    ui->m_radioButtonStyleFilled->setChecked(s.alarmStyle == 2);
+
+    ui->m_checkBoxZoomFitToScreen->setChecked(s.zoomFitToScreen);
+    ui->m_checkBoxShowTitle->setChecked(s.showTitle);
+    ui->m_checkBoxShowStatistics->setChecked(s.showStatistics);
+    ui->m_checkBoxShowStatisticsTable->setChecked(s.showStatisticsTable);
+    ui->m_checkBoxShowLegends->setChecked(s.showLegends);
+    ui->m_radioButtonShowLegendSerial->setChecked(s.showLegendSerial);
+    ui->m_radioButtonShowLegendDescription->setChecked(s.showLegendDescription);
+    ui->m_comboBoxTheme->setCurrentIndex(s.currentGraphTheme);
+
+    ui->m_pushButtonPdfCurveColor->setStyleSheet(ColorStyle(s.curveLogPdfColor));
+    ui->m_pushButtonPdfCurve2Color->setStyleSheet(ColorStyle(s.curveLog2PdfColor));
+    ui->m_pushButtonLogPdfAlarmColorHH->setStyleSheet(ColorStyle(s.logPdfAlarmColorHH));
+    ui->m_pushButtonLogPdfAlarmColorH->setStyleSheet(ColorStyle(s.logPdfAlarmColorH));
+    ui->m_pushButtonLogPdfAlarmColorL->setStyleSheet(ColorStyle(s.logPdfAlarmColorL));
+    ui->m_pushButtonLogPdfAlarmColorLL->setStyleSheet(ColorStyle(s.logPdfAlarmColorLL));
+    ui->m_spinBoxPdfCurveWidth->setValue(s.curveLogPdfWidth);
+    ui->m_spinBoxPdfCurve2Width->setValue(s.curveLog2PdfWidth);
+    ui->m_spinBoxLogPdfAlarmWidthHH->setValue(s.logPdfAlarmWidthHH);
+    ui->m_spinBoxLogPdfAlarmWidthH->setValue(s.logPdfAlarmWidthH);
+    ui->m_spinBoxLogPdfAlarmWidthL->setValue(s.logPdfAlarmWidthL);
+    ui->m_spinBoxLogPdfAlarmWidthLL->setValue(s.logPdfAlarmWidthLL);
+
+    CMainApp *app = App();
+    if (app && app->m_currentLogger >= 0 && app->m_currentLogger < app->m_loggers.size()
+        && app->m_loggers.at(app->m_currentLogger).loggerType == LoggerType::uTote) {
+        ui->m_labelGraphCurve->setText(tr("Internal Temperature"));
+        ui->m_labelGraphCurve2->setText(tr("External Temperature"));
+    }
+
+    ui->m_lineEditSettingsCalHomePath->setText(s.CalHomePath);
+    ui->m_lineEditSettingsAdminCalCertServerAddress->setText(s.calCertServerAddress);
+    ui->m_lineEditSettingsAdminCalCertFtpUser->setText(s.calCertFtpUser);
+    ui->m_lineEditSettingsAdminCalCertFtpPass->setText(s.calCertFtpPass);
+
+    ui->m_tabWidgetPdfRange->setCurrentWidget(ui->m_tabPdfRange1);
+    loggerStruct *logger = Logger();
+    const QList<QWidget *> rangeControls = {
+        ui->m_dateTimeEditPdfRangeStartX1, ui->m_dateTimeEditPdfRangeEndX1, ui->m_spinBoxPdfRangeMaxY1,
+        ui->m_spinBoxPdfRangeMinY1,        ui->m_dateTimeEditPdfRangeStartX2, ui->m_dateTimeEditPdfRangeEndX2,
+        ui->m_spinBoxPdfRangeMaxY2,        ui->m_spinBoxPdfRangeMinY2,        ui->m_checkBoxManualRange1,
+        ui->m_checkBoxManualRange2};
+    for (QWidget *control : rangeControls)
+        control->setEnabled(logger != nullptr);
+    if (CLoggerDriver *driver = RangeDriver(0)) {
+        const CLoggerDriver::reportRange range = driver->ReportRange(0);
+        ui->m_checkBoxManualRange1->setChecked(range.manual);
+        ui->m_dateTimeEditPdfRangeStartX1->setDateTime(range.start);
+        ui->m_dateTimeEditPdfRangeEndX1->setDateTime(range.end);
+        ui->m_spinBoxPdfRangeMaxY1->setValue(int(range.high));
+        ui->m_spinBoxPdfRangeMinY1->setValue(int(range.low));
+    }
+    if (CLoggerDriver *driver = RangeDriver(1)) {
+        const CLoggerDriver::reportRange range = driver->ReportRange(1);
+        ui->m_checkBoxManualRange2->setChecked(range.manual);
+        ui->m_dateTimeEditPdfRangeStartX2->setDateTime(range.start);
+        ui->m_dateTimeEditPdfRangeEndX2->setDateTime(range.end);
+        ui->m_spinBoxPdfRangeMaxY2->setValue(int(range.high));
+        ui->m_spinBoxPdfRangeMinY2->setValue(int(range.low));
+    }
+    if (logger && logger->loggerType == LoggerType::q4LcdMu)
+        ui->m_checkBoxSettingsBeepAlarm->setEnabled(logger->firmwareVersion >= 0x0603);
+
+    const bool fahrenheit = ui->m_comboBoxTemperatureUnit->currentIndex() == 1;
+    for (QLabel *label : {ui->m_labelPdfRangeMaxY1, ui->m_labelPdfRangeMaxY2, ui->m_labelPdfRangeMinY1,
+                          ui->m_labelPdfRangeMinY2}) {
+        QString text = label->text();
+        if (fahrenheit)
+            text.replace(QLatin1Char('C'), QLatin1Char('F'));
+        else
+            text.replace(QLatin1Char('F'), QLatin1Char('C'));
+        label->setText(text);
+    }
+
+    ui->m_checkBoxSettingsBeepButton->setChecked(s.loggerStatus & LoggerStatus::BeepOnButton);
+    ui->m_checkBoxSettingsBeepAlarm->setChecked(s.loggerStatus & LoggerStatus::BeepOnAlarm);
+
+    if (s.modeUAEnable != 0) {
+        const bool remote = s.modeRemoteFilePathUA != 0;
+        ui->m_radioButtonUALocal->setChecked(!remote);
+        ui->m_radioButtonUARemote->setChecked(remote);
+        ui->m_labelUARemotePath->setEnabled(remote);
+        ui->m_lineEditUARemotePath->setEnabled(remote);
+        ui->m_pushButtonUAPath->setEnabled(remote);
+        ui->m_pushButtonUAPathDefault->setEnabled(remote);
+        ui->m_lineEditUARemotePath->setText(s.filePathUA);
+    }
+
+    UpdateProfiles(-1);
+    m_updatingControls = false;
+}
+
+int CSettings::ZoneCode(const QTimeZone &zone, const QDateTime &utc, int *quarters, bool *daylight)
+{
+    const int offset = zone.offsetFromUtc(utc);
+    const bool summer = zone.hasDaylightTime() && zone.isDaylightTime(utc);
+    int hours = offset / 3600;
+    // The code carries the standard offset and a daylight flag.
+    if (summer)
+        hours -= 1;
+    const int rest = offset - hours * 3600;
+    const int quarterHours = (qAbs(rest) % 3600) / 900;
+    if (quarters)
+        *quarters = quarterHours;
+    if (daylight)
+        *daylight = summer;
+    return qAbs(hours) * 16 + quarterHours + (summer ? 8 : 0) + (hours < 0 ? 4 : 0);
+}
+
+void CSettings::ShowCurrentTime()
+{
+    const QDateTime utc = Clock::NowUtc();
+    const QDateTime local = utc.addSecs(m_timeZone.offsetFromUtc(utc));
+    ui->m_labelTimeZoneCurrentTime->setText(tr("Current Time at specified location: ")
+                                            + local.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+}
+
+void CSettings::UpdateTimeZone()
+{
+    const QString id = ui->m_comboBoxTimeZone->currentText();
+    m_timeZone = QTimeZone(id.toLatin1());
+    if (id.isEmpty() || !m_timeZone.isValid())
+        return;
+    ShowCurrentTime();
+    m_settings->timeZone = id;
+
+    int quarters = 0;
+    bool daylight = false;
+    const int code = ZoneCode(m_timeZone, Clock::NowUtc(), &quarters, &daylight);
+    m_settings->GMT = code;
+    QString offsetText = QString::asprintf((code & 4) ? "-%d:%02d" : "+%d:%02d", code / 16, quarters * 15);
+    if (code & 8)
+        offsetText += QLatin1Char(' ') + tr("Daylight");
+    const QString location = QStringLiteral("GMT:%1 ").arg(offsetText);
+    const QString daylightText = daylight ? tr("Daylight time") : QString();
+    ui->m_labelTimeZoneDescription->setText(
+        tr("Location:")
+        + QStringLiteral(" %1 %2 %3 %4")
+              .arg(id, QLocale::territoryToString(m_timeZone.territory()), location, daylightText));
+}
+
+void CSettings::Timer1Sec()
+{
+    if (m_timeZone.isValid())
+        ShowCurrentTime();
+}
+
+void CSettings::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CSettings::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    QLineEdit *field = ui->m_lineEditProfilesTemplateFile;
+    for (const QUrl &url : urls) {
+        const QPoint point = field->mapFrom(this, event->position().toPoint());
+        if (field->isVisible() && field->rect().contains(point)) {
+            field->setText(url.toLocalFile());
+            on_m_lineEditProfilesTemplateFile_editingFinished();
+        }
+    }
+}
+
+void CSettings::Message(const QString &text)
+{
+    Prompter::Instance().Message(this, QMessageBox::Information, text);
+}
 
 QString CSettings::FillRgbString(const QColor &color)
 {
@@ -118,7 +541,3 @@ void CSettings::SetAllDefault()
     s.csvDecIndex = 0;
 }
 
-void CSettings::UpdateControls()
-{
-    // The dialog's pages are not built yet: nothing to fill.
-}

@@ -9,7 +9,8 @@
 // (home web page), mainwindow_actions.cpp (shell actions), mainwindow_graph.cpp
 // (graph and data table), mainwindow_documents.cpp (documents, configuration,
 // automatic saving), mainwindow_service.cpp (calibration, production, firmware),
-// mainwindow_useradmin.cpp (user administration, template buttons, about box),
+// mainwindow_useradmin.cpp (user administration, about box),
+// mainwindow_templates.cpp (template-button panel),
 // mainwindow_scroll.cpp (scroll areas around the large pages and the dock).
 #pragma once
 
@@ -31,7 +32,9 @@
 
 class CMainApp;
 class CPlot;
+class QLabel;
 class QMouseEvent;
+class QPushButton;
 class QProgressBar;
 class QTimer;
 class QTreeWidgetItem;
@@ -94,6 +97,11 @@ public:
     void ConfigureLogger(bool automatic);
     void AdjustControls();
     void UpdateTemplateButton(int index);
+    // The screen graph's view of a logger: first visible record, value at the
+    // bottom edge, last visible record, value at the top edge; false without a graph.
+    virtual bool GetCurrentViewCoordinate(const loggerStruct &logger, int view[4]);
+    // Decodes every open record again, in the unit the settings now give.
+    void DecodeAllRecords();
     void UserAdminLogin();
     void UpdateUAList();
     void UpdateUAControls();
@@ -222,6 +230,42 @@ public slots:
     void on_m_actionUserAdminRestore_triggered();
     void on_m_pushButtonCalGetSetConf_clicked();
 
+    // --- template-button panel ---
+    void on_m_pushButtonTemplate_1_clicked();
+    void on_m_pushButtonTemplate_2_clicked();
+    void on_m_pushButtonTemplate_3_clicked();
+    void on_m_pushButtonTemplate_4_clicked();
+    void on_m_pushButtonTemplate_5_clicked();
+    void on_m_pushButtonTemplate_6_clicked();
+    void on_m_pushButtonTemplate_7_clicked();
+    void on_m_pushButtonTemplate_8_clicked();
+    void on_m_pushButtonTemplate_9_clicked();
+    void on_m_pushButtonTemplate_10_clicked();
+    void on_m_pushButtonTemplate_11_clicked();
+    void on_m_pushButtonTemplate_12_clicked();
+    void on_m_pushButtonTemplate_13_clicked();
+    void on_m_pushButtonTemplate_14_clicked();
+    void on_m_pushButtonTemplate_15_clicked();
+    void on_m_pushButtonTemplate_16_clicked();
+    void on_m_pushButtonTemplate_17_clicked();
+    void on_m_pushButtonTemplate_18_clicked();
+    void on_m_pushButtonTemplate_19_clicked();
+    void on_m_pushButtonTemplate_20_clicked();
+    void on_m_pushButtonTemplate_21_clicked();
+    void on_m_pushButtonTemplate_22_clicked();
+    void on_m_pushButtonTemplate_23_clicked();
+    void on_m_pushButtonTemplate_24_clicked();
+    void on_m_pushButtonTemplate_25_clicked();
+    void on_m_pushButtonTemplate_26_clicked();
+    void on_m_pushButtonTemplate_27_clicked();
+    void on_m_pushButtonTemplate_28_clicked();
+    void on_m_pushButtonTemplate_29_clicked();
+    void on_m_pushButtonTemplate_30_clicked();
+    void on_m_pushButtonTemplateButtonEdit_clicked();
+    void on_m_pushButtonTemplateButtonEnable_clicked();
+    void on_m_pushButtonTemplateButtonDisable_clicked();
+    void on_m_checkBoxTemplateButtonAdmin_clicked();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -263,6 +307,12 @@ private:
     void ApplyProductionStates();
     void ApplyCalibrationStates();
     void ApplyStartStopPicture();
+    // Template panel: button k (1 to 30) pressed; the panel's widgets of index 0 to 29.
+    void TemplateButtonPressed(int k);
+    QPushButton *TemplateButtonWidget(int index) const;
+    QLabel *TemplateLabelWidget(int index) const;
+    // The administrator password of the panel, checked against the stored hash.
+    bool AskTemplatePassword();
 
     // What the tree shows of one record.
     using TreeChannel = loggerTreeChannel;

@@ -52,26 +52,35 @@ void MainWindow::on_m_actionPreferences_triggered()
 {
     settingStruct &settings = m_mainApp->m_settings;
     const bool celsius = settings.modeCelsius;
-    loggerStruct *logger = CurrentLogger();
     {
-        CSettings dialog(this, &settings, logger);
+        CSettings dialog(this, &settings, CurrentLogger());
         Prompter::Instance().Exec(&dialog);
     }
     SaveSettings();
     m_profilesChanged = true;
+    if (settings.modeCelsius != celsius)
+        DecodeAllRecords();
     // The dialog's nested event loop may have changed the list.
-    logger = CurrentLogger();
-    if (logger) {
-        if (settings.modeCelsius == celsius) {
-            RefreshPlot(&m_mainApp->m_selectedLoggers, true);
-            RefreshTable(m_mainApp->m_currentLogger, false);
-        } else {
-            // Decoded in the old unit: the tick reads a live logger afresh.
-            logger->locked = 1;
-        }
+    if (CurrentLogger()) {
+        RefreshPlot(&m_mainApp->m_selectedLoggers, true);
+        RefreshTable(m_mainApp->m_currentLogger, false);
     }
     UpdateControls();
 }
+
+// Records hold their values in the display unit: after a change of unit each is
+// decoded again from its driver's image, live loggers and documents alike.
+void MainWindow::DecodeAllRecords()
+{
+    for (loggerStruct &logger : m_mainApp->m_loggers) {
+        if (logger.passwordRefused)
+            continue;
+        if (const std::shared_ptr<CLoggerDriver> driver = logger.m_driver)
+            driver->FillData(&logger, false);
+    }
+}
+
+bool MainWindow::GetCurrentViewCoordinate(const loggerStruct &, int *) { return false; }
 
 void MainWindow::on_m_actionQuit_triggered()
 {

@@ -1,5 +1,5 @@
 // Main window: user administration (login and logout, the User / Admin tab,
-// the audit-trail view, backup and restore), template buttons and the about box.
+// the audit-trail view, backup and restore) and the about box.
 #include "ui/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "platform/prompter.h"
+#include "settings/cabout.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -741,5 +742,8 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
     ProgramEnd::End(0);
 }
 
-void MainWindow::UpdateTemplateButton(int) {}
-void MainWindow::on_m_actionAbout_triggered() {}
+void MainWindow::on_m_actionAbout_triggered()
+{
+    CAbout box(this);
+    Prompter::Instance().Exec(&box);
+}

@@ -123,6 +123,11 @@ bool CLoggerDriver::AmbientSensor() const
     return false;
 }
 
+bool CLoggerDriver::HasReportRange(int) const
+{
+    return false;
+}
+
 bool CLoggerDriver::SecondChannelRange(int, int *, int *) const
 {
     return false;
@@ -154,3 +159,11 @@ QList<graphAnnotation> CLoggerDriver::Annotations() const
 {
     return {};
 }
+CLoggerDriver::reportRange CLoggerDriver::ReportRange(int) const
+{
+    return reportRange();
+}
+
+void CLoggerDriver::SetReportRange(int, const reportRange &) {}
+
+void CLoggerDriver::ResetReportRange(int) {}

@@ -145,6 +145,23 @@ public:
     virtual void SelectTripHRL(loggerStruct *logger, int trip);
     // Text annotations stored with the document. Default: none.
     virtual QList<graphAnnotation> Annotations() const;
+    // --- report graph range (edited on the preferences dialog's PDF page) ---
+    // Time and value range of one report graph channel (0 first, 1 second); the
+    // values are whole units of the display unit.
+    struct reportRange {
+        bool manual = false;  // set by hand or taken from the screen graph
+        QDateTime start;
+        QDateTime end;
+        double high = 0;
+        double low = 0;
+    };
+    // Does the family's report draw this channel with a range of its own? None by default.
+    virtual bool HasReportRange(int channel) const;
+    virtual reportRange ReportRange(int channel) const;
+    virtual void SetReportRange(int channel, const reportRange &range);
+    // A range that is not manual becomes the whole recording and the report's
+    // automatic value axis.
+    virtual void ResetReportRange(int channel);
 
 protected:
     CMainApp *App() const;

@@ -191,6 +191,15 @@ public:
     // setting names no valid zone).
     QDateTime ConfiguredZoneNow() const;
 
+    // --- report graph ---
+    // Value axis of the report graph: m_graphMin, m_graphMax (whole degrees of
+    // the display unit) and m_graphStep (one of 12 divisions).
+    void CalculateGraphPdf();
+    bool HasReportRange(int channel) const override { return channel == 0; }
+    reportRange ReportRange(int channel) const override;
+    void SetReportRange(int channel, const reportRange &range) override;
+    void ResetReportRange(int channel) override;
+
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
     QString CalculateDurationMax(int interval, int channelCount);

@@ -8,6 +8,7 @@ void TestPrompter::Clear()
     m_buttons.clear();
     m_actions.clear();
     m_files.clear();
+    m_colors.clear();
     m_texts.clear();
     m_dialogs.clear();
 }
@@ -68,6 +69,12 @@ QString TestPrompter::ExistingDirectory(QWidget *, const QString &caption, const
 {
     calls << Call{QStringLiteral("folder"), caption};
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}
+
+QColor TestPrompter::Color(QWidget *, const QColor &initial)
+{
+    calls << Call{QStringLiteral("color"), initial.name()};
+    return m_colors.isEmpty() ? QColor() : m_colors.takeFirst();
 }
 
 QString TestPrompter::Text(QWidget *, const QString &, const QString &label, QLineEdit::EchoMode, const QString &,

@@ -16,7 +16,7 @@ public:
             : kind(kind), text(text), action(action)
         {
         }
-        QString kind;  // "message", "action", "open", "openMany", "save", "folder", "text", "dialog"
+        QString kind;  // "message", "action", "open", "openMany", "save", "folder", "color", "text", "dialog"
         QString text;  // message text, caption, label or dialog object name
         QString action;  // the own button of an "action" box
     };
@@ -28,6 +28,8 @@ public:
     void AnswerAction(bool pressed) { m_actions << [pressed]() { return pressed; }; }
     void AnswerActionWith(std::function<bool()> handler) { m_actions << std::move(handler); }
     void AnswerFile(const QString &path) { m_files << path; }
+    // A colour chooser's answer; unanswered choosers are cancelled (invalid colour).
+    void AnswerColor(const QColor &color) { m_colors << color; }
     void AnswerText(const QString &text, bool ok = true) { m_texts << qMakePair(text, ok); }
     // The handler may fill the dialog's widgets; its return value is the result code.
     void AnswerDialog(std::function<int(QDialog *)> handler) { m_dialogs << std::move(handler); }
@@ -47,6 +49,7 @@ public:
     QStringList OpenFileNames(QWidget *, const QString &caption, const QString &, const QString &) override;
     QString SaveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
     QString ExistingDirectory(QWidget *, const QString &caption, const QString &) override;
+    QColor Color(QWidget *, const QColor &initial) override;
     QString Text(QWidget *, const QString &title, const QString &label, QLineEdit::EchoMode, const QString &,
                  bool *ok) override;
     int Exec(QDialog *dialog) override;
@@ -55,6 +58,7 @@ private:
     QList<QMessageBox::StandardButton> m_buttons;
     QList<std::function<bool()>> m_actions;
     QStringList m_files;
+    QList<QColor> m_colors;
     QList<QPair<QString, bool>> m_texts;
     QList<std::function<int(QDialog *)>> m_dialogs;
 };

@@ -343,8 +343,8 @@ private slots:
         m_window->on_m_actionPreferences_triggered();
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CSettings")});
         QVERIFY(m_window->m_profilesChanged || s.modeHRLEnable == 0);
-        // Decoded in the old unit: the record is marked for a fresh read.
-        QCOMPARE(int(m_window->m_mainApp->m_loggers.at(0).locked), 1);
+        // A change of unit decodes the records again; none is locked by it.
+        QCOMPARE(int(m_window->m_mainApp->m_loggers.at(0).locked), 0);
     }
 
     void helpDocumentsGoToTheBrowser()

@@ -1,0 +1,250 @@
+// Preferences dialog: the Profiles page, its JSON file, and the settings
+// exchange file of the General page.
+#include "settings/csettings.h"
+
+#include "ui_csettings.h"
+
+#include "admin/cuseradmin.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "app/settingstruct.h"
+#include "app/version.h"
+#include "platform/prompter.h"
+#include "ui/mainwindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPixmap>
+#include <QSaveFile>
+
+namespace {
+
+const QString NewProfileName = QStringLiteral("New profile");
+// Profile and settings files are a few kilobytes; a larger file is not one of
+// them and is not read into memory.
+constexpr qint64 MaxExchangeFileSize = 4 * 1024 * 1024;
+
+bool HasNewProfile(const QList<profileStruct> &profiles)
+{
+    for (const profileStruct &profile : profiles)
+        if (profile.name.contains(NewProfileName))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QJsonObject CSettings::Profile2Json(const profileStruct &profile)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), profile.name);
+    object.insert(QStringLiteral("id"), profile.id);
+    object.insert(QStringLiteral("color"), profile.color.name(QColor::HexArgb));
+    object.insert(QStringLiteral("templateFile"), profile.templateFile);
+    return object;
+}
+
+profileStruct CSettings::Json2Profile(const QJsonObject &object)
+{
+    profileStruct profile;
+    profile.name = object.value(QStringLiteral("name")).toString();
+    profile.id = object.value(QStringLiteral("id")).toString();
+    profile.templateFile = object.value(QStringLiteral("templateFile")).toString();
+    profile.color = QColor::fromString(object.value(QStringLiteral("color")).toString());
+    return profile;
+}
+
+void CSettings::UpdateProfiles(int row)
+{
+    m_updatingProfiles = true;
+    const QList<profileStruct> &profiles = m_settings->profiles;
+    QListWidget *list = ui->m_listWidgetProfiles;
+    list->clear();
+    for (const profileStruct &profile : profiles) {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.fillRect(pixmap.rect(), profile.color);
+        painter.end();
+        list->addItem(new QListWidgetItem(QIcon(pixmap), profile.name));
+    }
+    ui->m_pushButtonProfilesAdd->setEnabled(!HasNewProfile(profiles));
+    ui->m_pushButtonProfilesRemove->setEnabled(!profiles.isEmpty());
+
+    const int count = int(profiles.size());
+    int current = -1;
+    if (count > 0)
+        current = row == -1 ? count - 1 : (row >= count ? row - 1 : row);
+    if (current >= 0) {
+        list->setCurrentRow(current);
+        const profileStruct &profile = profiles.at(current);
+        ui->m_lineEditProfilesName->setText(profile.name);
+        ui->m_lineEditProfilesID->setText(profile.id);
+        ui->m_pushButtonProfileColor->setStyleSheet(
+            QStringLiteral("background-color: rgb(%1);").arg(FillRgbString(profile.color)));
+        ui->m_lineEditProfilesTemplateFile->setText(profile.templateFile);
+    }
+    m_updatingProfiles = false;
+}
+
+void CSettings::on_m_listWidgetProfiles_currentRowChanged(int row)
+{
+    if (!m_updatingProfiles)
+        UpdateProfiles(row);
+}
+
+void CSettings::on_m_pushButtonProfilesAdd_clicked()
+{
+    if (HasNewProfile(m_settings->profiles))
+        return;
+    profileStruct profile;
+    profile.name = NewProfileName;
+    profile.color = QColor(255, 255, 255);
+    m_settings->profiles.append(profile);
+    UpdateProfiles(-1);
+}
+
+void CSettings::on_m_pushButtonProfilesRemove_clicked()
+{
+    const int row = ui->m_listWidgetProfiles->currentRow();
+    if (row >= 0 && row < m_settings->profiles.size())
+        m_settings->profiles.removeAt(row);
+    UpdateProfiles(row);
+}
+
+void CSettings::on_m_lineEditProfilesName_editingFinished()
+{
+    const int row = ui->m_listWidgetProfiles->currentRow();
+    if (row >= 0 && row < m_settings->profiles.size())
+        m_settings->profiles[row].name = ui->m_lineEditProfilesName->text();
+    UpdateProfiles(row);
+}
+
+void CSettings::on_m_lineEditProfilesID_editingFinished()
+{
+    const int row = ui->m_listWidgetProfiles->currentRow();
+    if (row >= 0 && row < m_settings->profiles.size())
+        m_settings->profiles[row].id = ui->m_lineEditProfilesID->text();
+    UpdateProfiles(row);
+}
+
+void CSettings::on_m_lineEditProfilesTemplateFile_editingFinished()
+{
+    const int row = ui->m_listWidgetProfiles->currentRow();
+    if (row < 0 || row >= m_settings->profiles.size())
+        return;
+    m_settings->profiles[row].templateFile = ui->m_lineEditProfilesTemplateFile->text();
+    UpdateProfiles(row);
+}
+
+void CSettings::on_m_pushButtonProfileColor_clicked()
+{
+    const int row = ui->m_listWidgetProfiles->currentRow();
+    if (m_updatingProfiles || row < 0 || row >= m_settings->profiles.size())
+        return;
+    PickColor(&m_settings->profiles[row].color);
+    UpdateProfiles(row);
+}
+
+void CSettings::on_m_pushButtonProfilePath_clicked()
+{
+    const int row = ui->m_listWidgetProfiles->currentRow();
+    if (m_updatingProfiles || row < 0 || row >= m_settings->profiles.size())
+        return;
+    const QString home = App() ? App()->GetHomePath() : m_settings->HomePath;
+    const QString path = Prompter::Instance().OpenFileName(
+        this, tr("%1 Template File Open").arg(Version::AppName()), home,
+        QStringLiteral("%1 (*%2);;").arg(Version::AppName(), QStringLiteral(".vxl")));
+    if (path.isEmpty())
+        return;
+    // The file dialog's event loop may not change the list, but the row may be gone.
+    if (row < m_settings->profiles.size())
+        m_settings->profiles[row].templateFile = path;
+    UpdateProfiles(row);
+}
+
+void CSettings::on_m_pushButtonProfileExportAll_clicked()
+{
+    const QString path = Prompter::Instance().SaveFileName(nullptr, QStringLiteral("Save Profiles"), QString(),
+                                                           QStringLiteral("JSON Files (*.json);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    QJsonArray array;
+    for (const profileStruct &profile : m_settings->profiles)
+        array.append(Profile2Json(profile));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(QJsonDocument(array).toJson(QJsonDocument::Indented)) < 0 || !file.commit())
+        Message(tr("The profiles could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void CSettings::on_m_pushButtonProfileImportAll_clicked()
+{
+    const QString path = Prompter::Instance().OpenFileName(nullptr, QStringLiteral("Open Profiles"), QString(),
+                                                           QStringLiteral("JSON Files (*.json);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    // The list is replaced only by a readable array of profiles.
+    QFile file(path);
+    QJsonDocument document;
+    if (QFileInfo(path).size() <= MaxExchangeFileSize && file.open(QIODevice::ReadOnly))
+        document = QJsonDocument::fromJson(file.read(MaxExchangeFileSize));
+    if (!document.isArray()) {
+        Message(tr("%1 holds no list of profiles; the profiles are kept.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    QList<profileStruct> profiles;
+    const QJsonArray array = document.array();
+    for (const QJsonValue &value : array)
+        if (value.isObject())
+            profiles.append(Json2Profile(value.toObject()));
+    m_settings->profiles = profiles;
+    UpdateProfiles(-1);
+}
+
+void CSettings::on_m_pushButtonSettingsExport_clicked()
+{
+    const QString proposed = m_settings->HomePath.isEmpty()
+                                 ? QStringLiteral("VexloSettings.json")
+                                 : m_settings->HomePath + QStringLiteral("/VexloSettings.json");
+    QString path = Prompter::Instance().SaveFileName(this, tr("Export Settings"), proposed,
+                                                     tr("JSON Files (*.json);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        path += QStringLiteral(".json");
+    CFile *files = App() ? App()->m_file : nullptr;
+    const bool done = files && files->ExportSettingsToJson(m_settings, path);
+    Message(done ? tr("Settings exported successfully.") : tr("Settings export failed."));
+}
+
+void CSettings::on_m_pushButtonSettingsImport_clicked()
+{
+    CMainApp *app = App();
+    // A settings file can switch user administration and its audit trail off.
+    const CUserAdmin *admin = app ? app->m_userAdmin : nullptr;
+    if (admin && admin->m_enabled && !admin->IsCurrentUserAdmin()) {
+        Message(tr("Only an administrator can import settings while user administration is on."));
+        return;
+    }
+    const QString path = Prompter::Instance().OpenFileName(this, tr("Import Settings"), m_settings->HomePath,
+                                                           tr("JSON Files (*.json);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    CFile *files = app ? app->m_file : nullptr;
+    const bool done = files && QFileInfo(path).size() <= MaxExchangeFileSize
+                      && files->ImportSettingsFromJson(m_settings, path);
+    if (!done) {
+        Message(tr("Settings import failed."));
+        return;
+    }
+    // The imported zone, start delay, PDF options, calibration flags and MKT
+    // energy replace what the controls still show.
+    LoadConstructionControls();
+    UpdateControls();
+    PlotRefresh();
+    Message(tr("Settings imported successfully.") + QStringLiteral("\n") + tr("Please, restart the application."));
+}

@@ -1,0 +1,269 @@
+// Profiles file and settings exchange file of the preferences dialog.
+#include "kit/testmain.h"
+#include "settings/prefsfixture.h"
+
+#include "admin/cuseradmin.h"
+#include "admin/passwordhash.h"
+#include "app/cfile.h"
+#include "app/settingstruct.h"
+#include "platform/clock.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace PrefsFixture;
+
+namespace {
+
+profileStruct Profile(const QString &name, const QString &id, const QColor &color, const QString &file)
+{
+    profileStruct profile;
+    profile.name = name;
+    profile.id = id;
+    profile.color = color;
+    profile.templateFile = file;
+    return profile;
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class TestPrefsExchange : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CountingWindow> m_window;
+    QTemporaryDir m_dir;
+
+    settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+
+    QList<profileStruct> TwoProfiles() const
+    {
+        return {Profile(QStringLiteral("Cold room"), QStringLiteral("CR1"), QColor(255, 0, 0), QStringLiteral("/t/cold.vxl")),
+                Profile(QStringLiteral("Truck"), QStringLiteral("TK"), QColor(0, 128, 255), QStringLiteral("/t/truck.vxl"))};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PasswordHash::SetIterations(1000);
+        m_window = MakeWindow();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        settingStruct &s = Settings();
+        s.modeProfilesEnable = 1;
+        s.timeZone = QStringLiteral("Europe/Berlin");
+        s.profiles = TwoProfiles();
+    }
+
+    void cleanup()
+    {
+        TestKit::Prompts().Clear();
+        Clock::Reset();
+        m_window->m_mainApp->m_userAdmin->m_enabled = false;
+    }
+
+    void profilesReadByPythonAndBack()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        const QString path = Path(QStringLiteral("profiles.json"));
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonProfileExportAll")->click();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+
+        QProcess process;
+        process.start(python, {QStringLiteral("-c"),
+                               QStringLiteral("import json,sys\n"
+                                              "a=json.load(open(sys.argv[1]))\n"
+                                              "print(len(a))\n"
+                                              "for p in a: print(p['name'],p['id'],p['color'],p['templateFile'])"),
+                               path});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines, (QStringList{QStringLiteral("2"), QStringLiteral("Cold room CR1 #ffff0000 /t/cold.vxl"),
+                                     QStringLiteral("Truck TK #ff0080ff /t/truck.vxl")}));
+
+        Settings().profiles.clear();
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
+        QCOMPARE(Settings().profiles.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(Settings().profiles.at(i).name, TwoProfiles().at(i).name);
+            QCOMPARE(Settings().profiles.at(i).id, TwoProfiles().at(i).id);
+            QCOMPARE(Settings().profiles.at(i).color, TwoProfiles().at(i).color);
+            QCOMPARE(Settings().profiles.at(i).templateFile, TwoProfiles().at(i).templateFile);
+        }
+        auto *list = Widget<QListWidget>(&dialog, "m_listWidgetProfiles");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentRow(), 1);
+    }
+
+    void unsuitableProfileFileKeepsTheList_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("object instead of array") << QByteArray(R"({"name":"x","id":"y"})") << true;
+        QTest::newRow("truncated") << QByteArray(R"([{"name":"x","id":)") << true;
+        QTest::newRow("not JSON") << QByteArray("name;id\nx;y\n") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "[]" << true;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+    void unsuitableProfileFileKeepsTheList()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        const QString path = Path(QStringLiteral("bad-profiles.json"));
+        QFile::remove(path);
+        if (exists)
+            WriteFile(path, content);
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
+        QCOMPARE(Settings().profiles.size(), 2);
+        QCOMPARE(Settings().profiles.at(0).name, QStringLiteral("Cold room"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().first().contains(QStringLiteral("profiles are kept")));
+    }
+
+    void wrongValueTypesGiveEmptyFields()
+    {
+        const QString path = Path(QStringLiteral("types.json"));
+        WriteFile(path, R"([{"name":5,"id":["a"],"color":7,"templateFile":null}, 3, "x"])");
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonProfileImportAll")->click();
+        QCOMPARE(Settings().profiles.size(), 1);
+        QVERIFY(Settings().profiles.at(0).name.isEmpty());
+        QVERIFY(!Settings().profiles.at(0).color.isValid());
+    }
+
+    void profileExportFailureIsSaid()
+    {
+        const QString path = Path(QStringLiteral("no/such/folder/profiles.json"));
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonProfileExportAll")->click();
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("The profiles could not be written")));
+    }
+
+    void settingsExportName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "mine" << "mine.json";
+        QTest::newRow("upper case") << "MINE.JSON" << "MINE.JSON";
+        QTest::newRow("mixed case") << "Mine.Json" << "Mine.Json";
+        QTest::newRow("other extension") << "mine.txt" << "mine.txt.json";
+    }
+    void settingsExportName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(Path(chosen));
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsExport")->click();
+        QVERIFY(QFile::exists(Path(written)));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("Settings exported successfully.")});
+        QFile::remove(Path(written));
+    }
+
+    void settingsImportKeepsTheImportedZone()
+    {
+        Clock::SetNow(QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC));
+        settingStruct &s = Settings();
+        const QString path = Path(QStringLiteral("tokyo.json"));
+        s.timeZone = QStringLiteral("Asia/Tokyo");
+        s.startButtonDelay = 7;
+        s.mktActivationEvergy = 90.5;
+        s.pdfstatus = PdfStatus::LegendTable;
+        QVERIFY(m_window->m_mainApp->m_file->ExportSettingsToJson(&s, path));
+
+        s.timeZone = QStringLiteral("Europe/Berlin");
+        s.startButtonDelay = 2;
+        s.mktActivationEvergy = 83.1447;
+        s.pdfstatus = 0;
+        CSettings dialog(m_window.get(), &s, nullptr);
+        QCOMPARE(s.GMT, 0x18);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{QStringLiteral("Settings imported successfully.\nPlease, restart the application.")});
+        QCOMPARE(s.timeZone, QStringLiteral("Asia/Tokyo"));
+        QCOMPARE(s.GMT, 0x90);
+        QCOMPARE(Widget<QComboBox>(&dialog, "m_comboBoxTimeZone")->currentText(), QStringLiteral("Asia/Tokyo"));
+        QCOMPARE(Widget<QComboBox>(&dialog, "m_comboBoxStartButtonDelay")->currentIndex(), 7);
+        QCOMPARE(Widget<QLineEdit>(&dialog, "m_lineEditSettingsMktActivationEnergy")->text(), QStringLiteral("90.5"));
+        QVERIFY(Widget<QCheckBox>(&dialog, "m_checkBoxPdfAddLegend")->isChecked());
+        QCOMPARE(Widget<QListWidget>(&dialog, "m_listWidgetProfiles")->count(), 2);
+        QVERIFY(m_window->plots > 0);
+    }
+
+    void badSettingsFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("truncated") << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/HomePath":)");
+        QTest::newRow("not JSON") << QByteArray("HomePath=/x");
+        QTest::newRow("array") << QByteArray("[1,2,3]");
+        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "{}";
+    }
+    void badSettingsFileChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = Path(QStringLiteral("bad-settings.json"));
+        WriteFile(path, content);
+        settingStruct &s = Settings();
+        s.HomePath = QStringLiteral("/keep/me");
+        CSettings dialog(m_window.get(), &s, nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("Settings import failed.")});
+        QCOMPARE(s.HomePath, QStringLiteral("/keep/me"));
+        QCOMPARE(s.profiles.size(), 2);
+    }
+
+    void settingsImportIsForAdministrators()
+    {
+        settingStruct &s = Settings();
+        const QString path = Path(QStringLiteral("ua-off.json"));
+        s.modeUAEnable = 0;
+        QVERIFY(m_window->m_mainApp->m_file->ExportSettingsToJson(&s, path));
+        s.modeUAEnable = 1;
+        // User administration on, nobody with the administrator right logged in.
+        m_window->m_mainApp->m_userAdmin->m_enabled = true;
+        CSettings dialog(m_window.get(), &s, nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        QCOMPARE(s.modeUAEnable, 1);
+        QCOMPARE(TestKit::Prompts().Texts("open"), QStringList());
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{QStringLiteral("Only an administrator can import settings while user administration is on.")});
+        s.modeUAEnable = 0;
+    }
+};
+
+VEXLO_TEST_MAIN(TestPrefsExchange)
+#include "tst_prefsexchange.moc"

@@ -1,0 +1,315 @@
+// The Template tab's panel: selection and the production settings it writes,
+// administrator mode behind a hashed lock password, and the button editor.
+#include "kit/testmain.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "admin/cuseradmin.h"
+#include "admin/passwordhash.h"
+#include "app/simplecrypt.h"
+#include "documents/cpass.h"
+#include "ui/ctemplatebutton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+
+namespace {
+// Production steps a template button clears: serial 0x400, stop 0x2, files
+// 0x4 to 0x80, version 0x2000, sensor 0x800, turn off 0x1000, barcode 0x4000,
+// clean calibration 0x8000, statement 0x10000, double check 0x20000.
+constexpr quint32 ClearedSteps = 0x400 | 0x2 | 0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80 | 0x2000 | 0x800 | 0x1000
+                                 | 0x4000 | 0x8000 | 0x10000 | 0x20000;
+}  // namespace
+
+class TestTemplatePanel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    QTemporaryDir m_dir;
+
+    settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
+    QPushButton *Button(int k) { return m_window->findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate_%1").arg(k)); }
+    QLabel *Caption(int k) { return m_window->findChild<QLabel *>(QStringLiteral("m_labelTemplateButton_%1").arg(k)); }
+    QCheckBox *Admin() { return m_window->ui->m_checkBoxTemplateButtonAdmin; }
+    QString Info() { return m_window->ui->m_labelTemplateButtonInfo->text(); }
+
+    // A template file whose byte 1 is the family code.
+    QString TemplateFile(int code)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("template_%1.vxl").arg(code));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QByteArray("\xAA") + char(code) + QByteArray(30, '\0'));
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PasswordHash::SetIterations(1000);
+        QVERIFY(m_dir.isValid());
+        m_window = MakeWindow();
+    }
+
+    void init()
+    {
+        settingStruct &s = Settings();
+        for (templateButtonStruct &record : s.templateButtons)
+            record = templateButtonStruct();
+        s.templateButtonPass.clear();
+        s.prodStatus = 0;
+        Admin()->setChecked(false);
+        m_window->m_mainApp->m_userAdmin->m_enabled = false;
+        m_window->UpdateTemplateButton(-1);
+        TestKit::Prompts().Clear();
+    }
+
+    void selectionWritesTheProduction_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("q4Lcd 17") << 17 << true << "q4Lcd" << "Ready: Connect a d4UveRo...";
+        QTest::newRow("uTote 33") << 33 << true << "uTote" << "Ready: Connect a logger...";
+        QTest::newRow("q4Mu 16") << 16 << true << "q4Mu" << "Ready: Connect a q4Mu...";
+        QTest::newRow("q4LcdMu 18") << 18 << true << "q4LcdMu" << "Ready: Connect a q4LcdMu...";
+        QTest::newRow("missing file 0") << 0 << false << "q4LcdMu" << "Ready: Connect a logger...";
+    }
+    void selectionWritesTheProduction()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, fileExists);
+        QFETCH(QString, device);
+        QFETCH(QString, info);
+        settingStruct &s = Settings();
+        const QString file = fileExists ? TemplateFile(code) : m_dir.filePath(QStringLiteral("gone.vxl"));
+        s.templateButtons[2] = templateButtonStruct{1, QStringLiteral("Freezer"), QString(), file};
+        Button(3)->click();
+        QCOMPARE(m_window->m_mainApp->m_templateButtonIndex, 2);
+        QCOMPARE(s.prodTemplate, file);
+        QCOMPARE(s.prodDeviceName, device);
+        QCOMPARE(Info(), info);
+        QVERIFY(Button(3)->isChecked());
+        QCOMPARE(Caption(3)->text(), QStringLiteral("Freezer"));
+        QCOMPARE(Caption(3)->styleSheet(), QStringLiteral("color: rgb(200, 0, 0);font-weight: bold;"));
+        QVERIFY(Caption(3)->isEnabled());
+        QVERIFY(!Caption(1)->isEnabled());
+    }
+
+    void productionBits_data()
+    {
+        QTest::addColumn<quint32>("before");
+        QTest::addColumn<quint32>("after");
+        // The production tab's own rule then drops the firmware upgrade (0x200)
+        // together with the version check (0x2000) that it needs.
+        QTest::newRow("all set") << 0xFFFFFFFFu << 0xFFFC0101u;
+        QTest::newRow("all clear") << 0u << 0x00000101u;
+    }
+    void productionBits()
+    {
+        QFETCH(quint32, before);
+        QFETCH(quint32, after);
+        QCOMPARE(ClearedSteps, 0x3FCFEu);
+        Settings().templateButtons[0] = templateButtonStruct{1, QStringLiteral("A"), QString(), TemplateFile(17)};
+        Settings().prodStatus = before;
+        Button(1)->click();
+        QCOMPARE(Settings().prodStatus, after);
+    }
+
+    void pressingAgainDeselects()
+    {
+        settingStruct &s = Settings();
+        s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("A"), QString(), TemplateFile(17)};
+        Button(1)->click();
+        QVERIFY(s.prodStatus & 0x1);
+        s.prodStatus |= 0x40000;
+        Button(1)->click();
+        QCOMPARE(m_window->m_mainApp->m_templateButtonIndex, -1);
+        QVERIFY(!Button(1)->isChecked());
+        QCOMPARE(Info(), QStringLiteral("Select a Template"));
+        QCOMPARE(s.prodStatus & 0x1, 0u);
+        QVERIFY(s.prodStatus & 0x40000);
+    }
+
+    void refusedWithoutTheConfigureRight()
+    {
+        settingStruct &s = Settings();
+        s.templateButtons[0] = templateButtonStruct{1, QStringLiteral("A"), QString(), TemplateFile(17)};
+        CUserAdmin *admin = m_window->m_mainApp->m_userAdmin;
+        const QList<userStruct> users = admin->m_users;
+        const int logged = admin->m_loggedUser;
+        userStruct viewer;
+        viewer.userName = QStringLiteral("viewer");
+        viewer.flags = userFlagViewer | userFlagActive;
+        admin->m_users = {viewer};
+        admin->m_loggedUser = 0;
+        admin->m_enabled = true;
+        Button(1)->click();
+        admin->m_enabled = false;
+        admin->m_users = users;
+        admin->m_loggedUser = logged;
+        QCOMPARE(m_window->m_mainApp->m_templateButtonIndex, -1);
+        QVERIFY(!Button(1)->isChecked());
+        QCOMPARE(s.prodStatus & 0x1, 0u);
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+    }
+
+    void visibilityByAdminMode()
+    {
+        settingStruct &s = Settings();
+        s.templateButtons[0].enable = 1;
+        m_window->UpdateTemplateButton(-1);
+        QVERIFY(!Button(1)->isHidden());
+        QVERIFY(Button(2)->isHidden());
+        QVERIFY(Caption(2)->isHidden());
+        QVERIFY(m_window->ui->m_pushButtonTemplateButtonEdit->isHidden());
+        QVERIFY(!m_window->ui->m_labelTemplateButtonInfo->isHidden());
+        Admin()->setChecked(true);
+        m_window->UpdateTemplateButton(-1);
+        for (int k = 1; k <= 30; ++k)
+            QVERIFY(!Button(k)->isHidden());
+        QVERIFY(!m_window->ui->m_pushButtonTemplateButtonEdit->isHidden());
+        QVERIFY(m_window->ui->m_labelTemplateButtonInfo->isHidden());
+        QVERIFY(!m_window->ui->m_pushButtonTemplateButtonEdit->isEnabled());
+    }
+
+    void editEnableDisable()
+    {
+        settingStruct &s = Settings();
+        Admin()->setChecked(true);
+        m_window->UpdateTemplateButton(-1);
+        Button(4)->click();
+        QVERIFY(m_window->ui->m_pushButtonTemplateButtonEnable->isEnabled());
+        QVERIFY(!m_window->ui->m_pushButtonTemplateButtonDisable->isEnabled());
+
+        const QString file = TemplateFile(16);
+        TestKit::Prompts().AnswerDialog([&file](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditText"))->setText(QStringLiteral("Fridge"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditTextTemplate"))->setText(file);
+            return int(QDialog::Accepted);
+        });
+        m_window->ui->m_pushButtonTemplateButtonEdit->click();
+        QCOMPARE(s.templateButtons[3].text, QStringLiteral("Fridge"));
+        QCOMPARE(s.templateButtons[3].file, file);
+        QCOMPARE(s.templateButtons[3].enable, 1);
+        QCOMPARE(s.prodDeviceName, QStringLiteral("q4Mu"));
+        QCOMPARE(Caption(4)->text(), QStringLiteral("Fridge"));
+
+        // Cancelled: nothing changes.
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditText"))->setText(QStringLiteral("Other"));
+            return int(QDialog::Rejected);
+        });
+        m_window->ui->m_pushButtonTemplateButtonEdit->click();
+        QCOMPARE(s.templateButtons[3].text, QStringLiteral("Fridge"));
+
+        m_window->ui->m_pushButtonTemplateButtonDisable->click();
+        QCOMPARE(s.templateButtons[3].enable, 0);
+        QVERIFY(s.templateButtons[3].text.isEmpty());
+        QVERIFY(s.templateButtons[3].file.isEmpty());
+        QCOMPARE(m_window->m_mainApp->m_templateButtonIndex, 3);
+        QCOMPARE(Info(), QStringLiteral("Ready: Connect a logger..."));
+        QCOMPARE(s.prodDeviceName, QStringLiteral("q4LcdMu"));
+
+        m_window->ui->m_pushButtonTemplateButtonEnable->click();
+        QCOMPARE(s.templateButtons[3].enable, 1);
+        Admin()->setChecked(false);
+        m_window->UpdateTemplateButton(3);
+        QVERIFY(!Button(4)->isHidden());
+        QVERIFY(Caption(4)->text().isEmpty());
+    }
+
+    void firstAdminTickCancelled()
+    {
+        TestKit::Prompts().AnswerDialog([](QDialog *) { return int(QDialog::Rejected); });
+        Admin()->click();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPass")});
+        QVERIFY(Admin()->isChecked());
+        QVERIFY(Settings().templateButtonPass.isEmpty());
+    }
+
+    void lockPasswordIsAHash()
+    {
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword"))->setText(QStringLiteral("secret7"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirm"))->setText(QStringLiteral("secret7"));
+            return int(QDialog::Accepted);
+        });
+        Admin()->click();
+        QVERIFY(Admin()->isChecked());
+        const QString stored = Settings().templateButtonPass;
+        QVERIFY(PasswordHash::IsHash(stored));
+        QVERIFY(PasswordHash::Matches(stored, QStringLiteral("secret7")));
+        QVERIFY(!stored.contains(QStringLiteral("secret7")));
+        QCOMPARE(m_window->m_mainApp->m_crypt->decryptToString(stored), QString());
+
+        // Leaving admin mode asks nothing; entering it asks for the password.
+        Admin()->click();
+        QVERIFY(!Admin()->isChecked());
+        TestKit::Prompts().AnswerText(QStringLiteral("wrong"));
+        Admin()->click();
+        QVERIFY(!Admin()->isChecked());
+        TestKit::Prompts().AnswerText(QStringLiteral("secret7"));
+        Admin()->click();
+        QVERIFY(Admin()->isChecked());
+        QCOMPARE(Settings().templateButtonPass, stored);
+        // Cancelling the prompt is no match.
+        Admin()->click();
+        TestKit::Prompts().AnswerText(QStringLiteral("secret7"), false);
+        Admin()->click();
+        QVERIFY(!Admin()->isChecked());
+    }
+
+    void scrambledLockPasswordBecomesAHash()
+    {
+        Settings().templateButtonPass = m_window->m_mainApp->m_crypt->encryptToString(QStringLiteral("old1"));
+        TestKit::Prompts().AnswerText(QStringLiteral("old1"));
+        Admin()->click();
+        QVERIFY(Admin()->isChecked());
+        QVERIFY(PasswordHash::Matches(Settings().templateButtonPass, QStringLiteral("old1")));
+    }
+
+    void editorEdges()
+    {
+        settingStruct &s = Settings();
+        templateButtonStruct record{0, QStringLiteral("Cap"), QStringLiteral("/p.png"), QStringLiteral("/t.vxl")};
+        CTemplateButton editor(m_window.get(), 0, &record, &s);
+        QCOMPARE(editor.objectName(), QStringLiteral("CTemplateButton"));
+        QCOMPARE(editor.windowTitle(), QStringLiteral("VexloManager 1.26.14"));
+        QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("m_labelTemplate"))->text(), QStringLiteral("Template #0"));
+        // A typed picture path without leaving the field is taken.
+        editor.findChild<QLineEdit *>(QStringLiteral("m_lineEditTextPicture"))->setText(QStringLiteral("/typed.png"));
+        editor.findChild<QLineEdit *>(QStringLiteral("m_lineEditText"))->setText(QStringLiteral("Cap 2"));
+        QCOMPARE(editor.GetTB().picture, QStringLiteral("/typed.png"));
+        QCOMPARE(editor.GetTB().text, QStringLiteral("Cap 2"));
+        // Cancelled file dialogs keep the paths.
+        editor.findChild<QPushButton *>(QStringLiteral("m_pushButtonPicture"))->click();
+        editor.findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate"))->click();
+        QCOMPARE(editor.GetTB().picture, QStringLiteral("/typed.png"));
+        QCOMPARE(editor.GetTB().file, QStringLiteral("/t.vxl"));
+        TestKit::Prompts().AnswerFile(QStringLiteral("/chosen.vxl"));
+        editor.findChild<QPushButton *>(QStringLiteral("m_pushButtonTemplate"))->click();
+        QCOMPARE(editor.GetTB().file, QStringLiteral("/chosen.vxl"));
+        QCOMPARE(record.text, QStringLiteral("Cap"));
+    }
+
+    void missingPictureGivesAnEmptyIcon()
+    {
+        Settings().templateButtons[0] = templateButtonStruct{1, QStringLiteral("A"), m_dir.filePath("none.png"), QString()};
+        Button(1)->setIcon(QIcon(QPixmap(8, 8)));
+        m_window->UpdateTemplateButton(-1);
+        QVERIFY(Button(1)->icon().isNull());
+        QCOMPARE(Button(1)->iconSize(), QSize(80, 80));
+    }
+};
+
+VEXLO_TEST_MAIN(TestTemplatePanel)
+#include "tst_templatepanel.moc"

@@ -1,0 +1,84 @@
+// Template-button editor.
+#include "ui/ctemplatebutton.h"
+
+#include "ui_ctemplatebutton.h"
+
+#include "app/version.h"
+#include "platform/prompter.h"
+
+CTemplateButton::CTemplateButton(QObject *, int index, templateButtonStruct *record, settingStruct *settings)
+    : QDialog(nullptr), m_index(index), m_settings(settings), ui(new Ui::CTemplateButton)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(Version::Title());
+    if (record) {
+        m_button.text = record->text;
+        m_button.picture = record->picture;
+        m_button.file = record->file;
+    }
+    m_updating = false;
+    UpdateControls();
+}
+
+CTemplateButton::~CTemplateButton()
+{
+    delete ui;
+}
+
+templateButtonStruct CTemplateButton::GetTB()
+{
+    m_button.text = ui->m_lineEditText->text();
+    m_button.picture = ui->m_lineEditTextPicture->text();
+    m_button.file = ui->m_lineEditTextTemplate->text();
+    return m_button;
+}
+
+void CTemplateButton::UpdateControls()
+{
+    m_updating = true;
+    ui->m_labelTemplate->setText(tr("Template #%1").arg(m_index));
+    ui->m_lineEditText->setText(m_button.text);
+    ui->m_lineEditTextPicture->setText(m_button.picture);
+    ui->m_lineEditTextTemplate->setText(m_button.file);
+    m_updating = false;
+}
+
+void CTemplateButton::on_m_lineEditText_textChanged(const QString &text)
+{
+    m_button.text = text;
+    // A path typed but not yet confirmed is kept, not replaced by the refresh.
+    if (!m_updating) {
+        m_button.picture = ui->m_lineEditTextPicture->text();
+        m_button.file = ui->m_lineEditTextTemplate->text();
+    }
+    UpdateControls();
+}
+
+void CTemplateButton::on_m_lineEditTextPicture_editingFinished()
+{
+    m_button.picture = ui->m_lineEditTextPicture->text();
+    UpdateControls();
+}
+
+void CTemplateButton::on_m_pushButtonPicture_clicked()
+{
+    const QString path = Prompter::Instance().OpenFileName(this, tr("%1 File Open").arg(Version::AppName()),
+                                                           m_settings ? m_settings->HomePath : QString(),
+                                                           QStringLiteral("*.*"));
+    if (path.isEmpty())
+        return;
+    m_button.picture = path;
+    UpdateControls();
+}
+
+void CTemplateButton::on_m_pushButtonTemplate_clicked()
+{
+    const QString path = Prompter::Instance().OpenFileName(
+        this, tr("%1 Template File Open").arg(Version::AppName()), m_settings ? m_settings->HomePath : QString(),
+        QStringLiteral("%1 (*%2);;").arg(Version::AppName(), QStringLiteral(".vxl")));
+    if (path.isEmpty())
+        return;
+    m_button.file = path;
+    UpdateControls();
+}
