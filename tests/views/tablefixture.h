@@ -266,7 +266,7 @@ struct Table {
         app.m_selectedLoggers = selection;
         table->InitTable(&widget, &app.m_selectedLoggers);
         const int rows = table->FillTable(&widget, &app.m_selectedLoggers);
-        while (table->FillPending())
+        while (table->FillPending() && widget.isVisible())
             QCoreApplication::processEvents();
         return rows;
     }
