@@ -69,7 +69,14 @@ bool MainWindow::SavePlotJpg(const QString &fileName)
     return m_plot->SaveJpg(ui->m_widgetGraph, fileName);
 }
 
-void MainWindow::ForceRefreshTable() {}
+void MainWindow::ForceRefreshTable()
+{
+    if (!m_mainApp || !m_mainApp->m_table)
+        return;
+    CTable *builder = m_mainApp->m_table;
+    builder->InitTable(ui->m_tableWidgetTable, &m_mainApp->m_selectedLoggers);
+    builder->FillTable(ui->m_tableWidgetTable, &m_mainApp->m_selectedLoggers);
+}
 
 // After a zoom or pan that no mouse move followed: the statistics of the
 // visible range.

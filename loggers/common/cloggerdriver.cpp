@@ -159,6 +159,7 @@ QList<graphAnnotation> CLoggerDriver::Annotations() const
 {
     return {};
 }
+
 CLoggerDriver::reportRange CLoggerDriver::ReportRange(int) const
 {
     return reportRange();
@@ -167,3 +168,18 @@ CLoggerDriver::reportRange CLoggerDriver::ReportRange(int) const
 void CLoggerDriver::SetReportRange(int, const reportRange &) {}
 
 void CLoggerDriver::ResetReportRange(int) {}
+
+loggerTableLayout CLoggerDriver::TableLayout() const
+{
+    return loggerTableLayout();
+}
+
+QDateTime CLoggerDriver::DownloadTime() const
+{
+    return QDateTime();
+}
+
+double CLoggerDriver::F0Seconds() const
+{
+    return 0.0;
+}

@@ -161,3 +161,22 @@ bool Cq4Lcd::ReassessmentRange(int *start, int *stop) const
     *stop = U16(q4LcdHeader::reassessmentEnd);
     return true;
 }
+
+loggerTableLayout Cq4Lcd::TableLayout() const
+{
+    using namespace q4LcdHeader;
+    loggerTableLayout layout;
+    layout.present = true;
+    layout.model = strModel;
+    layout.modelLength = strModelLength;
+    layout.serial = strSerial;
+    layout.serialLength = strSerialLength;
+    layout.timeZone = zoneCode;
+    layout.fwRevision = fwRevision;
+    layout.battery = vBatt;
+    layout.flags = alarmFlags;
+    layout.bookmarks = bookmarkCount;
+    layout.alarm[0] = {alarmLimit, alarmDelay, alarmTotal, alarmCounter, alarmFlags};
+    layout.translateParameterNotSet = true;
+    return layout;
+}

@@ -118,6 +118,8 @@ public:
     QString GraphText() const override { return m_noteText; }
     quint32 SensorStatus() const override;
     bool ReassessmentRange(int *start, int *stop) const override;
+    loggerTableLayout TableLayout() const override;
+    QDateTime DownloadTime() const override { return m_readTime; }
 
     // --- clock records and duration editors (shared by every family) ---
     static QDateTime Rtcc2DateTimeControl(q4LcdRtccTimeDate record);
