@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QListWidget>
+#include <QMimeData>
+#include <QTabWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -157,6 +159,32 @@ private slots:
         QCOMPARE(Settings().profiles.size(), 1);
         QVERIFY(Settings().profiles.at(0).name.isEmpty());
         QVERIFY(!Settings().profiles.at(0).color.isValid());
+    }
+
+    void droppedFileBecomesTheTemplate()
+    {
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QTabWidget *>(QStringLiteral("m_tabWidgetSettings"))->setCurrentWidget(
+            dialog.findChild<QWidget *>(QStringLiteral("m_tabProfiles")));
+        QCoreApplication::processEvents();
+        auto *field = Widget<QLineEdit>(&dialog, "m_lineEditProfilesTemplateFile");
+        const QString file = Path(QStringLiteral("dropped.vxl"));
+        auto drop = [&dialog, &file](const QPoint &at) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            // Delivered as the window system would, past the drag machinery.
+            static_cast<QObject *>(&dialog)->event(&event);
+        };
+        // Elsewhere in the dialog a drop changes nothing.
+        drop(QPoint(2, 2));
+        QCOMPARE(Settings().profiles.last().templateFile, QStringLiteral("/t/truck.vxl"));
+        QVERIFY(field->isVisible());
+        drop(field->mapTo(&dialog, field->rect().center()));
+        QCOMPARE(Settings().profiles.last().templateFile, file);
+        QCOMPARE(field->text(), file);
     }
 
     void profileExportFailureIsSaid()
