@@ -12,6 +12,7 @@
 
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/reportgraph.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -187,6 +188,18 @@ public:
     // setting names no valid zone).
     QDateTime ConfiguredZoneNow() const;
 
+    // --- report graph of the full report (600 columns, plot height at header 318) ---
+    void CalculateGraphPdf();
+    void CreateHistPdf(loggerStruct *logger);
+    void GetDataMinMaxForGraph(loggerStruct *logger, int column, int *lowest, int *highest);
+    QDateTime CalculateGraphDateTime(int division);
+    int Val2Graph(int limit);
+    int Val2GraphBookmark(int value);
+    // Plot height and longest histogram bar in points, as the header's PDF
+    // field table holds them (a blank plot height is the template's 312).
+    int PlotHeight() const;
+    int HistBarMaxLength() const;
+
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
     QString CalculateDurationMax(int interval, int channelCount);
@@ -242,6 +255,16 @@ private:
     int FirstRecord(bool raw) const;
     // Records present in the image after the header.
     int RecordsInImage() const;
+
+    // The settings' Celsius mode.
+    bool Celsius() const;
+    ReportGraph::Scale GraphScale() const;
+    // The screen graph's time window of the graph being drawn.
+    ReportGraph::ColumnWindow m_columnWindow;
+    const void *m_columnWindowKey = nullptr;
+    qsizetype m_columnWindowSize = -1;
+    QDateTime m_columnWindowStart;
+    QDateTime m_columnWindowEnd;
 
     bool m_rangeApplied = false;
     bool m_fileLoaded = false;  // the m_file* members describe a loaded data file
