@@ -4,12 +4,20 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "views/ctable.h"
 
 #include <QKeyEvent>
 
 void MainWindow::RefreshPlot(QList<int> *, bool) {}
 void MainWindow::RefreshCurrentPlot() {}
-void MainWindow::ForceRefreshTable() {}
+void MainWindow::ForceRefreshTable()
+{
+    if (!m_mainApp || !m_mainApp->m_table)
+        return;
+    CTable *builder = m_mainApp->m_table;
+    builder->InitTable(ui->m_tableWidgetTable, &m_mainApp->m_selectedLoggers);
+    builder->FillTable(ui->m_tableWidgetTable, &m_mainApp->m_selectedLoggers);
+}
 void MainWindow::RecalculateGraphStatistics() {}
 void MainWindow::UpdateGraphCursor() {}
 void MainWindow::CheckAnnotationEditing() {}

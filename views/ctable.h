@@ -1,13 +1,106 @@
 // The table builder of the data tab and the exports; the application object
-// creates it.
+// creates it. InitTable and FillTable rebuild the data table for the selected
+// loggers and, at the same time, the row lists that the reports and the text and
+// CSV exports read. Every section reads a logger's header through its own
+// family driver (CLoggerDriver::TableLayout), never through another family's.
+//
+// The .cpp is split by section: ctable.cpp (columns, section frame),
+// ctable_spec.cpp (specification and alarms), ctable_stats.cpp (statistics and
+// the side table of the graph), ctable_data.cpp (data rows).
 #pragma once
 
+#include "views/tablerows.h"
+
+#include <QFont>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CMainApp;
+class QTableWidget;
+class QTableWidgetItem;
+struct loggerStruct;
+class CTableLogger;
 
 class CTable : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CTable(QObject *parent) : QObject(parent) {}
+    explicit CTable(QObject *parent);
+    ~CTable() override;
+
+    // Clears the widget and the row lists and sets the columns for the selection.
+    void InitTable(QTableWidget *table, QList<int> *selected);
+    // Writes the sections the setting dataStatus asks for, from row 0; the data
+    // section always last. Returns the next free row.
+    int FillTable(QTableWidget *table, QList<int> *selected);
+
+    // Sections: each writes from row and returns the next free row.
+    int FillSpec(QTableWidget *table, QList<int> *selected, int row);
+    int FillAlarms(QTableWidget *table, QList<int> *selected, int row);
+    int FillStatistics(QTableWidget *table, QList<int> *selected, int row);
+    int FillData(QTableWidget *table, QList<int> *selected, int row);
+
+    // The statistics table beside the graph: one row per selection entry.
+    void FillGraphTableStat(QTableWidget *table, QList<int> *selected);
+
+    // True while data cells are still being made in slices (or wait for the
+    // table to be shown).
+    bool FillPending() const { return m_pendingRow < m_pendingEnd; }
+
+    CMainApp *m_mainApp = nullptr;
+    QList<tableListStruct> m_tableList;
+    QList<tableListMultiStruct> m_tableListMulti;
+    QList<specStruct> m_specList;
+    QList<specStruct> m_sectionList;
+    QList<double> m_graphStatLists[2][4];
+    QString m_unitDegree;
+    QString m_unitPercent;
+    QString m_unitLux;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The selected records that exist, in selection order (an index out of the
+    // logger list is skipped).
+    QList<const loggerStruct *> Selection(const QList<int> *selected) const;
+    // First value column of each selected logger, and its number of value columns.
+    struct columnSlot {
+        int first = 3;
+        int count = 0;
+    };
+    // Title row of a section at row, spanning span columns from column 0.
+    void WriteTitle(QTableWidget *table, int row, const QString &title, int span);
+    // Empty closing row of a section.
+    void WriteClosing(QTableWidget *table, int row, int span);
+    // A label cell spanning the three leading columns.
+    void WriteLabel(QTableWidget *table, int row, const QString &label);
+    void WriteValue(QTableWidget *table, int row, int column, const QString &text, int span = 1);
+    void SetSpan(QTableWidget *table, int row, int column, int rows, int columns);
+    void PrepareSection(QTableWidget *table, bool tableFont);
+    // The logger's value columns: from the column map of the last InitTable.
+    columnSlot Slot(int position) const;
+    // Writes specification, alarm or statistics rows: values at each logger's
+    // first column, second values beside them, a value spanning the logger's
+    // columns when the row has no second value for it.
+    void WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues,
+                   const QList<const CTableLogger *> &loggers);
+
+    // Data cells in slices: the widget rows from m_pendingRow to m_pendingEnd.
+    void FillDataCells();
+    void ScheduleDataCells();
+
+    QList<columnSlot> m_columns;
+    QFont m_cellFont;
+    QFont m_cellBoldFont;
+    QPointer<QTableWidget> m_pendingTable;
+    int m_pendingRow = 0;
+    int m_pendingEnd = 0;
+    int m_pendingFirstRow = 0;  // widget row of combined row 0
+    int m_pendingStride = 1;
+    bool m_pendingTimeCells = true;
+    quint64 m_generation = 0;
 };

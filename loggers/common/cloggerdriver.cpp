@@ -102,3 +102,18 @@ quint16 CLoggerDriver::TreeAlarmWord() const
     const QList<loggerTreeChannel> channels = TreeChannels();
     return channels.isEmpty() ? 0 : channels.first().alarmWord;
 }
+
+loggerTableLayout CLoggerDriver::TableLayout() const
+{
+    return loggerTableLayout();
+}
+
+QDateTime CLoggerDriver::DownloadTime() const
+{
+    return QDateTime();
+}
+
+double CLoggerDriver::F0Seconds() const
+{
+    return 0.0;
+}

@@ -12,6 +12,7 @@
 
 #include "app/loggerstruct.h"
 #include "app/settingstruct.h"
+#include "loggers/common/tablelayout.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -107,6 +108,16 @@ public:
     // Alarm word whose reached levels the logger's own tree row shows; by default
     // that of its first channel row.
     virtual quint16 TreeAlarmWord() const;
+
+    // --- data tables ---
+    // Where the data tables read this family's header fields in Vexlo and which of
+    // the family's rules they follow. The default has no fields: the family adds no
+    // rows to the table sections.
+    virtual loggerTableLayout TableLayout() const;
+    // When the logger's memory was read (a data file keeps it); invalid when unknown.
+    virtual QDateTime DownloadTime() const;
+    // F0 of the last decoding in seconds; 0 for a family that computes none.
+    virtual double F0Seconds() const;
 
 protected:
     CMainApp *App() const;

@@ -159,3 +159,22 @@ QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)
     text.append(QLatin1String(" max.)"));
     return QStringLiteral("(=") + text.mid(1);
 }
+
+loggerTableLayout Cq4Lcd::TableLayout() const
+{
+    using namespace q4LcdHeader;
+    loggerTableLayout layout;
+    layout.present = true;
+    layout.model = strModel;
+    layout.modelLength = strModelLength;
+    layout.serial = strSerial;
+    layout.serialLength = strSerialLength;
+    layout.timeZone = zoneCode;
+    layout.fwRevision = fwRevision;
+    layout.battery = vBatt;
+    layout.flags = alarmFlags;
+    layout.bookmarks = bookmarkCount;
+    layout.alarm[0] = {alarmLimit, alarmDelay, alarmTotal, alarmCounter, alarmFlags};
+    layout.translateParameterNotSet = true;
+    return layout;
+}

@@ -115,6 +115,8 @@ public:
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
     QString LiveTemperatureText() const override { return m_cmdValueText; }
+    loggerTableLayout TableLayout() const override;
+    QDateTime DownloadTime() const override { return m_readTime; }
 
     // --- clock records and duration editors (shared by every family) ---
     static QDateTime Rtcc2DateTimeControl(q4LcdRtccTimeDate record);

@@ -207,3 +207,40 @@ double Cq4Mu::DecodeWord(quint16 word, WordRule rule, bool raw)
     }
     return raw ? double(value) : value / 100.0;
 }
+
+loggerTableLayout Cq4Mu::TableLayout() const
+{
+    using namespace q4MuHeader;
+    loggerTableLayout layout;
+    layout.present = true;
+    layout.model = modelName;
+    layout.modelLength = modelNameLength;
+    layout.serial = serialNumber;
+    layout.serialLength = serialNumberLength;
+    layout.description = description;
+    layout.descriptionLength = descriptionLength;
+    layout.timeZone = timeZone;
+    layout.fwRevision = firmwareRevision;
+    layout.battery = batteryVoltage;
+    layout.humRange = intHum + q4MuChannel::rangeLow;
+    layout.flags = intTemp + q4MuChannel::alarmFlags;
+    layout.calDue = calDueDate;
+    layout.sensorKind = intTemp + q4MuChannel::sensorBits;
+    layout.probe = intHum + q4MuChannel::sensorBits;
+    layout.bookmarks = bookmarkCount;
+    layout.stat2 = intHum + q4MuChannel::minValue;
+    const auto block = [](int channel) {
+        return tableAlarmBlock{channel + q4MuChannel::alarmLimit, channel + q4MuChannel::alarmDelay,
+                               channel + q4MuChannel::alarmTotal, channel + q4MuChannel::alarmCounter,
+                               channel + q4MuChannel::alarmFlags};
+    };
+    layout.alarm[0] = block(intTemp);
+    layout.alarm[1] = block(intHum);
+    layout.batteryRule = loggerTableLayout::Battery::Above260mV;
+    layout.durationRule = loggerTableLayout::Duration::PerSensor;
+    layout.second = loggerTableLayout::Second::HumidityOrAmbient;
+    layout.channelsPerRecordFromSensors = true;
+    layout.hasF0 = true;
+    layout.hasCalDueRow = true;
+    return layout;
+}

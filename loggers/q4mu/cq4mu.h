@@ -134,6 +134,9 @@ public:
     quint16 TreeAlarmWord() const override;
     QString LiveTemperatureText() const override { return m_liveTempText; }
     QString LiveHumidityText() const override { return m_liveHumText; }
+    loggerTableLayout TableLayout() const override;
+    QDateTime DownloadTime() const override { return m_readTime; }
+    double F0Seconds() const override { return m_f0; }
 
     // --- clock records and duration editors ---
     static QDateTime Rtcc2DateTimeControl(q4MuRtccTimeDate record);

@@ -27,8 +27,12 @@ private:
         const QStringList labels{"Device Name:", "Serial Number:", "Time Zone:", "Firmware Version:",
                                  "Description:"};
         const QStringList values{QString::fromUtf8("Kühlraum 2"), "SN-0042", "Europe/Berlin", "1.05", description};
-        for (int i = 0; i < labels.size(); ++i)
-            specs.append({labels.at(i), {values.at(i)}, {}});
+        for (int i = 0; i < labels.size(); ++i) {
+            specStruct spec;
+            spec.label = labels.at(i);
+            spec.values = QStringList{values.at(i)};
+            specs.append(spec);
+        }
         return specs;
     }
 

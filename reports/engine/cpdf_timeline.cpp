@@ -1,0 +1,146 @@
+// CPdf: the common time axis of several loggers and the nearest-record lookups.
+#include "reports/engine/cpdf.h"
+
+#include "app/loggerstruct.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Above this many axis points a build must also stay within four points per
+// record: loggers years apart at a short interval would otherwise make a
+// timeline of millions of empty rows.
+constexpr qint64 AxisPointsAlwaysAllowed = 65535;
+constexpr qint64 AxisPointsPerRecord = 4;
+
+// Index of the record nearest to a time that lies secondsFromStart after the
+// first record of a series of count records taken every interval seconds; -1
+// when none lies within half an interval (both bounds inclusive).
+qint32 NearestRecord(qint64 secondsFromStart, qint64 count, qint64 interval)
+{
+    if (count < 1)
+        return -1;
+    const qint64 half = interval / 2;
+    if (secondsFromStart < -half || secondsFromStart > (count - 1) * interval + half)
+        return -1;
+    if (interval == 0)
+        return 0;
+    const double q = double(secondsFromStart) / double(interval);
+    const qint64 r = qint64(q + (q < 0 ? -0.5 : 0.5));  // half away from zero
+    return qint32(qBound<qint64>(0, r, count - 1));
+}
+
+// A logger whose clock formed no date has no place on the axis: it counts as
+// a logger without records.
+qint64 RecordCount(const loggerStruct &logger)
+{
+    if (logger.dataY.isEmpty() || !logger.startTime.isValid())
+        return 0;
+    return logger.dataY.first().size();
+}
+
+// Whole seconds from the logger's first record to time, negative before it.
+qint64 SecondsFromStart(const loggerStruct &logger, qint64 timeMs)
+{
+    return (timeMs - logger.startTime.toMSecsSinceEpoch()) / 1000;
+}
+
+double Closest(const loggerStruct &logger, int series, const QDateTime &time)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (series >= logger.dataY.size() || !time.isValid() || !logger.startTime.isValid())
+        return nan;
+    const QList<double> &values = logger.dataY.at(series);
+    const qint32 index = NearestRecord(SecondsFromStart(logger, time.toMSecsSinceEpoch()), values.size(),
+                                       logger.samplingInterval);
+    return index < 0 ? nan : values.at(index);
+}
+
+}  // namespace
+
+bool CPdf::BuildAlignedTimeline(const QList<const loggerStruct *> &loggers, AlignedTimeline *timeline)
+{
+    if (!timeline || loggers.isEmpty())
+        return false;
+    for (const loggerStruct *logger : loggers) {
+        if (!logger)
+            return false;
+    }
+    timeline->times.clear();
+    timeline->indexByLogger.clear();
+    timeline->stepSec = loggers.first()->samplingInterval;
+    if (timeline->stepSec == 0)
+        return false;
+
+    for (const loggerStruct *logger : loggers) {
+        if (logger->samplingInterval != timeline->stepSec) {
+            qWarning().noquote() << "BuildAlignedTimeline: mixed sampling intervals; stepping by" << timeline->stepSec
+                                 << "s (logger" << QStringLiteral("\"%1\"").arg(logger->serialNumber) << "has"
+                                 << logger->samplingInterval << "s)";
+            break;
+        }
+    }
+
+    timeline->start = loggers.first()->startTime;
+    if (!timeline->start.isValid()) {
+        for (const loggerStruct *logger : loggers) {
+            if (logger->startTime.isValid()) {
+                timeline->start = logger->startTime;
+                break;
+            }
+        }
+        if (!timeline->start.isValid())
+            return false;
+    }
+    qint64 startMs = timeline->start.toMSecsSinceEpoch();
+    qint64 endMs = startMs;
+    qint64 totalRecords = 0;
+    for (const loggerStruct *logger : loggers) {
+        const qint64 n = RecordCount(*logger);
+        if (n < 1)
+            continue;
+        totalRecords += n;
+        const qint64 firstMs = logger->startTime.toMSecsSinceEpoch();
+        const qint64 lastMs = firstMs + (n - 1) * qint64(logger->samplingInterval) * 1000;
+        if (firstMs < startMs) {
+            startMs = firstMs;
+            timeline->start = logger->startTime;
+        }
+        endMs = qMax(endMs, lastMs);
+    }
+
+    const qint64 stepMs = qint64(timeline->stepSec) * 1000;
+    const qint64 points = (endMs - startMs) / stepMs + 1;
+    if (points > AxisPointsAlwaysAllowed && points > AxisPointsPerRecord * totalRecords)
+        return false;
+
+    timeline->times.reserve(points);
+    timeline->indexByLogger = QList<QList<qint32>>(loggers.size());
+    for (QList<qint32> &column : timeline->indexByLogger)
+        column.reserve(points);
+    for (qint64 k = 0; k < points; ++k) {
+        const qint64 tMs = startMs + k * stepMs;
+        timeline->times.append(timeline->start.addMSecs(k * stepMs));
+        for (int i = 0; i < loggers.size(); ++i) {
+            const loggerStruct &logger = *loggers.at(i);
+            const qint32 index = logger.samplingInterval == 0
+                ? -1
+                : NearestRecord(SecondsFromStart(logger, tMs), RecordCount(logger), logger.samplingInterval);
+            timeline->indexByLogger[i].append(index);
+        }
+    }
+    return true;
+}
+
+double CPdf::GetClosestTemperature(const loggerStruct &logger, const QDateTime &time)
+{
+    return Closest(logger, 0, time);
+}
+
+double CPdf::GetClosestHumidity(const loggerStruct &logger, const QDateTime &time)
+{
+    return Closest(logger, 1, time);
+}

@@ -1,0 +1,284 @@
+// The common time axis of several loggers and the nearest-record lookups.
+#include "kit/testmain.h"
+
+#include "app/loggerstruct.h"
+#include "reports/engine/cpdf.h"
+
+#include <QRandomGenerator>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace {
+
+const QDateTime T0(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC);
+
+loggerStruct Logger(const QString &serial, const QDateTime &start, quint32 interval, int records, int series = 1)
+{
+    loggerStruct logger;
+    logger.serialNumber = serial;
+    logger.startTime = start;
+    logger.samplingInterval = interval;
+    for (int s = 0; s < series; ++s) {
+        QList<double> values;
+        for (int j = 0; j < records; ++j)
+            values.append(s * 1000 + j);
+        logger.dataY.append(values);
+    }
+    return logger;
+}
+
+QList<qint32> Range(int from, int count)
+{
+    QList<qint32> list;
+    for (int i = 0; i < count; ++i)
+        list.append(from + i);
+    return list;
+}
+
+}  // namespace
+
+class TestAlignedTimeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneLogger()
+    {
+        QTest::failOnWarning(QRegularExpression("."));
+        const loggerStruct a = Logger("A", T0, 60, 5);
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&a}, &timeline));
+        QCOMPARE(timeline.times.size(), 5);
+        QCOMPARE(timeline.start, T0);
+        QCOMPARE(timeline.stepSec, 60u);
+        QCOMPARE(timeline.times.last(), T0.addSecs(240));
+        QCOMPARE(timeline.indexByLogger, QList<QList<qint32>>{Range(0, 5)});
+    }
+
+    void secondStartsThreeIntervalsLater()
+    {
+        QTest::failOnWarning(QRegularExpression("."));
+        const loggerStruct a = Logger("A", T0, 60, 10);
+        const loggerStruct b = Logger("B", T0.addSecs(180), 60, 7);
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&a, &b}, &timeline));
+        QCOMPARE(timeline.start, T0);
+        QCOMPARE(timeline.indexByLogger.at(0), Range(0, 10));
+        QCOMPARE(timeline.indexByLogger.at(1), QList<qint32>({-1, -1, -1}) + Range(0, 7));
+    }
+
+    void secondStartsHalfAnIntervalEarlier()
+    {
+        QTest::failOnWarning(QRegularExpression("."));
+        const loggerStruct a = Logger("A", T0, 5, 3);
+        const loggerStruct b = Logger("B", T0.addSecs(-2), 5, 3);
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&a, &b}, &timeline));
+        QCOMPARE(timeline.start, b.startTime);
+        QCOMPARE(timeline.times.size(), 3);  // end is A's last record, 12 s after the start
+        QCOMPARE(timeline.indexByLogger.at(0), QList<qint32>({0, 1, 2}));
+        QCOMPARE(timeline.indexByLogger.at(1), QList<qint32>({0, 1, 2}));
+    }
+
+    // A point one second beyond half an interval from a logger's first or last
+    // record finds nothing; exactly half an interval still finds the record.
+    void windowBounds_data()
+    {
+        QTest::addColumn<qint64>("offset");  // axis point minus the logger's first record
+        QTest::addColumn<double>("expected");
+        QTest::newRow("half before") << qint64(-30) << 0.0;
+        QTest::newRow("half + 1 before") << qint64(-31) << qQNaN();
+        QTest::newRow("midway takes the later") << qint64(30) << 1.0;
+        QTest::newRow("half after last") << qint64(4 * 60 + 30) << 4.0;
+        QTest::newRow("half + 1 after last") << qint64(4 * 60 + 31) << qQNaN();
+    }
+
+    void windowBounds()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(double, expected);
+        const loggerStruct a = Logger("A", T0, 60, 5, 2);
+        const double temp = CPdf::GetClosestTemperature(a, T0.addSecs(offset));
+        const double hum = CPdf::GetClosestHumidity(a, T0.addSecs(offset));
+        if (std::isnan(expected)) {
+            QVERIFY(std::isnan(temp) && std::isnan(hum));
+        } else {
+            QCOMPARE(temp, expected);
+            QCOMPARE(hum, 1000 + expected);
+        }
+        if (offset > 0)
+            return;
+        // The same window on the axis: an earlier logger opens it at the point.
+        const loggerStruct b = Logger("B", T0.addSecs(offset), 60, 1);
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&b, &a}, &timeline));
+        QCOMPARE(timeline.indexByLogger.at(1).at(0), std::isnan(expected) ? -1 : qint32(expected));
+    }
+
+    void mixedIntervalsWarnOnce()
+    {
+        const loggerStruct a = Logger("A", T0, 60, 5);
+        const loggerStruct b = Logger("B-120", T0, 120, 3);
+        const loggerStruct c = Logger("C", T0, 30, 3);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "BuildAlignedTimeline: mixed sampling intervals; stepping by 60 s (logger \"B-120\" has 120 s)");
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&a, &b, &c}, &timeline));
+        QCOMPARE(timeline.stepSec, 60u);
+        QCOMPARE(timeline.times.size(), 5);
+        QCOMPARE(timeline.indexByLogger.at(1), QList<qint32>({0, 1, 1, 2, 2}));  // d = 60: 0.5 rounds up
+    }
+
+    void firstWithoutRecordsStillOpensTheAxis()
+    {
+        QTest::failOnWarning(QRegularExpression("."));
+        const loggerStruct a = Logger("A", T0, 60, 0);
+        const loggerStruct b = Logger("B", T0.addSecs(600), 60, 2);
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&a, &b}, &timeline));
+        QCOMPARE(timeline.start, T0);
+        QCOMPARE(timeline.times.size(), 12);
+        QCOMPARE(timeline.indexByLogger.at(0), QList<qint32>(12, -1));
+        QCOMPARE(timeline.indexByLogger.at(1).mid(10), QList<qint32>({0, 1}));
+    }
+
+    void zeroIntervals()
+    {
+        AlignedTimeline timeline;
+        timeline.times = {T0};
+        timeline.indexByLogger = {{7}};
+        const loggerStruct zero = Logger("Z", T0, 0, 3);
+        const loggerStruct a = Logger("A", T0, 60, 3);
+        QVERIFY(!CPdf::BuildAlignedTimeline({&zero, &a}, &timeline));
+        QVERIFY(timeline.times.isEmpty() && timeline.indexByLogger.isEmpty());
+        QCOMPARE(timeline.stepSec, 0u);
+
+        const loggerStruct laterZero = Logger("Z", T0.addSecs(-600), 0, 3);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mixed sampling intervals"));
+        QVERIFY(CPdf::BuildAlignedTimeline({&a, &laterZero}, &timeline));
+        QCOMPARE(timeline.start, laterZero.startTime);  // widened by its first record
+        QCOMPARE(timeline.indexByLogger.at(1), QList<qint32>(timeline.times.size(), -1));
+        QCOMPARE(timeline.indexByLogger.at(0).mid(10), Range(0, 3));
+    }
+
+    void nothingToBuild()
+    {
+        AlignedTimeline timeline;
+        timeline.times = {T0};
+        timeline.stepSec = 9;
+        const loggerStruct a = Logger("A", T0, 60, 3);
+        QVERIFY(!CPdf::BuildAlignedTimeline({}, &timeline));
+        QVERIFY(!CPdf::BuildAlignedTimeline({&a}, nullptr));
+        QCOMPARE(timeline.times, QList<QDateTime>{T0});
+        QCOMPARE(timeline.stepSec, 9u);
+    }
+
+    void lookupsWithoutSeries()
+    {
+        const loggerStruct one = Logger("A", T0, 60, 3, 1);
+        QVERIFY(std::isnan(CPdf::GetClosestHumidity(one, T0)));
+        QCOMPARE(CPdf::GetClosestTemperature(one, T0.addSecs(119)), 2.0);
+        loggerStruct none = Logger("B", T0, 60, 0, 0);
+        QVERIFY(std::isnan(CPdf::GetClosestTemperature(none, T0)));
+        loggerStruct zero = Logger("Z", T0, 0, 3);
+        QCOMPARE(CPdf::GetClosestTemperature(zero, T0), 0.0);
+        QVERIFY(std::isnan(CPdf::GetClosestTemperature(zero, T0.addSecs(1))));
+    }
+
+    // Instants, not wall-clock times: the axis steps evenly through a change to
+    // daylight-saving time in the local zone.
+    void localTimeAcrossDaylightSaving()
+    {
+        QTest::failOnWarning(QRegularExpression("."));
+        const QDateTime start(QDate(2026, 3, 29), QTime(0, 30), QTimeZone("Europe/Berlin"));
+        const loggerStruct a = Logger("A", start, 1800, 6);
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&a}, &timeline));
+        QCOMPARE(timeline.times.size(), 6);
+        for (int k = 1; k < 6; ++k)
+            QCOMPARE(timeline.times.at(k - 1).secsTo(timeline.times.at(k)), 1800);
+        QCOMPARE(timeline.indexByLogger.at(0), Range(0, 6));
+    }
+
+    // Every index against a search over all records: the nearest record, the later
+    // one on a tie, none when it lies further than half an interval away.
+    void bruteForceNearest()
+    {
+        QRandomGenerator random(1729);
+        for (int round = 0; round < 40; ++round) {
+            QList<loggerStruct> loggers;
+            const quint32 step = 1 + random.bounded(120);
+            for (int i = 0; i < 1 + int(random.bounded(4)); ++i) {
+                const quint32 interval = i == 0 || random.bounded(3) ? step : 1 + random.bounded(240);
+                loggers.append(Logger(QString::number(i), T0.addSecs(random.bounded(-600, 600)), interval,
+                                      int(random.bounded(30))));
+            }
+            QList<const loggerStruct *> pointers;
+            for (const loggerStruct &logger : loggers)
+                pointers.append(&logger);
+            // At most one warning, and only when the intervals differ.
+            bool mixed = false;
+            for (const loggerStruct &logger : loggers)
+                mixed = mixed || logger.samplingInterval != step;
+            if (mixed)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mixed sampling intervals"));
+            AlignedTimeline timeline;
+            QVERIFY(CPdf::BuildAlignedTimeline(pointers, &timeline));
+            for (int i = 0; i < loggers.size(); ++i) {
+                const loggerStruct &logger = loggers.at(i);
+                const qint64 h = logger.samplingInterval;
+                QCOMPARE(timeline.indexByLogger.at(i).size(), timeline.times.size());
+                for (int k = 0; k < timeline.times.size(); ++k) {
+                    const qint64 d = logger.startTime.secsTo(timeline.times.at(k));
+                    qint32 best = -1;
+                    qint64 bestDistance = 0;
+                    for (int j = 0; j < logger.dataY.first().size(); ++j) {
+                        const qint64 distance = std::llabs(d - j * h);
+                        if (best < 0 || distance <= bestDistance) {
+                            best = j;
+                            bestDistance = distance;
+                        }
+                    }
+                    if (best >= 0 && bestDistance > h / 2)
+                        best = -1;
+                    QVERIFY2(timeline.indexByLogger.at(i).at(k) == best,
+                             qPrintable(QString("round %1 logger %2 point %3").arg(round).arg(i).arg(k)));
+                }
+            }
+        }
+    }
+
+    // Loggers years apart at a short interval: no timeline of millions of points.
+    void axisBound_data()
+    {
+        QTest::addColumn<qint64>("gapSteps");  // steps between the two loggers' first records
+        QTest::addColumn<int>("records");      // per logger
+        QTest::addColumn<bool>("built");
+        QTest::newRow("65535 points") << qint64(65534) << 1 << true;
+        QTest::newRow("65536 points, 2 records") << qint64(65535) << 1 << false;
+        QTest::newRow("160000 points, 2 x 20000 records") << qint64(160000 - 20000) << 20000 << true;
+        QTest::newRow("160001 points, 2 x 20000 records") << qint64(160001 - 20000) << 20000 << false;
+        QTest::newRow("six years at 60 s") << qint64(6 * 365 * 1440) << 10 << false;
+    }
+
+    void axisBound()
+    {
+        QFETCH(qint64, gapSteps);
+        QFETCH(int, records);
+        QFETCH(bool, built);
+        const loggerStruct a = Logger("A", T0, 60, records);
+        const loggerStruct b = Logger("B", T0.addSecs(gapSteps * 60), 60, records);
+        AlignedTimeline timeline;
+        QCOMPARE(CPdf::BuildAlignedTimeline({&a, &b}, &timeline), built);
+        if (built) {
+            QCOMPARE(timeline.times.size(), gapSteps + records);
+            QCOMPARE(timeline.indexByLogger.at(1).last(), records - 1);
+        } else {
+            QVERIFY(timeline.times.isEmpty() && timeline.indexByLogger.isEmpty());
+        }
+    }
+};
+
+VEXLO_TEST_MAIN(TestAlignedTimeline)
+#include "tst_alignedtimeline.moc"

@@ -1,0 +1,258 @@
+// CTable: the object, the data table's columns and the frame every section shares.
+#include "views/ctable.h"
+
+#include "app/cmainapp.h"
+#include "views/tablelogger.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+const QColor TitleText(128, 128, 128);
+const QColor TitleBackground(230, 230, 230);
+constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;  // 129
+
+QFont Font(const QString &family, int points, int weight)
+{
+    QFont font(family, points);
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+}  // namespace
+
+CTable::CTable(QObject *parent) : QObject(parent), m_mainApp(qobject_cast<CMainApp *>(parent))
+{
+    const bool celsius = !m_mainApp || m_mainApp->m_settings.modeCelsius;
+    m_unitDegree = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    m_unitPercent = QStringLiteral("%");
+    m_unitLux = QStringLiteral("Lux");
+    m_cellFont = Font(QStringLiteral("Courier New"), 11, 400);
+    m_cellBoldFont = Font(QStringLiteral("Courier New"), 11, 700);
+}
+
+CTable::~CTable() = default;
+
+QList<const loggerStruct *> CTable::Selection(const QList<int> *selected) const
+{
+    QList<const loggerStruct *> loggers;
+    if (!m_mainApp || !selected)
+        return loggers;
+    for (int index : *selected) {
+        if (index >= 0 && index < m_mainApp->m_loggers.size())
+            loggers.append(&m_mainApp->m_loggers.at(index));
+    }
+    return loggers;
+}
+
+void CTable::InitTable(QTableWidget *table, QList<int> *selected)
+{
+    // A new build owes no cells of the last one, and no export may carry the
+    // rows of a selection that is gone.
+    ++m_generation;
+    m_pendingRow = m_pendingEnd = 0;
+    m_pendingTable = nullptr;
+    m_tableListMulti.clear();
+    m_specList.clear();
+    m_sectionList.clear();
+    m_columns.clear();
+    const QList<const loggerStruct *> loggers = Selection(selected);
+    if (!table)
+        return;
+    if (loggers.isEmpty() || selected->first() == -1) {
+        m_tableList.clear();
+        table->clearContents();
+        table->clear();
+        table->clearSpans();
+        table->setColumnCount(0);
+        table->setRowCount(0);
+        return;
+    }
+    const QFont bold = Font(QStringLiteral("Courier New"), 11, 700);
+    table->clear();
+    m_unitDegree = m_mainApp->m_settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    const bool celsius = m_mainApp->m_settings.modeCelsius;
+    m_tableList.clear();
+
+    QStringList titles{QStringLiteral("#"), tr("Elapsed"), tr("Time")};
+    const bool single = loggers.size() == 1;
+    QList<int> hidden;
+    for (const loggerStruct *record : loggers) {
+        const CTableLogger logger(record);
+        tableListStruct list;
+        list.header = {QStringLiteral("#"), tr("Elapsed"), tr("Time")};
+        QStringList own;
+        if (logger.Present()) {
+            const auto second = logger.Second();
+            bool external = logger.AmbientProbe();
+            if (logger.layout.externalTitleByModel) {
+                for (const char *end : {"E", "ET", "T1", "EL", "EC"})
+                    external = external || record->modelName.endsWith(QLatin1String(end));
+            }
+            const QString internalT = celsius ? tr("Internal T.°C") : tr("Internal T.°F");
+            const QString externalT = celsius ? tr("External T.°C") : tr("External T.°F");
+            const QString ambientT = celsius ? tr("Ambient T.°C") : tr("Ambient T.°F");
+            const QString serial = record->serialNumber;
+            if (single || second == CTableLogger::Channel::External) {
+                own << (external ? externalT : internalT);
+                if (second == CTableLogger::Channel::Humidity)
+                    own << tr("Internal R.H.%");
+                else if (second == CTableLogger::Channel::Ambient)
+                    own << ambientT;
+                else if (second == CTableLogger::Channel::Light)
+                    own << tr("Internal Lux");
+                else if (second == CTableLogger::Channel::External)
+                    own << externalT;
+                if (logger.Third() == CTableLogger::Channel::Light)
+                    own << tr("Internal Lux");
+            } else if (logger.ValueColumns() == 1) {
+                own << serial;
+            } else {
+                own << serial + QStringLiteral(" T.") + m_unitDegree;
+                if (second == CTableLogger::Channel::Humidity)
+                    own << serial + QStringLiteral(" R.H.%");
+                else if (second == CTableLogger::Channel::Ambient)
+                    own << serial + QStringLiteral(" ") + ambientT;
+                else if (second == CTableLogger::Channel::Light)
+                    own << serial + QStringLiteral(" Lux");
+                if (logger.Third() == CTableLogger::Channel::Light)
+                    own << serial + QStringLiteral(" Lux");
+            }
+            // Channels switched off in the tree hide their columns.
+            const bool hides = logger.layout.hideColumnsByShowFlags
+                || (single && logger.layout.second == loggerTableLayout::Second::HumidityOrAmbient);
+            if (hides) {
+                if (!record->showChannel1)
+                    hidden << titles.size();
+                for (int c = 1; c < own.size(); ++c) {
+                    if (!record->showChannel2)
+                        hidden << titles.size() + c;
+                }
+            }
+        }
+        m_columns.append({int(titles.size()), int(own.size())});
+        titles << own;
+        list.header << own;
+        m_tableList.append(list);
+    }
+    m_tableList[0].header = titles;
+
+    table->clearContents();
+    table->clear();
+    table->setColumnCount(titles.size());
+    table->setHorizontalHeaderLabels(titles);
+    // Hidden only after the column count is set, and every other column shown:
+    // columns hidden by an earlier build must not hide this one's data.
+    for (int c = 0; c < titles.size(); ++c)
+        table->setColumnHidden(c, hidden.contains(c));
+    table->setColumnWidth(0, 65);
+    table->setColumnWidth(1, 120);
+    table->setColumnWidth(2, 160);
+    for (int c = 3; c < titles.size(); ++c)
+        table->setColumnWidth(c, 135);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setFont(bold);
+}
+
+int CTable::FillTable(QTableWidget *table, QList<int> *selected)
+{
+    if (!table || Selection(selected).isEmpty() || m_tableList.isEmpty())
+        return 0;
+    table->clearSpans();
+    const quint16 status = m_mainApp->m_settings.dataStatus;
+    int row = 0;
+    if (status & DataStatus::Specification)
+        row = FillSpec(table, selected, row);
+    if (status & DataStatus::Alarms)
+        row = FillAlarms(table, selected, row);
+    if (status & DataStatus::Statistics)
+        row = FillStatistics(table, selected, row);
+    return FillData(table, selected, row);
+}
+
+CTable::columnSlot CTable::Slot(int position) const
+{
+    return position < m_columns.size() ? m_columns.at(position) : columnSlot{};
+}
+
+void CTable::SetSpan(QTableWidget *table, int row, int column, int rows, int columns)
+{
+    columns = qMin(columns, table->columnCount() - column);
+    if (rows * columns > 1 && column < table->columnCount())
+        table->setSpan(row, column, rows, columns);
+}
+
+void CTable::PrepareSection(QTableWidget *table, bool tableFont)
+{
+    table->verticalHeader()->setDefaultSectionSize(18);
+    if (tableFont)
+        table->setFont(Font(QStringLiteral("Courier New"), 11, 400));
+}
+
+void CTable::WriteTitle(QTableWidget *table, int row, const QString &title, int span)
+{
+    SetSpan(table, row, 0, 1, span);
+    auto *item = new QTableWidgetItem(title);
+    item->setTextAlignment(CellAlignment);
+    item->setFont(Font(QStringLiteral("Courier New"), 14, 700));
+    item->setForeground(TitleText);
+    item->setBackground(TitleBackground);
+    table->setItem(row, 0, item);
+}
+
+void CTable::WriteClosing(QTableWidget *table, int row, int span)
+{
+    SetSpan(table, row, 0, 1, span);
+    auto *item = new QTableWidgetItem(tr(""));
+    item->setTextAlignment(CellAlignment);
+    table->setItem(row, 0, item);
+}
+
+void CTable::WriteLabel(QTableWidget *table, int row, const QString &label)
+{
+    SetSpan(table, row, 0, 1, 3);
+    auto *item = new QTableWidgetItem(label);
+    item->setTextAlignment(CellAlignment);
+    item->setFont(Font(QStringLiteral("Helvetica"), 11, 400));
+    table->setItem(row, 0, item);
+}
+
+void CTable::WriteValue(QTableWidget *table, int row, int column, const QString &text, int span)
+{
+    if (column >= table->columnCount())
+        return;
+    SetSpan(table, row, column, 1, span);
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(CellAlignment);
+    table->setItem(row, column, item);
+}
+
+void CTable::WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues,
+                       const QList<const CTableLogger *> &loggers)
+{
+    for (int r = 0; r < rows.size(); ++r) {
+        const specStruct &spec = rows.at(r);
+        const int tableRow = row + 1 + r;
+        WriteLabel(table, tableRow, spec.label);
+        for (int j = 0; j < spec.values.size() && j < loggers.size(); ++j) {
+            const columnSlot slot = Slot(j);
+            if (slot.count == 0)
+                continue;
+            // A row with second values shows them beside the first; a row without
+            // spreads each value over its logger's columns.
+            const bool hasSecond = slot.count > 1 && j < spec.values2.size();
+            WriteValue(table, tableRow, slot.first, spec.values.at(j),
+                       spanValues && spec.values2.isEmpty() ? slot.count : 1);
+            if (hasSecond)
+                WriteValue(table, tableRow, slot.first + 1, spec.values2.at(j));
+        }
+    }
+}
+
+bool CTable::eventFilter(QObject *watched, QEvent *event)
+{
+    // Data cells owed to a table that was hidden are made once it is shown.
+    if (event->type() == QEvent::Show && watched == m_pendingTable && FillPending())
+        ScheduleDataCells();
+    return QObject::eventFilter(watched, event);
+}

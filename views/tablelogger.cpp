@@ -1,0 +1,172 @@
+// CTableLogger: header fields of one selected logger for the table sections.
+#include "views/tablelogger.h"
+
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/common/loggerclock.h"
+
+CTableLogger::CTableLogger(const loggerStruct *logger) : record(logger)
+{
+    driver = logger ? logger->m_driver.get() : nullptr;
+    if (driver) {
+        layout = driver->TableLayout();
+        m_image = driver->Vexlo;
+    }
+}
+
+quint8 CTableLogger::U8(int offset) const
+{
+    return Has(offset) ? quint8(m_image.at(offset)) : 0;
+}
+
+quint16 CTableLogger::U16(int offset) const
+{
+    return Has(offset, 2) ? quint16(U8(offset) | (U8(offset + 1) << 8)) : 0;
+}
+
+quint32 CTableLogger::U32(int offset) const
+{
+    return Has(offset, 4) ? quint32(U16(offset)) | (quint32(U16(offset + 2)) << 16) : 0;
+}
+
+QString CTableLogger::Text(int offset, int length) const
+{
+    if (offset < 0 || length <= 0 || offset >= m_image.size())
+        return QString();
+    const QByteArray field = m_image.mid(offset, length);
+    const int end = field.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? field : field.left(end));
+}
+
+QDateTime CTableLogger::Clock(int offset) const
+{
+    if (!Has(offset, 8))
+        return QDateTime();
+    return LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(m_image, offset));
+}
+
+bool CTableLogger::AmbientProbe() const
+{
+    if (layout.second != loggerTableLayout::Second::HumidityOrAmbient || !record)
+        return false;
+    const bool htModel = record->modelName.endsWith(QLatin1String("HT"))
+                         || record->modelName.endsWith(QLatin1String("Kalder"));
+    return htModel && (U8(layout.probe) & 0x04);
+}
+
+CTableLogger::Channel CTableLogger::Second() const
+{
+    switch (layout.second) {
+    case loggerTableLayout::Second::HumidityOrAmbient:
+        if (StatusBit(26))
+            return Channel::Humidity;
+        return AmbientProbe() ? Channel::Ambient : Channel::None;
+    case loggerTableLayout::Second::HumidityOrLight:
+        if (StatusBit(26))
+            return Channel::Humidity;
+        return StatusBit(27) ? Channel::Light : Channel::None;
+    case loggerTableLayout::Second::ExternalProbe:
+        return Channel::External;
+    case loggerTableLayout::Second::None:
+        break;
+    }
+    return Channel::None;
+}
+
+CTableLogger::Channel CTableLogger::Third() const
+{
+    // A logger with both humidity and light sensors shows its light third.
+    if (layout.second == loggerTableLayout::Second::HumidityOrLight && StatusBit(26) && StatusBit(27))
+        return Channel::Light;
+    return Channel::None;
+}
+
+int CTableLogger::ValueColumns() const
+{
+    if (!Present())
+        return 0;
+    return 1 + (Second() != Channel::None ? 1 : 0) + (Third() != Channel::None ? 1 : 0);
+}
+
+int CTableLogger::ChannelsPerRecord() const
+{
+    if (!layout.channelsPerRecordFromSensors)
+        return 1;
+    return record ? record->channelCount : 0;
+}
+
+QString CTableLogger::BatteryText() const
+{
+    const int v = U16(layout.battery);
+    const auto text = [](int volts, int percent) {
+        return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
+    };
+    switch (layout.batteryRule) {
+    case loggerTableLayout::Battery::ThirdOfVolts: {
+        const int w = qMin(v, 300);
+        return text(w, w / 3);
+    }
+    case loggerTableLayout::Battery::Above260mV: {
+        const int w = qMin(v, 300);
+        return text(w, qMax(0, (100 * w - 26000) / 40));
+    }
+    case loggerTableLayout::Battery::LinearFrom230:
+        if (v >= 300)
+            return text(v, 100);
+        return text(v, v >= 230 ? (100 * v - 23000) / 70 : 0);
+    }
+    return QString();
+}
+
+QString CTableLogger::TimeZoneText(const QString &daylight) const
+{
+    const quint8 zone = U8(layout.timeZone);
+    QString text = QString::asprintf((zone & 0x04) ? "-%d:%02d" : "+%d:%02d", zone >> 4, 15 * (zone & 0x03));
+    if (zone & 0x08)
+        text += QLatin1Char(' ') + daylight;
+    return QStringLiteral("GMT:%1 ").arg(text);
+}
+
+qint64 CTableLogger::RecordingSeconds() const
+{
+    const qint64 count = RecordCountField();
+    const qint64 interval = Interval();
+    if (count == 0)
+        return -1;
+    switch (layout.durationRule) {
+    case loggerTableLayout::Duration::CountTimesInterval:
+        return count * interval;
+    case loggerTableLayout::Duration::PlannedTimesInterval:
+        return qint64(U32(layout.planned)) * interval;
+    case loggerTableLayout::Duration::PerSensor: {
+        const quint32 status = Status();
+        int n = 0;
+        if (layout.second == loggerTableLayout::Second::HumidityOrAmbient && record
+            && (record->modelName.endsWith(QLatin1String("HT")) || record->modelName.endsWith(QLatin1String("Kalder")))) {
+            const int k = (U16(layout.sensorKind) >> 2) & 1;
+            n = (U8(layout.probe) & 0x04) ? k + 1 : k;
+        } else {
+            const int b = (status & (3u << 24)) ? 1 : (status & (1u << 26)) ? 2 : (status & (1u << 27)) ? 1 : 0;
+            if (layout.second == loggerTableLayout::Second::HumidityOrLight)
+                n = (status & (3u << 24)) ? 1 : (status & (3u << 26)) ? 2 : 0;
+            else if (U8(layout.fwMajor) < 6)
+                n = b;
+            else
+                n = ((U16(layout.sensorKind) & 0x04) ? 1 : b) + ((U8(layout.probe) & 0x08) ? 1 : 0);
+        }
+        // Fewer records than sensors form no recording (never a negative time).
+        if (n == 0 || count / n < 1)
+            return -1;
+        return (count / n - 1) * interval;
+    }
+    }
+    return -1;
+}
+
+QString TableDuration(qint64 seconds, bool twoDigitDays)
+{
+    const qint64 days = seconds / 86400;
+    const int h = int(seconds % 86400 / 3600), m = int(seconds % 3600 / 60), s = int(seconds % 60);
+    if (days != 0)
+        return QString::asprintf(twoDigitDays ? "%02lldd %02d:%02d:%02d" : "%lldd %02d:%02d:%02d", days, h, m, s);
+    return QString::asprintf("%02d:%02d:%02d", h, m, s);
+}

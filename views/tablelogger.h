@@ -1,0 +1,63 @@
+// One selected logger as the table sections see it: the record, its own family
+// driver's header image and the layout that says where the fields lie. Reads
+// outside the image give 0 or an empty text; fields the family lacks are absent.
+#pragma once
+
+#include "app/loggerstruct.h"
+#include "loggers/common/tablelayout.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+class CLoggerDriver;
+
+class CTableLogger
+{
+public:
+    explicit CTableLogger(const loggerStruct *logger);
+
+    // Which kind of value the logger's second and third columns hold.
+    enum class Channel { None, Humidity, Ambient, Light, External };
+
+    const loggerStruct *record = nullptr;
+    const CLoggerDriver *driver = nullptr;
+    loggerTableLayout layout;
+
+    bool Present() const { return layout.present; }
+    bool Has(int offset, int size = 1) const { return offset >= 0 && offset + size <= m_image.size(); }
+    quint8 U8(int offset) const;
+    quint16 U16(int offset) const;
+    qint16 S16(int offset) const { return qint16(U16(offset)); }
+    quint32 U32(int offset) const;
+    // A zero-terminated UTF-8 text, never read past its field or the image.
+    QString Text(int offset, int length) const;
+    // A clock record as a local date-time; invalid when the bytes form no date.
+    QDateTime Clock(int offset) const;
+
+    quint32 Status() const { return U32(layout.status); }
+    bool StatusBit(int bit) const { return Present() && (Status() >> bit) & 1u; }
+    quint32 Interval() const { return U32(layout.interval); }
+    int RecordCountField() const { return U16(layout.records); }
+    // A q4Mu-style high-temperature model with its ambient probe fitted.
+    bool AmbientProbe() const;
+    Channel Second() const;
+    Channel Third() const;
+    int ValueColumns() const;
+    // Values of every channel in one record count.
+    int ChannelsPerRecord() const;
+    bool RawValues() const { return Has(layout.flags, 2) && (U16(layout.flags) & 0x4000); }
+
+    QString BatteryText() const;
+    QString TimeZoneText(const QString &daylight) const;
+    // Recording duration in seconds, -1 when there is none.
+    qint64 RecordingSeconds() const;
+
+private:
+    QByteArray m_image;
+};
+
+// A duration as the reports print durations of whole days and times of day:
+// "%02dd %02d:%02d:%02d" from one day on (dayFormat sets the day part), else
+// "%02d:%02d:%02d". 64-bit seconds.
+QString TableDuration(qint64 seconds, bool twoDigitDays = true);
