@@ -151,6 +151,7 @@ public:
     int m_currentChild = 0;
     QList<int> m_selectedLoggers;
     QList<cjkCodeStruct> m_cjkCodes;
+    int m_cjkLanguage = -1;  // the language whose labels m_cjkCodes holds (0 or 9)
     int m_templateButtonIndex = -1;
     QString m_netInterfaceName;
     QString m_netIpAddress;

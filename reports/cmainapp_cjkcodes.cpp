@@ -196,6 +196,7 @@ int HexDigit(char16_t c)
 void CMainApp::InitChineseCodes()
 {
     m_cjkCodes.clear();
+    m_cjkLanguage = 0;
     for (const cjkRow &row : chineseRows)
         PopulateChineseCodes(QString::fromUtf16(row.label), QString::fromLatin1(row.hex));
 }
@@ -203,6 +204,7 @@ void CMainApp::InitChineseCodes()
 void CMainApp::InitJapaneseCodes()
 {
     m_cjkCodes.clear();
+    m_cjkLanguage = 9;
     for (const cjkRow &row : japaneseRows)
         PopulateChineseCodes(QString::fromUtf16(row.label), QString::fromLatin1(row.hex));
 }

@@ -67,3 +67,54 @@ inline QList<QByteArray> ContentStreams(const QByteArray &pdf)
 }
 
 }  // namespace PdfCheck
+
+namespace PdfCheck {
+
+// Every string shown with Tj in the content streams, its escapes undone.
+inline QList<QByteArray> ShownTexts(const QByteArray &pdf)
+{
+    QList<QByteArray> texts;
+    for (const QByteArray &stream : ContentStreams(pdf)) {
+        qsizetype at = 0;
+        while ((at = stream.indexOf(") Tj", at)) >= 0) {
+            qsizetype open = stream.lastIndexOf("\n(", at);
+            open = open < 0 ? 0 : open + 2;
+            const QByteArray raw = stream.mid(open, at - open);
+            QByteArray text;
+            for (qsizetype i = 0; i < raw.size(); ++i) {
+                if (raw.at(i) != '\\' || i + 1 >= raw.size()) {
+                    text.append(raw.at(i));
+                    continue;
+                }
+                if (i + 3 < raw.size() + 0 && raw.at(i + 1) >= '0' && raw.at(i + 1) <= '7') {
+                    text.append(char(raw.mid(i + 1, 3).toInt(nullptr, 8)));
+                    i += 3;
+                } else {
+                    text.append(raw.at(i + 1));
+                    i += 1;
+                }
+            }
+            texts << text;
+            at += 4;
+        }
+        // CID fonts are written as hex strings.
+        at = 0;
+        while ((at = stream.indexOf("> Tj", at)) >= 0) {
+            const qsizetype open = stream.lastIndexOf('<', at);
+            if (open >= 0)
+                texts << QByteArray::fromHex(stream.mid(open + 1, at - open - 1));
+            at += 4;
+        }
+    }
+    return texts;
+}
+
+inline bool Shows(const QByteArray &pdf, const QByteArray &text)
+{
+    for (const QByteArray &shown : ShownTexts(pdf))
+        if (shown.contains(text))
+            return true;
+    return false;
+}
+
+}  // namespace PdfCheck
