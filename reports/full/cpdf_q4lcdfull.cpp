@@ -216,7 +216,10 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
                  + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t") + tripDuration;
     lines << tr("Average Temperature:") + tab + FormatTempToString(d->S16(avgValue)) + m_unit + tab
                  + tr("Time within Spec:") + QStringLiteral("\t\t|\t") + withinSpec;
-    lines << tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\t") + FormatTempToString(d->S16(mktValue)) + m_unit
+    // A recording without a mean kinetic temperature holds a marker there, not a value.
+    const qint16 mkt = d->S16(mktValue);
+    const QString mktText = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
+    lines << tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\t") + mktText
                  + tab + tr("Started Time:") + QStringLiteral("\t\t\t|\t") + firstTime;
     lines << tr("Active Bookmarks:") + QStringLiteral("\t\t|\t") + QString::number(d->U8(bookmarkCount)) + tab
                  + tr("Stopped Time:") + QStringLiteral("\t\t\t|\t") + lastTime;
