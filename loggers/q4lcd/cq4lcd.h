@@ -198,7 +198,7 @@ public:
     int Val2Graph(int limit);
     int Val2GraphBookmark(int value);
     // Plot height and longest histogram bar in points, as the header's PDF
-    // field table holds them (a blank plot height is the template's 312).
+    // field table holds them (blank fields are the template's 312 and 60).
     int PlotHeight() const;
     int HistBarMaxLength() const;
 

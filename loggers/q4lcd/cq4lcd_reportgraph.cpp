@@ -12,7 +12,11 @@ int Cq4Lcd::PlotHeight() const
     return height == 0 ? 312 : height;
 }
 
-int Cq4Lcd::HistBarMaxLength() const { return U16(histBarMaxLength); }
+int Cq4Lcd::HistBarMaxLength() const
+{
+    const int length = U16(histBarMaxLength);
+    return length == 0 ? 60 : length;
+}
 
 ReportGraph::Scale Cq4Lcd::GraphScale() const
 {
