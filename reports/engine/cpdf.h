@@ -123,8 +123,6 @@ public:
     void AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows);
     QString GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const;
     QString GetDataTable(loggerStruct *logger, const tableStruct &row, int index) const;
-    void AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &internalRows,
-                            const QList<tableStruct> &externalRows);
     QString GetDataTable_uTote(loggerStruct *logger, const tableStruct &internalRow, const tableStruct &externalRow,
                                int index) const;
     // A settings colour component 0..255 as 0..1 in steps of 0.01.

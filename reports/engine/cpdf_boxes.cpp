@@ -149,6 +149,15 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, const QString &title, c
         }
     }
     const int offsets[5] = {0, c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4};
+    // A data page shows tens of thousands of cells: the fill colour is only
+    // written when it changes (the frame above left it black).
+    Rgb fill;
+    auto setFill = [this, &fill](const Rgb &wanted) {
+        if (wanted.r == fill.r && wanted.g == fill.g && wanted.b == fill.b)
+            return;
+        fill = wanted;
+        HPDF_Page_SetRGBFill(m_page, HPDF_REAL(fill.r), HPDF_REAL(fill.g), HPDF_REAL(fill.b));
+    };
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
         bool bold = false;
@@ -185,16 +194,17 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, const QString &title, c
                 cell.remove(QLatin1String("[B]"));
             HPDF_Font font = bold ? m_fontBold : m_fontRegular;
             const Rgb *value = k == 3 ? &colour[0] : k == 4 ? &colour[1] : nullptr;
+            Rgb wanted;
             if (red)
-                HPDF_Page_SetRGBFill(m_page, 1, 0, 0);
-            else if (value && (value->r != 0 || value->g != 0 || value->b != 0))
-                HPDF_Page_SetRGBFill(m_page, HPDF_REAL(value->r), HPDF_REAL(value->g), HPDF_REAL(value->b));
-            else
-                HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+                wanted = Rgb{1, 0, 0};
+            else if (value)
+                wanted = *value;
+            setFill(wanted);
             ShowTextAt(font, R, x + 4 + offsets[std::min(k, 4)], y + 2 - 2 * B - i * R, cell);
-            HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
         }
     }
+    // Every cell ends in black.
+    setFill(Rgb{});
 }
 
 void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const QStringList &lines,

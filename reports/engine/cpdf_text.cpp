@@ -125,7 +125,8 @@ void CPdf::ShowTextAt(HPDF_Font font, int size, double x, double y, const QStrin
     if (!m_page)
         return;
     HPDF_Page_BeginText(m_page);
-    if (font)
+    // The font belongs to the graphics state and outlives the text object.
+    if (font && (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != HPDF_REAL(size)))
         HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(size));
     const QByteArray bytes = EncodeForPage(m_page, text);
     if (centred)

@@ -18,15 +18,24 @@ QString CPdf::ElapsedText(const QDateTime &elapsed)
 {
     // Days and time of day of the stored date-time, so a daylight-saving change
     // between 2000-01-01 and that date never adds or drops an hour.
+    if (!elapsed.isValid())
+        return QString();
     const qint64 days = QDate(2000, 1, 1).daysTo(elapsed.date());
-    return QString::asprintf("%03lld ", static_cast<long long>(days)) + elapsed.time().toString(QStringLiteral("hh:mm:ss"));
+    const QTime t = elapsed.time();
+    return QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days), t.hour(), t.minute(), t.second());
 }
 
 QString CPdf::GetDataTable(loggerStruct *, const tableStruct &row, int index) const
 {
-    return QString::asprintf("%05d\t|\t", index + 1) + ElapsedText(row.elapsed) + QStringLiteral("\t|\t")
-           + row.dateTime.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral("\t|\t")
-           + row.valueText.value(0);
+    // Written field by field: a data page has tens of thousands of these rows.
+    const QDate date = row.dateTime.date();
+    const QTime time = row.dateTime.time();
+    const QString stamp = row.dateTime.isValid()
+                              ? QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", date.day(), date.month(), date.year(),
+                                                  time.hour(), time.minute(), time.second())
+                              : QString();
+    return QString::asprintf("%05d\t|\t", index + 1) + ElapsedText(row.elapsed) + QStringLiteral("\t|\t") + stamp
+           + QStringLiteral("\t|\t") + row.valueText.value(0);
 }
 
 QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const
