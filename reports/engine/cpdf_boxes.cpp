@@ -315,7 +315,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
 void CPdf::DrawStatementGroupBoxMultiCol(int x, int y, int h, const QStringList &lines, const QList<int> &widths,
                                          int n, int size)
 {
-    if (!m_page || !m_document || lines.isEmpty())
+    if (!m_page || !m_pdf || lines.isEmpty())
         return;
     n = std::clamp(n, 0, std::min(int(widths.size()), 11));
     HPDF_Font regular = HPDF_GetFont(m_pdf, "Courier", "WinAnsiEncoding");
