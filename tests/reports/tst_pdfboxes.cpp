@@ -167,6 +167,28 @@ private slots:
         QCOMPARE(s.contains("0.99 0.99 0.993 rg"), high);
     }
 
+    void logosDrawAndLink()
+    {
+        Page p;
+        p.app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
+        p.pdf.DrawLogo(35, 572, 85, 60, false);
+        p.pdf.DrawLogoDalvier(35, 400, 95, 60, true);
+        p.pdf.DrawLogoHRL(200, 572, 120, 60, false);
+        p.pdf.DrawOrvandLogo(400, 572, 85, 60, false);
+        p.pdf.DrawLogo_uTote(35, 300, 0, 0, false);
+        p.pdf.DrawLogoFromResource(200, 300, 0, 0, QStringLiteral(":/Pictures/OrvandLogoSquare_2024.jpg"), false);
+        p.pdf.DrawLogoFromResource(300, 300, 0, 0, QStringLiteral(":/Pictures/none.jpg"), false);
+        const QByteArray s = p.Stream();
+        // The maker's mark: line width (85 - 5) / 8 = 10, disc centred at (116, 562).
+        QVERIFY(s.contains("10 w"));
+        QVERIFY(s.contains("101 562 m"));
+        // The picture at its natural 128 x 120 with its top-left corner at (35, 300).
+        QVERIFY(s.contains("128 0 0 120 35 180 cm"));
+        const QByteArray pdf = p.doc.Bytes();
+        QCOMPARE(pdf.count("/Subtype /Link"), 6);
+        QCOMPARE(p.doc.ErrorCount(), 0);
+    }
+
     void savedFilesAreLeftAsWritten()
     {
         QTemporaryDir dir;

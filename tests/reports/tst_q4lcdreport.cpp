@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace q4LcdHeader;
 
@@ -354,6 +355,43 @@ private slots:
         QVERIFY2(fonts.contains(font), qPrintable(fonts));
         // Data pages stay Courier in every language.
         QVERIFY(fonts.contains(QStringLiteral("Courier ")) || fonts.contains(QStringLiteral("Courier\n")));
+    }
+
+    void translatedChineseReportPrintsLabelBytes_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("deviceName");
+        QTest::addColumn<QByteArray>("description");
+        QTest::newRow("Chinese") << ":/Lang/VexloManager_cn.qm" << 0 << QByteArray::fromHex("D44F82E4C3FBB751")
+                                 << QByteArray::fromHex("C3E8CAF6A3BA") + "Cold room 3";
+        QTest::newRow("Japanese") << ":/Lang/VexloManager_jp.qm" << 9 << QByteArray::fromHex("9195927596BC3A")
+                                  << QByteArray::fromHex("8A5497763A") + "Cold room 3";
+    }
+    void translatedChineseReportPrintsLabelBytes()
+    {
+        QFETCH(QString, qm);
+        QFETCH(int, language);
+        QTranslator translator;
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+        Report r(Q4LcdImage::Header(Words(30)));
+        r.app.m_settings.language = language;
+        language == 0 ? r.app.InitChineseCodes() : r.app.InitJapaneseCodes();
+        const QString path = Path(QStringLiteral("translated.pdf"));
+        const bool written = r.Write(path);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(written);
+        CheckClean(path);
+        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
+            PdfCheck::Run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
+                           qEnvironmentVariable("VEXLO_REPORT_PNG") + QString::number(language)});
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QFETCH(QByteArray, deviceName);
+        QFETCH(QByteArray, description);
+        QVERIFY(shown.contains(deviceName));
+        QVERIFY(shown.contains(description));
     }
 
     void textOutput_data()
