@@ -148,6 +148,33 @@ private slots:
         }
     }
 
+    void dataRows()
+    {
+        // Elapsed text from days and time of day: no daylight-saving hour in Berlin.
+        QCOMPARE(CPdf::ElapsedText(QDateTime(QDate(2000, 6, 1), QTime(12, 0), Qt::LocalTime)),
+                 QStringLiteral("152 12:00:00"));
+        QCOMPARE(CPdf::ElapsedText(QDateTime(QDate(2000, 1, 2), QTime(2, 0), Qt::UTC)), QStringLiteral("001 02:00:00"));
+        QCOMPARE(CPdf::ElapsedText(QDateTime()), QString());
+        // Fewer rows than the header counts: the pages stop at the rows.
+        Report r(Q4LcdImage::Header(Words(400)));
+        r.app.m_settings.pdfstatus = 0x01;
+        r.rows = r.rows.mid(0, 100);
+        const QString path = Path(QStringLiteral("short.pdf"));
+        QVERIFY(r.Write(path));
+        QCOMPARE(PdfCheck::PageCount(path), 2);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QVERIFY(shown.contains("00100"));
+        QVERIFY(!shown.contains("00101"));
+        tableStruct row;
+        row.dateTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+        row.elapsed = QDateTime(QDate(2000, 1, 2), QTime(2, 0), Qt::UTC);
+        row.valueText << QStringLiteral("21.00");
+        row.valueColor << QColor(255, 0, 0);
+        CPdf pdf(&r.app);
+        QCOMPARE(pdf.GetDataTableColor(&r.logger, row, 0),
+                 QStringLiteral("00001\t|\t001 02:00:00\t|\t05/03/2024 10:00:00\t|\t21.00\t|\tFF0000"));
+    }
+
     void specificationRows_data()
     {
         QTest::addColumn<int>("userAdmin");
