@@ -209,6 +209,8 @@ void CTable::FillGraphTableStat(QTableWidget *table, QList<int> *selected)
     const QList<const loggerStruct *> records = Selection(selected);
     CPdf pdf(m_mainApp);
     const bool fromHeader = records.size() > 1;
+    // The unit of the values shown now, also before the next rebuild of the data table.
+    m_unitDegree = pdf.m_unit;
 
     // One entry per selection entry: the number, or NaN where the logger has none.
     struct cellValues {

@@ -1,0 +1,413 @@
+// The data section: channel rows, combined rows over several loggers, the widget
+// cells, the side table beside the graph and the export of the rows.
+#include "tablefixture.h"
+
+#include "app/cfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+using namespace TableFixture;
+
+namespace {
+QStringList Texts(const QList<tableStruct> &rows)
+{
+    QStringList texts;
+    for (const tableStruct &row : rows)
+        texts << row.valueText.value(0);
+    return texts;
+}
+QList<QColor> Colours(const QList<tableStruct> &rows)
+{
+    QList<QColor> colours;
+    for (const tableStruct &row : rows)
+        colours << row.valueColor.value(0);
+    return colours;
+}
+const QColor HH(255, 0, 0), H(255, 128, 0), L(0, 128, 255), LL(0, 0, 255), Black(Qt::black);
+}  // namespace
+
+class TestTableData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bookmarksAndWidths()
+    {
+        Table t;
+        loggerStruct logger = Q4Lcd(&t.app, "A", 4);
+        logger.dataY = {{12.5, 5.0, -3.25, 100.0}};
+        logger.markerCount = 2;
+        logger.markerIndex[0] = 0;
+        logger.markerIndex[1] = 0;  // listed twice, marked once
+        t.Build(t.Add({logger}));
+        QCOMPARE(Texts(t.table->m_tableList.first().intTempRows),
+                 QStringList({"--> 12.50 <--", " 5.00", "-3.25", "100.00"}));
+        QVERIFY(t.table->m_tableList.first().humRows.isEmpty());
+        // The bookmarked row is bold, the others normal.
+        QVERIFY(t.widget.item(1, 3)->font().bold());
+        QVERIFY(t.widget.item(1, 0)->font().bold());
+        QVERIFY(!t.widget.item(2, 3)->font().bold());
+    }
+
+    void alarmColours_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<QColor>>("colours");
+        // H 8.0, HH 10.0, L 2.0, LL 0.0 (degrees Celsius), all enabled.
+        QTest::newRow("celsius") << true << QList<double>{7.99, 8.0, 9.0, 10.0, 2.0, 1.0, 0.0, 5.0}
+                                 << QList<QColor>{Black, H, H, HH, L, L, LL, Black};
+        QTest::newRow("fahrenheit") << false << QList<double>{46.39, 46.4, 50.0, 35.6, 32.0}
+                                    << QList<QColor>{Black, H, HH, L, LL};
+    }
+
+    void alarmColours()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QList<double>, values);
+        QFETCH(QList<QColor>, colours);
+        Table t{0x08 | 0x40};
+        t.app.m_settings.modeCelsius = celsius;
+        loggerStruct logger = Q4Lcd(&t.app, "A", int(values.size()));
+        logger.dataY = {values};
+        logger.channel[0].alarmLimit[0] = 10.0;
+        logger.channel[0].alarmLimit[1] = 8.0;
+        logger.channel[0].alarmLimit[2] = 2.0;
+        logger.channel[0].alarmLimit[3] = 0.0;
+        logger.channel[0].alarmFlags = 0x0F;
+        t.Build(t.Add({logger}));
+        QCOMPARE(Colours(t.table->m_tableList.first().intTempRows), colours);
+        // Coloured text: every value cell takes its colour, black too.
+        for (int r = 0; r < values.size(); ++r)
+            QCOMPARE(t.widget.item(1 + r, 3)->foreground().color(), colours.at(r));
+    }
+
+    // Background colouring: a cell without alarm keeps the table's colours.
+    void backgroundColours()
+    {
+        Table t{0x08 | 0x80};
+        loggerStruct logger = Q4Lcd(&t.app, "A", 2);
+        logger.dataY = {{11.0, 5.0}};
+        logger.channel[0].alarmLimit[0] = 10.0;
+        logger.channel[0].alarmFlags = 0x01;
+        t.Build(t.Add({logger}));
+        QCOMPARE(t.widget.item(1, 3)->background().color(), HH);
+        QCOMPARE(t.widget.item(1, 3)->foreground().color(), QColor(Qt::white));
+        QCOMPARE(t.widget.item(2, 3)->background().style(), Qt::NoBrush);
+    }
+
+    void rawValues()
+    {
+        Table t;
+        loggerStruct q4mu = Q4Mu(&t.app, "A", 1u << 26, 2, "q4Mu", [](Bytes &b) { b.U16LE(118, 0x4000); });
+        q4mu.dataY = {{17000}, {16384}};
+        q4mu.markerCount = 1;
+        t.Build(t.Add({q4mu}));
+        QCOMPARE(Texts(t.table->m_tableList.first().intTempRows), QStringList{"616"});  // low 14 bits, unmarked
+        QCOMPARE(Texts(t.table->m_tableList.first().humRows), QStringList{"0"});
+        loggerStruct lcdmu = Q4LcdMu(&t.app, "B", 1u << 24, 1, "q4LcdMu", [](Bytes &b) { b.U16LE(118, 0x4000); });
+        lcdmu.dataY = {{17000}};
+        t.Build(t.Add({lcdmu}));
+        QCOMPARE(Texts(t.table->m_tableList.first().intTempRows), QStringList{"17000"});  // 16 bits
+    }
+
+    // q4LcdMu: the sensor's floor shows as dashes, never coloured; light readings
+    // as whole numbers, four digits with a leading blank.
+    void q4LcdMuTexts()
+    {
+        Table t;
+        loggerStruct e = Q4LcdMu(&t.app, "A", (1u << 24) | (1u << 27), 6, "q4LcdMuE");
+        e.dataY = {{-50.0, -49.99, -300.0}, {1234, 123, 65535}};
+        e.channel[0].alarmLimit[2] = 0;
+        e.channel[0].alarmFlags = 0x04;
+        loggerStruct other = Q4LcdMu(&t.app, "B", 1u << 24, 2, "q4LcdMu");
+        other.dataY = {{-299.99, -300.0}};
+        const QList<int> i = t.Add({e, other});
+        t.Build({i[0]});
+        const tableListStruct &rows = t.table->m_tableList.first();
+        QCOMPARE(Texts(rows.intTempRows), QStringList({"-----", "-49.99", "-----"}));
+        QCOMPARE(Colours(rows.intTempRows), QList<QColor>({Black, L, Black}));
+        QCOMPARE(Texts(rows.lightRows), QStringList({" 1234", "123", "65535"}));
+        t.Build({i[1]});
+        QCOMPARE(Texts(t.table->m_tableList.first().intTempRows), QStringList({"-299.99", "-----"}));
+    }
+
+    // The external probe's rows are never coloured or marked.
+    void uToteExternal()
+    {
+        Table t;
+        loggerStruct logger = UTote(&t.app, "U", 2);
+        logger.dataY = {{30.0, 1.0}, {30.0, 1.0}};
+        logger.markerCount = 1;
+        logger.channel[0].alarmLimit[0] = 20;
+        logger.channel[0].alarmFlags = 0x01;
+        logger.channel[1] = logger.channel[0];
+        t.Build(t.Add({logger}));
+        const tableListStruct &rows = t.table->m_tableList.first();
+        QCOMPARE(Texts(rows.intTempRows), QStringList({"--> 30.00 <--", " 1.00"}));
+        QCOMPARE(Texts(rows.extTempRows), QStringList({"30.00", " 1.00"}));
+        QCOMPARE(Colours(rows.extTempRows), QList<QColor>({Black, Black}));
+        QCOMPARE(t.Text(1, 4), QString("30.00"));
+    }
+
+    // Counts from the file are checked against the series; at most eight bookmarks.
+    void badCounts()
+    {
+        Table t;
+        loggerStruct beyond = Q4Lcd(&t.app, "A", 500);
+        beyond.dataY = {{1.0, 2.0}};
+        beyond.markerCount = 255;
+        for (quint16 &index : beyond.markerIndex)
+            index = 1;
+        loggerStruct noChannels = Q4Mu(&t.app, "B", 1u << 26, 4);
+        noChannels.channelCount = 0;
+        loggerStruct empty = Q4Lcd(&t.app, "C", 0);
+        const QList<int> i = t.Add({beyond, noChannels, empty});
+        QCOMPARE(t.Build({i[0]}), 3);
+        QCOMPARE(Texts(t.table->m_tableList.first().intTempRows), QStringList({" 1.00", "-->  2.00 <--"}));
+        QCOMPARE(t.Build({i[1]}), 0);
+        QCOMPARE(t.Build({i[2]}), 0);
+        QVERIFY(t.table->m_tableListMulti.isEmpty());
+    }
+
+    void oneLogger()
+    {
+        Table t{0x08 | 0x10};
+        t.Add({Q4Lcd(&t.app, "A", 3)});
+        QCOMPARE(t.Build({0}), 4);
+        QCOMPARE(t.Text(0, 0), QString("Data"));
+        QCOMPARE(t.Text(3, 0), QString("3"));
+        QCOMPARE(t.Text(3, 1), QString("000 00:02:00"));
+        QCOMPARE(t.Text(3, 2), QString("04/05/2026 10:02:00"));  // filled also with 0x10, one logger
+        QCOMPARE(t.table->m_tableListMulti.first().columnTitles, QStringList({"#", "Elapsed", "Time", "Internal T.°C"}));
+    }
+
+    // Several loggers merged on equal times: A at 10:00 and 10:10, B at 10:05.
+    void mergedByTime()
+    {
+        Table t{0x08};
+        loggerStruct a = Q4Lcd(&t.app, "A", 2, 600);
+        a.dataY = {{1.0, 2.0}};
+        loggerStruct b = Q4Lcd(&t.app, "B", 1, 600);
+        b.startTime = Start().addSecs(300);
+        b.dataY = {{7.0}};
+        t.Build(t.Add({a, b}));
+        const QList<tableListMultiStruct> &rows = t.table->m_tableListMulti;
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).cellText, QStringList({" 1.00", "  -  "}));
+        QCOMPARE(rows.at(1).cellText, QStringList({"  -  ", " 7.00"}));
+        QCOMPARE(rows.at(2).cellText, QStringList({" 2.00", "  -  "}));
+        QCOMPARE(rows.at(1).dateTime, Start().addSecs(300));
+        QCOMPARE(t.Text(2, 1), QString("000 00:05:00"));
+        QCOMPARE(t.Text(2, 2), QString("04/05/2026 10:05:00"));
+    }
+
+    void mergedByPosition()
+    {
+        Table t{0x08 | 0x10};
+        loggerStruct a = Q4Lcd(&t.app, "A", 3);
+        loggerStruct b = Q4Lcd(&t.app, "B", 2);
+        b.startTime = Start().addDays(400);  // years apart would merge the same way
+        t.Build(t.Add({a, b}));
+        const QList<tableListMultiStruct> &rows = t.table->m_tableListMulti;
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(2).cellText, QStringList({"12.00", "  -  "}));
+        QCOMPARE(rows.at(2).elapsed.time(), QTime(0, 2));
+        QCOMPARE(t.Text(3, 2), QString(""));  // no time with several loggers by position
+    }
+
+    // Aligned on a common timeline: a gap in one logger shows placeholders; its
+    // elapsed time counts from the axis start.
+    void aligned()
+    {
+        Table t{0x08 | 0x100};
+        loggerStruct a = Q4Lcd(&t.app, "A", 4);
+        loggerStruct b = Q4Lcd(&t.app, "B", 1);
+        b.startTime = Start().addSecs(150 + 29);  // within half an interval of 10:03
+        b.dataY = {{99.0}};
+        t.Build(t.Add({a, b}));
+        const QList<tableListMultiStruct> &rows = t.table->m_tableListMulti;
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0).cellText, QStringList({"10.00", "  -  "}));
+        QCOMPARE(rows.at(3).cellText, QStringList({"13.00", "99.00"}));
+        QCOMPARE(rows.at(3).elapsed.time(), QTime(0, 3));
+        QCOMPARE(t.Text(4, 4), QString("99.00"));
+    }
+
+    // Years apart at a short interval: no timeline, merged rows instead.
+    void alignedFallsBackToMerged()
+    {
+        Table t{0x08 | 0x100};
+        loggerStruct a = Q4Lcd(&t.app, "A", 2);
+        loggerStruct b = Q4Lcd(&t.app, "B", 2);
+        b.startTime = Start().addYears(3);
+        t.Build(t.Add({a, b}));
+        QCOMPARE(t.table->m_tableListMulti.size(), 4);
+    }
+
+    // Elapsed times from 2000-01-01 UTC: no hour lost at the spring change, and the
+    // day count starts again after 366 days.
+    void elapsed_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("lastElapsed");
+        const QDateTime spring(QDate(2026, 3, 29), QTime(1, 0), QTimeZone("Europe/Berlin"));
+        QTest::newRow("ten minutes") << Start() << 600 << 2 << "000 00:10:00";
+        QTest::newRow("across the spring change") << spring << 3600 << 3 << "000 02:00:00";
+        QTest::newRow("366 days") << Start() << 86400 << 367 << "000 00:00:00";
+        QTest::newRow("365 days") << Start() << 86400 << 366 << "365 00:00:00";
+    }
+
+    void elapsed()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, interval);
+        QFETCH(int, records);
+        QFETCH(QString, lastElapsed);
+        for (quint16 status : {quint16(0x08), quint16(0x08 | 0x100)}) {
+            Table t{status};
+            loggerStruct a = Q4Lcd(&t.app, "A", records, quint32(interval));
+            a.startTime = start;
+            loggerStruct b = a;  // a second logger sharing the axis (aligned rows)
+            const QList<int> i = t.Add({a, b});
+            t.Build(status & 0x100 ? i : QList<int>{i[0]});
+            QCOMPARE(t.Text(records, 1), lastElapsed);
+            QCOMPARE(t.table->m_tableListMulti.last().elapsed.timeSpec(), Qt::UTC);
+        }
+    }
+
+    // Loggers with their own columns: a humidity logger and a one-column logger.
+    void mixedColumns()
+    {
+        Table t{0x08};
+        loggerStruct hum = Q4Mu(&t.app, "H", 1u << 26, 4);
+        loggerStruct one = Q4Lcd(&t.app, "L", 2);
+        t.Build(t.Add({hum, one}));
+        QCOMPARE(t.Titles(), QStringList({"#", "Elapsed", "Time", "H T.°C", "H R.H.%", "L"}));
+        const tableListMultiStruct &row = t.table->m_tableListMulti.first();
+        QCOMPARE(row.cellText, QStringList({"10.00", "10.00"}));
+        QCOMPARE(row.cellText2, QStringList({"20.00", ""}));
+        QCOMPARE(t.Text(1, 4), QString("20.00"));
+        QCOMPARE(t.Text(1, 5), QString("10.00"));
+    }
+
+    // Cells are made only while the table is shown; a hidden table gets them when shown.
+    void cellsWaitForTheTable()
+    {
+        Table t{0x08};
+        t.widget.hide();
+        t.Build(t.Add({Q4Lcd(&t.app, "A", 3)}));
+        QCOMPARE(t.widget.rowCount(), 4);
+        QVERIFY(!t.widget.item(1, 3));
+        QCOMPARE(t.table->m_tableListMulti.size(), 3);  // the exports' rows are there
+        t.widget.show();
+        QTRY_VERIFY(!t.table->FillPending());
+        QCOMPARE(t.Text(1, 3), QString("10.00"));
+    }
+
+    // The export of the combined rows: a CSV file whose header and rows line up.
+    void csvExport()
+    {
+        Table t{0x01 | 0x08};
+        loggerStruct a = Q4Mu(&t.app, "A", 1u << 26, 4);
+        loggerStruct b = Q4Mu(&t.app, "B", 1u << 26, 4);
+        const QList<int> i = t.Add({a});
+        t.Build(i);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.csv");
+        QList<int> selection = i;
+        QVERIFY(t.app.m_file->SaveLoggerTxtFile(path, &selection, &t.table->m_tableListMulti, &t.table->m_specList, 2, 0));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.at(1).trimmed(), QByteArray("Device Name:,q4Mu"));
+        QCOMPARE(lines.at(2).trimmed(), QByteArray("Serial Number:,A"));
+        QCOMPARE(lines.at(4).trimmed(), QString("#,Elapsed,Date,Time,Internal T.°C,Internal R.H.%,").toLatin1());
+        QCOMPARE(lines.at(5).trimmed(), QByteArray("1,000 00:00:00,04/05/2026,10:00:00,10.00,20.00,"));
+        if (!qEnvironmentVariableIsEmpty("VEXLO_KEEP_CSV"))
+            QFile::copy(path, qEnvironmentVariable("VEXLO_KEEP_CSV"));
+        Q_UNUSED(b);
+    }
+
+    void graphStatistics_data()
+    {
+        QTest::addColumn<int>("loggers");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::newRow("one q4Mu: from the record") << 1 << QStringList({"A", "23.45", "-5.00", "9.00", "8.00"});
+        QTest::newRow("two q4Mu: from the header") << 2 << QStringList({"A", "+23.45", "-5.00", "+9.00", "+8.00"});
+    }
+
+    void graphStatistics()
+    {
+        QFETCH(int, loggers);
+        QFETCH(QStringList, firstRow);
+        Table t;
+        t.app.m_settings.showStatisticsTable = true;
+        QTableWidget side;
+        const auto header = [](Bytes &b) { b.I16LE(82, 2345).I16LE(78, -500).I16LE(80, 900).I16LE(84, 800); };
+        QList<loggerStruct> list;
+        for (int n = 0; n < loggers; ++n) {
+            loggerStruct logger = Q4Mu(&t.app, n ? "B" : "A", 1u << 24, 3, "q4Mu", header);
+            logger.dataY = {{23.45, -5.0, 0.0}};
+            logger.maxSampleIndex1 = 0;
+            logger.minSampleIndex1 = 1;
+            logger.avgValue1 = 9.0;
+            logger.mktValue1 = 8.0;
+            list << logger;
+        }
+        QList<int> selection = t.Add(list);
+        t.table->FillGraphTableStat(&side, &selection);
+        QCOMPARE(side.columnCount(), 8);
+        QCOMPARE(side.horizontalHeaderItem(1)->text(), QString("Max.T.°C"));
+        QCOMPARE(side.horizontalHeaderItem(5)->text(), QString("Max.H.%"));
+        for (int c = 0; c < firstRow.size(); ++c)
+            QCOMPARE(side.item(0, c)->text(), firstRow.at(c));
+        // Ties: only the earlier row is red (and blue).
+        QCOMPARE(side.item(0, 1)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(side.item(0, 2)->foreground().color(), QColor(Qt::blue));
+        if (loggers == 2)
+            QCOMPARE(side.item(1, 1)->foreground().style(), Qt::NoBrush);
+        QCOMPARE(t.table->m_sectionList.size(), 4);
+    }
+
+    // Extremes per channel group; a logger without a value leaves its cells empty.
+    void graphStatisticsGroups()
+    {
+        Table t;
+        t.app.m_settings.showStatisticsTable = true;
+        t.app.m_settings.modeCelsius = false;
+        QTableWidget side;
+        loggerStruct hum = Q4Mu(&t.app, "H", 1u << 26, 4, "q4Mu", [](Bytes &b) {
+            b.I16LE(82, 1000).I16LE(78, 0).I16LE(162, 8000).I16LE(158, 3000).I16LE(160, 5000);
+        });
+        loggerStruct plain = Q4Mu(&t.app, "P", 1u << 24, 4, "q4Mu", [](Bytes &b) { b.I16LE(82, 2000).I16LE(78, -1000); });
+        for (loggerStruct *l : {&hum, &plain}) {
+            l->maxSampleIndex1 = 0;
+            l->minSampleIndex1 = 0;
+        }
+        QList<int> selection = t.Add({hum, plain});
+        t.table->FillGraphTableStat(&side, &selection);
+        QCOMPARE(side.horizontalHeaderItem(1)->text(), QString("Max.T.°F"));
+        QCOMPARE(side.item(0, 1)->text(), QString("+50.00"));
+        QCOMPARE(side.item(1, 1)->text(), QString("+68.00"));
+        QCOMPARE(side.item(1, 1)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(side.item(1, 2)->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(side.item(0, 5)->text(), QString("+80.00"));
+        QCOMPARE(side.item(0, 5)->foreground().color(), QColor(Qt::red));
+        QVERIFY(!side.item(1, 5));
+        QVERIFY(side.height() <= 128);
+        // A logger without statistics stops the fill and clears the rows.
+        plain.maxSampleIndex1 = -1;
+        selection = t.Add({plain});
+        t.table->FillGraphTableStat(&side, &selection);
+        QVERIFY(t.table->m_sectionList.isEmpty());
+        QCOMPARE(side.rowCount(), 0);
+    }
+};
+
+VEXLO_TEST_MAIN(TestTableData)
+#include "tst_tabledata.moc"

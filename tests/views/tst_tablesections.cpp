@@ -1,0 +1,467 @@
+// Texts of the specification, alarm and statistics sections.
+#include "tablefixture.h"
+
+#include "platform/clock.h"
+
+using namespace TableFixture;
+
+namespace {
+// The value of the row with this label in a section's list, for logger i.
+QString Value(const QList<specStruct> &rows, const QString &label, int i = 0, bool second = false)
+{
+    for (const specStruct &row : rows) {
+        if (row.label == label)
+            return (second ? row.values2 : row.values).value(i, "<none>");
+    }
+    return "<no row " + label + ">";
+}
+}  // namespace
+
+class TestTableSections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void specificationQ4Lcd()
+    {
+        Table t{0x01};
+        const loggerStruct logger = Q4Lcd(&t.app, "SN-17", 5, 60, [](Bytes &b) {
+            b.U8(286, 'B').U8(287, 0x5C).U16LE(288, 275).U32LE(8, 1u << 3).U32LE(16, 90000);
+        });
+        QCOMPARE(t.Build(t.Add({logger})), 17);  // 15 item rows between title and closing row
+        const QList<specStruct> &rows = t.table->m_specList;
+        QCOMPARE(rows.size(), 15);
+        QCOMPARE(Value(rows, "Device Name:"), QString("q4Lcd"));
+        QCOMPARE(Value(rows, "Serial Number:"), QString("SN-17"));
+        QCOMPARE(Value(rows, "Time Zone:"), QString("GMT:-5:00 Daylight "));
+        QCOMPARE(Value(rows, "Firmware Version:"), QString("1.05B"));
+        QCOMPARE(Value(rows, "Trip Number:"), QString("2"));
+        QCOMPARE(Value(rows, "Trips Remaining:"), QString("8"));
+        QCOMPARE(Value(rows, "Temp. Unit:"), QString("Celsius"));
+        QCOMPARE(Value(rows, "Temp. Range:"), QString("-40 to +80°C"));
+        QCOMPARE(Value(rows, "Battery:"), QString("2.75V -  91%"));
+        QCOMPARE(Value(rows, "Total Records:"), QString("5"));
+        QCOMPARE(Value(rows, "Sampling Rate:"), QString("00:01:00"));
+        QCOMPARE(Value(rows, "Start Delay:"), QString("01d 01:00:00"));
+        QCOMPARE(Value(rows, "Start Time:"), QString("04/05/26 10:00"));
+        QCOMPARE(Value(rows, "Stop Time:"), QString("Parameter not set"));
+        QCOMPARE(Value(rows, "Recording Duration:"), QString("000d 00h05m00s"));
+        // The widget: title, labels over the three leading columns, values at column 3.
+        QCOMPARE(t.Text(0, 0), QString("Specification & Configuration"));
+        QCOMPARE(t.widget.item(0, 0)->background().color(), QColor(230, 230, 230));
+        QCOMPARE(t.widget.columnSpan(1, 0), 3);
+        QCOMPARE(t.Text(3, 3), QString("GMT:-5:00 Daylight "));
+        QCOMPARE(t.widget.columnSpan(16, 0), 4);  // closing row
+    }
+
+    void specificationTexts_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("offset");  // -1: none
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("width");   // 1, 2 or 4 bytes
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zone 0x00") << "q4Lcd" << 287 << 0x00 << 1 << true << "Time Zone:" << "GMT:+0:00 ";
+        QTest::newRow("zone 0x16") << "q4Lcd" << 287 << 0x16 << 1 << true << "Time Zone:" << "GMT:-1:30 ";
+        QTest::newRow("q4Mu zone 0x5C") << "q4Mu" << 329 << 0x5C << 1 << true << "Time Zone:" << "GMT:-5:00 Daylight ";
+        QTest::newRow("uTote zone 0x16") << "uTote" << 567 << 0x16 << 1 << true << "Time Zone:" << "GMT:-1:30 ";
+        QTest::newRow("q4Lcd 3.10 V") << "q4Lcd" << 288 << 310 << 2 << true << "Battery:" << "3.00V - 100%";
+        QTest::newRow("uTote 2.75 V") << "uTote" << 568 << 275 << 2 << true << "Battery:" << "2.75V -  91%";
+        QTest::newRow("q4Mu 2.75 V") << "q4Mu" << 330 << 275 << 2 << true << "Battery:" << "2.75V -  37%";
+        QTest::newRow("q4Mu 3.10 V") << "q4Mu" << 330 << 310 << 2 << true << "Battery:" << "3.00V - 100%";
+        QTest::newRow("q4Mu 2.50 V") << "q4Mu" << 330 << 250 << 2 << true << "Battery:" << "2.50V -   0%";
+        QTest::newRow("q4LcdMu 2.75 V") << "q4LcdMu" << 288 << 275 << 2 << true << "Battery:" << "2.75V -  64%";
+        QTest::newRow("q4LcdMu 3.10 V") << "q4LcdMu" << 288 << 310 << 2 << true << "Battery:" << "3.10V - 100%";
+        QTest::newRow("q4LcdMu 2.29 V") << "q4LcdMu" << 288 << 229 << 2 << true << "Battery:" << "2.29V -   0%";
+        QTest::newRow("interval 30 s") << "q4Lcd" << 12 << 30 << 4 << true << "Sampling Rate:" << "30 sec";
+        QTest::newRow("interval 90000 s") << "q4Lcd" << 12 << 90000 << 4 << true << "Sampling Rate:" << "01d 01:00:00";
+        QTest::newRow("range -40..80 in F") << "q4Lcd" << -1 << 0 << 1 << false << "Temp. Range:" << "-40 to +176°F";
+        QTest::newRow("range -33 in F") << "q4Lcd" << 74 << -33 << 2 << false << "Temp. Range:" << "-27 to +176°F";
+        QTest::newRow("range -50..-10") << "q4Lcd" << 76 << -10 << 2 << true << "Temp. Range:" << "-40 to +-10°C";
+        QTest::newRow("unlimited trips") << "q4Lcd" << 6 << 0xFFFF << 2 << true << "Trips Remaining:" << "Multiple:";
+        QTest::newRow("trip above maximum") << "q4Lcd" << 6 << 1 << 2 << true << "Trips Remaining:" << "-1";
+        QTest::newRow("start clock no date") << "q4LcdStartSet" << 48 << -1 << 4 << true << "Start Time:" << "";
+        QTest::newRow("start clock") << "q4LcdStartSet" << -1 << 0 << 4 << true << "Start Time:" << "04/05/26 10:00";
+        QTest::newRow("uTote planned 10") << "uTote" << 20 << 10 << 4 << true << "Recording Duration:" << "000d 00h10m00s";
+        // 3 days 4:05:06 of planned samples at 1 s
+        QTest::newRow("duration 003d") << "uToteSec" << 20 << 3 * 86400 + 4 * 3600 + 5 * 60 + 6 << 4 << true
+                                      << "Recording Duration:" << "003d 04h05m06s";
+        QTest::newRow("duration 1000 days") << "uTote" << 20 << 1000 * 1440 + 1 << 4 << true << "Recording Duration:"
+                                           << "000d 00h01m00s";
+        // q4LcdMu without any sensor bit: no sensor count, no duration.
+        QTest::newRow("q4LcdMu no sensor") << "q4LcdMu" << 8 << 0 << 4 << true << "Recording Duration:" << "";
+        QTest::newRow("q4LcdMu one sensor") << "q4LcdMu" << -1 << 0 << 1 << true << "Recording Duration:"
+                                           << "000d 00h02m00s";
+        // Fewer records than sensors: no duration (never a negative time).
+        QTest::newRow("q4Mu 1 record, 2 sensors") << "q4MuHum1" << -1 << 0 << 1 << true << "Recording Duration:" << "";
+        QTest::newRow("q4Mu 6 records, 2 sensors") << "q4MuHum" << -1 << 0 << 1 << true << "Recording Duration:"
+                                                  << "000d 00h02m00s";
+    }
+
+    void specificationTexts()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        QFETCH(int, width);
+        QFETCH(bool, celsius);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        Table t{0x01};
+        t.app.m_settings.modeCelsius = celsius;
+        const auto edit = [&](Bytes &b) {
+            if (offset < 0)
+                return;
+            if (width == 1)
+                b.U8(offset, quint8(value));
+            else if (width == 2)
+                b.U16LE(offset, quint16(value));
+            else
+                b.U32LE(offset, quint32(value));
+        };
+        loggerStruct logger;
+        if (family == "q4Lcd")
+            logger = Q4Lcd(&t.app, "A", 3, 60, edit);
+        else if (family == "q4LcdStartSet")
+            logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.U32LE(8, 1u << 3); edit(b); });
+        else if (family == "q4Mu")
+            logger = Q4Mu(&t.app, "A", 1u << 24, 6, "q4Mu", edit);
+        else if (family == "q4MuHum")
+            logger = Q4Mu(&t.app, "A", 1u << 26, 6, "q4Mu", edit);
+        else if (family == "q4MuHum1")
+            logger = Q4Mu(&t.app, "A", 1u << 26, 1, "q4Mu", edit);
+        else if (family == "q4LcdMu")
+            logger = Q4LcdMu(&t.app, "A", 1u << 24, 3, "q4LcdMu", edit);
+        else if (family == "uTote")
+            logger = UTote(&t.app, "A", 3, edit);
+        else
+            logger = UTote(&t.app, "A", 3, [&](Bytes &b) { b.U32LE(12, 1); edit(b); });
+        t.Build(t.Add({logger}));
+        QCOMPARE(Value(t.table->m_specList, label), expected);
+    }
+
+    // Two-column q4Mu: unit and range rows carry the humidity beside, unspanned;
+    // the rows around them span each value over both columns.
+    void specificationHumidity()
+    {
+        Table t{0x01};
+        const loggerStruct logger = Q4Mu(&t.app, "A", 1u << 26, 6, "q4Mu", [](Bytes &b) {
+            b.I16LE(154, 0).I16LE(156, 100).U8(238, 0);
+        });
+        t.Build(t.Add({logger}));
+        const QList<specStruct> &rows = t.table->m_specList;
+        QCOMPARE(rows.size(), 16);  // no due date: no "Calibration Due:" row
+        QCOMPARE(rows.at(7).label, QString("Temp. Unit: / Hum. Unit:"));
+        QCOMPARE(rows.at(7).values2, QStringList{"%R.H."});
+        QCOMPARE(rows.at(8).values2, QStringList{"0 to 100%R.H."});
+        QCOMPARE(t.Text(8, 4), QString("%R.H."));
+        QCOMPARE(t.widget.columnSpan(8, 3), 1);
+        QCOMPARE(t.widget.columnSpan(7, 3), 2);
+    }
+
+    // The due-date row follows the last logger; every logger then shows its date.
+    void calibrationDueRow()
+    {
+        Table t{0x01};
+        const auto due = [](int year, int flags) {
+            return [=](Bytes &b) { b.U8(236, 15).U8(237, 6).U8(238, quint8(year)).U16LE(118, quint16(flags)); };
+        };
+        const loggerStruct dated = Q4Mu(&t.app, "A", 1u << 24, 6, "q4Mu", due(27, 0));
+        const loggerStruct undated = Q4Mu(&t.app, "B", 1u << 24, 6, "q4Mu", due(0, 0));
+        const loggerStruct statement = Q4Mu(&t.app, "C", 1u << 24, 6, "q4Mu", due(27, 0x20));
+        const QList<int> i = t.Add({dated, undated, statement});
+        t.Build({i[1], i[0]});
+        QCOMPARE(t.table->m_specList.last().label, QString("Calibration Due:"));
+        QCOMPARE(t.table->m_specList.last().values, QStringList({"15/06/2000", "15/06/2027"}));
+        t.Build({i[0], i[1]});
+        QVERIFY(t.table->m_specList.last().label != "Calibration Due:");
+        t.Build({i[0], i[2]});
+        QVERIFY(t.table->m_specList.last().label != "Calibration Due:");
+    }
+
+    void alarmExample()
+    {
+        Table t{0x01 | 0x02 | 0x40};
+        const loggerStruct logger = Q4Lcd(&t.app, "A", 3, 60, [](Bytes &b) {
+            b.I16LE(86, 800).U16LE(94, 15).U16LE(102, 30).U16LE(110, 6).U16LE(118, 0x0101);
+        });
+        QCOMPARE(t.Build(t.Add({logger})), 35);  // 0x08 off: the data section adds nothing
+        QCOMPARE(t.Text(17, 0), QString("Alarms (Time above / below Alarms)"));
+        const QStringList expected{"+8.00°C", "00:15:00", "00:30:00", "00:06:00"};
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(t.Text(18 + r, 3), expected.at(r));
+        for (int level = 1; level < 4; ++level) {
+            QCOMPARE(t.Text(18 + 4 * level, 3), QString("not set"));
+            QCOMPARE(t.Text(19 + 4 * level, 3), QString("not set"));
+            QCOMPARE(t.Text(20 + 4 * level, 3), QString("not set"));
+            QCOMPARE(t.Text(21 + 4 * level, 3), QString(""));
+        }
+        QCOMPARE(t.Text(34, 0), QString(""));
+        QCOMPARE(t.table->m_sectionList.size(), 16);
+        QCOMPARE(t.table->m_sectionList.at(3).outOfSpecLevel, quint8(0x01));
+        QCOMPARE(t.table->m_sectionList.at(0).alarmFlags1, QList<int>{0x0101});
+        // One lamp picture in the title row: only Extra High lit.
+        const QTableWidgetItem *lamp = t.widget.item(17, 3);
+        QVERIFY(lamp);
+        const QPixmap shown = lamp->data(Qt::DecorationRole).value<QPixmap>();
+        QCOMPARE(shown.size(), QSize(75, 15));
+        QCOMPARE(shown.toImage(), t.app.CreateAlarmPixmap(0x01).scaled(75, 15, Qt::KeepAspectRatio,
+                                                                         Qt::SmoothTransformation).toImage());
+        // Colours: text in the HH colour on white.
+        QCOMPARE(t.widget.item(21, 3)->foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(t.widget.item(21, 3)->background().color(), QColor(Qt::white));
+        t.app.m_settings.dataStatus = 0x02 | 0x80;
+        t.Build({0});
+        QCOMPARE(t.widget.item(4, 3)->foreground().color(), QColor(Qt::white));
+        QCOMPARE(t.widget.item(4, 3)->background().color(), QColor(255, 0, 0));
+        QCOMPARE(t.widget.item(1, 3)->background().style(), Qt::NoBrush);
+        t.app.m_settings.modeCelsius = false;
+        t.Build({0});
+        QCOMPARE(t.Text(1, 3), QString("+46.40°F"));
+    }
+
+    void alarmDelays_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QString>("outOfSpec");
+        QTest::newRow("0 s") << 0 << 60 << "00:00:00" << "00:00:00";
+        QTest::newRow("86399 s") << 1 << 86399 << "23:59:59" << "23:59:59";
+        QTest::newRow("86400 s") << 1440 << 60 << "01d 00:00:00" << "01d 00:00:00";
+        QTest::newRow("100000 s") << 10000 << 10 << "01d 03:46:40" << "01d 03:46:40";
+        QTest::newRow("100 days") << 14400 << 600 << "100d 00:00:00" << "100d 00:00:00";
+        QTest::newRow("123 d 04:05:06") << 1 << 123 * 86400 + 4 * 3600 + 5 * 60 + 6 << "123d 04:05:06" << "123d 04:05:06";
+        QTest::newRow("1000 days") << 14400 << 6000 << "000d 00:00:00" << "1000d 00:00:00";
+    }
+
+    void alarmDelays()
+    {
+        QFETCH(int, samples);
+        QFETCH(int, interval);
+        QFETCH(QString, delay);
+        QFETCH(QString, outOfSpec);
+        Table t{0x02};
+        const loggerStruct logger = Q4Lcd(&t.app, "A", 3, quint32(interval), [&](Bytes &b) {
+            b.U16LE(96, quint16(samples)).U16LE(104, quint16(samples)).U16LE(112, quint16(samples)).U16LE(118, 0x0202);
+        });
+        t.Build(t.Add({logger}));
+        const QList<specStruct> &rows = t.table->m_sectionList;
+        QCOMPARE(rows.at(5).values.first(), delay);
+        QCOMPARE(rows.at(6).values.first(), delay);
+        QCOMPARE(rows.at(7).values.first(), outOfSpec);
+    }
+
+    // A reached level with counter 0 reads 00:00:00 and is coloured; an enabled level
+    // not reached stays empty whatever its counter holds.
+    void outOfSpecification()
+    {
+        Table t{0x02 | 0x80};
+        const loggerStruct logger = Q4Lcd(&t.app, "A", 3, 60, [](Bytes &b) {
+            b.U16LE(110, 0).U16LE(112, 9).U16LE(118, 0x0103);
+        });
+        t.Build(t.Add({logger}));
+        QCOMPARE(t.Text(4, 3), QString("00:00:00"));
+        QCOMPARE(t.widget.item(4, 3)->background().color(), QColor(255, 0, 0));
+        QCOMPARE(t.Text(8, 3), QString(""));
+    }
+
+    // Two one-channel q4Mu loggers, Extra High on the first only: its delay cells
+    // are empty for both; with it on for both, both show their delays.
+    void q4MuNotSetMemory()
+    {
+        Table t{0x02};
+        const auto alarm = [](quint16 word) {
+            return [=](Bytes &b) { b.I16LE(86, 500).U16LE(94, 2).U16LE(102, 3).U16LE(118, word); };
+        };
+        const QList<int> i = t.Add({Q4Mu(&t.app, "A", 1u << 24, 6, "q4Mu", alarm(1)),
+                                    Q4Mu(&t.app, "B", 1u << 24, 6, "q4Mu", alarm(0)),
+                                    Q4Mu(&t.app, "C", 1u << 24, 6, "q4Mu", alarm(1))});
+        t.Build({i[0], i[1]});
+        const QList<specStruct> &rows = t.table->m_sectionList;
+        QCOMPARE(rows.at(0).values, QStringList({"+5.00°C", "not set"}));
+        QCOMPARE(rows.at(1).values, QStringList({"", ""}));
+        QCOMPARE(rows.at(2).values, QStringList({"", ""}));
+        t.Build({i[0], i[2]});
+        QCOMPARE(t.table->m_sectionList.at(1).values, QStringList({"00:02:00", "00:02:00"}));
+    }
+
+    // Second channels: humidity limits in %, never converted; an HT model's ambient
+    // probe in degrees; a q4LcdMu light block in Lux, also when its humidity level is off.
+    void alarmSecondChannel()
+    {
+        Table t{0x02};
+        t.app.m_settings.modeCelsius = false;
+        const loggerStruct hum = Q4Mu(&t.app, "H", 1u << 26, 6, "q4Mu", [](Bytes &b) {
+            b.I16LE(166, 9000).U16LE(198, 0x0101);
+        });
+        const loggerStruct ht = Q4Mu(&t.app, "T", 1u << 24, 6, "q4MuHT", [](Bytes &b) {
+            b.U8(148, 0x04).I16LE(166, 800).U16LE(198, 0x0001);
+        });
+        const loggerStruct both = Q4LcdMu(&t.app, "L", (1u << 26) | (1u << 27), 3, "q4LcdMu", [](Bytes &b) {
+            b.U16LE(562, 0).I16LE(610, 20000).U16LE(642, 0x0001);
+        });
+        const QList<int> i = t.Add({hum, ht, both});
+        t.Build({i[0]});
+        QCOMPARE(t.table->m_sectionList.at(0).values2, QStringList{"+90.00%"});
+        QCOMPARE(t.table->m_sectionList.at(0).alarmFlags2, QList<int>{0x0101});
+        QVERIFY(t.widget.item(0, 4));  // a second lamp picture from the humidity word
+        t.Build({i[1]});
+        QCOMPARE(t.table->m_sectionList.at(0).values2, QStringList{"+46.40°F"});
+        QCOMPARE(t.widget.columnSpan(17, 0), 5);
+        t.Build({i[2]});
+        QCOMPARE(t.table->m_sectionList.at(0).values2, QStringList{"+200.00Lux"});
+        QCOMPARE(t.table->m_sectionList.at(0).alarmFlags3, QList<int>{0x0001});
+    }
+
+    void statisticsWords_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("stopped");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("manual, stop timer") << quint32((1u << 21) | (1u << 18) | (1u << 6)) << "Manual" << "Stop  timer"
+                                            << "Stopped";
+        QTest::newRow("low battery") << quint32((1u << 16) | (1u << 17)) << "" << "Low batt." << "";
+        QTest::newRow("last start cause") << quint32((1u << 21) | (1u << 23) | (1u << 19) | 1u) << "Temperature"
+                                          << "Memory full" << "Recording";
+        QTest::newRow("records reached, ready") << quint32((1u << 17) | (1u << 5) | 1u) << "" << "#Records reached"
+                                                << "Ready";
+        QTest::newRow("reset, start delay") << quint32((1u << 20) | (1u << 7) | (1u << 22)) << "Start timer" << "Reset"
+                                            << "In start delay";
+    }
+
+    void statisticsWords()
+    {
+        QFETCH(quint32, status);
+        QFETCH(QString, started);
+        QFETCH(QString, stopped);
+        QFETCH(QString, state);
+        Table t{0x04};
+        t.Build(t.Add({Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.U32LE(8, status); })}));
+        const QList<specStruct> &rows = t.table->m_sectionList;
+        QCOMPARE(Value(rows, "Started by:"), started);
+        QCOMPARE(Value(rows, "Stopped by:"), stopped);
+        QCOMPARE(Value(rows, "Status:"), state);
+        QCOMPARE(t.Text(6, 3), started);
+    }
+
+    void statisticsDurations_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("outside");  // samples above + below
+        QTest::addColumn<QString>("trip");
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<QString>("memory");
+        QTest::newRow("no records") << "q4Lcd" << 0 << 60 << 0 << "" << "" << "0% 0/100";
+        QTest::newRow("86399 s") << "q4Lcd" << 1 << 86399 << 0 << "23:59:59" << "23:59:59" << "1% 1/100";
+        QTest::newRow("86400 s") << "q4Lcd" << 1 << 86400 << 0 << "1d 00:00:00" << "01d 00:00:00" << "1% 1/100";
+        QTest::newRow("counters above records") << "q4Lcd" << 3 << 60 << 5 << "00:03:00" << "00:00:00" << "3% 3/100";
+        QTest::newRow("q4LcdMu 100 records") << "q4LcdMu" << 100 << 60 << 0 << "01:39:00" << "01:39:00"
+                                             << "100% 100/100";
+        // Fewer records than channels: no trip (never "00:-1:00").
+        QTest::newRow("q4Mu 1 record, 2 channels") << "q4MuHum" << 1 << 60 << 0 << "" << "00:00:00" << "1% 1/100";
+    }
+
+    void statisticsDurations()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, records);
+        QFETCH(int, interval);
+        QFETCH(int, outside);
+        QFETCH(QString, trip);
+        QFETCH(QString, within);
+        QFETCH(QString, memory);
+        Table t{0x04};
+        const auto edit = [&](Bytes &b) { b.U32LE(12, quint32(interval)).U16LE(112, quint16(outside)); };
+        loggerStruct logger;
+        if (family == "q4Lcd")
+            logger = Q4Lcd(&t.app, "A", records, quint32(interval), edit);
+        else if (family == "q4LcdMu")
+            logger = Q4LcdMu(&t.app, "A", 1u << 24, records, "q4LcdMu", edit);
+        else
+            logger = Q4Mu(&t.app, "A", 1u << 26, records, "q4Mu", edit);
+        t.Build(t.Add({logger}));
+        const QList<specStruct> &rows = t.table->m_sectionList;
+        QCOMPARE(Value(rows, "Trip Duration:"), trip);
+        QCOMPARE(Value(rows, "Time within Specifications:"), within);
+        QCOMPARE(Value(rows, "Memory Used:"), memory);
+        if (records == 0) {
+            QCOMPARE(Value(rows, "Started Time:"), QString(""));
+            QCOMPARE(Value(rows, "Stopped Time:"), QString(""));
+        }
+    }
+
+    // uTote rows: probe serial, calibration dates and the odometer; the first
+    // channel's statistics in °F.
+    void statisticsUTote()
+    {
+        Table t{0x04};
+        t.app.m_settings.modeCelsius = false;
+        const loggerStruct logger = UTote(&t.app, "U", 3, [](Bytes &b) {
+            b.U32LE(128, 1).U32LE(132, 255).U8(121, 5).U8(122, 3).U8(123, 0).U8(124, 5).U8(125, 3).U8(126, 1);
+            b.U32LE(592, 1439).I16LE(82, 2500).U8(571, 2).U32LE(8, 1u << 16);
+            b.Raw(56, TableFixture::Clock(Start().addSecs(120)));
+        });
+        t.Build(t.Add({logger}));
+        const QList<specStruct> &rows = t.table->m_sectionList;
+        QCOMPARE(rows.size(), 18);
+        QCOMPARE(Value(rows, "Maximum Temperature:"), QString("+77.00°F"));
+        QCOMPARE(Value(rows, "Active Bookmarks:"), QString("2"));
+        QCOMPARE(Value(rows, "Sensor Serial:"), QString("00000001000000FF"));
+        QCOMPARE(Value(rows, "Calibration Date:"), QString("05/03/2000"));
+        QCOMPARE(Value(rows, "Calibration Due:"), QString("05/03/2001"));
+        QCOMPARE(Value(rows, "Odometer:"), QString("23:59:00"));
+        QVERIFY(!Value(rows, "Stopped Time:").isEmpty());
+        QCOMPARE(t.widget.columnSpan(1, 3), 2);  // one value over both probe columns
+    }
+
+    // A q4Mu with the ambient probe: second-probe statistics in degrees beside the
+    // first; the F0 row in minutes, never converted.
+    void statisticsAmbientAndF0()
+    {
+        Table t{0x04};
+        t.app.m_settings.modeCelsius = false;
+        const loggerStruct logger = Q4Mu(&t.app, "A", 1u << 24, 6, "q4MuHT", [](Bytes &b) {
+            b.U8(148, 0x04).I16LE(162, 1000).I16LE(158, -500).I16LE(160, 0).I16LE(164, 100);
+        });
+        static_cast<Cq4Mu *>(logger.m_driver.get())->m_f0 = 90;
+        t.Build(t.Add({logger}));
+        const QList<specStruct> &rows = t.table->m_sectionList;
+        QCOMPARE(rows.at(0).values2, QStringList{"+50.00°F"});
+        QCOMPARE(rows.at(1).values2, QStringList{"+23.00°F"});
+        QCOMPARE(rows.at(3).values2, QStringList{"+33.80°F"});
+        QCOMPARE(Value(rows, "F0:"), QString("+1.5000 min"));
+    }
+
+    void downloadTime_data()
+    {
+        QTest::addColumn<QDateTime>("download");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("2026") << QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)) << true;
+        QTest::newRow("2000") << QDateTime(QDate(2000, 6, 1), QTime(0, 0)) << false;
+        QTest::newRow("2050") << QDateTime(QDate(2050, 6, 1), QTime(0, 0)) << false;
+        QTest::newRow("invalid") << QDateTime() << false;
+    }
+
+    void downloadTime()
+    {
+        QFETCH(QDateTime, download);
+        QFETCH(bool, kept);
+        Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(17, 0)));
+        Table t{0x04};
+        const loggerStruct logger = UTote(&t.app, "U");
+        static_cast<HeaderDriver *>(logger.m_driver.get())->m_download = download;
+        t.Build(t.Add({logger}));
+        QCOMPARE(Value(t.table->m_sectionList, "Downloaded at:"),
+                 kept ? download.toString("dd/MM/yy hh:mm:ss") : QString("12/12/26 17:00:00"));
+        Clock::SetNow(QDateTime());
+    }
+};
+
+VEXLO_TEST_MAIN(TestTableSections)
+#include "tst_tablesections.moc"
