@@ -148,7 +148,13 @@ int main(int argc, char *argv[])
         }
         reportRows = int(rows.size());
     }
-    // The same cells, filled bare.
+    // The same cells, filled bare: first let the table finish the cells it
+    // fills in slices after the rebuild, then copy their texts.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 10000 && table.rowCount() > 0
+           && !table.item(table.rowCount() - 1, table.columnCount() - 1))
+        QCoreApplication::processEvents();
     for (int r = 0; r < table.rowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < table.columnCount(); ++c)
