@@ -37,10 +37,11 @@ class CMainWindowLink;
 class CLoggerDriver;
 struct loggerFamilyRow;
 
-// One label of the Chinese or Japanese report code table, with its code bytes.
+// One label of the Chinese or Japanese report code table: the translated label,
+// used as a prefix key, and its GB18030 or Shift_JIS bytes (no NUL).
 struct cjkCodeStruct {
     QString label;
-    QByteArray code;
+    QByteArray codes;
 };
 
 // One network interface as the identity search sees it (a plain copy of what the
@@ -108,6 +109,23 @@ public:
     // --- report code tables (filled by the report engine) ---
     void InitChineseCodes();
     void InitJapaneseCodes();
+    // Appends a row whose bytes are parsed from blank-separated hex; the row count.
+    int PopulateChineseCodes(const QString &label, const QString &hex);
+    // Blank-separated hex into bytes (an empty or non-hex part is a 0 byte).
+    static QString Convert2gb18030(const QString &hex, QByteArray *bytes);
+    // The first row whose label starts text: its bytes into bytes and its label;
+    // an empty label and bytes untouched when none matches.
+    QString GetChineseCodes(const QString &text, QByteArray *bytes) const;
+    // That row's bytes as upper-case hex, ">NoStr<" when none matches.
+    QString GetChineseStringCodes(const QString &text) const;
+    static int GetChineseStringCodesLength(const QByteArray &bytes);
+    // Two upper-case hex digits per character (its Latin-1 code, 00 above 0xFF).
+    static QString Convert2AsciiCode(const QString &text);
+    // The same digits each followed by a blank; bytes gets them and a 0 byte.
+    static QString Convert2AsciiCodeByte(const QString &text, QByteArray *bytes);
+    // One character per pair of hex digits (0 for a pair that is not hex).
+    static QString ConvertCode2Ascii(const QString &hex);
+    const cjkCodeStruct *FindCjkCode(const QString &text) const;
 
     // --- network identity ---
     bool GetSystemNetworkInterface();
@@ -133,6 +151,7 @@ public:
     int m_currentChild = 0;
     QList<int> m_selectedLoggers;
     QList<cjkCodeStruct> m_cjkCodes;
+    int m_cjkLanguage = -1;  // the language whose labels m_cjkCodes holds (0 or 9)
     int m_templateButtonIndex = -1;
     QString m_netInterfaceName;
     QString m_netIpAddress;

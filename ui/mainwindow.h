@@ -84,6 +84,9 @@ public:
     // written (no logger, no graph, or the file could not be written).
     bool SavePlotJpg(const QString &fileName);
     void AddStrInAuditTrail(const QString &text) override;
+    // Writes the full PDF report of the current logger: to its default name
+    // under the home folder when path is empty, else into the folder path.
+    void SavePdf(const QString &path);
     quint8 GetDeviceTypeFromLoggerFile(const QString &path);
     bool GetStatementOfAccuracyCheckBox() override;
     bool IsCalReportEnable() override;

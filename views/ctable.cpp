@@ -6,9 +6,28 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTableWidget>
 
 namespace {
+
+// Data cells carry no alignment of their own: a cell without one is centred.
+// The section cells set theirs (left, vertically centred).
+class CenteredCells : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(Qt::TextAlignmentRole).isValid())
+            option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
 const QColor TitleText(128, 128, 128);
 const QColor TitleBackground(230, 230, 230);
 constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;  // 129
@@ -52,6 +71,14 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
     ++m_generation;
     m_pendingRow = m_pendingEnd = 0;
     m_pendingTable = nullptr;
+    // The rows of a full logger are freed in a turn of their own, not in the same
+    // stall as the new build.
+    if (m_tableList.size() + m_tableListMulti.size() > 1) {
+        auto *old = new std::pair<QList<tableListStruct>, QList<tableListMultiStruct>>(std::move(m_tableList),
+                                                                                       std::move(m_tableListMulti));
+        QTimer::singleShot(0, this, [old] { delete old; });
+    }
+    m_tableList.clear();
     m_tableListMulti.clear();
     m_specList.clear();
     m_sectionList.clear();
@@ -152,6 +179,8 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
         table->setColumnWidth(c, 135);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setFont(bold);
+    if (!dynamic_cast<CenteredCells *>(table->itemDelegate()))
+        table->setItemDelegate(new CenteredCells(table));
 }
 
 int CTable::FillTable(QTableWidget *table, QList<int> *selected)

@@ -9,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimeZone>
 #include <QTimer>
+
+#include <climits>
 
 #include <cmath>
 
@@ -23,6 +26,104 @@ const QColor Black(Qt::black);
 QDateTime ElapsedBase()
 {
     return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+// Wall-clock times of a run of records in the zone of their start time. The
+// zone's offset is looked up once per stretch between two of its transitions, not
+// at every record: a local-time conversion per record costs more than the rest of
+// the row.
+class RecordTimes
+{
+public:
+    explicit RecordTimes(const QDateTime &start) : m_start(start)
+    {
+        switch (start.timeSpec()) {
+        case Qt::LocalTime:
+            m_zone = QTimeZone::systemTimeZone();
+            break;
+        case Qt::TimeZone:
+            m_zone = start.timeZone();
+            break;
+        default:
+            m_fixed = true;
+            m_offset = start.offsetFromUtc();
+            break;
+        }
+        m_startMs = start.toMSecsSinceEpoch();
+    }
+
+    QDateTime AfterSeconds(qint64 seconds)
+    {
+        if (!m_start.isValid())
+            return QDateTime();
+        const qint64 ms = m_startMs + seconds * 1000;
+        if (!m_fixed && (ms < m_from || ms >= m_to)) {
+            const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+            m_offset = m_zone.offsetFromUtc(utc);
+            const QTimeZone::OffsetData next = m_zone.nextTransition(utc);
+            const QTimeZone::OffsetData previous = m_zone.previousTransition(utc.addMSecs(1));
+            m_from = previous.atUtc.isValid() ? previous.atUtc.toMSecsSinceEpoch() : LLONG_MIN;
+            m_to = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : LLONG_MAX;
+        }
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset);
+    }
+
+private:
+    QDateTime m_start;
+    QTimeZone m_zone;
+    bool m_fixed = false;
+    int m_offset = 0;
+    qint64 m_startMs = 0;
+    qint64 m_from = 0;
+    qint64 m_to = -1;
+};
+
+// "dd/MM/yyyy hh:mm:ss" and the elapsed "ddd hh:mm:ss" composed by hand: a
+// format string parsed for each of 65,535 rows costs more than the cell itself.
+void Digits(QChar *&out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    }
+    out += width;
+}
+
+QString DateTimeText(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return QString();
+    const QDate d = dateTime.date();
+    const QTime t = dateTime.time();
+    QString text(19, Qt::Uninitialized);
+    QChar *out = text.data();
+    Digits(out, d.day(), 2);
+    *out++ = QLatin1Char('/');
+    Digits(out, d.month(), 2);
+    *out++ = QLatin1Char('/');
+    Digits(out, qBound(0, d.year(), 9999), 4);
+    *out++ = QLatin1Char(' ');
+    Digits(out, t.hour(), 2);
+    *out++ = QLatin1Char(':');
+    Digits(out, t.minute(), 2);
+    *out++ = QLatin1Char(':');
+    Digits(out, t.second(), 2);
+    return text;
+}
+
+QString ElapsedText(const QDateTime &elapsed)
+{
+    const QTime t = elapsed.time();
+    QString text(12, Qt::Uninitialized);
+    QChar *out = text.data();
+    Digits(out, qBound(0, elapsed.date().dayOfYear() - 1, 999), 3);
+    *out++ = QLatin1Char(' ');
+    Digits(out, t.hour(), 2);
+    *out++ = QLatin1Char(':');
+    Digits(out, t.minute(), 2);
+    *out++ = QLatin1Char(':');
+    Digits(out, t.second(), 2);
+    return text;
 }
 
 struct channelRule {
@@ -99,6 +200,11 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
             dashesAt50 = record.modelName.endsWith(QLatin1Char('E')) || record.modelName.endsWith(QLatin1String("T1"));
         const QDateTime base = ElapsedBase();
 
+        RecordTimes times(start);
+        QList<QDateTime> rowTimes;
+        rowTimes.reserve(rows);
+        for (qint64 j = 0; j < rows; ++j)
+            rowTimes << times.AfterSeconds(j * interval);
         for (auto &[target, rule] : lists) {
             const QList<double> &series = record.dataY.value(rule.series);
             const qint64 count = qMin<qint64>(rows, series.size());
@@ -112,7 +218,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
             for (qint64 j = 0; j < count; ++j) {
                 const double v = series.at(j);
                 tableStruct cell;
-                cell.dateTime = start.isValid() ? start.addSecs(j * interval) : QDateTime();
+                cell.dateTime = rowTimes.at(j);
                 cell.elapsed = base.addSecs(j * interval);
                 QString text;
                 QColor colour = Black;
@@ -329,47 +435,50 @@ void CTable::FillDataCells()
             item->setForeground(Qt::white);
         }
     };
-    const auto make = [&](int r, int c, const QString &value, const QFont &font) {
+    // Every property is set before the item joins the table: a change to an item
+    // in the table costs a model signal.
+    const auto make = [&](int r, int c, const QString &value, bool bold, const QColor *c2 = nullptr) {
         auto *item = new QTableWidgetItem(value);
-        item->setFont(font);
-        item->setTextAlignment(Qt::AlignCenter);
+        if (bold)
+            item->setFont(m_cellBoldFont);
+        if (c2)
+            colour(item, *c2);
         table->setItem(r, c, item);
-        return item;
     };
-    // Slices of at most about 60 ms keep the window answering.
+    // Slices of about 30 ms keep the window answering.
     QElapsedTimer clock;
     clock.start();
     const int columns = table->columnCount();
     while (m_pendingRow < m_pendingEnd) {
-        const int stop = qMin(m_pendingEnd, m_pendingRow + 512);
+        const int stop = qMin(m_pendingEnd, m_pendingRow + 256);
         for (int r = m_pendingRow; r < stop; ++r) {
             const tableListMultiStruct &row = m_tableListMulti.at(r);
             const int widgetRow = m_pendingFirstRow + r;
             for (int n = 0; n < row.cellText.size(); ++n) {
                 const QString &value = row.cellText.at(n);
-                const QFont &font = value.startsWith(QLatin1String("-->")) ? m_cellBoldFont : m_cellFont;
+                const bool font = value.startsWith(QLatin1String("-->"));
                 if (n == 0) {
                     make(widgetRow, 0, QString::number(r + 1), font);
-                    make(widgetRow, 1,
-                         QString::asprintf("%03d ", row.elapsed.date().dayOfYear() - 1)
-                             + row.elapsed.time().toString(QStringLiteral("hh:mm:ss")),
-                         font);
-                    make(widgetRow, 2,
-                         m_pendingTimeCells ? row.dateTime.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString(),
-                         font);
+                    make(widgetRow, 1, ElapsedText(row.elapsed), font);
+                    make(widgetRow, 2, m_pendingTimeCells ? DateTimeText(row.dateTime) : QString(), font);
                 }
                 const columnSlot slot = Slot(n);
                 if (slot.count == 0 || slot.first >= columns)
                     continue;
-                colour(make(widgetRow, slot.first, value, font), row.cellColor.value(n, Black));
-                if (slot.count > 1 && n < row.cellText2.size())
-                    colour(make(widgetRow, slot.first + 1, row.cellText2.at(n), font), row.cellColor2.value(n, Black));
-                if (slot.count > 2 && n < row.cellText3.size())
-                    colour(make(widgetRow, slot.first + 2, row.cellText3.at(n), font), row.cellColor3.value(n, Black));
+                const QColor c1 = row.cellColor.value(n, Black);
+                make(widgetRow, slot.first, value, font, &c1);
+                if (slot.count > 1 && n < row.cellText2.size()) {
+                    const QColor c2 = row.cellColor2.value(n, Black);
+                    make(widgetRow, slot.first + 1, row.cellText2.at(n), font, &c2);
+                }
+                if (slot.count > 2 && n < row.cellText3.size()) {
+                    const QColor c3 = row.cellColor3.value(n, Black);
+                    make(widgetRow, slot.first + 2, row.cellText3.at(n), font, &c3);
+                }
             }
         }
         m_pendingRow = stop;
-        if (clock.elapsed() > 60)
+        if (clock.elapsed() >= 30)
             break;
     }
     if (FillPending())

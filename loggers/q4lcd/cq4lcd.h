@@ -12,6 +12,7 @@
 
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/reportgraph.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -193,10 +194,18 @@ public:
     // setting names no valid zone).
     QDateTime ConfiguredZoneNow() const;
 
-    // --- report graph ---
-    // Value axis of the report graph: m_graphMin, m_graphMax (whole degrees of
-    // the display unit) and m_graphStep (one of 12 divisions).
+    // --- report graph of the full report (600 columns, plot height at header 318) ---
     void CalculateGraphPdf();
+    void CreateHistPdf(loggerStruct *logger);
+    void GetDataMinMaxForGraph(loggerStruct *logger, int column, int *lowest, int *highest);
+    QDateTime CalculateGraphDateTime(int division);
+    int Val2Graph(int limit);
+    int Val2GraphBookmark(int value);
+    // Plot height and longest histogram bar in points, as the header's PDF
+    // field table holds them (blank fields are the template's 312 and 60).
+    int PlotHeight() const;
+    int HistBarMaxLength() const;
+    // Report range of the PDF graph (channel 0 only).
     bool HasReportRange(int channel) const override { return channel == 0; }
     reportRange ReportRange(int channel) const override;
     void SetReportRange(int channel, const reportRange &range) override;
@@ -255,6 +264,16 @@ private:
     int FirstRecord(bool raw) const;
     // Records present in the image after the header.
     int RecordsInImage() const;
+
+    // The settings' Celsius mode.
+    bool Celsius() const;
+    ReportGraph::Scale GraphScale() const;
+    // The screen graph's time window of the graph being drawn.
+    ReportGraph::ColumnWindow m_columnWindow;
+    const void *m_columnWindowKey = nullptr;
+    qsizetype m_columnWindowSize = -1;
+    QDateTime m_columnWindowStart;
+    QDateTime m_columnWindowEnd;
 
     bool m_rangeApplied = false;
     bool m_fileLoaded = false;  // the m_file* members describe a loaded data file

@@ -1,58 +1,8 @@
-// q4Lcd driver: the value axis and the time range of the report graph.
+// q4Lcd driver: the report range of the PDF graph (one set of members for the
+// preferences, the screen graph and the report).
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include <cmath>
-
 using namespace q4LcdHeader;
-
-void Cq4Lcd::CalculateGraphPdf()
-{
-    const bool celsius = Settings()->modeCelsius;
-    // Whole degrees Celsius to whole degrees of the display unit, truncated.
-    auto toUnit = [celsius](int degrees) { return celsius ? degrees : int(degrees * 9.0 / 5.0 + 32.0); };
-
-    if ((U32(status) & StatusReportOverRange) || U16(nbRecord) == 0) {
-        // The measuring range is stored in Celsius; the report labels its axis
-        // in the display unit.
-        m_graphMin = toUnit(S16(rangeLow));
-        m_graphMax = toUnit(S16(rangeHigh));
-        m_graphStep = (m_graphMax - m_graphMin) / 12;
-        return;
-    }
-
-    int lo = 0;
-    int hi = 0;
-    if (m_graphRangeFromGraph) {
-        // Taken from the screen graph or typed: already in the display unit.
-        lo = int(m_graphRangeLow);
-        hi = int(m_graphRangeHigh);
-    } else {
-        // Extremes in hundredths of a degree Celsius.
-        const int mn = S16(minValue);
-        const int mx = S16(maxValue);
-        lo = int(std::floor(mn / 100.0));
-        hi = mx > 0 ? int(std::ceil(mx / 100.0)) : int(std::floor(mx / 100.0));
-        lo = toUnit(lo);
-        hi = toUnit(hi);
-    }
-
-    const int span = hi - lo;
-    if (span >= 59) {
-        m_graphMin = lo;
-        m_graphMax = hi;
-        m_graphStep = span / 12;
-        if (lo + 12 * m_graphStep < hi) {
-            ++m_graphStep;
-            m_graphMax = lo + 12 * m_graphStep;
-        }
-        return;
-    }
-    m_graphStep = span > 48 ? 5 : span > 36 ? 4 : span > 24 ? 3 : span >= 13 ? 2 : 1;
-    int mid = (lo + hi) / 2;
-    mid -= mid % m_graphStep;
-    m_graphMin = mid - 6 * m_graphStep;
-    m_graphMax = mid + 6 * m_graphStep;
-}
 
 CLoggerDriver::reportRange Cq4Lcd::ReportRange(int channel) const
 {

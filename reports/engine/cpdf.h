@@ -7,10 +7,20 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QtGlobal>
 
+#include "reports/engine/pdfdocument.h"
+
+#include <hpdf.h>
+
+#include <memory>
+
 class CMainApp;
+
 struct loggerStruct;
+struct tableStruct;
 
 // Common time axis of several loggers, filled by CPdf::BuildAlignedTimeline and
 // read only when the build returned true.
@@ -62,9 +72,101 @@ public:
     static double GetClosestTemperature(const loggerStruct &logger, const QDateTime &time);
     static double GetClosestHumidity(const loggerStruct &logger, const QDateTime &time);
 
+    // --- PDF reports ---
+    // The full report of a q4Lcd logger: page 1 with logo, specification,
+    // alarms, alarm status, summary and graph, then (by preference) data pages of
+    // rows. True when the file was written.
+    bool Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &rows, const QString &path);
+    // The "(p.%d)" footer of the page just added.
+    void AddPage();
+    // Hands a written report to the desktop's viewer.
+    static void OpenPdf(const QString &path);
+    // A saved report stays as the library wrote it; true when it is there.
+    bool ReformatPdfForEmbeddedJpg(const QString &path);
+    // Replaces the library's producer text by the program's name and version,
+    // byte for byte with the same length.
+    bool SetDegreeInPdf(const QString &path);
+    static QString GetAcroRd32Path();
+
+    // --- text output ---
+    // Shows text at the page's text position, in the bytes of the page's current
+    // font: GB18030 or Shift_JIS (with the label table) on a CJK font, else Latin-1.
+    void PageShowText(HPDF_Page page, const QString &text);
+    QByteArray EncodeForPage(HPDF_Page page, const QString &text) const;
+    // A text from a logger header put into a box row: its "|" and "[" are never
+    // read as cell separators or tags.
+    static QString CellText(const QString &text);
+
+    // --- boxed tables ---
+    void DrawGroupBox(int x, int y, int w, int h, const QString &title, const QStringList &lines, int c1, int c2,
+                      int c3, int c4, int family);
+    void DrawGroupBoxColor(int x, int y, int w, int h, const QString &title, const QStringList &lines, int c1, int c2,
+                           int c3, int c4, int family);
+    void DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const QStringList &lines,
+                              const QList<int> &widths, int n, int family);
+    void DrawStatementGroupBoxMultiCol(int x, int y, int h, const QStringList &lines, const QList<int> &widths, int n,
+                                       int size);
+    void DrawBookmark(int x, int y, int size);
+
+    // --- logos ---
+    void DrawLogo(int x, int y, int w, int h, bool frame);
+    void DrawLogoDalvier(int x, int y, int w, int h, bool frame);
+    void DrawLogo_uTote(int x, int y, int w, int h, bool frame);
+    void DrawLogoHRL(int x, int y, int w, int h, bool frame);
+    void DrawOrvandLogo(int x, int y, int w, int h, bool frame);
+    void DrawLogoFromResource(int x, int y, int w, int h, const QString &resource, bool alsoSecondPage);
+
+    // --- full-report parts ---
+    void DrawGraphBox_q4LcdFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title, int *unused,
+                                int columns, int unused2, int unused3);
+    void DrawAlarmBoxFull(int x, int y, int w, int h, bool extraHigh, bool high, bool low, bool extraLow);
+    void AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows);
+    QString GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const;
+    QString GetDataTable(loggerStruct *logger, const tableStruct &row, int index) const;
+    QString GetDataTable_uTote(loggerStruct *logger, const tableStruct &internalRow, const tableStruct &externalRow,
+                               int index) const;
+    // A settings colour component 0..255 as 0..1 in steps of 0.01.
+    static float Col2F(int component);
+    // Elapsed time of a data row: "%03d hh:mm:ss" from its days and time of day.
+    static QString ElapsedText(const QDateTime &elapsed);
+
+    // Document of the report being built (null outside a Create operation).
+    HPDF_Doc m_pdf = nullptr;
+    HPDF_Page m_page = nullptr;
+    HPDF_Page m_page1 = nullptr;
+    HPDF_Page m_page2 = nullptr;
+    HPDF_Font m_fontBold = nullptr;
+    HPDF_Font m_fontRegular = nullptr;
+    HPDF_Font m_fontExtra = nullptr;
+    HPDF_Font m_fontItalic = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    int m_sizeBold = 10;
+    int m_sizeRegular = 8;
+    int m_sizeExtra = 0;
+    QStringList m_searchKeys;
+
     CMainApp *m_mainApp = nullptr;
     QString m_unit;  // "°C" or "°F", as set at construction
 
 private:
     bool Celsius() const;
+    // --- document frame ---
+    // Starts a document with the bold and regular sizes and the fonts of the
+    // interface language (CJK fonts for Chinese and Japanese), and its first page.
+    bool OpenFrame(int sizeBold, int sizeRegular);
+    // Adds a Letter landscape page and makes it current.
+    HPDF_Page NewPage();
+    // Saves and frees the document; true when the file was written.
+    bool CloseFrame(const QString &path);
+    int Language() const;
+    // One text object: text at (x, y) in font and size (centred on x when asked).
+    void ShowTextAt(HPDF_Font font, int size, double x, double y, const QString &text, bool centred = false);
+    // Adds a borderless link annotation to the current page.
+    void AddLink(double left, double bottom, double right, double top, const QUrl &url);
+    // The maker's web site, an address below it, and a certificate address.
+    QUrl MakerUrl(const QString &path = QString()) const;
+    std::unique_ptr<PdfDocument> m_document;
+    // Frees a document without saving it.
+    void DiscardFrame();
 };

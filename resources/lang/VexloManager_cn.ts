@@ -110,6 +110,313 @@
     </message>
 </context>
 <context>
+    <name>CPdf</name>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>參數 &amp; 配置</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>設備類型</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>時區</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>軟體版本</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度單位</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範圍</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>電量</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>取樣速率</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>延時開啓</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多次使用</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度 °C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度 °F</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>參數未設置</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>警報（高/低於警報的時間）</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>濕度 ％R.H.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總數</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>超出參數.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未設置</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>總結/統計                               文件被建於:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>總結/統計</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件被建於:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大濕度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小濕度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均濕度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動者:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止者:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開啓 時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止 時間:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>文件建立:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>開始計時</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>説明書</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度.</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>容量已滿</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#記錄已滿</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重新設置</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>停止計時</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述:</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>時間/日期 (dd/mm/yy)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>#記錄數</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>備註:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>很高:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>中:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>低:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>很低:</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在記錄</translation>
+    </message>
+</context>
+<context>
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>

@@ -110,6 +110,317 @@
     </message>
 </context>
 <context>
+    <name>CPdf</name>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>仕様及び設定</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>装置名:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>デバイスタイプ:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>シリアルナンバー:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>ファームウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>ソフトウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>使用回数:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>使用残回数:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度単位:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範囲:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>バッテリー:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>サンプリングレート:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>遅延スタート:</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摂氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>パラメーター設定なし</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>アラーム（時間超過/不足アラーム）</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>湿度 %R.H.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連続時間</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>スペック外</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>設定なし</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>概要 / 統計データ                            ファイル生成日時:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>概要 / 統計データ</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>ファイル作成日時:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最大温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大湿度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小湿度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均湿度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均運動温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>アクティブブックマーク:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>開始方法:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止方法:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ステータス:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>使用時間:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>スペック内温度:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>ファイル作成日時:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校正日:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>校正期限:</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>開始タイマー</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>満メモリ</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#記録到達</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>停止タイマー</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>概要:</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>日時（YY/MM/DD)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>読取数</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>注記:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>N:</source>
+        <translation>N:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>開始待ち</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>サマータイム</translation>
+    </message>
+</context>
+<context>
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>

@@ -1,0 +1,137 @@
+// CPdf: text output in the bytes of the page's font. Chinese and Japanese report
+// fonts are CID fonts in "GBK-EUC-H" and "90ms-RKSJ-H": their texts are GB18030
+// or Shift_JIS bytes, translated labels taken from the application's label
+// table; every other font gets Latin-1.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+
+#include <cstring>
+#include <iconv.h>
+
+namespace {
+
+// Private-use stand-ins for the characters that the box rows read as syntax.
+constexpr char16_t kBar = 0xE07C;
+constexpr char16_t kBracket = 0xE05B;
+
+QString RestoreCellText(QString text)
+{
+    text.replace(QChar(kBar), QLatin1Char('|'));
+    text.replace(QChar(kBracket), QLatin1Char('['));
+    return text;
+}
+
+// The text in a multi-byte code; ASCII stays one byte each, a character the
+// code lacks becomes "?".
+QByteArray EncodeCjk(const QString &text, const char *codec)
+{
+    QByteArray out;
+    iconv_t cd = iconv_open(codec, "UTF-8");
+    const QList<uint> codes = text.toUcs4();
+    for (const uint code : codes) {
+        if (code < 0x80) {
+            out.append(char(code));
+            continue;
+        }
+        if (cd == iconv_t(-1)) {
+            out.append('?');
+            continue;
+        }
+        QByteArray in = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1).toUtf8();
+        char buffer[16];
+        char *inPtr = in.data();
+        size_t inLeft = size_t(in.size());
+        char *outPtr = buffer;
+        size_t outLeft = sizeof(buffer);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0)
+            out.append('?');
+        else
+            out.append(buffer, int(sizeof(buffer) - outLeft));
+    }
+    if (cd != iconv_t(-1))
+        iconv_close(cd);
+    return out;
+}
+
+bool IsAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+QString CPdf::CellText(const QString &text)
+{
+    QString cell = text;
+    cell.replace(QLatin1Char('|'), QChar(kBar));
+    cell.replace(QLatin1Char('['), QChar(kBracket));
+    return cell;
+}
+
+QByteArray CPdf::EncodeForPage(HPDF_Page page, const QString &rawText) const
+{
+    const QString text = RestoreCellText(rawText);
+    HPDF_Font font = page ? HPDF_Page_GetCurrentFont(page) : nullptr;
+    const char *encoding = font ? HPDF_Font_GetEncodingName(font) : nullptr;
+    int language = -1;
+    const char *codec = nullptr;
+    if (encoding && std::strcmp(encoding, "GBK-EUC-H") == 0) {
+        language = 0;
+        codec = "GB18030";
+    } else if (encoding && std::strcmp(encoding, "90ms-RKSJ-H") == 0) {
+        language = 9;
+        codec = "SHIFT_JIS";
+    }
+    if (!codec)
+        return text.toLatin1();
+
+    // A translated label prints as its table bytes (the Chinese labels without
+    // their colon). Labels that are plain ASCII ("EH:", "H") are not looked up,
+    // so a text such as "H1234" prints whole.
+    const cjkCodeStruct *row = nullptr;
+    if (m_mainApp && m_mainApp->m_cjkLanguage == language) {
+        row = m_mainApp->FindCjkCode(text);
+        if (row && IsAscii(row->label))
+            row = nullptr;
+    }
+    if (!row)
+        return EncodeCjk(text, codec);
+    QByteArray bytes = row->codes;
+    // The description title and the summary title carry a value after the label.
+    const int index = int(row - m_mainApp->m_cjkCodes.constData());
+    if (index == 27 || index == 60) {
+        const int colon = text.indexOf(QLatin1String(": "));
+        if (colon >= 0)
+            bytes += EncodeCjk(text.mid(colon + 2), codec);
+    }
+    return bytes;
+}
+
+void CPdf::PageShowText(HPDF_Page page, const QString &text)
+{
+    if (!page)
+        return;
+    const QByteArray bytes = EncodeForPage(page, text);
+    HPDF_Page_ShowText(page, bytes.constData());
+}
+
+void CPdf::ShowTextAt(HPDF_Font font, int size, double x, double y, const QString &text, bool centred)
+{
+    if (!m_page)
+        return;
+    HPDF_Page_BeginText(m_page);
+    // The font belongs to the graphics state and outlives the text object.
+    if (font && (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != HPDF_REAL(size)))
+        HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(size));
+    const QByteArray bytes = EncodeForPage(m_page, text);
+    if (centred)
+        x -= HPDF_Page_TextWidth(m_page, bytes.constData()) / 2;
+    HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_REAL(y));
+    HPDF_Page_ShowText(m_page, bytes.constData());
+    HPDF_Page_EndText(m_page);
+}

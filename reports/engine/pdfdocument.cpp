@@ -1,0 +1,166 @@
+// libharu document wrapper: error handler, fonts, pages and footer, saving.
+#include "reports/engine/pdfdocument.h"
+
+#include <QIODevice>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcPdf, "vexlo.pdf")
+
+PdfDocument::PdfDocument()
+{
+    m_doc = HPDF_NewEx(&PdfDocument::ErrorHandler, nullptr, nullptr, 0, this);
+    if (!m_doc)
+        qCWarning(lcPdf) << "the PDF library could not create a document";
+}
+
+PdfDocument::~PdfDocument()
+{
+    if (m_doc)
+        HPDF_Free(m_doc);
+}
+
+void HPDF_STDCALL PdfDocument::ErrorHandler(HPDF_STATUS error, HPDF_STATUS detail, void *userData)
+{
+    auto *self = static_cast<PdfDocument *>(userData);
+    // Reading the saved stream to its end is reported as an "error" too.
+    if (error == HPDF_STREAM_EOF) {
+        if (self && self->m_doc)
+            HPDF_ResetError(self->m_doc);
+        return;
+    }
+    qCWarning(lcPdf, "PDF library error 0x%04X, detail %u", unsigned(error), unsigned(detail));
+    if (!self)
+        return;
+    ++self->m_errorCount;
+    self->m_lastError = quint32(error);
+    // The library keeps the error in the document and refuses further calls
+    // until it is reset; a drawing error must not stop the report.
+    if (self->m_doc)
+        HPDF_ResetError(self->m_doc);
+}
+
+void PdfDocument::CompressAll()
+{
+    if (m_doc)
+        HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+}
+
+HPDF_Font PdfDocument::Font(const char *name, const char *encoding)
+{
+    return m_doc ? HPDF_GetFont(m_doc, name, encoding) : nullptr;
+}
+
+void PdfDocument::LanguageFonts(int language, HPDF_Font *bold, HPDF_Font *regular)
+{
+    if (!m_doc) {
+        *bold = *regular = nullptr;
+        return;
+    }
+    switch (language) {
+    case 0:
+        if (!m_cnsLoaded) {
+            HPDF_UseCNSFonts(m_doc);
+            HPDF_UseCNSEncodings(m_doc);
+            m_cnsLoaded = true;
+        }
+        *bold = Font("SimHei", "GBK-EUC-H");
+        *regular = Font("SimSun", "GBK-EUC-H");
+        return;
+    case 9:
+        if (!m_jpLoaded) {
+            HPDF_UseJPEncodings(m_doc);
+            HPDF_UseJPFonts(m_doc);
+            m_jpLoaded = true;
+        }
+        // The library's Japanese font is "MS-Mincho"; there is no other spelling.
+        *bold = Font("MS-Mincho,Bold", "90ms-RKSJ-H");
+        *regular = Font("MS-Mincho", "90ms-RKSJ-H");
+        return;
+    case 11:
+        *bold = Font("Courier-Bold", "CP1258");
+        *regular = Font("Courier", "CP1258");
+        return;
+    default:
+        *bold = Font("Courier-Bold", "WinAnsiEncoding");
+        *regular = Font("Courier", "WinAnsiEncoding");
+        return;
+    }
+}
+
+HPDF_Page PdfDocument::AddPage()
+{
+    if (!m_doc)
+        return nullptr;
+    HPDF_Page page = HPDF_AddPage(m_doc);
+    if (!page)
+        return nullptr;
+    ++m_pageCount;
+    HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+    return page;
+}
+
+void PdfDocument::PageFooter(HPDF_Page page, HPDF_Font font, int regularSize)
+{
+    if (!page)
+        return;
+    const QByteArray text = QByteArray("(p.") + QByteArray::number(m_pageCount) + ')';
+    HPDF_Page_BeginText(page);
+    if (font)
+        HPDF_Page_SetFontAndSize(page, font, 7);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, 735, HPDF_REAL(20 - regularSize));
+    HPDF_Page_ShowText(page, text.constData());
+    HPDF_Page_EndText(page);
+}
+
+QByteArray PdfDocument::Bytes()
+{
+    if (!m_doc)
+        return QByteArray();
+    const int errorsBefore = m_errorCount;
+    if (HPDF_SaveToStream(m_doc) != HPDF_OK || m_errorCount != errorsBefore)
+        return QByteArray();
+    QByteArray bytes;
+    bytes.reserve(int(HPDF_GetStreamSize(m_doc)));
+    char chunk[65536];
+    for (;;) {
+        HPDF_UINT32 size = sizeof(chunk);
+        const HPDF_STATUS status = HPDF_ReadFromStream(m_doc, reinterpret_cast<HPDF_BYTE *>(chunk), &size);
+        bytes.append(chunk, int(size));
+        if (status == HPDF_STREAM_EOF)
+            break;
+        if (status != HPDF_OK) {
+            // The error handler has already reset the document's error state.
+            return QByteArray();
+        }
+    }
+    HPDF_ResetStream(m_doc);
+    return bytes;
+}
+
+bool PdfDocument::Save(QIODevice *device)
+{
+    const QByteArray bytes = Bytes();
+    if (bytes.isEmpty() || !device)
+        return false;
+    return device->write(bytes) == bytes.size();
+}
+
+bool PdfDocument::Save(const QString &path, QString *error)
+{
+    const QByteArray bytes = Bytes();
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the PDF library could not write the document");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,91 @@
+// CPdf: the data pages of the q4Lcd and uTote full reports: columns of up to 92
+// readings side by side (4 a page for q4Lcd, 3 for uTote), an identification
+// line at the bottom and the page number. Rows come from the data tables.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "platform/clock.h"
+#include "views/tablerows.h"
+
+#include <QColor>
+
+namespace {
+constexpr int kRowsPerBlock = 92;
+}
+
+QString CPdf::ElapsedText(const QDateTime &elapsed)
+{
+    // Days and time of day of the stored date-time, so a daylight-saving change
+    // between 2000-01-01 and that date never adds or drops an hour.
+    if (!elapsed.isValid())
+        return QString();
+    const qint64 days = QDate(2000, 1, 1).daysTo(elapsed.date());
+    const QTime t = elapsed.time();
+    return QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days), t.hour(), t.minute(), t.second());
+}
+
+QString CPdf::GetDataTable(loggerStruct *, const tableStruct &row, int index) const
+{
+    // Written field by field: a data page has tens of thousands of these rows.
+    const QDate date = row.dateTime.date();
+    const QTime time = row.dateTime.time();
+    const QString stamp = row.dateTime.isValid()
+                              ? QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", date.day(), date.month(), date.year(),
+                                                  time.hour(), time.minute(), time.second())
+                              : QString();
+    return QString::asprintf("%05d\t|\t", index + 1) + ElapsedText(row.elapsed) + QStringLiteral("\t|\t") + stamp
+           + QStringLiteral("\t|\t") + row.valueText.value(0);
+}
+
+QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const
+{
+    const QColor colour = row.valueColor.value(0, QColor(0, 0, 0));
+    return GetDataTable(logger, row, index)
+           + QString::asprintf("\t|\t%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+}
+
+QString CPdf::GetDataTable_uTote(loggerStruct *logger, const tableStruct &internalRow,
+                                 const tableStruct &externalRow, int index) const
+{
+    return GetDataTable(logger, internalRow, index) + QStringLiteral("\t|\t") + externalRow.valueText.value(0);
+}
+
+void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
+{
+    if (!m_document || !logger || !logger->m_q4Lcd)
+        return;
+    const Cq4Lcd *driver = logger->m_q4Lcd;
+    m_fontBold = m_document->Font("Courier-Bold", "WinAnsiEncoding");
+    m_fontRegular = m_document->Font("Courier", "WinAnsiEncoding");
+    m_sizeBold = 8;
+    m_sizeRegular = 6;
+    QString title = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time")
+                    + QStringLiteral("      T°C");
+    if (!m_mainApp->m_settings.modeCelsius)
+        title.replace(QStringLiteral("°C"), QStringLiteral("°F"));
+    const QString identification =
+        driver->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength) + QStringLiteral(" #")
+        + driver->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength) + QLatin1Char(' ') + tr("Description:")
+        + driver->Text(q4LcdHeader::strDeviceDescription, q4LcdHeader::strDeviceDescriptionLength)
+        + QStringLiteral("\t\t") + tr("File Created at:")
+        + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    // The header's count, but never past the rows the table holds.
+    const int n = int(std::min<qsizetype>(driver->U16(q4LcdHeader::nbRecord), rows.size()));
+    const int perPage = 4 * kRowsPerBlock;
+    int block = 0;
+    for (int K = 0; K < n; K += kRowsPerBlock) {
+        if (K % perPage == 0) {
+            NewPage();
+            HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+            ShowTextAt(m_fontRegular, 7, 25, 20 - m_sizeRegular, identification);
+            AddPage();
+            block = 0;
+        }
+        QStringList lines;
+        for (int i = 0; i < kRowsPerBlock && K + i < n; ++i)
+            lines << GetDataTableColor(logger, rows.at(K + i), K + i);
+        DrawGroupBoxColor(25 + 185 * block, m_height - 30, 180, 562, title, lines, 25, 50, 75, 30, 17);
+        ++block;
+    }
+}

@@ -1,0 +1,120 @@
+// Helpers of the report tests: the poppler and qpdf command-line tools on a
+// written PDF, and the uncompressed content streams of its pages.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+namespace PdfCheck {
+
+inline bool HaveTool(const QString &tool) { return !QStandardPaths::findExecutable(tool).isEmpty(); }
+
+// Runs a tool; its standard output, and its exit code in *exitCode.
+inline QByteArray Run(const QString &tool, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput() + process.readAllStandardError();
+}
+
+// "Pages:" and "Page size:" of pdfinfo.
+inline int PageCount(const QString &path)
+{
+    const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {path}));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+inline QString PageSize(const QString &path)
+{
+    const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {path}));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+(\\S+ x \\S+)")).match(info);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The uncompressed content streams of the file, in file order.
+inline QList<QByteArray> ContentStreams(const QByteArray &pdf)
+{
+    QList<QByteArray> streams;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream", at)) >= 0) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end") {
+            at += 6;
+            continue;
+        }
+        qsizetype start = at + 6;
+        if (pdf.mid(start, 2) == "\r\n")
+            start += 2;
+        else if (pdf.mid(start, 1) == "\n")
+            start += 1;
+        else {
+            at = start;
+            continue;
+        }
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        streams << pdf.mid(start, end - start);
+        at = end + 9;
+    }
+    return streams;
+}
+
+}  // namespace PdfCheck
+
+namespace PdfCheck {
+
+// Every string shown with Tj in the content streams, its escapes undone.
+inline QList<QByteArray> ShownTexts(const QByteArray &pdf)
+{
+    QList<QByteArray> texts;
+    for (const QByteArray &stream : ContentStreams(pdf)) {
+        qsizetype at = 0;
+        while ((at = stream.indexOf(") Tj", at)) >= 0) {
+            qsizetype open = stream.lastIndexOf("\n(", at);
+            open = open < 0 ? 0 : open + 2;
+            const QByteArray raw = stream.mid(open, at - open);
+            QByteArray text;
+            for (qsizetype i = 0; i < raw.size(); ++i) {
+                if (raw.at(i) != '\\' || i + 1 >= raw.size()) {
+                    text.append(raw.at(i));
+                    continue;
+                }
+                if (i + 3 < raw.size() + 0 && raw.at(i + 1) >= '0' && raw.at(i + 1) <= '7') {
+                    text.append(char(raw.mid(i + 1, 3).toInt(nullptr, 8)));
+                    i += 3;
+                } else {
+                    text.append(raw.at(i + 1));
+                    i += 1;
+                }
+            }
+            texts << text;
+            at += 4;
+        }
+        // CID fonts are written as hex strings.
+        at = 0;
+        while ((at = stream.indexOf("> Tj", at)) >= 0) {
+            const qsizetype open = stream.lastIndexOf('<', at);
+            if (open >= 0)
+                texts << QByteArray::fromHex(stream.mid(open + 1, at - open - 1));
+            at += 4;
+        }
+    }
+    return texts;
+}
+
+inline bool Shows(const QByteArray &pdf, const QByteArray &text)
+{
+    for (const QByteArray &shown : ShownTexts(pdf))
+        if (shown.contains(text))
+            return true;
+    return false;
+}
+
+}  // namespace PdfCheck

@@ -1,0 +1,540 @@
+// The q4Lcd full report written from headers built byte by byte: page count and
+// size, the specification, alarm and summary rows, fonts by language, the
+// certificate links, page geometry read from the content streams, garbage
+// headers and unwritable targets.
+#include "kit/testmain.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcdimage.h"
+#include "platform/clock.h"
+#include "reports/engine/cpdf.h"
+#include "reports/pdfcheck.h"
+#include "views/tablerows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+using namespace q4LcdHeader;
+
+namespace {
+
+// One record word per reading: 20.00 rising by 0.01 a reading, a spike at 10.
+QList<quint16> Words(int count)
+{
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words << quint16(i == 10 ? 3500 : 2000 + (i % 300));
+    return words;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestQ4LcdReport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    struct Report {
+        QObject window;
+        CMainApp app{&window};
+        loggerStruct logger;
+        QList<tableStruct> rows;
+        std::shared_ptr<Cq4Lcd> driver;
+
+        explicit Report(const QByteArray &image)
+        {
+            app.m_timer->stop();
+            app.m_timer1Sec->stop();
+            app.m_settings.language = 3;
+            app.m_settings.modeCelsius = true;
+            app.m_settings.pdfstatus = 0;
+            app.m_settings.curveLogPdfColor = QColor(127, 0, 127);
+            app.m_settings.curveLogPdfWidth = 2;
+            driver = std::make_shared<Cq4Lcd>(&app);
+            CLoggerDriver::Attach(&logger, driver);
+            Q4LcdImage::Load(driver.get(), image);
+            driver->CopyQ4Lcd2Log(&logger);
+            driver->FillData(&logger, false);
+            driver->AlarmManager(&logger);
+            const QList<double> values = logger.dataY.value(0);
+            const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+            for (int i = 0; i < values.size(); ++i) {
+                tableStruct row;
+                row.dateTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).addSecs(60 * i);
+                row.elapsed = origin.addSecs(60 * i);
+                row.valueText << QString::number(values.at(i), 'f', 2);
+                row.valueColor << (values.at(i) > 30 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+                rows << row;
+            }
+        }
+        // Header fields set after decoding, as a logger would have left them.
+        void Set(int offset, int size, qint64 value)
+        {
+            if (size == 1)
+                driver->SetU8(offset, quint8(value));
+            else if (size == 2)
+                driver->SetU16(offset, quint16(value));
+            else
+                driver->SetU32(offset, quint32(value));
+        }
+        bool Write(const QString &path)
+        {
+            CPdf pdf(&app);
+            return pdf.Create_q4LcdFullPdf(&logger, rows, path);
+        }
+    };
+
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+
+    static void CheckClean(const QString &path)
+    {
+        if (!PdfCheck::HaveTool(QStringLiteral("qpdf")))
+            return;
+        int code = -1;
+        const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
+        QVERIFY2(code == 0, out.constData());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<bool>("dataPages");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("no data pages") << 368 << false << 1;
+        QTest::newRow("empty logger") << 0 << true << 1;
+        QTest::newRow("368 readings") << 368 << true << 2;
+        QTest::newRow("369 readings") << 369 << true << 3;
+    }
+    void pages()
+    {
+        QFETCH(int, readings);
+        QFETCH(bool, dataPages);
+        Report r(Q4LcdImage::Header(Words(readings)));
+        r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
+        const QString path = Path(QStringLiteral("pages.pdf"));
+        QVERIFY(r.Write(path));
+        CheckClean(path);
+        QTEST(PdfCheck::PageCount(path), "pages");
+        QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
+        const QByteArray pdf = ReadAll(path);
+        const QList<QByteArray> streams = PdfCheck::ContentStreams(pdf);
+        // Every page carries its number at (735, 12); the logo is drawn on page 1 last.
+        QVERIFY(streams.first().contains("735 12 Td\n(\\050p.1\\051) Tj"));
+        if (readings == 369 && dataPages) {
+            QVERIFY(PdfCheck::ShownTexts(pdf).contains("00368"));
+            QVERIFY(PdfCheck::ShownTexts(pdf).contains("00369"));
+            QVERIFY(PdfCheck::Shows(pdf, "(p.3)"));
+            QVERIFY(PdfCheck::Shows(pdf, "000 00:00:00"));
+            QVERIFY(PdfCheck::Shows(pdf, "000 00:01:00"));
+        }
+    }
+
+    void dataRows()
+    {
+        // Elapsed text from days and time of day: no daylight-saving hour in Berlin.
+        QCOMPARE(CPdf::ElapsedText(QDateTime(QDate(2000, 6, 1), QTime(12, 0), Qt::LocalTime)),
+                 QStringLiteral("152 12:00:00"));
+        QCOMPARE(CPdf::ElapsedText(QDateTime(QDate(2000, 1, 2), QTime(2, 0), Qt::UTC)), QStringLiteral("001 02:00:00"));
+        QCOMPARE(CPdf::ElapsedText(QDateTime()), QString());
+        // Fewer rows than the header counts: the pages stop at the rows.
+        Report r(Q4LcdImage::Header(Words(400)));
+        r.app.m_settings.pdfstatus = 0x01;
+        r.rows = r.rows.mid(0, 100);
+        const QString path = Path(QStringLiteral("short.pdf"));
+        QVERIFY(r.Write(path));
+        QCOMPARE(PdfCheck::PageCount(path), 2);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QVERIFY(shown.contains("00100"));
+        QVERIFY(!shown.contains("00101"));
+        tableStruct row;
+        row.dateTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+        row.elapsed = QDateTime(QDate(2000, 1, 2), QTime(2, 0), Qt::UTC);
+        row.valueText << QStringLiteral("21.00");
+        row.valueColor << QColor(255, 0, 0);
+        CPdf pdf(&r.app);
+        QCOMPARE(pdf.GetDataTableColor(&r.logger, row, 0),
+                 QStringLiteral("00001\t|\t001 02:00:00\t|\t05/03/2024 10:00:00\t|\t21.00\t|\tFF0000"));
+    }
+
+    void specificationRows_data()
+    {
+        QTest::addColumn<int>("userAdmin");
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("user administration off") << 0 << true << 16;
+        QTest::newRow("on, configured") << 1 << true << 16;
+        QTest::newRow("on, never configured") << 1 << false << 14;
+    }
+    void specificationRows()
+    {
+        QFETCH(int, userAdmin);
+        QFETCH(bool, configured);
+        Bytes image = Q4LcdImage::Header(Words(20));
+        image.Text(confUser, "J.Smith", confUserLength);
+        if (configured)
+            image.U8(confDate, 5).U8(confDate + 1, 3).U8(confDate + 2, 24);
+        else
+            image.U8(confDate, 0xFF).U8(confDate + 1, 0xFF).U8(confDate + 2, 0xFF);
+        Report r(image);
+        r.app.m_settings.modeUAEnable = userAdmin;
+        const QString path = Path(QStringLiteral("spec.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray page1 = PdfCheck::ContentStreams(ReadAll(path)).first();
+        // Label baselines of the specification box: x 139, from H - 58 = 554 down by 8.
+        const QRegularExpression labels(QStringLiteral("\\n139 (\\d+) Td\\n"));
+        QList<int> baselines;
+        for (auto it = labels.globalMatch(QString::fromLatin1(page1)); it.hasNext();) {
+            const int baseline = it.next().captured(1).toInt();
+            if (baseline < 560)  // the title stands at 563
+                baselines << baseline;
+        }
+        QTEST(int(baselines.size()), "rows");
+        QCOMPARE(baselines.first(), 554);
+        QCOMPARE(baselines.at(5), 514);
+        if (baselines.size() == 16)
+            QCOMPARE(baselines.last(), 434);
+        const QByteArray pdf = ReadAll(path);
+        QCOMPARE(PdfCheck::Shows(pdf, "Device Type:"), userAdmin == 0);
+        QCOMPARE(PdfCheck::Shows(pdf, "Temp. Range:"), userAdmin == 0);
+        QCOMPARE(PdfCheck::Shows(pdf, "05Mar2024"), userAdmin != 0 && configured);
+        QCOMPARE(PdfCheck::Shows(pdf, "J.Smith"), userAdmin != 0 && configured);
+    }
+
+    void page1Values_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("size");  // 1, 2 or 4 bytes
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("battery 300") << int(vBatt) << 2 << qint64(300) << QByteArray("3.00V - 100%");
+        QTest::newRow("battery 295") << int(vBatt) << 2 << qint64(295) << QByteArray("2.95V - 100%");
+        QTest::newRow("battery 285") << int(vBatt) << 2 << qint64(285) << QByteArray("2.85V -  75%");
+        QTest::newRow("battery 270") << int(vBatt) << 2 << qint64(270) << QByteArray("2.70V -  50%");
+        QTest::newRow("battery 265") << int(vBatt) << 2 << qint64(265) << QByteArray("2.65V -  25%");
+        QTest::newRow("battery 259") << int(vBatt) << 2 << qint64(259) << QByteArray("2.59V -   0%");
+        // The box trims the blank that follows the zone.
+        QTest::newRow("zone +5") << int(zoneCode) << 1 << qint64(0x50) << QByteArray("GMT:+5");
+        QTest::newRow("zone +530") << int(zoneCode) << 1 << qint64(0x52) << QByteArray("GMT:+530");
+        QTest::newRow("zone -5 DST") << int(zoneCode) << 1 << qint64(0x5C) << QByteArray("GMT:-5 DST");
+        QTest::newRow("status recording") << int(status) << 4 << qint64(0x21) << QByteArray("Recording");
+        QTest::newRow("status stopped") << int(status) << 4 << qint64(0x61) << QByteArray("Stopped");
+        QTest::newRow("status start delay") << int(status) << 4 << qint64(0xA0) << QByteArray("In start delay");
+        QTest::newRow("stopped by low battery") << int(status) << 4 << qint64(0x30040) << QByteArray("Low batt.");
+        QTest::newRow("stopped by button before memory") << int(status) << 4 << qint64(0x90040) << QByteArray("Manual");
+        QTest::newRow("started by start timer") << int(status) << 4 << qint64(0x400040) << QByteArray("Start timer");
+        QTest::newRow("trips remaining negative") << int(maxTrip) << 2 << qint64(0) << QByteArray("-1");
+        QTest::newRow("memory") << int(nbRecordMax) << 2 << qint64(40) << QByteArray("50% 20/40");
+        QTest::newRow("capacity 0") << int(nbRecordMax) << 2 << qint64(0) << QByteArray("0% 20/0");
+        // 20 readings: 19 intervals of 60 s inside the specification.
+        QTest::newRow("time within spec") << int(alarmCounter + 2) << 2 << qint64(0) << QByteArray("00:19:00");
+        QTest::newRow("time within spec never negative") << int(alarmCounter + 4) << 2 << qint64(30)
+                                                         << QByteArray("00:00:00");
+        QTest::newRow("sampling 60 s") << int(interval) << 4 << qint64(60) << QByteArray("00:01:00");
+        QTest::newRow("within spec below a day") << int(interval) << 4 << qint64(86400 / 19)
+                                                 << QByteArray("23:59:53");
+        QTest::newRow("within spec of days") << int(interval) << 4 << qint64(86400) << QByteArray("19d 00:00:00");
+    }
+    void page1Values()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, size);
+        QFETCH(qint64, value);
+        QFETCH(QByteArray, shown);
+        Report r(Q4LcdImage::Header(Words(20)));
+        r.Set(offset, size, value);
+        const QString path = Path(QStringLiteral("values.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        QVERIFY2(PdfCheck::ShownTexts(pdf).contains(shown), shown.constData());
+    }
+
+    void celsiusAndFahrenheit()
+    {
+        Report r(Q4LcdImage::Header(Words(20)));
+        r.app.m_settings.modeCelsius = false;
+        const QString path = Path(QStringLiteral("f.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        QVERIFY(PdfCheck::Shows(pdf, "Fahrenheit"));
+        QVERIFY(PdfCheck::Shows(pdf, "-40 to +176\xB0" "F"));
+        QVERIFY(PdfCheck::Shows(pdf, "+68.00\xB0" "F"));  // minimum 20.00 C
+    }
+
+    void certificateLinks_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("reportSerial");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QByteArray>("uri");
+        QTest::newRow("certificate") << false << "q4Lcd" << "XQ87" << "AB123456"
+                                     << QByteArray("https://www.vexlo.com/Vexlo/calCert/CalCert_AB123456_Latest.pdf");
+        QTest::newRow("serial is one segment") << false << "q4Lcd" << "" << "A/../B?x"
+                                               << QByteArray("https://www.vexlo.com/Vexlo/calCert/CalCert_A%2F..%2FB%3Fx_Latest.pdf");
+        QTest::newRow("XQ87") << true << "d4UveRo" << "XQ871234" << "AB1"
+                              << QByteArray("https://www.vexlo.com/Vexlo/2018/VexloStatementOfAccuracy_XQ871234.pdf");
+        QTest::newRow("XQ9") << true << "q4Lcd" << "XQ910001" << "AB1"
+                             << QByteArray("https://www.vexlo.com/Vexlo/2019/VexloStatementOfAccuracy_XQ910001.pdf");
+        QTest::newRow("XQ86") << true << "q4Lcd" << "XQ860001" << "AB1"
+                              << QByteArray("https://www.vexlo.com/Vexlo/calCert/VexloStatementOfAccuracy_q4Lcd.pdf");
+        QTest::newRow("XQA1") << true << "q4Lcd" << "XQA10001" << "AB1"
+                              << QByteArray("https://www.vexlo.com/Vexlo/calCert/VexloStatementOfAccuracy_q4Lcd.pdf");
+        QTest::newRow("other model") << true << "q4LcdC" << "XQ871234" << "AB1"
+                                     << QByteArray("https://www.vexlo.com/Vexlo/calCert/VexloStatementOfAccuracy_q4Lcd.pdf");
+    }
+    void certificateLinks()
+    {
+        QFETCH(bool, statement);
+        QFETCH(QString, model);
+        QFETCH(QString, reportSerial);
+        QFETCH(QString, serial);
+        QFETCH(QByteArray, uri);
+        Bytes image = Q4LcdImage::Header(Words(5));
+        image.Text(strSerial, serial.toLatin1(), strSerialLength);
+        Report r(image);
+        if (statement)
+            r.Set(alarmFlags, 2, 0x0080 | 0x20);
+        r.app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
+        r.logger.modelName = model;
+        r.logger.reportSerialNumber = reportSerial;
+        const QString path = Path(QStringLiteral("link.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path).replace("\\057", "/").replace("\\045", "%");
+        QVERIFY2(pdf.contains("/URI (" + uri + ")"), uri.constData());
+        // The maker's logo links to the site itself.
+        QVERIFY(pdf.contains("/URI (https://www.vexlo.com)"));
+    }
+
+    void calibrationDue_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("tomorrow") << 2 << 3 << QByteArray("02Jun2024") << false;
+        QTest::newRow("today") << 1 << 3 << QByteArray("01Jun2024") << true;
+        QTest::newRow("Japanese form") << 2 << 9 << QByteArray("2024/06/02") << false;
+        QTest::newRow("invalid date") << 0xFF << 3 << QByteArray("Calibration due:") << true;
+    }
+    void calibrationDue()
+    {
+        QFETCH(int, day);
+        QFETCH(int, language);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, red);
+        Bytes image = Q4LcdImage::Header(Words(5));
+        image.U8(calDue, quint8(day)).U8(calDue + 1, 6).U8(calDue + 2, 24);
+        Report r(image);
+        r.app.m_settings.language = language;
+        const QString path = Path(QStringLiteral("due.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray page1 = PdfCheck::ContentStreams(ReadAll(path)).first();
+        QVERIFY(PdfCheck::Shows(ReadAll(path), text));
+        // A due or unreadable date prints red and bold.
+        const qsizetype at = page1.indexOf(language == 9 ? QByteArray("Calibration").toHex().toUpper() : text);
+        QVERIFY(at > 0);
+        const QByteArray before = page1.left(at).right(language == 9 ? 120 : 80);
+        QCOMPARE(before.contains("1 0 0 rg"), red);
+    }
+
+    void cjkFontsAndText_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("English") << 3 << "Courier";
+        QTest::newRow("Chinese") << 0 << "SimSun";
+        QTest::newRow("Japanese") << 9 << "MS-Mincho";
+    }
+    void cjkFontsAndText()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, font);
+        Report r(Q4LcdImage::Header(Words(400)));
+        r.app.m_settings.language = language;
+        r.app.m_settings.pdfstatus = 0x01;
+        if (language == 0)
+            r.app.InitChineseCodes();
+        if (language == 9)
+            r.app.InitJapaneseCodes();
+        const QString path = Path(QStringLiteral("cjk.pdf"));
+        QVERIFY(r.Write(path));
+        CheckClean(path);
+        const QString fonts = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdffonts"), {path}));
+        QVERIFY2(fonts.contains(font), qPrintable(fonts));
+        // Data pages stay Courier in every language.
+        QVERIFY(fonts.contains(QStringLiteral("Courier ")) || fonts.contains(QStringLiteral("Courier\n")));
+    }
+
+    void translatedChineseReportPrintsLabelBytes_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("deviceName");
+        QTest::addColumn<QByteArray>("description");
+        QTest::newRow("Chinese") << ":/Lang/VexloManager_cn.qm" << 0 << QByteArray::fromHex("D44F82E4C3FBB751")
+                                 << QByteArray::fromHex("C3E8CAF6A3BA") + "Cold room 3";
+        QTest::newRow("Japanese") << ":/Lang/VexloManager_jp.qm" << 9 << QByteArray::fromHex("9195927596BC3A")
+                                  << QByteArray::fromHex("8A5497763A") + "Cold room 3";
+    }
+    void translatedChineseReportPrintsLabelBytes()
+    {
+        QFETCH(QString, qm);
+        QFETCH(int, language);
+        QTranslator translator;
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+        Report r(Q4LcdImage::Header(Words(30)));
+        r.app.m_settings.language = language;
+        language == 0 ? r.app.InitChineseCodes() : r.app.InitJapaneseCodes();
+        const QString path = Path(QStringLiteral("translated.pdf"));
+        const bool written = r.Write(path);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(written);
+        CheckClean(path);
+        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
+            PdfCheck::Run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
+                           qEnvironmentVariable("VEXLO_REPORT_PNG") + QString::number(language)});
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QFETCH(QByteArray, deviceName);
+        QFETCH(QByteArray, description);
+        QVERIFY(shown.contains(deviceName));
+        QVERIFY(shown.contains(description));
+    }
+
+    void textOutput_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("en label") << 3 << "Device Name:" << QByteArray("Device Name:");
+        QTest::newRow("en degree") << 3 << "+25.00°C" << QByteArray("+25.00\xB0" "C");
+        QTest::newRow("vn outside Latin-1") << 11 << "a\u1EA1b" << QByteArray("a?b");
+        QTest::newRow("cn label drops colon") << 0 << "設備名稱:" << QByteArray::fromHex("D44F82E4C3FBB751");
+        QTest::newRow("cn degree") << 0 << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
+        QTest::newRow("cn description") << 0 << "描述: Freezer 2"
+                                        << QByteArray::fromHex("C3E8CAF6A3BA") + "Freezer 2";
+        QTest::newRow("cn description in Chinese") << 0 << "描述: 冷庫"
+                                                   << QByteArray::fromHex("C3E8CAF6A3BA") + QByteArray::fromHex("C0E4 8EEC");
+        QTest::newRow("jp H1234 whole") << 9 << "H1234" << QByteArray("H1234");
+        QTest::newRow("jp XJ serial") << 9 << "XJ12" << QByteArray("XJ12");
+        QTest::newRow("jp recording") << 9 << "記録中" << QByteArray::fromHex("8B4C985E9286");
+        QTest::newRow("jp GMT DST") << 9 << "GMT:+9 サマータイム"
+                                    << QByteArray("GMT:+9 ") + QByteArray::fromHex("8354837D815B835E83438380");
+        QTest::newRow("any placeholder") << 0 << "xx005" << QByteArray("xx005");
+    }
+    void textOutput()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QObject window;
+        CMainApp app(&window);
+        app.m_timer->stop();
+        app.m_timer1Sec->stop();
+        app.m_settings.language = language;
+        if (language == 0)
+            app.InitChineseCodes();
+        if (language == 9)
+            app.InitJapaneseCodes();
+        PdfDocument doc;
+        HPDF_Page page = doc.AddPage();
+        HPDF_Font bold = nullptr, regular = nullptr;
+        doc.LanguageFonts(language, &bold, &regular);
+        HPDF_Page_SetFontAndSize(page, regular, 8);
+        CPdf pdf(&app);
+        QTEST(pdf.EncodeForPage(page, text), "bytes");
+    }
+
+    void headerTextsNeverBecomeCellTags()
+    {
+        Bytes image = Q4LcdImage::Header(Words(5));
+        image.Text(strModel, "[R]Ev|l", strModelLength);
+        image.Text(strSerial, "[B]S|N", strSerialLength);
+        Report r(image);
+        const QString path = Path(QStringLiteral("tags.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        QVERIFY(PdfCheck::Shows(pdf, "[R]Ev|l"));
+        QVERIFY(PdfCheck::Shows(pdf, "[B]S|N"));
+    }
+
+    void graphGeometry()
+    {
+        Bytes image = Q4LcdImage::Header(Words(1200));
+        image.U8(bookmarkCount, 2).U16LE(bookmarkRecord, 10).U16LE(bookmarkRecord + 2, 5000);
+        Report r(image);
+        r.Set(alarmFlags, 2, 0x0080 | 0x0100);  // HH reached
+        const QString path = Path(QStringLiteral("graph.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray page1 = PdfCheck::ContentStreams(ReadAll(path)).first();
+        // Axes: B = 422 - 380 = 42, P = 92; value axis at x + 100 = 135.
+        QVERIFY(page1.contains("135 404 m\n135 92 l\n735 92 l\nS"));
+        // Alarm lamps at x + 20 ... x + 104 on y - r = 564 (circles start at cx - r).
+        for (const int cx : {377, 398, 419, 440, 461})
+            QVERIFY2(page1.contains(QByteArray::number(cx - 8) + " 564 m"), QByteArray::number(cx).constData());
+        // One bookmark inside the readings, the one past them skipped: 10 x 600 / 1200 = 5.
+        QCOMPARE(page1.count("0.6 0.1 0.6 rg"), 1);
+        QVERIFY(PdfCheck::Shows(ReadAll(path), "ALARM"));
+    }
+
+    void garbageHeaderGivesAReport()
+    {
+        QByteArray image(Size + 64, '\xEE');
+        image[0] = char(0xAA);
+        image[1] = char(0x11);
+        Bytes b;
+        // Zero interval, a count past the readings, 200 bookmarks, no NULs anywhere.
+        QByteArray header = image;
+        auto put16 = [&header](int offset, quint16 v) {
+            header[offset] = char(v & 0xFF);
+            header[offset + 1] = char(v >> 8);
+        };
+        put16(interval, 0);
+        put16(interval + 2, 0);
+        put16(nbRecord, 60000);
+        header[bookmarkCount] = char(200);
+        Report r(header);
+        r.app.m_settings.pdfstatus = 0x01;
+        const QString path = Path(QStringLiteral("garbage.pdf"));
+        QVERIFY(r.Write(path));
+        CheckClean(path);
+    }
+
+    void unwritableTargets()
+    {
+        Report r(Q4LcdImage::Header(Words(5)));
+        const QString path = Path(QStringLiteral("keep.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray before = ReadAll(path);
+        // A vanished folder, and a "folder" that is a file.
+        QVERIFY(!r.Write(Path(QStringLiteral("gone/report.pdf"))));
+        QVERIFY(!QFile::exists(Path(QStringLiteral("gone"))));
+        QVERIFY(!r.Write(path + QStringLiteral("/report.pdf")));
+        QCOMPARE(ReadAll(path), before);
+        CPdf pdf(&r.app);
+        QVERIFY(!pdf.Create_q4LcdFullPdf(&r.logger, r.rows, Path(QStringLiteral("gone/x.pdf"))));
+        QVERIFY(!pdf.m_pdf);
+    }
+};
+
+VEXLO_TEST_MAIN(TestQ4LcdReport)
+#include "tst_q4lcdreport.moc"

@@ -1,0 +1,116 @@
+// Save PDF in the running window: a q4Lcd logger plugged on a fake volume is read
+// by the tick, and the action writes its full report with data pages under the
+// home folder, says so in the status bar, and opens it when the settings ask.
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+#include "loggers/q4lcdimage.h"
+#include "reports/pdfcheck.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QStatusBar>
+
+using namespace WindowFixture;
+
+class TestSavePdf : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+    static void PlugLogger(const FakeVolume &volume, int readings)
+    {
+        QList<quint16> words;
+        for (int i = 0; i < readings; ++i)
+            words << quint16(2000 + (i % 200) * 3);
+        // The logger keeps its own statistics in the header.
+        Bytes image = Q4LcdImage::Header(words);
+        image.I16LE(q4LcdHeader::minValue, 2000).I16LE(q4LcdHeader::avgValue, 2299).I16LE(q4LcdHeader::maxValue, 2597);
+        volume.Write(QStringLiteral("LOG00001.VXL"), image);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        TestKit::OpenedUrls().clear();
+        m_window = MakeWindow();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void savePdfWritesTheReportOfThePluggedLogger()
+    {
+        FakeVolumes volumes;
+        PlugLogger(volumes.Plug(QStringLiteral("q4Lcd")), 400);
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Pump();
+        App()->m_settings.HomePath = TestKit::Home();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.pdfstatus = 0x01 | 0x02;
+        if (App()->m_selectedLoggers.isEmpty())
+            App()->m_selectedLoggers << 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QString expected = TestKit::Home() + QStringLiteral("/AB123456_20240601_120000.pdf");
+        QVERIFY2(QFile::exists(expected), qPrintable(QDir(TestKit::Home()).entryList().join(QLatin1Char(' '))));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + expected);
+        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(expected)});
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        // Page 1 and two data pages (368 + 32 readings).
+        QCOMPARE(PdfCheck::PageCount(expected), 3);
+        if (PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
+            int code = -1;
+            PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), expected}, &code);
+            QCOMPARE(code, 0);
+        }
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {expected, QStringLiteral("-")}));
+        QVERIFY(text.contains(QStringLiteral("Specification & Configuration")));
+        QVERIFY(text.contains(QStringLiteral("00400")));
+        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
+            PdfCheck::Run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), expected,
+                           qEnvironmentVariable("VEXLO_REPORT_PNG")});
+    }
+
+    void aFolderThatCannotBeWrittenGivesTheWarning()
+    {
+        FakeVolumes volumes;
+        PlugLogger(volumes.Plug(QStringLiteral("q4Lcd")), 20);
+        Tick();
+        Pump();
+        App()->m_settings.pdfstatus = 0x02;
+        if (App()->m_selectedLoggers.isEmpty())
+            App()->m_selectedLoggers << 0;
+        const QString folder = TestKit::Home() + QStringLiteral("/missing");
+        m_window->SavePdf(folder);
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().startsWith(QStringLiteral("This home path doesn't exist: ") + folder
+                                            + QStringLiteral("/AB123456_")));
+        QVERIFY(!QFile::exists(folder));
+        QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    void noCurrentLoggerWritesNothing()
+    {
+        m_window->SavePdf(TestKit::Home());
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+};
+
+VEXLO_TEST_MAIN(TestSavePdf)
+#include "tst_savepdf.moc"
