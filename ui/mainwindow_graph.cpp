@@ -295,7 +295,7 @@ void MainWindow::on_contextMenuRequest(QPoint position)
     if (logger->m_q4LcdMu) {
         connect(menu->addAction(QStringLiteral("Set Graph's range to Temperature PDF")), &QAction::triggered, this,
                 &MainWindow::SetGraphTempRange2PDF);
-        if (logger->m_q4LcdMu->SensorStatus() & q4LcdMuHeader::StatusHumidity)
+        if (logger->m_q4LcdMu->U32(q4LcdMuHeader::status) & q4LcdMuHeader::StatusHumidity)
             connect(menu->addAction(QStringLiteral("Set Graph's range to Humidity PDF")), &QAction::triggered, this,
                     &MainWindow::SetGraphHumRange2PDF);
     }
