@@ -27,6 +27,14 @@ void Cq4LcdMu::SetReassessmentRange(bool enabled, int start, int stop)
     SetU16(reassessmentEnd, quint16(stop));
 }
 
+bool Cq4LcdMu::ReassessmentRange(int *start, int *stop) const
+{
+    if (!(U32(q4LcdMuHeader::status2) & 1u))
+        return false;
+    StoredReassessmentRange(start, stop);
+    return true;
+}
+
 void Cq4LcdMu::StoredReassessmentRange(int *start, int *stop) const
 {
     using namespace q4LcdMuHeader;

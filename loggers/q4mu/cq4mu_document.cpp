@@ -27,6 +27,14 @@ void Cq4Mu::SetReassessmentRange(bool enabled, int start, int stop)
     SetU16(reassessmentStop, quint16(stop));
 }
 
+bool Cq4Mu::ReassessmentRange(int *start, int *stop) const
+{
+    if (!(U32(q4MuHeader::reassessmentFlags) & 1u))
+        return false;
+    StoredReassessmentRange(start, stop);
+    return true;
+}
+
 void Cq4Mu::StoredReassessmentRange(int *start, int *stop) const
 {
     using namespace q4MuHeader;

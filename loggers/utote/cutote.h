@@ -182,6 +182,7 @@ public:
     int TripNumber() const override;
     void SetReassessmentRange(bool enabled, int start, int stop) override;
     void StoredReassessmentRange(int *start, int *stop) const override;
+    bool ReassessmentRange(int *start, int *stop) const override;
     void ApplyReassessment() override;
     void ReassessAlarms(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;

@@ -27,6 +27,14 @@ void CuTote::SetReassessmentRange(bool enabled, int start, int stop)
     SetU16(reassessmentEnd, quint16(stop));
 }
 
+bool CuTote::ReassessmentRange(int *start, int *stop) const
+{
+    if (!(U32(uToteBlock::status2) & 1u))
+        return false;
+    StoredReassessmentRange(start, stop);
+    return true;
+}
+
 void CuTote::StoredReassessmentRange(int *start, int *stop) const
 {
     using namespace uToteBlock;
