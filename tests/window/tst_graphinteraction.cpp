@@ -162,6 +162,37 @@ private slots:
         QVERIFY(Graph()->interactions().testFlag(QCP::iRangeDrag));
     }
 
+    // A q4LcdMu document keeps its annotations: the tick after an edit copies
+    // them into the driver, and the next drawing places them again.
+    void q4LcdMuKeepsItsAnnotations()
+    {
+        Append(m_window.get(), DecodedMu(App(), false));
+        Show({0});
+        const loggerStruct &logger = App()->m_loggers[0];
+        const QDateTime t = logger.startTime.addSecs(60);
+        const QPoint at(qRound(Graph()->xAxis->coordToPixel(double(t.toSecsSinceEpoch()))),
+                        qRound(Graph()->yAxis->coordToPixel(40.0)));  // off the curve
+        Click(at, Qt::ShiftModifier);
+        QTest::keyClicks(m_window.get(), QStringLiteral("ok"));
+        QTest::keyClick(m_window.get(), Qt::Key_Enter);
+        m_window->Timer();
+        const QList<graphAnnotation> kept = logger.m_driver->Annotations();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().text, QStringLiteral("ok"));
+        QVERIFY(qAbs(kept.first().x - double(t.toSecsSinceEpoch())) < 5);
+        QCOMPARE(logger.m_q4LcdMu->m_annotationCount, 1);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        QCOMPARE(m_window->m_plot->m_annotations.size(), 1);
+        QCOMPARE(m_window->m_plot->m_annotations.first()->text(), QStringLiteral("ok"));
+        // A q4Lcd document has no store: nothing to keep.
+        Append(m_window.get(), Decoded(App(), {20.0, 21.0}, "N1"));
+        Show({1});
+        Click(PixelOf(kStart.addSecs(30), 40.0), Qt::ShiftModifier);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        m_window->Timer();
+        QVERIFY(App()->m_loggers[1].m_driver->Annotations().isEmpty());
+    }
+
     void shiftClickWithoutGraphDoesNothing()
     {
         Click(QPoint(300, 200), Qt::ShiftModifier);
