@@ -177,6 +177,52 @@ private slots:
         m_dir.reset();
     }
 
+    void saveNames_data()
+    {
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<int>("automation");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("serial and trip") << 0 << 0 << "" << "/AB123456_0001.vxl";
+        QTest::newRow("with the time stamp") << 0 << 0x80 << "" << "/AB123456_0001_20240306_081500.vxl";
+        QTest::newRow("description label") << 0x18 << 0 << "Freezer 2|Batch 117" << "/Freezer 2/Batch 117.vxl";
+        QTest::newRow("label without a bar") << 0x18 << 0 << "Freezer 2" << "/AB123456_0001.vxl";
+    }
+    void saveNames()
+    {
+        QFETCH(int, subFolder);
+        QFETCH(int, automation);
+        QFETCH(QString, description);
+        QFETCH(QString, name);
+        Clock::SetNow(QDateTime(QDate(2024, 3, 6), QTime(8, 15)));
+        App()->m_settings.subFolder = quint8(subFolder);
+        App()->m_settings.automtion = quint16(automation);
+        loggerStruct logger = Document(App(), Doc("s.vxl"), "AB123456", 5);
+        logger.description = description;
+        Append(m_window.get(), logger);
+        Show({0});
+        LogIn(QStringLiteral("D"));
+        m_window->on_m_actionSave_triggered();
+        Clock::Reset();
+        const QString path = m_home + name;
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(App()->m_loggers[0].m_driver->SavedFilePath(), path);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + path);
+        QVERIFY(App()->m_userAdmin->ReadAudit(QDate(2024, 3, 6)).contains(QStringLiteral("Save file: ") + path));
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+    }
+
+    void saveWithoutHomeFolder()
+    {
+        App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("missing/deeper"));
+        Append(m_window.get(), Document(App(), Doc("s.vxl"), "AB123456", 5));
+        Show({0});
+        m_window->on_m_actionSave_triggered();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("This home path doesn't exist: ")));
+        QVERIFY(App()->m_loggers[0].m_driver->SavedFilePath().isEmpty());
+    }
+
     void reportStartAndStop_data()
     {
         QTest::addColumn<bool>("mu");
