@@ -7,7 +7,8 @@
 // (logger tree and selection), mainwindow_status.cpp (status panel and progress
 // bar), mainwindow_controls.cpp (control state refresh), mainwindow_home.cpp
 // (home web page), mainwindow_actions.cpp (shell actions), mainwindow_graph.cpp
-// (graph and data table), mainwindow_documents.cpp (documents, configuration,
+// (graph and data table), mainwindow_reassessment.cpp (report range,
+// reassessment panel, text on the graph), mainwindow_documents.cpp (documents, configuration,
 // automatic saving), mainwindow_service.cpp (calibration, production, firmware),
 // mainwindow_useradmin.cpp (user administration, template buttons, about box),
 // mainwindow_scroll.cpp (scroll areas around the large pages and the dock).
