@@ -53,4 +53,26 @@ QString Map(const QString &volumesPath)
     return slash < 0 ? folder : folder + rest.mid(slash + 1);
 }
 
+bool IsOnVolume(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
+    const QFileInfo info(path);
+    const QString canonicalFolder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!canonicalFolder.isEmpty())
+        forms << QDir::cleanPath(canonicalFolder + QLatin1Char('/') + info.fileName());
+    for (QString root : MountRoots()) {
+        QStringList roots{QDir::cleanPath(root)};
+        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+        if (!canonicalRoot.isEmpty())
+            roots << canonicalRoot;
+        for (const QString &r : std::as_const(roots))
+            for (const QString &f : std::as_const(forms))
+                if (f == r || f.startsWith(r + QLatin1Char('/')))
+                    return true;
+    }
+    return false;
+}
+
 }  // namespace Volumes

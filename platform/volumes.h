@@ -19,4 +19,8 @@ QString Locate(const QString &label);
 // without that prefix, or whose volume is not mounted, comes back unchanged.
 QString Map(const QString &volumesPath);
 
+// True when the path lies on a logger volume: below one of the mount roots (its
+// canonical form too, so that links and ".." cannot hide it).
+bool IsOnVolume(const QString &path);
+
 }  // namespace Volumes

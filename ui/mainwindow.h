@@ -7,7 +7,8 @@
 // (logger tree and selection), mainwindow_status.cpp (status panel and progress
 // bar), mainwindow_controls.cpp (control state refresh), mainwindow_home.cpp
 // (home web page), mainwindow_actions.cpp (shell actions), mainwindow_graph.cpp
-// (graph and data table), mainwindow_documents.cpp (documents, configuration,
+// (graph and data table), mainwindow_reassessment.cpp (report range,
+// reassessment panel, text on the graph), mainwindow_documents.cpp (documents, configuration,
 // automatic saving), mainwindow_service.cpp (calibration, production, firmware),
 // mainwindow_useradmin.cpp (user administration, about box),
 // mainwindow_templates.cpp (template-button panel),
@@ -25,6 +26,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -156,7 +158,7 @@ public:
     bool m_annotationEditable = false;
     bool m_annotationCheckRequest = false;
     bool m_annotationCopyRequest = false;
-    QPoint m_legendDragOrigin;
+    QPointF m_legendDragOrigin;  // grab point in the legend, fractions of the axis rectangle
     Ui::MainWindow *ui = nullptr;
 
     // Text the calibration fetch leaves for the calibration sequence: where the
@@ -229,6 +231,29 @@ public slots:
     void on_m_actionGetCalibrationFromCloud_triggered();
     void on_m_actionOpenCalibrationFile_triggered();
     void on_m_actionReassessment_triggered();
+
+    // --- graph context menu, report range and reassessment, text on the graph ---
+    void on_fitToScreen();
+    void on_showTitle();
+    void on_showStatistics();
+    void on_showLegends();
+    void on_showStatisticsTable();
+    void on_resetZoom();
+    void ScreenShot();
+    void AddEditText2Graph();
+    void SetGraphTempRange2PDF();
+    void SetGraphHumRange2PDF();
+    void SetReassessmentStart();
+    void SetReassessmentStop();
+    void SetGraphRange2Data(bool checked);
+    void on_m_checkBoxReassessmentStart_clicked();
+    void on_m_checkBoxReassessmentStop_clicked();
+    void on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_pushButtonReassessmentUpdateData_clicked();
+    void on_m_pushButtonReassessmentApplyToAll_clicked();
+    void on_m_pushButtonReassessmentOK_clicked();
+    void on_m_pushButtonAddEditText2Graph_clicked();
     void on_m_actionUserAdminBackup_triggered();
     void on_m_actionUserAdminRestore_triggered();
     void on_m_pushButtonCalGetSetConf_clicked();
@@ -285,6 +310,23 @@ private:
     void UpdateGraphCursor();
     void CheckAnnotationEditing();
     void CopyAnnotations();
+    // Redraws the graph with the full range, the cursor where it was.
+    void RedrawGraph(bool refreshSideTable);
+    // Record ids of the selection, in selection order.
+    QList<quint64> SelectedRecordIds() const;
+    // The record of that id, made current when several are selected; null when
+    // it has left the list.
+    loggerStruct *TakeTurn(quint64 id, int count);
+    // Record under the last cursor position for that logger.
+    int RecordUnderMouse(loggerStruct *logger) const;
+    void SetGraphRange2Pdf(bool humidity);
+    bool ReloadForReassessment(loggerStruct *logger, bool whole);
+    bool UpdateDataOf(quint64 id);
+    // Writes a data file (never onto a logger volume) with its audit line and
+    // status message; false, after telling the user, when nothing was written.
+    bool WriteDataFile(CLoggerDriver *driver, const QString &path);
+    // The Save action's work; false when nothing was saved.
+    bool SaveCurrentLogger();
     // Clears the graph widget of the current builder, takes its cursor away and
     // deletes it.
     void DiscardPlot();

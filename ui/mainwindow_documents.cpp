@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "admin/cuseradmin.h"
+#include "app/apphelpers.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
@@ -13,6 +14,7 @@
 #include "views/tablerows.h"
 
 #include <QApplication>
+#include <QDir>
 
 using WindowRules::Right;
 
@@ -31,7 +33,47 @@ void MainWindow::on_m_actionNew_q5_triggered() {}
 void MainWindow::on_m_actionNew_uTote_triggered() {}
 void MainWindow::on_m_actionOpen_triggered() { CheckRight(Right::OpenClose); }
 void MainWindow::on_m_actionCloseCurrentFile_triggered() { CheckRight(Right::OpenClose); }
-void MainWindow::on_m_actionSave_triggered() { CheckRight(Right::Save); }
+void MainWindow::on_m_actionSave_triggered()
+{
+    SaveCurrentLogger();
+}
+
+// Name of the Save action's data file in the home folder: the serial and trip
+// number, or the label of a "folder|label" description, with the time stamp
+// when automatic saving asks for it.
+bool MainWindow::SaveCurrentLogger()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !logger->m_driver || !logger->m_driver->HasReassessment())
+        return false;
+    if (!CheckRight(Right::Save))
+        return false;
+    logger = CurrentLogger();
+    if (!logger)
+        return false;
+    std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
+    const settingStruct &settings = m_mainApp->m_settings;
+    const QString home = m_mainApp->GetHomePath();
+    if (!QDir(home).exists()) {
+        Prompter::Warning(this, tr("This home path doesn't exist: ") + home);
+        return false;
+    }
+    const QString stamp = (settings.automtion & Automation::TimeStampNames)
+                              ? Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"))
+                              : QString();
+    QString name;
+    const bool labelled = (settings.subFolder & SubFolder::Description) &&
+                          (settings.subFolder & SubFolder::DescriptionHead) &&
+                          logger->description.contains(QLatin1Char('|'));
+    if (labelled)
+        name = AppHelpers::SafeFolderName(logger->description.split(QLatin1Char('|')).value(1));
+    else
+        name = AppHelpers::SafeFolderName(driver->SerialNumber()) +
+               QString::asprintf("_%04d", driver->TripNumber());
+    const QString path = home + QLatin1Char('/') + name + stamp + QStringLiteral(".vxl");
+    driver->PopulateLogFromControls(ui, logger->connected);
+    return WriteDataFile(driver.get(), path);
+}
 void MainWindow::on_m_actionSave_As_triggered() { CheckRight(Right::Save); }
 void MainWindow::on_m_actionSaveTextFile_triggered() { CheckRight(Right::Export); }
 void MainWindow::on_m_actionSaveExcelFile_triggered() { CheckRight(Right::Export); }

@@ -3,11 +3,16 @@
 
 #include "ui_mainwindow.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "views/cplot.h"
 #include "views/ctable.h"
 
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+
 #include <QKeyEvent>
+#include <QMenu>
+#include <QStatusBar>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -103,34 +108,286 @@ void MainWindow::UpdateGraphCursor()
                          &m_mainApp->m_settings);
 }
 
-void MainWindow::CheckAnnotationEditing() {}
-void MainWindow::CopyAnnotations() {}
-void MainWindow::on_mousePressSignal(QMouseEvent *) {}
-void MainWindow::on_mouseRelease(QMouseEvent *) { m_annotationCheckRequest = true; }
-void MainWindow::on_beforeReplot() {}
+// A click elsewhere ended an annotation edit: its unconfirmed typing goes.
+void MainWindow::CheckAnnotationEditing()
+{
+    QCustomPlot *widget = ui->m_widgetGraph;
+    const bool editable = m_plot->IsAnnotationEditable(widget);
+    if (m_annotationEditable && !editable) {
+        m_plot->RestoreAnnotationText(widget);
+        CPlot::SetDragZoom(widget, true);
+    }
+    m_annotationEditable = editable;
+    if (editable)
+        m_plot->UpdateCursor(QPoint(0, 0), widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
+                             &m_mainApp->m_settings);
+}
+
+// Annotations stay with the document only where the family keeps them.
+void MainWindow::CopyAnnotations()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !logger->m_driver || !m_plot)
+        return;
+    QList<graphAnnotation> annotations;
+    for (QCPItemText *item : std::as_const(m_plot->m_annotations))
+        annotations.append(graphAnnotation{item->text(), item->position->key(), item->position->value()});
+    logger->m_driver->SetAnnotations(annotations);
+}
+
+namespace {
+
+QPoint Rounded(const QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
+}
+
+// A pixel as fractions of the axis rectangle (width and height counted with
+// both edge pixels).
+QPointF AxisFraction(QCustomPlot *widget, QPoint point)
+{
+    const QRect r = widget->axisRect()->rect();
+    const double width = r.right() - r.left() + 1;
+    const double height = r.bottom() - r.top() + 1;
+    return QPointF((point.x() - r.left()) / width, (point.y() - r.top()) / height);
+}
+
+QCPLayoutInset *LegendInset(QCustomPlot *widget)
+{
+    return widget->axisRect() ? widget->axisRect()->insetLayout() : nullptr;
+}
+
+int LegendInsetIndex(QCustomPlot *widget)
+{
+    QCPLayoutInset *inset = LegendInset(widget);
+    if (!inset)
+        return -1;
+    for (int i = 0; i < inset->elementCount(); ++i)
+        if (inset->elementAt(i) == widget->legend)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void MainWindow::on_mousePressSignal(QMouseEvent *event)
+{
+    if (!event || !m_mainApp)
+        return;
+    QCustomPlot *widget = ui->m_widgetGraph;
+    const QPoint point = Rounded(event);
+    const int legendIndex = LegendInsetIndex(widget);
+    if (legendIndex >= 0 && widget->legend->visible() && widget->legend->selectTest(point, false) > 0) {
+        if (!m_graphMousePressed)
+            CPlot::SetDragZoom(widget, false);
+        m_graphMousePressed = true;
+        const QRectF inset = LegendInset(widget)->insetRect(legendIndex);
+        m_legendDragOrigin = AxisFraction(widget, point) - inset.topLeft();
+    } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot) {
+        m_plot->AddAnnotation(point, widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
+                              &m_mainApp->m_settings);
+        m_annotationEditable = true;
+        CPlot::SetDragZoom(widget, false);
+    }
+    if (m_plot)
+        m_annotationEditable = m_plot->IsAnnotationEditable(widget);
+}
+
+void MainWindow::on_mouseRelease(QMouseEvent *)
+{
+    if (m_graphMousePressed)
+        CPlot::SetDragZoom(ui->m_widgetGraph, true);
+    m_graphMousePressed = false;
+    if (m_plot)
+        m_annotationEditable = m_plot->IsAnnotationEditable(ui->m_widgetGraph);
+    m_annotationCheckRequest = true;
+}
+
+// The legend box keeps to the size of its entries.
+void MainWindow::on_beforeReplot()
+{
+    QCPLegend *legend = ui->m_widgetGraph->legend;
+    if (legend)
+        legend->setMaximumSize(legend->minimumOuterSizeHint());
+}
 
 void MainWindow::on_mouseMove(QMouseEvent *event)
 {
     if (!event || !m_mainApp)
         return;
-    const QPointF p = event->position();
-    const QPoint point(int(std::lround(p.x())), int(std::lround(p.y())));
-    loggerStruct *logger = CurrentLogger();
-    if (m_annotationEditable || !logger || !m_plot || m_mainApp->m_loggers.isEmpty() || logger->recordCount == 0)
+    QCustomPlot *widget = ui->m_widgetGraph;
+    const QPoint point = Rounded(event);
+    if (m_graphMousePressed) {
+        const int legendIndex = LegendInsetIndex(widget);
+        if (legendIndex < 0)
+            return;
+        QCPLayoutInset *inset = LegendInset(widget);
+        QRectF rect = inset->insetRect(legendIndex);
+        rect.moveTopLeft(AxisFraction(widget, point) - m_legendDragOrigin);
+        m_mainApp->m_settings.plotLegendPositionCurrent = rect;
+        inset->setInsetRect(legendIndex, rect);
+        widget->replot(QCustomPlot::rpQueuedReplot);
         return;
-    m_plot->UpdateCursor(point, ui->m_widgetGraph, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
-                         &m_mainApp->m_settings);
-    m_mainApp->m_table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &m_mainApp->m_selectedLoggers);
-    m_graphMousePoint = point;
-    m_cursorUpdateRequest = true;
+    }
+    loggerStruct *logger = CurrentLogger();
+    if (logger && m_plot) {
+        const bool editable = m_plot->IsAnnotationEditable(widget);
+        if (m_annotationEditable && !editable)
+            CPlot::SetDragZoom(widget, true);
+        m_annotationEditable = editable;
+    }
+    if (!m_annotationEditable) {
+        if (!logger || !m_plot || m_mainApp->m_loggers.isEmpty() || logger->recordCount == 0)
+            return;
+        m_plot->UpdateCursor(point, widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
+                             &m_mainApp->m_settings);
+        m_mainApp->m_table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &m_mainApp->m_selectedLoggers);
+        m_graphMousePoint = point;
+        m_cursorUpdateRequest = true;
+    } else if ((event->buttons() & Qt::LeftButton) && m_plot && m_plot->MoveAnnotation(point, widget)) {
+        m_plot->UpdateCursor(QPoint(0, 0), widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
+                             &m_mainApp->m_settings);
+    }
 }
 
-void MainWindow::on_mouseWheel() {}
-void MainWindow::on_contextMenuRequest(QPoint) {}
-void MainWindow::on_m_actionReassessment_triggered() {}
+void MainWindow::on_mouseWheel()
+{
+    if (m_plot)
+        CPlot::UpdateZoom(ui->m_widgetGraph);
+}
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    m_annotationCopyRequest = true;
+    if (m_annotationEditable && m_plot && event) {
+        m_annotationEditable = m_plot->PlotKeyPressEvent(true, ui->m_widgetGraph, event);
+        if (m_plot->m_annotationEdited)
+            m_annotationCopyRequest = true;
+        return;
+    }
     QMainWindow::keyPressEvent(event);
+}
+
+// The graph's own menu; its entries are fixed texts, not translated.
+void MainWindow::on_contextMenuRequest(QPoint position)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !m_plot)
+        return;
+    const settingStruct &settings = m_mainApp->m_settings;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("graphContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto checkable = [menu](const QString &text, bool checked) {
+        QAction *action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        return action;
+    };
+    connect(checkable(QStringLiteral("Zoom Fit to Screen"), settings.zoomFitToScreen), &QAction::triggered, this,
+            &MainWindow::on_fitToScreen);
+    connect(menu->addAction(QStringLiteral("Reset Zoom")), &QAction::triggered, this, &MainWindow::on_resetZoom);
+    connect(checkable(QStringLiteral("Show Title"), settings.showTitle), &QAction::triggered, this,
+            &MainWindow::on_showTitle);
+    connect(checkable(QStringLiteral("Show Statistics"), settings.showStatistics), &QAction::triggered, this,
+            &MainWindow::on_showStatistics);
+    connect(checkable(QStringLiteral("Show Legends"), settings.showLegends), &QAction::triggered, this,
+            &MainWindow::on_showLegends);
+    connect(checkable(QStringLiteral("Show Statistics Table"), settings.showStatisticsTable), &QAction::triggered,
+            this, &MainWindow::on_showStatisticsTable);
+    connect(menu->addAction(QStringLiteral("Capture Graph")), &QAction::triggered, this, &MainWindow::ScreenShot);
+    if (!logger->connected)
+        connect(checkable(QStringLiteral("Add / Edit Text"), m_annotationEditorShown), &QAction::triggered, this,
+                &MainWindow::AddEditText2Graph);
+    if (logger->m_q4LcdMu) {
+        connect(menu->addAction(QStringLiteral("Set Graph's range to Temperature PDF")), &QAction::triggered, this,
+                &MainWindow::SetGraphTempRange2PDF);
+        if (logger->m_q4LcdMu->U32(q4LcdMuHeader::status) & q4LcdMuHeader::StatusHumidity)
+            connect(menu->addAction(QStringLiteral("Set Graph's range to Humidity PDF")), &QAction::triggered, this,
+                    &MainWindow::SetGraphHumRange2PDF);
+    }
+    if (ui->m_actionReassessment->isChecked()) {
+        connect(menu->addAction(QStringLiteral("Set Report Start")), &QAction::triggered, this,
+                &MainWindow::SetReassessmentStart);
+        connect(menu->addAction(QStringLiteral("Set Report Stop")), &QAction::triggered, this,
+                &MainWindow::SetReassessmentStop);
+    }
+    connect(checkable(QStringLiteral("Set Graph's range to Data"), logger->rangeToData != 0), &QAction::triggered,
+            this, &MainWindow::SetGraphRange2Data);
+    menu->popup(ui->m_widgetGraph->mapToGlobal(position));
+}
+
+// Redraws with the full range and puts the cursor back where it was.
+void MainWindow::RedrawGraph(bool refreshSideTable)
+{
+    if (!m_plot)
+        return;
+    QCustomPlot *widget = ui->m_widgetGraph;
+    m_plot->UpdatePlot(&m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers, widget, &m_mainApp->m_settings, true,
+                       ui->m_actionReassessment->isChecked());
+    m_plot->UpdateCursor(m_graphMousePoint, widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
+                         &m_mainApp->m_settings);
+    if (refreshSideTable)
+        m_mainApp->m_table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &m_mainApp->m_selectedLoggers);
+}
+
+// Fit to screen reaches the settings store with their next save.
+void MainWindow::on_fitToScreen()
+{
+    if (!m_plot)
+        return;
+    m_mainApp->m_settings.zoomFitToScreen = !m_mainApp->m_settings.zoomFitToScreen;
+    RedrawGraph(true);
+}
+
+void MainWindow::on_showTitle()
+{
+    m_mainApp->m_settings.showTitle = !m_mainApp->m_settings.showTitle;
+    RedrawGraph(false);
+    m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
+}
+
+void MainWindow::on_showStatistics()
+{
+    m_mainApp->m_settings.showStatistics = !m_mainApp->m_settings.showStatistics;
+    RedrawGraph(false);
+    m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
+}
+
+void MainWindow::on_showLegends()
+{
+    m_mainApp->m_settings.showLegends = !m_mainApp->m_settings.showLegends;
+    RedrawGraph(false);
+    m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
+}
+
+void MainWindow::on_showStatisticsTable()
+{
+    m_mainApp->m_settings.showStatisticsTable = !m_mainApp->m_settings.showStatisticsTable;
+    RedrawGraph(true);
+    m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
+    UpdateControls();
+}
+
+void MainWindow::on_resetZoom()
+{
+    RedrawGraph(true);
+}
+
+void MainWindow::ScreenShot()
+{
+    if (!CurrentLogger() || !m_plot)
+        return;
+    m_plot->Copy2Clipboard(ui->m_widgetGraph);
+    statusBar()->showMessage(tr("Copy Graph to Clipboard."), 10000);
+}
+
+void MainWindow::AddEditText2Graph()
+{
+    if (!CurrentLogger())
+        return;
+    m_annotationEditorShown = !m_annotationEditorShown;
+    UpdateControls();
+    if (m_annotationEditorShown)
+        ui->m_lineEditAddEditText2Graph->setFocus();
 }

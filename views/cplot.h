@@ -8,7 +8,8 @@
 // The .cpp is split by area: cplot.cpp (drawing), cplot_alarm.cpp (alarm limits,
 // bookmarks, automatic range), cplot_statistics.cpp (statistics box),
 // cplot_cursor.cpp (cursor and coordinates), cplot_export.cpp (visible range,
-// sort, JPEG). The rules that need no widget are in views/plotrules.h.
+// sort, JPEG, clipboard), cplot_annotation.cpp (annotations, zoom and keys).
+// The rules that need no widget are in views/plotrules.h.
 #pragma once
 
 #include "app/loggerstruct.h"
@@ -23,6 +24,7 @@
 #include <qcustomplot.h>
 
 class CLoggerDriver;
+class QKeyEvent;
 
 // Second-channel drawing of one family: data, one row per family.
 struct plotFamilyRow {
@@ -80,6 +82,26 @@ public:
     // not be written (an old file stays as it was).
     bool SaveJpg(QCustomPlot *plot, const QString &fileName);
     static void SortByColumnDescending(QString *text, int column);
+    // Puts the graph, on a white background, on the system clipboard.
+    void Copy2Clipboard(QCustomPlot *plot);
+
+    // --- annotations, zoom and keys ---
+    // Places a new annotation, selected, at the clicked pixel.
+    void AddAnnotation(QPoint position, QCustomPlot *plot, QList<loggerStruct> *loggers, QList<int> *selected,
+                       settingStruct *settings);
+    // Drags the annotation being edited to the mouse; false (and dragging and
+    // zooming back on) when it is no longer selected.
+    bool MoveAnnotation(QPoint position, QCustomPlot *plot);
+    // True when an annotation is selected; m_annotationIndex then names the first.
+    bool IsAnnotationEditable(QCustomPlot *plot);
+    // Gives the annotation being edited its text from before the editing.
+    void RestoreAnnotationText(QCustomPlot *plot);
+    // One key of the in-place editor; true while the editing goes on.
+    bool PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *event);
+    // Mouse dragging and wheel zooming, both on or both off.
+    static void SetDragZoom(QCustomPlot *plot, bool on);
+    // Before a wheel step: a selected axis zooms alone, else both.
+    static void UpdateZoom(QCustomPlot *plot);
 
     // Channel (0 first, 1 second) that the statistics box shows.
     int StatisticsChannel() const { return m_statisticsChannel; }

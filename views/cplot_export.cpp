@@ -1,8 +1,11 @@
-// Graph builder: the visible range, the cursor text's sort and the JPEG export.
+// Graph builder: the visible range, the cursor text's sort, the JPEG export and
+// the clipboard picture.
 #include "views/cplot.h"
 
 #include "views/plotrules.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -63,4 +66,18 @@ bool CPlot::SaveJpg(QCustomPlot *plot, const QString &fileName)
         return false;
     }
     return file.commit();
+}
+
+// The window colour becomes white for good: a pasted picture then has the white
+// background of the exported files rather than the desktop's.
+void CPlot::Copy2Clipboard(QCustomPlot *plot)
+{
+    if (!plot)
+        return;
+    QPalette palette = plot->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    plot->setPalette(palette);
+    const QPixmap pixmap = plot->toPixmap(0, 0, 1.0);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setPixmap(pixmap);
 }

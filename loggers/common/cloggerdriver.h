@@ -173,6 +173,42 @@ public:
     // F0 of the last decoding in seconds; 0 for a family that computes none.
     virtual double F0Seconds() const;
 
+    // --- documents, reassessment and graph range ---
+    // The family keeps a data file, a graph text and a reassessment range in its
+    // header (the other operations below then do their work). Default: false.
+    virtual bool HasReassessment() const;
+    // Path of the file the object reads (memory file or data file), and of the
+    // last data file its SaveLoggerFile wrote (empty before the first).
+    virtual QString FilePath() const;
+    virtual void SetFilePath(const QString &path);
+    virtual QString SavedFilePath() const;
+    virtual void SetGraphText(const QString &text);
+    // Header trip number (u16 at offset 4), part of the Save name. Default: 0.
+    virtual int TripNumber() const;
+    // Stores a reassessment range in the header: flag bit 0 and the 16-bit
+    // first and last records. Default: nothing.
+    virtual void SetReassessmentRange(bool enabled, int start, int stop);
+    // The stored range, also while its flag is clear. Default: 0 and 0.
+    virtual void StoredReassessmentRange(int *start, int *stop) const;
+    // Applies the header's range to its record count and clocks.
+    virtual void ApplyReassessment();
+    // Reads the memory file of a plugged-in logger again as detection does,
+    // keeping the time of the first read. Default: LoadFromLogger.
+    virtual bool ReloadMemory(const QString &path);
+    // Just before a reassessment reload copies the header into the record.
+    // Default: nothing.
+    virtual void BeforeReassessmentCopy();
+    // Re-evaluates alarms and statistics over the record's series.
+    virtual void ReassessAlarms(loggerStruct *logger);
+    // "Set Graph's range to Data": the family can cut its header to a time range
+    // (q4Mu, q4Lcd, q4LcdMu). Default: false.
+    virtual bool CutsToTimeRange() const;
+    virtual void SaveHeader();
+    virtual void RestoreHeader();
+    virtual bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
+    // Replaces the annotations kept with the document. Default: nothing.
+    virtual void SetAnnotations(const QList<graphAnnotation> &annotations);
+
 protected:
     CMainApp *App() const;
     const settingStruct *Settings() const;

@@ -256,6 +256,22 @@ public:
     // minutes and seconds, from a number of seconds.
     QString DurationText(qint64 seconds) const;
 
+
+    // --- documents, reassessment and graph range (cq4lcd_document.cpp) ---
+    bool HasReassessment() const override { return true; }
+    QString SavedFilePath() const override;
+    void SetGraphText(const QString &text) override;
+    int TripNumber() const override;
+    void SetReassessmentRange(bool enabled, int start, int stop) override;
+    void StoredReassessmentRange(int *start, int *stop) const override;
+    void ApplyReassessment() override;
+    void ReassessAlarms(loggerStruct *logger) override;
+    bool ReloadMemory(const QString &path) override;
+    bool CutsToTimeRange() const override { return true; }
+    void SaveHeader() override;
+    void RestoreHeader() override;
+    bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
+
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Lcd = this; }
 

@@ -315,6 +315,39 @@ public:
     QString m_cmdHumText;
     QDateTime m_cmdClock;
 
+
+    // --- documents, reassessment and graph range (cq4lcdmu_document.cpp) ---
+    bool HasReassessment() const override { return true; }
+    QString SavedFilePath() const override;
+    void SetGraphText(const QString &text) override;
+    int TripNumber() const override;
+    void SetReassessmentRange(bool enabled, int start, int stop) override;
+    void StoredReassessmentRange(int *start, int *stop) const override;
+    bool ReassessmentRange(int *start, int *stop) const override;
+    void ApplyReassessment() override;
+    void ReassessAlarms(loggerStruct *logger) override;
+    bool ReloadMemory(const QString &path) override;
+    bool CutsToTimeRange() const override { return true; }
+    void SaveHeader() override;
+    void RestoreHeader() override;
+    bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
+    void BeforeReassessmentCopy() override;
+    QList<graphAnnotation> Annotations() const override;
+    void SetAnnotations(const QList<graphAnnotation> &annotations) override;
+    // Report-graph ranges of the PDF report, set from the graph's view: times of
+    // the first and last visible record, limits in degrees Celsius (temperature)
+    // and %RH (humidity). Unset until the user sets them.
+    bool m_pdfTempRangeSet = false;
+    QDateTime m_pdfTempStart;
+    QDateTime m_pdfTempStop;
+    double m_pdfTempMax = 0;
+    double m_pdfTempMin = 0;
+    bool m_pdfHumRangeSet = false;
+    QDateTime m_pdfHumStart;
+    QDateTime m_pdfHumStop;
+    double m_pdfHumMax = 0;
+    double m_pdfHumMin = 0;
+
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4LcdMu = this; }
 

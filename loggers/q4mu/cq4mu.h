@@ -250,6 +250,23 @@ public:
     QString m_tripDurationText;
     double m_f0 = 0;
 
+
+    // --- documents, reassessment and graph range (cq4mu_document.cpp) ---
+    bool HasReassessment() const override { return true; }
+    QString SavedFilePath() const override;
+    void SetGraphText(const QString &text) override;
+    int TripNumber() const override;
+    void SetReassessmentRange(bool enabled, int start, int stop) override;
+    void StoredReassessmentRange(int *start, int *stop) const override;
+    bool ReassessmentRange(int *start, int *stop) const override;
+    void ApplyReassessment() override;
+    void ReassessAlarms(loggerStruct *logger) override;
+    bool ReloadMemory(const QString &path) override;
+    bool CutsToTimeRange() const override { return true; }
+    void SaveHeader() override;
+    void RestoreHeader() override;
+    bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
+
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Mu = this; }
 

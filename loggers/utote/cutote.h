@@ -174,6 +174,19 @@ public:
     QString m_noteText;
     QByteArray m_image;  // whole memory file or data file
 
+
+    // --- documents, reassessment and graph range (cutote_document.cpp) ---
+    bool HasReassessment() const override { return true; }
+    QString SavedFilePath() const override;
+    void SetGraphText(const QString &text) override;
+    int TripNumber() const override;
+    void SetReassessmentRange(bool enabled, int start, int stop) override;
+    void StoredReassessmentRange(int *start, int *stop) const override;
+    bool ReassessmentRange(int *start, int *stop) const override;
+    void ApplyReassessment() override;
+    void ReassessAlarms(loggerStruct *logger) override;
+    bool ReloadMemory(const QString &path) override;
+
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_uTote = this; }
 

@@ -6,6 +6,7 @@
 #include "platform/volumes.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 class TestVolumes : public QObject
 {
@@ -27,6 +28,34 @@ private slots:
         const auto restore = TestKit::RestoreEnvironmentLater("VEXLO_VOLUMES");
         qputenv("VEXLO_VOLUMES", "/a/b::/c/");
         QCOMPARE(Volumes::MountRoots(), (QStringList{"/a/b", "/c"}));
+    }
+
+    // Paths that lie on a logger volume, however they are spelled.
+    void pathsOnAVolume_data()
+    {
+        QTest::addColumn<QString>("relative");  // to the temporary folder holding the root "mnt"
+        QTest::addColumn<bool>("onVolume");
+        QTest::newRow("memory file") << "mnt/q4Lcd/AB1.VXL" << true;
+        QTest::newRow("the root itself") << "mnt" << true;
+        QTest::newRow("dot-dot back in") << "home/../mnt/q4Lcd/AB1.VXL" << true;
+        QTest::newRow("link into the root") << "link/q4Lcd/AB1.VXL" << true;
+        QTest::newRow("sibling with the root's prefix") << "mnt2/AB1.VXL" << false;
+        QTest::newRow("dot-dot out") << "mnt/../home/AB1.vxl" << false;
+        QTest::newRow("home folder") << "home/AB1_0001.vxl" << false;
+    }
+    void pathsOnAVolume()
+    {
+        QFETCH(QString, relative);
+        QFETCH(bool, onVolume);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("mnt/q4Lcd"));
+        QDir(dir.path()).mkpath(QStringLiteral("home"));
+        QDir(dir.path()).mkpath(QStringLiteral("mnt2"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("mnt")), dir.filePath(QStringLiteral("link"))));
+        const auto restore = TestKit::RestoreEnvironmentLater("VEXLO_VOLUMES");
+        qputenv("VEXLO_VOLUMES", QFile::encodeName(dir.filePath(QStringLiteral("mnt"))));
+        QCOMPARE(Volumes::IsOnVolume(dir.path() + QLatin1Char('/') + relative), onVolume);
+        QVERIFY(!Volumes::IsOnVolume(QString()));
     }
 
     void findsAFakeVolume()

@@ -1,0 +1,356 @@
+// The user on the running window's graph: annotations placed, typed, dragged and
+// restored; the wheel on a selected axis; the dragged legend after a restart;
+// the context menu by state, its toggles, reset zoom and capture.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "app/cfile.h"
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "views/cplot.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+
+using namespace WindowFixture;
+
+namespace {
+
+loggerStruct Decoded(CMainApp *app, const QList<double> &celsius, const char *serial)
+{
+    QList<quint16> words;
+    for (double c : celsius)
+        words.append(quint16(qRound(c * 100)) & 0x3FFF);
+    auto driver = std::make_shared<Cq4Lcd>(app);
+    Q4LcdImage::Load(driver.get(), Q4LcdImage::Header(words).Text(q4LcdHeader::strSerial, serial, 17));
+    loggerStruct logger;
+    CLoggerDriver::Attach(&logger, driver);
+    driver->CopyQ4Lcd2Log(&logger);
+    driver->FillData(&logger, false);
+    logger.connected = 0;
+    return logger;
+}
+
+loggerStruct DecodedMu(CMainApp *app, bool humidity)
+{
+    auto driver = std::make_shared<Cq4LcdMu>(app);
+    const QList<quint16> words = humidity ? QList<quint16>{2000, 5000, 2100, 5100, 2200, 5200}
+                                          : QList<quint16>{2000, 2100, 2200};
+    Q4LcdMuImage::Load(driver.get(), humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words));
+    loggerStruct logger;
+    CLoggerDriver::Attach(&logger, driver);
+    driver->CopyQ4Lcd2Log(&logger);
+    driver->FillData(&logger, false);
+    logger.connected = 0;
+    return logger;
+}
+
+const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0));
+
+void Send(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+          Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, mods);
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+class TestGraphInteraction : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    QCustomPlot *Graph() { return m_window->ui->m_widgetGraph; }
+    CMainApp *App() { return m_window->m_mainApp; }
+    QPoint PixelOf(const QDateTime &time, double value)
+    {
+        return QPoint(qRound(Graph()->xAxis->coordToPixel(double(time.toSecsSinceEpoch()))),
+                      qRound(Graph()->yAxis->coordToPixel(value)));
+    }
+    void Show(const QList<int> &selection)
+    {
+        App()->m_selectedLoggers = selection;
+        App()->m_currentLogger = selection.isEmpty() ? -1 : selection.last();
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        Graph()->replot();
+    }
+    void Click(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        Send(Graph(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, mods);
+        Send(Graph(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, mods);
+    }
+    QCPItemText *Annotation() { return m_window->m_plot->m_annotations.value(0); }
+    void Start()
+    {
+        m_window = MakeWindow();
+        App()->m_settings.showStatistics = false;
+        App()->m_settings.showTitle = false;
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    QMenu *OpenMenu()
+    {
+        m_window->on_contextMenuRequest(QPoint(200, 200));
+        return m_window->findChild<QMenu *>(QStringLiteral("graphContextMenu"));
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        Start();
+    }
+    void cleanup() { m_window.reset(); }
+
+    // Shift+click, typing, Return; then a drag; then an unconfirmed edit ended by
+    // a click elsewhere, restored one tick later.
+    void annotationPlacedTypedDraggedRestored()
+    {
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0, 22.0, 21.0}, "A1"));
+        Show({0});
+        const QPoint at = PixelOf(kStart.addSecs(60), 22.0);
+        Click(at, Qt::ShiftModifier);
+        QVERIFY(Annotation());
+        QCOMPARE(Annotation()->text(), QStringLiteral(">--TEXT--<"));
+        QVERIFY(m_window->m_annotationEditable);
+        QVERIFY(!Graph()->interactions().testFlag(QCP::iRangeDrag));
+        QTest::keyClicks(m_window.get(), QStringLiteral("abc"));
+        QCOMPARE(Annotation()->text(), QStringLiteral("abc|"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QCOMPARE(Annotation()->text(), QStringLiteral("abc"));
+        QVERIFY(!m_window->m_annotationEditable);
+        QVERIFY(m_window->m_annotationCopyRequest);
+        m_window->Timer();
+
+        // Drag: press on it, move with the button held, release.
+        Graph()->replot();
+        const QPoint on = Graph()->xAxis->coordToPixel(Annotation()->position->key()) > 0
+                              ? QPoint(qRound(Graph()->xAxis->coordToPixel(Annotation()->position->key())),
+                                       qRound(Graph()->yAxis->coordToPixel(Annotation()->position->value())))
+                              : at;
+        Click(on);
+        QVERIFY(Annotation()->selected());
+        // The release saw the selection before the click; the tick sees this one.
+        QVERIFY(!m_window->m_annotationEditable);
+        m_window->Timer();
+        QVERIFY(m_window->m_annotationEditable);
+        const QPoint to = PixelOf(kStart.addSecs(150), 24.0);
+        Send(Graph(), QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
+        Send(Graph(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        QVERIFY(qAbs(Annotation()->position->key() - double(kStart.addSecs(150).toSecsSinceEpoch())) < 2);
+        QVERIFY(qAbs(Annotation()->position->value() - 24.0) < 0.5);
+        Send(Graph(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        m_window->Timer();
+
+        // Still selected: type without Return, then click on empty graph.
+        Graph()->replot();
+        QVERIFY(Annotation()->selected());
+        QTest::keyClick(m_window.get(), Qt::Key_Z);
+        QCOMPARE(Annotation()->text(), QStringLiteral("abcz|"));
+        Click(PixelOf(kStart.addSecs(10), 40.0));
+        QVERIFY(!Annotation()->selected());
+        // The release still saw the old selection; the tick restores.
+        m_window->Timer();
+        QCOMPARE(Annotation()->text(), QStringLiteral("abc"));
+        QVERIFY(!m_window->m_annotationEditable);
+        QVERIFY(Graph()->interactions().testFlag(QCP::iRangeDrag));
+    }
+
+    // A q4LcdMu document keeps its annotations: the tick after an edit copies
+    // them into the driver, and the next drawing places them again.
+    void q4LcdMuKeepsItsAnnotations()
+    {
+        Append(m_window.get(), DecodedMu(App(), false));
+        Show({0});
+        const loggerStruct &logger = App()->m_loggers[0];
+        const QDateTime t = logger.startTime.addSecs(60);
+        const QPoint at(qRound(Graph()->xAxis->coordToPixel(double(t.toSecsSinceEpoch()))),
+                        qRound(Graph()->yAxis->coordToPixel(40.0)));  // off the curve
+        Click(at, Qt::ShiftModifier);
+        QTest::keyClicks(m_window.get(), QStringLiteral("ok"));
+        QTest::keyClick(m_window.get(), Qt::Key_Enter);
+        m_window->Timer();
+        const QList<graphAnnotation> kept = logger.m_driver->Annotations();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().text, QStringLiteral("ok"));
+        QVERIFY(qAbs(kept.first().x - double(t.toSecsSinceEpoch())) < 5);
+        QCOMPARE(logger.m_q4LcdMu->m_annotationCount, 1);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        QCOMPARE(m_window->m_plot->m_annotations.size(), 1);
+        QCOMPARE(m_window->m_plot->m_annotations.first()->text(), QStringLiteral("ok"));
+        // A q4Lcd document has no store: nothing to keep.
+        Append(m_window.get(), Decoded(App(), {20.0, 21.0}, "N1"));
+        Show({1});
+        Click(PixelOf(kStart.addSecs(30), 40.0), Qt::ShiftModifier);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        m_window->Timer();
+        QVERIFY(App()->m_loggers[1].m_driver->Annotations().isEmpty());
+    }
+
+    void shiftClickWithoutGraphDoesNothing()
+    {
+        Click(QPoint(300, 200), Qt::ShiftModifier);
+        QVERIFY(!m_window->m_plot);
+        QCOMPARE(Graph()->itemCount(), 0);
+    }
+
+    void wheelOnSelectedXAxisZoomsTimeOnly()
+    {
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0, 22.0, 21.0}, "W1"));
+        Show({0});
+        Graph()->xAxis->setSelectedParts(QCPAxis::spAxis);
+        const QCPRange x = Graph()->xAxis->range();
+        const QCPRange y = Graph()->yAxis->range();
+        const QPoint at = PixelOf(kStart.addSecs(90), 22.0);
+        QWheelEvent wheel(QPointF(at), Graph()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Graph(), &wheel);
+        QVERIFY(Graph()->xAxis->range().size() < x.size());
+        QCOMPARE(Graph()->yAxis->range().lower, y.lower);
+        QCOMPARE(Graph()->yAxis->range().upper, y.upper);
+    }
+
+    void draggedLegendStaysAfterRestart()
+    {
+        App()->m_settings.showLegends = true;
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0, 22.0}, "L1"));
+        Show({0});
+        const QRectF before = App()->m_settings.plotLegendPositionCurrent;
+        const QPoint grab = Graph()->legend->outerRect().center();
+        Send(Graph(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(m_window->m_graphMousePressed);
+        Send(Graph(), QEvent::MouseMove, grab - QPoint(200, -100), Qt::NoButton, Qt::LeftButton);
+        Send(Graph(), QEvent::MouseButtonRelease, grab - QPoint(200, -100), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!m_window->m_graphMousePressed);
+        QVERIFY(Graph()->interactions().testFlag(QCP::iRangeDrag));
+        const QRectF moved = App()->m_settings.plotLegendPositionCurrent;
+        QVERIFY(moved.left() < before.left() - 0.1);
+        QVERIFY(moved.top() > before.top() + 0.1);
+        QCOMPARE(moved.size(), before.size());
+        m_window.reset();
+        Start();
+        QCOMPARE(App()->m_settings.plotLegendPosition, moved);
+        App()->m_settings.showLegends = true;
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0, 22.0}, "L1"));
+        Show({0});
+        QCOMPARE(Graph()->axisRect()->insetLayout()->insetRect(0), moved);
+    }
+
+    void menuEntriesByState_data()
+    {
+        QTest::addColumn<int>("kind");  // 0 q4Lcd document, 1 live q4Lcd, 2 q4LcdMu, 3 q4LcdMu with humidity
+        QTest::addColumn<bool>("reassessment");
+        QTest::addColumn<QStringList>("extra");
+        const QStringList pdf{"Set Graph's range to Temperature PDF"};
+        const QStringList hum{"Set Graph's range to Temperature PDF", "Set Graph's range to Humidity PDF"};
+        const QStringList report{"Set Report Start", "Set Report Stop"};
+        QTest::newRow("document") << 0 << false << QStringList{"Add / Edit Text"};
+        QTest::newRow("live logger") << 1 << false << QStringList{};
+        QTest::newRow("document, reassessment") << 0 << true << (QStringList{"Add / Edit Text"} + report);
+        QTest::newRow("q4LcdMu") << 2 << false << (QStringList{"Add / Edit Text"} + pdf);
+        QTest::newRow("q4LcdMu humidity, reassessment") << 3 << true << (QStringList{"Add / Edit Text"} + hum + report);
+    }
+    void menuEntriesByState()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, reassessment);
+        QFETCH(QStringList, extra);
+        QVERIFY(!OpenMenu());  // no logger current
+        loggerStruct logger = kind >= 2 ? DecodedMu(App(), kind == 3) : Decoded(App(), {20.0, 21.0, 22.0}, "M1");
+        logger.connected = kind == 1;
+        logger.rangeToData = 1;
+        Append(m_window.get(), logger);
+        Show({0});
+        App()->m_settings.showLegends = true;
+        App()->m_settings.zoomFitToScreen = false;
+        m_window->ui->m_actionReassessment->setChecked(reassessment);
+        QMenu *menu = OpenMenu();
+        QVERIFY(menu);
+        QStringList texts;
+        QStringList checked;
+        for (QAction *action : menu->actions()) {
+            texts << action->text();
+            if (action->isChecked())
+                checked << action->text();
+        }
+        const QStringList expected = QStringList{"Zoom Fit to Screen", "Reset Zoom", "Show Title", "Show Statistics",
+                                                 "Show Legends", "Show Statistics Table", "Capture Graph"} +
+                                     extra + QStringList{"Set Graph's range to Data"};
+        QCOMPARE(texts, expected);
+        QVERIFY(checked.contains("Show Legends"));
+        QVERIFY(!checked.contains("Zoom Fit to Screen"));
+        QVERIFY(checked.contains("Set Graph's range to Data"));
+        menu->close();
+    }
+
+    void togglesSavedOrNot()
+    {
+        Append(m_window.get(), Decoded(App(), {20.0, 21.0, 22.0}, "T1"));
+        Show({0});
+        App()->m_settings.showLegends = false;
+        App()->m_settings.zoomFitToScreen = false;
+        App()->m_file->SaveSetting(&App()->m_settings);
+        auto stored = [this]() {
+            settingStruct s;
+            App()->m_file->LoadSetting(&s);
+            return s;
+        };
+        m_window->on_showLegends();
+        QVERIFY(App()->m_settings.showLegends);
+        QVERIFY(stored().showLegends);
+        m_window->on_fitToScreen();
+        QVERIFY(App()->m_settings.zoomFitToScreen);
+        QVERIFY(!stored().zoomFitToScreen);
+        m_window->on_showStatisticsTable();
+        QVERIFY(stored().showStatisticsTable);
+        QVERIFY(m_window->ui->m_tableWidgetMultiStat->isVisibleTo(m_window.get()));
+    }
+
+    void resetZoomGivesTheFullRange()
+    {
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0, 22.0, 21.0}, "R1"));
+        Show({0});
+        const QCPRange full = Graph()->xAxis->range();
+        const QCPRange fullY = Graph()->yAxis->range();
+        Graph()->xAxis->setRange(full.lower + 60, full.lower + 120);
+        Graph()->yAxis->setRange(21, 22);
+        m_window->on_resetZoom();
+        QCOMPARE(Graph()->xAxis->range().lower, full.lower);
+        QCOMPARE(Graph()->xAxis->range().upper, full.upper);
+        QCOMPARE(Graph()->yAxis->range().lower, fullY.lower);
+        QCOMPARE(Graph()->yAxis->range().upper, fullY.upper);
+    }
+
+    void captureGraph()
+    {
+        m_window->ScreenShot();  // nothing without a logger
+        QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0}, "C1"));
+        Show({0});
+        QGuiApplication::clipboard()->clear();
+        m_window->ScreenShot();
+        QVERIFY(!QGuiApplication::clipboard()->pixmap().isNull());
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Copy Graph to Clipboard."));
+    }
+
+    void textRowByTheMenuEntry()
+    {
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0}, "X1"));
+        Show({0});
+        m_window->UpdateControls();
+        QVERIFY(!m_window->ui->m_lineEditAddEditText2Graph->isVisibleTo(m_window.get()));
+        m_window->AddEditText2Graph();
+        QVERIFY(m_window->ui->m_lineEditAddEditText2Graph->isVisibleTo(m_window.get()));
+        m_window->AddEditText2Graph();
+        QVERIFY(!m_window->ui->m_lineEditAddEditText2Graph->isVisibleTo(m_window.get()));
+    }
+};
+
+VEXLO_TEST_MAIN(TestGraphInteraction)
+#include "tst_graphinteraction.moc"

@@ -1,0 +1,561 @@
+// Main window: the report range on the graph, the reassessment panel, the
+// report-graph ranges of q4LcdMu loggers and the text on the graph.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "platform/prompter.h"
+#include "platform/volumes.h"
+#include "views/cplot.h"
+#include "views/plotrules.h"
+
+#include <QDebug>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace {
+
+// Last record of a logger by its header's record count (values of all
+// channels); 0 for an empty recording.
+int LastRecord(const loggerStruct &logger)
+{
+    const int count = logger.m_driver ? logger.m_driver->RecordCountField() : 0;
+    if (count <= 0)
+        return 0;
+    return qMax(0, count / qMax(1, int(logger.channelCount)) - 1);
+}
+
+QDateTime RecordTime(const loggerStruct &logger, qint64 record)
+{
+    return logger.startTime.addSecs(record * qint64(logger.samplingInterval));
+}
+
+bool Reassessable(const loggerStruct &logger)
+{
+    return logger.m_driver && logger.m_driver->HasReassessment();
+}
+
+}  // namespace
+
+QList<quint64> MainWindow::SelectedRecordIds() const
+{
+    QList<quint64> ids;
+    for (int index : std::as_const(m_mainApp->m_selectedLoggers))
+        if (index >= 0 && index < m_mainApp->m_loggers.size())
+            ids << m_mainApp->m_loggers.at(index).recordId;
+    return ids;
+}
+
+loggerStruct *MainWindow::TakeTurn(quint64 id, int count)
+{
+    const int index = m_mainApp->IndexOfRecord(id);
+    if (index < 0)
+        return nullptr;
+    if (count > 1)
+        m_mainApp->m_currentLogger = index;
+    return &m_mainApp->m_loggers[index];
+}
+
+int MainWindow::RecordUnderMouse(loggerStruct *logger) const
+{
+    if (!m_plot)
+        return 0;
+    if (!m_plot->m_commonTimes.isEmpty() && (m_mainApp->m_settings.dataStatus & 0x10))
+        return m_plot->GetMouseCoordinateMultiLink(m_graphMousePoint, ui->m_widgetGraph, logger);
+    return m_plot->GetMouseCoordinate(m_graphMousePoint, ui->m_widgetGraph, logger);
+}
+
+void MainWindow::SetGraphRange2Pdf(bool humidity)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !logger->m_q4LcdMu || !m_plot)
+        return;
+    Cq4LcdMu *family = logger->m_q4LcdMu;
+    const CPlot::viewCoordinate view = m_plot->GetCurrentViewCoordinate(logger);
+    const int block = humidity ? q4LcdMuHeader::intHum : q4LcdMuHeader::intTemp;
+    const double rangeLow = family->S16(block + q4LcdMuHeader::rangeLow);
+    const double rangeHigh = family->S16(block + q4LcdMuHeader::rangeHigh);
+    // The view is in the display unit; the ranges are kept in degrees Celsius.
+    const bool celsius = humidity || m_mainApp->m_settings.modeCelsius;
+    const double high = qMin(PlotRules::ToCelsius(view.highValue, celsius), rangeHigh);
+    const double low = qMax(PlotRules::ToCelsius(view.lowValue, celsius), rangeLow);
+    const int last = qMax(0, int(logger->recordCount) - 1);
+    const QDateTime start = RecordTime(*logger, qBound(0, int(view.firstRecord), last));
+    const QDateTime stop = RecordTime(*logger, qBound(0, int(view.lastRecord), last));
+    if (humidity) {
+        family->m_pdfHumRangeSet = true;
+        family->m_pdfHumMax = high;
+        family->m_pdfHumMin = low;
+        family->m_pdfHumStart = start;
+        family->m_pdfHumStop = stop;
+    } else {
+        family->m_pdfTempRangeSet = true;
+        family->m_pdfTempMax = high;
+        family->m_pdfTempMin = low;
+        family->m_pdfTempStart = start;
+        family->m_pdfTempStop = stop;
+    }
+}
+
+void MainWindow::SetGraphTempRange2PDF()
+{
+    SetGraphRange2Pdf(false);
+}
+
+void MainWindow::SetGraphHumRange2PDF()
+{
+    SetGraphRange2Pdf(true);
+}
+
+void MainWindow::SetReassessmentStart()
+{
+    if (!CurrentLogger())
+        return;
+    const QList<quint64> ids = SelectedRecordIds();
+    for (quint64 id : ids) {
+        loggerStruct *logger = TakeTurn(id, int(ids.size()));
+        if (!logger || !Reassessable(*logger))
+            continue;
+        CLoggerDriver *driver = logger->m_driver.get();
+        const int last = LastRecord(*logger);
+        const int d = RecordUnderMouse(logger);
+        int start = 0;
+        int stop = 0;
+        const bool set = driver->ReassessmentRange(&start, &stop);
+        driver->StoredReassessmentRange(&start, &stop);
+        int s = qBound(0, d, last);
+        // The start stays before a set stop.
+        if (set && stop != 0 && s >= stop)
+            s = stop - 1;
+        driver->SetReassessmentRange(true, s, stop);
+        RefreshPlot(&m_mainApp->m_selectedLoggers, false);
+        m_updatingControls = true;
+        ui->m_dateTimeEditReassessmentStart->setDateTime(RecordTime(*logger, s));
+        ui->m_checkBoxReassessmentStart->setChecked(true);
+        m_updatingControls = false;
+        if (logger->m_q4LcdMu)
+            qDebug("Sel=%d, Pos=%d, %s", m_mainApp->IndexOfRecord(id), d,
+                   qPrintable(RecordTime(*logger, d).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
+    }
+    UpdateControls();
+}
+
+void MainWindow::SetReassessmentStop()
+{
+    if (!CurrentLogger())
+        return;
+    const QList<quint64> ids = SelectedRecordIds();
+    QStringList refused;
+    for (quint64 id : ids) {
+        loggerStruct *logger = TakeTurn(id, int(ids.size()));
+        if (!logger || !Reassessable(*logger))
+            continue;
+        CLoggerDriver *driver = logger->m_driver.get();
+        const int last = LastRecord(*logger);
+        const int d = qMax(0, RecordUnderMouse(logger));
+        int start = 0;
+        int stop = 0;
+        const bool set = driver->ReassessmentRange(&start, &stop);
+        driver->StoredReassessmentRange(&start, &stop);
+        int t = d;
+        if (logger->m_q4LcdMu) {
+            // Beyond the recording: no stop bound.
+            if (d > last)
+                t = 0;
+        } else {
+            if (set && d <= start)
+                t = start + 1;
+            t = qMin(t, last);
+        }
+        if (t != 0 && set && t <= start) {
+            refused << logger->serialNumber;
+            continue;
+        }
+        driver->SetReassessmentRange(true, start, t);
+        RefreshPlot(&m_mainApp->m_selectedLoggers, false);
+        m_updatingControls = true;
+        ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, logger->m_q4LcdMu ? d : t));
+        ui->m_checkBoxReassessmentStop->setChecked(true);
+        m_updatingControls = false;
+    }
+    UpdateControls();
+    if (!refused.isEmpty())
+        Prompter::Warning(this, tr("The report stop must come after the report start: %1").arg(refused.join(", ")));
+}
+
+void MainWindow::SetGraphRange2Data(bool checked)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    CLoggerDriver *driver = logger->m_driver.get();
+    if (!driver || !driver->CutsToTimeRange()) {
+        logger->rangeToData = checked;
+        return;
+    }
+    if (checked) {
+        if (!m_plot || logger->recordCount <= 0 || logger->samplingInterval == 0)
+            return;
+        const CPlot::viewCoordinate view = m_plot->GetCurrentViewCoordinate(logger);
+        const int last = int(logger->recordCount) - 1;
+        // A view reaching before the first record would move the start clock.
+        const int first = qMax(0, int(view.firstRecord));
+        const int end = qMin(last, int(view.lastRecord));
+        if (first > end) {
+            Prompter::Warning(this, tr("The graph shows no record of this recording."));
+            return;
+        }
+        logger->rangeToData = true;
+        driver->SaveHeader();
+        driver->CutToTimeRange(logger, RecordTime(*logger, first), RecordTime(*logger, end));
+    } else {
+        logger->rangeToData = false;
+        driver->RestoreHeader();
+        logger->recordCount = driver->RecordCountField();
+        driver->FillData(logger, false);
+        driver->ReassessAlarms(logger);
+    }
+    on_resetZoom();
+    RefreshTable(m_mainApp->m_currentLogger, true);
+}
+
+// Reads a logger's recording again for the reassessment: a document from its
+// data file, a plugged-in logger from its memory file as detection reads it
+// (never as a data file, and nothing is written to its volume). whole: the
+// whole recording, else cut to the stored range and re-evaluated.
+bool MainWindow::ReloadForReassessment(loggerStruct *logger, bool whole)
+{
+    CLoggerDriver *driver = logger->m_driver.get();
+    const QString path = logger->loggerPath;
+    bool ok;
+    if (Volumes::IsOnVolume(path)) {
+        // The range chosen in memory outlives the read of the logger's own header.
+        int start = 0;
+        int stop = 0;
+        const bool set = driver->ReassessmentRange(&start, &stop);
+        driver->StoredReassessmentRange(&start, &stop);
+        ok = driver->ReloadMemory(path);
+        if (ok) {
+            driver->SetReassessmentRange(set, start, stop);
+            if (!whole)
+                driver->ApplyReassessment();
+        }
+    } else {
+        ok = driver->LoadLoggerFile(path, whole);
+    }
+    if (!ok) {
+        Prompter::Warning(this, tr("The recording could not be read again: %1").arg(driver->ErrorText()));
+        return false;
+    }
+    driver->SetFilePath(path);
+    driver->BeforeReassessmentCopy();
+    driver->CopyToLog(logger);
+    logger->loggerPath = path;
+    logger->connected = 0;
+    logger->rangeToData = 0;
+    driver->FillData(logger, whole);
+    if (!whole)
+        driver->ReassessAlarms(logger);
+    return true;
+}
+
+void MainWindow::on_m_actionReassessment_triggered()
+{
+    if (!CurrentLogger())
+        return;
+    if (ui->m_actionReassessment->isChecked()) {
+        for (quint64 id : SelectedRecordIds()) {
+            const int index = m_mainApp->IndexOfRecord(id);
+            if (index >= 0 && Reassessable(m_mainApp->m_loggers.at(index)))
+                ReloadForReassessment(&m_mainApp->m_loggers[index], true);
+        }
+        UpdateControls();
+        RefreshTable(m_mainApp->m_currentLogger, false);
+        RefreshPlot(&m_mainApp->m_selectedLoggers, true);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+    } else {
+        loggerStruct *logger = CurrentLogger();
+        if (logger && Reassessable(*logger))
+            ReloadForReassessment(logger, false);
+        UpdateControls();
+        RefreshTable(m_mainApp->m_currentLogger, true);
+        RefreshPlot(&m_mainApp->m_selectedLoggers, true);
+    }
+}
+
+void MainWindow::on_m_checkBoxReassessmentStart_clicked()
+{
+    if (m_updatingControls || !CurrentLogger())
+        return;
+    const bool checked = ui->m_checkBoxReassessmentStart->isChecked();
+    ui->m_dateTimeEditReassessmentStart->setEnabled(checked);
+    const QList<quint64> ids = SelectedRecordIds();
+    for (quint64 id : ids) {
+        loggerStruct *logger = TakeTurn(id, int(ids.size()));
+        if (!logger || !Reassessable(*logger))
+            continue;
+        CLoggerDriver *driver = logger->m_driver.get();
+        int start = 0;
+        int stop = 0;
+        driver->StoredReassessmentRange(&start, &stop);
+        const bool flag = checked || ui->m_checkBoxReassessmentStop->isChecked();
+        if (checked) {
+            driver->SetReassessmentRange(flag, start, stop);
+            ui->m_dateTimeEditReassessmentStart->setDateTime(RecordTime(*logger, start));
+        } else {
+            driver->SetReassessmentRange(flag, 0, stop);
+            ui->m_dateTimeEditReassessmentStart->setDateTime(logger->startTime);
+            RefreshPlot(&m_mainApp->m_selectedLoggers, false);
+        }
+    }
+}
+
+void MainWindow::on_m_checkBoxReassessmentStop_clicked()
+{
+    if (m_updatingControls || !CurrentLogger())
+        return;
+    const bool checked = ui->m_checkBoxReassessmentStop->isChecked();
+    ui->m_dateTimeEditReassessmentStop->setEnabled(checked);
+    const QList<quint64> ids = SelectedRecordIds();
+    for (quint64 id : ids) {
+        loggerStruct *logger = TakeTurn(id, int(ids.size()));
+        if (!logger || !Reassessable(*logger))
+            continue;
+        CLoggerDriver *driver = logger->m_driver.get();
+        int start = 0;
+        int stop = 0;
+        driver->StoredReassessmentRange(&start, &stop);
+        const int last = LastRecord(*logger);
+        const bool flag = ui->m_checkBoxReassessmentStart->isChecked() || checked;
+        if (checked) {
+            m_updatingControls = true;
+            if (stop == 0)
+                stop = last;
+            ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, stop));
+            driver->SetReassessmentRange(flag, start, stop);
+            m_updatingControls = false;
+        } else {
+            driver->SetReassessmentRange(flag, start, 0);
+            m_updatingControls = true;
+            ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, last));
+            m_updatingControls = false;
+        }
+        RefreshPlot(&m_mainApp->m_selectedLoggers, false);
+    }
+}
+
+void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime)
+{
+    if (m_updatingControls || !CurrentLogger())
+        return;
+    ui->m_dateTimeEditReassessmentStop->setMinimumDateTime(dateTime.addSecs(1));
+    if (!ui->m_checkBoxReassessmentStart->isChecked())
+        return;
+    const QList<quint64> ids = SelectedRecordIds();
+    for (quint64 id : ids) {
+        loggerStruct *logger = TakeTurn(id, int(ids.size()));
+        if (!logger || !Reassessable(*logger) || logger->samplingInterval == 0)
+            continue;
+        CLoggerDriver *driver = logger->m_driver.get();
+        int start = 0;
+        int stop = 0;
+        const bool set = driver->ReassessmentRange(&start, &stop);
+        driver->StoredReassessmentRange(&start, &stop);
+        const qint64 s = logger->startTime.secsTo(dateTime) / qint64(logger->samplingInterval);
+        const int last = LastRecord(*logger);
+        int record = int(qBound(qint64(0), s, qint64(last)));
+        if (stop != 0 && record >= stop)
+            record = stop - 1;
+        driver->SetReassessmentRange(set, record, stop);
+        RefreshPlot(&m_mainApp->m_selectedLoggers, false);
+    }
+}
+
+void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime)
+{
+    if (m_updatingControls)
+        return;
+    loggerStruct *current = CurrentLogger();
+    if (!current)
+        return;
+    if (current->recordCount > 0 && current->channelCount > 0 && ui->m_checkBoxReassessmentStop->isChecked() &&
+        dateTime >= RecordTime(*current, LastRecord(*current))) {
+        ui->m_checkBoxReassessmentStop->setChecked(false);
+        on_m_checkBoxReassessmentStop_clicked();
+        return;
+    }
+    ui->m_dateTimeEditReassessmentStart->setMaximumDateTime(dateTime.addSecs(-1));
+    if (!ui->m_checkBoxReassessmentStop->isChecked())
+        return;
+    const QList<quint64> ids = SelectedRecordIds();
+    for (quint64 id : ids) {
+        loggerStruct *logger = TakeTurn(id, int(ids.size()));
+        if (!logger || !Reassessable(*logger) || logger->samplingInterval == 0)
+            continue;
+        CLoggerDriver *driver = logger->m_driver.get();
+        int start = 0;
+        int stop = 0;
+        const bool set = driver->ReassessmentRange(&start, &stop);
+        driver->StoredReassessmentRange(&start, &stop);
+        const qint64 t = logger->startTime.secsTo(dateTime) / qint64(logger->samplingInterval);
+        const int record = int(qBound(qint64(0), t, qint64(LastRecord(*logger))));
+        if (record <= start)
+            continue;
+        driver->SetReassessmentRange(set, start, record);
+        RefreshPlot(&m_mainApp->m_selectedLoggers, false);
+    }
+}
+
+void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
+{
+    if (!CurrentLogger())
+        return;
+    ShowStatusBar(0, 0);
+    const QList<quint64> ids = SelectedRecordIds();
+    const int n = int(ids.size());
+    bool failed = false;
+    for (int i = 0; i < n; ++i) {
+        m_progressBar->setFormat(QStringLiteral("Reassessment: %1/%2").arg(i).arg(n));
+        loggerStruct *logger = TakeTurn(ids.at(i), n);
+        if (!logger)
+            continue;
+        if (ui->m_checkBoxReassessmentStart->isChecked() && !ui->m_checkBoxReassessmentStop->isChecked()) {
+            ui->m_checkBoxReassessmentStop->setChecked(true);
+            on_m_checkBoxReassessmentStop_clicked();
+            logger = TakeTurn(ids.at(i), n);
+            if (!logger)
+                continue;
+        }
+        if (!Reassessable(*logger)) {
+            if (!SaveCurrentLogger())
+                failed = true;
+        } else if (!UpdateDataOf(ids.at(i))) {
+            failed = true;
+        }
+        // A failed logger keeps the bar below a finished run's green.
+        const int percent = 100 * (i + 1) / n;
+        ShowStatusBar(failed ? qMin(percent, 99) : percent, 10);
+    }
+    m_progressBar->setFormat(QStringLiteral("Reassessment: %1/%2").arg(n).arg(n));
+}
+
+// Steps d to h of one logger: saved, reloaded from the file just written, cut
+// and re-evaluated, then saved again with the configuration tab's header.
+bool MainWindow::UpdateDataOf(quint64 id)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || logger->recordId != id)
+        return false;
+    logger->m_driver->UpdateControls(ui, logger);
+    if (!SaveCurrentLogger())
+        return false;
+    logger = CurrentLogger();
+    if (!logger || logger->recordId != id)
+        return false;
+    std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
+    const QString saved = driver->SavedFilePath();
+    driver->SetFilePath(saved);
+    logger->loggerPath = saved;
+    ui->m_actionReassessment->setChecked(false);
+    on_m_actionReassessment_triggered();
+    logger = CurrentLogger();
+    if (!logger || logger->recordId != id)
+        return false;
+    driver->PopulateLogFromControls(ui, logger->connected);
+    if (!WriteDataFile(driver.get(), saved))
+        return false;
+    driver->ApplyReassessment();
+    return true;
+}
+
+// The one writer of the data files of this window's saves: never onto a logger
+// volume, audited, reported in the status bar.
+bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
+{
+    if (Volumes::IsOnVolume(path)) {
+        Prompter::Warning(this, tr("A logger's own volume is not written: %1").arg(path));
+        return false;
+    }
+    AddStrInAuditTrail(QStringLiteral("Save file: ") + path);
+    if (!driver->SaveLoggerFile(path)) {
+        QString text = tr("This home path doesn't exist: ") + path;
+        if (!driver->ErrorText().isEmpty())
+            text += QLatin1Char('\n') + driver->ErrorText();
+        Prompter::Warning(this, text);
+        return false;
+    }
+    statusBar()->showMessage(tr("Saved:") + path, 10000);
+    return true;
+}
+
+void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked()
+{
+    loggerStruct *current = CurrentLogger();
+    if (!current || !Reassessable(*current))
+        return;
+    int start = 0;
+    int stop = 0;
+    current->m_driver->StoredReassessmentRange(&start, &stop);
+    ui->m_treeWidgetLogger->selectAll();
+    QStringList skipped;
+    for (quint64 id : SelectedRecordIds()) {
+        const int index = m_mainApp->IndexOfRecord(id);
+        if (index < 0)
+            continue;
+        loggerStruct &logger = m_mainApp->m_loggers[index];
+        if (!Reassessable(logger))
+            continue;
+        const int last = LastRecord(logger);
+        if (start > last || stop > last) {
+            skipped << logger.serialNumber;
+            continue;
+        }
+        logger.m_driver->SetReassessmentRange(true, start, stop);
+    }
+    if (!skipped.isEmpty())
+        Prompter::Warning(this, tr("The range is longer than the recording of: %1").arg(skipped.join(", ")));
+    on_m_pushButtonReassessmentUpdateData_clicked();
+}
+
+void MainWindow::on_m_pushButtonReassessmentOK_clicked()
+{
+    ui->m_actionReassessment->setChecked(false);
+    UpdateControls();
+}
+
+// "Done" of the graph-text row: the text goes to every selected document and
+// its data file; a plugged-in logger keeps it until its next save.
+void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
+{
+    m_annotationEditorShown = false;
+    if (CurrentLogger()) {
+        const QString text = ui->m_lineEditAddEditText2Graph->text();
+        const QList<quint64> ids = SelectedRecordIds();
+        bool mayWrite = true;
+        bool rightAsked = false;
+        for (quint64 id : ids) {
+            const int index = m_mainApp->IndexOfRecord(id);
+            if (index < 0 || !Reassessable(m_mainApp->m_loggers.at(index)))
+                continue;
+            std::shared_ptr<CLoggerDriver> driver = m_mainApp->m_loggers.at(index).m_driver;
+            const QString path = m_mainApp->m_loggers.at(index).loggerPath;
+            driver->SetGraphText(text);
+            if (Volumes::IsOnVolume(path) || path.isEmpty()) {
+                statusBar()->showMessage(
+                    tr("The text stays with %1 until it is saved.").arg(m_mainApp->m_loggers.at(index).serialNumber),
+                    10000);
+                continue;
+            }
+            if (!rightAsked) {
+                rightAsked = true;
+                mayWrite = CheckRight(WindowRules::Right::Save);
+            }
+            if (mayWrite)
+                WriteDataFile(driver.get(), path);
+        }
+    }
+    UpdateControls();
+    RefreshCurrentPlot();
+}
