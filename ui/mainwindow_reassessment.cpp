@@ -209,7 +209,10 @@ void MainWindow::SetGraphRange2Data(bool checked)
         }
         logger->rangeToData = true;
         driver->SaveHeader();
-        driver->CutToTimeRange(logger, RecordTime(*logger, first), RecordTime(*logger, end));
+        // The cut counts whole intervals from its start: ending one interval
+        // after the last visible record keeps that record.
+        driver->CutToTimeRange(logger, RecordTime(*logger, first),
+                               RecordTime(*logger, end).addSecs(qint64(logger->samplingInterval)));
     } else {
         logger->rangeToData = false;
         driver->RestoreHeader();

@@ -408,7 +408,9 @@ private slots:
         // A view starting before the first record is clamped to it.
         Graph()->xAxis->setRange(t0 - 600, t0 + 3 * 60 + 1);
         m_window->SetGraphRange2Data(true);
-        QVERIFY(App()->m_loggers[0].recordCount > 0 && App()->m_loggers[0].recordCount < 10);
+        // Records 0 to 3 are visible: all four stay, the last one included.
+        QCOMPARE(App()->m_loggers[0].recordCount, 4);
+        QCOMPARE(App()->m_loggers[0].dataX.first().size(), 4);
         QCOMPARE(App()->m_loggers[0].startTime, kStart);
         QCOMPARE(App()->m_loggers[0].dataX.first().first(), t0);
         QCOMPARE(int(App()->m_loggers[0].rangeToData), 1);
