@@ -36,12 +36,12 @@ void TabFill::SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
         tabs->setTabEnabled(index, enabled);
 }
 
-void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword)
+void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword, bool programAllowed)
 {
     const bool unlocked = widgets.password->text() == loggerPassword;
     widgets.alarmGroup->setEnabled(unlocked);
     widgets.passwordButton->setEnabled(unlocked);
-    widgets.program->setEnabled(unlocked);
+    widgets.program->setEnabled(unlocked && programAllowed);
     widgets.password->setEnabled(!loggerPassword.isEmpty());
 }
 

@@ -26,14 +26,15 @@ void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled);
 
 // The alarm settings, the password button and Configure are open only to the
 // entered password (an empty entry matches a logger without password); the entry
-// is needed only for a logger that has one.
+// is needed only for a logger that has one. Without programAllowed (a low battery,
+// no trip left) the password never opens Program.
 struct PasswordWidgets {
     QWidget *alarmGroup;
     QWidget *passwordButton;
     QAction *program;
     QLineEdit *password;
 };
-void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword);
+void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword, bool programAllowed = true);
 
 // The reassessment controls: both check boxes from the stored range, the editors'
 // limits from the recording and, with a stored range, the editors at its first and

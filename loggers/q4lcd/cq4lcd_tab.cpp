@@ -3,6 +3,7 @@
 
 #include "app/cmainapp.h"
 #include "app/mainwindowlink.h"
+#include "loggers/common/alarmwidgets.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
@@ -55,10 +56,9 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const int low = wideRange ? (celsius ? -100 : -148) : -40;
     const int high = celsius ? 80 : 176;
-    QSlider *sliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-                           ui->m_horizontalSlider_IT_LL};
-    QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-                                 ui->m_spinBoxConfAlarm_IT_LL};
+    const AlarmWidgets::Set alarmSet = AlarmWidgets::IntTemp(ui);
+    QSlider *const *sliders = alarmSet.slider;
+    QDoubleSpinBox *const *limits = alarmSet.limit;
     for (int k = 0; k < 4; ++k) {
         sliders[k]->setRange(low, high);
         limits[k]->setRange(low, high);
@@ -96,12 +96,9 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     logger->reportSerialNumber = serial;
     logger->modelName = model;
 
-    QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-                             ui->m_checkBoxConfAlarm_IT_LL};
-    QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-                            ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
-    QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-                            ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
+    QCheckBox *const *enables = alarmSet.enable;
+    QDateTimeEdit *const *delays = alarmSet.delay;
+    QDateTimeEdit *const *totals = alarmSet.total;
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));
         limits[k]->setValue(shown(S16(alarmLimit + 2 * k)));

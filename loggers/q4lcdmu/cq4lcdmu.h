@@ -324,7 +324,6 @@ private:
         qint32 maxIndex1 = -1, minIndex1 = -1, maxIndex2 = -1, minIndex2 = -1;
         qint32 recordCount = 0;
     };
-    void SetUpdatingControls(bool on);
     // Keeps the header's record count and clocks as those of the whole recording.
     void RememberWholeRecording();
     // Words of the record area the image holds.

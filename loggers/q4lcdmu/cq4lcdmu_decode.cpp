@@ -2,10 +2,10 @@
 // statistics, MKT and F0, the alarm passes and the reassessment and graph ranges.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/apphelpers.h"
 #include "app/cf0.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/headertext.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -86,18 +86,9 @@ void Cq4LcdMu::CopyQ4Lcd2Log(loggerStruct *logger)
     logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
     logger->probeId = U32(probeId);
 
-    logger->password.clear();
-    const quint8 first = U8(strPassword);
-    if (first != 0 && first != 0xFF) {
-        QByteArray scrambled = Vexlo.mid(strPassword, strPasswordLength);
-        const int end = scrambled.indexOf('\0');
-        if (end >= 0)
-            scrambled.truncate(end);
-        // Without the application object (a tool, a test) the same decoding: a
-        // protected logger never reads as unprotected.
-        CMainApp *app = App();
-        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
-    }
+    // Without the application object (a tool, a test) the same decoding: a
+    // protected logger never reads as unprotected.
+    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength, App());
 
     CopyQ4Lcd2LogAfterRestoreHRL(logger);
     logger->probeId = U32(probeId);

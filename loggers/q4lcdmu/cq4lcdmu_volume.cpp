@@ -2,7 +2,9 @@
 // their read-back checks, the logger PDF's creation time and the clock check.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/configuredzone.h"
+#include "loggers/common/loggerpdf.h"
+#include "loggers/common/readback.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
@@ -12,9 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QTimeZone>
-
-#include <cmath>
 
 using namespace q4LcdMuHeader;
 
@@ -37,19 +36,9 @@ const VolumeRule kVolumes[] = {
 
 // The largest record area a header can describe (65,535 words) after the header area.
 constexpr qint64 kLargestMemoryImage = RecordsStart + 2 * qint64(0xFFFF);
-// Far more than any logger's own storage: only the start of a larger PDF is searched.
-constexpr qint64 kLargestLoggerPdf = 16 * 1024 * 1024;
 // Firmware 1.00 to 1.22 is configured with this first coefficient; it is no
 // damaged calibration, whatever its size.
 constexpr float kDefaultC0 = 132.516479f;
-
-bool ReadsBackAs(const QString &path, const QByteArray &expected)
-{
-    QByteArray back;
-    if (!DeviceFile::ReadAll(path, &back, nullptr, expected.size()))
-        return false;
-    return back.left(expected.size()) == expected;
-}
 
 }  // namespace
 
@@ -194,32 +183,22 @@ bool Cq4LcdMu::Save2Logger(const QString &path)
     QString error;
     if (!DeviceFile::WriteAt(path, 0, header, &error))
         return Fail(error);
-    if (!ReadsBackAs(path, header))
+    if (!ReadBack::Matches(path, header))
         return Fail(tr("The header written to %1 does not read back.").arg(path));
     return true;
 }
 
 bool Cq4LcdMu::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
 {
-    QFile source(pdfPath);
-    if (!source.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open %1.").arg(pdfPath));
-    const QByteArray bytes = source.readAll();
-    source.close();
-    const QString target = Cq4Lcd::PdfPathOf(memoryPath);
-    if (target.isEmpty())
-        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
     QString error;
-    if (!DeviceFile::WriteAt(target, 0, bytes, &error))
+    if (!LoggerPdf::Write(pdfPath, LoggerPdf::PathOf(memoryPath), memoryPath, &error))
         return Fail(error);
-    if (!ReadsBackAs(target, bytes))
-        return Fail(tr("The PDF written to %1 does not read back.").arg(target));
     return true;
 }
 
 bool Cq4LcdMu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destination)
 {
-    const QString source = Cq4Lcd::PdfPathOf(memoryPath);
+    const QString source = LoggerPdf::PathOf(memoryPath);
     if (source.isEmpty())
         return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
     QString error;
@@ -230,29 +209,7 @@ bool Cq4LcdMu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destin
 
 QDateTime Cq4LcdMu::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
-    QByteArray bytes;
-    const QString pdf = Cq4Lcd::PdfPathOf(memoryPath);
-    if (pdf.isEmpty() || !DeviceFile::ReadAll(pdf, &bytes, nullptr, kLargestLoggerPdf))
-        return QDateTime();
-    const QString text = QString::fromUtf8(bytes);
-    const int label = text.indexOf(QLatin1String("File Created at:"));
-    if (label < 0)
-        return QDateTime();
-    const int colon = text.indexOf(QLatin1String(": "), label);
-    if (colon < 0)
-        return QDateTime();
-    const int end = text.indexOf(QLatin1Char(')'), colon + 2);
-    if (end < 0)
-        return QDateTime();
-    QString stamp = text.mid(colon + 2, end - colon - 2);
-    const int slash = stamp.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QDateTime();
-    stamp.insert(slash + 1, QLatin1String("20"));
-    const QDateTime parsed = QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    if (!parsed.isValid())
-        return QDateTime();
-    return LoggerClock::LocalDateTime(parsed.date(), parsed.time());
+    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath));
 }
 
 void Cq4LcdMu::Copy_Vexlo2vexloMem()
@@ -280,16 +237,7 @@ bool Cq4LcdMu::Compare_Vexlo2VexloMem()
 
 bool Cq4LcdMu::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
 {
-    QFile source(pdfPath);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray original = source.readAll();
-    // The logger's PDF area may hold the tail of an older, longer PDF.
-    QByteArray onVolume;
-    const QString pdf = Cq4Lcd::PdfPathOf(memoryPath);
-    if (pdf.isEmpty() || !DeviceFile::ReadAll(pdf, &onVolume, nullptr, original.size()))
-        return false;
-    return onVolume == original;
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdfPath);
 }
 
 bool Cq4LcdMu::CheckLoggerRTC()
@@ -299,12 +247,7 @@ bool Cq4LcdMu::CheckLoggerRTC()
     ReadLoggerCMD(m_memoryPath);
     if (!m_cmdClock.isValid())
         return Fail(tr("The logger's clock could not be read."));
-    const QTimeZone zone(Settings()->timeZone.toLatin1());
-    const QDateTime reference = ConfiguredZoneNow();
-    QDateTime logger = m_cmdClock;
-    if (zone.isValid() && !(logger.timeSpec() == Qt::TimeZone && logger.timeZone() == zone))
-        logger = QDateTime(logger.date(), logger.time(), zone);
-    if (std::llabs(logger.secsTo(reference)) >= 3)
+    if (!ConfiguredZone::ClockMatches(m_cmdClock, Settings()->timeZone))
         return Fail(tr("The logger's clock is off by more than 2 seconds."));
     return true;
 }

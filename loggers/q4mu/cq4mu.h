@@ -251,7 +251,6 @@ protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Mu = this; }
 
 private:
-    void SetUpdatingControls(bool on);
     // Takes the header's count and clocks as those of the whole recording.
     void RememberWholeRecording();
     // Record words of the whole recording present in the image (never the trailer).

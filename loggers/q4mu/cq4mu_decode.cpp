@@ -2,10 +2,10 @@
 // statistics, the alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4mu/cq4mu.h"
 
-#include "app/apphelpers.h"
 #include "app/cf0.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/headertext.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -107,18 +107,9 @@ void Cq4Mu::CopyQ4Mu2Log(loggerStruct *logger)
     logger->serialNumber = Text(serialNumber, serialNumberLength);
     logger->description = Text(description, descriptionLength);
 
-    logger->password.clear();
-    const quint8 first = U8(password);
-    if (first != 0 && first != 0xFF) {
-        QByteArray scrambled = Vexlo.mid(password, passwordLength);
-        const int end = scrambled.indexOf('\0');
-        if (end >= 0)
-            scrambled.truncate(end);
-        // Without the application object (a tool, a test) the same decoding: a
-        // protected logger must never read as unprotected.
-        CMainApp *app = App();
-        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
-    }
+    // Without the application object (a tool, a test) the same decoding: a
+    // protected logger must never read as unprotected.
+    logger->password = HeaderText::Password(Vexlo, password, passwordLength, App());
 
     const bool ht = IsHtModel(logger->modelName);
     const bool ambient = ht && (U16(Ch(1, sensorBits)) & 0x04);

@@ -2,6 +2,7 @@
 #include "loggers/utote/cutote.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
@@ -26,10 +27,10 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_actionProgramLogger->setEnabled(true);
 
     const int high = celsius ? 80 : 176;
-    QSlider *sliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-                           ui->m_horizontalSlider_IT_LL};
-    QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-                                 ui->m_spinBoxConfAlarm_IT_LL};
+    const AlarmWidgets::Set internal = AlarmWidgets::IntTemp(ui);
+    const AlarmWidgets::Set external = AlarmWidgets::ExtTemp(ui);
+    QSlider *const *sliders = internal.slider;
+    QDoubleSpinBox *const *limits = internal.limit;
     for (int k = 0; k < 4; ++k) {
         sliders[k]->setRange(-40, high);
         limits[k]->setRange(-40, high);
@@ -59,17 +60,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfFirmwareVersion->setText(firmware);
     logger->reportSerialNumber = model;
 
-    QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-                             ui->m_checkBoxConfAlarm_IT_LL};
-    QDateTimeEdit *editors[2][2][4] = {
-        {{ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-          ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
-         {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-          ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}},
-        {{ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
-          ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL},
-         {ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
-          ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL}}};
+    QCheckBox *const *enables = internal.enable;
+    QDateTimeEdit *const *editors[2][2] = {{internal.delay, internal.total}, {external.delay, external.total}};
     const int blocks[2] = {intTemp, extTemp};
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));

@@ -1,0 +1,23 @@
+// The command file "CMD.TXT" beside a logger's memory file: its path, the write of
+// one command over its start and the bounded read of the logger's answer.
+#pragma once
+
+#include <QString>
+
+namespace CommandFile {
+
+// "CMD.TXT" in the folder of path; a bare name resolves against the folder of
+// memoryPath, never against the working folder. Empty when neither has a folder.
+QString PathBeside(const QString &path, const QString &memoryPath);
+
+// Writes text (Latin-1) over the start of target: the logger reads its command
+// from byte 0. With throughScratch the bytes pass through a scratch file first, as
+// the header writes do. False with *error on failure.
+bool Write(const QString &target, const QString &text, bool throughScratch, QString *error);
+
+// The logger's answer, as UTF-8 text. The answer is one short line: a damaged file
+// of any size must not stall the window, so at most 4096 bytes are read. Empty
+// when the file cannot be read.
+QString ReadAnswer(const QString &cmdPath);
+
+}  // namespace CommandFile
