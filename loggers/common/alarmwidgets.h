@@ -18,52 +18,41 @@ struct Set {
     QDateTimeEdit *total[4];
 };
 
+// The form names each page's widgets by a page code in the alarm editors (IT,
+// ET, IH) and a page word in the duration editors (IntTemp, ExtTemp, Hum).
+#define VEXLO_ALARM_SET(ui, code, word)                                                                         \
+    Set{{ui->m_checkBoxConfAlarm_##code##_HH, ui->m_checkBoxConfAlarm_##code##_H,                              \
+         ui->m_checkBoxConfAlarm_##code##_L, ui->m_checkBoxConfAlarm_##code##_LL},                             \
+        {ui->m_spinBoxConfAlarm_##code##_HH, ui->m_spinBoxConfAlarm_##code##_H,                                \
+         ui->m_spinBoxConfAlarm_##code##_L, ui->m_spinBoxConfAlarm_##code##_LL},                               \
+        {ui->m_horizontalSlider_##code##_HH, ui->m_horizontalSlider_##code##_H,                                \
+         ui->m_horizontalSlider_##code##_L, ui->m_horizontalSlider_##code##_LL},                               \
+        {ui->m_timeEditConfAlarmDelay##word##HH, ui->m_timeEditConfAlarmDelay##word##H,                        \
+         ui->m_timeEditConfAlarmDelay##word##L, ui->m_timeEditConfAlarmDelay##word##LL},                       \
+        {ui->m_timeEditConfAlarmTotal##word##HH, ui->m_timeEditConfAlarmTotal##word##H,                        \
+         ui->m_timeEditConfAlarmTotal##word##L, ui->m_timeEditConfAlarmTotal##word##LL}}
+
 // Internal temperature page.
 template <class Form>
 Set IntTemp(Form *ui)
 {
-    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-             ui->m_checkBoxConfAlarm_IT_LL},
-            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-             ui->m_spinBoxConfAlarm_IT_LL},
-            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-             ui->m_horizontalSlider_IT_LL},
-            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
-            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
+    return VEXLO_ALARM_SET(ui, IT, IntTemp);
 }
 
 // External temperature page (the ambient sensor of two-sensor models).
 template <class Form>
 Set ExtTemp(Form *ui)
 {
-    return {{ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H, ui->m_checkBoxConfAlarm_ET_L,
-             ui->m_checkBoxConfAlarm_ET_LL},
-            {ui->m_spinBoxConfAlarm_ET_HH, ui->m_spinBoxConfAlarm_ET_H, ui->m_spinBoxConfAlarm_ET_L,
-             ui->m_spinBoxConfAlarm_ET_LL},
-            {ui->m_horizontalSlider_ET_HH, ui->m_horizontalSlider_ET_H, ui->m_horizontalSlider_ET_L,
-             ui->m_horizontalSlider_ET_LL},
-            {ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
-             ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL},
-            {ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
-             ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL}};
+    return VEXLO_ALARM_SET(ui, ET, ExtTemp);
 }
 
 // Humidity page.
 template <class Form>
 Set Hum(Form *ui)
 {
-    return {{ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H, ui->m_checkBoxConfAlarm_IH_L,
-             ui->m_checkBoxConfAlarm_IH_LL},
-            {ui->m_spinBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_H, ui->m_spinBoxConfAlarm_IH_L,
-             ui->m_spinBoxConfAlarm_IH_LL},
-            {ui->m_horizontalSlider_IH_HH, ui->m_horizontalSlider_IH_H, ui->m_horizontalSlider_IH_L,
-             ui->m_horizontalSlider_IH_LL},
-            {ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH, ui->m_timeEditConfAlarmDelayHumL,
-             ui->m_timeEditConfAlarmDelayHumLL},
-            {ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH, ui->m_timeEditConfAlarmTotalHumL,
-             ui->m_timeEditConfAlarmTotalHumLL}};
+    return VEXLO_ALARM_SET(ui, IH, Hum);
 }
+
+#undef VEXLO_ALARM_SET
 
 }  // namespace AlarmWidgets

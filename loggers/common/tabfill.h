@@ -56,4 +56,18 @@ struct StoredRange {
 void ShowReassessmentRange(const RangeWidgets &widgets, const StoredRange &range, const loggerStruct &logger,
                            CMainWindowLink *window);
 
+// The reassessment controls and the password widgets of the main window's form.
+template <class Form>
+RangeWidgets ReassessmentWidgets(Form *ui)
+{
+    return {ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop, ui->m_dateTimeEditReassessmentStart,
+            ui->m_dateTimeEditReassessmentStop};
+}
+template <class Form>
+PasswordWidgets PasswordWidgetsOf(Form *ui)
+{
+    return {ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
+            ui->m_lineEditConfPassword};
+}
+
 }  // namespace TabFill

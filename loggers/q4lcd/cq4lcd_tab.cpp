@@ -182,23 +182,15 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const CMainApp *app = App();
     if (app && !app->m_loggers.isEmpty())
-        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
-                                ui->m_lineEditConfPassword},
-                               logger->password);
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     const bool serviceHeader = S16(minValue) == LoggerCalibration::ServiceValue;
     ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
     ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
 
-    TabFill::StoredRange range;
-    range.stored = U32(reassessmentFlags) & flagReassessmentEnable;
-    range.first = U16(reassessmentStart);
-    range.last = U16(reassessmentEnd);
-    range.records = used;
-    range.base = logger->startTime;
-    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
-                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
-                                   range, *logger, Window());
+    const bool stored = U32(reassessmentFlags) & flagReassessmentEnable;
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), used, logger->startTime};
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
     if ((quint16(U8(fwMajor)) << 8 | U8(fwMinor)) >= kLcdMenuFirmware)

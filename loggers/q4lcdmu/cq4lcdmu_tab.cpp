@@ -265,9 +265,7 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const CMainApp *app = App();
     if (app && !app->m_loggers.isEmpty())
-        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
-                                ui->m_lineEditConfPassword},
-                               logger->password);
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     const bool serviceHeader = S16(intTemp + minValue) == LoggerCalibration::ServiceValue;
     ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
@@ -283,15 +281,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const bool stored = mode & flagReassessmentEnable;
     qDebug().noquote() << QString::asprintf("====> Vexlo.status2.bits.flagReassessmentEnable=%d Vexlo.reassessmentStart=%d",
                                             stored ? 1 : 0, U16(reassessmentStart));
-    TabFill::StoredRange range;
-    range.stored = stored;
-    range.first = U16(reassessmentStart);
-    range.last = U16(reassessmentEnd);
-    range.records = used;
-    range.base = logger->startTime;
-    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
-                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
-                                   range, *logger, Window());
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), used, logger->startTime};
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
 }
 

@@ -252,9 +252,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // 29: the password lock never enables what the battery or trip rule disabled.
     const CMainApp *app = App();
     if (app && !app->m_loggers.isEmpty())
-        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
-                                ui->m_lineEditConfPassword},
-                               logger->password, programmable);
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password, programmable);
 
     // 30: calibration service header.
     const bool serviceHeader = S16(Ch(0, minValue)) == LoggerCalibration::ServiceValue;
@@ -262,15 +260,9 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
 
     // 31-33: stored reassessment.
-    TabFill::StoredRange range;
-    range.stored = U32(reassessmentFlags) & 1u;
-    range.first = U16(reassessmentStart);
-    range.last = U16(reassessmentStop);
-    range.records = used;
-    range.base = logger->startTime;
-    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
-                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
-                                   range, *logger, Window());
+    const bool stored = U32(reassessmentFlags) & 1u;
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentStop), used, logger->startTime};
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     // 34: text on the graph.
     ui->m_lineEditAddEditText2Graph->setText(m_graphText);

@@ -121,9 +121,7 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const CMainApp *app = App();
     if (app && !app->m_loggers.isEmpty())
-        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
-                                ui->m_lineEditConfPassword},
-                               logger->password);
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     TabFill::StoredRange range;
     range.stored = U32(status2) & flagReassessmentEnable;
@@ -133,9 +131,7 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // The range counts from the start of the whole recording, also while it
     // narrows the block.
     range.base = m_rangeApplied ? m_fileStartTime : logger->startTime;
-    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
-                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
-                                   range, *logger, Window());
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
 }
