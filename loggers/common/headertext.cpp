@@ -40,6 +40,14 @@ QString HeaderText::Password(const QByteArray &image, int offset, int fieldLengt
     return app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
 }
 
+QString HeaderText::FirmwareText(quint8 major, quint8 minor, quint8 revision)
+{
+    QString text = QString::asprintf("%d.%02d", major, minor);
+    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
+        text += QLatin1Char(char(revision));
+    return text;
+}
+
 QString HeaderText::StopDelayText(qint64 seconds, int language)
 {
     const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));

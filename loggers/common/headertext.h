@@ -21,6 +21,10 @@ QString Read(const QByteArray &image, int offset, int fieldLength);
 // when the field's first byte is 0 or 0xFF.
 QString Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app);
 
+// The firmware version as the tab shows it: "major.minor" with two minor digits,
+// then the revision letter when the revision byte holds a printable one.
+QString FirmwareText(quint8 major, quint8 minor, quint8 revision);
+
 // The stop-delay editor's text of a duration: three day digits, "d", hours,
 // minutes and seconds ("003d 04h05m06s"), with the unit letters d, h, m and s
 // whatever the interface language (language 2, German, translates them).

@@ -4,6 +4,7 @@
 #include "app/cmainapp.h"
 #include "app/mainwindowlink.h"
 #include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
@@ -88,11 +89,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
     ui->m_lineEditConfDeviceDescription->setText(Text(strDeviceDescription, strDeviceDescriptionLength));
-    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
-    const quint8 revision = U8(fwRevision);
-    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
-        firmware += QLatin1Char(char(revision));
-    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        HeaderText::FirmwareText(U8(fwMajor), U8(fwMinor), U8(fwRevision)));
     logger->reportSerialNumber = serial;
     logger->modelName = model;
 

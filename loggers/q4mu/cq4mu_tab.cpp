@@ -141,11 +141,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
     ui->m_lineEditConfDeviceDescription->setText(Text(description, descriptionLength));
-    QString firmware = QString::asprintf("%d.%02d", U8(firmwareMajor), U8(firmwareMinor));
-    const quint8 revision = U8(firmwareRevision);
-    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
-        firmware += QLatin1Char(char(revision));
-    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        HeaderText::FirmwareText(U8(firmwareMajor), U8(firmwareMinor), U8(firmwareRevision)));
     logger->reportSerialNumber = serial;
     logger->modelName = model;
 

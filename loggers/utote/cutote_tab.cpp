@@ -53,11 +53,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(Text(strSerial, strSerialLength));
     ui->m_lineEditConfDeviceDescription->setText(Text(strDescription, strDescriptionLength));
-    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
-    const quint8 revision = U8(fwRevision);
-    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
-        firmware += QLatin1Char(char(revision));
-    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        HeaderText::FirmwareText(U8(fwMajor), U8(fwMinor), U8(fwRevision)));
     logger->reportSerialNumber = model;
 
     QCheckBox *const *enables = internal.enable;
