@@ -57,6 +57,54 @@ QList<loggerTreeChannel> Cq4LcdMu::TreeChannels() const
     return rows;
 }
 
+QString Cq4LcdMu::DescriptionText() const
+{
+    return Text(strDeviceDescription, strDeviceDescriptionLength);
+}
+
+quint32 Cq4LcdMu::SensorStatus() const
+{
+    return U32(status);
+}
+
+bool Cq4LcdMu::SecondChannelRange(int kind, int *low, int *high) const
+{
+    if (kind == KindHumidity) {
+        *low = S16(intHum + rangeLow);
+        *high = S16(intHum + rangeHigh);
+        return true;
+    }
+    if (kind == KindLight) {
+        *low = S16(lightRangeLow);
+        *high = S16(lightRangeHigh);
+        return true;
+    }
+    return false;
+}
+
+quint16 Cq4LcdMu::SecondChannelAlarmWord() const
+{
+    return U16(intHum + alarmFlags);
+}
+
+bool Cq4LcdMu::ReassessmentRange(int *start, int *stop) const
+{
+    if (!(U32(status2) & flagReassessmentEnable))
+        return false;
+    *start = U16(reassessmentStart);
+    *stop = U16(reassessmentEnd);
+    return true;
+}
+
+QList<graphAnnotation> Cq4LcdMu::Annotations() const
+{
+    QList<graphAnnotation> annotations;
+    const qsizetype count = qMin(qMin(m_annotationTexts.size(), m_annotationKeys.size()), m_annotationValues.size());
+    for (qsizetype i = 0; i < count; ++i)
+        annotations.append({m_annotationTexts.at(i), m_annotationKeys.at(i), m_annotationValues.at(i)});
+    return annotations;
+}
+
 quint16 Cq4LcdMu::TreeAlarmWord() const
 {
     return U16(intHum + alarmFlags) | U16(intTemp + alarmFlags);

@@ -39,6 +39,43 @@ QList<loggerTreeChannel> Cq4Mu::TreeChannels() const
     return rows;
 }
 
+QString Cq4Mu::DescriptionText() const
+{
+    return Text(description, descriptionLength);
+}
+
+quint32 Cq4Mu::SensorStatus() const
+{
+    return U32(status);
+}
+
+bool Cq4Mu::AmbientSensor() const
+{
+    // Bit 2 of the second channel's sensor bits: the ambient sensor of an HT model.
+    return U16(Ch(1, q4MuChannel::sensorBits)) & 0x04;
+}
+
+bool Cq4Mu::SecondChannelRange(int, int *low, int *high) const
+{
+    *low = S16(Ch(1, q4MuChannel::rangeLow));
+    *high = S16(Ch(1, q4MuChannel::rangeHigh));
+    return true;
+}
+
+quint16 Cq4Mu::SecondChannelAlarmWord() const
+{
+    return U16(Ch(1, q4MuChannel::alarmFlags));
+}
+
+bool Cq4Mu::ReassessmentRange(int *start, int *stop) const
+{
+    if (!(U8(reassessmentFlags) & 1u))
+        return false;
+    *start = U16(reassessmentStart);
+    *stop = U16(reassessmentStop);
+    return true;
+}
+
 quint16 Cq4Mu::TreeAlarmWord() const
 {
     // The logger's row lights every level reached on either channel.

@@ -134,6 +134,13 @@ public:
     quint16 TreeAlarmWord() const override;
     QString LiveTemperatureText() const override { return m_liveTempText; }
     QString LiveHumidityText() const override { return m_liveHumText; }
+    QString DescriptionText() const override;
+    QString GraphText() const override { return m_graphText; }
+    quint32 SensorStatus() const override;
+    bool AmbientSensor() const override;
+    bool SecondChannelRange(int kind, int *low, int *high) const override;
+    quint16 SecondChannelAlarmWord() const override;
+    bool ReassessmentRange(int *start, int *stop) const override;
 
     // --- clock records and duration editors ---
     static QDateTime Rtcc2DateTimeControl(q4MuRtccTimeDate record);

@@ -32,6 +32,25 @@ QList<loggerTreeChannel> CuTote::TreeChannels() const
             external};
 }
 
+QString CuTote::DescriptionText() const
+{
+    return Text(uToteBlock::strDescription, uToteBlock::strDescriptionLength);
+}
+
+quint32 CuTote::SensorStatus() const
+{
+    return U32(uToteBlock::status);
+}
+
+bool CuTote::ReassessmentRange(int *start, int *stop) const
+{
+    if (!(U32(uToteBlock::status2) & uToteBlock::flagReassessmentEnable))
+        return false;
+    *start = U16(uToteBlock::reassessmentStart);
+    *stop = U16(uToteBlock::reassessmentEnd);
+    return true;
+}
+
 quint8 CuTote::U8(int offset) const
 {
     return HeaderFields::U8(Vexlo, offset);

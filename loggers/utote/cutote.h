@@ -108,6 +108,10 @@ public:
     QString SerialNumber() const override;
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
+    QString DescriptionText() const override;
+    QString GraphText() const override { return m_noteText; }
+    quint32 SensorStatus() const override;
+    bool ReassessmentRange(int *start, int *stop) const override;
 
     // --- block access (little-endian numbers, texts bounded by their field) ---
     quint8 U8(int offset) const;
