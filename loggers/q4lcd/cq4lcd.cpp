@@ -133,9 +133,8 @@ quint32 Cq4Lcd::SensorStatus() const
 
 bool Cq4Lcd::ReassessmentRange(int *start, int *stop) const
 {
-    if (!(U32(q4LcdHeader::reassessmentFlags) & q4LcdHeader::flagReassessmentEnable))
-        return false;
-    *start = U16(q4LcdHeader::reassessmentStart);
-    *stop = U16(q4LcdHeader::reassessmentEnd);
-    return true;
+    using namespace q4LcdHeader;
+    const quint32 enable = flagReassessmentEnable;
+    return HeaderFields::StoredRange(Vexlo, reassessmentFlags, enable, reassessmentStart, reassessmentEnd,
+                                     start, stop);
 }

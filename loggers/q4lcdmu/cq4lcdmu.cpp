@@ -89,11 +89,8 @@ quint16 Cq4LcdMu::SecondChannelAlarmWord() const
 
 bool Cq4LcdMu::ReassessmentRange(int *start, int *stop) const
 {
-    if (!(U32(status2) & flagReassessmentEnable))
-        return false;
-    *start = U16(reassessmentStart);
-    *stop = U16(reassessmentEnd);
-    return true;
+    return HeaderFields::StoredRange(Vexlo, status2, flagReassessmentEnable, reassessmentStart, reassessmentEnd,
+                                     start, stop);
 }
 
 QList<graphAnnotation> Cq4LcdMu::Annotations() const

@@ -69,11 +69,8 @@ quint16 Cq4Mu::SecondChannelAlarmWord() const
 
 bool Cq4Mu::ReassessmentRange(int *start, int *stop) const
 {
-    if (!(U8(reassessmentFlags) & 1u))
-        return false;
-    *start = U16(reassessmentStart);
-    *stop = U16(reassessmentStop);
-    return true;
+    return HeaderFields::StoredRange(Vexlo, reassessmentFlags, 1u, reassessmentStart, reassessmentStop,
+                                     start, stop);
 }
 
 quint16 Cq4Mu::TreeAlarmWord() const

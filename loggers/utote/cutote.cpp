@@ -32,23 +32,12 @@ QList<loggerTreeChannel> CuTote::TreeChannels() const
             external};
 }
 
-QString CuTote::DescriptionText() const
-{
-    return Text(uToteBlock::strDescription, uToteBlock::strDescriptionLength);
-}
-
-quint32 CuTote::SensorStatus() const
-{
-    return U32(uToteBlock::status);
-}
-
 bool CuTote::ReassessmentRange(int *start, int *stop) const
 {
-    if (!(U32(uToteBlock::status2) & uToteBlock::flagReassessmentEnable))
-        return false;
-    *start = U16(uToteBlock::reassessmentStart);
-    *stop = U16(uToteBlock::reassessmentEnd);
-    return true;
+    using namespace uToteBlock;
+    const quint32 enable = flagReassessmentEnable;
+    return HeaderFields::StoredRange(Vexlo, status2, enable, reassessmentStart, reassessmentEnd,
+                                     start, stop);
 }
 
 quint8 CuTote::U8(int offset) const

@@ -108,9 +108,12 @@ public:
     QString SerialNumber() const override;
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
-    QString DescriptionText() const override;
+    QString DescriptionText() const override
+    {
+        return Text(uToteBlock::strDescription, uToteBlock::strDescriptionLength);
+    }
     QString GraphText() const override { return m_noteText; }
-    quint32 SensorStatus() const override;
+    quint32 SensorStatus() const override { return U32(uToteBlock::status); }
     bool ReassessmentRange(int *start, int *stop) const override;
 
     // --- block access (little-endian numbers, texts bounded by their field) ---

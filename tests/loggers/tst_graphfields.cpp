@@ -10,6 +10,26 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
+namespace {
+
+// The driver that reads back the data file the given driver saves.
+template <class Driver>
+std::unique_ptr<Driver> SavedAndLoaded(Driver *writer)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.vxl"));
+    if (!writer->SaveLoggerFile(path))
+        return nullptr;
+    auto reader = std::make_unique<Driver>(nullptr);
+    if (!reader->LoadLoggerFile(path, false))
+        return nullptr;
+    return reader;
+}
+
+}  // namespace
+
 class TestGraphFields : public QObject
 {
     Q_OBJECT
@@ -82,41 +102,34 @@ private slots:
         Cq4Mu writer(nullptr);
         Q4MuImage::Load(&writer, Q4MuImage::Header(Q4MuImage::T14({2000, 2100})));
         writer.m_graphText = QStringLiteral("Batch 12");
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("run.vxl"));
-        QVERIFY(writer.SaveLoggerFile(path));
-        Cq4Mu reader(nullptr);
-        QVERIFY(reader.LoadLoggerFile(path, false));
-        QCOMPARE(reader.GraphText(), QStringLiteral("Batch 12"));
+        const std::unique_ptr<Cq4Mu> reader = SavedAndLoaded(&writer);
+        QVERIFY(reader);
+        QCOMPARE(reader->GraphText(), QStringLiteral("Batch 12"));
     }
 
+    // The range by the second series' kind; none for a kind the family has no
+    // range of.
     void q4LcdMuSecondChannel_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("known");
-        QTest::addColumn<int>("low");
-        QTest::addColumn<int>("high");
-        QTest::newRow("humidity (518, 520)") << 5 << true << 10 << 90;
-        QTest::newRow("light (598, 600)") << 6 << true << 0 << 2000;
-        QTest::newRow("other kind") << 1 << false << 0 << 0;
+        QTest::addColumn<QList<int>>("range");
+        QTest::newRow("humidity (518, 520)") << 5 << QList<int>{10, 90};
+        QTest::newRow("light (598, 600)") << 6 << QList<int>{0, 2000};
+        QTest::newRow("other kind") << 1 << QList<int>{};
     }
     void q4LcdMuSecondChannel()
     {
         QFETCH(int, kind);
-        QFETCH(bool, known);
-        QFETCH(int, low);
-        QFETCH(int, high);
+        QFETCH(QList<int>, range);
         Bytes image = Q4LcdMuImage::HumidityHeader({2000, 4500});
         image.I16LE(518, 10).I16LE(520, 90).I16LE(598, 0).I16LE(600, 2000).U16LE(562, 0x0282);
         Cq4LcdMu driver(nullptr);
         Q4LcdMuImage::Load(&driver, image);
         int gotLow = 0;
         int gotHigh = 0;
-        QCOMPARE(driver.SecondChannelRange(kind, &gotLow, &gotHigh), known);
-        if (known) {
-            QCOMPARE(gotLow, low);
-            QCOMPARE(gotHigh, high);
-        }
+        QCOMPARE(driver.SecondChannelRange(kind, &gotLow, &gotHigh), !range.isEmpty());
+        if (!range.isEmpty())
+            QCOMPARE((QList<int>{gotLow, gotHigh}), range);
         QCOMPARE(driver.SecondChannelAlarmWord(), quint16(0x0282));
         QCOMPARE(driver.SensorStatus(), 0x24000040u);
         QCOMPARE(driver.DescriptionText(), QStringLiteral("Cold room 3"));
@@ -167,13 +180,10 @@ private slots:
         writer.m_annotationTexts = {QStringLiteral("door open"), QStringLiteral("loaded")};
         writer.m_annotationKeys = {1741525200.0, 1741525260.0};
         writer.m_annotationValues = {21.5, 19.0};
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("truck.vxl"));
-        QVERIFY(writer.SaveLoggerFile(path));
-        Cq4LcdMu reader(nullptr);
-        QVERIFY(reader.LoadLoggerFile(path, false));
-        QCOMPARE(reader.GraphText(), QStringLiteral("Truck 4"));
-        const QList<graphAnnotation> annotations = reader.Annotations();
+        const std::unique_ptr<Cq4LcdMu> reader = SavedAndLoaded(&writer);
+        QVERIFY(reader);
+        QCOMPARE(reader->GraphText(), QStringLiteral("Truck 4"));
+        const QList<graphAnnotation> annotations = reader->Annotations();
         QCOMPARE(annotations.size(), 2);
         QCOMPARE(annotations.at(1).text, QStringLiteral("loaded"));
         QCOMPARE(annotations.at(1).x, 1741525260.0);
