@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <cstdlib>
@@ -25,4 +26,13 @@ bool ConfiguredZone::ClockMatches(const QDateTime &loggerClock, const QString &z
     if (zone.isValid() && !(logger.timeSpec() == Qt::TimeZone && logger.timeZone() == zone))
         logger = QDateTime(logger.date(), logger.time(), zone);
     return std::llabs(logger.secsTo(reference)) < 3;
+}
+
+QString ConfiguredZone::ClockProblem(const QDateTime &loggerClock, const QString &zoneName)
+{
+    if (!loggerClock.isValid())
+        return QCoreApplication::translate("ConfiguredZone", "The logger's clock could not be read.");
+    if (!ClockMatches(loggerClock, zoneName))
+        return QCoreApplication::translate("ConfiguredZone", "The logger's clock is off by more than 2 seconds.");
+    return QString();
 }

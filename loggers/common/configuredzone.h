@@ -15,4 +15,8 @@ QDateTime Now(const QString &zoneName);
 // than 3 seconds from Now(zoneName). An invalid clock never matches.
 bool ClockMatches(const QDateTime &loggerClock, const QString &zoneName);
 
+// The check after setting a logger's clock: empty when the clock just read matches
+// the configured zone, else the reason (unreadable, or off by more than 2 s).
+QString ClockProblem(const QDateTime &loggerClock, const QString &zoneName);
+
 }  // namespace ConfiguredZone

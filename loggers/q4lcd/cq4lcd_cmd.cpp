@@ -94,9 +94,6 @@ bool Cq4Lcd::CheckLoggerRTC()
     // Only a clock read now counts; an older readout would check nothing.
     m_cmdClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    if (!m_cmdClock.isValid())
-        return Fail(tr("The logger's clock could not be read."));
-    if (!ConfiguredZone::ClockMatches(m_cmdClock, Settings()->timeZone))
-        return Fail(tr("The logger's clock is off by more than 2 seconds."));
-    return true;
+    const QString problem = ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
+    return problem.isEmpty() || Fail(problem);
 }

@@ -2,17 +2,14 @@
 // their read-back checks, and the logger PDF's creation time.
 #include "loggers/q4lcd/cq4lcd.h"
 
+#include "loggers/common/headerwrite.h"
 #include "loggers/common/loggerpdf.h"
-#include "loggers/common/readback.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -93,28 +90,9 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
 
 bool Cq4Lcd::Save2Logger(const QString &path)
 {
-    // The header goes over the logger's own memory file; a missing one means the
-    // logger is gone (a mount folder left behind), and a new file there would
-    // read back as a successful configuration.
-    if (!QFileInfo(path).isFile())
-        return Fail(tr("The memory file %1 is no longer on the logger.").arg(path));
-    // The header goes through a scratch image of the logger's memory size first.
-    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.vxl"));
-    if (!scratch.open())
-        return Fail(tr("Cannot create the scratch file."));
-    QByteArray memory = Vexlo.left(q4LcdHeader::Size);
-    memory.append(QByteArray(65520 - q4LcdHeader::Size, char(0xFF)));
-    if (scratch.write(memory) != memory.size() || !scratch.flush() || !scratch.seek(0))
-        return Fail(tr("Cannot write the scratch file."));
-    const QByteArray header = scratch.read(q4LcdHeader::Size);
-    scratch.close();
-    if (header.size() != q4LcdHeader::Size)
-        return Fail(tr("Cannot read the scratch file back."));
     QString error;
-    if (!DeviceFile::WriteAt(path, 0, header, &error))
+    if (!HeaderWrite::ThroughScratch(path, Vexlo.left(q4LcdHeader::Size), q4LcdHeader::Size, &error))
         return Fail(error);
-    if (!ReadBack::Matches(path, header))
-        return Fail(tr("The header written to %1 does not read back.").arg(path));
     return true;
 }
 

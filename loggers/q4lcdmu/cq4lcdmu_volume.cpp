@@ -4,16 +4,13 @@
 
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/loggerpdf.h"
-#include "loggers/common/readback.h"
+#include "loggers/common/headerwrite.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 using namespace q4LcdMuHeader;
 
@@ -164,27 +161,9 @@ int Cq4LcdMu::WriteLength() const
 
 bool Cq4LcdMu::Save2Logger(const QString &path)
 {
-    // A missing memory file means the logger is gone (a mount folder left
-    // behind); a new file there would read back as a successful configuration.
-    if (!QFileInfo(path).isFile())
-        return Fail(tr("The memory file %1 is no longer on the logger.").arg(path));
-    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.vxl"));
-    if (!scratch.open())
-        return Fail(tr("Cannot create the scratch file."));
-    QByteArray memory = Vexlo.left(Size);
-    memory.append(QByteArray(65520 - Size, char(0xFF)));
-    if (scratch.write(memory) != memory.size() || !scratch.flush() || !scratch.seek(0))
-        return Fail(tr("Cannot write the scratch file."));
-    const int length = WriteLength();
-    const QByteArray header = scratch.read(length);
-    scratch.close();
-    if (header.size() != length)
-        return Fail(tr("Cannot read the scratch file back."));
     QString error;
-    if (!DeviceFile::WriteAt(path, 0, header, &error))
+    if (!HeaderWrite::ThroughScratch(path, Vexlo.left(Size), WriteLength(), &error))
         return Fail(error);
-    if (!ReadBack::Matches(path, header))
-        return Fail(tr("The header written to %1 does not read back.").arg(path));
     return true;
 }
 
@@ -245,11 +224,8 @@ bool Cq4LcdMu::CheckLoggerRTC()
     // Only a clock read now counts.
     m_cmdClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    if (!m_cmdClock.isValid())
-        return Fail(tr("The logger's clock could not be read."));
-    if (!ConfiguredZone::ClockMatches(m_cmdClock, Settings()->timeZone))
-        return Fail(tr("The logger's clock is off by more than 2 seconds."));
-    return true;
+    const QString problem = ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
+    return problem.isEmpty() || Fail(problem);
 }
 
 void Cq4LcdMu::Save_Vexlo()

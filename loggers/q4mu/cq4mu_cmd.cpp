@@ -126,11 +126,8 @@ bool Cq4Mu::CheckLoggerRTC()
     // Only a clock read now counts; an older readout would check nothing.
     m_loggerClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    if (!m_loggerClock.isValid())
-        return Fail(tr("The logger's clock could not be read."));
-    if (!ConfiguredZone::ClockMatches(m_loggerClock, Settings()->timeZone))
-        return Fail(tr("The logger's clock is off by more than 2 seconds."));
-    return true;
+    const QString problem = ConfiguredZone::ClockProblem(m_loggerClock, Settings()->timeZone);
+    return problem.isEmpty() || Fail(problem);
 }
 
 bool Cq4Mu::ReadLoggerCMD(const QString &path)
