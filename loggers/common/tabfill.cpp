@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <limits>
 
@@ -34,6 +37,34 @@ void TabFill::SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
     const int index = tabs->indexOf(page);
     if (index >= 0)
         tabs->setTabEnabled(index, enabled);
+}
+
+void TabFill::ShowMemoryUse(QProgressBar *bar, QLabel *label, quint16 used, quint16 capacity, NoCapacity rule,
+                            bool blankAfterColon)
+{
+    bar->setMaximum(capacity);
+    bar->setValue(used);
+    if (capacity == 0 && rule == NoCapacity::KeepLabel)
+        return;
+    QString text = QCoreApplication::translate("TabFill", "Memory Used:");
+    if (capacity != 0 || rule == NoCapacity::ZeroCounts) {
+        const unsigned percent = capacity ? unsigned(used) * 100u / capacity : 0u;
+        text += QString::asprintf(blankAfterColon ? " %u%% %u/%u" : "%u%% %u/%u", percent, unsigned(used),
+                                  unsigned(capacity));
+    }
+    label->setText(text);
+}
+
+QString TabFill::BatteryStyle(int voltage, const int (&thresholds)[4])
+{
+    int picture = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (voltage >= thresholds[i]) {
+            picture = 4 - i;
+            break;
+        }
+    }
+    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
 }
 
 void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword, bool programAllowed)

@@ -12,7 +12,9 @@ class CMainWindowLink;
 class QAction;
 class QCheckBox;
 class QDateTimeEdit;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QTabWidget;
 class QWidget;
 
@@ -23,6 +25,20 @@ namespace TabFill {
 int ClampSeconds(qint64 seconds);
 
 void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled);
+
+// The memory bar and its label "Memory Used: 12% 1536/12792". The families differ
+// on a header without capacity and on the blank after the colon.
+enum class NoCapacity {
+    LabelOnly,   // "Memory Used:" alone
+    KeepLabel,   // the label keeps its text
+    ZeroCounts,  // "0% 0/0"
+};
+void ShowMemoryUse(QProgressBar *bar, QLabel *label, quint16 used, quint16 capacity, NoCapacity rule,
+                   bool blankAfterColon = true);
+
+// The battery picture of a voltage in hundredths of a volt: picture 4 from the
+// first threshold on, 3, 2 and 1 from the next ones, else 0.
+QString BatteryStyle(int voltage, const int (&thresholds)[4]);
 
 // The alarm settings, the password button and Configure are open only to the
 // entered password (an empty entry matches a logger without password); the entry

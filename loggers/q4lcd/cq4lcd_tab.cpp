@@ -16,19 +16,8 @@ namespace {
 constexpr quint16 kLcdMenuFirmware = 0x0403;  // first firmware with the LCD menu
 constexpr int kLowBattery = 269;              // hundredths of a volt
 
-QString BatteryStyle(int vBatt)
-{
-    int picture = 0;
-    if (vBatt >= 290)
-        picture = 4;
-    else if (vBatt >= 280)
-        picture = 3;
-    else if (vBatt >= 270)
-        picture = 2;
-    else if (vBatt >= 260)
-        picture = 1;
-    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
-}
+// Battery picture thresholds, hundredths of a volt.
+constexpr int kBatteryPictures[4] = {290, 280, 270, 260};
 
 using TabFill::ClampSeconds;
 using TabFill::SetTabEnabled;
@@ -140,19 +129,14 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
 
     const quint16 used = U16(nbRecord);
-    const quint16 capacity = U16(nbRecordMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    QString memory = tr("Memory Used:");
-    if (capacity != 0)
-        memory += QString::asprintf(" %u%% %u/%u", unsigned(used) * 100u / capacity, unsigned(used), unsigned(capacity));
-    ui->m_labelProgressBar->setText(memory);
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
+                           TabFill::NoCapacity::LabelOnly);
 
     ui->m_dateEditConfCalDate->setDate(QDate(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate)));
     ui->m_dateEditConfCalDue->setDate(QDate(2000 + U8(calDue + 2), U8(calDue + 1), U8(calDue)));
 
     const int battery = U16(vBatt);
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(battery, kBatteryPictures));
     ui->m_labelBatt->show();
 
     const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()

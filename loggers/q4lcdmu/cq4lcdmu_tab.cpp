@@ -52,19 +52,8 @@ ModelRange HeaderRange(const QString &model)
     return {-40, 80};
 }
 
-QString BatteryStyle(int vBatt)
-{
-    int picture = 0;
-    if (vBatt >= 290)
-        picture = 4;
-    else if (vBatt >= 270)
-        picture = 3;
-    else if (vBatt >= 250)
-        picture = 2;
-    else if (vBatt >= 230)
-        picture = 1;
-    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
-}
+// Battery picture thresholds, hundredths of a volt.
+constexpr int kBatteryPictures[4] = {290, 270, 250, 230};
 
 using TabFill::SetTabEnabled;
 
@@ -221,13 +210,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
 
     const quint16 used = U16(nbRecord);
-    const quint16 capacity = U16(nbRecordMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    if (capacity != 0)
-        ui->m_labelProgressBar->setText(tr("Memory Used:")
-                                        + QString::asprintf(" %u%% %u/%u", quint32(used) * 100 / capacity, quint32(used),
-                                                            quint32(capacity)));
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
+                           TabFill::NoCapacity::KeepLabel);
     ui->m_lineEditConfCurrentTrip->setText(QString::number(tripsUsed));
     if (settings.modeDeviceEditEnable != 0)
         ui->m_lineEditConfMaxTrip->setText(QString::number(tripsMax));
@@ -238,7 +222,7 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const int volts = U16(vBatt);
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(volts));
+    ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(volts, kBatteryPictures));
     if (logger->firmwareVersion >= 0x0600) {
         ui->m_pushButtonSensor->show();
         ui->m_pushButtonSensor->setToolTip(GetSensorInfo());

@@ -18,19 +18,8 @@ namespace {
 
 constexpr int kLowBattery = 269;  // hundredths of a volt
 
-QString BatteryStyle(int voltage)
-{
-    int picture = 4;
-    if (voltage < 260)
-        picture = 0;
-    else if (voltage < 270)
-        picture = 1;
-    else if (voltage < 280)
-        picture = 2;
-    else if (voltage < 290)
-        picture = 3;
-    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
-}
+// Battery picture thresholds, hundredths of a volt.
+constexpr int kBatteryPictures[4] = {290, 280, 270, 260};
 
 void SetTabVisible(QTabWidget *tabs, QWidget *page, bool visible)
 {
@@ -212,18 +201,13 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 22: memory.
     const quint16 used = U16(recNb);
-    const quint16 capacity = U16(recNbMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    QString memory = tr("Memory Used:");
-    if (capacity != 0)
-        memory += QString::asprintf(" %u%% %u/%u", unsigned(used) * 100u / capacity, unsigned(used), unsigned(capacity));
-    ui->m_labelProgressBar->setText(memory);
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(recNbMax),
+                           TabFill::NoCapacity::LabelOnly);
 
     // 23-25: battery, sensor button, Configure.
     const int battery = U16(batteryVoltage);
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(battery, kBatteryPictures));
     const bool sensorButton = ht || logger->firmwareVersion >= 0x600;
     ui->m_pushButtonSensor->setVisible(sensorButton);
     if (sensorButton)

@@ -104,12 +104,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
 
     const quint16 used = U16(nbRecord);
-    const quint16 capacity = U16(nbRecordMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    const unsigned percent = capacity ? unsigned(used) * 100u / capacity : 0u;
-    ui->m_labelProgressBar->setText(
-        tr("Memory Used:") + QString::asprintf("%u%% %u/%u", percent, unsigned(used), unsigned(capacity)));
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
+                           TabFill::NoCapacity::ZeroCounts, false);
 
     const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
         || ui->m_checkBoxConfStartTemp->isChecked();
