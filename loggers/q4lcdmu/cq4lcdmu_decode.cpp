@@ -5,6 +5,7 @@
 #include "app/cf0.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/rangecut.h"
 #include "loggers/common/headertext.h"
 #include "platform/clock.h"
 
@@ -719,16 +720,7 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
     logger->recordCount = U16(nbRecord);
     m_rangeApplied = true;
 
-    auto cut = [&](QList<double> &list) {
-        if (skip > 0 && list.size() >= skip)
-            list.remove(0, skip);
-        if (n > 0 && list.size() >= n)
-            list.resize(n);
-    };
-    for (QList<double> &list : logger->dataX)
-        cut(list);
-    for (QList<double> &list : logger->dataY)
-        cut(list);
+    RangeCut::Series(logger, skip, n);
     m_singleSample = false;
     RecalculateMinMax(logger);
     AlarmManager(logger);

@@ -5,6 +5,7 @@
 #include "app/cf0.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/rangecut.h"
 #include "loggers/common/headertext.h"
 #include "platform/clock.h"
 
@@ -421,18 +422,7 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
     logger->startTime = Rtcc2DateTimeControl(Clock(recStartTime));
     logger->recordCount = U16(recNb);
 
-    auto cut = [&](QList<double> &list) {
-        if (m_copiedPoint && list.size() == 2)
-            list.resize(1);
-        if (skip > 0 && list.size() >= skip)
-            list.remove(0, skip);
-        if (samples > 0 && list.size() >= samples)
-            list.resize(samples);
-    };
-    for (QList<double> &list : logger->dataX)
-        cut(list);
-    for (QList<double> &list : logger->dataY)
-        cut(list);
+    RangeCut::Series(logger, skip, samples, m_copiedPoint);
     m_copiedPoint = false;
     RecalculateMinMax(logger);
     AlarmManager(logger);
