@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace {
@@ -26,6 +27,16 @@ QString CommandFile::PathBeside(const QString &path, const QString &memoryPath)
     if (folder.isEmpty())
         folder = FolderOf(memoryPath);
     return folder.isEmpty() ? QString() : folder + kCmdFile;
+}
+
+bool CommandFile::LoggerStillThere(const QString &path, const QString &memoryPath, QString *error)
+{
+    const QString memory = QFileInfo(path).isFile() ? path : memoryPath;
+    if (QFileInfo(memory).isFile() && PathBeside(memory, memoryPath) == PathBeside(path, memoryPath))
+        return true;
+    *error = QCoreApplication::translate("CommandFile", "The memory file %1 is no longer on the logger.")
+                 .arg(memory.isEmpty() ? path : memory);
+    return false;
 }
 
 bool CommandFile::Write(const QString &target, const QString &text, bool throughScratch, QString *error)

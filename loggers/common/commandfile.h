@@ -10,6 +10,12 @@ namespace CommandFile {
 // memoryPath, never against the working folder. Empty when neither has a folder.
 QString PathBeside(const QString &path, const QString &memoryPath);
 
+// Only a logger that is still there gets a command: the memory file (path, or
+// memoryPath for a bare folder or name) must still be on the volume, in the folder
+// of the command file. A mount folder left behind by an unplugged logger gets
+// nothing created in it. False with *error when the logger is gone.
+bool LoggerStillThere(const QString &path, const QString &memoryPath, QString *error);
+
 // Writes text (Latin-1) over the start of target: the logger reads its command
 // from byte 0. With throughScratch the bytes pass through a scratch file first, as
 // the header writes do. False with *error on failure.

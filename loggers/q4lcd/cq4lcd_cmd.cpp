@@ -6,7 +6,6 @@
 #include "loggers/common/commandfile.h"
 #include "loggers/common/configuredzone.h"
 
-#include <QFileInfo>
 #include <limits>
 
 namespace {
@@ -38,12 +37,9 @@ QDateTime Cq4Lcd::ConfiguredZoneNow() const
 
 bool Cq4Lcd::SaveCmd2Logger(const QString &path, const QString &text)
 {
-    // Only a logger that is still there gets a command: a mount folder left
-    // behind by an unplugged logger gets nothing created in it.
-    const QString memory = QFileInfo(path).isFile() ? path : m_memoryPath;
-    if (!QFileInfo(memory).isFile() || CmdPathOf(memory) != CmdPathOf(path))
-        return Fail(tr("The memory file %1 is no longer on the logger.").arg(memory.isEmpty() ? path : memory));
     QString error;
+    if (!CommandFile::LoggerStillThere(path, m_memoryPath, &error))
+        return Fail(error);
     if (!CommandFile::Write(CmdPathOf(path), text, true, &error))
         return Fail(error);
     return true;
