@@ -1,6 +1,6 @@
-// The trailer of the program's q4Lcd and uTote data files, after the records: the
-// time the logger was read (when known) and the user's note, written with a
-// QDataStream of a pinned version (big-endian).
+// The trailer of the program's data files, after the records: the time the logger
+// was read (when known) and the user's note, written with a QDataStream of a pinned
+// version (big-endian). The q4LcdMu file adds its graph annotations behind them.
 #pragma once
 
 #include <QByteArray>
@@ -14,15 +14,32 @@ namespace DataFileTrailer {
 // Qt the program is built with.
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
 
+// Which files write a read time that is not known: the q4Lcd and uTote files only
+// before a note, the q4Mu and q4LcdMu files always.
+enum class ReadTimeRule { BeforeNote, Always };
+
+// The read time as the file stores it: a local wall-clock time, or the invalid
+// date-time when it is not known.
+void WriteReadTime(QDataStream &out, const QDateTime &readTime);
+// A stored read time as a time of the program's local zone; invalid stays invalid.
+QDateTime LocalReadTime(const QDateTime &stored);
+
 // Writes the read time when it is valid (as a local wall-clock time), an invalid
 // date-time before a note when it is not (the reader expects a date-time first),
 // then the note; an empty note as the empty C string (00 00 00 01 00). False when
 // the stream failed.
-bool Write(QDataStream &out, const QDateTime &readTime, const QString &note);
+bool Write(QDataStream &out, const QDateTime &readTime, const QString &note,
+           ReadTimeRule rule = ReadTimeRule::BeforeNote);
 
 // Reads the trailer from the bytes after the records. A missing or cut trailer
 // gives an invalid read time and an empty note; a date-time read past the end is
 // no read time.
 void Read(const QByteArray &tail, QDateTime *readTime, QString *note);
+
+// Reads the trailer at offset of data and tells whether it is exactly what a data
+// file ends with: a plausible read time (local, years 2000 to 2255, or the empty
+// one) and a note that fills the rest to the byte. Record words that happen to
+// parse as a date-time are no trailer. readTime and note may be null.
+bool ReadExact(const QByteArray &data, qint64 offset, QDateTime *readTime, QString *note);
 
 }  // namespace DataFileTrailer

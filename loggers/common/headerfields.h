@@ -40,4 +40,17 @@ inline void SetU32(QByteArray *image, int offset, quint32 value)
     SetU16(image, offset + 2, quint16(value >> 16));
 }
 
+// A stored range of records (the reassessment range): true, with its first and
+// last record (16-bit each), when the enable bit of the 32-bit word at
+// flagOffset is set.
+inline bool StoredRange(const QByteArray &image, int flagOffset, quint32 enableBit, int firstOffset, int lastOffset,
+                        int *first, int *last)
+{
+    if (!(U32(image, flagOffset) & enableBit))
+        return false;
+    *first = U16(image, firstOffset);
+    *last = U16(image, lastOffset);
+    return true;
+}
+
 }  // namespace HeaderFields

@@ -40,6 +40,14 @@ QString HeaderText::Password(const QByteArray &image, int offset, int fieldLengt
     return app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
 }
 
+QString HeaderText::FirmwareText(quint8 major, quint8 minor, quint8 revision)
+{
+    QString text = QString::asprintf("%d.%02d", major, minor);
+    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
+        text += QLatin1Char(char(revision));
+    return text;
+}
+
 QString HeaderText::StopDelayText(qint64 seconds, int language)
 {
     const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
@@ -58,4 +66,19 @@ QString HeaderText::StopDelayText(qint64 seconds, int language)
     }
     // Only three day digits: the thousands digit of the year goes.
     return text.mid(1);
+}
+
+QString HeaderText::DurationMaxText(int interval, quint16 recordMax, int channelCount, int language)
+{
+    const qint64 channels = channelCount > 0 ? channelCount : 1;
+    const qint64 seconds = qint64(interval) * recordMax / channels;
+    const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
+    QString text = LoggerClock::Sec2TimeControl(clamped)
+                       .toString(QCoreApplication::translate("QObject", "yyyy'd' hh'h'mm'm'ss's'"));
+    if (language == kGermanLanguage) {
+        text.chop(1);
+        text.append(QLatin1Char('s'));
+    }
+    text.append(QLatin1String(" max.)"));
+    return QStringLiteral("(=") + text.mid(1);
 }

@@ -1,5 +1,5 @@
 // Texts of logger headers as the configuration tab shows them: the identity
-// fields and the stop-delay editor's duration text.
+// fields, the stop-delay editor's duration text and the longest-recording text.
 #pragma once
 
 #include <QByteArray>
@@ -21,9 +21,19 @@ QString Read(const QByteArray &image, int offset, int fieldLength);
 // when the field's first byte is 0 or 0xFF.
 QString Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app);
 
+// The firmware version as the tab shows it: "major.minor" with two minor digits,
+// then the revision letter when the revision byte holds a printable one.
+QString FirmwareText(quint8 major, quint8 minor, quint8 revision);
+
 // The stop-delay editor's text of a duration: three day digits, "d", hours,
 // minutes and seconds ("003d 04h05m06s"), with the unit letters d, h, m and s
 // whatever the interface language (language 2, German, translates them).
 QString StopDelayText(qint64 seconds, int language);
+
+// The text of the longest recording beside the interval editor: interval x
+// recordMax / channelCount seconds (a channel count below 1 counts as one) as
+// "(=012d 08h00m00s max.)", three day digits; language 2 (German) ends the
+// translated format with "s".
+QString DurationMaxText(int interval, quint16 recordMax, int channelCount, int language);
 
 }  // namespace HeaderText

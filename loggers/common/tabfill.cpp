@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <limits>
 
@@ -36,12 +39,40 @@ void TabFill::SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
         tabs->setTabEnabled(index, enabled);
 }
 
-void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword)
+void TabFill::ShowMemoryUse(QProgressBar *bar, QLabel *label, quint16 used, quint16 capacity, NoCapacity rule,
+                            bool blankAfterColon)
+{
+    bar->setMaximum(capacity);
+    bar->setValue(used);
+    if (capacity == 0 && rule == NoCapacity::KeepLabel)
+        return;
+    QString text = QCoreApplication::translate("TabFill", "Memory Used:");
+    if (capacity != 0 || rule == NoCapacity::ZeroCounts) {
+        const unsigned percent = capacity ? unsigned(used) * 100u / capacity : 0u;
+        text += QString::asprintf(blankAfterColon ? " %u%% %u/%u" : "%u%% %u/%u", percent, unsigned(used),
+                                  unsigned(capacity));
+    }
+    label->setText(text);
+}
+
+QString TabFill::BatteryStyle(int voltage, const int (&thresholds)[4])
+{
+    int picture = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (voltage >= thresholds[i]) {
+            picture = 4 - i;
+            break;
+        }
+    }
+    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
+}
+
+void TabFill::ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword, bool programAllowed)
 {
     const bool unlocked = widgets.password->text() == loggerPassword;
     widgets.alarmGroup->setEnabled(unlocked);
     widgets.passwordButton->setEnabled(unlocked);
-    widgets.program->setEnabled(unlocked);
+    widgets.program->setEnabled(unlocked && programAllowed);
     widgets.password->setEnabled(!loggerPassword.isEmpty());
 }
 

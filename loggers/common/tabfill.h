@@ -12,7 +12,9 @@ class CMainWindowLink;
 class QAction;
 class QCheckBox;
 class QDateTimeEdit;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QTabWidget;
 class QWidget;
 
@@ -24,16 +26,31 @@ int ClampSeconds(qint64 seconds);
 
 void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled);
 
+// The memory bar and its label "Memory Used: 12% 1536/12792". The families differ
+// on a header without capacity and on the blank after the colon.
+enum class NoCapacity {
+    LabelOnly,   // "Memory Used:" alone
+    KeepLabel,   // the label keeps its text
+    ZeroCounts,  // "0% 0/0"
+};
+void ShowMemoryUse(QProgressBar *bar, QLabel *label, quint16 used, quint16 capacity, NoCapacity rule,
+                   bool blankAfterColon = true);
+
+// The battery picture of a voltage in hundredths of a volt: picture 4 from the
+// first threshold on, 3, 2 and 1 from the next ones, else 0.
+QString BatteryStyle(int voltage, const int (&thresholds)[4]);
+
 // The alarm settings, the password button and Configure are open only to the
 // entered password (an empty entry matches a logger without password); the entry
-// is needed only for a logger that has one.
+// is needed only for a logger that has one. Without programAllowed (a low battery,
+// no trip left) the password never opens Program.
 struct PasswordWidgets {
     QWidget *alarmGroup;
     QWidget *passwordButton;
     QAction *program;
     QLineEdit *password;
 };
-void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword);
+void ApplyPassword(const PasswordWidgets &widgets, const QString &loggerPassword, bool programAllowed = true);
 
 // The reassessment controls: both check boxes from the stored range, the editors'
 // limits from the recording and, with a stored range, the editors at its first and
@@ -54,5 +71,19 @@ struct StoredRange {
 };
 void ShowReassessmentRange(const RangeWidgets &widgets, const StoredRange &range, const loggerStruct &logger,
                            CMainWindowLink *window);
+
+// The reassessment controls and the password widgets of the main window's form.
+template <class Form>
+RangeWidgets ReassessmentWidgets(Form *ui)
+{
+    return {ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop, ui->m_dateTimeEditReassessmentStart,
+            ui->m_dateTimeEditReassessmentStop};
+}
+template <class Form>
+PasswordWidgets PasswordWidgetsOf(Form *ui)
+{
+    return {ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
+            ui->m_lineEditConfPassword};
+}
 
 }  // namespace TabFill

@@ -5,8 +5,6 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
 
-#include <algorithm>
-#include <limits>
 
 Cq4Lcd::Cq4Lcd(QObject *parent)
     : CLoggerDriver(parent, q4LcdHeader::Size), vexloMem(q4LcdHeader::Size, 0)
@@ -113,17 +111,6 @@ bool Cq4Lcd::IsSignedSampleModel(const QString &modelName) const
     return modelName.endsWith(QLatin1String("LcdC")) || modelName.endsWith(QLatin1String("PexaC"));
 }
 
-namespace {
-// German translations of the duration format use other unit letters; the logger
-// and the reports expect d, h, m and s.
-constexpr int kGermanLanguage = 2;
-
-int ClampToInt(qint64 seconds)
-{
-    return int(std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max()));
-}
-}
-
 QString Cq4Lcd::DurationText(qint64 seconds) const
 {
     return HeaderText::StopDelayText(seconds, Settings()->language);
@@ -131,16 +118,7 @@ QString Cq4Lcd::DurationText(qint64 seconds) const
 
 QString Cq4Lcd::CalculateDurationMax(int interval, int channelCount)
 {
-    const qint64 channels = channelCount > 0 ? channelCount : 1;
-    const qint64 seconds = qint64(interval) * U16(q4LcdHeader::nbRecordMax) / channels;
-    QString text = Sec2TimeControl(ClampToInt(seconds))
-                       .toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-    if (Settings()->language == kGermanLanguage) {
-        text.chop(1);
-        text.append(QLatin1Char('s'));
-    }
-    text.append(QLatin1String(" max.)"));
-    return QStringLiteral("(=") + text.mid(1);
+    return HeaderText::DurationMaxText(interval, U16(q4LcdHeader::nbRecordMax), channelCount, Settings()->language);
 }
 
 QString Cq4Lcd::DescriptionText() const
@@ -155,11 +133,10 @@ quint32 Cq4Lcd::SensorStatus() const
 
 bool Cq4Lcd::ReassessmentRange(int *start, int *stop) const
 {
-    if (!(U32(q4LcdHeader::reassessmentFlags) & q4LcdHeader::flagReassessmentEnable))
-        return false;
-    *start = U16(q4LcdHeader::reassessmentStart);
-    *stop = U16(q4LcdHeader::reassessmentEnd);
-    return true;
+    using namespace q4LcdHeader;
+    const quint32 enable = flagReassessmentEnable;
+    return HeaderFields::StoredRange(Vexlo, reassessmentFlags, enable, reassessmentStart, reassessmentEnd,
+                                     start, stop);
 }
 
 loggerTableLayout Cq4Lcd::TableLayout() const

@@ -156,7 +156,6 @@ public:
     void Copy_Vexlo2vexloMem();
     bool Compare_Vexlo2VexloMem();
     bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
-    static QString PdfPathOf(const QString &memoryPath);
 
     // --- decoding, statistics and alarms ---
     void CopyQ4Lcd2Log(loggerStruct *logger);

@@ -4,6 +4,7 @@
 
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/rangecut.h"
 #include "loggers/common/alarmpass.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
@@ -228,16 +229,7 @@ bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, cons
     logger->startTime = Rtcc2DateTimeControl(Clock(startClock));
     logger->recordCount = int(count);
 
-    auto cut = [&](QList<double> &list) {
-        if (first > 0 && list.size() >= first)
-            list.remove(0, first);
-        if (logger->recordCount > 0 && list.size() >= logger->recordCount)
-            list.resize(logger->recordCount);
-    };
-    for (QList<double> &list : logger->dataX)
-        cut(list);
-    for (QList<double> &list : logger->dataY)
-        cut(list);
+    RangeCut::Series(logger, first, logger->recordCount);
     RecalculateMinMax(logger);
     AlarmManager(logger);
     return true;

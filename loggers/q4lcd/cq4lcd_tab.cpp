@@ -3,6 +3,8 @@
 
 #include "app/cmainapp.h"
 #include "app/mainwindowlink.h"
+#include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
@@ -14,19 +16,8 @@ namespace {
 constexpr quint16 kLcdMenuFirmware = 0x0403;  // first firmware with the LCD menu
 constexpr int kLowBattery = 269;              // hundredths of a volt
 
-QString BatteryStyle(int vBatt)
-{
-    int picture = 0;
-    if (vBatt >= 290)
-        picture = 4;
-    else if (vBatt >= 280)
-        picture = 3;
-    else if (vBatt >= 270)
-        picture = 2;
-    else if (vBatt >= 260)
-        picture = 1;
-    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
-}
+// Battery picture thresholds, hundredths of a volt.
+constexpr int kBatteryPictures[4] = {290, 280, 270, 260};
 
 using TabFill::ClampSeconds;
 using TabFill::SetTabEnabled;
@@ -55,10 +46,9 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const int low = wideRange ? (celsius ? -100 : -148) : -40;
     const int high = celsius ? 80 : 176;
-    QSlider *sliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-                           ui->m_horizontalSlider_IT_LL};
-    QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-                                 ui->m_spinBoxConfAlarm_IT_LL};
+    const AlarmWidgets::Set alarmSet = AlarmWidgets::IntTemp(ui);
+    QSlider *const *sliders = alarmSet.slider;
+    QDoubleSpinBox *const *limits = alarmSet.limit;
     for (int k = 0; k < 4; ++k) {
         sliders[k]->setRange(low, high);
         limits[k]->setRange(low, high);
@@ -88,20 +78,14 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
     ui->m_lineEditConfDeviceDescription->setText(Text(strDeviceDescription, strDeviceDescriptionLength));
-    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
-    const quint8 revision = U8(fwRevision);
-    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
-        firmware += QLatin1Char(char(revision));
-    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        HeaderText::FirmwareText(U8(fwMajor), U8(fwMinor), U8(fwRevision)));
     logger->reportSerialNumber = serial;
     logger->modelName = model;
 
-    QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-                             ui->m_checkBoxConfAlarm_IT_LL};
-    QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-                            ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
-    QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-                            ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
+    QCheckBox *const *enables = alarmSet.enable;
+    QDateTimeEdit *const *delays = alarmSet.delay;
+    QDateTimeEdit *const *totals = alarmSet.total;
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));
         limits[k]->setValue(shown(S16(alarmLimit + 2 * k)));
@@ -145,19 +129,14 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
 
     const quint16 used = U16(nbRecord);
-    const quint16 capacity = U16(nbRecordMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    QString memory = tr("Memory Used:");
-    if (capacity != 0)
-        memory += QString::asprintf(" %u%% %u/%u", unsigned(used) * 100u / capacity, unsigned(used), unsigned(capacity));
-    ui->m_labelProgressBar->setText(memory);
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
+                           TabFill::NoCapacity::LabelOnly);
 
     ui->m_dateEditConfCalDate->setDate(QDate(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate)));
     ui->m_dateEditConfCalDue->setDate(QDate(2000 + U8(calDue + 2), U8(calDue + 1), U8(calDue)));
 
     const int battery = U16(vBatt);
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(battery, kBatteryPictures));
     ui->m_labelBatt->show();
 
     const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
@@ -185,23 +164,15 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const CMainApp *app = App();
     if (app && !app->m_loggers.isEmpty())
-        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
-                                ui->m_lineEditConfPassword},
-                               logger->password);
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     const bool serviceHeader = S16(minValue) == LoggerCalibration::ServiceValue;
     ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
     ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
 
-    TabFill::StoredRange range;
-    range.stored = U32(reassessmentFlags) & flagReassessmentEnable;
-    range.first = U16(reassessmentStart);
-    range.last = U16(reassessmentEnd);
-    range.records = used;
-    range.base = logger->startTime;
-    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
-                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
-                                   range, *logger, Window());
+    const bool stored = U32(reassessmentFlags) & flagReassessmentEnable;
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), used, logger->startTime};
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
     if ((quint16(U8(fwMajor)) << 8 | U8(fwMinor)) >= kLcdMenuFirmware)

@@ -5,12 +5,12 @@
 #include "app/cmainapp.h"
 #include "app/serverrequests.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
+#include "loggers/common/headerfields.h"
+#include "loggers/common/headertext.h"
 
-#include <algorithm>
+#include <QRegularExpression>
+
 #include <cstring>
-#include <limits>
 
 using namespace q4LcdMuHeader;
 
@@ -57,6 +57,36 @@ QList<loggerTreeChannel> Cq4LcdMu::TreeChannels() const
     return rows;
 }
 
+QString Cq4LcdMu::DescriptionText() const
+{
+    return Text(strDeviceDescription, strDeviceDescriptionLength);
+}
+
+quint32 Cq4LcdMu::SensorStatus() const
+{
+    return U32(status);
+}
+
+bool Cq4LcdMu::SecondChannelRange(int kind, int *low, int *high) const
+{
+    if (kind == KindHumidity) {
+        *low = S16(intHum + rangeLow);
+        *high = S16(intHum + rangeHigh);
+        return true;
+    }
+    if (kind == KindLight) {
+        *low = S16(lightRangeLow);
+        *high = S16(lightRangeHigh);
+        return true;
+    }
+    return false;
+}
+
+quint16 Cq4LcdMu::SecondChannelAlarmWord() const
+{
+    return U16(intHum + alarmFlags);
+}
+
 quint16 Cq4LcdMu::TreeAlarmWord() const
 {
     return U16(intHum + alarmFlags) | U16(intTemp + alarmFlags);
@@ -64,17 +94,17 @@ quint16 Cq4LcdMu::TreeAlarmWord() const
 
 quint8 Cq4LcdMu::U8(int offset) const
 {
-    return (offset >= 0 && offset < Vexlo.size()) ? quint8(Vexlo.at(offset)) : 0;
+    return HeaderFields::U8(Vexlo, offset);
 }
 
 quint16 Cq4LcdMu::U16(int offset) const
 {
-    return quint16(U8(offset) | (U8(offset + 1) << 8));
+    return HeaderFields::U16(Vexlo, offset);
 }
 
 quint32 Cq4LcdMu::U32(int offset) const
 {
-    return quint32(U16(offset)) | (quint32(U16(offset + 2)) << 16);
+    return HeaderFields::U32(Vexlo, offset);
 }
 
 float Cq4LcdMu::F32(int offset) const
@@ -87,20 +117,17 @@ float Cq4LcdMu::F32(int offset) const
 
 void Cq4LcdMu::SetU8(int offset, quint8 value)
 {
-    if (offset >= 0 && offset < Vexlo.size())
-        Vexlo[offset] = char(value);
+    HeaderFields::SetU8(&Vexlo, offset, value);
 }
 
 void Cq4LcdMu::SetU16(int offset, quint16 value)
 {
-    SetU8(offset, quint8(value & 0xFF));
-    SetU8(offset + 1, quint8(value >> 8));
+    HeaderFields::SetU16(&Vexlo, offset, value);
 }
 
 void Cq4LcdMu::SetU32(int offset, quint32 value)
 {
-    SetU16(offset, quint16(value & 0xFFFF));
-    SetU16(offset + 2, quint16(value >> 16));
+    HeaderFields::SetU32(&Vexlo, offset, value);
 }
 
 void Cq4LcdMu::SetF32(int offset, float value)
@@ -112,16 +139,10 @@ void Cq4LcdMu::SetF32(int offset, float value)
 
 QString Cq4LcdMu::Text(int offset, int fieldLength) const
 {
-    if (offset < 0 || fieldLength <= 0 || offset >= Vexlo.size() || U8(offset) == 0xFF)
+    // An erased field (first byte 0xFF) reads as empty.
+    if (U8(offset) == 0xFF)
         return QString();
-    QByteArray field = Vexlo.mid(offset, fieldLength);
-    const int end = field.indexOf('\0');
-    if (end >= 0)
-        field.truncate(end);
-    // The tab writes Latin-1, the logger's own texts are UTF-8.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(field);
-    return utf8.hasError() ? QString::fromLatin1(field) : text;
+    return HeaderText::Read(Vexlo, offset, fieldLength);
 }
 
 void Cq4LcdMu::SetText(int offset, const QByteArray &bytes, int fieldLength)
@@ -326,43 +347,12 @@ QString Cq4LcdMu::GetSensorInfo() const
     return text;
 }
 
-namespace {
-// German translations of the duration format use other unit letters; the logger
-// and the reports expect d, h, m and s.
-constexpr int kGermanLanguage = 2;
-
-int ClampSeconds(qint64 seconds)
-{
-    return int(std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max()));
-}
-}  // namespace
-
 QString Cq4LcdMu::DurationText(qint64 seconds) const
 {
-    const QDateTime value = LoggerClock::Sec2TimeControl(ClampSeconds(seconds));
-    QString text = value.toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
-    if (Settings()->language == kGermanLanguage) {
-        text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-        text.replace(QLatin1Char('S'), QLatin1Char('h'));
-        text.replace(QLatin1Char('M'), QLatin1Char('m'));
-        text.replace(QLatin1Char('T'), QLatin1Char('d'));
-        text.chop(1);
-        text.append(QLatin1Char('s'));
-    }
-    // Only three day digits: the thousands digit of the year goes.
-    return text.mid(1);
+    return HeaderText::StopDelayText(seconds, Settings()->language);
 }
 
 QString Cq4LcdMu::CalculateDurationMax(int interval, int channelCount) const
 {
-    qint64 seconds = qint64(interval) * U16(nbRecordMax);
-    if (channelCount != 0)
-        seconds /= channelCount;
-    QString text = LoggerClock::Sec2TimeControl(ClampSeconds(seconds)).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-    if (Settings()->language == kGermanLanguage) {
-        text.chop(1);
-        text.append(QLatin1Char('s'));
-    }
-    text.append(QLatin1String(" max.)"));
-    return QStringLiteral("(=") + text.mid(1);
+    return HeaderText::DurationMaxText(interval, U16(nbRecordMax), channelCount, Settings()->language);
 }

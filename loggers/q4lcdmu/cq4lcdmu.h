@@ -129,6 +129,9 @@ constexpr quint16 AlarmRawData = 1u << 14;
 constexpr quint16 AlarmCalibrationValid = 1u << 15;
 // Sensor-kind bit of an external STS40 probe.
 constexpr quint16 SensorExtProbe = 1u << 6;
+// Channel kinds of the second series (loggerStruct.channelKind).
+constexpr int KindHumidity = 5;
+constexpr int KindLight = 6;
 // The header's signed 16-bit MKT field holds this when there is no value.
 constexpr qint16 NoMktValue = -32768;
 }  // namespace q4LcdMuHeader
@@ -173,6 +176,12 @@ public:
     QString LiveHumidityText() const override { return m_cmdHumText; }
     void SelectTripHRL(loggerStruct *logger, int trip) override { SelectTripHRL(logger, 0, trip); }
     bool HrlTripsRecorded() const override;
+    QList<QPair<double, double>> HrlTripSpans() const override;
+    QString DescriptionText() const override;
+    QString GraphText() const override { return m_noteText; }
+    quint32 SensorStatus() const override;
+    bool SecondChannelRange(int kind, int *low, int *high) const override;
+    quint16 SecondChannelAlarmWord() const override;
 
     // --- header access (little-endian numbers, texts bounded by their field) ---
     quint8 U8(int offset) const;
@@ -357,7 +366,6 @@ private:
         qint32 maxIndex1 = -1, minIndex1 = -1, maxIndex2 = -1, minIndex2 = -1;
         qint32 recordCount = 0;
     };
-    void SetUpdatingControls(bool on);
     // Keeps the header's record count and clocks as those of the whole recording.
     void RememberWholeRecording();
     // Words of the record area the image holds.

@@ -2,6 +2,8 @@
 // graph annotations) and configuration templates taken from such a file.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/datafiletrailer.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -9,9 +11,6 @@
 using namespace q4LcdMuHeader;
 
 namespace {
-// Pinned so the bytes of the trailer (date-time and string forms) stay the same
-// whichever Qt the program is built with.
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 // Far larger than any file this program writes (65,535 records and the
 // annotations of a graph); a larger file is not ours.
 constexpr qint64 kLargestDataFile = 64 * 1024 * 1024;
@@ -87,7 +86,7 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     }
 
     QDataStream out(device);
-    out.setVersion(kStreamVersion);
+    out.setVersion(DataFileTrailer::StreamVersion);
     out.writeRawData(header.constData(), Size);
     if (HeaderVersion() >= LayoutVersion) {
         const QByteArray padding(RecordsStart - Size, char(0xFF));
@@ -97,7 +96,7 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
         out << word;
     // Always a date-time first (an invalid one without a read time), so that the
     // reader finds the note and the annotations where it looks for them.
-    out << (m_readTime.isValid() ? QDateTime(m_readTime.date(), m_readTime.time(), Qt::LocalTime) : QDateTime());
+    DataFileTrailer::WriteReadTime(out, m_readTime);
     out << (m_noteText.isEmpty() ? QString(QLatin1String("")) : m_noteText);
     const qint32 annotations =
         qint32(qMin(qMin(m_annotationTexts.size(), m_annotationKeys.size()), m_annotationValues.size()));
@@ -116,7 +115,7 @@ bool Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QStri
     if (trailer.isEmpty())
         return true;
     QDataStream in(trailer);
-    in.setVersion(kStreamVersion);
+    in.setVersion(DataFileTrailer::StreamVersion);
     QDateTime time;
     QString text;
     qint32 count = 0;
@@ -139,7 +138,7 @@ bool Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QStri
         keys->append(key);
         values->append(value);
     }
-    *readTime = time.isValid() ? LoggerClock::LocalDateTime(time.date(), time.time()) : QDateTime();
+    *readTime = DataFileTrailer::LocalReadTime(time);
     *note = text;
     return true;
 }

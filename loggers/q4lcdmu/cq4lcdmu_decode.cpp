@@ -2,10 +2,11 @@
 // statistics, MKT and F0, the alarm passes and the reassessment and graph ranges.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/apphelpers.h"
 #include "app/cf0.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/rangecut.h"
+#include "loggers/common/headertext.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -86,18 +87,9 @@ void Cq4LcdMu::CopyQ4Lcd2Log(loggerStruct *logger)
     logger->description = Text(strDeviceDescription, strDeviceDescriptionLength);
     logger->probeId = U32(probeId);
 
-    logger->password.clear();
-    const quint8 first = U8(strPassword);
-    if (first != 0 && first != 0xFF) {
-        QByteArray scrambled = Vexlo.mid(strPassword, strPasswordLength);
-        const int end = scrambled.indexOf('\0');
-        if (end >= 0)
-            scrambled.truncate(end);
-        // Without the application object (a tool, a test) the same decoding: a
-        // protected logger never reads as unprotected.
-        CMainApp *app = App();
-        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
-    }
+    // Without the application object (a tool, a test) the same decoding: a
+    // protected logger never reads as unprotected.
+    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength, App());
 
     CopyQ4Lcd2LogAfterRestoreHRL(logger);
     logger->probeId = U32(probeId);
@@ -728,16 +720,7 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
     logger->recordCount = U16(nbRecord);
     m_rangeApplied = true;
 
-    auto cut = [&](QList<double> &list) {
-        if (skip > 0 && list.size() >= skip)
-            list.remove(0, skip);
-        if (n > 0 && list.size() >= n)
-            list.resize(n);
-    };
-    for (QList<double> &list : logger->dataX)
-        cut(list);
-    for (QList<double> &list : logger->dataY)
-        cut(list);
+    RangeCut::Series(logger, skip, n);
     m_singleSample = false;
     RecalculateMinMax(logger);
     AlarmManager(logger);

@@ -4,7 +4,10 @@
 
 #include "app/cmainapp.h"
 #include "app/mainwindowlink.h"
+#include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
+#include "loggers/common/tabfill.h"
 #include "platform/opener.h"
 #include "ui_mainwindow.h"
 
@@ -49,26 +52,10 @@ ModelRange HeaderRange(const QString &model)
     return {-40, 80};
 }
 
-QString BatteryStyle(int vBatt)
-{
-    int picture = 0;
-    if (vBatt >= 290)
-        picture = 4;
-    else if (vBatt >= 270)
-        picture = 3;
-    else if (vBatt >= 250)
-        picture = 2;
-    else if (vBatt >= 230)
-        picture = 1;
-    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
-}
+// Battery picture thresholds, hundredths of a volt.
+constexpr int kBatteryPictures[4] = {290, 270, 250, 230};
 
-void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
-{
-    const int index = tabs->indexOf(page);
-    if (index >= 0)
-        tabs->setTabEnabled(index, enabled);
-}
+using TabFill::SetTabEnabled;
 
 // Duration-editor value of a number of seconds (signed division).
 QDateTime DurationValue(qint32 seconds)
@@ -77,12 +64,6 @@ QDateTime DurationValue(qint32 seconds)
 }
 
 }  // namespace
-
-void Cq4LcdMu::SetUpdatingControls(bool on)
-{
-    if (CMainWindowLink *window = Window())
-        window->SetUpdatingControls(on);
-}
 
 void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 {
@@ -111,19 +92,13 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const ModelRange alarm = AlarmRange(model);
     const int low = celsius ? alarm.low : qRound(alarm.low * 9.0 / 5.0 + 32.0);
     const int high = celsius ? alarm.high : qRound(alarm.high * 9.0 / 5.0 + 32.0);
-    QSlider *tempSliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-                               ui->m_horizontalSlider_IT_LL};
-    QDoubleSpinBox *tempLimits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
-                                     ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
-    QSlider *humSliders[4] = {ui->m_horizontalSlider_IH_HH, ui->m_horizontalSlider_IH_H, ui->m_horizontalSlider_IH_L,
-                              ui->m_horizontalSlider_IH_LL};
-    QDoubleSpinBox *humLimits[4] = {ui->m_spinBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_H,
-                                    ui->m_spinBoxConfAlarm_IH_L, ui->m_spinBoxConfAlarm_IH_LL};
+    const AlarmWidgets::Set temp = AlarmWidgets::IntTemp(ui);
+    const AlarmWidgets::Set hum = AlarmWidgets::Hum(ui);
     for (int k = 0; k < 4; ++k) {
-        tempSliders[k]->setRange(low, high);
-        tempLimits[k]->setRange(low, high);
-        humSliders[k]->setRange(0, 100);
-        humLimits[k]->setRange(0, 100);
+        temp.slider[k]->setRange(low, high);
+        temp.limit[k]->setRange(low, high);
+        hum.slider[k]->setRange(0, 100);
+        hum.limit[k]->setRange(0, 100);
     }
 
     SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntTemp,
@@ -169,40 +144,25 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
     ui->m_lineEditConfDeviceDescription->setText(Text(strDeviceDescription, strDeviceDescriptionLength));
-    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
-    const quint8 revision = U8(fwRevision);
-    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
-        firmware += QLatin1Char(char(revision));
-    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        HeaderText::FirmwareText(U8(fwMajor), U8(fwMinor), U8(fwRevision)));
     logger->reportSerialNumber = serial;
     logger->modelName = model;
 
     auto timeOf = [step](quint16 samples) { return QTime(0, 0).addSecs(int((qint64(samples) * step) % 86400)); };
-    QCheckBox *tempEnables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
-                                 ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
-    QDateTimeEdit *tempDelays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-                                    ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
-    QDateTimeEdit *tempTotals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-                                    ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
-    QCheckBox *humEnables[4] = {ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H,
-                                ui->m_checkBoxConfAlarm_IH_L, ui->m_checkBoxConfAlarm_IH_LL};
-    QDateTimeEdit *humDelays[4] = {ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH,
-                                   ui->m_timeEditConfAlarmDelayHumL, ui->m_timeEditConfAlarmDelayHumLL};
-    QDateTimeEdit *humTotals[4] = {ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH,
-                                   ui->m_timeEditConfAlarmTotalHumL, ui->m_timeEditConfAlarmTotalHumLL};
     const quint16 tempFlags = U16(intTemp + alarmFlags);
     const quint16 humFlags = U16(intHum + alarmFlags);
     for (int k = 0; k < 4; ++k) {
-        tempEnables[k]->setChecked(tempFlags & (1u << k));
-        tempLimits[k]->setValue(shown(S16(intTemp + alarmLimit + 2 * k)));
-        tempSliders[k]->setValue(int(tempLimits[k]->value()));
-        tempDelays[k]->setTime(timeOf(U16(intTemp + alarmDelay + 2 * k)));
-        tempTotals[k]->setTime(timeOf(U16(intTemp + alarmTotal + 2 * k)));
-        humEnables[k]->setChecked(humFlags & (1u << k));
-        humLimits[k]->setValue(S16(intHum + alarmLimit + 2 * k) / 100.0);
-        humSliders[k]->setValue(int(humLimits[k]->value()));
-        humDelays[k]->setTime(timeOf(U16(intHum + alarmDelay + 2 * k)));
-        humTotals[k]->setTime(timeOf(U16(intHum + alarmTotal + 2 * k)));
+        temp.enable[k]->setChecked(tempFlags & (1u << k));
+        temp.limit[k]->setValue(shown(S16(intTemp + alarmLimit + 2 * k)));
+        temp.slider[k]->setValue(int(temp.limit[k]->value()));
+        temp.delay[k]->setTime(timeOf(U16(intTemp + alarmDelay + 2 * k)));
+        temp.total[k]->setTime(timeOf(U16(intTemp + alarmTotal + 2 * k)));
+        hum.enable[k]->setChecked(humFlags & (1u << k));
+        hum.limit[k]->setValue(S16(intHum + alarmLimit + 2 * k) / 100.0);
+        hum.slider[k]->setValue(int(hum.limit[k]->value()));
+        hum.delay[k]->setTime(timeOf(U16(intHum + alarmDelay + 2 * k)));
+        hum.total[k]->setTime(timeOf(U16(intHum + alarmTotal + 2 * k)));
     }
 
     const quint16 tripsUsed = U16(currentTrip);
@@ -250,13 +210,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
 
     const quint16 used = U16(nbRecord);
-    const quint16 capacity = U16(nbRecordMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    if (capacity != 0)
-        ui->m_labelProgressBar->setText(tr("Memory Used:")
-                                        + QString::asprintf(" %u%% %u/%u", quint32(used) * 100 / capacity, quint32(used),
-                                                            quint32(capacity)));
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
+                           TabFill::NoCapacity::KeepLabel);
     ui->m_lineEditConfCurrentTrip->setText(QString::number(tripsUsed));
     if (settings.modeDeviceEditEnable != 0)
         ui->m_lineEditConfMaxTrip->setText(QString::number(tripsMax));
@@ -267,7 +222,7 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const int volts = U16(vBatt);
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(volts));
+    ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(volts, kBatteryPictures));
     if (logger->firmwareVersion >= 0x0600) {
         ui->m_pushButtonSensor->show();
         ui->m_pushButtonSensor->setToolTip(GetSensorInfo());
@@ -291,13 +246,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_actionProgramLogger->setEnabled(enabled && (tripsMax == 0xFFFF || tripsUsed < tripsMax));
 
     const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty()) {
-        const bool unlocked = ui->m_lineEditConfPassword->text() == logger->password;
-        ui->m_groupBoxConfAlarm->setEnabled(unlocked);
-        ui->m_pushButtonConfPassword->setEnabled(unlocked);
-        ui->m_actionProgramLogger->setEnabled(unlocked);
-        ui->m_lineEditConfPassword->setEnabled(!logger->password.isEmpty());
-    }
+    if (app && !app->m_loggers.isEmpty())
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     const bool serviceHeader = S16(intTemp + minValue) == LoggerCalibration::ServiceValue;
     ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
@@ -311,28 +261,10 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     }
 
     const bool stored = mode & flagReassessmentEnable;
-    ui->m_checkBoxReassessmentStart->setChecked(stored && U16(reassessmentStart) != 0);
     qDebug().noquote() << QString::asprintf("====> Vexlo.status2.bits.flagReassessmentEnable=%d Vexlo.reassessmentStart=%d",
                                             stored ? 1 : 0, U16(reassessmentStart));
-    ui->m_checkBoxReassessmentStop->setChecked(stored && U16(reassessmentEnd) != 0);
-    if (used != 0 && logger->channelCount != 0) {
-        const quint16 lastIndex = quint16(quint16(used / quint16(logger->channelCount)) - 1);
-        const QDateTime last = logger->startTime.addSecs(qint64(lastIndex) * logger->samplingInterval);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setMinimumDateTime(logger->startTime);
-        ui->m_dateTimeEditReassessmentStop->setMaximumDateTime(last);
-        SetUpdatingControls(false);
-    }
-    if (stored) {
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setDateTime(
-            logger->startTime.addSecs(qint64(U16(reassessmentStart)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStop->setDateTime(
-            logger->startTime.addSecs(qint64(U16(reassessmentEnd)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-    }
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentEnd), used, logger->startTime};
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
 }
 

@@ -56,6 +56,14 @@ bool Cq4LcdMu::HrlTripsRecorded() const
     return U32(q4LcdMuHeader::status2) & q4LcdMuHeader::modeHRL;
 }
 
+QList<QPair<double, double>> Cq4LcdMu::HrlTripSpans() const
+{
+    QList<QPair<double, double>> spans;
+    for (const tripStruct &trip : m_trips)
+        spans.append({trip.startSecs, trip.stopSecs});
+    return spans;
+}
+
 void Cq4LcdMu::SelectTripHRL(loggerStruct *logger, int, int index)
 {
     if (index >= m_trips.size() || index < -1)

@@ -2,19 +2,15 @@
 // their read-back checks, the logger PDF's creation time and the clock check.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/configuredzone.h"
+#include "loggers/common/loggerpdf.h"
+#include "loggers/common/headerwrite.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <QTimeZone>
-
-#include <cmath>
 
 using namespace q4LcdMuHeader;
 
@@ -37,19 +33,9 @@ const VolumeRule kVolumes[] = {
 
 // The largest record area a header can describe (65,535 words) after the header area.
 constexpr qint64 kLargestMemoryImage = RecordsStart + 2 * qint64(0xFFFF);
-// Far more than any logger's own storage: only the start of a larger PDF is searched.
-constexpr qint64 kLargestLoggerPdf = 16 * 1024 * 1024;
 // Firmware 1.00 to 1.22 is configured with this first coefficient; it is no
 // damaged calibration, whatever its size.
 constexpr float kDefaultC0 = 132.516479f;
-
-bool ReadsBackAs(const QString &path, const QByteArray &expected)
-{
-    QByteArray back;
-    if (!DeviceFile::ReadAll(path, &back, nullptr, expected.size()))
-        return false;
-    return back.left(expected.size()) == expected;
-}
 
 }  // namespace
 
@@ -175,51 +161,23 @@ int Cq4LcdMu::WriteLength() const
 
 bool Cq4LcdMu::Save2Logger(const QString &path)
 {
-    // A missing memory file means the logger is gone (a mount folder left
-    // behind); a new file there would read back as a successful configuration.
-    if (!QFileInfo(path).isFile())
-        return Fail(tr("The memory file %1 is no longer on the logger.").arg(path));
-    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/temp-XXXXXX.vxl"));
-    if (!scratch.open())
-        return Fail(tr("Cannot create the scratch file."));
-    QByteArray memory = Vexlo.left(Size);
-    memory.append(QByteArray(65520 - Size, char(0xFF)));
-    if (scratch.write(memory) != memory.size() || !scratch.flush() || !scratch.seek(0))
-        return Fail(tr("Cannot write the scratch file."));
-    const int length = WriteLength();
-    const QByteArray header = scratch.read(length);
-    scratch.close();
-    if (header.size() != length)
-        return Fail(tr("Cannot read the scratch file back."));
     QString error;
-    if (!DeviceFile::WriteAt(path, 0, header, &error))
+    if (!HeaderWrite::ThroughScratch(path, Vexlo.left(Size), WriteLength(), &error))
         return Fail(error);
-    if (!ReadsBackAs(path, header))
-        return Fail(tr("The header written to %1 does not read back.").arg(path));
     return true;
 }
 
 bool Cq4LcdMu::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
 {
-    QFile source(pdfPath);
-    if (!source.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open %1.").arg(pdfPath));
-    const QByteArray bytes = source.readAll();
-    source.close();
-    const QString target = Cq4Lcd::PdfPathOf(memoryPath);
-    if (target.isEmpty())
-        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
     QString error;
-    if (!DeviceFile::WriteAt(target, 0, bytes, &error))
+    if (!LoggerPdf::Write(pdfPath, LoggerPdf::PathOf(memoryPath), memoryPath, &error))
         return Fail(error);
-    if (!ReadsBackAs(target, bytes))
-        return Fail(tr("The PDF written to %1 does not read back.").arg(target));
     return true;
 }
 
 bool Cq4LcdMu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destination)
 {
-    const QString source = Cq4Lcd::PdfPathOf(memoryPath);
+    const QString source = LoggerPdf::PathOf(memoryPath);
     if (source.isEmpty())
         return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
     QString error;
@@ -230,29 +188,7 @@ bool Cq4LcdMu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destin
 
 QDateTime Cq4LcdMu::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
-    QByteArray bytes;
-    const QString pdf = Cq4Lcd::PdfPathOf(memoryPath);
-    if (pdf.isEmpty() || !DeviceFile::ReadAll(pdf, &bytes, nullptr, kLargestLoggerPdf))
-        return QDateTime();
-    const QString text = QString::fromUtf8(bytes);
-    const int label = text.indexOf(QLatin1String("File Created at:"));
-    if (label < 0)
-        return QDateTime();
-    const int colon = text.indexOf(QLatin1String(": "), label);
-    if (colon < 0)
-        return QDateTime();
-    const int end = text.indexOf(QLatin1Char(')'), colon + 2);
-    if (end < 0)
-        return QDateTime();
-    QString stamp = text.mid(colon + 2, end - colon - 2);
-    const int slash = stamp.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QDateTime();
-    stamp.insert(slash + 1, QLatin1String("20"));
-    const QDateTime parsed = QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    if (!parsed.isValid())
-        return QDateTime();
-    return LoggerClock::LocalDateTime(parsed.date(), parsed.time());
+    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath));
 }
 
 void Cq4LcdMu::Copy_Vexlo2vexloMem()
@@ -280,16 +216,7 @@ bool Cq4LcdMu::Compare_Vexlo2VexloMem()
 
 bool Cq4LcdMu::ComparePdfFiles(const QString &memoryPath, const QString &pdfPath)
 {
-    QFile source(pdfPath);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray original = source.readAll();
-    // The logger's PDF area may hold the tail of an older, longer PDF.
-    QByteArray onVolume;
-    const QString pdf = Cq4Lcd::PdfPathOf(memoryPath);
-    if (pdf.isEmpty() || !DeviceFile::ReadAll(pdf, &onVolume, nullptr, original.size()))
-        return false;
-    return onVolume == original;
+    return LoggerPdf::Matches(LoggerPdf::PathOf(memoryPath), pdfPath);
 }
 
 bool Cq4LcdMu::CheckLoggerRTC()
@@ -297,16 +224,8 @@ bool Cq4LcdMu::CheckLoggerRTC()
     // Only a clock read now counts.
     m_cmdClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    if (!m_cmdClock.isValid())
-        return Fail(tr("The logger's clock could not be read."));
-    const QTimeZone zone(Settings()->timeZone.toLatin1());
-    const QDateTime reference = ConfiguredZoneNow();
-    QDateTime logger = m_cmdClock;
-    if (zone.isValid() && !(logger.timeSpec() == Qt::TimeZone && logger.timeZone() == zone))
-        logger = QDateTime(logger.date(), logger.time(), zone);
-    if (std::llabs(logger.secsTo(reference)) >= 3)
-        return Fail(tr("The logger's clock is off by more than 2 seconds."));
-    return true;
+    const QString problem = ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
+    return problem.isEmpty() || Fail(problem);
 }
 
 void Cq4LcdMu::Save_Vexlo()

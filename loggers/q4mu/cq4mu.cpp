@@ -2,7 +2,8 @@
 // model rules every other slice uses.
 #include "loggers/q4mu/cq4mu.h"
 
-#include <QStringDecoder>
+#include "loggers/common/headerfields.h"
+#include "loggers/common/headertext.h"
 
 using namespace q4MuHeader;
 
@@ -36,6 +37,34 @@ QList<loggerTreeChannel> Cq4Mu::TreeChannels() const
     else if (IsHtModel(ModelName()) && (U8(intHum) & 0x04))
         rows << loggerTreeChannel{QStringLiteral("ambient T."), second};
     return rows;
+}
+
+QString Cq4Mu::DescriptionText() const
+{
+    return Text(description, descriptionLength);
+}
+
+quint32 Cq4Mu::SensorStatus() const
+{
+    return U32(status);
+}
+
+bool Cq4Mu::AmbientSensor() const
+{
+    // Bit 2 of the second channel's sensor bits: the ambient sensor of an HT model.
+    return U16(Ch(1, q4MuChannel::sensorBits)) & 0x04;
+}
+
+bool Cq4Mu::SecondChannelRange(int, int *low, int *high) const
+{
+    *low = S16(Ch(1, q4MuChannel::rangeLow));
+    *high = S16(Ch(1, q4MuChannel::rangeHigh));
+    return true;
+}
+
+quint16 Cq4Mu::SecondChannelAlarmWord() const
+{
+    return U16(Ch(1, q4MuChannel::alarmFlags));
 }
 
 quint16 Cq4Mu::TreeAlarmWord() const
@@ -73,50 +102,37 @@ int Cq4Mu::DateTimeControl2Sec(const QDateTime &duration)
 
 quint8 Cq4Mu::U8(int offset) const
 {
-    return (offset >= 0 && offset < Vexlo.size()) ? quint8(Vexlo.at(offset)) : 0;
+    return HeaderFields::U8(Vexlo, offset);
 }
 
 quint16 Cq4Mu::U16(int offset) const
 {
-    return quint16(U8(offset) | (U8(offset + 1) << 8));
+    return HeaderFields::U16(Vexlo, offset);
 }
 
 quint32 Cq4Mu::U32(int offset) const
 {
-    return quint32(U16(offset)) | (quint32(U16(offset + 2)) << 16);
+    return HeaderFields::U32(Vexlo, offset);
 }
 
 void Cq4Mu::SetU8(int offset, quint8 value)
 {
-    if (offset >= 0 && offset < Vexlo.size())
-        Vexlo[offset] = char(value);
+    HeaderFields::SetU8(&Vexlo, offset, value);
 }
 
 void Cq4Mu::SetU16(int offset, quint16 value)
 {
-    SetU8(offset, quint8(value & 0xFF));
-    SetU8(offset + 1, quint8(value >> 8));
+    HeaderFields::SetU16(&Vexlo, offset, value);
 }
 
 void Cq4Mu::SetU32(int offset, quint32 value)
 {
-    SetU16(offset, quint16(value & 0xFFFF));
-    SetU16(offset + 2, quint16(value >> 16));
+    HeaderFields::SetU32(&Vexlo, offset, value);
 }
 
 QString Cq4Mu::Text(int offset, int fieldLength) const
 {
-    if (offset < 0 || fieldLength <= 0 || offset >= Vexlo.size())
-        return QString();
-    QByteArray field = Vexlo.mid(offset, fieldLength);
-    const int end = field.indexOf('\0');
-    if (end >= 0)
-        field.truncate(end);
-    // The tab writes Latin-1, a new document UTF-8: a field that is not valid
-    // UTF-8 was written as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(field);
-    return utf8.hasError() ? QString::fromLatin1(field) : text;
+    return HeaderText::Read(Vexlo, offset, fieldLength);
 }
 
 q4MuRtccTimeDate Cq4Mu::Clock(int offset) const

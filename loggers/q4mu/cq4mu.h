@@ -137,6 +137,12 @@ public:
     loggerTableLayout TableLayout() const override;
     QDateTime DownloadTime() const override { return m_readTime; }
     double F0Seconds() const override { return m_f0; }
+    QString DescriptionText() const override;
+    QString GraphText() const override { return m_graphText; }
+    quint32 SensorStatus() const override;
+    bool AmbientSensor() const override;
+    bool SecondChannelRange(int kind, int *low, int *high) const override;
+    quint16 SecondChannelAlarmWord() const override;
 
     // --- clock records and duration editors ---
     static QDateTime Rtcc2DateTimeControl(q4MuRtccTimeDate record);
@@ -271,7 +277,6 @@ protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Mu = this; }
 
 private:
-    void SetUpdatingControls(bool on);
     // Takes the header's count and clocks as those of the whole recording.
     void RememberWholeRecording();
     // Record words of the whole recording present in the image (never the trailer).

@@ -2,27 +2,17 @@
 // the clock check and the live readout in "CMD.TXT".
 #include "loggers/q4mu/cq4mu.h"
 
-#include "loggers/q4lcd/cq4lcd.h"
-#include "platform/clock.h"
+#include "loggers/common/cmdreadout.h"
+#include "loggers/common/commandfile.h"
+#include "loggers/common/configuredzone.h"
 #include "platform/devicefile.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QTimeZone>
-
-#include <cmath>
 
 using namespace q4MuHeader;
 
 namespace {
-
-const QString kCmdFile = QStringLiteral("CMD.TXT");
-// The logger writes the degree sign as the PDF octal escape, as plain text.
-const QString kDegreeEscape = QStringLiteral("\\260");
-// The answer is one short line; a damaged file of any size must not stall the window.
-constexpr qint64 kAnswerBytes = 4096;
-// Readings the 16-bit hundredths of the logger can hold.
-constexpr double kLargestReading = 327.67;
 
 // Battery readings the logger itself keeps changing.
 bool ExcludedFromCompare(int offset)
@@ -31,20 +21,20 @@ bool ExcludedFromCompare(int offset)
         || offset == batteryUsage + 1 || offset == batteryPercent || offset == batteryPercent + 1;
 }
 
+// "CMD.TXT" in the folder of path; nothing for a bare name.
 QString CmdPathOf(const QString &path)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : path.left(slash + 1) + kCmdFile;
+    return CommandFile::PathBeside(path, QString());
 }
 
-bool ParseReading(const QString &text, double *value)
+// The logger writes the degree sign as the PDF octal escape, as plain text, then
+// the humidity.
+CmdReadout::Dialect Q4MuDialect()
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > kLargestReading)
-        return false;
-    *value = v;
-    return true;
+    CmdReadout::Dialect dialect;
+    dialect.unitMark = QStringLiteral("\\260");
+    dialect.humidity = true;
+    return dialect;
 }
 
 }  // namespace
@@ -72,23 +62,19 @@ bool Cq4Mu::SaveCmd2Logger(const QString &path, const QString &line)
     if (!QFileInfo(QFileInfo(target).path()).isDir())
         return Fail(tr("The logger of %1 is no longer connected.").arg(path));
     QString error;
-    // Over the start of the file: the logger reads its command from byte 0.
-    if (!DeviceFile::WriteAt(target, 0, line.toLatin1(), &error))
+    if (!CommandFile::Write(target, line, false, &error))
         return Fail(error);
     return true;
 }
 
 QDateTime Cq4Mu::ConfiguredZoneNow() const
 {
-    const QTimeZone zone(Settings()->timeZone.toLatin1());
-    if (zone.isValid())
-        return ::Clock::NowUtc().toTimeZone(zone);
-    return ::Clock::Now();
+    return ConfiguredZone::Now(Settings()->timeZone);
 }
 
 bool Cq4Mu::SyncRTC(loggerStruct *logger)
 {
-    return SaveCmd2Logger(logger->loggerPath, Cq4Lcd::SetClockCommand(ConfiguredZoneNow()));
+    return SaveCmd2Logger(logger->loggerPath, LoggerClock::SetClockCommand(ConfiguredZoneNow()));
 }
 
 bool Cq4Mu::StopLogger(loggerStruct *logger)
@@ -140,70 +126,32 @@ bool Cq4Mu::CheckLoggerRTC()
     // Only a clock read now counts; an older readout would check nothing.
     m_loggerClock = QDateTime();
     ReadLoggerCMD(m_memoryPath);
-    if (!m_loggerClock.isValid())
-        return Fail(tr("The logger's clock could not be read."));
-    const QTimeZone zone(Settings()->timeZone.toLatin1());
-    const QDateTime now = ConfiguredZoneNow();
-    QDateTime logger = m_loggerClock;
-    if (zone.isValid() && !(logger.timeSpec() == Qt::TimeZone && logger.timeZone() == zone))
-        logger = QDateTime(logger.date(), logger.time(), zone);
-    if (std::llabs(logger.secsTo(now)) >= 3)
-        return Fail(tr("The logger's clock is off by more than 2 seconds."));
-    return true;
+    const QString problem = ConfiguredZone::ClockProblem(m_loggerClock, Settings()->timeZone);
+    return problem.isEmpty() || Fail(problem);
 }
 
 bool Cq4Mu::ReadLoggerCMD(const QString &path)
 {
-    QByteArray bytes;
-    const QString cmdPath = CmdPathOf(path.isEmpty() ? m_memoryPath : path);
-    if (cmdPath.isEmpty() || !DeviceFile::ReadAll(cmdPath, &bytes, nullptr, kAnswerBytes))
-        bytes.clear();
-    m_cmdText = QString::fromUtf8(bytes);
-    // A command line of ours that the logger has not answered yet (".310E...",
-    // whose "0C" would pass for a unit) is no readout.
-    if (m_cmdText.startsWith(QLatin1Char('.')))
+    m_cmdText = CommandFile::ReadAnswer(CmdPathOf(path.isEmpty() ? m_memoryPath : path));
+    const CmdReadout::Result answer = CmdReadout::Parse(m_cmdText, Q4MuDialect());
+    if (!answer.answered)
         return true;
-    if (!m_cmdText.contains(kDegreeEscape) && !m_cmdText.contains(QLatin1Char('C')))
-        return true;
-
-    QString text = m_cmdText;
-    text.replace(kDegreeEscape + QLatin1Char('C'), QStringLiteral("\t"));
-    text.replace(kDegreeEscape + QLatin1Char('F'), QStringLiteral("\t"));
-    text.replace(QLatin1Char('C'), QLatin1Char('\t'));
-    text.remove(QLatin1Char('%'));
-    const QStringList parts = text.trimmed().split(QLatin1Char('\t'), Qt::KeepEmptyParts);
-
     m_liveTempText.clear();
-    double value = 0;
-    // An answer without a number shows nothing rather than a made-up 0.00.
-    if (ParseReading(parts.first(), &value)) {
-        m_liveTemp = value;
-        m_liveTempText = FormatTempToString(value);
+    if (answer.hasTemperature) {
+        m_liveTemp = answer.temperature;
+        m_liveTempText = FormatTempToString(answer.temperature);
     }
     m_liveHumText.clear();
-    if (parts.size() >= 2) {
-        if (!parts.at(1).isEmpty() && ParseReading(parts.at(1), &value)) {
-            m_liveHum = value;
-            m_liveHumText = QString::asprintf("%3.2f%%", value);
-        }
-        QString stamp = parts.last().trimmed();
-        const int slash = stamp.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            stamp.insert(slash + 1, QLatin1String("20"));
-        const int colon = stamp.lastIndexOf(QLatin1Char(':'));
-        if (colon >= 0)
-            stamp.truncate(colon + 3);
-        const QDateTime parsed = QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-        m_loggerClock = parsed.isValid() ? LoggerClock::LocalDateTime(parsed.date(), parsed.time()) : QDateTime();
+    if (answer.hasHumidity) {
+        m_liveHum = answer.humidity;
+        m_liveHumText = CmdReadout::HumidityText(answer.humidity);
     }
+    if (answer.hasClockPart)
+        m_loggerClock = answer.clock;
     return true;
 }
 
 QString Cq4Mu::FormatTempToString(double celsius) const
 {
-    const bool inCelsius = Settings()->modeCelsius;
-    const double shown = inCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
-    QString text = QString::asprintf("+%3.2f", shown);
-    text.replace(QLatin1String("+-"), QLatin1String("-"));
-    return text + (inCelsius ? QStringLiteral("°C") : QStringLiteral("°F"));
+    return CmdReadout::TemperatureText(celsius, Settings()->modeCelsius);
 }

@@ -2,6 +2,8 @@
 // the text on the graph) and the repairs of old files on loading.
 #include "loggers/q4mu/cq4mu.h"
 
+#include "loggers/common/datafiletrailer.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
@@ -11,54 +13,8 @@ using namespace q4MuHeader;
 
 namespace {
 
-// Pinned so the trailer's bytes (date-time and string forms) stay the same
-// whichever Qt the program is built with.
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 // Far beyond any header, full memory and text: a larger file is no q4Mu data file.
 constexpr qint64 kLargestDataFile = 16 * 1024 * 1024;
-// The empty text: a zero-terminated empty byte string.
-const QByteArray kEmptyText("\0\0\0\1\0", 5);
-
-// Reads the trailer at offset: the read time, then the text. True when it is
-// exactly what a data file ends with (nothing missing, nothing after it).
-bool ReadTrailer(const QByteArray &data, qint64 offset, QDateTime *readTime, QString *text)
-{
-    if (offset < 0 || offset > data.size())
-        return false;
-    const QByteArray tail = QByteArray::fromRawData(data.constData() + offset, int(data.size() - offset));
-    QDataStream in(tail);
-    in.setVersion(kStreamVersion);
-    QDateTime time;
-    in >> time;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    // A read time of the loggers' era in local time, or the empty one: record
-    // words that happen to parse as a date-time are no trailer.
-    const bool empty = !time.date().isValid() && !time.time().isValid();
-    const bool plausible = time.isValid() && time.timeSpec() == Qt::LocalTime && time.date().year() >= 2000
-        && time.date().year() <= 2255;
-    if (!empty && !plausible)
-        return false;
-    const qint64 at = in.device()->pos();
-    QString note;
-    if (tail.mid(at) != kEmptyText) {
-        // The string's byte length must fill the rest exactly.
-        quint32 length = 0;
-        in >> length;
-        if (in.status() != QDataStream::Ok || (length != 0xFFFFFFFF && qint64(length) != tail.size() - at - 4))
-            return false;
-        in.device()->seek(at);
-        in >> note;
-        if (in.status() != QDataStream::Ok || !in.atEnd())
-            return false;
-    }
-    if (readTime)
-        *readTime = time.isValid() ? LoggerClock::LocalDateTime(time.date(), time.time()) : QDateTime();
-    if (text)
-        *text = note;
-    return true;
-}
-
 }  // namespace
 
 bool Cq4Mu::SaveLoggerFile(const QString &path)
@@ -93,18 +49,13 @@ bool Cq4Mu::WriteDataFile(QIODevice *device)
         return Fail(tr("The recording holds fewer records than its header says."));
 
     QDataStream out(device);
-    out.setVersion(kStreamVersion);
+    out.setVersion(DataFileTrailer::StreamVersion);
     out.writeRawData(header.constData(), Size);
     out.writeRawData(QByteArray(RecordsStart - Size, char(0xFF)).constData(), RecordsStart - Size);
     if (count > 0)
         out.writeRawData(m_image.constData() + RecordsStart, 2 * count);
     // Always a read time, an invalid one too: readers find the date-time, then the text.
-    out << (m_readTime.isValid() ? QDateTime(m_readTime.date(), m_readTime.time(), Qt::LocalTime) : QDateTime());
-    if (m_graphText.isEmpty())
-        out.writeRawData(kEmptyText.constData(), int(kEmptyText.size()));
-    else
-        out << m_graphText;
-    return out.status() == QDataStream::Ok;
+    return DataFileTrailer::Write(out, m_readTime, m_graphText, DataFileTrailer::ReadTimeRule::Always);
 }
 
 bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
@@ -137,7 +88,7 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
     // The trailer where the count says; a file whose trailer lies there is never recounted.
     QDateTime readTime;
     QString text;
-    const bool trailerInPlace = ReadTrailer(data, RecordsStart + 2 * qint64(count), &readTime, &text);
+    const bool trailerInPlace = DataFileTrailer::ReadExact(data, RecordsStart + 2 * qint64(count), &readTime, &text);
     m_recordWords = count;
     PatchStopTimeError();
     const quint32 flags = U32(status);
@@ -146,7 +97,7 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
         // word, and never into a trailer behind them.
         int limit = int((data.size() - RecordsStart) / 2);
         for (int i = count; i < limit; ++i)
-            if (ReadTrailer(data, RecordsStart + 2 * qint64(i), nullptr, nullptr)) {
+            if (DataFileTrailer::ReadExact(data, RecordsStart + 2 * qint64(i), nullptr, nullptr)) {
                 limit = i;
                 break;
             }
@@ -156,7 +107,7 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
         m_fileRecNb = found;
         m_recordWords = found;
         m_alarmRecalcRequest = true;
-        ReadTrailer(data, RecordsStart + 2 * qint64(found), &readTime, &text);
+        DataFileTrailer::ReadExact(data, RecordsStart + 2 * qint64(found), &readTime, &text);
     }
     m_readTime = readTime;
     m_graphText = text;

@@ -2,10 +2,11 @@
 // statistics, the alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4mu/cq4mu.h"
 
-#include "app/apphelpers.h"
 #include "app/cf0.h"
 #include "app/cmainapp.h"
 #include "app/cmkt.h"
+#include "loggers/common/rangecut.h"
+#include "loggers/common/headertext.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -107,18 +108,9 @@ void Cq4Mu::CopyQ4Mu2Log(loggerStruct *logger)
     logger->serialNumber = Text(serialNumber, serialNumberLength);
     logger->description = Text(description, descriptionLength);
 
-    logger->password.clear();
-    const quint8 first = U8(password);
-    if (first != 0 && first != 0xFF) {
-        QByteArray scrambled = Vexlo.mid(password, passwordLength);
-        const int end = scrambled.indexOf('\0');
-        if (end >= 0)
-            scrambled.truncate(end);
-        // Without the application object (a tool, a test) the same decoding: a
-        // protected logger must never read as unprotected.
-        CMainApp *app = App();
-        logger->password = app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
-    }
+    // Without the application object (a tool, a test) the same decoding: a
+    // protected logger must never read as unprotected.
+    logger->password = HeaderText::Password(Vexlo, password, passwordLength, App());
 
     const bool ht = IsHtModel(logger->modelName);
     const bool ambient = ht && (U16(Ch(1, sensorBits)) & 0x04);
@@ -430,18 +422,7 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
     logger->startTime = Rtcc2DateTimeControl(Clock(recStartTime));
     logger->recordCount = U16(recNb);
 
-    auto cut = [&](QList<double> &list) {
-        if (m_copiedPoint && list.size() == 2)
-            list.resize(1);
-        if (skip > 0 && list.size() >= skip)
-            list.remove(0, skip);
-        if (samples > 0 && list.size() >= samples)
-            list.resize(samples);
-    };
-    for (QList<double> &list : logger->dataX)
-        cut(list);
-    for (QList<double> &list : logger->dataY)
-        cut(list);
+    RangeCut::Series(logger, skip, samples, m_copiedPoint);
     m_copiedPoint = false;
     RecalculateMinMax(logger);
     AlarmManager(logger);

@@ -4,7 +4,10 @@
 
 #include "app/cmainapp.h"
 #include "app/mainwindowlink.h"
+#include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
+#include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
 
 #include <limits>
@@ -13,34 +16,10 @@ using namespace q4MuHeader;
 
 namespace {
 
-constexpr int kGermanLanguage = 2;
 constexpr int kLowBattery = 269;  // hundredths of a volt
 
-QString BatteryStyle(int voltage)
-{
-    int picture = 4;
-    if (voltage < 260)
-        picture = 0;
-    else if (voltage < 270)
-        picture = 1;
-    else if (voltage < 280)
-        picture = 2;
-    else if (voltage < 290)
-        picture = 3;
-    return QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(picture);
-}
-
-int ClampSeconds(qint64 seconds)
-{
-    return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
-}
-
-void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
-{
-    const int index = tabs->indexOf(page);
-    if (index >= 0)
-        tabs->setTabEnabled(index, enabled);
-}
+// Battery picture thresholds, hundredths of a volt.
+constexpr int kBatteryPictures[4] = {290, 280, 270, 260};
 
 void SetTabVisible(QTabWidget *tabs, QWidget *page, bool visible)
 {
@@ -56,58 +35,11 @@ void SetTabTitle(QTabWidget *tabs, QWidget *page, const QString &title)
         tabs->setTabText(index, title);
 }
 
-// The widgets of one alarm page, level by level (HH, H, L, LL).
-struct AlarmSet {
-    QCheckBox *enable[4];
-    QDoubleSpinBox *limit[4];
-    QSlider *slider[4];
-    QDateTimeEdit *delay[4];
-    QDateTimeEdit *total[4];
-};
+using AlarmWidgets::Set;
+using TabFill::ClampSeconds;
+using TabFill::SetTabEnabled;
 
-AlarmSet IntTempSet(Ui::MainWindow *ui)
-{
-    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-             ui->m_checkBoxConfAlarm_IT_LL},
-            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-             ui->m_spinBoxConfAlarm_IT_LL},
-            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-             ui->m_horizontalSlider_IT_LL},
-            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
-            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
-}
-
-AlarmSet ExtTempSet(Ui::MainWindow *ui)
-{
-    return {{ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H, ui->m_checkBoxConfAlarm_ET_L,
-             ui->m_checkBoxConfAlarm_ET_LL},
-            {ui->m_spinBoxConfAlarm_ET_HH, ui->m_spinBoxConfAlarm_ET_H, ui->m_spinBoxConfAlarm_ET_L,
-             ui->m_spinBoxConfAlarm_ET_LL},
-            {ui->m_horizontalSlider_ET_HH, ui->m_horizontalSlider_ET_H, ui->m_horizontalSlider_ET_L,
-             ui->m_horizontalSlider_ET_LL},
-            {ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
-             ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL},
-            {ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
-             ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL}};
-}
-
-AlarmSet HumSet(Ui::MainWindow *ui)
-{
-    return {{ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H, ui->m_checkBoxConfAlarm_IH_L,
-             ui->m_checkBoxConfAlarm_IH_LL},
-            {ui->m_spinBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_H, ui->m_spinBoxConfAlarm_IH_L,
-             ui->m_spinBoxConfAlarm_IH_LL},
-            {ui->m_horizontalSlider_IH_HH, ui->m_horizontalSlider_IH_H, ui->m_horizontalSlider_IH_L,
-             ui->m_horizontalSlider_IH_LL},
-            {ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH, ui->m_timeEditConfAlarmDelayHumL,
-             ui->m_timeEditConfAlarmDelayHumLL},
-            {ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH, ui->m_timeEditConfAlarmTotalHumL,
-             ui->m_timeEditConfAlarmTotalHumLL}};
-}
-
-void SetRanges(const AlarmSet &set, double low, double high)
+void SetRanges(const Set &set, double low, double high)
 {
     for (int k = 0; k < 4; ++k) {
         set.slider[k]->setRange(int(low), int(high));
@@ -116,12 +48,6 @@ void SetRanges(const AlarmSet &set, double low, double high)
 }
 
 }  // namespace
-
-void Cq4Mu::SetUpdatingControls(bool on)
-{
-    if (CMainWindowLink *window = Window())
-        window->SetUpdatingControls(on);
-}
 
 void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 {
@@ -142,9 +68,9 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_checkBoxConfLoopMode->hide();
 
     // 3-4: alarm ranges.
-    const AlarmSet intTemp = IntTempSet(ui);
-    const AlarmSet extTemp = ExtTempSet(ui);
-    const AlarmSet hum = HumSet(ui);
+    const Set intTemp = AlarmWidgets::IntTemp(ui);
+    const Set extTemp = AlarmWidgets::ExtTemp(ui);
+    const Set hum = AlarmWidgets::Hum(ui);
     if (!ht) {
         SetRanges(intTemp, -40.0, celsius ? 80.0 : 176.0);
     } else {
@@ -204,16 +130,13 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
     ui->m_lineEditConfDeviceDescription->setText(Text(description, descriptionLength));
-    QString firmware = QString::asprintf("%d.%02d", U8(firmwareMajor), U8(firmwareMinor));
-    const quint8 revision = U8(firmwareRevision);
-    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
-        firmware += QLatin1Char(char(revision));
-    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        HeaderText::FirmwareText(U8(firmwareMajor), U8(firmwareMinor), U8(firmwareRevision)));
     logger->reportSerialNumber = serial;
     logger->modelName = model;
 
     // 11-12: alarm sets.
-    auto fill = [&](const AlarmSet &set, int channel, bool temperature) {
+    auto fill = [&](const Set &set, int channel, bool temperature) {
         const quint16 alarms = U16(Ch(channel, alarmFlags));
         for (int k = 0; k < 4; ++k) {
             set.enable[k]->setChecked(alarms & (1u << k));
@@ -261,17 +184,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         m_tripDurationText.clear();
     } else {
         const quint32 seconds = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
-        const QDateTime value = Sec2TimeControl(ClampSeconds(seconds));
-        QString text = value.toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
-        if (settings.language == kGermanLanguage) {
-            text = value.toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-            text.replace(QLatin1Char('S'), QLatin1Char('h'));
-            text.replace(QLatin1Char('M'), QLatin1Char('m'));
-            text.replace(QLatin1Char('T'), QLatin1Char('d'));
-            text.chop(1);
-            text.append(QLatin1Char('s'));
-        }
-        m_tripDurationText = text.mid(1);
+        m_tripDurationText = HeaderText::StopDelayText(seconds, settings.language);
         ui->m_dateTimeEditConfStopDelay->setDateTime(
             QDateTime::fromString(m_tripDurationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'")));
     }
@@ -288,18 +201,13 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 22: memory.
     const quint16 used = U16(recNb);
-    const quint16 capacity = U16(recNbMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    QString memory = tr("Memory Used:");
-    if (capacity != 0)
-        memory += QString::asprintf(" %u%% %u/%u", unsigned(used) * 100u / capacity, unsigned(used), unsigned(capacity));
-    ui->m_labelProgressBar->setText(memory);
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(recNbMax),
+                           TabFill::NoCapacity::LabelOnly);
 
     // 23-25: battery, sensor button, Configure.
     const int battery = U16(batteryVoltage);
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(battery, kBatteryPictures));
     const bool sensorButton = ht || logger->firmwareVersion >= 0x600;
     ui->m_pushButtonSensor->setVisible(sensorButton);
     if (sensorButton)
@@ -324,13 +232,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 29: the password lock never enables what the battery or trip rule disabled.
     const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty()) {
-        const bool unlocked = ui->m_lineEditConfPassword->text() == logger->password;
-        ui->m_groupBoxConfAlarm->setEnabled(unlocked);
-        ui->m_pushButtonConfPassword->setEnabled(unlocked);
-        ui->m_actionProgramLogger->setEnabled(unlocked && programmable);
-        ui->m_lineEditConfPassword->setEnabled(!logger->password.isEmpty());
-    }
+    if (app && !app->m_loggers.isEmpty())
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password, programmable);
 
     // 30: calibration service header.
     const bool serviceHeader = S16(Ch(0, minValue)) == LoggerCalibration::ServiceValue;
@@ -339,28 +242,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 31-33: stored reassessment.
     const bool stored = U32(reassessmentFlags) & 1u;
-    ui->m_checkBoxReassessmentStart->setChecked(stored && U16(reassessmentStart) != 0);
-    ui->m_checkBoxReassessmentStop->setChecked(stored && U16(reassessmentStop) != 0);
-    if (used != 0 && logger->channelCount != 0) {
-        const quint16 lastIndex = quint16(quint16(used / quint16(logger->channelCount)) - 1);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setMinimumDateTime(logger->startTime);
-        SetUpdatingControls(false);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStop->setMaximumDateTime(
-            logger->startTime.addSecs(qint64(lastIndex) * logger->samplingInterval));
-        SetUpdatingControls(false);
-    }
-    if (stored) {
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStart->setDateTime(
-            logger->startTime.addSecs(qint64(U16(reassessmentStart)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-        SetUpdatingControls(true);
-        ui->m_dateTimeEditReassessmentStop->setDateTime(
-            logger->startTime.addSecs(qint64(U16(reassessmentStop)) * logger->samplingInterval));
-        SetUpdatingControls(false);
-    }
+    const TabFill::StoredRange range{stored, U16(reassessmentStart), U16(reassessmentStop), used, logger->startTime};
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     // 34: text on the graph.
     ui->m_lineEditAddEditText2Graph->setText(m_graphText);
@@ -369,15 +252,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 QString Cq4Mu::CalculateDurationMax(int interval, int channelCount)
 {
     // A channel count of 0 (no layout bit) is taken as one channel.
-    const qint64 channels = channelCount > 0 ? channelCount : 1;
-    const qint64 seconds = qint64(U16(recNbMax)) * interval / channels;
-    QString text = Sec2TimeControl(ClampSeconds(seconds)).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-    if (Settings()->language == kGermanLanguage) {
-        text.chop(1);
-        text.append(QLatin1Char('s'));
-    }
-    text.append(QLatin1String(" max.)"));
-    return QStringLiteral("(=") + text.mid(1);
+    return HeaderText::DurationMaxText(interval, U16(recNbMax), channelCount, Settings()->language);
 }
 
 QString Cq4Mu::GetSensorInfo() const

@@ -2,7 +2,7 @@
 // read, the battery estimate and the logger PDF's creation time.
 #include "loggers/q4mu/cq4mu.h"
 
-#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/common/loggerpdf.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
@@ -143,7 +143,5 @@ void Cq4Mu::MeasureBatteryCapacity()
 
 QDateTime Cq4Mu::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
-    // One reader of the logger PDF's "File Created at:" stamp for every family.
-    Cq4Lcd reader(nullptr);
-    return reader.ExtractDateTimeFromPdf(memoryPath);
+    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath));
 }

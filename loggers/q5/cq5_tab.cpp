@@ -1,7 +1,9 @@
 // The Q5 driver: the configuration tab from the image and back.
 #include "loggers/q5/cq5.h"
 
+#include "loggers/common/alarmwidgets.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
 
 #include <cstring>
@@ -76,35 +78,7 @@ QDateTime ClockAt(const loggerStruct *l, int offset)
     return QDateTime(QDate(2000 + b[0], b[3], b[2]), QTime(b[4], b[7], b[6]), Qt::LocalTime);
 }
 
-void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)
-{
-    const int index = tabs->indexOf(page);
-    if (index >= 0)
-        tabs->setTabEnabled(index, enabled);
-}
-
-// The first channel's alarm widgets, level by level (HH, H, L, LL).
-struct FirstChannel {
-    QCheckBox *enable[4];
-    QDoubleSpinBox *limit[4];
-    QSlider *slider[4];
-    QDateTimeEdit *delay[4];
-    QDateTimeEdit *total[4];
-};
-
-FirstChannel Widgets(Ui::MainWindow *ui)
-{
-    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-             ui->m_checkBoxConfAlarm_IT_LL},
-            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-             ui->m_spinBoxConfAlarm_IT_LL},
-            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-             ui->m_horizontalSlider_IT_LL},
-            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
-            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
-}
+using TabFill::SetTabEnabled;
 
 }  // namespace
 
@@ -123,11 +97,9 @@ void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceDescription->setText(Text(logger, description, descriptionLength));
     logger->reportSerialNumber = Text(logger, name, nameLength);
 
-    const FirstChannel first = Widgets(ui);
-    QCheckBox *humEnables[4] = {ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H,
-                                ui->m_checkBoxConfAlarm_IH_L, ui->m_checkBoxConfAlarm_IH_LL};
-    QCheckBox *extEnables[4] = {ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H,
-                                ui->m_checkBoxConfAlarm_ET_L, ui->m_checkBoxConfAlarm_ET_LL};
+    const AlarmWidgets::Set first = AlarmWidgets::IntTemp(ui);
+    const AlarmWidgets::Set hum = AlarmWidgets::Hum(ui);
+    const AlarmWidgets::Set ext = AlarmWidgets::ExtTemp(ui);
     const quint16 bits = U16(logger, alarmEnable);
     const quint16 humBits = U16(logger, humAlarmEnable);
     const quint16 extBits = U16(logger, extAlarmEnable);
@@ -138,8 +110,8 @@ void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         first.slider[k]->setValue(int(first.limit[k]->value()));
         first.delay[k]->setDateTime(midnight.addSecs(U32(logger, alarmDelay + 4 * k)));
         first.total[k]->setDateTime(midnight.addSecs(U32(logger, alarmTotal + 4 * k)));
-        humEnables[k]->setChecked(humBits & (1u << k));
-        extEnables[k]->setChecked(extBits & (1u << k));
+        hum.enable[k]->setChecked(humBits & (1u << k));
+        ext.enable[k]->setChecked(extBits & (1u << k));
     }
 
     ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
@@ -174,7 +146,7 @@ void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
     // The first temperature channel is always there; the external and humidity
     // channels the image names stay.
     quint32 flags = U32(logger, options) | (1u << 24);
-    const FirstChannel first = Widgets(ui);
+    const AlarmWidgets::Set first = AlarmWidgets::IntTemp(ui);
     quint16 bits = 0x0080;
     for (int k = 0; k < 4; ++k) {
         if (first.enable[k]->isChecked())

@@ -108,6 +108,12 @@ public:
     QString SerialNumber() const override;
     int RecordCountField() const override;
     QList<loggerTreeChannel> TreeChannels() const override;
+    QString DescriptionText() const override
+    {
+        return Text(uToteBlock::strDescription, uToteBlock::strDescriptionLength);
+    }
+    QString GraphText() const override { return m_noteText; }
+    quint32 SensorStatus() const override { return U32(uToteBlock::status); }
 
     // --- block access (little-endian numbers, texts bounded by their field) ---
     quint8 U8(int offset) const;

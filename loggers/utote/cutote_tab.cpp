@@ -2,6 +2,7 @@
 #include "loggers/utote/cutote.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
@@ -26,10 +27,10 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_actionProgramLogger->setEnabled(true);
 
     const int high = celsius ? 80 : 176;
-    QSlider *sliders[4] = {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-                           ui->m_horizontalSlider_IT_LL};
-    QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-                                 ui->m_spinBoxConfAlarm_IT_LL};
+    const AlarmWidgets::Set internal = AlarmWidgets::IntTemp(ui);
+    const AlarmWidgets::Set external = AlarmWidgets::ExtTemp(ui);
+    QSlider *const *sliders = internal.slider;
+    QDoubleSpinBox *const *limits = internal.limit;
     for (int k = 0; k < 4; ++k) {
         sliders[k]->setRange(-40, high);
         limits[k]->setRange(-40, high);
@@ -52,24 +53,12 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(Text(strSerial, strSerialLength));
     ui->m_lineEditConfDeviceDescription->setText(Text(strDescription, strDescriptionLength));
-    QString firmware = QString::asprintf("%d.%02d", U8(fwMajor), U8(fwMinor));
-    const quint8 revision = U8(fwRevision);
-    if (revision > 0x20 && revision < 0x7F)  // an unset revision byte shows no letter
-        firmware += QLatin1Char(char(revision));
-    ui->m_lineEditConfFirmwareVersion->setText(firmware);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        HeaderText::FirmwareText(U8(fwMajor), U8(fwMinor), U8(fwRevision)));
     logger->reportSerialNumber = model;
 
-    QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-                             ui->m_checkBoxConfAlarm_IT_LL};
-    QDateTimeEdit *editors[2][2][4] = {
-        {{ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-          ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
-         {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-          ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}},
-        {{ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
-          ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL},
-         {ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
-          ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL}}};
+    QCheckBox *const *enables = internal.enable;
+    QDateTimeEdit *const *editors[2][2] = {{internal.delay, internal.total}, {external.delay, external.total}};
     const int blocks[2] = {intTemp, extTemp};
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));
@@ -115,12 +104,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
 
     const quint16 used = U16(nbRecord);
-    const quint16 capacity = U16(nbRecordMax);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(used);
-    const unsigned percent = capacity ? unsigned(used) * 100u / capacity : 0u;
-    ui->m_labelProgressBar->setText(
-        tr("Memory Used:") + QString::asprintf("%u%% %u/%u", percent, unsigned(used), unsigned(capacity)));
+    TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
+                           TabFill::NoCapacity::ZeroCounts, false);
 
     const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
         || ui->m_checkBoxConfStartTemp->isChecked();
@@ -129,9 +114,7 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const CMainApp *app = App();
     if (app && !app->m_loggers.isEmpty())
-        TabFill::ApplyPassword({ui->m_groupBoxConfAlarm, ui->m_pushButtonConfPassword, ui->m_actionProgramLogger,
-                                ui->m_lineEditConfPassword},
-                               logger->password);
+        TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     TabFill::StoredRange range;
     range.stored = U32(status2) & flagReassessmentEnable;
@@ -141,9 +124,7 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // The range counts from the start of the whole recording, also while it
     // narrows the block.
     range.base = m_rangeApplied ? m_fileStartTime : logger->startTime;
-    TabFill::ShowReassessmentRange({ui->m_checkBoxReassessmentStart, ui->m_checkBoxReassessmentStop,
-                                    ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop},
-                                   range, *logger, Window());
+    TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
 }

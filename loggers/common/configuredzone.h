@@ -1,0 +1,22 @@
+// The time zone the settings name for the loggers' clocks: its current time and
+// the check of a logger's clock against it.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace ConfiguredZone {
+
+// Current wall-clock time of the zone the setting names (local time when it names
+// no valid zone).
+QDateTime Now(const QString &zoneName);
+
+// The logger's clock, read as a wall-clock time of the configured zone, is less
+// than 3 seconds from Now(zoneName). An invalid clock never matches.
+bool ClockMatches(const QDateTime &loggerClock, const QString &zoneName);
+
+// The check after setting a logger's clock: empty when the clock just read matches
+// the configured zone, else the reason (unreadable, or off by more than 2 s).
+QString ClockProblem(const QDateTime &loggerClock, const QString &zoneName);
+
+}  // namespace ConfiguredZone

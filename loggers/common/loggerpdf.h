@@ -1,0 +1,29 @@
+// The logger's own PDF beside its memory file: its name, its creation time, the
+// write of a new PDF and the check that the volume holds what was written.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace LoggerPdf {
+
+// ".VXL" or ".RVL" becomes ".PDF"; any other name has no PDF beside it (never the
+// memory file itself, which a PDF write would overwrite).
+QString PathOf(const QString &memoryPath);
+
+// The time after "File Created at:" in the PDF at pdfPath ("dd/MM/yy hh:mm:ss",
+// closed by ")"), as a local wall-clock time; invalid when there is none.
+QDateTime CreationTime(const QString &pdfPath);
+
+// The volume's PDF starts with the bytes of the file at sourcePath. The logger's
+// PDF area may hold the tail of an older, longer PDF: only as many bytes as the
+// source has are read and compared.
+bool Matches(const QString &volumePdf, const QString &sourcePath);
+
+// Writes the file at sourcePath over the start of target (the PDF of the logger
+// whose memory file is memoryPath) and reads it back. Only a logger that is still
+// there gets its PDF: a mount folder left behind gets nothing created in it.
+// False with *error on failure.
+bool Write(const QString &sourcePath, const QString &target, const QString &memoryPath, QString *error);
+
+}  // namespace LoggerPdf

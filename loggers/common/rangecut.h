@@ -1,0 +1,15 @@
+// The record's series narrowed to a graph range: every time and value series
+// loses its first samples and keeps at most count after them.
+#pragma once
+
+#include "app/loggerstruct.h"
+
+namespace RangeCut {
+
+// skip samples go from the front of every series (when it holds that many), then
+// each is cut to count samples (when count > 0 and it holds that many). With
+// dropCopiedPoint a two-point series, the drawn copy of a single sample, first
+// loses its copy.
+void Series(loggerStruct *logger, qint64 skip, qint64 count, bool dropCopiedPoint = false);
+
+}  // namespace RangeCut
