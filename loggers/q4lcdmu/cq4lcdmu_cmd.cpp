@@ -35,6 +35,9 @@ QDateTime Cq4LcdMu::ConfiguredZoneNow() const
 bool Cq4LcdMu::SaveCmd2Logger(const QString &path, const QString &text)
 {
     QString error;
+    // A mount folder left behind by an unplugged logger gets nothing created in it.
+    if (!CommandFile::LoggerStillThere(path, m_memoryPath, &error))
+        return Fail(error);
     if (!CommandFile::Write(CmdPathOf(path), text, true, &error))
         return Fail(error);
     return true;

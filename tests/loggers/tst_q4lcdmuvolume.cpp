@@ -272,6 +272,19 @@ private slots:
         QVERIFY(!driver.Compare_Vexlo2VexloMem());
     }
 
+    // Unplugged, with the mount folder left behind: no command file is created.
+    void commandNeedsTheMemoryFile()
+    {
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug("q4LcdMu");
+        loggerStruct logger;
+        logger.loggerPath = volume.FilePath("ABCD.VXL");
+        Cq4LcdMu driver(nullptr);
+        QVERIFY(!driver.StopLogger(&logger));
+        QVERIFY(!driver.ErrorText().isEmpty());
+        QVERIFY(!volume.Exists("CMD.TXT"));
+    }
+
     void commandLines_data()
     {
         QTest::addColumn<int>("command");
@@ -293,6 +306,8 @@ private slots:
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug("q4LcdMu");
         QVERIFY(volume.Write("CMD.TXT", QByteArray("+21.50\xc2\xb0" "260C45.5%\t09/03/25 13:05:07 and more")));
+        // A plugged logger: its memory file is on the volume.
+        QVERIFY(volume.Write("ABCD.VXL", QByteArray(928, '\0')));
         loggerStruct logger;
         logger.loggerPath = volume.FilePath("ABCD.VXL");
         Cq4LcdMu driver(nullptr);
