@@ -6,6 +6,7 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "app/startup.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
 #include "platform/clock.h"
@@ -265,6 +266,43 @@ private slots:
             QVERIFY(shown.contains(QStringLiteral("Device Name:")));
             QVERIFY(!shown.contains(QLatin1Char('?')));
         }
+    }
+
+    // Every interface language with its shipped translation: the search finds
+    // the labels the label function gives it.
+    void shippedTranslations_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < 12; ++language)
+            QTest::newRow(qPrintable(QStringLiteral("language %1").arg(language))) << language;
+    }
+    void shippedTranslations()
+    {
+        QFETCH(int, language);
+        Bytes image = Q4LcdImage::Header();
+        image.U16LE(maxTrip, 5);
+        Template t(image);
+        t.app.m_settings.language = language;
+        t.app.m_settings.modeUAEnable = 1;
+        t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
+        if (language == 0)
+            t.app.InitChineseCodes();
+        if (language == 9)
+            t.app.InitJapaneseCodes();
+        QTranslator translator;
+        const QString resource = LanguageResource(language);
+        if (!resource.isEmpty())
+            QVERIFY2(translator.load(resource), qPrintable(resource));
+        QCoreApplication::installTranslator(&translator);
+        const QString path = Path(QStringLiteral("shipped.pdf"));
+        const QString error = t.Write(path);
+        QStringList labels;
+        for (const char *source : TemplateLabels::Q4LcdSearchSources())
+            labels << TemplateLabels::SearchLabel(source);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(error, QString());
+        const QString report = Contract(path, labels, *t.driver);
+        QVERIFY2(report.isEmpty(), qPrintable(report));
     }
 
     void graphOperators_data()
