@@ -259,6 +259,8 @@ private slots:
         if (language == 4) {
             QVERIFY(shown.contains(QStringLiteral("Durée du voyage:")));
             QVERIFY(shown.contains(QStringLiteral("Unité temp.:")));
+            QVERIFY(!shown.contains(QStringLiteral("Façon pile:")));
+            QVERIFY(shown.contains(QStringLiteral("Battery:")));
             QVERIFY(ShowsLoosely(shown, QStringLiteral("Summary / Statistics File Created at: xx 017")));
         }
         if (language == 0 || language == 9) {
@@ -610,9 +612,11 @@ private slots:
         // Harmless texts, hostile to the PDF syntax only, are printed as they are.
         Bytes image = Q4LcdImage::Header();
         image.Text(strDeviceDescription, "a) Tj (b\\ [R]|x% #/ <>", strDeviceDescriptionLength);
+        image.Text(strModel, "[R]Ev|l", strModelLength);
         Template plain(image);
         QCOMPARE(plain.Write(path), QString());
         QVERIFY(Text(path).contains(QStringLiteral("Description: a) Tj (b\\ [R]|x% #/ <>")));
+        QVERIFY(PdfCheck::ShownTexts(ReadAll(path)).contains("[R]Ev|l"));
     }
 
     void damagedHeaders_data()
