@@ -77,6 +77,13 @@ public:
     // alarms, alarm status, summary and graph, then (by preference) data pages of
     // rows. True when the file was written.
     bool Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &rows, const QString &path);
+    // The one-page report a q4Lcd logger keeps on its volume and fills in itself:
+    // every value the logger knows later is a fixed-width placeholder, every graph
+    // element it moves sits at a known place. Stores the graph snippets in the
+    // driver; the list is always empty. TemplateError() tells whether it was saved.
+    QStringList Create_q4LcdPdf(loggerStruct *logger, const QString &path);
+    // Empty when the last template was saved, else why not.
+    QString TemplateError() const { return m_templateError; }
     // The "(p.%d)" footer of the page just added.
     void AddPage();
     // Hands a written report to the desktop's viewer.
@@ -116,6 +123,15 @@ public:
     void DrawOrvandLogo(int x, int y, int w, int h, bool frame);
     void DrawLogoFromResource(int x, int y, int w, int h, const QString &resource, bool alsoSecondPage);
 
+    // --- logger-side template parts ---
+    // Graph box with the marks the logger relabels, a flat curve of samples at 80
+    // (the buffer is overwritten), limit lines, histogram and bookmark marks.
+    // Returns the curve, histogram-bar and bookmark snippets as drawn.
+    QStringList DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
+                                   int lo, int hi);
+    // Five near-white lamps and the alarm status mark; the level flags change nothing.
+    void DrawAlarmBox(int x, int y, int w, int h, bool extraHigh, bool high, bool low, bool extraLow);
+
     // --- full-report parts ---
     void DrawGraphBox_q4LcdFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title, int *unused,
                                 int columns, int unused2, int unused3);
@@ -129,6 +145,11 @@ public:
     static float Col2F(int component);
     // Elapsed time of a data row: "%03d hh:mm:ss" from its days and time of day.
     static QString ElapsedText(const QDateTime &elapsed);
+    // Time-zone byte as "+1", "-530", "+1 DST" (bits 4-7 hours, 3 daylight
+    // saving, 2 negative, 0-1 quarter hours).
+    static QString ZoneText(quint8 zone, const QString &dst);
+    // "05Mar2024": English month whatever the interface language; empty when invalid.
+    static QString DayMonthYear(const QDate &date);
 
     // Document of the report being built (null outside a Create operation).
     HPDF_Doc m_pdf = nullptr;
@@ -166,7 +187,12 @@ private:
     void AddLink(double left, double bottom, double right, double top, const QUrl &url);
     // The maker's web site, an address below it, and a certificate address.
     QUrl MakerUrl(const QString &path = QString()) const;
+    // Starts a template document: single-byte WinAnsi fonts in every language.
+    bool OpenTemplateFrame();
+    // Why the user texts of a q4Lcd header cannot go into a template; empty when they can.
+    QString RefusedTemplateText(loggerStruct *logger, const QStringList &snippets) const;
     std::unique_ptr<PdfDocument> m_document;
+    QString m_templateError;
     // Frees a document without saving it.
     void DiscardFrame();
 };

@@ -37,16 +37,6 @@ QDateTime Duration(qint64 seconds)
     return QDateTime(QDate(2000, 1, 1).addDays(days), QTime(0, 0).addSecs(int(rest)));
 }
 
-QString ZoneText(quint8 zone, const QString &dst)
-{
-    QString text = QString::asprintf(zone & 0x04 ? "-%d" : "+%d", zone >> 4);
-    if (zone & 0x03)
-        text += QString::asprintf("%02d", (zone & 0x03) * 15);
-    if (zone & 0x08)
-        text += QLatin1Char(' ') + dst;
-    return text;
-}
-
 QString BatteryText(int v)
 {
     if (v >= 300)
@@ -55,14 +45,6 @@ QString BatteryText(int v)
         return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
     const int percent = v >= 290 ? 100 : v >= 280 ? 75 : v >= 270 ? 50 : 25;
     return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, percent);
-}
-
-// "05Mar2024": English month whatever the interface language.
-QString DayMonthYear(const QDate &date)
-{
-    if (!date.isValid())
-        return QString();
-    return QLocale::c().toString(date, QStringLiteral("ddMMMyyyy"));
 }
 
 }  // namespace
@@ -299,4 +281,21 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     if (saved)
         ReformatPdfForEmbeddedJpg(path);
     return saved;
+}
+
+QString CPdf::ZoneText(quint8 zone, const QString &dst)
+{
+    QString text = QString::asprintf(zone & 0x04 ? "-%d" : "+%d", zone >> 4);
+    if (zone & 0x03)
+        text += QString::asprintf("%02d", (zone & 0x03) * 15);
+    if (zone & 0x08)
+        text += QLatin1Char(' ') + dst;
+    return text;
+}
+
+QString CPdf::DayMonthYear(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    return QLocale::c().toString(date, QStringLiteral("ddMMMyyyy"));
 }

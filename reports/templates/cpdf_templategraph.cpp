@@ -1,0 +1,238 @@
+// CPdf: the graph box and the alarm lamp box of the logger-side templates. The
+// logger moves, recolours and relabels what is drawn here by byte offset, so the
+// places, the marks and the order of the path operators are fixed: the field
+// search finds the curve, the first histogram bar and the bookmark marks by the
+// snippets returned here, and the limit lines by their move-tos one to four
+// points below the curve's first point.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+#include "reports/templates/templatelabels.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kPlotHeight = 312;
+// Every template sample and the limit lines' reference stand at 80, the top of
+// the measuring range of a new q4Lcd configuration.
+constexpr int kTemplateValue = 80;
+
+// Height above the plot bottom of a value v of the range [lo, hi], in single
+// precision truncated toward zero. A range without width (an erased header) puts
+// every value at the plot top, as the range -40 to 80 does.
+int MapValue(int v, int lo, int hi)
+{
+    if (hi == lo)
+        return kPlotHeight;
+    const float offset = float(v - lo) * float(kPlotHeight) / float(hi - lo);
+    return int(std::trunc(offset));
+}
+
+}  // namespace
+
+QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
+                                     int lo, int hi)
+{
+    if (!m_page)
+        return {};
+    const settingStruct defaults;
+    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    const int B = y0 - h;
+    const int P = B + 50;
+    const int R = m_sizeRegular;
+    std::vector<int> ownBuffer;
+    if (!samples || count < 1) {
+        count = std::max(count, 1);
+        ownBuffer.assign(size_t(count), 0);
+        samples = ownBuffer.data();
+    }
+
+    DrawGroupBox(x0, y0, w, h, title, {}, 0, 0, 0, 0, 17);
+
+    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x0 + 100, P - 4 * m_sizeBold,
+               TemplateLabels::DrawnText(QT_TR_NOOP("Time/Date (dd/mm/yy)")));
+    ShowTextAt(m_fontBold, m_sizeBold, x0 + 43, P - 4 * m_sizeBold,
+               TemplateLabels::DrawnText(QT_TR_NOOP("#Readings")), true);
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x0 + 250, P - 4 * m_sizeBold,
+               TemplateLabels::DrawnText(QT_TR_NOOP("Notes:")));
+
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(m_page, 0.2f);
+    HPDF_Page_Rectangle(m_page, HPDF_REAL(2 * x0 + 240), HPDF_REAL(B + 25), HPDF_REAL(w - x0 - 240), -25);
+    HPDF_Page_Stroke(m_page);
+
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(m_page, 1);
+    ShowTextAt(m_fontRegular, R, x0 + 43, B + 35, QStringLiteral("HMax.000011"), true);
+    ShowTextAt(m_fontRegular, R, x0 + 43, B + 35 - R, QStringLiteral("HRange......00017"), true);
+
+    // Value-axis title, a quarter turn counter-clockwise, centred on height B + 206.
+    {
+        const QString axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
+        HPDF_Page_BeginText(m_page);
+        HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
+        const QByteArray bytes = EncodeForPage(m_page, axisTitle);
+        const double width = HPDF_Page_TextWidth(m_page, bytes.constData());
+        HPDF_Page_SetTextMatrix(m_page, 3.1391647e-7f, 1, -1, 3.1391647e-7f, HPDF_REAL(x0 - m_sizeBold + 20),
+                                HPDF_REAL(B + 206 - width / 2));
+        HPDF_Page_ShowText(m_page, bytes.constData());
+        HPDF_Page_EndText(m_page);
+    }
+
+    HPDF_Page_SetLineWidth(m_page, 1);
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(B + 362));
+    HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(P));
+    HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 700), HPDF_REAL(P));
+    HPDF_Page_Stroke(m_page);
+
+    // Value ticks with the marks the logger overwrites with its axis values.
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    for (int j = 0; j <= 12; ++j) {
+        const int yj = P + 26 * j;
+        HPDF_Page_SetLineWidth(m_page, 1);
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(yj));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 95), HPDF_REAL(yj));
+        HPDF_Page_Stroke(m_page);
+        ShowTextAt(m_fontRegular, R, x0 + 80, yj - R / 4, QString::asprintf("GY%X", j));
+    }
+
+    HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(m_page, 0.1f);
+    for (int k = 0; k < 12; ++k) {
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(P + 26 + 26 * k));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 700), HPDF_REAL(P + 26 + 26 * k));
+    }
+    HPDF_Page_Stroke(m_page);
+
+    // Time ticks with the time and date marks, centred with whole-point left edges.
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(m_page, 1);
+    HPDF_Page_SetFontAndSize(m_page, m_fontRegular, HPDF_REAL(R));
+    for (int j = 0; j <= 12; ++j) {
+        const int xj = x0 + 100 + 50 * j;
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(xj), HPDF_REAL(P));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(xj), HPDF_REAL(B + 45));
+        HPDF_Page_Stroke(m_page);
+        const QString time = QString::asprintf("GT%Xxx008", j);
+        const QString date = QString::asprintf("GD%Xxx008", j);
+        const int timeLeft = int(xj - HPDF_Page_TextWidth(m_page, time.toLatin1().constData()) / 2);
+        const int dateLeft = int(xj - HPDF_Page_TextWidth(m_page, date.toLatin1().constData()) / 2);
+        ShowTextAt(m_fontRegular, R, timeLeft, B + 35, time);
+        ShowTextAt(m_fontRegular, R, dateLeft, B + 35 - R, date);
+    }
+
+    HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(m_page, 0.1f);
+    for (int k = 0; k < 12; ++k) {
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 150 + 50 * k), HPDF_REAL(P));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 150 + 50 * k), HPDF_REAL(B + 362));
+    }
+    HPDF_Page_Stroke(m_page);
+
+    // Limit lines HH, H, L, LL one to four points below the curve's first point;
+    // the logger moves them to its limits. A width of 0 still leaves the move-to.
+    const int k80 = MapValue(kTemplateValue, lo, hi);
+    const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
+                               settings.logPdfAlarmColorLL};
+    const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
+                           settings.logPdfAlarmWidthLL};
+    for (int level = 0; level < 4; ++level) {
+        const int height = P + k80 - (level + 1);
+        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(widths[level]));
+        HPDF_Page_SetRGBStroke(m_page, Col2F(colours[level].red()), Col2F(colours[level].green()),
+                               Col2F(colours[level].blue()));
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(height));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(widths[level] != 0 ? x0 + 700 : x0 + 100), HPDF_REAL(height));
+        HPDF_Page_Stroke(m_page);
+    }
+
+    // The flat curve that the logger replaces by its readings.
+    for (int j = 0; j < count; ++j)
+        samples[j] = kTemplateValue;
+    const QColor curve = settings.curveLogPdfColor;
+    HPDF_Page_SetRGBStroke(m_page, Col2F(curve.red()), Col2F(curve.green()), Col2F(curve.blue()));
+    HPDF_Page_SetLineWidth(m_page, HPDF_REAL(settings.curveLogPdfWidth));
+    const int y1 = P + MapValue(samples[0], lo, hi);
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(y1));
+    const QString curveSnippet = QString::asprintf("%d %d m\n%d %d l\n", x0 + 100, y1, x0 + 101, y1);
+    for (int j = 1; j < count; ++j)
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 100 + j), HPDF_REAL(P + MapValue(samples[j], lo, hi)));
+    HPDF_Page_Stroke(m_page);
+
+    HPDF_Page_SetLineWidth(m_page, 1);
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(B + 362));
+    HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(P));
+    HPDF_Page_Stroke(m_page);
+
+    // 24 histogram bars of the longest length, growing to the left.
+    HPDF_Page_SetRGBFill(m_page, 0.61f, 0.61f, 0.99f);
+    const QString barSnippet = QString::asprintf("%d %d %d %d re\n", x0 + 75, P + 3, -60, 10);
+    for (int i = 0; i < 24; ++i)
+        HPDF_Page_Rectangle(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(P + 3 + 13 * i), -60, 10);
+    HPDF_Page_Fill(m_page);
+
+    // Eight bookmark marks on the curve's last point, all in one place.
+    const int markY = B + 45 + MapValue(samples[count - 1], lo, hi);
+    for (int i = 0; i < 8; ++i) {
+        HPDF_Page_SetRGBFill(m_page, 0.6f, 0.1f, 0.6f);
+        HPDF_Page_Rectangle(m_page, HPDF_REAL(x0 + 95), HPDF_REAL(markY), 10, 10);
+        HPDF_Page_Fill(m_page);
+    }
+    const QString bookmarkSnippet = QString::asprintf("%d %d %d %d", x0 + 95, markY, 10, 10);
+    return {curveSnippet, barSnippet, bookmarkSnippet};
+}
+
+void CPdf::DrawAlarmBox(int x, int y, int w, int h, bool, bool, bool, bool)
+{
+    if (!m_page)
+        return;
+    const bool chinese = Language() == 0;
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
+    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+    const int d = w / 14;
+    const int cy = y - d;
+    // Inner discs are the logger's colour marks: blue 0.995 for EL down to 0.991 for EH.
+    struct Lamp {
+        const char *label;
+        float ring[3];
+        float inner;
+    };
+    const Lamp lamps[5] = {{QT_TR_NOOP("EL"), {0, 0, 0.9f}, 0.995f},
+                           {QT_TR_NOOP("L"), {0, 0, 0.9f}, 0.994f},
+                           {QT_TR_NOOP("N"), {0, 0.5f, 0}, 0.993f},
+                           {QT_TR_NOOP("H"), {0.9f, 0, 0}, 0.992f},
+                           {QT_TR_NOOP("EH"), {0.9f, 0, 0}, 0.991f}};
+    for (int i = 0; i < 5; ++i) {
+        const Lamp &lamp = lamps[i];
+        const int cx = x + (w * (i + 1)) / 6;
+        HPDF_Page_SetRGBFill(m_page, lamp.ring[0], lamp.ring[1], lamp.ring[2]);
+        HPDF_Page_Circle(m_page, HPDF_REAL(cx), HPDF_REAL(cy), HPDF_REAL(d));
+        HPDF_Page_Fill(m_page);
+        HPDF_Page_SetRGBFill(m_page, 0.99f, 0.99f, lamp.inner);
+        HPDF_Page_Circle(m_page, HPDF_REAL(cx), HPDF_REAL(cy), HPDF_REAL(d - 2));
+        HPDF_Page_Fill(m_page);
+        HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+        const QString label = TemplateLabels::DrawnText(lamp.label);
+        HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
+        const double width = HPDF_Page_TextWidth(m_page, EncodeForPage(m_page, label).constData());
+        const int left = int(cx - width / 2) + (chinese ? 5 : 0);
+        ShowTextAt(m_fontBold, m_sizeBold, left, y - m_sizeBold - 2 * d, label);
+    }
+    // The alarm status mark, near white until the logger writes its status there.
+    HPDF_Page_SetRGBFill(m_page, 0.99f, 0.99f, 0.996f);
+    const QString mark = QStringLiteral("ALR05");
+    const int size = chinese ? 28 : 32;
+    HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(size));
+    const double width = HPDF_Page_TextWidth(m_page, EncodeForPage(m_page, mark).constData());
+    if (chinese)
+        ShowTextAt(m_fontBold, size, int(x + w / 2 - width / 2 + 13), y - h + 3, mark);
+    else
+        ShowTextAt(m_fontBold, size, int(x + w / 2 - width / 2), y - h + 4, mark);
+}

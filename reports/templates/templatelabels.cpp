@@ -1,0 +1,87 @@
+// Texts of the logger-side templates: which translations a template can draw so
+// that the field search finds them.
+#include "reports/templates/templatelabels.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr char kContext[] = "CPdf";
+
+// Characters the PDF writer prints as a backslash and three octal digits.
+bool Escaped(char16_t c)
+{
+    return c < 0x20 || c > 0x7E || c == u'\\' || c == u'%' || c == u'#' || c == u'/' || c == u'(' || c == u')'
+           || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'{' || c == u'}';
+}
+
+// The letters whose escapes the field search turns back into the letter.
+bool UndoneBySearch(char16_t c)
+{
+    static const QString letters = QStringLiteral("èéêàñøåæóúüáäöí");
+    return letters.contains(QChar(c));
+}
+
+bool IsLatin1(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+QString Translate(const char *sourceText) { return QCoreApplication::translate(kContext, sourceText); }
+
+}  // namespace
+
+namespace TemplateLabels {
+
+QString SearchLabel(const char *sourceText)
+{
+    const QString source = QString::fromLatin1(sourceText);
+    const QString text = Translate(sourceText);
+    const bool sharesPlaceholderString = source == QLatin1String("File Created at:");
+    if (text.isEmpty())
+        return source;
+    for (const QChar c : text) {
+        if (!Escaped(c.unicode()))
+            continue;
+        if (sharesPlaceholderString || !UndoneBySearch(c.unicode()))
+            return source;
+    }
+    return text;
+}
+
+QString DrawnText(const char *sourceText)
+{
+    const QString text = Translate(sourceText);
+    return IsLatin1(text) ? text : QString::fromLatin1(sourceText);
+}
+
+QString TextBeforePlaceholder(const char *sourceText)
+{
+    const QString text = DrawnText(sourceText);
+    for (const QChar c : text)
+        if (UndoneBySearch(c.unicode()))
+            return QString::fromLatin1(sourceText);
+    return text;
+}
+
+const QList<const char *> &Q4LcdSearchSources()
+{
+    static const QList<const char *> sources = {
+        QT_TRANSLATE_NOOP("CPdf", "Total Records:"),       QT_TRANSLATE_NOOP("CPdf", "Battery:"),
+        QT_TRANSLATE_NOOP("CPdf", "EH:"),                  QT_TRANSLATE_NOOP("CPdf", "H:"),
+        QT_TRANSLATE_NOOP("CPdf", "L:"),                   QT_TRANSLATE_NOOP("CPdf", "EL:"),
+        QT_TRANSLATE_NOOP("CPdf", "Status:"),              QT_TRANSLATE_NOOP("CPdf", "Trip Number:"),
+        QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"),     QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"),
+        QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"),
+        QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"),   QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"),
+        QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"),       QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"),
+        QT_TRANSLATE_NOOP("CPdf", "Started Time:"),        QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"),
+        QT_TRANSLATE_NOOP("CPdf", "Started by:"),          QT_TRANSLATE_NOOP("CPdf", "Stopped by:"),
+        QT_TRANSLATE_NOOP("CPdf", "Memory Used:"),         QT_TRANSLATE_NOOP("CPdf", "File Created at:")};
+    return sources;
+}
+
+}  // namespace TemplateLabels
