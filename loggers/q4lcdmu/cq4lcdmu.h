@@ -167,6 +167,9 @@ public:
 
     quint16 FamilyCode() const override { return LoggerType::q4LcdMu; }
     void CopyToLog(loggerStruct *logger) override { CopyQ4Lcd2Log(logger); }
+    loggerTableLayout TableLayout() const override;
+    QDateTime DownloadTime() const override { return m_readTime; }
+    double F0Seconds() const override { return m_f0Value; }
     QString ModelName() const override;
     QString SerialNumber() const override;
     int RecordCountField() const override;

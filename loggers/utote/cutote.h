@@ -104,6 +104,8 @@ public:
 
     quint16 FamilyCode() const override { return LoggerType::uTote; }
     void CopyToLog(loggerStruct *logger) override { CopyUTote2Log(logger); }
+    loggerTableLayout TableLayout() const override;
+    QDateTime DownloadTime() const override { return m_readTime; }
     QString ModelName() const override;
     QString SerialNumber() const override;
     int RecordCountField() const override;
