@@ -16,6 +16,7 @@
 #include "platform/prompter.h"
 #include "settings/csettings.h"
 #include "ui/cwebpage.h"
+#include "views/cplot.h"
 
 // The maker's site (home page and documentation) is the configured server.
 QUrl MainWindow::MakerUrl(const QString &path) const
@@ -80,7 +81,17 @@ void MainWindow::DecodeAllRecords()
     }
 }
 
-bool MainWindow::GetCurrentViewCoordinate(const loggerStruct &, int *) { return false; }
+bool MainWindow::GetCurrentViewCoordinate(const loggerStruct &logger, int view[4])
+{
+    if (!m_plot)
+        return false;
+    const CPlot::viewCoordinate coordinate = m_plot->GetCurrentViewCoordinate(&logger);
+    view[0] = coordinate.firstRecord;
+    view[1] = coordinate.lowValue;
+    view[2] = coordinate.lastRecord;
+    view[3] = coordinate.highValue;
+    return true;
+}
 
 void MainWindow::on_m_actionQuit_triggered()
 {

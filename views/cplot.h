@@ -73,7 +73,7 @@ public:
         qint32 lastRecord;
         qint32 highValue;
     };
-    viewCoordinate GetCurrentViewCoordinate(loggerStruct *logger) const;
+    viewCoordinate GetCurrentViewCoordinate(const loggerStruct *logger) const;
     int GetMouseCoordinate(QPoint position, QCustomPlot *plot, loggerStruct *logger) const;
     int GetMouseCoordinateMultiLink(QPoint position, QCustomPlot *plot, loggerStruct *logger) const;
 

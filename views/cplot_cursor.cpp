@@ -187,7 +187,7 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(loggerStruct *logger) const
+CPlot::viewCoordinate CPlot::GetCurrentViewCoordinate(const loggerStruct *logger) const
 {
     viewCoordinate v{0, qint32(m_viewRect[3]), 0, qint32(m_viewRect[1])};
     const QList<double> times = logger ? logger->dataX.value(0) : QList<double>();

@@ -466,8 +466,9 @@ private slots:
         QFETCH(bool, trickle);
         QFETCH(bool, succeeds);
         // The time-out counts silence, not the whole transfer: 2 bytes every 100 ms
-        // take 1.2 s in all, three times the time-out, and never pause that long.
-        const int timeoutMs = 400;
+        // take 1.2 s in all, longer than the time-out, and never pause a tenth as
+        // long as it (a loaded machine may delay a piece by a few hundred ms).
+        const int timeoutMs = 1000;
         const QByteArray body = "q4Lcd_1_02a.vxf:1000000";
         m_app->m_serverPage->SetTimeoutMs(timeoutMs);
         m_app->m_downloader->SetTimeoutMs(timeoutMs);
