@@ -484,7 +484,8 @@ private slots:
         elapsed.start();
         m_app->DownloadFromServer(request, m_app->ServerUrl(path));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->m_serverRequests & (FirmwareListPending | FilePending), 0u, 10000);
-        QVERIFY2(elapsed.elapsed() >= timeoutMs, "the answer must have taken longer than the time-out");
+        // Qt's coarse timers may fire up to 5 % early.
+        QVERIFY2(elapsed.elapsed() >= timeoutMs * 95 / 100, "the answer must have taken about the time-out");
         if (!succeeds) {
             QCOMPARE(m_app->m_serverReply, QString("#ERROR"));
             QCOMPARE(m_app->m_serverRequests, 0u);
