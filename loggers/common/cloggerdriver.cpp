@@ -87,6 +87,11 @@ void CLoggerDriver::PopulateLogFromControls(Ui::MainWindow *, int) {}
 
 void CLoggerDriver::LoadTemplate(const QString &) {}
 
+bool CLoggerDriver::PopulateNewLog(const QString &)
+{
+    return false;
+}
+
 bool CLoggerDriver::SaveLoggerFile(const QString &)
 {
     return Fail(tr("This logger family has no data file."));
