@@ -37,7 +37,7 @@ void CMainApp::SaveFileAutomation(int index)
         if (!logger)
             return QString();
         return DocumentNames::AutomationName(m_settings, GetHomePath(), logger->m_driver->SerialNumber(),
-                                             quint16(logger->currentTrip), logger->description,
+                                             logger->m_driver->TripNumber(), logger->description,
                                              DocumentNames::Stamp(Clock::Now()), extension);
     };
     const auto writeText = [this, window, &pathFor](const QString &extension) {

@@ -321,7 +321,7 @@ void MainWindow::on_m_actionSave_triggered()
         return;
     const QString stamp = DocumentNames::Stamp(Clock::Now());
     const QString path = DocumentNames::SaveName(app->m_settings, app->GetHomePath(), logger.m_driver->SerialNumber(),
-                                                 quint16(logger.currentTrip), logger.description, stamp,
+                                                 logger.m_driver->TripNumber(), logger.description, stamp,
                                                  QStringLiteral(".vxl"));
     logger.m_driver->PopulateLogFromControls(ui, logger.connected);
     ReportSaveOutcome(logger.m_driver->SaveLoggerFile(path), path);

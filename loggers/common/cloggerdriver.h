@@ -88,6 +88,8 @@ public:
     // --- header fields the tree and the status panel show ---
     virtual QString ModelName() const = 0;
     virtual QString SerialNumber() const = 0;
+    // The header's 16-bit trip number; the families keep it at byte 4.
+    virtual quint16 TripNumber() const;
     virtual int RecordCountField() const = 0;
     virtual QList<loggerTreeChannel> TreeChannels() const = 0;
 
