@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("truncated") << QStringList{"short.vxl"} << 0 << true;
         QTest::newRow("vanished, then a good one") << QStringList{"gone.vxl", "good.vxl"} << 1 << true;
         QTest::newRow("Q5 twice") << QStringList{"q5.vxl", "q5.vxl"} << 1 << false;
+        QTest::newRow("short Q5") << QStringList{"q5short.vxl"} << 0 << true;
         QTest::newRow("empty list") << QStringList{} << 0 << false;
     }
     void loadFileCases()
@@ -120,6 +121,7 @@ private slots:
         WriteBytes(QStringLiteral("f15.vxl"), QByteArray("\xAA\x0F", 2) + QByteArray(600, '\0'));
         WriteBytes(QStringLiteral("short.vxl"), QByteArray("\xAA\x11\x04\x03", 4) + QByteArray(40, '\0'));
         WriteQ5File(QStringLiteral("q5.vxl"));
+        WriteBytes(QStringLiteral("q5short.vxl"), QByteArray("\x00\x20", 2) + QByteArray(100, '\0'));
         QStringList paths;
         for (const QString &name : names)
             paths << PathOf(name);
@@ -322,6 +324,19 @@ private slots:
             PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
             QCOMPARE(code, 0);
         }
+    }
+
+    void saveAsOfALiveLoggerKeepsItsMemoryFile()
+    {
+        const QString memory = WriteQ4LcdFile(QStringLiteral("volume/LOG00001.VXL"));
+        m_window->LoadFile({memory});
+        Pump();
+        App()->m_loggers[0].connected = 1;
+        const QString target = App()->m_settings.HomePath + QStringLiteral("/copy.vxl");
+        TestKit::Prompts().AnswerFile(target);
+        m_window->ui->m_actionSave_As->trigger();
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(App()->m_loggers.first().loggerPath, memory);
     }
 
     void saveAsOfALoggerThatLeftMeanwhileWritesNothing()
