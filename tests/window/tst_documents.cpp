@@ -3,6 +3,7 @@
 // and PDF exports; the batch export; and automatic saving.
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4muimage.h"
 #include "reports/pdfcheck.h"
 #include "window/windowfixture.h"
 
@@ -37,6 +38,15 @@ class TestDocuments : public QObject
         Q4LcdImage::Load(&driver, Q4LcdImage::Header(words));
         const QString path = PathOf(name);
         QDir().mkpath(QFileInfo(path).path());
+        if (!driver.SaveLoggerFile(path))
+            qWarning("cannot write %s", qPrintable(path));
+        return path;
+    }
+    static QString WriteQ4MuFile(const QString &name)
+    {
+        Cq4Mu driver(nullptr);
+        Q4MuImage::Load(&driver, Q4MuImage::Header({2000, 2010, 2020, 2030}));
+        const QString path = PathOf(name);
         if (!driver.SaveLoggerFile(path))
             qWarning("cannot write %s", qPrintable(path));
         return path;
@@ -165,12 +175,15 @@ private slots:
     {
         const QString a = WriteQ4LcdFile(QStringLiteral("a.vxl"));
         const QString q5 = WriteQ5File(QStringLiteral("q5.vxl"));
-        const QString b = WriteQ4LcdFile(QStringLiteral("b.vxl"));
+        const QString b = WriteQ4MuFile(QStringLiteral("b.vxl"));
         Drop({a, q5, PathOf(QStringLiteral("note.txt")), b});
         QCOMPARE(App()->m_loggers.size(), 3);
         QCOMPARE(App()->m_loggers.at(0).loggerPath, a);
+        QCOMPARE(App()->m_loggers.at(0).loggerType, quint16(LoggerType::q4Lcd));
         QCOMPARE(App()->m_loggers.at(1).documentPath, q5);
         QCOMPARE(App()->m_loggers.at(2).loggerPath, b);
+        QCOMPARE(App()->m_loggers.at(2).loggerType, quint16(LoggerType::q4Mu));
+        QCOMPARE(App()->m_loggers.at(2).dataY.value(0).size(), 4);
         QCOMPARE(App()->m_currentLogger, 2);
     }
 
