@@ -54,15 +54,14 @@ bool BareWrite(const QString &path, const QList<tableListMultiStruct> &rows, QCh
     QString line;
     for (const tableListMultiStruct &row : rows) {
         line.clear();
-        QTextStream out(&line);
-        out << ++n << separator << QString::number(row.elapsed.date().dayOfYear() - 1).rightJustified(3, QLatin1Char('0'))
-            << ' ' << row.elapsed.time().toString(QStringLiteral("hh:mm:ss")) << separator
-            << row.dateTime.toString(QStringLiteral("dd/MM/yyyy")) << separator
-            << row.dateTime.toString(QStringLiteral("hh:mm:ss")) << separator;
+        line += QString::number(++n) + separator;
+        line += QString::number(row.elapsed.date().dayOfYear() - 1).rightJustified(3, QLatin1Char('0'))
+                + QLatin1Char(' ') + row.elapsed.time().toString(QStringLiteral("hh:mm:ss")) + separator;
+        line += row.dateTime.toString(QStringLiteral("dd/MM/yyyy")) + separator;
+        line += row.dateTime.toString(QStringLiteral("hh:mm:ss")) + separator;
         for (const QString &cell : row.cellText)
-            out << cell << separator;
-        out << "\r\n";
-        out.flush();
+            line += cell + separator;
+        line += QLatin1String("\r\n");
         if (decimalComma)
             line.replace(QLatin1Char('.'), QLatin1Char(','));
         stream << line;
@@ -98,7 +97,9 @@ int main(int argc, char *argv[])
         const QString path = dir.filePath(QStringLiteral("rows.") + kind);
         const double export_ = Best([&]() { file.SaveLoggerTxtFile(path, &selected, &rows, &specs, 1, 1); });
         const QChar separator = kind == QLatin1String("csv") ? QLatin1Char(';') : QLatin1Char('\t');
-        const double bare = Best([&]() { BareWrite(dir.filePath(QStringLiteral("bare.") + kind), rows, separator, kind == QLatin1String("csv")); });
+        const bool comma = kind == QLatin1String("csv");
+        const QString barePath = dir.filePath(QStringLiteral("bare.") + kind);
+        const double bare = Best([&]() { BareWrite(barePath, rows, separator, comma); });
         std::printf("%s: SaveLoggerTxtFile %.1f ms, bare QTextStream %.1f ms, ratio %.2f (goal <= 2)\n",
                     qPrintable(kind), export_, bare, export_ / bare);
     }

@@ -218,19 +218,55 @@ void MainWindow::NewDocument(quint16 type, const QString &model, bool copyHeader
         m_confMaxRequest = true;
 }
 
-void MainWindow::on_m_actionNew_q4Lcd_triggered() { NewDocument(LoggerType::q4Lcd, QString(), true, true); }
-void MainWindow::on_m_actionNew_q4LcdMu_triggered() { NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMu"), true, true); }
-void MainWindow::on_m_actionNew_q4LcdMuH_triggered() { NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuH"), true, true); }
-void MainWindow::on_m_actionNew_q4LcdMuE_triggered() { NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuE"), true, true); }
-void MainWindow::on_m_actionNew_q4LcdMuEL_triggered() { NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuEL"), true, true); }
-void MainWindow::on_m_actionNew_v4AduRiZ_triggered() { NewDocument(LoggerType::q4LcdMu, QStringLiteral("v4AduRiZ"), true, true); }
-void MainWindow::on_m_actionNew_q4_triggered() { NewDocument(LoggerType::q4Mu, QStringLiteral("q4"), true, true); }
-void MainWindow::on_m_actionNew_q4Mu_triggered() { NewDocument(LoggerType::q4Mu, QStringLiteral("q4Mu"), true, true); }
-void MainWindow::on_m_actionNew_q4MuH_triggered() { NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuH"), true, true); }
-void MainWindow::on_m_actionNew_q4MuV5_triggered() { NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuV5"), true, true); }
-void MainWindow::on_m_actionNew_q4MuHV5_triggered() { NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuHV5"), true, true); }
+void MainWindow::on_m_actionNew_q4Lcd_triggered()
+{
+    NewDocument(LoggerType::q4Lcd, QString(), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMu_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMu"), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMuH_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuH"), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMuE_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuE"), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMuEL_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuEL"), true, true);
+}
+void MainWindow::on_m_actionNew_v4AduRiZ_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("v4AduRiZ"), true, true);
+}
+void MainWindow::on_m_actionNew_q4_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4"), true, true);
+}
+void MainWindow::on_m_actionNew_q4Mu_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4Mu"), true, true);
+}
+void MainWindow::on_m_actionNew_q4MuH_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuH"), true, true);
+}
+void MainWindow::on_m_actionNew_q4MuV5_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuV5"), true, true);
+}
+void MainWindow::on_m_actionNew_q4MuHV5_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuHV5"), true, true);
+}
 void MainWindow::on_m_actionNew_q5_triggered() {}
-void MainWindow::on_m_actionNew_uTote_triggered() { NewDocument(LoggerType::uTote, QString(), false, false); }
+void MainWindow::on_m_actionNew_uTote_triggered()
+{
+    NewDocument(LoggerType::uTote, QString(), false, false);
+}
 
 // --- saving and exporting ---
 
