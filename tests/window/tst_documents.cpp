@@ -339,6 +339,19 @@ private slots:
         }
     }
 
+    // A document keeps its path when the data file could not be written.
+    void aFailedSaveAsKeepsTheDocumentsPath()
+    {
+        const QString source = WriteQ4LcdFile(QStringLiteral("src.vxl"));
+        m_window->LoadFile({source});
+        Pump();
+        const QString target = PathOf(QStringLiteral("no/such/folder/as.vxl"));
+        TestKit::Prompts().AnswerFile(target);
+        m_window->ui->m_actionSave_As->trigger();
+        QCOMPARE(App()->m_loggers.first().loggerPath, source);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("This home path doesn't exist: ") + target});
+    }
+
     void saveAsOfALiveLoggerKeepsItsMemoryFile()
     {
         const QString memory = WriteQ4LcdFile(QStringLiteral("volume/LOG00001.VXL"));
