@@ -79,6 +79,10 @@ public:
     void ManagerReloadCMD();
     void ManagerReloadVXL();
     void ReloadVXL();
+    // Saves the current logger's files (or those of the record at index) that
+    // the automatic-saving settings ask for, under the home folder.
+    void SaveFileAutomation();
+    void SaveFileAutomation(int index);
 
     // --- logger records ---
     // Appends a record with a new id; its index.

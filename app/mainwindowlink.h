@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+struct tableListStruct;
+
 class CMainWindowLink
 {
 public:
@@ -33,6 +35,21 @@ public:
     virtual void SetUpdatingControls(bool on) = 0;
     virtual void RefreshCurrentPlot() = 0;
     virtual void RefreshTable(int logger, bool keepPosition) = 0;
+    // Rebuilds the data table for the selection.
+    virtual void ForceRefreshTable() {}
+    // The rows of one record for its single-logger report; false when there are none.
+    virtual bool ReportRowsFor(quint64 recordId, tableListStruct *rows)
+    {
+        (void)recordId;
+        (void)rows;
+        return false;
+    }
+    // The graph as a 1024 x 768 JPEG; false when nothing was written.
+    virtual bool SavePlotJpg(const QString &fileName)
+    {
+        (void)fileName;
+        return false;
+    }
     // Shows the tab chosen by the "autoSetTab" setting: 0 configuration, 1 graph,
     // 2 data table; any other value changes nothing.
     virtual void ShowAutoTab(int autoSetTab) = 0;

@@ -154,6 +154,8 @@ MainWindow::~MainWindow()
 void MainWindow::SetArg(const QString &arg)
 {
     m_arg = arg;
+    m_argPending = !arg.isEmpty();
+    TryOpenArg();
 }
 
 // Widgets and actions this edition does not offer.

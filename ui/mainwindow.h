@@ -41,6 +41,9 @@ class QProgressBar;
 class QTimer;
 class QTreeWidgetItem;
 class QWheelEvent;
+class QDragEnterEvent;
+class QDropEvent;
+struct tableListStruct;
 struct loggerStruct;
 
 namespace Ui { class MainWindow; }
@@ -53,8 +56,12 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The logger data file named on the command line, opened as a document.
+    // The logger data file named on the command line, opened as a document
+    // once the logged-in user (if user administration is on) may open files.
     void SetArg(const QString &arg);
+    // Opens the logger data files as documents, in list order; a file that
+    // cannot be opened is named in the status bar and the others still open.
+    void LoadFile(const QStringList &paths);
     QString Arg() const { return m_arg; }
 
     // --- control state refresh ---
@@ -78,13 +85,19 @@ public:
     // --- services other parts call ---
     void ReadCmd() override;
     void ShowMessage(const QString &text, int seconds) override;
-    void ForceRefreshTable();
+    void ForceRefreshTable() override;
+    // Rebuilds the data table and the table builder's lists for the selection.
+    void RebuildReportTable(QList<int> *selection);
+    // The rows a single-logger report of the record prints: those of the record
+    // itself after a rebuild for the selection; false for an empty selection or
+    // a record that is gone.
+    bool ReportRowsFor(quint64 recordId, tableListStruct *rows) override;
     void RefreshTable(int index, bool force) override;
     void RefreshPlot(QList<int> *selectedLoggers, bool update);
     void RefreshCurrentPlot() override;
     // The graph as a 1024 x 768 JPEG, written atomically; false when nothing was
     // written (no logger, no graph, or the file could not be written).
-    bool SavePlotJpg(const QString &fileName);
+    bool SavePlotJpg(const QString &fileName) override;
     void AddStrInAuditTrail(const QString &text) override;
     // Writes the full PDF report of the current logger: to its default name
     // under the home folder when path is empty, else into the folder path.
@@ -296,6 +309,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Steps of the request pump that need more than a flag test.
@@ -345,6 +360,17 @@ private:
     void SaveSettings();
     // Saves the record at that index as the automatic-saving settings ask.
     virtual void SaveFileAutomation(int index);
+    // Documents: the command-line file once it may open, a file's status-bar
+    // line, a new document, the outcome of a save or export, the text export
+    // of the selection, the report of one record, and the batch export.
+    void TryOpenArg();
+    void NotOpened(const QString &path, const QString &reason);
+    void NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration);
+    void ReportSaveOutcome(bool saved, const QString &path);
+    bool WriteTextExport(const QString &path);
+    bool WriteReport(quint64 recordId, const QString &path);
+    void SaveTextExport(const QString &extension);
+    void ExportBatch(int kind);
     void WarnTemplateMismatch(int loggerCode, int fileCode);
     // An address on the maker's site (home page, help documents).
     QUrl MakerUrl(const QString &path) const;
@@ -378,6 +404,7 @@ private:
     bool PointerOverGraph() const;
 
     QString m_arg;
+    bool m_argPending = false;
     bool m_pumpRunning = false;
     bool m_timer1sRunning = false;
     int m_startupResizes = 2;

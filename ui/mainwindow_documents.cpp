@@ -5,8 +5,13 @@
 
 #include "admin/cuseradmin.h"
 #include "app/apphelpers.h"
+#include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "documents/documentnames.h"
+#include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "loggers/q5/cq5.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 #include "reports/engine/cpdf.h"
@@ -15,97 +20,436 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStatusBar>
 
 using WindowRules::Right;
 
-void MainWindow::on_m_actionNew_q4Lcd_triggered() {}
-void MainWindow::on_m_actionNew_q4LcdMu_triggered() {}
-void MainWindow::on_m_actionNew_q4LcdMuH_triggered() {}
-void MainWindow::on_m_actionNew_q4LcdMuE_triggered() {}
-void MainWindow::on_m_actionNew_q4LcdMuEL_triggered() {}
-void MainWindow::on_m_actionNew_v4AduRiZ_triggered() {}
-void MainWindow::on_m_actionNew_q4_triggered() {}
-void MainWindow::on_m_actionNew_q4Mu_triggered() {}
-void MainWindow::on_m_actionNew_q4MuH_triggered() {}
-void MainWindow::on_m_actionNew_q4MuV5_triggered() {}
-void MainWindow::on_m_actionNew_q4MuHV5_triggered() {}
+// --- opening and closing ---
+
+void MainWindow::TryOpenArg()
+{
+    if (!m_argPending)
+        return;
+    // With user administration on, the file waits for a user who may open files.
+    const WindowRules::UserRights rights = CurrentRights();
+    if (rights.enforced && !WindowRules::Allows(rights, Right::OpenClose))
+        return;
+    m_argPending = false;
+    LoadFile(QStringList{m_arg});
+}
+
+void MainWindow::NotOpened(const QString &path, const QString &reason)
+{
+    ShowMessage(tr("File not opened: ") + path + QStringLiteral(" (") + reason + QLatin1Char(')'), 10);
+}
+
+void MainWindow::LoadFile(const QStringList &paths)
+{
+    CMainApp *app = m_mainApp;
+    const bool reassess = ui->m_actionReassessment->isChecked();
+    for (const QString &path : paths) {
+        if (path.isEmpty() || !DocumentNames::IsDataFileName(path))
+            continue;
+        CFile sniff(app);
+        const int code = sniff.CheckLoggerType(path);
+        if (code == 0 && !QFileInfo(path).isReadable()) {
+            NotOpened(path, tr("the file cannot be read"));
+            continue;
+        }
+        std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(code), app);
+        if (!driver) {
+            NotOpened(path, tr("not a data file of a known logger"));
+            continue;
+        }
+        if (auto *q5 = qobject_cast<CQ5 *>(driver.get())) {
+            loggerStruct record;
+            if (!q5->LoadLogger(path, &record)) {
+                NotOpened(path, q5->ErrorText());
+                continue;
+            }
+            CLoggerDriver::Attach(&record, driver);
+            record.loggerType = LoggerType::Q5;
+            record.connected = 0;
+            record.documentPath = path;
+            int used = -1;
+            for (int i = 0; i < app->m_loggers.size(); ++i)
+                if (app->m_loggers.at(i).m_q5 && app->m_loggers.at(i).documentPath == path)
+                    used = i;
+            if (used < 0) {
+                used = app->AddRecord(record);
+                app->m_currentLogger = used;
+            }
+            loggerStruct &document = app->m_loggers[used];
+            document.q5Loaded = 1;
+            m_updatingControls = true;
+            document.m_driver->UpdateControls(ui, &document);
+            m_updatingControls = false;
+            UpdateControls();
+            UpdateTree(app->m_currentLogger);
+            continue;
+        }
+        if (!driver->LoadLoggerFile(path, reassess)) {
+            NotOpened(path, driver->ErrorText().isEmpty() ? tr("the file is damaged") : driver->ErrorText());
+            continue;
+        }
+        loggerStruct record;
+        CLoggerDriver::Attach(&record, driver);
+        driver->CopyToLog(&record);
+        record.loggerPath = path;
+        record.loggerType = quint8(driver->Vexlo.size() > 1 ? driver->Vexlo.at(1) : 0);
+        record.connected = 0;
+        record.loadedFromFile = 1;
+        record.rangeToData = 0;
+        const int index = app->AddRecord(record);
+        app->m_currentLogger = index;
+        m_refreshRequest = true;
+        if (code == LoggerType::q4Lcd)
+            WithdrawPasswordRequests();
+        driver->FillData(&app->m_loggers[index], reassess);
+        if (code != LoggerType::q4LcdMu)
+            RefreshPlot(&app->m_selectedLoggers, true);
+        RefreshTable(app->m_currentLogger, false);
+        const settingStruct &settings = app->m_settings;
+        if ((settings.automtion & Automation::SwitchTab) && !ui->m_checkBoxCalReportEnable->isChecked()
+            && app->m_templateButtonIndex == -1 && !ui->m_checkBoxProdStressTestEnable->isChecked())
+            ShowAutoTab(settings.autoSetTab);
+    }
+}
+
+void MainWindow::on_m_actionOpen_triggered()
+{
+    if (!CheckRight(Right::OpenClose))
+        return;
+    const QStringList paths = Prompter::Instance().OpenFileNames(
+        this, tr("%1 File Open").arg(QStringLiteral("VexloManager")), m_mainApp->GetHomePath(),
+        QStringLiteral("*.vxl"));
+    LoadFile(paths);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    settingStruct &settings = m_mainApp->m_settings;
+    const auto over = [event](QWidget *field) {
+        return field->isVisible()
+               && field->rect().contains(field->mapFrom(field->window(), event->position().toPoint()));
+    };
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            continue;
+        if (over(ui->m_lineEditCalReportRefFile)) {
+            ui->m_lineEditCalReportRefFile->setText(path);
+            settings.calRepRefFile = path;
+            const int slash = path.lastIndexOf(QLatin1Char('/'));
+            ui->m_lineEditCalReportLoggerPath->setText(slash < 0 ? path : path.left(slash));
+            settings.calRepLoggerPath = ui->m_lineEditCalReportLoggerPath->text();
+            m_mainApp->m_file->SaveSetting(&settings);
+        } else if (over(ui->m_lineEditCalReportRefFileHum)) {
+            ui->m_lineEditCalReportRefFileHum->setText(path);
+            settings.calRepRefFileHum = path;
+            m_mainApp->m_file->SaveSetting(&settings);
+        } else {
+            paths << path;
+        }
+    }
+    if (!paths.isEmpty() && ui->m_actionOpen->isEnabled())
+        LoadFile(paths);
+    event->acceptProposedAction();
+}
+
+void MainWindow::on_m_actionCloseCurrentFile_triggered()
+{
+    if (!CheckRight(Right::OpenClose))
+        return;
+    CMainApp *app = m_mainApp;
+    const int index = app->m_currentLogger;
+    if (index < 0 || index >= app->m_loggers.size())
+        return;
+    app->m_loggers.removeAt(index);
+    app->m_selectedLoggers.clear();
+    if (!app->m_loggers.isEmpty()) {
+        app->m_currentLogger = 0;
+        app->m_selectedLoggers << 0;
+    } else {
+        app->m_currentLogger = -1;
+    }
+    UpdateControls();
+    RefreshCurrentPlot();
+    if (app->m_loggers.isEmpty())
+        RefreshTable(-1, false);
+    else
+        ForceRefreshTable();
+}
+
+// --- new documents ---
+
+void MainWindow::NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration)
+{
+    CMainApp *app = m_mainApp;
+    std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(type, app);
+    if (!driver || !driver->PopulateNewLog(model))
+        return;
+    loggerStruct record;
+    CLoggerDriver::Attach(&record, driver);
+    if (copyHeader)
+        driver->CopyToLog(&record);
+    record.loggerPath.clear();
+    record.loggerType = quint8(driver->Vexlo.size() > 1 ? driver->Vexlo.at(1) : 0);
+    record.connected = 0;
+    record.loadedFromFile = 0;
+    record.rangeToData = 0;
+    app->m_currentLogger = app->AddRecord(record);
+    WithdrawPasswordRequests();
+    m_refreshRequest = true;
+    if (maximumDuration)
+        m_confMaxRequest = true;
+}
+
+void MainWindow::on_m_actionNew_q4Lcd_triggered()
+{
+    NewDocument(LoggerType::q4Lcd, QString(), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMu_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMu"), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMuH_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuH"), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMuE_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuE"), true, true);
+}
+void MainWindow::on_m_actionNew_q4LcdMuEL_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuEL"), true, true);
+}
+void MainWindow::on_m_actionNew_v4AduRiZ_triggered()
+{
+    NewDocument(LoggerType::q4LcdMu, QStringLiteral("v4AduRiZ"), true, true);
+}
+void MainWindow::on_m_actionNew_q4_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4"), true, true);
+}
+void MainWindow::on_m_actionNew_q4Mu_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4Mu"), true, true);
+}
+void MainWindow::on_m_actionNew_q4MuH_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuH"), true, true);
+}
+void MainWindow::on_m_actionNew_q4MuV5_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuV5"), true, true);
+}
+void MainWindow::on_m_actionNew_q4MuHV5_triggered()
+{
+    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuHV5"), true, true);
+}
 void MainWindow::on_m_actionNew_q5_triggered() {}
-void MainWindow::on_m_actionNew_uTote_triggered() {}
-void MainWindow::on_m_actionOpen_triggered() { CheckRight(Right::OpenClose); }
-void MainWindow::on_m_actionCloseCurrentFile_triggered() { CheckRight(Right::OpenClose); }
+void MainWindow::on_m_actionNew_uTote_triggered()
+{
+    NewDocument(LoggerType::uTote, QString(), false, false);
+}
+
+// --- saving and exporting ---
+
+void MainWindow::ReportSaveOutcome(bool saved, const QString &path)
+{
+    if (!saved) {
+        // The warning box is a Qt one in every desktop.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        Prompter::Warning(this, tr("This home path doesn't exist: ") + path);
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        return;
+    }
+    if (m_mainApp->m_userAdmin && m_mainApp->m_userAdmin->m_loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Save file: ") + path);
+    ShowMessage(tr("Saved:") + path, 10);
+}
+
+void MainWindow::RebuildReportTable(QList<int> *selection)
+{
+    CTable *builder = m_mainApp->m_table;
+    builder->InitTable(ui->m_tableWidgetTable, selection);
+    builder->FillTable(ui->m_tableWidgetTable, selection);
+}
+
+bool MainWindow::WriteTextExport(const QString &path)
+{
+    CMainApp *app = m_mainApp;
+    RebuildReportTable(&app->m_selectedLoggers);
+    // Only what this rebuild made: no rows for an empty selection, and no
+    // specification rows when the section is off (the list would be stale).
+    QList<tableListMultiStruct> rows;
+    QList<specStruct> specs;
+    if (!app->m_selectedLoggers.isEmpty()) {
+        rows = app->m_table->m_tableListMulti;
+        if (app->m_settings.dataStatus & DataStatus::Specification)
+            specs = app->m_table->m_specList;
+    }
+    return app->m_file->SaveLoggerTxtFile(path, &app->m_selectedLoggers, &rows, &specs, app->m_settings.csvSepIndex,
+                                          app->m_settings.csvDecIndex);
+}
+
+bool MainWindow::ReportRowsFor(quint64 recordId, tableListStruct *rows)
+{
+    CMainApp *app = m_mainApp;
+    RebuildReportTable(&app->m_selectedLoggers);
+    const int index = app->IndexOfRecord(recordId);
+    if (index < 0 || app->m_selectedLoggers.isEmpty())
+        return false;
+    if (app->m_selectedLoggers.first() == index) {
+        if (app->m_table->m_tableList.isEmpty())
+            return false;
+        *rows = app->m_table->m_tableList.first();
+        return true;
+    }
+    // The first selected logger is another one: the report takes its own
+    // logger's rows, and the table shows the selection again afterwards.
+    QList<int> own{index};
+    RebuildReportTable(&own);
+    const bool built = !app->m_table->m_tableList.isEmpty();
+    if (built)
+        *rows = app->m_table->m_tableList.first();
+    RebuildReportTable(&app->m_selectedLoggers);
+    return built;
+}
+
+bool MainWindow::WriteReport(quint64 recordId, const QString &path)
+{
+    tableListStruct rows;
+    if (!ReportRowsFor(recordId, &rows))
+        return false;
+    const int index = m_mainApp->IndexOfRecord(recordId);
+    if (index < 0)
+        return false;
+    CPdf pdf(m_mainApp);
+    return DocumentReports::WriteFullReport(&pdf, &m_mainApp->m_loggers[index], rows, path);
+}
+
 void MainWindow::on_m_actionSave_triggered()
 {
     SaveCurrentLogger();
 }
 
-// Name of the Save action's data file in the home folder: the serial and trip
-// number, or the label of a "folder|label" description, with the time stamp
-// when automatic saving asks for it.
+// Save, "Save and Update Data" and "Done": the current record's data file in the
+// home folder, named by the name table.
 bool MainWindow::SaveCurrentLogger()
 {
-    loggerStruct *logger = CurrentLogger();
-    if (!logger || !logger->m_driver || !logger->m_driver->HasReassessment())
-        return false;
     if (!CheckRight(Right::Save))
         return false;
-    logger = CurrentLogger();
-    if (!logger)
+    CMainApp *app = m_mainApp;
+    const int index = app->m_currentLogger;
+    if (index < 0 || index >= app->m_loggers.size())
         return false;
-    std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
-    const settingStruct &settings = m_mainApp->m_settings;
-    const QString home = m_mainApp->GetHomePath();
-    if (!QDir(home).exists()) {
-        Prompter::Warning(this, tr("This home path doesn't exist: ") + home);
+    loggerStruct &logger = app->m_loggers[index];
+    if (!DocumentReports::IsExportFamily(logger.loggerType) || !logger.m_driver)
         return false;
-    }
-    const QString stamp = (settings.automtion & Automation::TimeStampNames)
-                              ? Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"))
-                              : QString();
-    QString name;
-    const bool labelled = (settings.subFolder & SubFolder::Description) &&
-                          (settings.subFolder & SubFolder::DescriptionHead) &&
-                          logger->description.contains(QLatin1Char('|'));
-    if (labelled)
-        name = AppHelpers::SafeFolderName(logger->description.split(QLatin1Char('|')).value(1));
-    else
-        name = AppHelpers::SafeFolderName(driver->SerialNumber()) +
-               QString::asprintf("_%04d", driver->TripNumber());
-    const QString path = home + QLatin1Char('/') + name + stamp + QStringLiteral(".vxl");
-    driver->PopulateLogFromControls(ui, logger->connected);
+    const std::shared_ptr<CLoggerDriver> driver = logger.m_driver;
+    const QString home = app->GetHomePath();
+    const QString stamp = DocumentNames::Stamp(Clock::Now());
+    const QString path = DocumentNames::SaveName(app->m_settings, home, driver->SerialNumber(),
+                                                 driver->TripNumber(), logger.description, stamp,
+                                                 QStringLiteral(".vxl"));
+    driver->PopulateLogFromControls(ui, logger.connected);
     return WriteDataFile(driver.get(), path);
 }
-void MainWindow::on_m_actionSave_As_triggered() { CheckRight(Right::Save); }
-void MainWindow::on_m_actionSaveTextFile_triggered() { CheckRight(Right::Export); }
-void MainWindow::on_m_actionSaveExcelFile_triggered() { CheckRight(Right::Export); }
+
+void MainWindow::on_m_actionSave_As_triggered()
+{
+    if (!CheckRight(Right::Save))
+        return;
+    CMainApp *app = m_mainApp;
+    const int index = app->m_currentLogger;
+    if (index < 0 || index >= app->m_loggers.size())
+        return;
+    const quint64 recordId = app->m_loggers.at(index).recordId;
+    const QString proposal = DocumentNames::ExportName(
+        app->m_settings, app->GetHomePath(), ui->m_lineEditConfDeviceSerial->text(),
+        app->m_loggers.at(index).description, DocumentNames::Stamp(Clock::Now()), QStringLiteral(".vxl"));
+    const QString name = Prompter::Instance().SaveFileName(
+        this, tr("%1 File Save As...").arg(QStringLiteral("VexloManager")), proposal,
+        tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
+            .arg(QStringLiteral("VexloManager"), QStringLiteral(".vxl")));
+    if (name.isEmpty())
+        return;
+    // The dialog's event loop may have changed the list.
+    const int at = app->IndexOfRecord(recordId);
+    if (at < 0)
+        return;
+    loggerStruct &logger = app->m_loggers[at];
+    if (!DocumentReports::IsExportFamily(logger.loggerType) || !logger.m_driver)
+        return;
+    std::shared_ptr<CLoggerDriver> driver = logger.m_driver;
+    driver->PopulateLogFromControls(ui, logger.connected);
+    bool saved = false;
+    if (name.endsWith(QLatin1String(".vxl"))) {
+        saved = driver->SaveLoggerFile(name);
+        // A document now lives in the file it was saved to; a live logger keeps
+        // its memory file.
+        const int again = app->IndexOfRecord(recordId);
+        if (saved && again >= 0 && !app->m_loggers.at(again).connected)
+            app->m_loggers[again].loggerPath = name;
+    } else if (name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".csv"))) {
+        saved = WriteTextExport(name);
+    } else if (name.endsWith(QLatin1String(".pdf"))) {
+        saved = WriteReport(recordId, name);
+    } else {
+        return;
+    }
+    ReportSaveOutcome(saved, name);
+}
+
+void MainWindow::SaveTextExport(const QString &extension)
+{
+    CMainApp *app = m_mainApp;
+    const int index = app->m_currentLogger;
+    if (index < 0 || index >= app->m_loggers.size())
+        return;
+    const loggerStruct &logger = app->m_loggers.at(index);
+    if (!DocumentReports::IsExportFamily(logger.loggerType) || !logger.m_driver)
+        return;
+    const QString path = DocumentNames::ExportName(app->m_settings, app->GetHomePath(),
+                                                   logger.m_driver->SerialNumber(), logger.description,
+                                                   DocumentNames::Stamp(Clock::Now()), extension);
+    ReportSaveOutcome(WriteTextExport(path), path);
+}
+
+void MainWindow::on_m_actionSaveTextFile_triggered()
+{
+    if (CheckRight(Right::Export))
+        SaveTextExport(QStringLiteral(".txt"));
+}
+
+void MainWindow::on_m_actionSaveExcelFile_triggered()
+{
+    if (CheckRight(Right::Export))
+        SaveTextExport(QStringLiteral(".csv"));
+}
+
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
     if (CheckRight(Right::Export))
         SavePdf(QString());
 }
-void MainWindow::on_m_actionExportBatchText_triggered() { CheckRight(Right::Export); }
-void MainWindow::on_m_actionExportBatchExcel_triggered() { CheckRight(Right::Export); }
-void MainWindow::on_m_actionExportBatchPdf_triggered() { CheckRight(Right::Export); }
-void MainWindow::on_m_actionProgramLogger_triggered() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonConfigureLogger_clicked() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonStartStopLogger_clicked() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonConfMax_clicked() {}
-void MainWindow::AdjustControls() {}
-void MainWindow::ConfigureLogger(bool) {}
-void MainWindow::SaveFileAutomation(int) {}
-
-namespace {
-
-// The label of a description "group|label|...": its second part, when the
-// sub-folder settings ask for description groups; else empty.
-QString DescriptionLabel(const settingStruct &settings, const QString &description)
-{
-    const quint8 both = SubFolder::Description | SubFolder::DescriptionHead;
-    if ((settings.subFolder & both) != both || !description.contains(QLatin1Char('|')))
-        return QString();
-    return description.split(QLatin1Char('|')).value(1);
-}
-
-}  // namespace
 
 void MainWindow::SavePdf(const QString &path)
 {
@@ -113,45 +457,143 @@ void MainWindow::SavePdf(const QString &path)
     const int index = app->m_currentLogger;
     if (index < 0 || index >= app->m_loggers.size())
         return;
-    const quint64 recordId = app->m_loggers.at(index).recordId;
+    const loggerStruct &current = app->m_loggers.at(index);
+    if (!DocumentReports::IsExportFamily(current.loggerType) || !current.m_driver)
+        return;
+    const quint64 recordId = current.recordId;
+    const QString stamp = DocumentNames::Stamp(Clock::Now());
+    const settingStruct &settings = app->m_settings;
+
+    if (current.loggerType == LoggerType::q4LcdMu && app->m_selectedLoggers.size() > 1) {
+        bool split = false;
+        QString file;
+        if (path.isEmpty())
+            file = DocumentNames::MultiReportName(settings, app->GetHomePath(), current.modelName,
+                                                  current.description, stamp, &split);
+        else if (path.endsWith(QLatin1String(".pdf")))
+            file = path;
+        else
+            file = path + QLatin1Char('/') + stamp + QStringLiteral(".pdf");
+        if (settings.pdfstatus & PdfStatus::DataPages)
+            RebuildReportTable(&app->m_selectedLoggers);
+        CPdf pdf(app);
+        const bool saved = DocumentReports::Create_q4LcdMuFullMultiPdf(
+            &pdf, ui->m_tableWidgetMultiStat, &app->m_selectedLoggers, &app->m_loggers, file, split);
+        ReportSaveOutcome(saved, file);
+        if (!saved)
+            return;
+        if (settings.pdfstatus & PdfStatus::OpenAfter)
+            CPdf::OpenPdf(file);
+        DocumentReports::SaveLoggerTxtFileMulti(&pdf, ui->m_tableWidgetMultiStat, &app->m_selectedLoggers,
+                                                &app->m_loggers, DocumentNames::MultiReportTwin(file),
+                                                settings.csvSepIndex, settings.csvDecIndex, split);
+        return;
+    }
+    if (current.loggerType == LoggerType::q4LcdMu && app->m_selectedLoggers.isEmpty())
+        return;
+
     {
         loggerStruct &logger = app->m_loggers[index];
-        if (!logger.m_q4Lcd || !logger.m_driver)
-            return;
         logger.m_driver->PopulateLogFromControls(ui, logger.connected);
     }
-    const QString stamp = Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    const loggerStruct &logger = app->m_loggers.at(index);
+    const QString serial = AppHelpers::SafeFolderName(logger.m_driver->SerialNumber());
     QString file;
-    {
-        const loggerStruct &logger = app->m_loggers.at(index);
-        const QString serial = logger.m_driver->SerialNumber();
-        if (path.isEmpty()) {
-            const QString label = DescriptionLabel(app->m_settings, logger.description);
-            file = app->GetHomePath() + QLatin1Char('/') + (label.isEmpty() ? serial : label) + stamp
-                   + QStringLiteral(".pdf");
-        } else {
-            file = path + QLatin1Char('/') + serial + stamp + QStringLiteral(".pdf");
-        }
-    }
-    // The report prints the rows as the data table shows them now.
-    app->m_table->InitTable(ui->m_tableWidgetTable, &app->m_selectedLoggers);
-    app->m_table->FillTable(ui->m_tableWidgetTable, &app->m_selectedLoggers);
-    const int current = app->IndexOfRecord(recordId);
-    if (current < 0 || app->m_table->m_tableList.isEmpty())
+    if (path.isEmpty())
+        file = DocumentNames::ExportName(settings, app->GetHomePath(), logger.m_driver->SerialNumber(),
+                                         logger.description, stamp, QStringLiteral(".pdf"));
+    else if (logger.loggerType == LoggerType::q4LcdMu && path.endsWith(QLatin1String(".pdf")))
+        file = path;
+    else
+        file = path + QLatin1Char('/') + serial + stamp + QStringLiteral(".pdf");
+    // An empty selection has no rows of its own logger: no report.
+    if (app->m_selectedLoggers.isEmpty())
         return;
-    const QList<tableStruct> rows = app->m_table->m_tableList.first().intTempRows;
-    CPdf pdf(app);
-    const bool saved = pdf.Create_q4LcdFullPdf(&app->m_loggers[current], rows, file);
-    if (!saved) {
-        // The warning box is a Qt one in every desktop.
-        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-        Prompter::Warning(this, tr("This home path doesn't exist: ") + file);
-        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
-        return;
-    }
-    if (app->m_userAdmin && app->m_userAdmin->m_loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Save file: ") + file);
-    ShowMessage(tr("Saved:") + file, 10);
-    if (app->m_settings.pdfstatus & PdfStatus::OpenAfter)
+    const bool saved = WriteReport(recordId, file);
+    ReportSaveOutcome(saved, file);
+    if (saved && (settings.pdfstatus & PdfStatus::OpenAfter))
         CPdf::OpenPdf(file);
 }
+
+// --- batch export ---
+
+void MainWindow::ExportBatch(int kind)
+{
+    CMainApp *app = m_mainApp;
+    if (app->m_currentLogger < 0)
+        return;
+    const auto batchKind = DocumentNames::BatchKind(kind);
+    const QList<int> selection = app->m_selectedLoggers;
+    std::unique_ptr<CPdf> pdf;
+    if (batchKind == DocumentNames::BatchKind::Pdf)
+        pdf = std::make_unique<CPdf>(app);
+    for (int index : selection) {
+        if (index < 0 || index >= app->m_loggers.size())
+            continue;
+        const quint64 recordId = app->m_loggers.at(index).recordId;
+        app->m_selectedLoggers = QList<int>{index};
+        const loggerStruct &logger = app->m_loggers.at(index);
+        if (!DocumentReports::IsExportFamily(logger.loggerType))
+            continue;
+        // Never onto a logger volume: a live logger's files go to the home folder.
+        const QString folder = logger.connected ? app->GetHomePath() : QString();
+        const QString output = DocumentNames::BatchOutputPath(logger.loggerPath, batchKind, folder);
+        if (output.isEmpty())
+            continue;
+        RebuildReportTable(&app->m_selectedLoggers);
+        const int at = app->IndexOfRecord(recordId);
+        if (at < 0)
+            continue;
+        bool saved = false;
+        if (pdf) {
+            if (!app->m_table->m_tableList.isEmpty())
+                saved = DocumentReports::WriteFullReport(pdf.get(), &app->m_loggers[at],
+                                                         app->m_table->m_tableList.first(), output);
+        } else {
+            QList<tableListMultiStruct> rows = app->m_table->m_tableListMulti;
+            QList<specStruct> specs;
+            if (app->m_settings.dataStatus & DataStatus::Specification)
+                specs = app->m_table->m_specList;
+            saved = app->m_file->SaveLoggerTxtFile(output, &app->m_selectedLoggers, &rows, &specs,
+                                                   app->m_settings.csvSepIndex, app->m_settings.csvDecIndex);
+        }
+        if (saved)
+            ShowMessage(tr("Saved:") + output, 10);
+    }
+    app->m_selectedLoggers = selection;
+    RebuildReportTable(&app->m_selectedLoggers);
+}
+
+void MainWindow::on_m_actionExportBatchText_triggered()
+{
+    if (CheckRight(Right::Export))
+        ExportBatch(int(DocumentNames::BatchKind::Text));
+}
+
+void MainWindow::on_m_actionExportBatchExcel_triggered()
+{
+    if (CheckRight(Right::Export))
+        ExportBatch(int(DocumentNames::BatchKind::Excel));
+}
+
+void MainWindow::on_m_actionExportBatchPdf_triggered()
+{
+    if (CheckRight(Right::Export))
+        ExportBatch(int(DocumentNames::BatchKind::Pdf));
+}
+
+// --- automatic saving ---
+
+void MainWindow::SaveFileAutomation(int index)
+{
+    m_mainApp->SaveFileAutomation(index);
+}
+
+// --- configuration ---
+
+void MainWindow::on_m_actionProgramLogger_triggered() { CheckRight(Right::Configure); }
+void MainWindow::on_m_pushButtonConfigureLogger_clicked() { CheckRight(Right::Configure); }
+void MainWindow::on_m_pushButtonStartStopLogger_clicked() { CheckRight(Right::Configure); }
+void MainWindow::on_m_pushButtonConfMax_clicked() {}
+void MainWindow::AdjustControls() {}
+void MainWindow::ConfigureLogger(bool) {}

@@ -481,16 +481,11 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
         Prompter::Warning(this, tr("A logger's own volume is not written: %1").arg(path));
         return false;
     }
-    AddStrInAuditTrail(QStringLiteral("Save file: ") + path);
-    if (!driver->SaveLoggerFile(path)) {
-        QString text = tr("This home path doesn't exist: ") + path;
-        if (!driver->ErrorText().isEmpty())
-            text += QLatin1Char('\n') + driver->ErrorText();
-        Prompter::Warning(this, text);
-        return false;
-    }
-    statusBar()->showMessage(tr("Saved:") + path, 10000);
-    return true;
+    const bool saved = driver->SaveLoggerFile(path);
+    if (!saved && !driver->ErrorText().isEmpty())
+        ShowMessage(driver->ErrorText(), 10);
+    ReportSaveOutcome(saved, path);
+    return saved;
 }
 
 void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked()

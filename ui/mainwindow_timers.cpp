@@ -86,6 +86,8 @@ void MainWindow::Timer()
     // 10. Calibration sequence, 11. logout.
     RunCalibrationSequence();
     RunLogout();
+    // The command-line file, once a user who may open files is logged in.
+    TryOpenArg();
 
     // A flag raised during this pass (inside a modal prompt) belongs to loggers
     // that must still count as new at the next pass.

@@ -2,6 +2,8 @@
 // the operations a family may not have.
 #include "loggers/common/cloggerdriver.h"
 
+#include "loggers/common/headerfields.h"
+
 #include "app/cmainapp.h"
 
 #include <atomic>
@@ -86,6 +88,11 @@ void CLoggerDriver::UpdateControls(Ui::MainWindow *, loggerStruct *) {}
 void CLoggerDriver::PopulateLogFromControls(Ui::MainWindow *, int) {}
 
 void CLoggerDriver::LoadTemplate(const QString &) {}
+
+bool CLoggerDriver::PopulateNewLog(const QString &)
+{
+    return false;
+}
 
 bool CLoggerDriver::SaveLoggerFile(const QString &)
 {

@@ -95,6 +95,10 @@ public:
     virtual void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     virtual void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
     virtual void LoadTemplate(const QString &path);
+    // Fills the header with the defaults of a new document of the model (the
+    // model text is ignored by families with one model); false for a family
+    // that has no new-document defaults.
+    virtual bool PopulateNewLog(const QString &model);
 
     // --- data file ---
     virtual bool SaveLoggerFile(const QString &path);

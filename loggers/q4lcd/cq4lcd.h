@@ -159,6 +159,9 @@ public:
 
     // --- decoding, statistics and alarms ---
     void CopyQ4Lcd2Log(loggerStruct *logger);
+    // The defaults of a new configuration file (one model: the text is ignored).
+    void PopulateNewLog();
+    bool PopulateNewLog(const QString &) override { PopulateNewLog(); return true; }
     bool FillData(loggerStruct *logger, bool raw) override;
     quint32 AlarmManager(loggerStruct *logger);
     quint32 ReassessAlarmAndStats(loggerStruct *logger);

@@ -14,7 +14,6 @@ constexpr QDataStream::Version kStreamVersion = DataFileTrailer::StreamVersion;
 bool Cq4Lcd::SaveLoggerFile(const QString &path)
 {
     using namespace q4LcdHeader;
-    m_dataFilePath = path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
@@ -32,6 +31,8 @@ bool Cq4Lcd::SaveLoggerFile(const QString &path)
     }
     if (!ok || !file.commit())
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    // Only a file that was written is this recording's saved file.
+    m_dataFilePath = path;
     return true;
 }
 

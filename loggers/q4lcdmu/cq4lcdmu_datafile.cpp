@@ -20,7 +20,6 @@ constexpr qint64 kSmallestAnnotation = 4 + 8 + 8;
 
 bool Cq4LcdMu::SaveLoggerFile(const QString &path)
 {
-    m_dataFilePath = path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
@@ -37,6 +36,8 @@ bool Cq4LcdMu::SaveLoggerFile(const QString &path)
     }
     if (!ok || !file.commit())
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    // Only a file that was written is this recording's saved file.
+    m_dataFilePath = path;
     return true;
 }
 

@@ -20,13 +20,14 @@ constexpr qint64 kLargestDataFile = 16 * 1024 * 1024;
 bool Cq4Mu::SaveLoggerFile(const QString &path)
 {
     qDebug().noquote() << QStringLiteral("SaveLoggerFile: %1").arg(path);
-    m_savedFilePath = path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
     if (!WriteDataFile(&file) || !file.commit())
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     qDebug() << "SaveLoggerFile: done";
+    // Only a file that was written is this recording's saved file.
+    m_savedFilePath = path;
     return true;
 }
 

@@ -19,7 +19,6 @@ constexpr qint64 kLargestDataFile =
 
 bool CuTote::SaveLoggerFile(const QString &path)
 {
-    m_dataFilePath = path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
@@ -29,6 +28,8 @@ bool CuTote::SaveLoggerFile(const QString &path)
     }
     if (!file.commit())
         return Fail(tr("Cannot write %1.").arg(path));
+    // Only a file that was written is this recording's saved file.
+    m_dataFilePath = path;
     return true;
 }
 

@@ -1,0 +1,60 @@
+#include "documents/documentreports.h"
+
+#include "app/loggerstruct.h"
+#include "reports/engine/cpdf.h"
+#include "views/tablerows.h"
+
+namespace DocumentReports {
+
+bool IsExportFamily(int loggerType)
+{
+    return loggerType == LoggerType::q4Mu || loggerType == LoggerType::q4Lcd || loggerType == LoggerType::q4LcdMu
+           || loggerType == LoggerType::uTote;
+}
+
+bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path)
+{
+    if (!pdf || !logger)
+        return false;
+    switch (logger->loggerType) {
+    case LoggerType::q4Mu:
+        return Create_q4MuFullPdf(pdf, logger, &rows, path);
+    case LoggerType::q4Lcd:
+        return pdf->Create_q4LcdFullPdf(logger, rows.intTempRows, path);
+    case LoggerType::q4LcdMu:
+        return Create_q4LcdMuFullPdf(pdf, logger, &rows, path);
+    case LoggerType::uTote:
+        return Create_uTotePdfFull(pdf, logger, rows.intTempRows, rows.extTempRows, path);
+    default:
+        return false;
+    }
+}
+
+bool Create_uTotePdfFull(CPdf *, loggerStruct *, const QList<tableStruct> &, const QList<tableStruct> &,
+                         const QString &)
+{
+    return false;
+}
+
+bool Create_q4MuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &)
+{
+    return false;
+}
+
+bool Create_q4LcdMuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &)
+{
+    return false;
+}
+
+bool Create_q4LcdMuFullMultiPdf(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, bool)
+{
+    return false;
+}
+
+bool SaveLoggerTxtFileMulti(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, int, int,
+                            bool)
+{
+    return false;
+}
+
+}  // namespace DocumentReports

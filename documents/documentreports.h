@@ -1,0 +1,33 @@
+// The full report of each logger family, and the report over several loggers
+// with its text twin: the one place that knows which report a family prints
+// and which of the table builder's rows it takes.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CPdf;
+class QTableWidget;
+struct loggerStruct;
+struct tableListStruct;
+struct tableStruct;
+
+namespace DocumentReports {
+
+// The families whose documents are saved and exported (q4Mu, q4Lcd, q4LcdMu,
+// uTote).
+bool IsExportFamily(int loggerType);
+// The family's full report of the logger with the rows of one selected logger;
+// false when nothing was written.
+bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path);
+
+bool Create_uTotePdfFull(CPdf *pdf, loggerStruct *logger, const QList<tableStruct> &rows,
+                         const QList<tableStruct> &extRows, const QString &path);
+bool Create_q4MuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path);
+bool Create_q4LcdMuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path);
+bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, QTableWidget *statistics, QList<int> *selected,
+                                QList<loggerStruct> *loggers, const QString &path, bool descriptionSplit);
+bool SaveLoggerTxtFileMulti(CPdf *pdf, QTableWidget *statistics, QList<int> *selected, QList<loggerStruct> *loggers,
+                            const QString &path, int csvSepIndex, int csvDecIndex, bool descriptionSplit);
+
+}  // namespace DocumentReports

@@ -1,0 +1,92 @@
+// Documents with user administration on: "Save file: " in the audit trail only
+// after a file was written, none for automatic saving, and the command-line
+// file waiting for a user who may open files.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include "loggers/q4lcdimage.h"
+
+#include <QDir>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+}
+
+class TestDocumentAudit : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    CUserAdmin *Admin() const { return App()->m_userAdmin; }
+    QStringList Audit() const { return AuditMessages(Admin(), Clock::Now().date()); }
+    QStringList SaveLines() const { return Audit().filter(QStringLiteral("Save file: ")); }
+
+    static QString WriteQ4LcdFile(const QString &name)
+    {
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header({2000, 2010, 2020}));
+        const QString path = TestKit::Home() + QLatin1Char('/') + name;
+        driver.SaveLoggerFile(path);
+        return path;
+    }
+    void LogIn(const QString &name, const QString &password)
+    {
+        AnswerLogin(name, password);
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->LoggedUserName(), name);
+        TestKit::Prompts().Clear();
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init()
+    {
+        Clock::SetNow(now);
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/out");
+        QDir().mkpath(App()->m_settings.HomePath);
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.automtion = 0;
+    }
+    void cleanup() { m_window.reset(); }
+
+    void theCommandLineFileWaitsForALogin()
+    {
+        const QString file = WriteQ4LcdFile(QStringLiteral("arg.vxl"));
+        m_window->SetArg(file);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QVERIFY(App()->m_loggers.isEmpty());
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().loggerPath, file);
+    }
+
+    void saveIsAuditedOnlyAfterTheWrite()
+    {
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
+        m_window->on_m_actionSave_triggered();
+        const QString saved = App()->m_settings.HomePath + QStringLiteral("/AB123456_0001.vxl");
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(SaveLines(), QStringList{QStringLiteral("Save file: ") + saved});
+        // A folder that cannot be made: the warning, and no audit line.
+        App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/no/such");
+        m_window->on_m_actionSave_triggered();
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QCOMPARE(SaveLines().size(), 1);
+        // Automatic saving writes none.
+        App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/out");
+        App()->m_settings.automtion = 0x0002 | 0x0080;
+        App()->SaveFileAutomation();
+        QCOMPARE(SaveLines().size(), 1);
+    }
+};
+
+VEXLO_TEST_MAIN(TestDocumentAudit)
+#include "tst_documentaudit.moc"

@@ -1,0 +1,510 @@
+// Logger documents in the running window: files opened from a list, a drop and
+// the command line; close; New; Save and Save As with their outcomes; text, CSV
+// and PDF exports; the batch export; and automatic saving.
+#include "kit/testmain.h"
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4muimage.h"
+#include "reports/pdfcheck.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/clock.h"
+#include "views/ctable.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStatusBar>
+
+using namespace WindowFixture;
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+    static QString PathOf(const QString &name) { return TestKit::Home() + QLatin1Char('/') + name; }
+
+    // A q4Lcd data file of the given readings, serial "AB123456", trip 1.
+    static QString WriteQ4LcdFile(const QString &name, int readings = 30)
+    {
+        QList<quint16> words;
+        for (int i = 0; i < readings; ++i)
+            words << quint16(2000 + i * 5);
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header(words));
+        const QString path = PathOf(name);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!driver.SaveLoggerFile(path))
+            qWarning("cannot write %s", qPrintable(path));
+        return path;
+    }
+    static QString WriteQ4MuFile(const QString &name)
+    {
+        Cq4Mu driver(nullptr);
+        Q4MuImage::Load(&driver, Q4MuImage::Header({2000, 2010, 2020, 2030}));
+        const QString path = PathOf(name);
+        if (!driver.SaveLoggerFile(path))
+            qWarning("cannot write %s", qPrintable(path));
+        return path;
+    }
+    static QString WriteBytes(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(PathOf(name));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+        return file.fileName();
+    }
+    // A Q5 image file: byte 1 is its family code, the rest zero.
+    static QString WriteQ5File(const QString &name)
+    {
+        QByteArray image(784, '\0');
+        image[1] = char(32);
+        return WriteBytes(name, image);
+    }
+    void Drop(const QStringList &paths)
+    {
+        auto *mime = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        mime->setUrls(urls);
+        // The window accepts the drag first, as a drag over it from a file manager.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &drop);
+        delete mime;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        TestKit::OpenedUrls().clear();
+        m_window = MakeWindow();
+        App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/out");
+        QDir().mkpath(App()->m_settings.HomePath);
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.automtion = 0;
+        App()->m_settings.pdfstatus = 0x01;
+        Pump();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QDir(PathOf(QStringLiteral("out"))).removeRecursively();
+    }
+
+    void loadFileCases_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<bool>("statusLine");
+        QTest::newRow("upper-case extension") << QStringList{"UP.VXL"} << 1 << false;
+        QTest::newRow("extension then .bak") << QStringList{"x.vxl.bak"} << 0 << false;
+        QTest::newRow("a PDF") << QStringList{"x.pdf"} << 0 << false;
+        QTest::newRow("family 15") << QStringList{"f15.vxl"} << 0 << true;
+        QTest::newRow("truncated") << QStringList{"short.vxl"} << 0 << true;
+        QTest::newRow("vanished, then a good one") << QStringList{"gone.vxl", "good.vxl"} << 1 << true;
+        QTest::newRow("Q5 twice") << QStringList{"q5.vxl", "q5.vxl"} << 1 << false;
+        QTest::newRow("short Q5") << QStringList{"q5short.vxl"} << 0 << true;
+        QTest::newRow("empty list") << QStringList{} << 0 << false;
+    }
+    void loadFileCases()
+    {
+        QFETCH(QStringList, names);
+        WriteQ4LcdFile(QStringLiteral("UP.VXL"));
+        WriteQ4LcdFile(QStringLiteral("good.vxl"));
+        WriteQ4LcdFile(QStringLiteral("x.vxl.bak"));
+        WriteBytes(QStringLiteral("x.pdf"), QByteArray("%PDF-1.4\n"));
+        WriteBytes(QStringLiteral("f15.vxl"), QByteArray("\xAA\x0F", 2) + QByteArray(600, '\0'));
+        WriteBytes(QStringLiteral("short.vxl"), QByteArray("\xAA\x11\x04\x03", 4) + QByteArray(40, '\0'));
+        WriteQ5File(QStringLiteral("q5.vxl"));
+        WriteBytes(QStringLiteral("q5short.vxl"), QByteArray("\x00\x20", 2) + QByteArray(100, '\0'));
+        QStringList paths;
+        for (const QString &name : names)
+            paths << PathOf(name);
+        m_window->LoadFile(paths);
+        Pump();
+        QTEST(int(App()->m_loggers.size()), "documents");
+        QFETCH(bool, statusLine);
+        QCOMPARE(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("File not opened: ")), statusLine);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        if (!App()->m_loggers.isEmpty()) {
+            const loggerStruct &last = App()->m_loggers.last();
+            QCOMPARE(App()->m_currentLogger, int(App()->m_loggers.size()) - 1);
+            QVERIFY(last.recordId != 0);
+            QVERIFY(!last.connected);
+            if (last.loggerType == LoggerType::q4Lcd) {
+                QVERIFY(last.loadedFromFile);
+                QCOMPARE(last.loggerPath, paths.last());
+                QCOMPARE(last.serialNumber, QStringLiteral("AB123456"));
+                QCOMPARE(last.dataY.value(0).size(), 30);
+            } else {
+                QCOMPARE(last.loggerType, quint16(LoggerType::Q5));
+                QVERIFY(last.q5Loaded);
+                QCOMPARE(last.documentPath, paths.last());
+            }
+        }
+    }
+
+    void theSecondQ5OpenKeepsTheCurrentIndex()
+    {
+        const QString q5 = WriteQ5File(QStringLiteral("q5.vxl"));
+        m_window->LoadFile({q5, WriteQ4LcdFile(QStringLiteral("a.vxl"))});
+        Pump();
+        QCOMPARE(App()->m_currentLogger, 1);
+        m_window->LoadFile({q5});
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(App()->m_currentLogger, 1);
+    }
+
+    void aDropOpensFilesInDropOrder()
+    {
+        const QString a = WriteQ4LcdFile(QStringLiteral("a.vxl"));
+        const QString q5 = WriteQ5File(QStringLiteral("q5.vxl"));
+        const QString b = WriteQ4MuFile(QStringLiteral("b.vxl"));
+        Drop({a, q5, PathOf(QStringLiteral("note.txt")), b});
+        QCOMPARE(App()->m_loggers.size(), 3);
+        QCOMPARE(App()->m_loggers.at(0).loggerPath, a);
+        QCOMPARE(App()->m_loggers.at(0).loggerType, quint16(LoggerType::q4Lcd));
+        QCOMPARE(App()->m_loggers.at(1).documentPath, q5);
+        QCOMPARE(App()->m_loggers.at(2).loggerPath, b);
+        QCOMPARE(App()->m_loggers.at(2).loggerType, quint16(LoggerType::q4Mu));
+        QCOMPARE(App()->m_loggers.at(2).dataY.value(0).size(), 4);
+        QCOMPARE(App()->m_currentLogger, 2);
+    }
+
+    void theCommandLineFileOpensOnceTheWindowMayOpen()
+    {
+        const QString a = WriteQ4LcdFile(QStringLiteral("arg.vxl"));
+        m_window->SetArg(a);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.first().loggerPath, a);
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+    }
+
+    void closeCurrentAndAll()
+    {
+        for (const char *name : {"a.vxl", "b.vxl", "c.vxl"})
+            m_window->LoadFile({WriteQ4LcdFile(QString::fromLatin1(name))});
+            Pump();
+        QCOMPARE(App()->m_currentLogger, 2);
+        m_window->ui->m_actionCloseCurrentFile->trigger();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(App()->m_currentLogger, 0);
+        QCOMPARE(App()->m_selectedLoggers, QList<int>{0});
+        QCOMPARE(App()->m_loggers.at(1).loggerPath, PathOf(QStringLiteral("b.vxl")));
+        m_window->on_m_actionCloseAllFiles_triggered();
+        QVERIFY(App()->m_loggers.isEmpty());
+        QCOMPARE(App()->m_currentLogger, -1);
+        QVERIFY(App()->m_selectedLoggers.isEmpty());
+        m_window->LoadFile({PathOf(QStringLiteral("a.vxl"))});
+        Pump();
+        m_window->ui->m_actionCloseCurrentFile->trigger();
+        QCOMPARE(App()->m_currentLogger, -1);
+        QVERIFY(App()->m_selectedLoggers.isEmpty());
+        QCOMPARE(m_window->ui->m_tableWidgetTable->rowCount(), 0);
+    }
+
+    void newDocuments()
+    {
+        m_window->on_m_actionNew_q5_triggered();
+        QVERIFY(App()->m_loggers.isEmpty());
+        m_window->m_confMaxRequest = false;
+        m_window->on_m_actionNew_q4Lcd_triggered();
+        m_window->on_m_actionNew_q4Lcd_triggered();
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(App()->m_currentLogger, 1);
+        const loggerStruct &doc = App()->m_loggers.at(1);
+        QCOMPARE(doc.loggerType, quint16(LoggerType::q4Lcd));
+        QVERIFY(doc.recordId != 0 && doc.recordId != App()->m_loggers.at(0).recordId);
+        QVERIFY(doc.loggerPath.isEmpty());
+        QVERIFY(!doc.connected && !doc.loadedFromFile);
+        QCOMPARE(doc.serialNumber, QStringLiteral("00000000"));
+        QCOMPARE(doc.modelName, QStringLiteral("d4UveRo"));
+        QVERIFY(doc.dataY.value(0).isEmpty());
+        QVERIFY(m_window->m_confMaxRequest);
+        QVERIFY(m_window->m_refreshRequest);
+    }
+
+    // The defaults of a new q4Lcd header at the offsets the logger reads.
+    void newQ4LcdHeaderBytes()
+    {
+        App()->m_settings.modeCelsius = 0;
+        App()->m_settings.mktActivationEvergy = 83.144;
+        m_window->on_m_actionNew_q4Lcd_triggered();
+        const QByteArray h = App()->m_loggers.last().m_driver->Vexlo;
+        const auto u8 = [&h](int at) { return quint8(h.at(at)); };
+        const auto u16 = [&](int at) { return quint16(u8(at) | u8(at + 1) << 8); };
+        const auto u32 = [&](int at) { return quint32(u16(at) | quint32(u16(at + 2)) << 16); };
+        QCOMPARE(h.left(8), QByteArray("\xAA\x11\x01\x01\x00\x00\x01\x00", 8));
+        QCOMPARE(u32(8), 0x21002006u | 0x100u);
+        QCOMPARE(u32(12), 60u);
+        float energy = 0;
+        const quint32 bits = u32(40);
+        std::memcpy(&energy, &bits, 4);
+        QCOMPARE(energy, 83.144f);
+        QCOMPARE(u16(66), quint16(20216));
+        QCOMPARE(u16(68), quint16(1));
+        QCOMPARE(qint16(u16(74)), qint16(-40));
+        QCOMPARE(qint16(u16(76)), qint16(80));
+        QCOMPARE(qint16(u16(86)), qint16(3200));
+        QCOMPARE(qint16(u16(92)), qint16(1800));
+        QCOMPARE(u16(94), quint16(1));
+        QCOMPARE(u16(108), quint16(1));
+        QCOMPARE(u16(118), quint16(0x0080));
+        QCOMPARE(h.mid(164, 8), QByteArray("d4UveRo\0", 8));
+        QCOMPARE(h.mid(181, 9), QByteArray("00000000\0", 9));
+        QCOMPARE(h.mid(198, 12), QByteArray("New file...\0", 12));
+        QCOMPARE(u8(231), quint8(0));
+        QCOMPARE(u16(288), quint16(290));
+    }
+
+    void saveThenReopenGivesTheSameRecord()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});
+        Pump();
+        const loggerStruct before = App()->m_loggers.last();
+        m_window->ui->m_actionSave->trigger();
+        const QString saved = App()->m_settings.HomePath + QStringLiteral("/AB123456_0001.vxl");
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
+        m_window->LoadFile({saved});
+        Pump();
+        const loggerStruct &after = App()->m_loggers.last();
+        QCOMPARE(after.serialNumber, before.serialNumber);
+        QCOMPARE(after.description, before.description);
+        QCOMPARE(after.samplingInterval, before.samplingInterval);
+        QCOMPARE(after.startTime, before.startTime);
+        QCOMPARE(after.dataY, before.dataY);
+    }
+
+    void aFailedSaveWarnsAndKeepsTheOldFile()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});
+        Pump();
+        App()->m_settings.HomePath = PathOf(QStringLiteral("missing/deeper"));
+        m_window->ui->m_actionSave->trigger();
+        const QString path = PathOf(QStringLiteral("missing/deeper/AB123456_0001.vxl"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("This home path doesn't exist: ") + path});
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+    }
+
+    void saveAsPerExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("pathChanges");
+        QTest::newRow(".vxl") << "as.vxl" << true << true;
+        QTest::newRow(".txt") << "as.txt" << true << false;
+        QTest::newRow(".csv") << "as.csv" << true << false;
+        QTest::newRow(".pdf") << "as.pdf" << true << false;
+        QTest::newRow(".PDF") << "as.PDF" << false << false;
+        QTest::newRow("no extension") << "as" << false << false;
+    }
+    void saveAsPerExtension()
+    {
+        QFETCH(QString, name);
+        const QString source = WriteQ4LcdFile(QStringLiteral("src.vxl"));
+        m_window->LoadFile({source});
+        Pump();
+        App()->m_selectedLoggers = {0};
+        const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
+        TestKit::Prompts().AnswerFile(target);
+        m_window->ui->m_actionSave_As->trigger();
+        QFETCH(bool, written);
+        QFETCH(bool, pathChanges);
+        QCOMPARE(QFile::exists(target), written);
+        QCOMPARE(App()->m_loggers.first().loggerPath, pathChanges ? target : source);
+        QCOMPARE(m_window->statusBar()->currentMessage(), written ? QStringLiteral("Saved:") + target : QString());
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        if (name == QLatin1String("as.pdf") && PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
+            int code = -1;
+            PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
+            QCOMPARE(code, 0);
+        }
+    }
+
+    // A document keeps its path when the data file could not be written.
+    void aFailedSaveAsKeepsTheDocumentsPath()
+    {
+        const QString source = WriteQ4LcdFile(QStringLiteral("src.vxl"));
+        m_window->LoadFile({source});
+        Pump();
+        const QString target = PathOf(QStringLiteral("no/such/folder/as.vxl"));
+        TestKit::Prompts().AnswerFile(target);
+        m_window->ui->m_actionSave_As->trigger();
+        QCOMPARE(App()->m_loggers.first().loggerPath, source);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("This home path doesn't exist: ") + target});
+    }
+
+    void saveAsOfALiveLoggerKeepsItsMemoryFile()
+    {
+        const QString memory = WriteQ4LcdFile(QStringLiteral("volume/LOG00001.VXL"));
+        m_window->LoadFile({memory});
+        Pump();
+        App()->m_loggers[0].connected = 1;
+        const QString target = App()->m_settings.HomePath + QStringLiteral("/copy.vxl");
+        TestKit::Prompts().AnswerFile(target);
+        m_window->ui->m_actionSave_As->trigger();
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(App()->m_loggers.first().loggerPath, memory);
+    }
+
+    void saveAsOfALoggerThatLeftMeanwhileWritesNothing()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});
+        Pump();
+        const QString target = App()->m_settings.HomePath + QStringLiteral("/gone.vxl");
+        TestKit::Prompts().AnswerFile(target);
+        // The list changes while the dialog is open.
+        App()->m_loggers.clear();
+        App()->m_currentLogger = -1;
+        App()->m_currentLogger = App()->AddRecord(loggerStruct());
+        m_window->ui->m_actionSave_As->trigger();
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void textAndCsvExports()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});
+        Pump();
+        App()->m_selectedLoggers = {0};
+        App()->m_settings.dataStatus = 0x01 | 0x08;
+        App()->m_settings.csvSepIndex = 2;
+        App()->m_settings.csvDecIndex = 1;
+        m_window->ui->m_actionSaveTextFile->trigger();
+        m_window->ui->m_actionSaveExcelFile->trigger();
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/AB123456_20240601_120000");
+        QFile text(base + QStringLiteral(".txt"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = text.readAll().split('\n');
+        QVERIFY(lines.first().startsWith("File Created at:\t"));
+        QVERIFY(lines.size() > 30);
+        QVERIFY(QFile::exists(base + QStringLiteral(".csv")));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + base + QStringLiteral(".csv"));
+    }
+
+    // With the specification section off, an export carries no specification rows.
+    void exportsCarryOnlyTheirOwnSpecificationRows()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});
+        Pump();
+        App()->m_selectedLoggers = {0};
+        App()->m_settings.dataStatus = 0x01 | 0x08;
+        m_window->ForceRefreshTable();
+        QVERIFY(!App()->m_table->m_specList.isEmpty());
+        App()->m_settings.dataStatus = 0x08;
+        m_window->ui->m_actionSaveTextFile->trigger();
+        QFile text(App()->m_settings.HomePath + QStringLiteral("/AB123456_20240601_120000.txt"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QVERIFY(!text.readAll().contains("Serial Number:"));
+    }
+
+    // The single report of the current logger prints its own readings even when
+    // another logger is selected first.
+    void aReportCarriesItsOwnLoggersRows()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("ten.vxl"), 10)});
+        Pump();
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("forty.vxl"), 400)});
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 1;
+        m_window->SavePdf(QString());
+        const QString file = App()->m_settings.HomePath + QStringLiteral("/AB123456_20240601_120000.pdf");
+        QVERIFY(QFile::exists(file));
+        // Page 1 and the data pages of 400 readings.
+        QCOMPARE(PdfCheck::PageCount(file), 3);
+        QCOMPARE(App()->m_selectedLoggers, (QList<int>{0, 1}));
+        App()->m_selectedLoggers.clear();
+        QFile::remove(file);
+        m_window->SavePdf(QString());
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void batchExport()
+    {
+        const QString a = WriteQ4LcdFile(QStringLiteral("batch/run.vxl"));
+        const QString b = WriteQ4LcdFile(QStringLiteral("batch/UP.VXL"));
+        const QString q5 = WriteQ5File(QStringLiteral("batch/q5.vxl"));
+        m_window->LoadFile({a, b, q5});
+        Pump();
+        App()->m_selectedLoggers = {0, 1, 2};
+        m_window->ui->m_actionExportBatchText->trigger();
+        m_window->ui->m_actionExportBatchExcel->trigger();
+        m_window->ui->m_actionExportBatchPdf->trigger();
+        const QString dir = PathOf(QStringLiteral("batch/"));
+        for (const char *name : {"run.txt", "run.csv", "run.pdf", "UP.txt", "UP.pdf"})
+            QVERIFY2(QFile::exists(dir + QLatin1String(name)), name);
+        QVERIFY(!QFile::exists(dir + QStringLiteral("q5.txt")));
+        QCOMPARE(QFileInfo(b).size(), QFileInfo(a).size());  // the ".VXL" source is never overwritten
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + dir + QStringLiteral("UP.pdf"));
+        QCOMPARE(App()->m_selectedLoggers, (QList<int>{0, 1, 2}));
+        QCOMPARE(App()->m_currentLogger, 2);
+    }
+
+    void aConnectedLoggerIsExportedToTheHomeFolder()
+    {
+        const QString volume = WriteQ4LcdFile(QStringLiteral("volume/LOG00001.VXL"));
+        m_window->LoadFile({volume});
+        Pump();
+        App()->m_loggers[0].connected = 1;
+        App()->m_selectedLoggers = {0};
+        m_window->ui->m_actionExportBatchPdf->trigger();
+        m_window->ui->m_actionExportBatchExcel->trigger();
+        QVERIFY(QFile::exists(App()->m_settings.HomePath + QStringLiteral("/LOG00001.pdf")));
+        QCOMPARE(QDir(PathOf(QStringLiteral("volume"))).entryList(QDir::Files), QStringList{"LOG00001.VXL"});
+    }
+
+    void automaticSaving()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("auto.vxl"))});
+        Pump();
+        App()->m_selectedLoggers = {0};
+        App()->m_settings.automtion = 0x0002 | 0x0004 | 0x0008 | 0x0010 | 0x0040;
+        App()->m_settings.dataStatus = 0x01 | 0x08;
+        App()->SaveFileAutomation();
+        const QString base = App()->m_settings.HomePath + QStringLiteral("/AB123456_0001");
+        for (const char *ext : {".vxl", ".txt", ".csv", ".pdf"})
+            QVERIFY2(QFile::exists(base + QLatin1String(ext)), ext);
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Files have successfully been saved:") + base + QStringLiteral(".vxl"));
+        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(base + QStringLiteral(".pdf"))});
+    }
+
+    void automaticSavingWithLabelsAndAFailingStep()
+    {
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("auto.vxl"))});
+        Pump();
+        App()->m_selectedLoggers = {0};
+        App()->m_loggers[0].description = QStringLiteral("Freezer 2|Batch 117");
+        App()->m_settings.subFolder = 0x18;
+        App()->m_settings.automtion = 0x0002 | 0x0004 | 0x0008 | 0x0080;
+        App()->m_settings.dataStatus = 0x08;
+        const QString folder = App()->m_settings.HomePath + QStringLiteral("/Freezer 2");
+        QDir().mkpath(folder);
+        // A folder in the way of the data file: that step fails, the others run.
+        QDir().mkpath(folder + QStringLiteral("/Batch 117.vxl"));
+        App()->SaveFileAutomation();
+        QVERIFY(QFile::exists(folder + QStringLiteral("/Batch 117.txt")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/Batch 117.csv")));
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Files have")));
+    }
+};
+
+VEXLO_TEST_MAIN(TestDocuments)
+#include "tst_documents.moc"
