@@ -461,4 +461,5 @@ private:
     void AccessBoxClicked(class QCheckBox *box, bool checked, const QString &level);
     void ActiveClicked(bool yes);
     void CommitUserAdminPassword();
+    void CommitUserAdminName(QString userStruct::*field, const QString &typed, const QString &what);
 };

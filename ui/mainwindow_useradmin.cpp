@@ -356,32 +356,31 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
                            + QStringLiteral("-->") + typed);
 }
 
-void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+// A name field of the selected user: written back through the engine, then one
+// audit line naming the old and the new text.
+void MainWindow::CommitUserAdminName(QString userStruct::*field, const QString &typed, const QString &what)
 {
     const int row = SelectedUserRow();
     if (m_updatingUserAdmin || row < 0)
         return;
     const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
-    const QString typed = ui->m_lineEditUserAdminFirstName->text();
-    if (typed == before.firstName || !CheckUserAdminRight())
+    if (typed == before.*field || !CheckUserAdminRight())
         return;
     if (PopulateSelectedUA())
-        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change first name: ")
-                           + before.firstName + QStringLiteral("-->") + typed);
+        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change ") + what
+                           + QStringLiteral(": ") + before.*field + QStringLiteral("-->") + typed);
+}
+
+void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+{
+    CommitUserAdminName(&userStruct::firstName, ui->m_lineEditUserAdminFirstName->text(),
+                        QStringLiteral("first name"));
 }
 
 void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
 {
-    const int row = SelectedUserRow();
-    if (m_updatingUserAdmin || row < 0)
-        return;
-    const userStruct before = m_mainApp->m_userAdmin->m_users.at(row);
-    const QString typed = ui->m_lineEditUserAdminLastName->text();
-    if (typed == before.lastName || !CheckUserAdminRight())
-        return;
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(QStringLiteral("User: ") + before.userName + QStringLiteral(" Change last name: ")
-                           + before.lastName + QStringLiteral("-->") + typed);
+    CommitUserAdminName(&userStruct::lastName, ui->m_lineEditUserAdminLastName->text(),
+                        QStringLiteral("last name"));
 }
 
 // A password is set once both fields hold the same text that meets the rule;
