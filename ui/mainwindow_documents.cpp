@@ -46,8 +46,6 @@ void MainWindow::on_m_actionExportBatchPdf_triggered() { CheckRight(Right::Expor
 void MainWindow::on_m_actionProgramLogger_triggered() { CheckRight(Right::Configure); }
 void MainWindow::on_m_pushButtonConfigureLogger_clicked() { CheckRight(Right::Configure); }
 void MainWindow::on_m_pushButtonStartStopLogger_clicked() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonConfMax_clicked() {}
-void MainWindow::AdjustControls() {}
 void MainWindow::ConfigureLogger(bool) {}
 void MainWindow::SaveFileAutomation(int) {}
 
