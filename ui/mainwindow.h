@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QPoint>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -431,6 +432,18 @@ private:
     void StartModeClicked(QCheckBox *box, int bit);
     void StopModeClicked(QCheckBox *box, QCheckBox *other);
     bool m_intervalEdited = false;
+    // The logger-side template of a configuration: a file in a private temporary
+    // folder of this run (the production test reads it after configuring).
+public:
+    QString LoggerTemplatePath();
+private:
+    std::unique_ptr<QTemporaryDir> m_templateDir;
+    // A configuration ended in success and its progress display may turn green
+    // when its hold runs out.
+    bool m_progressCompleted = false;
+    // Ends a configuration run: green on success, red with the reason otherwise,
+    // and the audit line of the outcome.
+    void FinishConfigure(const QString &serial, const QString &failure);
     // Is the mouse pointer over the graph tab's page?
     bool PointerOverGraph() const;
 

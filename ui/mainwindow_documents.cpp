@@ -43,10 +43,6 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
 void MainWindow::on_m_actionExportBatchText_triggered() { CheckRight(Right::Export); }
 void MainWindow::on_m_actionExportBatchExcel_triggered() { CheckRight(Right::Export); }
 void MainWindow::on_m_actionExportBatchPdf_triggered() { CheckRight(Right::Export); }
-void MainWindow::on_m_actionProgramLogger_triggered() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonConfigureLogger_clicked() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonStartStopLogger_clicked() { CheckRight(Right::Configure); }
-void MainWindow::ConfigureLogger(bool) {}
 void MainWindow::SaveFileAutomation(int) {}
 
 namespace {
