@@ -3,8 +3,15 @@
 
 #include <QString>
 
+#include <functional>
+
 struct loggerStruct;
 
 // Draws the template of the logger's family into path; false, with the reason in
 // error, when no template could be drawn. Nothing may reach the volume then.
 bool BuildLoggerTemplate(loggerStruct *logger, const QString &path, QString *error);
+
+// For tests: draw templates with builder instead; an empty builder restores the
+// program's own.
+using LoggerTemplateBuilder = std::function<bool(loggerStruct *, const QString &, QString *)>;
+void SetLoggerTemplateBuilder(LoggerTemplateBuilder builder);
