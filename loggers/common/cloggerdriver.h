@@ -102,6 +102,7 @@ public:
 
     // The error text of the last operation that failed.
     QString ErrorText() const { return m_errorText; }
+    void ClearError() { m_errorText.clear(); }
 
     // Puts the driver into the record: its shared owner, and the family's own
     // pointer member (exactly that one is set, the others are cleared).

@@ -350,6 +350,63 @@ private slots:
         QVERIFY(!f.driver.ErrorText().isEmpty());
     }
 
+    void links_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<bool>("statement");
+        QTest::addColumn<QString>("calPath");
+        QTest::addColumn<QString>("qualityPath");
+        const QString generic = QStringLiteral("/Vexlo/calCert/VexloStatementOfAccuracy_q4Lcd.pdf");
+        QTest::newRow("XQ8A0001 report") << QByteArray("XQ8A0001") << QByteArray("q4Lcd") << false
+                                         << "/Vexlo/calCert/CalCert_XQ8A0001_Latest.pdf"
+                                         << "/Vexlo/2018/QualityReport_XQ8A0001.pdf";
+        QTest::newRow("XQ8A0001 per-serial statement")
+            << QByteArray("XQ8A0001") << QByteArray("q4Lcd") << true
+            << "/Vexlo/2018/VexloStatementOfAccuracy_XQ8A0001.pdf" << "/Vexlo/2018/QualityReport_XQ8A0001.pdf";
+        QTest::newRow("XQ8500001 below 0x87") << QByteArray("XQ8500001") << QByteArray("q4Lcd") << true << generic
+                                              << "/Vexlo/2018/QualityReport_XQ8500001.pdf";
+        QTest::newRow("XQC11234") << QByteArray("XQC11234") << QByteArray("d4UveRo") << true
+                                  << "/Vexlo/2022/VexloStatementOfAccuracy_XQC11234.pdf"
+                                  << "/Vexlo/2022/QualityReport_XQC11234.pdf";
+        QTest::newRow("XQc11234 lower case") << QByteArray("XQc11234") << QByteArray("Pexa") << true
+                                             << "/Vexlo/2022/VexloStatementOfAccuracy_XQc11234.pdf"
+                                             << "/Vexlo/2018/QualityReport_XQc11234.pdf";
+        QTest::newRow("q4LcdC model") << QByteArray("XQC11234") << QByteArray("q4LcdC") << true << generic
+                                      << "/Vexlo/2022/QualityReport_XQC11234.pdf";
+        QTest::newRow("XJ") << QByteArray("XJ") << QByteArray("q4Lcd") << true << generic
+                            << "/Vexlo/2018/QualityReport_XJ.pdf";
+        QTest::newRow("hostile serial") << QByteArray("<b>x\"&") << QByteArray("q4Lcd") << false << QString()
+                                        << QString();
+    }
+    void links()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(QByteArray, model);
+        QFETCH(bool, statement);
+        QFETCH(QString, calPath);
+        QFETCH(QString, qualityPath);
+        Bytes image = Q4LcdImage::Header();
+        image.Text(181, serial, 17).Text(164, model, 17);
+        Form f(image);
+        loggerStruct logger;
+        logger.serialNumber = QString::fromLatin1(serial);
+        f.ui.m_checkBoxConfStatementOfAccuracy->setChecked(statement);
+        f.driver.UpdateQualityReportLink(&f.ui, &logger);
+        f.driver.UpdateCalCertLink(&f.ui, &logger);
+        QCOMPARE(logger.reportSerialNumber, QString::fromLatin1(serial));
+        QCOMPARE(bool(f.u16(118) & 0x20), statement);
+        auto href = [](const QString &text) {
+            const int from = text.indexOf(QLatin1String("href=\""));
+            return from < 0 ? QString() : QUrl(text.mid(from + 6, text.indexOf(QLatin1Char('"'), from + 6) - from - 6)).path();
+        };
+        QCOMPARE(href(f.ui.m_labelCalCert->text()), calPath);
+        QCOMPARE(href(f.ui.m_labelQualityReport->text()), qualityPath);
+        QVERIFY(!f.ui.m_labelCalCert->text().contains(QLatin1String("<b>")));
+        if (!calPath.isEmpty())
+            QVERIFY(f.ui.m_labelCalCert->text().startsWith(QLatin1String("<a href=\"https://")));
+    }
+
     void eraseCalibration()
     {
         Form f;
