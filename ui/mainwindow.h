@@ -315,6 +315,7 @@ public slots:
     void on_m_checkBoxConfHRLEnable_clicked();
     void on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked);
     void on_m_pushButtonSensor_clicked();
+    void on_m_pushButtonConfLcdMenu_clicked();
     void on_m_actionCalibrationReport_triggered();
     void on_m_actionGetCalibrationDates_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "documents/clcdmenu.h"
 #include "documents/cpass.h"
 #include "loggers/common/cloggerdriver.h"
 
@@ -176,3 +177,17 @@ void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked)
 }
 
 void MainWindow::on_m_pushButtonSensor_clicked() {}
+
+void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    const quint64 identity = logger->recordId;
+    CLcdMenu dialog(this, logger);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int index = m_mainApp->IndexOfRecord(identity);
+    if (index >= 0 && m_mainApp->m_loggers[index].m_driver)
+        m_mainApp->m_loggers[index].m_driver->SetLcdMenuWord(dialog.GetLcdConf());
+}
