@@ -179,6 +179,9 @@ public:
     int m_vxlOnce = 0;
     int m_cmdCountdown = 0;
     int m_cmdOnce = 0;
+    // A logger configuration is running: the tick detects, reloads and removes
+    // nothing meanwhile, so the record and its volume stay as the run found them.
+    bool m_configureRunning = false;
 
 signals:
     void GetText(const QString &text);

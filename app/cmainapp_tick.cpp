@@ -93,6 +93,8 @@ void CMainApp::Timer1Sec()
     // Nothing is detected, removed or reloaded while a login is pending.
     if (LoginPending())
         return;
+    if (m_configureRunning)
+        return;
 
     // At most one new logger per tick, looked for in the families' order.
     for (const loggerFamilyRow &family : LoggerFamilies()) {

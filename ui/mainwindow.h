@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QPoint>
 #include <QPointF>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -34,6 +35,7 @@
 
 class CMainApp;
 class CPlot;
+class QCheckBox;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
@@ -239,6 +241,96 @@ public slots:
     void on_m_pushButtonConfigureLogger_clicked();
     void on_m_pushButtonStartStopLogger_clicked();
     void on_m_pushButtonConfMax_clicked();
+    // --- configuration tab: alarm levels and start/stop options ---
+    void on_m_horizontalSlider_IT_HH_valueChanged(int value);
+    void on_m_horizontalSlider_IT_H_valueChanged(int value);
+    void on_m_horizontalSlider_IT_L_valueChanged(int value);
+    void on_m_horizontalSlider_IT_LL_valueChanged(int value);
+    void on_m_horizontalSlider_IH_HH_valueChanged(int value);
+    void on_m_horizontalSlider_IH_H_valueChanged(int value);
+    void on_m_horizontalSlider_IH_L_valueChanged(int value);
+    void on_m_horizontalSlider_IH_LL_valueChanged(int value);
+    void on_m_horizontalSlider_ET_HH_valueChanged(int value);
+    void on_m_horizontalSlider_ET_H_valueChanged(int value);
+    void on_m_horizontalSlider_ET_L_valueChanged(int value);
+    void on_m_horizontalSlider_ET_LL_valueChanged(int value);
+    void on_m_spinBoxConfAlarm_IT_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_H_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_L_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_LL_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_H_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_L_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_LL_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_H_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_L_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_LL_editingFinished();
+    void on_m_checkBoxConfAlarm_IT_HH_clicked();
+    void on_m_checkBoxConfAlarm_IT_H_clicked();
+    void on_m_checkBoxConfAlarm_IT_L_clicked();
+    void on_m_checkBoxConfAlarm_IT_LL_clicked();
+    void on_m_checkBoxConfAlarm_IH_HH_clicked();
+    void on_m_checkBoxConfAlarm_IH_H_clicked();
+    void on_m_checkBoxConfAlarm_IH_L_clicked();
+    void on_m_checkBoxConfAlarm_IH_LL_clicked();
+    void on_m_checkBoxConfAlarm_ET_HH_clicked();
+    void on_m_checkBoxConfAlarm_ET_H_clicked();
+    void on_m_checkBoxConfAlarm_ET_L_clicked();
+    void on_m_checkBoxConfAlarm_ET_LL_clicked();
+    void on_m_checkBoxConfStartTime_clicked();
+    void on_m_checkBoxConfStartDelay_clicked();
+    void on_m_checkBoxConfStartTemp_clicked();
+    void on_m_checkBoxConfStopTime_clicked();
+    void on_m_checkBoxConfStopDelay_clicked();
+    // --- configuration tab: interval, durations and delay rounding ---
+    void on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &value);
+    void on_m_dateTimeEditConfInterval_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempH_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempL_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempLL_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumH_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumL_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumLL_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempH_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempL_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempH_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempL_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumH_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumL_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempH_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempL_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempLL_editingFinished();
+    void on_m_pushButtonConfMaxUnder_clicked();
+    void on_m_dateTimeEditConfStopDelay_editingFinished();
+    void on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &value);
+    void on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &value);
+    // --- configuration tab: identity, password, trips and options ---
+    void on_m_lineEditConfDeviceDescription_textChanged(const QString &text);
+    void on_m_lineEditConfDeviceDescription_editingFinished();
+    void on_m_lineEditConfDeviceName_editingFinished();
+    void on_m_lineEditConfDeviceSerial_editingFinished();
+    void on_m_pushButtonConfPassword_clicked();
+    void on_m_lineEditConfPassword_textChanged(const QString &text);
+    void on_m_lineEditConfCurrentTrip_textChanged(const QString &text);
+    void on_m_lineEditConfMaxTrip_textChanged(const QString &text);
+    void on_m_checkBoxConfManualRestartEnable_clicked();
+    void on_m_checkBoxConfStopButtonEnable_clicked();
+    void on_m_checkBoxConfLcdAlwaysOn_clicked();
+    void on_m_checkBoxConfManualResetAlarms_clicked();
+    void on_m_checkBoxConfHRLEnable_clicked();
+    void on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked);
+    void on_m_pushButtonSensor_clicked();
+    void on_m_pushButtonConfLcdMenu_clicked();
     void on_m_actionCalibrationReport_triggered();
     void on_m_actionGetCalibrationDates_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();
@@ -400,6 +492,27 @@ private:
 
     // The current record, or null.
     loggerStruct *CurrentLogger() const;
+    // Configuration tab helpers: channel 0 internal temperature, 1 internal
+    // humidity, 2 external temperature; level 0 HH, 1 H, 2 L, 3 LL.
+    void PopulateLogger();
+    void AlarmSliderMoved(int channel, int level, int value);
+    void AlarmSpinEdited(int channel, int level);
+    void AlarmBoxClicked(int channel, int level);
+    void StartModeClicked(QCheckBox *box, int bit);
+    void StopModeClicked(QCheckBox *box, QCheckBox *other);
+    bool m_intervalEdited = false;
+    // The logger-side template of a configuration: a file in a private temporary
+    // folder of this run (the production test reads it after configuring).
+public:
+    QString LoggerTemplatePath();
+private:
+    std::unique_ptr<QTemporaryDir> m_templateDir;
+    // A configuration ended in success and its progress display may turn green
+    // when its hold runs out.
+    bool m_progressCompleted = false;
+    // Ends a configuration run: green on success, red with the reason otherwise,
+    // and the audit line of the outcome.
+    void FinishConfigure(const QString &serial, const QString &failure);
     // Is the mouse pointer over the graph tab's page?
     bool PointerOverGraph() const;
 

@@ -153,12 +153,23 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     CLoggerDriver *driver = logger->m_driver.get();
     if (!driver)
         return;
+    if (!logger->password.isEmpty() && ui->m_lineEditConfPassword->text() != logger->password) {
+        ShowMessage(tr("The logger's password has not been given."), 4);
+        return;
+    }
+    driver->ClearError();
     driver->LoadTemplate(path);
+    // An unreadable or damaged template changes nothing.
+    if (!driver->ErrorText().isEmpty()) {
+        Prompter::Warning(this, driver->ErrorText());
+        return;
+    }
     driver->CopyToLog(logger);
     logger->loggerType = driver->FamilyCode();
     logger->loadedFromFile = 0;
     WithdrawPasswordRequests();
     m_refreshRequest = true;
+    m_confMaxRequest = true;
 }
 
 namespace {

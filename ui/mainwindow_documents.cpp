@@ -589,11 +589,3 @@ void MainWindow::SaveFileAutomation(int index)
     m_mainApp->SaveFileAutomation(index);
 }
 
-// --- configuration ---
-
-void MainWindow::on_m_actionProgramLogger_triggered() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonConfigureLogger_clicked() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonStartStopLogger_clicked() { CheckRight(Right::Configure); }
-void MainWindow::on_m_pushButtonConfMax_clicked() {}
-void MainWindow::AdjustControls() {}
-void MainWindow::ConfigureLogger(bool) {}

@@ -115,8 +115,10 @@ void MainWindow::ManageStatusProgressBar(bool force)
     if (!force && m_progressHold > 0)
         return;
     m_progressHold = 0;
-    if (!force)
+    // A hold that runs out turns green only after a completed run.
+    if (!force && !m_progressCompleted)
         return;
+    m_progressCompleted = false;
     const loggerStruct *logger = CurrentLogger();
     if (!logger || m_progressBar->value() == 100)
         return;

@@ -190,3 +190,32 @@ double CLoggerDriver::F0Seconds() const
 {
     return 0.0;
 }
+
+bool CLoggerDriver::CanConfigure() const { return false; }
+void CLoggerDriver::PrepareLogger(loggerStruct *) {}
+void CLoggerDriver::SetZoneCode(quint8) {}
+int CLoggerDriver::SetPdfFileNameAndSize(const QString &) { return 0; }
+bool CLoggerDriver::LocatePdfField(const QString &) { return Fail(tr("This logger family has no logger-side PDF.")); }
+bool CLoggerDriver::SyncRTC(loggerStruct *) { return Fail(tr("This logger family cannot be configured.")); }
+bool CLoggerDriver::SavePdf2Logger(const QString &, const QString &) { return Fail(tr("This logger family cannot be configured.")); }
+bool CLoggerDriver::Save2Logger(const QString &) { return Fail(tr("This logger family cannot be configured.")); }
+bool CLoggerDriver::SaveCmd2Logger(const QString &, const QString &) { return Fail(tr("This logger family takes no commands.")); }
+bool CLoggerDriver::TurnOffLogger(loggerStruct *) { return false; }
+void CLoggerDriver::Copy_Vexlo2vexloMem() {}
+bool CLoggerDriver::Compare_Vexlo2VexloMem() { return false; }
+bool CLoggerDriver::ComparePdfFiles(const QString &, const QString &) { return false; }
+bool CLoggerDriver::CheckLoggerRTC() { return false; }
+void CLoggerDriver::EraseCalibrationSettings() {}
+void CLoggerDriver::UpdateCalCertLink(Ui::MainWindow *, loggerStruct *) {}
+void CLoggerDriver::UpdateQualityReportLink(Ui::MainWindow *, loggerStruct *) {}
+QString CLoggerDriver::CalculateDurationMax(int, int) { return QString(); }
+int CLoggerDriver::MinimumInterval(const loggerStruct &) const { return -1; }
+int CLoggerDriver::RecordCapacity() const { return 0; }
+bool CLoggerDriver::SetTimerRecord(bool, const QDateTime &) { return false; }
+void CLoggerDriver::SetStatusBit(int, bool) {}
+QString CLoggerDriver::SetIdentityText(IdentityField, const QString &) { return QString(); }
+bool CLoggerDriver::SetPasswordField(const QString &) { return false; }
+void CLoggerDriver::SetTripCounters(bool, quint16) {}
+void CLoggerDriver::ClearStatementOfAccuracy() {}
+bool CLoggerDriver::LcdMenuWord(quint16 *) const { return false; }
+void CLoggerDriver::SetLcdMenuWord(quint16) {}

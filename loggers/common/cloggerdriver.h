@@ -106,6 +106,7 @@ public:
 
     // The error text of the last operation that failed.
     QString ErrorText() const { return m_errorText; }
+    void ClearError() { m_errorText.clear(); }
 
     // Puts the driver into the record: its shared owner, and the family's own
     // pointer member (exactly that one is set, the others are cleared).
@@ -212,6 +213,59 @@ public:
     virtual bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to);
     // Replaces the annotations kept with the document. Default: nothing.
     virtual void SetAnnotations(const QList<graphAnnotation> &annotations);
+    // --- configuring a logger (the configure, start/stop and identity handlers) ---
+    // The family programs its logger through the steps below. Default: false, and
+    // every step does nothing and reports failure.
+    virtual bool CanConfigure() const;
+    // Finishes the header for writing: status and alarm bits, counters, copies of
+    // the settings.
+    virtual void PrepareLogger(loggerStruct *logger);
+    // Stores the time-zone code (the low byte of the settings' GMT) in the header.
+    virtual void SetZoneCode(quint8 code);
+    // Remembers the logger-side template's path and size; returns the size.
+    virtual int SetPdfFileNameAndSize(const QString &pdfPath);
+    // Records where the logger fills in each value of the template. False (with
+    // ErrorText()) when the template cannot be read or lacks a field the logger
+    // needs: the header must not go out then.
+    virtual bool LocatePdfField(const QString &pdfPath);
+    // Writes the set-clock command into the logger's command file.
+    virtual bool SyncRTC(loggerStruct *logger);
+    virtual bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    virtual bool Save2Logger(const QString &memoryPath);
+    virtual bool SaveCmd2Logger(const QString &memoryPath, const QString &text);
+    virtual bool TurnOffLogger(loggerStruct *logger);
+    // Read-back check: snapshot of the header as written, comparison after the
+    // reload, the PDF on the volume and the logger clock.
+    virtual void Copy_Vexlo2vexloMem();
+    virtual bool Compare_Vexlo2VexloMem();
+    virtual bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
+    virtual bool CheckLoggerRTC();
+    virtual void EraseCalibrationSettings();
+    // Links of the configuration tab (calibration document, quality report).
+    virtual void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
+    virtual void UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger);
+    // Longest recording text for the duration label; empty for a family without one.
+    virtual QString CalculateDurationMax(int interval, int channelCount);
+    // Shortest sampling interval in seconds the family accepts (0: none); -1 when
+    // the family takes no interval change beyond the bounds.
+    virtual int MinimumInterval(const loggerStruct &logger) const;
+    // Header's maximum record count (memory capacity); 0 when unknown.
+    virtual int RecordCapacity() const;
+    // Autostart (start true) or autostop timer record of the header.
+    virtual bool SetTimerRecord(bool start, const QDateTime &when);
+    virtual void SetStatusBit(int bit, bool on);
+    // Identity texts of the header, each cut to its field on a character boundary;
+    // an empty model or serial leaves the field. Returns the stored text.
+    enum class IdentityField { Model, Serial, Description };
+    virtual QString SetIdentityText(IdentityField field, const QString &text);
+    // Logger password: false (header unchanged) when its coded form does not fit.
+    virtual bool SetPasswordField(const QString &password);
+    virtual void SetTripCounters(bool maximum, quint16 value);
+    // Statement-of-accuracy request cleared in the flag word.
+    virtual void ClearStatementOfAccuracy();
+    // LCD menu word (bytes 148-149); false when the family has none.
+    virtual bool LcdMenuWord(quint16 *word) const;
+    virtual void SetLcdMenuWord(quint16 word);
 
 protected:
     CMainApp *App() const;

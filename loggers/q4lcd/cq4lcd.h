@@ -149,13 +149,13 @@ public:
     // --- volume detection and memory-file access ---
     bool SearchForLogger() override;
     bool LoadFromLogger(const QString &path) override;
-    bool Save2Logger(const QString &path);
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    bool Save2Logger(const QString &path) override;
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
     bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
     QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
-    void Copy_Vexlo2vexloMem();
-    bool Compare_Vexlo2VexloMem();
-    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
+    void Copy_Vexlo2vexloMem() override;
+    bool Compare_Vexlo2VexloMem() override;
+    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath) override;
 
     // --- decoding, statistics and alarms ---
     void CopyQ4Lcd2Log(loggerStruct *logger);
@@ -184,13 +184,13 @@ public:
     // "CMD.TXT" in the folder of path; a bare name resolves against the folder of
     // the memory file, never against the working folder.
     QString CmdPathOf(const QString &path) const;
-    bool SaveCmd2Logger(const QString &path, const QString &text);
-    bool SyncRTC(loggerStruct *logger);
+    bool SaveCmd2Logger(const QString &path, const QString &text) override;
+    bool SyncRTC(loggerStruct *logger) override;
     bool StopLogger(loggerStruct *logger);
-    bool TurnOffLogger(loggerStruct *logger);
+    bool TurnOffLogger(loggerStruct *logger) override;
     bool ReadLoggerCMD(const QString &path) override;
     QString FormatTempToString(double celsius) const;
-    bool CheckLoggerRTC();
+    bool CheckLoggerRTC() override;
     static QString SetClockCommand(const QDateTime &wallClock);
     // Current wall-clock time of the configured time zone (local time when the
     // setting names no valid zone).
@@ -215,12 +215,47 @@ public:
 
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
-    QString CalculateDurationMax(int interval, int channelCount);
-    void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
+    QString CalculateDurationMax(int interval, int channelCount) override;
+    void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger) override;
+    void UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger) override;
+
+    // --- configuration encoding ---
+    void PopulateLogFromControls(Ui::MainWindow *ui, int connected) override;
+    void PrepareLogger(loggerStruct *logger) override;
+    void LoadTemplate(const QString &path) override;
+    void EraseCalibrationSettings() override;
+    bool CanConfigure() const override { return true; }
+    void SetZoneCode(quint8 code) override { SetU8(q4LcdHeader::zoneCode, code); }
+    int MinimumInterval(const loggerStruct &) const override { return 60; }
+    int RecordCapacity() const override { return U16(q4LcdHeader::nbRecordMax); }
+    bool SetTimerRecord(bool start, const QDateTime &when) override;
+    void SetStatusBit(int bit, bool on) override;
+    QString SetIdentityText(IdentityField field, const QString &text) override;
+    bool SetPasswordField(const QString &password) override;
+    void SetTripCounters(bool maximum, quint16 value) override;
+    void ClearStatementOfAccuracy() override;
+    bool LcdMenuWord(quint16 *word) const override;
+    void SetLcdMenuWord(quint16 word) override;
+    // Writes text into the NUL-terminated field of fieldLength bytes at offset as
+    // UTF-8, cut on a character boundary so that the zero byte fits; the rest of
+    // the field is zero. Returns the text stored.
+    QString SetText(int offset, int fieldLength, const QString &text);
+    // Alarm limit or start temperature of a spin-box value in the display unit:
+    // hundredths of a degree Celsius, rounded to the nearest and held in 16 bits.
+    static qint16 EncodeTemperature(double value, bool celsius);
+
+    // --- logger-side PDF field table ---
+    int SetPdfFileNameAndSize(const QString &path) override;
+    bool LocatePdfField(const QString &path) override;
+    static bool ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length);
+    static QString ReplaceCharInText(const QString &text, const QString &from, const QString &to, int limit);
+    // Label texts of the table in search order, translated; "Trips Remaining:"
+    // only with a limited trip count.
+    QStringList PdfFieldLabels() const;
 
     // --- members ---
     QString m_pdfPath;
-    int m_pdfSize = 0;
+    quint32 m_pdfSize = 0;
     QString m_dataFilePath;
     // PDF field search (logger-side template)
     QStringList m_pdfLabels;

@@ -179,4 +179,3 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         ui->m_pushButtonConfLcdMenu->show();
 }
 
-void Cq4Lcd::UpdateCalCertLink(Ui::MainWindow *, loggerStruct *) {}

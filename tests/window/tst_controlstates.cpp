@@ -307,7 +307,7 @@ private slots:
         const QString path = TestKit::Home() + QStringLiteral("/lcd.vxl");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(Bytes(16).U8(0, 0xAA).U8(1, LoggerType::q4Lcd));
+        file.write(Bytes(512).U8(0, 0xAA).U8(1, LoggerType::q4Lcd));  // a whole header: a damaged template is refused
         file.close();
         CMainApp *app = m_window->m_mainApp;
         app->m_loggers[0].loadedFromFile = 1;

@@ -1,0 +1,172 @@
+#include "documents/clcdmenu.h"
+
+#include "ui_clcdmenu.h"
+
+#include "app/loggerstruct.h"
+#include "loggers/common/cloggerdriver.h"
+
+namespace {
+
+struct Box {
+    QCheckBox *box;
+    int bit;
+};
+
+}  // namespace
+
+CLcdMenu::CLcdMenu(QObject *, loggerStruct *logger)
+    : QDialog(nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_logger(logger),
+      ui(new Ui::CLcdMenu)
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("%1 %2").arg(QStringLiteral("VexloManager"), QStringLiteral("1.26.14")));
+    quint16 word = 0;
+    if (logger && logger->m_driver && logger->m_driver->LcdMenuWord(&word))
+        m_lcdMenu = word;
+    UpdateControls();
+}
+
+CLcdMenu::~CLcdMenu()
+{
+    delete ui;
+}
+
+static QList<Box> Boxes(Ui::CLcdMenu *ui)
+{
+    return {{ui->m_checkBoxLcdMenuCurrentValue, 0}, {ui->m_checkBoxLcdMenuStat, 1},
+            {ui->m_checkBoxLcdMenuMkt, 2},          {ui->m_checkBoxLcdMenuAlarm, 3},
+            {ui->m_checkBoxLcdMenuNbRecords, 4},    {ui->m_checkBoxLcdMenuTime, 5},
+            {ui->m_checkBoxLcdMenuBattery, 6},      {ui->m_checkBoxLcdMenuSerial, 7},
+            {ui->m_checkBoxLcdMenuConf, 8},         {ui->m_checkBoxLcdOptionShowTemp30s, 12},
+            {ui->m_checkBoxLcdOptionShowAlarm, 13}, {ui->m_checkBoxLcdOptionAlternateTH, 14},
+            {ui->m_checkBoxLcdOptionHumBig, 15}};
+}
+
+quint16 CLcdMenu::GetLcdConf()
+{
+    quint16 word = 0x0200;
+    for (const Box &b : Boxes(ui))
+        if (b.box->isChecked())
+            word |= quint16(1u << b.bit);
+    m_lcdMenu = word;
+    return word;
+}
+
+void CLcdMenu::UpdateControls()
+{
+    m_updating = true;
+    ui->m_checkBoxLcdOptionAlternateTH->setEnabled(m_humidityPresent);
+    ui->m_checkBoxLcdOptionHumBig->setEnabled(m_humidityPresent);
+    for (const Box &b : Boxes(ui))
+        b.box->setChecked(m_lcdMenu & (1u << b.bit));
+    m_updating = false;
+}
+
+void CLcdMenu::on_m_pushButtonLcdMenu_clicked()
+{
+    m_lcdMenu |= 0x03FF;
+    UpdateControls();
+}
+
+void CLcdMenu::on_m_pushButtonLcdOption_clicked()
+{
+    m_lcdMenu = quint16((m_lcdMenu & 0x1DFF) | 0x2200);
+    UpdateControls();
+}
+
+static quint16 WithBit(quint16 word, int bit, bool on)
+{
+    return on ? quint16(word | (1u << bit)) : quint16(word & ~(1u << bit));
+}
+
+void CLcdMenu::on_m_checkBoxLcdOptionShowAlarm_clicked()
+{
+    if (m_updating)
+        return;
+    GetLcdConf();
+    const bool on = ui->m_checkBoxLcdOptionShowAlarm->isChecked();
+    m_lcdMenu = WithBit(m_lcdMenu, 13, on);
+    if (!on) {
+        m_lcdMenu = WithBit(m_lcdMenu, 3, false);
+        UpdateControls();
+    }
+}
+
+void CLcdMenu::on_m_checkBoxLcdOptionAlternateTH_clicked()
+{
+    if (m_updating)
+        return;
+    GetLcdConf();
+    const bool on = ui->m_checkBoxLcdOptionAlternateTH->isChecked();
+    m_lcdMenu = WithBit(m_lcdMenu, 14, on);
+    if (on) {
+        m_lcdMenu = WithBit(m_lcdMenu, 15, false);
+        UpdateControls();
+    }
+}
+
+void CLcdMenu::on_m_checkBoxLcdOptionHumBig_clicked()
+{
+    if (m_updating)
+        return;
+    GetLcdConf();
+    const bool on = ui->m_checkBoxLcdOptionHumBig->isChecked();
+    m_lcdMenu = WithBit(m_lcdMenu, 15, on);
+    if (on) {
+        m_lcdMenu = WithBit(m_lcdMenu, 14, false);
+        UpdateControls();
+    }
+}
+
+void CLcdMenu::on_m_checkBoxLcdOptionShowTemp30s_clicked()
+{
+    if (m_updating)
+        return;
+    GetLcdConf();
+    m_lcdMenu = WithBit(m_lcdMenu, 12, ui->m_checkBoxLcdOptionShowTemp30s->isChecked());
+    UpdateControls();
+}
+
+void CLcdMenu::on_m_radioButtonPdfRangeFull_clicked()
+{
+    if (m_updating)
+        return;
+    m_pdfRangeFull = true;
+    m_pdfRangeSet = false;
+    UpdateControls();
+}
+
+void CLcdMenu::on_m_radioButtonPdfRangeAuto_clicked()
+{
+    if (m_updating)
+        return;
+    m_pdfRangeFull = false;
+    m_pdfRangeSet = false;
+    UpdateControls();
+}
+
+void CLcdMenu::on_m_radioButtonPdfRangeSet_clicked()
+{
+    if (m_updating)
+        return;
+    m_pdfRangeFull = false;
+    m_pdfRangeSet = true;
+    UpdateControls();
+}
+
+void CLcdMenu::on_m_spinBoxPdfRangeMax_valueChanged(int value)
+{
+    if (m_updating || value <= m_pdfRangeMin)
+        return;
+    m_pdfRangeMax = qint16(value);
+    ui->m_spinBoxPdfRangeMin->setRange(m_rangeLow, value - 1);
+}
+
+void CLcdMenu::on_m_spinBoxPdfRangeMin_valueChanged(int value)
+{
+    if (m_updating || value >= m_pdfRangeMax)
+        return;
+    m_pdfRangeMin = qint16(value);
+    ui->m_spinBoxPdfRangeMax->setRange(value + 1, m_rangeHigh);
+}

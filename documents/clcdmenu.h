@@ -1,0 +1,48 @@
+// The LCD menu dialog: the screens of a display logger's menu, its display
+// options and the value range of its own PDF report.
+#pragma once
+
+#include <QDialog>
+
+struct loggerStruct;
+namespace Ui { class CLcdMenu; }
+
+class CLcdMenu : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CLcdMenu(QObject *parent, loggerStruct *logger);
+    ~CLcdMenu() override;
+
+    // The menu word of the boxes: bit 9 always set, bits 10 and 11 clear.
+    quint16 GetLcdConf();
+    void UpdateControls();
+
+    loggerStruct *m_logger = nullptr;
+    bool m_updating = false;
+    bool m_humidityPresent = false;
+    quint16 m_lcdMenu = 0;
+    bool m_pdfRangeFull = false;
+    bool m_pdfRangeSet = false;
+    qint16 m_pdfRangeMin = 0;
+    qint16 m_pdfRangeMax = 100;
+    qint16 m_rangeHigh = 200;
+    qint16 m_rangeLow = -200;
+
+private slots:
+    void on_m_pushButtonLcdMenu_clicked();
+    void on_m_pushButtonLcdOption_clicked();
+    void on_m_checkBoxLcdOptionShowAlarm_clicked();
+    void on_m_checkBoxLcdOptionAlternateTH_clicked();
+    void on_m_checkBoxLcdOptionHumBig_clicked();
+    void on_m_checkBoxLcdOptionShowTemp30s_clicked();
+    void on_m_radioButtonPdfRangeFull_clicked();
+    void on_m_radioButtonPdfRangeAuto_clicked();
+    void on_m_radioButtonPdfRangeSet_clicked();
+    void on_m_spinBoxPdfRangeMax_valueChanged(int value);
+    void on_m_spinBoxPdfRangeMin_valueChanged(int value);
+
+private:
+    Ui::CLcdMenu *ui;
+};

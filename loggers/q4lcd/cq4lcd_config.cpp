@@ -1,0 +1,341 @@
+// q4Lcd driver: the configuration tab encoded into the header, the header finished
+// for writing, a data file loaded as a configuration template and the calibration
+// cleared.
+#include "loggers/q4lcd/cq4lcd.h"
+
+#include "admin/cuseradmin.h"
+#include "app/apphelpers.h"
+#include "app/cmainapp.h"
+#include "platform/clock.h"
+#include "ui_mainwindow.h"
+
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using namespace q4LcdHeader;
+
+constexpr int kPasswordBytes = 16;  // coded bytes the password field holds before its zero
+
+// Default calibration polynomial of the first firmware generation, c0 to c6.
+constexpr quint32 kDefaultPolynomial[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 0xAE569DED,
+                                           0xA8EFB28A, 0x2232DE29, 0x9A9FE9A5};
+
+// A count of sampling intervals as the header's 16-bit fields hold it: a longer
+// duration is held at the largest count instead of wrapping to a short one.
+quint16 IntervalCount(qint64 seconds, quint32 interval)
+{
+    const qint64 count = seconds / qint64(interval);
+    return quint16(qBound(qint64(0), count, qint64(0xFFFF)));
+}
+
+// Date byte triple of the header: day, month and (year + 48) mod 256, plain bytes.
+void SetDateBytes(Cq4Lcd *d, int offset, const QDate &date)
+{
+    d->SetU8(offset, quint8(date.day()));
+    d->SetU8(offset + 1, quint8(date.month()));
+    d->SetU8(offset + 2, quint8((date.year() + 48) % 256));
+}
+
+// Seconds of the recording-duration editor: whole days in its millisecond field,
+// the rest as time of day (the same value whatever language its text is shown in).
+qint64 StopDelaySeconds(const QDateTime &value)
+{
+    const QTime t = value.time();
+    return qint64(t.msec()) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+}  // namespace
+
+qint16 Cq4Lcd::EncodeTemperature(double value, bool celsius)
+{
+    if (!celsius)
+        value = (value - 32.0) * 5.0 / 9.0;
+    // Rounded, not truncated: 33.8 °F is 1.00 °C although the double arithmetic
+    // gives 0.9999999.
+    const double hundredths = std::round(value * 100.0);
+    return qint16(qBound(double(std::numeric_limits<qint16>::min()), hundredths,
+                         double(std::numeric_limits<qint16>::max())));
+}
+
+QString Cq4Lcd::SetText(int offset, int fieldLength, const QString &text)
+{
+    // Cut on a character boundary: the reader decodes the field as UTF-8, and a
+    // cut sequence would read as Latin-1 rubbish.
+    QByteArray bytes;
+    QString stored;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QString one = text.mid(i, step);
+        const QByteArray next = bytes + one.toUtf8();
+        if (next.size() > fieldLength - 1)
+            break;
+        bytes = next;
+        stored += one;
+        i += step;
+    }
+    for (int k = 0; k < fieldLength; ++k)
+        SetU8(offset + k, k < bytes.size() ? quint8(bytes.at(k)) : 0);
+    return stored;
+}
+
+QString Cq4Lcd::SetIdentityText(IdentityField field, const QString &text)
+{
+    switch (field) {
+    case IdentityField::Model:
+        if (!text.isEmpty())
+            SetText(strModel, strModelLength, text);
+        return Text(strModel, strModelLength);
+    case IdentityField::Serial:
+        if (!text.isEmpty())
+            SetText(strSerial, strSerialLength, text);
+        return Text(strSerial, strSerialLength);
+    case IdentityField::Description:
+        SetText(strDeviceDescription, strDeviceDescriptionLength, text);
+        return Text(strDeviceDescription, strDeviceDescriptionLength);
+    }
+    return QString();
+}
+
+bool Cq4Lcd::SetPasswordField(const QString &password)
+{
+    if (password.isEmpty()) {
+        SetU8(strPassword, 0);
+        return true;
+    }
+    const CMainApp *app = App();
+    const QByteArray coded = app ? const_cast<CMainApp *>(app)->EncodePassword(password)
+                                 : AppHelpers::EncodePassword(password);
+    // The field holds 16 coded bytes and a zero; a longer password would run
+    // into the next header field (the user name of the configuration).
+    if (coded.size() > kPasswordBytes)
+        return Fail(tr("The password is longer than 16 bytes."));
+    for (int k = 0; k < coded.size(); ++k)
+        SetU8(strPassword + k, quint8(coded.at(k)));
+    SetU8(strPassword + int(coded.size()), 0);
+    return true;
+}
+
+void Cq4Lcd::SetTripCounters(bool maximum, quint16 value)
+{
+    SetU16(maximum ? maxTrip : currentTrip, value);
+}
+
+void Cq4Lcd::ClearStatementOfAccuracy()
+{
+    SetU16(alarmFlags, U16(alarmFlags) & ~quint16(1u << 5));
+}
+
+bool Cq4Lcd::LcdMenuWord(quint16 *word) const
+{
+    *word = U16(lcdMenu);
+    return true;
+}
+
+void Cq4Lcd::SetLcdMenuWord(quint16 word)
+{
+    SetU16(lcdMenu, word);
+}
+
+bool Cq4Lcd::SetTimerRecord(bool start, const QDateTime &when)
+{
+    SetClock(start ? startTime : stopTime, DateTimeControl2Rtcc(when));
+    return true;
+}
+
+void Cq4Lcd::SetStatusBit(int bit, bool on)
+{
+    if (bit < 0 || bit > 31)
+        return;
+    const quint32 mask = 1u << bit;
+    SetU32(status, on ? (U32(status) | mask) : (U32(status) & ~mask));
+}
+
+void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
+{
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+
+    SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
+    SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
+    SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
+
+    SetU8(290, 0);
+    quint32 flags = (U32(status) & ~0x1F000000u) | StatusIntTemp;
+    const QString model = Text(strModel, strModelLength);
+    if (model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC")))
+        flags |= 1u << 27;
+    SetU32(status, flags);
+
+    SetU16(sensorKind, 1);
+    const QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
+                                   ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
+    const QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
+                                       ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
+    const QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+                                      ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
+    const QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+                                      ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
+    quint16 alarms = U16(alarmFlags) | (1u << 7);
+    alarms &= ~quint16(0x000F);
+    for (int k = 0; k < 4; ++k) {
+        if (enables[k]->isChecked())
+            alarms |= quint16(1u << k);
+        SetS16(alarmLimit + 2 * k, EncodeTemperature(limits[k]->value(), celsius));
+    }
+
+    const quint32 step = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    SetU32(interval, step);
+    if (step != 0) {
+        for (int k = 0; k < 4; ++k) {
+            SetU16(alarmDelay + 2 * k, IntervalCount(DateTimeControl2Sec(delays[k]->dateTime()), step));
+            SetU16(alarmTotal + 2 * k, IntervalCount(DateTimeControl2Sec(totals[k]->dateTime()), step));
+        }
+    }
+    SetU32(startDelay, quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+
+    if (step != 0) {
+        const qint64 duration = StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        SetU32(stopDelay, quint32(duration / step));
+        m_durationText = DurationText(duration);
+    }
+
+    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
+    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+
+    SetStatusBit(1, ui->m_checkBoxConfStartDelay->isChecked());
+    SetStatusBit(10, ui->m_checkBoxConfStartTemp->isChecked());
+    SetStatusBit(2, ui->m_checkBoxConfStopDelay->isChecked());
+    SetStatusBit(3, ui->m_checkBoxConfStartTime->isChecked());
+    SetStatusBit(4, ui->m_checkBoxConfStopTime->isChecked());
+    SetStatusBit(29, ui->m_checkBoxConfStopButtonEnable->isChecked());
+
+    QDateTime tempDelay = ui->m_dateTimeEditConfStartTempDelay->dateTime();
+    tempDelay.setDate(QDate(2000, 1, 1));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
+    SetS16(startTempDelay, qint16(tempDelay.time().hour() * 60 + tempDelay.time().minute()));
+
+    SetS16(startTemp, EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+    SetStatusBit(11, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+
+    SetDateBytes(this, calDate, ui->m_dateEditConfCalDate->date());
+    SetDateBytes(this, calDue, ui->m_dateEditConfCalDue->date());
+
+    // A password that does not fit keeps the field as it was (ErrorText() says why).
+    SetPasswordField(ui->m_lineEditConfPassword->text());
+
+    if (ui->m_checkBoxConfStatementOfAccuracy->isChecked())
+        alarms |= 1u << 5;
+    else
+        alarms &= ~quint16(1u << 5);
+    SetU16(alarmFlags, alarms);
+}
+
+void Cq4Lcd::PrepareLogger(loggerStruct *)
+{
+    const settingStruct &settings = *Settings();
+    quint32 flags = U32(status);
+    flags |= 1u << 5;
+    flags &= ~(1u << 0 | 1u << 6 | 1u << 7 | 0x00FF0000u);
+    SetU32(status, flags);
+    SetU16(nbRecord, 0);
+    SetU16(alarmFlags, U16(alarmFlags) & ~AlarmReachedMask);
+    SetU8(bookmarkCount, 0);
+    SetS16(minValue, 0);
+    SetS16(avgValue, 0);
+    SetS16(maxValue, 0);
+
+    SetU32(pdfSize, m_pdfSize);
+    SetStatusBit(8, !settings.modeCelsius);
+
+    static const char separators[4] = {'\t', ';', ',', ' '};
+    const int sep = settings.csvSepIndex;
+    SetU8(csvSeparator, quint8((sep >= 0 && sep < 4) ? separators[sep] : ';'));
+    SetU8(decimalMark, quint8(settings.csvDecIndex == 1 ? ',' : '.'));
+
+    const float energy = float(settings.mktActivationEvergy);
+    quint32 energyBits = 0;
+    std::memcpy(&energyBits, &energy, sizeof energyBits);
+    SetU32(mktActivationEnergy, energyBits);
+    SetU8(startButtonDelay, quint8(settings.startButtonDelay & 0xFF));
+    SetU8(language, quint8(settings.language & 0xFF));
+
+    const quint16 firmware = quint16(U8(fwMajor) | (U8(fwMinor) << 8));
+    quint16 alarms = U16(alarmFlags);
+    if (firmware <= 0x0101) {
+        for (int k = 0; k < 7; ++k)
+            SetU32(calibCoef + 4 * k, kDefaultPolynomial[k]);
+        alarms |= 1u << 15;
+    } else if ((alarms & (1u << 15)) && U32(calibCoef) == kDefaultPolynomial[0]) {
+        alarms &= ~quint16(1u << 15);
+    }
+    if (settings.flagRawData)
+        alarms |= AlarmRawData;
+    else
+        alarms &= ~AlarmRawData;
+    if (firmware <= 0x0101) {
+        if (settings.flagRawData)
+            alarms &= ~quint16(1u << 15);
+        else
+            alarms |= 1u << 15;
+    }
+    SetU16(alarmFlags, alarms);
+
+    SetStatusBit(31, settings.flagForceLcdOn);
+    SetU8(308, 0);
+
+    if (settings.modeUAEnable != 0) {
+        const CMainApp *app = App();
+        const QString user = (app && app->m_userAdmin) ? app->m_userAdmin->LoggedUserShortName() : QString();
+        // Ten bytes of name and the zero at byte 258.
+        SetText(confUser, confUserLength, user.left(11));
+        SetDateBytes(this, confDate, ::Clock::Now().date());
+    }
+}
+
+void Cq4Lcd::LoadTemplate(const QString &path)
+{
+    // The template is read into its own object: a file that cannot be read, or is
+    // no q4Lcd data file, changes nothing; the logger's records stay.
+    Cq4Lcd source(nullptr);
+    source.m_detachedSettings = *Settings();
+    if (!source.LoadLoggerFile(path, false)) {
+        m_errorText = source.ErrorText();
+        return;
+    }
+    if (source.U8(marker) != 0xAA || source.U8(familyCode) != LoggerType::q4Lcd) {
+        Fail(tr("%1 is not a q4Lcd data file.").arg(path));
+        return;
+    }
+    m_errorText.clear();
+    const QByteArray kept = Vexlo;
+    const QString serial = Text(strSerial, strSerialLength);
+    const quint16 keptAlarms = U16(alarmFlags);
+    Vexlo = source.Vexlo.left(Size);
+    auto putBack = [this, &kept](int offset, int length) { Vexlo.replace(offset, length, kept.mid(offset, length)); };
+    putBack(marker, 4);
+    putBack(fwRevision, 1);
+    // A template from a new document carries the blank serial "...000000": the
+    // template's serial then stays.
+    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
+    if (tail != QLatin1String("000000"))
+        putBack(strSerial, strSerialLength);
+    putBack(vBatt, 2);
+    SetU16(alarmFlags, quint16((U16(alarmFlags) & 0x4FBF) | (keptAlarms & 0xB040)));
+    putBack(calibCoef, 28);
+    putBack(calDate, 3);
+    putBack(calDue, 3);
+    SetU16(nbRecord, 0);
+    for (int i = reassessmentFlags; i < reassessmentFlags + 8; ++i)
+        SetU8(i, 0);
+}
+
+void Cq4Lcd::EraseCalibrationSettings()
+{
+    SetU16(alarmFlags, U16(alarmFlags) & 0x4FBF);
+    for (int i = 0; i < 28; ++i)
+        SetU8(calibCoef + i, 0);
+}

@@ -1,0 +1,193 @@
+// Main window: configuration tab, identity, password, trip counters and options.
+// Every edit goes into the current record and, through its driver, the header.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "documents/clcdmenu.h"
+#include "documents/cpass.h"
+#include "loggers/common/cloggerdriver.h"
+
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kDescriptionLength = 32;
+constexpr int kPasswordLength = 16;
+constexpr quint32 kCalibrationRequest = 0x200;
+
+// Characters a description may not hold: it names folders and files.
+QString CleanDescription(const QString &text)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[<>:\"/\\\\?*\\x00-\\x1F\\x7F]"));
+    QString clean = text;
+    clean.remove(forbidden);
+    while (clean.endsWith(QLatin1Char('.')))
+        clean.chop(1);
+    while (clean.startsWith(QLatin1Char('.')))
+        clean.remove(0, 1);
+    return clean;
+}
+
+// A decimal 32-bit number; 0 for anything else.
+qint32 TripNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+}  // namespace
+
+void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString &text)
+{
+    if (m_updatingControls)
+        return;
+    const QString clean = CleanDescription(text);
+    if (clean != text) {
+        const QSignalBlocker block(ui->m_lineEditConfDeviceDescription);
+        ui->m_lineEditConfDeviceDescription->setText(clean);
+    }
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !logger->m_driver || !logger->m_driver->CanConfigure())
+        return;
+    if (text.size() > kDescriptionLength) {
+        ui->m_lineEditConfDeviceDescription->setText(text.left(kDescriptionLength));
+        return;
+    }
+    logger->description = logger->m_driver->SetIdentityText(CLoggerDriver::IdentityField::Description,
+                                                            ui->m_lineEditConfDeviceDescription->text());
+}
+
+void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
+{
+    const QString text = ui->m_lineEditConfDeviceDescription->text();
+    if (text.size() > kDescriptionLength)
+        ui->m_lineEditConfDeviceDescription->setText(text.left(kDescriptionLength));
+}
+
+void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (m_updatingControls || !logger || !logger->m_driver || !logger->m_driver->CanConfigure())
+        return;
+    logger->modelName = logger->m_driver->SetIdentityText(CLoggerDriver::IdentityField::Model,
+                                                          ui->m_lineEditConfDeviceName->text());
+}
+
+void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (m_updatingControls || !logger || !logger->m_driver || !logger->m_driver->CanConfigure())
+        return;
+    CLoggerDriver *driver = logger->m_driver.get();
+    logger->serialNumber = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial,
+                                                   ui->m_lineEditConfDeviceSerial->text());
+    driver->UpdateQualityReportLink(ui, logger);
+    driver->UpdateCalCertLink(ui, logger);
+}
+
+void MainWindow::on_m_pushButtonConfPassword_clicked()
+{
+    const quint64 identity = CurrentLogger() ? CurrentLogger()->recordId : 0;
+    CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
+    // Only OK changes anything: Escape and Cancel leave the password as it was.
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString password = dialog.GetPassword();
+    ui->m_lineEditConfPassword->setText(password);
+    const int index = identity ? m_mainApp->IndexOfRecord(identity) : -1;
+    if (index < 0 || index != m_mainApp->m_currentLogger)
+        return;
+    loggerStruct *logger = &m_mainApp->m_loggers[index];
+    if (logger->m_driver && logger->m_driver->CanConfigure() && !logger->m_driver->SetPasswordField(password)) {
+        ShowMessage(logger->m_driver->ErrorText(), 10);
+        return;
+    }
+    logger->password = password;
+    UpdateControls();
+}
+
+void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)
+{
+    if (text.size() > kPasswordLength) {
+        ui->m_lineEditConfPassword->setText(text.left(kPasswordLength));
+        return;
+    }
+    if (!m_updatingControls && CurrentLogger())
+        UpdateControls();
+}
+
+void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (m_updatingControls || !logger)
+        return;
+    const qint32 value = TripNumber(ui->m_lineEditConfCurrentTrip->text());
+    logger->currentTrip = value;
+    if (logger->m_driver)
+        logger->m_driver->SetTripCounters(false, quint16(value));
+    UpdateControls();
+}
+
+void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (m_updatingControls || !logger)
+        return;
+    bool ok = false;
+    const qint64 wide = text.toLongLong(&ok);
+    if (ok && wide >= 65536 && wide <= 2147483647) {
+        ui->m_lineEditConfMaxTrip->setText(QStringLiteral("65535"));
+        return;
+    }
+    const qint32 value = TripNumber(ui->m_lineEditConfMaxTrip->text());
+    logger->maxTrip = value;
+    if (logger->m_driver)
+        logger->m_driver->SetTripCounters(true, quint16(value));
+    UpdateControls();
+}
+
+void MainWindow::on_m_checkBoxConfManualRestartEnable_clicked() { UpdateLogger(); }
+void MainWindow::on_m_checkBoxConfStopButtonEnable_clicked() { UpdateLogger(); }
+void MainWindow::on_m_checkBoxConfLcdAlwaysOn_clicked() { UpdateLogger(); }
+void MainWindow::on_m_checkBoxConfManualResetAlarms_clicked() { UpdateLogger(); }
+
+void MainWindow::on_m_checkBoxConfHRLEnable_clicked()
+{
+    const bool on = ui->m_checkBoxConfHRLEnable->isChecked();
+    ui->m_labelHRL->setVisible(on);
+    if (on)
+        ui->m_checkBoxConfManualRestartEnable->setChecked(false);
+    ui->m_checkBoxConfManualRestartEnable->setEnabled(!on);
+    UpdateLogger();
+}
+
+void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked)
+{
+    if (checked)
+        return;
+    loggerStruct *logger = CurrentLogger();
+    if (logger && logger->m_driver)
+        logger->m_driver->ClearStatementOfAccuracy();
+    m_mainApp->m_serverRequests |= kCalibrationRequest;
+    CalGet();
+}
+
+void MainWindow::on_m_pushButtonSensor_clicked() {}
+
+void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    const quint64 identity = logger->recordId;
+    CLcdMenu dialog(this, logger);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int index = m_mainApp->IndexOfRecord(identity);
+    if (index >= 0 && m_mainApp->m_loggers[index].m_driver)
+        m_mainApp->m_loggers[index].m_driver->SetLcdMenuWord(dialog.GetLcdConf());
+}

@@ -1,0 +1,214 @@
+// Main window: configuration tab, sampling interval, alarm delays and totals,
+// recording duration and the automatic start and stop times.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/common/loggerclock.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr int kZeroIntervalSeconds = 5;
+constexpr qint64 kLongestRecording = 31536000;  // 365 days
+constexpr int kFutureMargin = 180;              // a past time becomes now + 3 min
+constexpr int kStopAfterStart = 60;
+
+QDateTime DurationBase()
+{
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+}
+
+// The recording-duration editor holds whole days in its millisecond field.
+qint64 StopDelaySeconds(const QDateTime &value)
+{
+    const QTime t = value.time();
+    return qint64(t.msec()) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+QDateTime StopDelayValue(qint64 seconds)
+{
+    const qint64 rest = seconds % 86400;
+    return QDateTime(QDate(1900, 1, 1), QTime(int(rest / 3600), int(rest / 60 % 60), int(rest % 60), int(seconds / 86400)));
+}
+
+// The nearer whole multiple of step (the upper one from the truncated midpoint
+// on); false when step is 0 or value is already a non-zero multiple.
+bool RoundToStep(qint64 *value, qint64 step)
+{
+    if (step <= 0 || (*value != 0 && *value % step == 0))
+        return false;
+    const qint64 lower = *value - *value % step;
+    const qint64 upper = lower + step;
+    *value = *value < (lower + upper) / 2 ? lower : upper;
+    return true;
+}
+
+}  // namespace
+
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempHH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayIntTempLL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumHH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayHumLL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempHH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmDelayExtTempLL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempHH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalIntTempLL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumHH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalHumLL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempHH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempH_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempL_editingFinished() { AdjustControls(); }
+void MainWindow::on_m_timeEditConfAlarmTotalExtTempLL_editingFinished() { AdjustControls(); }
+
+void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &value)
+{
+    if (m_updatingControls)
+        return;
+    // The corrections run this slot again with the corrected value.
+    if (value == DurationBase() || value.date().year() < 2000) {
+        ui->m_dateTimeEditConfInterval->setDateTime(DurationBase().addSecs(kZeroIntervalSeconds));
+        return;
+    }
+    const QDateTime oneDay(QDate(2001, 1, 1), QTime(0, 0));
+    if (value > oneDay) {
+        ui->m_dateTimeEditConfInterval->setDateTime(oneDay);
+        return;
+    }
+    m_intervalEdited = true;
+    loggerStruct *logger = CurrentLogger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    if (!driver)
+        return;
+    int seconds = LoggerClock::DateTimeControl2Sec(value);
+    const int minimum = driver->MinimumInterval(*logger);
+    if (minimum < 0)
+        return;
+    if (seconds < minimum) {
+        m_updatingControls = true;
+        ui->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(minimum));
+        m_updatingControls = false;
+        seconds = minimum;
+    }
+    ui->m_labelConfDurationMax->setText(driver->CalculateDurationMax(seconds, logger->channelCount));
+    on_m_pushButtonConfMax_clicked();
+    if ((logger = CurrentLogger()) && logger->m_driver)
+        logger->m_driver->PopulateLogFromControls(ui, logger->connected);
+}
+
+void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()
+{
+    if (!m_intervalEdited)
+        return;
+    m_intervalEdited = false;
+    AdjustControls();
+}
+
+void MainWindow::AdjustControls()
+{
+    QDateTimeEdit *delays[12] = {
+        ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH, ui->m_timeEditConfAlarmDelayIntTempL,
+        ui->m_timeEditConfAlarmDelayIntTempLL, ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH,
+        ui->m_timeEditConfAlarmDelayHumL, ui->m_timeEditConfAlarmDelayHumLL, ui->m_timeEditConfAlarmDelayExtTempHH,
+        ui->m_timeEditConfAlarmDelayExtTempH, ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL};
+    QDateTimeEdit *totals[12] = {
+        ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH, ui->m_timeEditConfAlarmTotalIntTempL,
+        ui->m_timeEditConfAlarmTotalIntTempLL, ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH,
+        ui->m_timeEditConfAlarmTotalHumL, ui->m_timeEditConfAlarmTotalHumLL, ui->m_timeEditConfAlarmTotalExtTempHH,
+        ui->m_timeEditConfAlarmTotalExtTempH, ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL};
+    const int step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
+    // No level may have both a zero delay and a zero total: the total then
+    // becomes one interval.
+    auto fillTotal = [this, step](int i, QDateTimeEdit *delay, QDateTimeEdit *total) {
+        Q_UNUSED(i);
+        if (m_mainApp->Delay2Sec(delay->dateTime()) == 0 && m_mainApp->Delay2Sec(total->dateTime()) == 0)
+            total->setDateTime(LoggerClock::Sec2TimeControl(step));
+    };
+    for (int i = 0; i < 12; ++i) {
+        QDateTime value = delays[i]->dateTime();
+        if (m_mainApp->DelayRound(&value, step))
+            delays[i]->setDateTime(value);
+        fillTotal(i, delays[i], totals[i]);
+    }
+    for (int i = 0; i < 12; ++i) {
+        QDateTime value = totals[i]->dateTime();
+        if (m_mainApp->DelayRound(&value, step))
+            totals[i]->setDateTime(value);
+        fillTotal(i, delays[i], totals[i]);
+    }
+    PopulateLogger();
+}
+
+void MainWindow::on_m_pushButtonConfMax_clicked()
+{
+    loggerStruct *logger = CurrentLogger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    if (!driver || driver->RecordCapacity() <= 0)
+        return;
+    const qint64 step = LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime());
+    qint64 seconds = logger->channelCount > 0 ? step * driver->RecordCapacity() / logger->channelCount : 0;
+    seconds = qMin(seconds, kLongestRecording);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayValue(seconds));
+    m_updatingControls = true;
+    if (ui->m_checkBoxConfStartTime->isChecked())
+        ui->m_dateTimeEditConfStopTime->setDateTime(ui->m_dateTimeEditConfStartTime->dateTime().addSecs(seconds));
+    m_updatingControls = false;
+    UpdateLogger();
+}
+
+void MainWindow::on_m_pushButtonConfMaxUnder_clicked()
+{
+    on_m_pushButtonConfMax_clicked();
+}
+
+void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
+{
+    qint64 seconds = StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+    const int step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
+    if (RoundToStep(&seconds, step))
+        ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayValue(seconds));
+}
+
+void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &value)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (m_updatingControls || !logger || !logger->m_driver)
+        return;
+    const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
+    const QDateTime now = Clock::Now();
+    const QDateTime start = value < now ? now.addSecs(kFutureMargin) : value;
+    driver->SetTimerRecord(true, start);
+    UpdateControls();
+    if (start >= ui->m_dateTimeEditConfStopTime->dateTime()) {
+        driver->SetTimerRecord(false, start.addSecs(kStopAfterStart));
+        UpdateControls();
+    }
+}
+
+void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &value)
+{
+    loggerStruct *logger = CurrentLogger();
+    if (m_updatingControls || !logger || !logger->m_driver)
+        return;
+    const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
+    const QDateTime now = Clock::Now();
+    driver->SetTimerRecord(false, value < now ? now.addSecs(kFutureMargin) : value);
+    UpdateControls();
+    const QDateTime start = ui->m_dateTimeEditConfStartTime->dateTime();
+    if (value <= start) {
+        driver->SetTimerRecord(false, start.addSecs(kStopAfterStart));
+        UpdateControls();
+    }
+}
