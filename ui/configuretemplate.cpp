@@ -1,5 +1,8 @@
 #include "ui/configuretemplate.h"
 
+#include "app/loggerstruct.h"
+#include "reports/engine/cpdf.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -15,11 +18,22 @@ void SetLoggerTemplateBuilder(LoggerTemplateBuilder builder)
     Builder() = std::move(builder);
 }
 
-bool BuildLoggerTemplate(loggerStruct *logger, const QString &path, QString *error)
+bool BuildLoggerTemplate(QObject *app, loggerStruct *logger, const QString &path, QString *error)
 {
     if (Builder())
         return Builder()(logger, path, error);
+    QString reason;
+    if (logger && logger->loggerType == LoggerType::q4Lcd) {
+        CPdf pdf(app);
+        pdf.Create_q4LcdPdf(logger, path);
+        // The generator keeps the outcome of the template it last drew.
+        if (pdf.TemplateError().isEmpty())
+            return true;
+        reason = pdf.TemplateError();
+    } else {
+        reason = QCoreApplication::translate("MainWindow", "No logger-side PDF template can be drawn for this logger.");
+    }
     if (error)
-        *error = QCoreApplication::translate("MainWindow", "No logger-side PDF template can be drawn for this logger.");
+        *error = reason;
     return false;
 }

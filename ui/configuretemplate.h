@@ -5,11 +5,13 @@
 
 #include <functional>
 
+class QObject;
 struct loggerStruct;
 
-// Draws the template of the logger's family into path; false, with the reason in
+// Draws the template of the logger's family into path (app: the application
+// object, for the settings and the logged-in user); false, with the reason in
 // error, when no template could be drawn. Nothing may reach the volume then.
-bool BuildLoggerTemplate(loggerStruct *logger, const QString &path, QString *error);
+bool BuildLoggerTemplate(QObject *app, loggerStruct *logger, const QString &path, QString *error);
 
 // For tests: draw templates with builder instead; an empty builder restores the
 // program's own.

@@ -218,7 +218,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         FinishConfigure(serial, tr("The logger was removed."));
         return;
     }
-    if (!BuildLoggerTemplate(&m_mainApp->m_loggers[index], pdfPath, &error)) {
+    if (!BuildLoggerTemplate(m_mainApp, &m_mainApp->m_loggers[index], pdfPath, &error)) {
         FinishConfigure(serial, error);
         return;
     }

@@ -3,6 +3,8 @@
 // it, per field, the byte position of the placeholder in the PDF and its length.
 #include "loggers/q4lcd/cq4lcd.h"
 
+#include "reports/templates/templatelabels.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -26,28 +28,28 @@ struct LabelSlot {
 
 // Labels in search order with their table entries.
 const LabelSlot kLabels[] = {
-    {QT_TRANSLATE_NOOP("QObject", "Total Records:"), 328, 478},
-    {QT_TRANSLATE_NOOP("QObject", "Battery:"), 330, 479},
-    {QT_TRANSLATE_NOOP("QObject", "EH:"), 336, 482},
-    {QT_TRANSLATE_NOOP("QObject", "H:"), 338, 483},
-    {QT_TRANSLATE_NOOP("QObject", "L:"), 340, 484},
-    {QT_TRANSLATE_NOOP("QObject", "EL:"), 342, 485},
-    {QT_TRANSLATE_NOOP("QObject", "Status:"), 466, 507},
-    {QT_TRANSLATE_NOOP("QObject", "Trip Number:"), 470, 509},
-    {QT_TRANSLATE_NOOP("QObject", "Trips Remaining:"), 472, 510},
-    {QT_TRANSLATE_NOOP("QObject", "Maximum Temperature:"), 344, 486},
-    {QT_TRANSLATE_NOOP("QObject", "Minimum Temperature:"), 346, 487},
-    {QT_TRANSLATE_NOOP("QObject", "Average Temperature:"), 348, 488},
-    {QT_TRANSLATE_NOOP("QObject", "Mean Kinetic Temp:"), 350, 489},
-    {QT_TRANSLATE_NOOP("QObject", "Active Bookmarks:"), 352, 490},
-    {QT_TRANSLATE_NOOP("QObject", "Trip Duration:"), 354, 491},
-    {QT_TRANSLATE_NOOP("QObject", "Time within Spec:"), 356, 492},
-    {QT_TRANSLATE_NOOP("QObject", "Started Time:"), 358, 493},
-    {QT_TRANSLATE_NOOP("QObject", "Stopped Time:"), 360, 494},
-    {QT_TRANSLATE_NOOP("QObject", "Started by:"), 332, 480},
-    {QT_TRANSLATE_NOOP("QObject", "Stopped by:"), 334, 481},
-    {QT_TRANSLATE_NOOP("QObject", "Memory Used:"), 362, 495},
-    {QT_TRANSLATE_NOOP("QObject", "File Created at:"), 468, 508},
+    {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), 328, 478},
+    {QT_TRANSLATE_NOOP("CPdf", "Battery:"), 330, 479},
+    {QT_TRANSLATE_NOOP("CPdf", "EH:"), 336, 482},
+    {QT_TRANSLATE_NOOP("CPdf", "H:"), 338, 483},
+    {QT_TRANSLATE_NOOP("CPdf", "L:"), 340, 484},
+    {QT_TRANSLATE_NOOP("CPdf", "EL:"), 342, 485},
+    {QT_TRANSLATE_NOOP("CPdf", "Status:"), 466, 507},
+    {QT_TRANSLATE_NOOP("CPdf", "Trip Number:"), 470, 509},
+    {QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"), 472, 510},
+    {QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), 344, 486},
+    {QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), 346, 487},
+    {QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), 348, 488},
+    {QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), 350, 489},
+    {QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), 352, 490},
+    {QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), 354, 491},
+    {QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), 356, 492},
+    {QT_TRANSLATE_NOOP("CPdf", "Started Time:"), 358, 493},
+    {QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), 360, 494},
+    {QT_TRANSLATE_NOOP("CPdf", "Started by:"), 332, 480},
+    {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), 334, 481},
+    {QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), 362, 495},
+    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), 468, 508},
 };
 const char kTripsRemaining[] = "Trips Remaining:";
 
@@ -167,7 +169,8 @@ QStringList Cq4Lcd::PdfFieldLabels() const
     for (const LabelSlot &slot : kLabels) {
         if (!limitedTrips && qstrcmp(slot.label, kTripsRemaining) == 0)
             continue;
-        labels << QCoreApplication::translate("QObject", slot.label);
+        // The template drew each label with this same function.
+        labels << TemplateLabels::SearchLabel(slot.label);
     }
     return labels;
 }

@@ -146,6 +146,23 @@ private slots:
         QVERIFY(!m_window->m_mainApp->m_configureRunning);
     }
 
+    // The program's own template: drawn, its fields found, written and read back.
+    void configuredWithTheProgramsTemplate()
+    {
+        SetLoggerTemplateBuilder({});
+        Detect();
+        AnswerClock(true);
+        m_window->ConfigureLogger(true);
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        const QByteArray pdf = m_volume->Read(QStringLiteral("LOG00001.PDF"));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        const QByteArray header = m_volume->Read(QStringLiteral("LOG00001.VXL")).left(512);
+        QCOMPARE(quint8(header.at(160)) | (quint8(header.at(161)) << 8), int(pdf.size()));
+        // The "Total Records:" field points into the PDF, at its placeholder.
+        const int position = quint8(header.at(328)) | (quint8(header.at(329)) << 8);
+        QVERIFY(position > 0 && position < pdf.size());
+    }
+
     void failures_data()
     {
         QTest::addColumn<QString>("fault");
