@@ -52,7 +52,7 @@ QString HeaderText::StopDelayText(qint64 seconds, int language)
 {
     const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
     const QDateTime value = LoggerClock::Sec2TimeControl(clamped);
-    const QString format = QCoreApplication::translate("QObject", "yyyy'd' hh'h'mm'm'ss's'");
+    const QString format = QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'");
     QString text = value.toString(format);
     text.replace(QLatin1Char('u'), QLatin1Char('h'));
     if (language == kGermanLanguage) {
@@ -74,7 +74,7 @@ QString HeaderText::DurationMaxText(int interval, quint16 recordMax, int channel
     const qint64 seconds = qint64(interval) * recordMax / channels;
     const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
     QString text = LoggerClock::Sec2TimeControl(clamped)
-                       .toString(QCoreApplication::translate("QObject", "yyyy'd' hh'h'mm'm'ss's'"));
+                       .toString(QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'"));
     if (language == kGermanLanguage) {
         text.chop(1);
         text.append(QLatin1Char('s'));

@@ -218,7 +218,7 @@ bool Cq4Lcd::LocatePdfField(const QString &path)
     for (const LabelSlot &slot : kLabels) {
         if (!limitedTrips && qstrcmp(slot.label, kTripsRemaining) == 0)
             continue;
-        const QString label = QCoreApplication::translate("QObject", slot.label);
+        const QString label = TemplateLabels::SearchLabel(slot.label);
         if (!extract(label, slot.position, slot.length))
             return missing(label);
     }

@@ -32,7 +32,7 @@ class AccentTranslator : public QTranslator
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Battery:") == 0)
+        if (qstrcmp(context, "CPdf") == 0 && qstrcmp(source, "Battery:") == 0)
             return QString::fromUtf8("Batteri\xC3\xA9:");
         return QString();
     }

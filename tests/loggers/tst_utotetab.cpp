@@ -19,7 +19,7 @@ class GermanDurations : public QTranslator
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (QByteArray(context) == "QObject" && QByteArray(source) == "yyyy'd' hh'h'mm'm'ss's'")
+        if (QByteArray(context) == "Cq4Lcd" && QByteArray(source) == "yyyy'd' hh'h'mm'm'ss's'")
             return QStringLiteral("yyyy'T' hh'S'mm'M'ss'S'");
         return QString();
     }
@@ -141,7 +141,7 @@ private slots:
         GermanDurations translator;
         if (german) {
             QCoreApplication::installTranslator(&translator);
-            QCOMPARE(QCoreApplication::translate("QObject", "yyyy'd' hh'h'mm'm'ss's'"),
+            QCOMPARE(QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'"),
                      QStringLiteral("yyyy'T' hh'S'mm'M'ss'S'"));
         }
         // 4565 records of 60 s: 3 days 04:05:00.
