@@ -11,6 +11,7 @@
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/reportgraph.h"
 
@@ -24,25 +25,7 @@
 // Byte offsets of the q4Lcd memory header (little-endian numbers unless noted).
 namespace q4LcdHeader {
 constexpr int Size = 512;
-constexpr int marker = 0;
-constexpr int familyCode = 1;
-constexpr int fwMajor = 2;
-constexpr int fwMinor = 3;
-constexpr int currentTrip = 4;
-constexpr int maxTrip = 6;
-constexpr int status = 8;
-constexpr int interval = 12;
-constexpr int startDelay = 16;
-constexpr int stopDelay = 20;
-constexpr int startTime = 24;
-constexpr int stopTime = 32;
-constexpr int mktActivationEnergy = 40;
-constexpr int startTempDelay = 44;
-constexpr int startTemp = 46;
-constexpr int startClock = 48;
-constexpr int stopClock = 56;
-constexpr int nbRecord = 64;
-constexpr int nbRecordMax = 66;
+using namespace loggerHeaderCommon;  // bytes 0 to 67
 constexpr int sensorKind = 68;
 constexpr int lastValue = 72;
 constexpr int rangeLow = 74;

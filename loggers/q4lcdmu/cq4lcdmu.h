@@ -14,6 +14,7 @@
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
 
 #include <QByteArray>
@@ -27,25 +28,8 @@
 // Byte offsets of the q4LcdMu memory header (little-endian numbers unless noted).
 namespace q4LcdMuHeader {
 constexpr int Size = 928;
-constexpr int marker = 0;
-constexpr int familyCode = 1;
-constexpr int fwMajor = 2;          // with fwMinor: the header version, read big-endian
-constexpr int fwMinor = 3;
-constexpr int currentTrip = 4;
-constexpr int maxTrip = 6;
-constexpr int status = 8;
-constexpr int interval = 12;
-constexpr int startDelay = 16;
-constexpr int stopDelay = 20;
-constexpr int startTime = 24;
-constexpr int stopTime = 32;
-constexpr int mktActivationEnergy = 40;
-constexpr int startTempDelay = 44;
-constexpr int startTemp = 46;
-constexpr int startClock = 48;
-constexpr int stopClock = 56;
-constexpr int nbRecord = 64;
-constexpr int nbRecordMax = 66;
+// Bytes 0 to 67; fwMajor and fwMinor read big-endian give the header version.
+using namespace loggerHeaderCommon;
 constexpr int intTemp = 68;         // channel block of the first channel
 constexpr int lcdMenu = 148;
 constexpr int startButtonDelay = 150;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
 
 #include <QByteArray>
@@ -25,25 +26,7 @@ constexpr int Size = 796;
 constexpr int RecordsStart = 1024;  // records: 4 bytes each, internal then external word
 constexpr int RecordSize = 4;
 constexpr int FillerByte = 0xFF;    // bytes 796-1023
-constexpr int marker = 0;
-constexpr int familyCode = 1;
-constexpr int fwMajor = 2;
-constexpr int fwMinor = 3;
-constexpr int currentTrip = 4;
-constexpr int maxTrip = 6;
-constexpr int status = 8;
-constexpr int interval = 12;
-constexpr int startDelay = 16;
-constexpr int stopDelay = 20;
-constexpr int startTime = 24;
-constexpr int stopTime = 32;
-constexpr int mktActivationEnergy = 40;
-constexpr int startTempDelay = 44;
-constexpr int startTemp = 46;
-constexpr int startClock = 48;
-constexpr int stopClock = 56;
-constexpr int nbRecord = 64;
-constexpr int nbRecordMax = 66;
+using namespace loggerHeaderCommon;  // bytes 0 to 67
 constexpr int intTemp = 68;   // channel block of the internal sensor
 constexpr int extTemp = 248;  // channel block of the external probe
 constexpr int decimalMark = 438;
