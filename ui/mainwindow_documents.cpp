@@ -297,7 +297,7 @@ bool MainWindow::WriteTextExport(const QString &path)
     CMainApp *app = m_mainApp;
     RebuildReportTable(&app->m_selectedLoggers);
     // Only what this rebuild made: no rows for an empty selection, and no
-    // specification rows when the section is off (the list would be stale).
+    // device rows when that section is off (the list would be stale).
     QList<tableListMultiStruct> rows;
     QList<specStruct> specs;
     if (!app->m_selectedLoggers.isEmpty()) {

@@ -1,4 +1,4 @@
-// CTable: the specification-and-configuration section and the alarm section.
+// CTable: the device-and-configuration section and the alarm section.
 #include "views/ctable.h"
 
 #include "app/cmainapp.h"
@@ -352,7 +352,7 @@ int CTable::FillAlarms(QTableWidget *table, QList<int> *selected, int row)
                 lamp(slot.first + 1, head.alarmFlags3.value(j, -1) >= 0 ? head.alarmFlags3.at(j) : head.alarmFlags2.value(j, -1));
         }
     }
-    // Alarm colours on the out-of-specification cells that hold a time.
+    // Alarm colours on the out-of-limits cells that hold a time.
     const quint16 status = settings.dataStatus;
     for (int r = 0; r < rows.size(); ++r) {
         const specStruct &spec = rows.at(r);

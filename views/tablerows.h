@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-// One row of a report-table section (specification, alarms, statistics).
+// One row of a report-table section (device and configuration, alarms, statistics).
 struct specStruct {
     QString label;        // translated row label, ending in ":"
     QStringList values;   // first-channel text per selected logger, in selection order

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Private-use stand-ins for the characters that the box rows read as syntax.
+// Private-use substitutes for the characters that the box rows read as syntax.
 constexpr char16_t kBar = 0xE07C;
 constexpr char16_t kBracket = 0xE05B;
 

@@ -1,5 +1,5 @@
 // The q4Lcd full report written from headers built byte by byte: page count and
-// size, the specification, alarm and summary rows, fonts by language, the
+// size, the device, alarm and summary rows, fonts by language, the
 // certificate links, page geometry read from the content streams, garbage
 // headers and unwritable targets.
 #include "kit/testmain.h"
@@ -199,7 +199,7 @@ private slots:
         const QString path = Path(QStringLiteral("spec.pdf"));
         QVERIFY(r.Write(path));
         const QByteArray page1 = PdfCheck::ContentStreams(ReadAll(path)).first();
-        // Label baselines of the specification box: x 139, from H - 58 = 554 down by 8.
+        // Label baselines of the device box: x 139, from H - 58 = 554 down by 8.
         const QRegularExpression labels(QStringLiteral("\\n139 (\\d+) Td\\n"));
         QList<int> baselines;
         for (auto it = labels.globalMatch(QString::fromLatin1(page1)); it.hasNext();) {
@@ -244,7 +244,7 @@ private slots:
         QTest::newRow("trips remaining negative") << int(maxTrip) << 2 << qint64(0) << QByteArray("-1");
         QTest::newRow("memory") << int(nbRecordMax) << 2 << qint64(40) << QByteArray("50% 20/40");
         QTest::newRow("capacity 0") << int(nbRecordMax) << 2 << qint64(0) << QByteArray("0% 20/0");
-        // 20 readings: 19 intervals of 60 s inside the specification.
+        // 20 readings: 19 intervals of 60 s inside the alarm limits.
         QTest::newRow("time within spec") << int(alarmCounter + 2) << 2 << qint64(0) << QByteArray("00:19:00");
         QTest::newRow("time within spec never negative") << int(alarmCounter + 4) << 2 << qint64(30)
                                                          << QByteArray("00:00:00");

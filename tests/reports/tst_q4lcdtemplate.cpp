@@ -479,7 +479,7 @@ private slots:
         QVERIFY2(ShowsLoosely(text, shown), qPrintable(text));
         if (!absent.isEmpty())
             QVERIFY2(!text.contains(absent), qPrintable(absent));
-        // 16 rows in the specification box either way: baselines 554 down to 434.
+        // 16 rows in the device box either way: baselines 554 down to 434.
         QList<int> baselines;
         const QRegularExpression labels(QStringLiteral("\\n139 (\\d+) Td\\n"));
         for (auto it = labels.globalMatch(QString::fromLatin1(Page(path))); it.hasNext();) {

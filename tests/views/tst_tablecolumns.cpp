@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("q4Lcd, only alarms: no data title") << "q4Lcd" << 0x02 << QStringList{alarms, data}
                                                            << QList<int>{0, -1};
         QTest::newRow("q4Lcd, none") << "q4Lcd" << 0x08 << QStringList{data} << QList<int>{0};
-        // 17 item rows with the due date: the specification returns 19.
+        // 17 item rows with the due date: the device section returns 19.
         QTest::newRow("q4Mu with due date") << "q4MuDue" << (0x01 | 0x08) << QStringList{spec, data} << QList<int>{0, 19};
         QTest::newRow("Q5 document") << "Q5" << 0x07 << QStringList{spec, alarms, stats} << QList<int>{0, 2, 4};
     }

@@ -1,4 +1,4 @@
-// Texts of the specification, alarm and statistics sections.
+// Texts of the device and configuration, alarm and statistics sections.
 #include "tablefixture.h"
 
 #include "platform/clock.h"

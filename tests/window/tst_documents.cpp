@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + base + QStringLiteral(".csv"));
     }
 
-    // With the specification section off, an export carries no specification rows.
+    // With the device section off, an export carries no device rows.
     void exportsCarryOnlyTheirOwnSpecificationRows()
     {
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});

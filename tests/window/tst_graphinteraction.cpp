@@ -67,18 +67,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QCustomPlot *Graph() { return m_window->ui->m_widgetGraph; }
     CMainApp *App() { return m_window->m_mainApp; }
-    QPoint PixelOf(const QDateTime &time, double value)
-    {
-        return QPoint(qRound(Graph()->xAxis->coordToPixel(double(time.toSecsSinceEpoch()))),
-                      qRound(Graph()->yAxis->coordToPixel(value)));
-    }
-    void Show(const QList<int> &selection)
-    {
-        App()->m_selectedLoggers = selection;
-        App()->m_currentLogger = selection.isEmpty() ? -1 : selection.last();
-        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
-        Graph()->replot();
-    }
+    QPoint PixelOf(const QDateTime &time, double value) { return GraphPixelOf(m_window.get(), time, value); }
+    void Show(const QList<int> &selection) { ShowOnGraph(m_window.get(), selection); }
     void Click(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         Send(Graph(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, mods);

@@ -82,4 +82,25 @@ inline void Append(MainWindow *window, const loggerStruct &logger)
     window->m_mainApp->m_currentLogger = window->m_mainApp->AddRecord(logger);
 }
 
+// Pixel of a time and value on the window's graph (templates: the test includes
+// the form's header itself).
+template <class Window>
+QPoint GraphPixelOf(Window *window, const QDateTime &time, double value)
+{
+    auto *graph = window->ui->m_widgetGraph;
+    return QPoint(qRound(graph->xAxis->coordToPixel(double(time.toSecsSinceEpoch()))),
+                  qRound(graph->yAxis->coordToPixel(value)));
+}
+
+// Selects the loggers (the last one current) and draws them on the graph.
+template <class Window>
+void ShowOnGraph(Window *window, const QList<int> &selection)
+{
+    CMainApp *app = window->m_mainApp;
+    app->m_selectedLoggers = selection;
+    app->m_currentLogger = selection.isEmpty() ? -1 : selection.last();
+    window->RefreshPlot(&app->m_selectedLoggers, true);
+    window->ui->m_widgetGraph->replot();
+}
+
 }  // namespace WindowFixture
