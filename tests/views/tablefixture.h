@@ -1,5 +1,5 @@
 // Loggers for the table tests: q4Lcd and q4Mu records with their real drivers,
-// q4LcdMu and uTote records with a stand-in driver that holds a header image and
+// q4LcdMu and uTote records with a header-only driver that holds a header image and
 // the field layout those families have. Every header is built byte by byte from
 // the families' own offsets, written out as numbers.
 #pragma once
