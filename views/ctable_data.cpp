@@ -401,8 +401,10 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
     m_pendingTimeCells = !(byPosition && n > 1);
     table->removeEventFilter(this);
     table->installEventFilter(this);
+    // The cells follow in later turns of the event loop: the rows above already
+    // took this one.
     if (table->isVisible())
-        FillDataCells();
+        ScheduleDataCells();
     return row + 1 + m_tableListMulti.size();
 }
 

@@ -224,7 +224,7 @@ int CTable::FillAlarms(QTableWidget *table, QList<int> *selected, int row)
         return pdf.FormatDateTimeToStringFull(DurationForm(s)).trimmed();
     };
     const auto outText = [&](const CTableLogger &l, const block &b, int k) {
-        return TableDuration(qint64(l.U16(b.offsets.counters + 2 * k)) * l.Interval());
+        return pdf.FormatDelay(l.U16(b.offsets.counters + 2 * k), int(qMin<quint32>(l.Interval(), INT_MAX)));
     };
     // The block a logger's second column shows for level k.
     const auto secondBlock = [&](const CTableLogger &l, int k) {

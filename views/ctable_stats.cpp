@@ -12,7 +12,21 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <climits>
 #include <memory>
+
+namespace {
+
+// The trip duration: the day count without padding ("1d 00:00:00"), 64-bit seconds.
+QString TripDuration(qint64 seconds)
+{
+    const int h = int(seconds % 86400 / 3600), m = int(seconds % 3600 / 60), s = int(seconds % 60);
+    if (seconds >= 86400)
+        return QString::asprintf("%lldd %02d:%02d:%02d", seconds / 86400, h, m, s);
+    return QString::asprintf("%02d:%02d:%02d", h, m, s);
+}
+
+}  // namespace
 
 int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
 {
@@ -127,7 +141,7 @@ int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
             if (l.RecordCountField() == 0 || n < 1)
                 return QString();
             const qint64 count = l.layout.channelsPerRecordFromSensors ? n - 1 : n;
-            return TableDuration(count * l.Interval(), false);
+            return TripDuration(count * l.Interval());
         });
         addRow(tr("Time within Specifications:"), [&](const CTableLogger &l) {
             if (l.RecordCountField() == 0)
@@ -136,7 +150,7 @@ int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
             qint64 n = samples(l) - outside - (l.layout.channelsPerRecordFromSensors ? 1 : 0);
             if (l.ChannelsPerRecord() == 0 || n < 1)
                 n = 0;
-            return TableDuration(n * l.Interval());
+            return pdf.FormatDelay(int(n), int(qMin<quint32>(l.Interval(), INT_MAX)));
         });
         addRow(tr("Started Time:"), [](const CTableLogger &l) {
             const QDateTime start = l.Clock(l.layout.startClock);
@@ -180,8 +194,8 @@ int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
             };
             addRow(tr("Calibration Date:"), [&](const CTableLogger &l) { return date(l, l.layout.calDate); });
             addRow(tr("Calibration Due:"), [&](const CTableLogger &l) { return date(l, l.layout.calDueStat); });
-            addRow(tr("Odometer:"), [](const CTableLogger &l) {
-                return l.layout.odometer < 0 ? QString() : TableDuration(qint64(qint32(l.U32(l.layout.odometer))) * 60);
+            addRow(tr("Odometer:"), [&](const CTableLogger &l) {
+                return l.layout.odometer < 0 ? QString() : pdf.FormatDelay(qint32(l.U32(l.layout.odometer)), 60);
             });
         }
     }

@@ -161,12 +161,3 @@ qint64 CTableLogger::RecordingSeconds() const
     }
     return -1;
 }
-
-QString TableDuration(qint64 seconds, bool twoDigitDays)
-{
-    const qint64 days = seconds / 86400;
-    const int h = int(seconds % 86400 / 3600), m = int(seconds % 3600 / 60), s = int(seconds % 60);
-    if (days != 0)
-        return QString::asprintf(twoDigitDays ? "%02lldd %02d:%02d:%02d" : "%lldd %02d:%02d:%02d", days, h, m, s);
-    return QString::asprintf("%02d:%02d:%02d", h, m, s);
-}

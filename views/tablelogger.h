@@ -56,8 +56,3 @@ public:
 private:
     QByteArray m_image;
 };
-
-// A duration as the reports print durations of whole days and times of day:
-// "%02dd %02d:%02d:%02d" from one day on (dayFormat sets the day part), else
-// "%02d:%02d:%02d". 64-bit seconds.
-QString TableDuration(qint64 seconds, bool twoDigitDays = true);

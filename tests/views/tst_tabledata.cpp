@@ -98,6 +98,39 @@ private slots:
         QCOMPARE(t.widget.item(2, 3)->background().style(), Qt::NoBrush);
     }
 
+    // Temperature slots compare in the display unit (the first channel and an HT
+    // model's ambient probe); humidity limits as stored.
+    void secondChannelLimits()
+    {
+        Table t{0x08 | 0x40};
+        t.app.m_settings.modeCelsius = false;
+        loggerStruct ht = Q4Mu(&t.app, "T", 1u << 24, 4, "q4MuHT", [](Bytes &b) { b.U8(148, 0x04); });
+        ht.channelCount = 2;
+        ht.dataY = {{50.0, 60.0}, {50.0, 60.0}};
+        ht.channel[2].alarmLimit[0] = 12.0;  // 53.6 °F
+        ht.channel[2].alarmFlags = 0x01;
+        loggerStruct hum = Q4Mu(&t.app, "H", 1u << 26, 4);
+        hum.dataY = {{50.0, 60.0}, {50.0, 95.0}};
+        hum.channel[2].alarmLimit[0] = 90.0;
+        hum.channel[2].alarmFlags = 0x01;
+        const QList<int> i = t.Add({ht, hum});
+        t.Build({i[0]});
+        QCOMPARE(Colours(t.table->m_tableList.first().humRows), QList<QColor>({Black, HH}));
+        t.Build({i[1]});
+        QCOMPARE(Colours(t.table->m_tableList.first().humRows), QList<QColor>({Black, HH}));
+        QCOMPARE(Texts(t.table->m_tableList.first().humRows), QStringList({"50.00", "95.00"}));
+    }
+
+    // q4LcdMu rows start at the header's start clock, not the record's start time.
+    void startFromHeaderClock()
+    {
+        Table t;
+        loggerStruct logger = Q4LcdMu(&t.app, "A", 1u << 24, 2);
+        logger.startTime = Start().addDays(-1);
+        t.Build(t.Add({logger}));
+        QCOMPARE(t.table->m_tableList.first().intTempRows.first().dateTime, Start());
+    }
+
     void rawValues()
     {
         Table t;

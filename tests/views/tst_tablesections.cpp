@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("interval 90000 s") << "q4Lcd" << 12 << 90000 << 4 << true << "Sampling Rate:" << "01d 01:00:00";
         QTest::newRow("range -40..80 in F") << "q4Lcd" << -1 << 0 << 1 << false << "Temp. Range:" << "-40 to +176°F";
         QTest::newRow("range -33 in F") << "q4Lcd" << 74 << -33 << 2 << false << "Temp. Range:" << "-27 to +176°F";
-        QTest::newRow("range -50..-10") << "q4Lcd" << 76 << -10 << 2 << true << "Temp. Range:" << "-40 to +-10°C";
+        QTest::newRow("range -50..-10") << "q4LcdLow50" << 76 << -10 << 2 << true << "Temp. Range:" << "-50 to +-10°C";
         QTest::newRow("unlimited trips") << "q4Lcd" << 6 << 0xFFFF << 2 << true << "Trips Remaining:" << "Multiple:";
         QTest::newRow("trip above maximum") << "q4Lcd" << 6 << 1 << 2 << true << "Trips Remaining:" << "-1";
         QTest::newRow("start clock no date") << "q4LcdStartSet" << 48 << -1 << 4 << true << "Start Time:" << "";
@@ -124,6 +124,8 @@ private slots:
         loggerStruct logger;
         if (family == "q4Lcd")
             logger = Q4Lcd(&t.app, "A", 3, 60, edit);
+        else if (family == "q4LcdLow50")
+            logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.I16LE(74, -50); edit(b); });
         else if (family == "q4LcdStartSet")
             logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.U32LE(8, 1u << 3); edit(b); });
         else if (family == "q4Mu")
