@@ -222,9 +222,11 @@ private:
     // The footer line with the traceability text and the certificate link of serial.
     void DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial);
     // Ends the template being drawn: refused unless refusal is empty, checked for
-    // the snippets (curves: how many curves start with the curve snippet) and its
-    // size, then saved to path. False with m_templateError, and nothing written.
-    bool SaveTemplate(const QString &path, const QString &refusal, const QStringList &snippets, int curves);
+    // its size, the searched labels, the marks and the snippets (curves: how many
+    // curves start with the curve snippet), then saved to path. False with
+    // m_templateError, and nothing written.
+    bool SaveTemplate(const QString &path, const QString &refusal, const QStringList &labels,
+                      const QStringList &snippets, int curves);
     std::unique_ptr<PdfDocument> m_document;
     QString m_templateError;
     // Frees a document without saving it.

@@ -142,9 +142,14 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
                                       false}};
     if (userAdmin && m_mainApp && m_mainApp->m_userAdmin)
         texts << TemplateUserText{tr("User name"), m_mainApp->m_userAdmin->LoggedUserShortName(), true};
-    QStringList labels;
-    for (const char *source : TemplateLabels::Q4LcdSearchSources())
+    // Every label is refused in a user text; "Trips Remaining:" is drawn only
+    // with a limited trip count.
+    QStringList labels, drawn;
+    for (const char *source : TemplateLabels::Q4LcdSearchSources()) {
         labels << SearchLabel(source);
-    SaveTemplate(path, RefusedTemplateText(texts, labels, snippets), snippets, 1);
+        if (d->U16(maxTrip) != 0xFFFF || qstrcmp(source, "Trips Remaining:") != 0)
+            drawn << labels.last();
+    }
+    SaveTemplate(path, RefusedTemplateText(texts, labels, snippets), drawn, snippets, 1);
     return {};
 }

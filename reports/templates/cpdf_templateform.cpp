@@ -7,6 +7,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "reports/engine/pdfdocument.h"
+#include "reports/templates/templatelabels.h"
 
 #include <QSaveFile>
 #include <QUrl>
@@ -27,6 +28,18 @@ QStringList LimitLineKeys(const QString &curveSnippet)
     for (int k = 1; k <= 4; ++k)
         keys << QString::asprintf("%3d %3d m", words.at(0).toInt(), words.at(1).toInt() - k);
     return keys;
+}
+
+// The graph, alarm status and colour marks as the template draws them; the
+// logger finds each by its own text.
+QStringList MarkTexts()
+{
+    QStringList marks = {QStringLiteral("HMax.000011"), QStringLiteral("HRange......00017"), QStringLiteral("ALR05")};
+    for (int j = 0; j <= 12; ++j)
+        marks << QString::asprintf("GD%Xxx008", j) << QString::asprintf("GT%Xxx008", j) << QString::asprintf("GY%X", j);
+    for (int k = 1; k <= 6; ++k)
+        marks << QStringLiteral("0.99 0.99 0.99%1 rg").arg(k);
+    return marks;
 }
 
 }  // namespace
@@ -111,7 +124,8 @@ void CPdf::DrawCertificateLine(HPDF_Font font, int y, const QString &text, const
     AddLink(int(p1.x), int(p1.y - 2), int(p2.x), int(p1.y + 6), MakerUrl(target));
 }
 
-bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStringList &snippets, int curves)
+bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStringList &labels,
+                        const QStringList &snippets, int curves)
 {
     if (!refusal.isEmpty()) {
         DiscardFrame();
@@ -130,22 +144,33 @@ bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStri
                               .arg(kMaxTemplateSize);
         return false;
     }
-    // Each graph key once where the logger looks for it (the curve once per
-    // channel); the logger would otherwise move other lines of its report.
-    auto occurrences = [&bytes](const QString &key) { return key.isEmpty() ? 0 : int(bytes.count(key.toLatin1())); };
+    // The field search reads up to the first picture, whose bytes are binary.
+    const qsizetype pictures = bytes.indexOf("/Type /XObject");
+    const QByteArray head = pictures < 0 ? bytes : bytes.left(pictures);
+    auto occurrences = [&head](const QByteArray &key) { return key.isEmpty() ? 0 : int(head.count(key)); };
+    // Every label and mark where the logger looks for it, each graph key once (the
+    // curve once per channel): the logger would otherwise overwrite other bytes.
     QString missing;
-    if (snippets.size() < 3 || occurrences(snippets.at(0)) != curves)
+    for (const QString &label : labels)
+        if (missing.isEmpty() && occurrences(TemplateLabels::AsWritten(label)) < 1)
+            missing = label;
+    for (const QString &mark : MarkTexts())
+        if (missing.isEmpty() && occurrences(mark.toLatin1()) != 1)
+            missing = mark;
+    if (!missing.isEmpty())
+        missing = QLatin1Char('"') + missing + QLatin1Char('"');
+    else if (snippets.size() < 3 || occurrences(snippets.at(0).toLatin1()) != curves)
         missing = tr("its curves");
-    else if (occurrences(snippets.at(1)) < 1)
+    else if (occurrences(snippets.at(1).toLatin1()) < 1)
         missing = tr("its histogram");
-    else if (occurrences(snippets.at(2)) < 1)
+    else if (occurrences(snippets.at(2).toLatin1()) < 1)
         missing = tr("its bookmark marks");
     else
         for (const QString &key : LimitLineKeys(snippets.at(0)))
-            if (occurrences(key) != 1)
+            if (occurrences(key.toLatin1()) != 1)
                 missing = tr("its limit lines");
     if (!missing.isEmpty()) {
-        m_templateError = tr("The report template does not hold %1 where the logger looks for them.").arg(missing);
+        m_templateError = tr("The report template does not hold %1 where the logger looks for it.").arg(missing);
         return false;
     }
     QSaveFile file(path);

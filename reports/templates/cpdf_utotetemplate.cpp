@@ -116,7 +116,7 @@ QStringList CPdf::Create_uTotePdf(loggerStruct *logger, const QString &path)
     for (const char *source : TemplateLabels::UToteSearchSources())
         labels << SearchLabel(source);
     // Both curves start with the curve key: the logger finds the external one second.
-    if (!SaveTemplate(path, RefusedTemplateText(texts, labels, keys), keys, 2))
+    if (!SaveTemplate(path, RefusedTemplateText(texts, labels, keys), labels, keys, 2))
         return {};
     m_searchKeys = keys;
     d->m_curveSnippet = keys.at(0);

@@ -67,6 +67,19 @@ QString TextBeforePlaceholder(const char *sourceText)
     return text;
 }
 
+QByteArray AsWritten(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode() > 0xFF ? u'?' : c.unicode();
+        if (Escaped(u))
+            bytes += QByteArray("\\") + QByteArray::number(int(u), 8).rightJustified(3, '0');
+        else
+            bytes += char(u);
+    }
+    return bytes;
+}
+
 const QList<const char *> &Q4LcdSearchSources()
 {
     static const QList<const char *> sources = {

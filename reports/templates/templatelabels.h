@@ -27,6 +27,10 @@ QString DrawnText(const char *sourceText);
 // because undoing them would move the placeholder inside its string.
 QString TextBeforePlaceholder(const char *sourceText);
 
+// A Latin-1 text as the PDF writer puts it into a string: every byte outside
+// printable ASCII and every delimiter as a backslash and three octal digits.
+QByteArray AsWritten(const QString &text);
+
 // Source texts of the q4Lcd template's searched labels, in the search's order
 // ("Trips Remaining:" is searched only when the header's maximum trip count is
 // not 0xFFFF).
