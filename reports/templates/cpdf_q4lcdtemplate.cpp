@@ -15,12 +15,10 @@
 using namespace q4LcdHeader;
 using TemplateLabels::DrawnText;
 using TemplateLabels::SearchLabel;
-using TemplateRows::Duration;
 using TemplateRows::Row;
 
 namespace {
 
-constexpr quint8 kStartSet = 0x08, kStopSet = 0x10;
 constexpr quint16 kStatementOfAccuracy = 0x20;
 
 }  // namespace
@@ -60,8 +58,8 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
                      TemplateRows::RangeText(d->S16(rangeLow), d->S16(rangeHigh), celsius));
     lines << Row(SearchLabel(QT_TR_NOOP("Battery:")), QStringLiteral("xx       012"));
     lines << Row(SearchLabel(QT_TR_NOOP("Total Records:")), QStringLiteral("xx005"));
-    lines << TemplateRows::TimingRows(*this, samplingInterval, d->U32(startDelay), options & kStartSet,
-                                      Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime)), options & kStopSet,
+    lines << TemplateRows::TimingRows(*this, samplingInterval, d->U32(startDelay), options,
+                                      Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime)),
                                       Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopTime)));
     if (userAdmin) {
         const QString user = m_mainApp && m_mainApp->m_userAdmin ? m_mainApp->m_userAdmin->LoggedUserShortName()

@@ -13,12 +13,10 @@
 using namespace uToteBlock;
 using TemplateLabels::DrawnText;
 using TemplateLabels::SearchLabel;
-using TemplateRows::Duration;
 using TemplateRows::Row;
 
 namespace {
 
-constexpr quint8 kStartSet = 0x08, kStopSet = 0x10;
 // Bytes of the internal sensor's channel block that only the report reads: a
 // non-zero flag, then day, month and year - 2000 of the calibration.
 constexpr int kCalibrationSet = intTemp + 52;
@@ -57,8 +55,8 @@ QStringList CPdf::Create_uTotePdf(loggerStruct *logger, const QString &path)
     lines << Row(DrawnText(QT_TR_NOOP("Temp. Range:")), TemplateRows::RangeText(rangeLow, rangeHigh, celsius));
     lines << Row(SearchLabel(QT_TR_NOOP("Battery:")), QStringLiteral("xx       012"));
     lines << Row(SearchLabel(QT_TR_NOOP("Total Records:")), QStringLiteral("xx005"));
-    lines << TemplateRows::TimingRows(*this, samplingInterval, d->U32(startDelay), options & kStartSet,
-                                      LoggerClock::Rtcc2DateTimeControl(d->Clock(startTime)), options & kStopSet,
+    lines << TemplateRows::TimingRows(*this, samplingInterval, d->U32(startDelay), options,
+                                      LoggerClock::Rtcc2DateTimeControl(d->Clock(startTime)),
                                       LoggerClock::Rtcc2DateTimeControl(d->Clock(stopTime)));
     DrawGroupBox(170, H - 40, 200, 142, DrawnText(QT_TR_NOOP("Specification & Configuration")), lines, 90, 0, 0, 0,
                  33);

@@ -54,9 +54,11 @@ QStringList IdentityRows(const Identity &identity)
     return rows;
 }
 
-QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, bool startSet,
-                       const QDateTime &start, bool stopSet, const QDateTime &stop)
+QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, quint8 options,
+                       const QDateTime &start, const QDateTime &stop)
 {
+    const bool startSet = options & 0x08;
+    const bool stopSet = options & 0x10;
     const QString notSet = DrawnText(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
     const QString format = QStringLiteral("dd/MM/yy hh:mm");
     return {Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Sampling Rate:")),

@@ -33,9 +33,10 @@ struct Identity {
 };
 QStringList IdentityRows(const Identity &identity);
 // Sampling rate, start delay, and the programmed start and stop times
-// ("dd/MM/yy hh:mm") or "Parameter not set" when their option bit is clear.
-QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, bool startSet,
-                       const QDateTime &start, bool stopSet, const QDateTime &stop);
+// ("dd/MM/yy hh:mm") or "Parameter not set" when their bit of the option byte
+// (0x08 start, 0x10 stop) is clear.
+QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, quint8 options,
+                       const QDateTime &start, const QDateTime &stop);
 
 // One alarm level as stored: limit in hundredths of a degree Celsius, delay and
 // total in samples (unsigned, as the loggers count them).

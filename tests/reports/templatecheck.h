@@ -49,6 +49,27 @@ inline bool ShowsLoosely(const QString &text, const QString &wanted)
     return QRegularExpression(pattern).match(text).hasMatch();
 }
 
+// True when qpdf finds nothing wrong with the file.
+inline bool QpdfClean(const QString &path)
+{
+    int code = -1;
+    PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
+    return code == 0;
+}
+
+// Empty when the file's fonts are the three single-byte fonts of a template
+// (Courier-Bold, Courier, Times-Italic, Type 1 in WinAnsi), else pdffonts' list.
+inline QString TemplateFontProblem(const QString &path)
+{
+    const QString fonts = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdffonts"), {path}));
+    for (const char *font : {"Courier-Bold ", "Courier ", "Times-Italic "}) {
+        const QRegularExpression row(QString::fromLatin1(font) + QStringLiteral("\\s+Type 1\\s+WinAnsi"));
+        if (!row.match(fonts).hasMatch())
+            return fonts;
+    }
+    return fonts.count(QStringLiteral("WinAnsi")) == 3 ? QString() : fonts;
+}
+
 // Runs the independent search and the simulated logger on the template at
 // pdfPath with the labels in search order, the curve, histogram-bar and bookmark
 // snippets, and the number of curves that start with the curve snippet. Empty

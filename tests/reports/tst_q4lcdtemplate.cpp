@@ -497,22 +497,15 @@ private slots:
         QCOMPARE(t.Write(path), QString());
         QCOMPARE(PdfCheck::PageCount(path), 1);
         QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
-        const QString fonts = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdffonts"), {path}));
-        for (const char *font : {"Courier-Bold ", "Courier ", "Times-Italic "})
-            QVERIFY2(QRegularExpression(QString::fromLatin1(font) + QStringLiteral("\\s+Type 1\\s+WinAnsi"))
-                         .match(fonts)
-                         .hasMatch(),
-                     qPrintable(fonts));
-        QCOMPARE(int(fonts.count(QStringLiteral("WinAnsi"))), 3);
+        const QString fonts = TemplateCheck::TemplateFontProblem(path);
+        QVERIFY2(fonts.isEmpty(), qPrintable(fonts));
         const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
         QVERIFY2(json.contains("https://www.vexlo.com/Vexlo/calCert/CalCert_A%2F..%2FB%3Fx_Latest.pdf"),
                  json.right(2000).constData());
         // Uncompressed and without a page number.
         QVERIFY(!ReadAll(path).contains("/FlateDecode"));
         QVERIFY(!Text(path).contains(QStringLiteral("(p.1)")));
-        int code = -1;
-        PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QCOMPARE(code, 0);
+        QVERIFY(TemplateCheck::QpdfClean(path));
     }
 
     void refusedTexts_data()
@@ -586,9 +579,7 @@ private slots:
         t.app.m_settings.language = language;
         const QString path = Path(QStringLiteral("erased.pdf"));
         QCOMPARE(t.Write(path), QString());
-        int code = -1;
-        PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QCOMPARE(code, 0);
+        QVERIFY(TemplateCheck::QpdfClean(path));
         QCOMPARE(t.driver->m_curveSnippet, QStringLiteral("135 404 m\n136 404 l\n"));
         const QString report = Contract(path, ExpectedLabels(false, {}), *t.driver);
         QVERIFY2(report.isEmpty(), qPrintable(report));

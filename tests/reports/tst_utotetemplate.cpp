@@ -370,9 +370,7 @@ private slots:
         const QByteArray bytes = ReadAll(path);
         QVERIFY(bytes.contains("/Subtype /Image"));
         QVERIFY2(bytes.size() < 65536, QByteArray::number(bytes.size()).constData());
-        int code = -1;
-        PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QCOMPARE(code, 0);
+        QVERIFY(TemplateCheck::QpdfClean(path));
         QFETCH(QString, name);
         Render(path, name);
     }
@@ -416,13 +414,8 @@ private slots:
         QCOMPARE(t.Write(path), QString());
         QCOMPARE(PdfCheck::PageCount(path), 1);
         QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
-        const QString fonts = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdffonts"), {path}));
-        for (const char *font : {"Courier-Bold ", "Courier ", "Times-Italic "})
-            QVERIFY2(QRegularExpression(QString::fromLatin1(font) + QStringLiteral("\\s+Type 1\\s+WinAnsi"))
-                         .match(fonts)
-                         .hasMatch(),
-                     qPrintable(fonts));
-        QCOMPARE(int(fonts.count(QStringLiteral("WinAnsi"))), 3);
+        const QString fonts = TemplateCheck::TemplateFontProblem(path);
+        QVERIFY2(fonts.isEmpty(), qPrintable(fonts));
         const QString images = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}));
         QVERIFY2(QRegularExpression(QStringLiteral("\\n\\s*1\\s+0\\s+image\\s+128\\s+120\\s")).match(images).hasMatch(),
                  qPrintable(images));
@@ -436,9 +429,7 @@ private slots:
         QVERIFY(ShowsLoosely(text, QStringLiteral("Alarm Status/Statistics")));
         QVERIFY(!text.contains(QStringLiteral("Software Version:")));
         QVERIFY(!text.contains(QStringLiteral("(p.1)")));
-        int code = -1;
-        PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QCOMPARE(code, 0);
+        QVERIFY(TemplateCheck::QpdfClean(path));
     }
 
     // A header text holding a key the search reaches there first is refused:
@@ -505,9 +496,7 @@ private slots:
         Template t(QByteArray(1024, char(0xFF)));
         const QString path = Path(QStringLiteral("erased.pdf"));
         QCOMPARE(t.Write(path), QString());
-        int code = -1;
-        PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QCOMPARE(code, 0);
+        QVERIFY(TemplateCheck::QpdfClean(path));
         QCOMPARE(t.driver->m_curveSnippet, QStringLiteral("135 404 m\n136 404 l\n"));
         const QString report = Contract(path, Labels(), *t.driver);
         QVERIFY2(report.isEmpty(), qPrintable(report));
