@@ -526,6 +526,50 @@ private slots:
         QVERIFY(pdf.m_searchKeys.isEmpty());
     }
 
+    // A logger found on a fake volume: its template comes from the block in
+    // memory, so unplugging the volume changes nothing.
+    void detectedLogger_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Celsius") << true << "utote-detected-celsius";
+        QTest::newRow("Fahrenheit") << false << "utote-detected-fahrenheit";
+    }
+    void detectedLogger()
+    {
+        QFETCH(bool, celsius);
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QStringLiteral("uTote"));
+        Bytes image = UToteImage::Memory(UToteImage::Internal({2000, 2100}));
+        image.U32LE(kStatus, 0x21000018).U16LE(kAlarmFlags, 0x008F).U8(kZone, 0x18).U16LE(kMaxTrip, 10);
+        image.U8(kCalibrationSet, 1).U8(kCalibrationSet + 1, 12).U8(kCalibrationSet + 2, 5).U8(kCalibrationSet + 3, 24);
+        image.Raw(kStartTime, UToteImage::ClockBytes(UToteImage::Start()));
+        image.Raw(kStartTime + 8, UToteImage::ClockBytes(UToteImage::Start().addDays(7)));
+        QVERIFY(volume.Write(QStringLiteral("LOG.VXL"), image));
+        Template t(QByteArray(1024, 0));
+        t.app.m_settings.modeCelsius = celsius;
+        t.app.m_settings.curveLogPdfColor = QColor(127, 0, 127);
+        t.app.m_settings.curveLogPdfWidth = 2;
+        t.app.m_settings.curveLog2PdfColor = QColor(0, 180, 0);
+        t.app.m_settings.curveLog2PdfWidth = 2;
+        QVERIFY(t.driver->SearchForLogger());
+        QVERIFY(t.driver->LoadFromLogger(t.driver->m_memoryPath));
+        t.driver->CopyUTote2Log(&t.logger);
+        const QString first = Path(QStringLiteral("detected.pdf"));
+        QCOMPARE(t.Write(first), QString());
+        volume.Unplug();
+        const QString second = Path(QStringLiteral("unplugged.pdf"));
+        QCOMPARE(t.Write(second), QString());
+        QCOMPARE(ReadAll(second), ReadAll(first));
+        const QString report = Contract(first, Labels(), *t.driver);
+        QVERIFY2(report.isEmpty(), qPrintable(report));
+        const QString text = Text(first);
+        QVERIFY(ShowsLoosely(text, QStringLiteral("Stop Time: 12/03/24 10:00")));
+        QVERIFY(ShowsLoosely(text, celsius ? QStringLiteral("EL: +18.00°C") : QStringLiteral("EL: +64.40°F")));
+        QFETCH(QString, name);
+        Render(first, name);
+    }
+
     // Configure's template step draws the uTote template for a uTote logger.
     void configureStep()
     {
