@@ -3,7 +3,8 @@
 // places, the marks and the order of the path operators are fixed: the field
 // search finds the curve, the first histogram bar and the bookmark marks by the
 // snippets returned here, and the limit lines by their move-tos one to four
-// points below the curve's first point.
+// points below the curve's first point. The q4Lcd draws one curve, the uTote
+// one per sensor with the same start.
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kPlotHeight = 312;
 // Every template sample and the limit lines' reference stand at 80, the top of
-// the measuring range of a new q4Lcd configuration.
+// the measuring range of a new q4Lcd or uTote configuration.
 constexpr int kTemplateValue = 80;
 
 // Height above the plot bottom of a value v of the range [lo, hi], in single
