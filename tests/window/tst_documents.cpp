@@ -5,6 +5,7 @@
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4muimage.h"
 #include "reports/pdfcheck.h"
+#include "window/documentfixture.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
@@ -26,21 +27,10 @@ class TestDocuments : public QObject
     std::unique_ptr<MainWindow> m_window;
     CMainApp *App() const { return m_window->m_mainApp; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
-    static QString PathOf(const QString &name) { return TestKit::Home() + QLatin1Char('/') + name; }
-
-    // A q4Lcd data file of the given readings, serial "AB123456", trip 1.
+    static QString PathOf(const QString &name) { return DocumentFixture::PathOf(name); }
     static QString WriteQ4LcdFile(const QString &name, int readings = 30)
     {
-        QList<quint16> words;
-        for (int i = 0; i < readings; ++i)
-            words << quint16(2000 + i * 5);
-        Cq4Lcd driver(nullptr);
-        Q4LcdImage::Load(&driver, Q4LcdImage::Header(words));
-        const QString path = PathOf(name);
-        QDir().mkpath(QFileInfo(path).path());
-        if (!driver.SaveLoggerFile(path))
-            qWarning("cannot write %s", qPrintable(path));
-        return path;
+        return DocumentFixture::WriteQ4LcdFile(name, readings);
     }
     static QString WriteQ4MuFile(const QString &name)
     {
@@ -82,24 +72,9 @@ class TestDocuments : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
-    }
+    void initTestCase() { DocumentFixture::FixClock(); }
     void cleanupTestCase() { Clock::Reset(); }
-    void init()
-    {
-        TestKit::Prompts().Clear();
-        TestKit::OpenedUrls().clear();
-        m_window = MakeWindow();
-        App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/out");
-        QDir().mkpath(App()->m_settings.HomePath);
-        App()->m_settings.subFolder = 0;
-        App()->m_settings.automtion = 0;
-        App()->m_settings.pdfstatus = 0x01;
-        Pump();
-    }
+    void init() { m_window = DocumentFixture::MakeWindow(); }
     void cleanup()
     {
         m_window.reset();
@@ -199,9 +174,10 @@ private slots:
 
     void closeCurrentAndAll()
     {
-        for (const char *name : {"a.vxl", "b.vxl", "c.vxl"})
+        for (const char *name : {"a.vxl", "b.vxl", "c.vxl"}) {
             m_window->LoadFile({WriteQ4LcdFile(QString::fromLatin1(name))});
             Pump();
+        }
         QCOMPARE(App()->m_currentLogger, 2);
         m_window->ui->m_actionCloseCurrentFile->trigger();
         QCOMPARE(App()->m_loggers.size(), 2);
