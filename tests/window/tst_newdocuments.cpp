@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QStatusBar>
+#include <QTranslator>
 #include <cstring>
 
 using namespace WindowFixture;
@@ -315,6 +316,40 @@ private slots:
         QCOMPARE(again.mid(0, 16).toHex(), header.mid(0, 16).toHex());
         QCOMPARE(again.mid(74, 4).toHex(), header.mid(74, 4).toHex());
         QCOMPARE(again.mid(86, 34).toHex(), header.mid(86, 34).toHex());
+    }
+
+    // A translation of "New file..." longer than the description field (32
+    // bytes) is cut before the character that would not fit, never inside it.
+    void aLongTranslatedDescriptionIsCutOnACharacter_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("field");
+        QTest::newRow("q4Mu") << "m_actionNew_q4Mu" << 278;
+        QTest::newRow("q4LcdMu") << "m_actionNew_q4LcdMu" << 198;
+        QTest::newRow("d4UveRo") << "m_actionNew_q4Lcd" << 198;
+    }
+    void aLongTranslatedDescriptionIsCutOnACharacter()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, field);
+        // Eleven three-byte characters: 33 bytes.
+        const QString longText(11, QChar(0x65B0));
+        struct Translator : QTranslator {
+            QString text;
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return qstrcmp(source, "New file...") == 0 ? text : QString();
+            }
+        } translator;
+        translator.text = longText;
+        QCoreApplication::installTranslator(&translator);
+        Trigger(action);
+        QCoreApplication::removeTranslator(&translator);
+        const loggerStruct &doc = App()->m_loggers.last();
+        QCOMPARE(doc.description, longText.left(10));
+        const QByteArray header = doc.m_driver->Vexlo;
+        QCOMPARE(header.mid(field, 31), longText.left(10).toUtf8() + QByteArray(1, '\0'));
     }
 
     // The window as a user sees it after New q4Mu and New q4LcdMu.
