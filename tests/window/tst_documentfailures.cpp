@@ -244,6 +244,12 @@ private slots:
         QCOMPARE(QDir(QFileInfo(locked).path()).entryList(QDir::Files), QStringList{"a.vxl"});
         QVERIFY(QFile::exists(PathOf(QStringLiteral("batch/open/b.txt"))));
         QVERIFY(QFile::exists(PathOf(QStringLiteral("batch/open/b.pdf"))));
+        if (PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
+            int code = -1;
+            const QString report = PathOf(QStringLiteral("batch/open/b.pdf"));
+            PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), report}, &code);
+            QCOMPARE(code, 0);
+        }
         QCOMPARE(m_window->statusBar()->currentMessage(),
                  QStringLiteral("Saved:") + PathOf(QStringLiteral("batch/open/b.pdf")));
         QCOMPARE(App()->m_selectedLoggers, (QList<int>{0, 1}));

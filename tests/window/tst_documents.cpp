@@ -3,6 +3,7 @@
 // and PDF exports; the batch export; and automatic saving.
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "reports/pdfcheck.h"
 #include "window/documentfixture.h"
@@ -267,6 +268,57 @@ private slots:
         QCOMPARE(after.samplingInterval, before.samplingInterval);
         QCOMPARE(after.startTime, before.startTime);
         QCOMPARE(after.dataY, before.dataY);
+    }
+
+    // The same through the other families' data files: q4Mu with humidity, and
+    // q4LcdMu with humidity (records after a 1024-byte header area).
+    void saveThenReopenOtherFamilies_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("readings");
+        QTest::newRow("q4MuH") << QByteArray(Q4MuImage::Header({2000, 5000, 2010, 5010, 2020, 5020},
+                                                               Q4MuImage::TwoChannels, "q4MuH"))
+                               << "4M123456_0001.vxl" << 3;
+        QTest::newRow("q4LcdMuH") << QByteArray(Q4LcdMuImage::HumidityHeader({2000, 5000, 2010, 5010}))
+                                  << "XJ9A1234_0001.vxl" << 2;
+    }
+    void saveThenReopenOtherFamilies()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QString, saved);
+        QFETCH(int, readings);
+        std::unique_ptr<CLoggerDriver> driver;
+        if (quint8(image.at(1)) == LoggerType::q4Mu) {
+            auto q4Mu = std::make_unique<Cq4Mu>(nullptr);
+            Q4MuImage::Load(q4Mu.get(), image);
+            driver = std::move(q4Mu);
+        } else {
+            auto q4LcdMu = std::make_unique<Cq4LcdMu>(nullptr);
+            Q4LcdMuImage::Load(q4LcdMu.get(), image);
+            driver = std::move(q4LcdMu);
+        }
+        const QString source = PathOf(QStringLiteral("src.vxl"));
+        QVERIFY(driver->SaveLoggerFile(source));
+        m_window->LoadFile({source});
+        Pump();
+        const loggerStruct before = App()->m_loggers.last();
+        QCOMPARE(before.dataY.value(0).size(), readings);
+        m_window->ui->m_actionSave->trigger();
+        const QString path = App()->m_settings.HomePath + QLatin1Char('/') + saved;
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + path);
+        m_window->LoadFile({path});
+        Pump();
+        const loggerStruct &after = App()->m_loggers.last();
+        QCOMPARE(after.loggerType, before.loggerType);
+        QCOMPARE(after.modelName, before.modelName);
+        QCOMPARE(after.serialNumber, before.serialNumber);
+        QCOMPARE(after.description, before.description);
+        QCOMPARE(after.samplingInterval, before.samplingInterval);
+        QCOMPARE(after.startTime, before.startTime);
+        QCOMPARE(after.channelCount, before.channelCount);
+        QCOMPARE(after.dataY, before.dataY);
+        QCOMPARE(after.dataY.value(1).size(), readings);
     }
 
     void aFailedSaveWarnsAndKeepsTheOldFile()
