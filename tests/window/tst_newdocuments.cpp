@@ -172,6 +172,7 @@ private slots:
         QVERIFY(m_window->m_refreshRequest);
         QVERIFY(m_window->m_confMaxRequest);
         QVERIFY(!m_window->m_askLoggerPassword && !m_window->m_passwordRequest.IsPending());
+        const int channels = doc.channelCount;
 
         // The next tick refreshes the tab from the new header and offers the
         // longest recording; the detected logger's password is not asked.
@@ -182,6 +183,15 @@ private slots:
         QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("00000000"));
         QCOMPARE(m_window->ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("New file..."));
         QTEST(m_window->ui->m_dateTimeEditConfStopDelay->text(), "longest");
+        // The alarm levels of a new header: 32, 30, 20, 18 °C and, for a
+        // humidity model, 90, 80, 20, 10 %RH; none of them enabled.
+        QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_HH->value(), 32.0);
+        QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IT_LL->value(), 18.0);
+        QVERIFY(!m_window->ui->m_checkBoxConfAlarm_IT_HH->isChecked());
+        if (channels == 2) {
+            QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IH_HH->value(), 90.0);
+            QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IH_LL->value(), 10.0);
+        }
         // Nothing else: no status text, no box.
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
         QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
