@@ -72,6 +72,30 @@ class TestDocuments : public QObject
         delete mime;
     }
 
+    // Opens source, saves it with Save under savedName in the home folder and
+    // opens that file: the record read back is the one saved.
+    void CheckSaveThenReopen(const QString &source, const QString &savedName)
+    {
+        m_window->LoadFile({source});
+        Pump();
+        const loggerStruct before = App()->m_loggers.last();
+        m_window->ui->m_actionSave->trigger();
+        const QString saved = App()->m_settings.HomePath + QLatin1Char('/') + savedName;
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
+        m_window->LoadFile({saved});
+        Pump();
+        const loggerStruct &after = App()->m_loggers.last();
+        QCOMPARE(after.loggerType, before.loggerType);
+        QCOMPARE(after.modelName, before.modelName);
+        QCOMPARE(after.serialNumber, before.serialNumber);
+        QCOMPARE(after.description, before.description);
+        QCOMPARE(after.samplingInterval, before.samplingInterval);
+        QCOMPARE(after.startTime, before.startTime);
+        QCOMPARE(after.channelCount, before.channelCount);
+        QCOMPARE(after.dataY, before.dataY);
+    }
+
 private slots:
     void initTestCase() { DocumentFixture::FixClock(); }
     void cleanupTestCase() { Clock::Reset(); }
@@ -253,21 +277,7 @@ private slots:
 
     void saveThenReopenGivesTheSameRecord()
     {
-        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});
-        Pump();
-        const loggerStruct before = App()->m_loggers.last();
-        m_window->ui->m_actionSave->trigger();
-        const QString saved = App()->m_settings.HomePath + QStringLiteral("/AB123456_0001.vxl");
-        QVERIFY(QFile::exists(saved));
-        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
-        m_window->LoadFile({saved});
-        Pump();
-        const loggerStruct &after = App()->m_loggers.last();
-        QCOMPARE(after.serialNumber, before.serialNumber);
-        QCOMPARE(after.description, before.description);
-        QCOMPARE(after.samplingInterval, before.samplingInterval);
-        QCOMPARE(after.startTime, before.startTime);
-        QCOMPARE(after.dataY, before.dataY);
+        CheckSaveThenReopen(WriteQ4LcdFile(QStringLiteral("src.vxl")), QStringLiteral("AB123456_0001.vxl"));
     }
 
     // The same through the other families' data files: q4Mu with humidity, and
@@ -300,25 +310,11 @@ private slots:
         }
         const QString source = PathOf(QStringLiteral("src.vxl"));
         QVERIFY(driver->SaveLoggerFile(source));
-        m_window->LoadFile({source});
-        Pump();
-        const loggerStruct before = App()->m_loggers.last();
-        QCOMPARE(before.dataY.value(0).size(), readings);
-        m_window->ui->m_actionSave->trigger();
-        const QString path = App()->m_settings.HomePath + QLatin1Char('/') + saved;
-        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + path);
-        m_window->LoadFile({path});
-        Pump();
-        const loggerStruct &after = App()->m_loggers.last();
-        QCOMPARE(after.loggerType, before.loggerType);
-        QCOMPARE(after.modelName, before.modelName);
-        QCOMPARE(after.serialNumber, before.serialNumber);
-        QCOMPARE(after.description, before.description);
-        QCOMPARE(after.samplingInterval, before.samplingInterval);
-        QCOMPARE(after.startTime, before.startTime);
-        QCOMPARE(after.channelCount, before.channelCount);
-        QCOMPARE(after.dataY, before.dataY);
-        QCOMPARE(after.dataY.value(1).size(), readings);
+        CheckSaveThenReopen(source, saved);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(App()->m_loggers.last().dataY.value(0).size(), readings);
+        QCOMPARE(App()->m_loggers.last().dataY.value(1).size(), readings);
     }
 
     void aFailedSaveWarnsAndKeepsTheOldFile()
