@@ -289,6 +289,28 @@ private slots:
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
     }
 
+    // A download while the disk is full: no file of the run replaces the one
+    // of the earlier download, and nothing is said.
+    void automaticSavingOnAFullDiskKeepsTheEarlierFiles()
+    {
+        FakeVolumes volumes;
+        App()->m_settings.automtion = 0x0002 | 0x0004 | 0x0008 | 0x0010 | 0x0020;
+        PlugAndRead(volumes.Plug(QStringLiteral("q4Lcd")));
+        const QString base = Out() + QStringLiteral("/AB123456_0001");
+        const QStringList extensions{".vxl", ".txt", ".csv", ".pdf", ".jpg"};
+        for (const QString &extension : extensions)
+            WriteEarlier(base + extension);
+        {
+            FileSizeLimit full(8);
+            Pump();
+        }
+        for (const QString &extension : extensions)
+            QVERIFY2(Contents(base + extension) == kEarlier, qPrintable(extension));
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), extensions.size());
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Files have")));
+    }
+
     // The exports of a logger unplugged after the first of them: each is
     // written from the record in memory.
     void exportsGoOnAfterTheLoggerLeft_data()
