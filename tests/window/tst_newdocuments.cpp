@@ -152,6 +152,7 @@ private slots:
         m_window->m_askLoggerPassword = true;
         m_window->m_refreshRequest = false;
         m_window->m_confMaxRequest = false;
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
         Trigger(action);
 
         QCOMPARE(App()->m_loggers.size(), 2);
@@ -192,8 +193,9 @@ private slots:
             QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IH_HH->value(), 90.0);
             QCOMPARE(m_window->ui->m_spinBoxConfAlarm_IH_LL->value(), 10.0);
         }
-        // Nothing else: no status text, no box.
+        // Nothing else: no status text, no box, no other tab.
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(m_window->ui->m_tabWidget->currentWidget(), m_window->ui->m_graph);
         QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
     }
 
