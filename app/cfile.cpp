@@ -1,5 +1,6 @@
 // File services: construction and the small file operations.
 #include "app/cfile.h"
+#include "platform/savedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QI
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!SavedFile::Commit(&file)) {
         m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
         return false;
     }

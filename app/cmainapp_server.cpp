@@ -4,6 +4,7 @@
 #include "app/cdownloader.h"
 #include "app/mainwindowlink.h"
 #include "app/serverrequests.h"
+#include "platform/savedfile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -161,7 +162,7 @@ bool CMainApp::StoreDownloadedFile(const QByteArray &bytes)
         return false;
     const QString path = QDir::homePath() + QLatin1Char('/') + name;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file))
         return false;
     m_downloadFilePath = path;
     m_serverRequests |= FileStored;

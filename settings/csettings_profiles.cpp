@@ -10,6 +10,7 @@
 #include "app/settingstruct.h"
 #include "app/version.h"
 #include "platform/prompter.h"
+#include "platform/savedfile.h"
 #include "ui/mainwindow.h"
 
 #include <QFile>
@@ -177,7 +178,7 @@ void CSettings::on_m_pushButtonProfileExportAll_clicked()
         array.append(Profile2Json(profile));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(array).toJson(QJsonDocument::Indented)) < 0 || !file.commit())
+        || file.write(QJsonDocument(array).toJson(QJsonDocument::Indented)) < 0 || !SavedFile::Commit(&file))
         Message(tr("The profiles could not be written to %1.").arg(QDir::toNativeSeparators(path)));
 }
 

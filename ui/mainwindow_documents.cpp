@@ -406,8 +406,11 @@ void MainWindow::on_m_actionSave_As_triggered()
         // A document now lives in the file it was saved to; a live logger keeps
         // its memory file.
         const int again = app->IndexOfRecord(recordId);
-        if (saved && again >= 0 && !app->m_loggers.at(again).connected)
+        if (saved && again >= 0 && !app->m_loggers.at(again).connected) {
             app->m_loggers[again].loggerPath = name;
+            // Save needs the path the document now has.
+            m_refreshRequest = true;
+        }
     } else if (name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".csv"))) {
         saved = WriteTextExport(name);
     } else if (name.endsWith(QLatin1String(".pdf"))) {

@@ -2,6 +2,7 @@
 // the clipboard picture.
 #include "views/cplot.h"
 
+#include "platform/savedfile.h"
 #include "views/plotrules.h"
 
 #include <QClipboard>
@@ -65,7 +66,7 @@ bool CPlot::SaveJpg(QCustomPlot *plot, const QString &fileName)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return SavedFile::Commit(&file);
 }
 
 // The window colour becomes white for good: a pasted picture then has the white

@@ -26,6 +26,20 @@ QString HeaderText::Read(const QByteArray &image, int offset, int fieldLength)
     return utf8.hasError() ? QString::fromLatin1(field) : text;
 }
 
+QByteArray HeaderText::Utf8Field(const QString &text, int fieldLength)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QByteArray one = text.mid(i, step).toUtf8();
+        if (bytes.size() + one.size() > fieldLength - 1)
+            break;
+        bytes += one;
+        i += step;
+    }
+    return bytes;
+}
+
 QString HeaderText::Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app)
 {
     if (offset < 0 || offset >= image.size())

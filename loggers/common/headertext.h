@@ -15,6 +15,11 @@ namespace HeaderText {
 // (the configuration tab writes Latin-1).
 QString Read(const QByteArray &image, int offset, int fieldLength);
 
+// The UTF-8 bytes of text that fit a NUL-terminated field of fieldLength bytes
+// (at most fieldLength - 1), cut on a character boundary: the reader decodes the
+// field as UTF-8, and a cut sequence would read back as Latin-1 rubbish.
+QByteArray Utf8Field(const QString &text, int fieldLength);
+
 // The logger's password from its header field: the NUL-terminated bytes undone
 // with the application's password scramble (the same scramble without an
 // application object, so a protected logger never reads as unprotected); empty

@@ -2,6 +2,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -29,7 +30,7 @@ bool Cq4Lcd::SaveLoggerFile(const QString &path)
         m_headerCopy = Vexlo;
         Vexlo = working;
     }
-    if (!ok || !file.commit())
+    if (!ok || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;

@@ -1,6 +1,8 @@
 // The header of a new q4Lcd configuration file.
 #include "loggers/q4lcd/cq4lcd.h"
 
+#include "loggers/common/headertext.h"
+
 #include <cstring>
 
 void Cq4Lcd::PopulateNewLog()
@@ -49,7 +51,8 @@ void Cq4Lcd::PopulateNewLog()
     };
     setText(strModel, strModelLength, QByteArrayLiteral("d4UveRo"));
     setText(strSerial, strSerialLength, QByteArrayLiteral("00000000"));
-    setText(strDeviceDescription, strDeviceDescriptionLength, tr("New file...").toUtf8().left(32));
+    setText(strDeviceDescription, strDeviceDescriptionLength,
+            HeaderText::Utf8Field(tr("New file..."), strDeviceDescriptionLength));
     setText(strPassword, strPasswordLength, QByteArray());
     SetU16(vBatt, 290);
     SetU8(308, 0);

@@ -8,9 +8,9 @@
 // The .cpp is split by area: cq4lcdmu.cpp (object, header access, sensors, links),
 // cq4lcdmu_volume.cpp (detection and volume files), cq4lcdmu_decode.cpp (decoding,
 // statistics, alarms, ranges), cq4lcdmu_trips.cpp (HRL trips),
-// cq4lcdmu_datafile.cpp (data file and templates), cq4lcdmu_cmd.cpp (command
-// file and live readout), cq4lcdmu_tab.cpp (configuration tab, the only slice
-// that touches widgets).
+// cq4lcdmu_datafile.cpp (data file and templates), cq4lcdmu_newlog.cpp (new
+// document), cq4lcdmu_cmd.cpp (command file and live readout), cq4lcdmu_tab.cpp
+// (configuration tab, the only slice that touches widgets).
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
@@ -271,9 +271,16 @@ public:
     QString CalCertLinkText(const QString &modelName, const QString &serial) const;
     QString GetSensorInfo() const;
 
+    // --- new document ---
+    // Defaults of a new document of the model ("q4LcdMu", "q4LcdMuH", "q4LcdMuE",
+    // "q4LcdMuEL", "v4AduRiZ"); always true.
+    bool PopulateNewLog(const QString &model) override;
+
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
     QString CalculateDurationMax(int interval, int channelCount) const;
+    // Record words the memory holds (u16 at byte 66).
+    int RecordCapacity() const override { return U16(q4LcdMuHeader::nbRecordMax); }
     void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
     void UpdateQualityReportLink(Ui::MainWindow *, loggerStruct *) {}
     // Seconds as the reports' duration text: three day digits, "d", hours,

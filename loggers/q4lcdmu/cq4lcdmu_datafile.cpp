@@ -3,6 +3,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -34,7 +35,7 @@ bool Cq4LcdMu::SaveLoggerFile(const QString &path)
         m_headerCopy = Vexlo;
         Vexlo = working;
     }
-    if (!ok || !file.commit())
+    if (!ok || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
@@ -76,8 +77,9 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
                 words << quint16(wordAt(at + 2 * c) & 0x7FFF);
         }
     } else {
+        // A new document has no image at all, and no records to take from one.
         const int base = RecordsBase();
-        if (base + 2 * qint64(count) > m_image.size())
+        if (count > 0 && base + 2 * qint64(count) > m_image.size())
             return Fail(tr("The recording holds fewer records than its header says."));
         for (int i = 0; i < count; ++i)
             words << wordAt(base + 2 * i);

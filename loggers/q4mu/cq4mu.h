@@ -8,8 +8,8 @@
 // The .cpp is split by area: cq4mu.cpp (object and header access), cq4mu_volume.cpp
 // (detection, memory file, battery), cq4mu_cmd.cpp (header and command writes,
 // verify, live readout), cq4mu_decode.cpp (decoding, statistics, alarms, ranges),
-// cq4mu_datafile.cpp (data file), cq4mu_tab.cpp (configuration tab, the only slice
-// that touches widgets).
+// cq4mu_datafile.cpp (data file), cq4mu_newlog.cpp (new document), cq4mu_tab.cpp
+// (configuration tab, the only slice that touches widgets).
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
@@ -217,9 +217,16 @@ public:
     // Header, fill, records and trailer as the data file holds them.
     bool WriteDataFile(QIODevice *device);
 
+    // --- new document ---
+    // Defaults of a new document of the model ("q4", "q4Mu", "q4MuH", "q4MuV5",
+    // "q4MuHV5"); always true.
+    bool PopulateNewLog(const QString &model) override;
+
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
     QString CalculateDurationMax(int interval, int channelCount);
+    // Record words the memory holds (u16 at byte 66).
+    int RecordCapacity() const override { return U16(q4MuHeader::recNbMax); }
     QString GetSensorInfo() const;
     void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
 

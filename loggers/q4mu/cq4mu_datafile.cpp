@@ -3,6 +3,7 @@
 #include "loggers/q4mu/cq4mu.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -23,7 +24,7 @@ bool Cq4Mu::SaveLoggerFile(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
-    if (!WriteDataFile(&file) || !file.commit())
+    if (!WriteDataFile(&file) || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     qDebug() << "SaveLoggerFile: done";
     // Only a file that was written is this recording's saved file.

@@ -175,6 +175,7 @@ private slots:
         QTest::newRow("semicolon") << 1 << 0 << ";";
         QTest::newRow("comma, decimal comma") << 2 << 1 << ",";
         QTest::newRow("tab") << 0 << 0 << "\t";
+        QTest::newRow("space, decimal comma") << 3 << 1 << " ";
     }
 
     void csvReadByPython()
@@ -198,7 +199,12 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         const QJsonArray rows = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
         QCOMPARE(rows.size(), 7);
-        QVERIFY(rows.at(0).toArray().at(0).toString().startsWith(QStringLiteral("File Created at:")));
+        // The first line is the fixed "File Created at:" and a tab, whatever the
+        // separator: with a space it reads as several fields.
+        QStringList first;
+        for (const QJsonValue &field : rows.at(0).toArray())
+            first << field.toString();
+        QVERIFY(first.join(delimiter).startsWith(QStringLiteral("File Created at:")));
         QCOMPARE(rows.at(1).toArray().toVariantList(),
                  (QVariantList{"Device Name:", QString::fromUtf8("Kühlraum 2")}));
         QCOMPARE(rows.at(3).toArray().toVariantList(), (QVariantList{"Description:", description}));

@@ -86,6 +86,34 @@ private slots:
         App()->SaveFileAutomation();
         QCOMPARE(SaveLines().size(), 1);
     }
+
+    // Save As with a user logged in: one "Save file: " line for a written file,
+    // none for an ending that writes nothing or a write that failed.
+    void saveAsIsAuditedPerExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("audited");
+        QTest::newRow(".vxl") << "as.vxl" << true;
+        QTest::newRow(".txt") << "as.txt" << true;
+        QTest::newRow(".csv") << "as.csv" << true;
+        QTest::newRow(".pdf") << "as.pdf" << true;
+        QTest::newRow(".PDF") << "as.PDF" << false;
+        QTest::newRow("no extension") << "as" << false;
+        QTest::newRow("folder missing") << "no/such/as.vxl" << false;
+    }
+    void saveAsIsAuditedPerExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, audited);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
+        App()->m_selectedLoggers = {0};
+        const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
+        TestKit::Prompts().AnswerFile(target);
+        m_window->on_m_actionSave_As_triggered();
+        QCOMPARE(QFile::exists(target), audited);
+        QCOMPARE(int(SaveLines().count(QStringLiteral("Save file: ") + target)), audited ? 1 : 0);
+    }
 };
 
 VEXLO_TEST_MAIN(TestDocumentAudit)

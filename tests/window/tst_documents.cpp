@@ -3,8 +3,10 @@
 // and PDF exports; the batch export; and automatic saving.
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "reports/pdfcheck.h"
+#include "window/documentfixture.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
@@ -26,21 +28,10 @@ class TestDocuments : public QObject
     std::unique_ptr<MainWindow> m_window;
     CMainApp *App() const { return m_window->m_mainApp; }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
-    static QString PathOf(const QString &name) { return TestKit::Home() + QLatin1Char('/') + name; }
-
-    // A q4Lcd data file of the given readings, serial "AB123456", trip 1.
+    static QString PathOf(const QString &name) { return DocumentFixture::PathOf(name); }
     static QString WriteQ4LcdFile(const QString &name, int readings = 30)
     {
-        QList<quint16> words;
-        for (int i = 0; i < readings; ++i)
-            words << quint16(2000 + i * 5);
-        Cq4Lcd driver(nullptr);
-        Q4LcdImage::Load(&driver, Q4LcdImage::Header(words));
-        const QString path = PathOf(name);
-        QDir().mkpath(QFileInfo(path).path());
-        if (!driver.SaveLoggerFile(path))
-            qWarning("cannot write %s", qPrintable(path));
-        return path;
+        return DocumentFixture::WriteQ4LcdFile(name, readings);
     }
     static QString WriteQ4MuFile(const QString &name)
     {
@@ -81,25 +72,34 @@ class TestDocuments : public QObject
         delete mime;
     }
 
-private slots:
-    void initTestCase()
+    // Opens source, saves it with Save under savedName in the home folder and
+    // opens that file: the record read back is the one saved.
+    void CheckSaveThenReopen(const QString &source, const QString &savedName)
     {
-        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
-    }
-    void cleanupTestCase() { Clock::Reset(); }
-    void init()
-    {
-        TestKit::Prompts().Clear();
-        TestKit::OpenedUrls().clear();
-        m_window = MakeWindow();
-        App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/out");
-        QDir().mkpath(App()->m_settings.HomePath);
-        App()->m_settings.subFolder = 0;
-        App()->m_settings.automtion = 0;
-        App()->m_settings.pdfstatus = 0x01;
+        m_window->LoadFile({source});
         Pump();
+        const loggerStruct before = App()->m_loggers.last();
+        m_window->ui->m_actionSave->trigger();
+        const QString saved = App()->m_settings.HomePath + QLatin1Char('/') + savedName;
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
+        m_window->LoadFile({saved});
+        Pump();
+        const loggerStruct &after = App()->m_loggers.last();
+        QCOMPARE(after.loggerType, before.loggerType);
+        QCOMPARE(after.modelName, before.modelName);
+        QCOMPARE(after.serialNumber, before.serialNumber);
+        QCOMPARE(after.description, before.description);
+        QCOMPARE(after.samplingInterval, before.samplingInterval);
+        QCOMPARE(after.startTime, before.startTime);
+        QCOMPARE(after.channelCount, before.channelCount);
+        QCOMPARE(after.dataY, before.dataY);
     }
+
+private slots:
+    void initTestCase() { DocumentFixture::FixClock(); }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init() { m_window = DocumentFixture::MakeWindow(); }
     void cleanup()
     {
         m_window.reset();
@@ -199,9 +199,10 @@ private slots:
 
     void closeCurrentAndAll()
     {
-        for (const char *name : {"a.vxl", "b.vxl", "c.vxl"})
+        for (const char *name : {"a.vxl", "b.vxl", "c.vxl"}) {
             m_window->LoadFile({WriteQ4LcdFile(QString::fromLatin1(name))});
             Pump();
+        }
         QCOMPARE(App()->m_currentLogger, 2);
         m_window->ui->m_actionCloseCurrentFile->trigger();
         QCOMPARE(App()->m_loggers.size(), 2);
@@ -276,21 +277,44 @@ private slots:
 
     void saveThenReopenGivesTheSameRecord()
     {
-        m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("src.vxl"))});
-        Pump();
-        const loggerStruct before = App()->m_loggers.last();
-        m_window->ui->m_actionSave->trigger();
-        const QString saved = App()->m_settings.HomePath + QStringLiteral("/AB123456_0001.vxl");
-        QVERIFY(QFile::exists(saved));
-        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + saved);
-        m_window->LoadFile({saved});
-        Pump();
-        const loggerStruct &after = App()->m_loggers.last();
-        QCOMPARE(after.serialNumber, before.serialNumber);
-        QCOMPARE(after.description, before.description);
-        QCOMPARE(after.samplingInterval, before.samplingInterval);
-        QCOMPARE(after.startTime, before.startTime);
-        QCOMPARE(after.dataY, before.dataY);
+        CheckSaveThenReopen(WriteQ4LcdFile(QStringLiteral("src.vxl")), QStringLiteral("AB123456_0001.vxl"));
+    }
+
+    // The same through the other families' data files: q4Mu with humidity, and
+    // q4LcdMu with humidity (records after a 1024-byte header area).
+    void saveThenReopenOtherFamilies_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("readings");
+        QTest::newRow("q4MuH") << QByteArray(Q4MuImage::Header({2000, 5000, 2010, 5010, 2020, 5020},
+                                                               Q4MuImage::TwoChannels, "q4MuH"))
+                               << "4M123456_0001.vxl" << 3;
+        QTest::newRow("q4LcdMuH") << QByteArray(Q4LcdMuImage::HumidityHeader({2000, 5000, 2010, 5010}))
+                                  << "XJ9A1234_0001.vxl" << 2;
+    }
+    void saveThenReopenOtherFamilies()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QString, saved);
+        QFETCH(int, readings);
+        std::unique_ptr<CLoggerDriver> driver;
+        if (quint8(image.at(1)) == LoggerType::q4Mu) {
+            auto q4Mu = std::make_unique<Cq4Mu>(nullptr);
+            Q4MuImage::Load(q4Mu.get(), image);
+            driver = std::move(q4Mu);
+        } else {
+            auto q4LcdMu = std::make_unique<Cq4LcdMu>(nullptr);
+            Q4LcdMuImage::Load(q4LcdMu.get(), image);
+            driver = std::move(q4LcdMu);
+        }
+        const QString source = PathOf(QStringLiteral("src.vxl"));
+        QVERIFY(driver->SaveLoggerFile(source));
+        CheckSaveThenReopen(source, saved);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(App()->m_loggers.last().dataY.value(0).size(), readings);
+        QCOMPARE(App()->m_loggers.last().dataY.value(1).size(), readings);
     }
 
     void aFailedSaveWarnsAndKeepsTheOldFile()

@@ -1,0 +1,15 @@
+// The last step of every file the program owns: a QSaveFile is renamed over the
+// earlier file only when every byte written has reached the disk.
+#pragma once
+
+class QSaveFile;
+
+namespace SavedFile {
+
+// Flushes the file and commits it; false, with the earlier file left as it was
+// and no scratch file behind, when the flush falls short. QSaveFile::commit()
+// alone takes a write cut short by a full disk or a file-size limit for success
+// and puts the cut file in place of the earlier one.
+bool Commit(QSaveFile *file);
+
+}  // namespace SavedFile

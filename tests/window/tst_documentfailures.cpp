@@ -1,0 +1,368 @@
+// Logger documents when the disk says no or the logger leaves: a read-only
+// folder or a write that fails part-way gives the warning box for Save, Save As
+// and the exports and leaves the earlier file as it was; a failing writer in a
+// batch stops nothing; a logger unplugged while its files are being written
+// still gets every file, made from the record in memory.
+#include "kit/fakevolume.h"
+#include "kit/filesizelimit.h"
+#include "kit/testmain.h"
+#include "loggers/q4lcdimage.h"
+#include "reports/pdfcheck.h"
+#include "window/documentfixture.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QStatusBar>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
+
+using namespace WindowFixture;
+
+namespace {
+
+// Makes a folder read-only for this process. The superuser writes into any
+// folder whatever its mode, so for it the folder is made immutable instead.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(path)
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+#ifdef __linux__
+        if (Writable())
+            m_immutable = SetImmutable(true);
+#endif
+    }
+    ~ReadOnlyFolder()
+    {
+#ifdef __linux__
+        if (m_immutable)
+            SetImmutable(false);
+#endif
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup);
+    }
+    bool Holds() const { return !Writable(); }
+
+private:
+    bool Writable() const
+    {
+        QFile probe(m_path + QStringLiteral("/.probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.remove();
+        return true;
+    }
+#ifdef __linux__
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+#endif
+    QString m_path;
+    bool m_immutable = false;
+};
+
+const QByteArray kEarlier("the earlier file\n");
+
+}  // namespace
+
+class TestDocumentFailures : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    QString Out() const { return App()->m_settings.HomePath; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+    static QString PathOf(const QString &name) { return DocumentFixture::PathOf(name); }
+    static QList<quint16> Readings(int count) { return DocumentFixture::Readings(count); }
+    static QString WriteQ4LcdFile(const QString &name) { return DocumentFixture::WriteQ4LcdFile(name); }
+    static void WriteEarlier(const QString &path)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(kEarlier);
+    }
+    static QByteArray Contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Lines of an export that hold a reading: its date and time are fields of
+    // their own (tab or ";" apart).
+    static int ReadingLines(const QString &path)
+    {
+        static const QRegularExpression reading(QStringLiteral("[\t;]05/03/2024[\t;]\\d\\d:\\d\\d:\\d\\d"));
+        int count = 0;
+        for (const QByteArray &line : Contents(path).split('\n'))
+            count += reading.match(QString::fromLatin1(line)).hasMatch() ? 1 : 0;
+        return count;
+    }
+    // A q4Lcd logger of 30 readings on a fake volume, read by the tick.
+    void PlugAndRead(const FakeVolume &volume)
+    {
+        volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::Header(Readings(30)));
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(App()->m_loggers.first().connected);
+    }
+    // The volume goes away right after the first file the window announces.
+    void UnplugAfterFirstMessage(const FakeVolume &volume)
+    {
+        connect(m_window->statusBar(), &QStatusBar::messageChanged, m_window.get(),
+                [volume](const QString &text) {
+                    if (!text.isEmpty())
+                        volume.Unplug();
+                });
+    }
+    void Run(const QString &output, const QString &target)
+    {
+        if (output.startsWith(QLatin1String("saveAs"))) {
+            TestKit::Prompts().AnswerFile(target);
+            m_window->ui->m_actionSave_As->trigger();
+        } else if (output == QLatin1String("save")) {
+            m_window->ui->m_actionSave->trigger();
+        } else if (output == QLatin1String("text")) {
+            m_window->ui->m_actionSaveTextFile->trigger();
+        } else if (output == QLatin1String("excel")) {
+            m_window->ui->m_actionSaveExcelFile->trigger();
+        } else {
+            m_window->ui->m_actionSavePdfFile->trigger();
+        }
+    }
+
+private slots:
+    void initTestCase() { DocumentFixture::FixClock(); }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init()
+    {
+        m_window = DocumentFixture::MakeWindow();
+        App()->m_settings.dataStatus = 0x01 | 0x08;
+        App()->m_settings.csvSepIndex = 1;
+        App()->m_settings.csvDecIndex = 0;
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        for (const char *folder : {"out", "src", "batch"})
+            QDir(PathOf(QLatin1String(folder))).removeRecursively();
+    }
+
+    void aFailedWriteKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnly");
+        const struct {
+            const char *output;
+            const char *name;
+        } outputs[] = {{"save", "AB123456_0001.vxl"},
+                       {"saveAs.vxl", "as.vxl"},
+                       {"saveAs.txt", "as.txt"},
+                       {"saveAs.csv", "as.csv"},
+                       {"saveAs.pdf", "as.pdf"},
+                       {"text", "AB123456_20240601_120000.txt"},
+                       {"excel", "AB123456_20240601_120000.csv"},
+                       {"pdf", "AB123456_20240601_120000.pdf"}};
+        for (const auto &o : outputs) {
+            QTest::addRow("%s, read-only folder", o.output) << o.output << o.name << true;
+            QTest::addRow("%s, write fails", o.output) << o.output << o.name << false;
+        }
+    }
+    void aFailedWriteKeepsTheEarlierFile()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
+        const QString source = WriteQ4LcdFile(QStringLiteral("src/src.vxl"));
+        m_window->LoadFile({source});
+        Pump();
+        App()->m_selectedLoggers = {0};
+        const QString target = Out() + QLatin1Char('/') + name;
+        WriteEarlier(target);
+        {
+            std::unique_ptr<ReadOnlyFolder> folder;
+            std::unique_ptr<FileSizeLimit> limit;
+            if (readOnly) {
+                folder = std::make_unique<ReadOnlyFolder>(Out());
+                if (!folder->Holds())
+                    QSKIP("this system cannot make a folder read-only");
+            } else {
+                limit = std::make_unique<FileSizeLimit>(8);
+            }
+            Run(output, target);
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("This home path doesn't exist: ") + target});
+        QCOMPARE(Contents(target), kEarlier);
+        // No half-written file or scratch copy is left beside it.
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+        QCOMPARE(App()->m_loggers.first().loggerPath, source);
+        QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    // A batch writer that fails says nothing and the next document is still
+    // exported.
+    void aFailingBatchWriterStopsNothing()
+    {
+        const QString locked = WriteQ4LcdFile(QStringLiteral("batch/locked/a.vxl"));
+        const QString open = WriteQ4LcdFile(QStringLiteral("batch/open/b.vxl"));
+        m_window->LoadFile({locked, open});
+        Pump();
+        App()->m_selectedLoggers = {0, 1};
+        {
+            ReadOnlyFolder folder(QFileInfo(locked).path());
+            if (!folder.Holds())
+                QSKIP("this system cannot make a folder read-only");
+            m_window->ui->m_actionExportBatchText->trigger();
+            m_window->ui->m_actionExportBatchPdf->trigger();
+        }
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(QDir(QFileInfo(locked).path()).entryList(QDir::Files), QStringList{"a.vxl"});
+        QVERIFY(QFile::exists(PathOf(QStringLiteral("batch/open/b.txt"))));
+        QVERIFY(QFile::exists(PathOf(QStringLiteral("batch/open/b.pdf"))));
+        if (PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
+            int code = -1;
+            const QString report = PathOf(QStringLiteral("batch/open/b.pdf"));
+            PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), report}, &code);
+            QCOMPARE(code, 0);
+        }
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Saved:") + PathOf(QStringLiteral("batch/open/b.pdf")));
+        QCOMPARE(App()->m_selectedLoggers, (QList<int>{0, 1}));
+    }
+
+    // A fake download with every automatic file asked for; the logger is
+    // unplugged once the data file is written: the other four still come, from
+    // the record in memory.
+    void automaticSavingGoesOnAfterTheLoggerLeft()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        App()->m_settings.automtion = 0x0002 | 0x0004 | 0x0008 | 0x0010 | 0x0020;
+        PlugAndRead(volume);
+        UnplugAfterFirstMessage(volume);
+        Pump();
+        QVERIFY(!volume.IsPlugged());
+        const QString base = Out() + QStringLiteral("/AB123456_0001");
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Files have successfully been saved:") + base + QStringLiteral(".vxl"));
+        QStringList written = QDir(Out()).entryList(QDir::Files);
+        written.sort();
+        QCOMPARE(written, (QStringList{"AB123456_0001.csv", "AB123456_0001.jpg", "AB123456_0001.pdf",
+                                       "AB123456_0001.txt", "AB123456_0001.vxl"}));
+        // The text export holds the 30 readings, one line each after the titles.
+        QCOMPARE(ReadingLines(base + QStringLiteral(".txt")), 30);
+        QImageReader picture(base + QStringLiteral(".jpg"));
+        QCOMPARE(picture.size(), QSize(1024, 768));
+        if (PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
+            int code = -1;
+            PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), base + QStringLiteral(".pdf")}, &code);
+            QCOMPARE(code, 0);
+        }
+        // The data file is the recording as read.
+        m_window->LoadFile({base + QStringLiteral(".vxl")});
+        QCOMPARE(App()->m_loggers.last().dataY.value(0).size(), 30);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+    }
+
+    // A download while the disk is full: no file of the run replaces the one
+    // of the earlier download, and nothing is said.
+    void automaticSavingOnAFullDiskKeepsTheEarlierFiles()
+    {
+        FakeVolumes volumes;
+        App()->m_settings.automtion = 0x0002 | 0x0004 | 0x0008 | 0x0010 | 0x0020;
+        PlugAndRead(volumes.Plug(QStringLiteral("q4Lcd")));
+        const QString base = Out() + QStringLiteral("/AB123456_0001");
+        const QStringList extensions{".vxl", ".txt", ".csv", ".pdf", ".jpg"};
+        for (const QString &extension : extensions)
+            WriteEarlier(base + extension);
+        {
+            FileSizeLimit full(8);
+            Pump();
+        }
+        for (const QString &extension : extensions)
+            QVERIFY2(Contents(base + extension) == kEarlier, qPrintable(extension));
+        QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), extensions.size());
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Files have")));
+    }
+
+    // The exports of a logger unplugged after the first of them: each is
+    // written from the record in memory.
+    void exportsGoOnAfterTheLoggerLeft_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("after Save Text") << "text";
+        QTest::newRow("after Save PDF") << "pdf";
+        QTest::newRow("after Save") << "save";
+    }
+    void exportsGoOnAfterTheLoggerLeft()
+    {
+        QFETCH(QString, first);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        PlugAndRead(volume);
+        Pump();
+        App()->m_selectedLoggers = {0};
+        UnplugAfterFirstMessage(volume);
+        Run(first, QString());
+        QVERIFY(!volume.IsPlugged());
+        for (const char *output : {"text", "excel", "pdf", "save"})
+            Run(QLatin1String(output), QString());
+        const QString stamped = Out() + QStringLiteral("/AB123456_20240601_120000");
+        for (const QString &file : {stamped + QStringLiteral(".txt"), stamped + QStringLiteral(".csv"),
+                                    stamped + QStringLiteral(".pdf"), Out() + QStringLiteral("/AB123456_0001.vxl")})
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        QCOMPARE(ReadingLines(stamped + QStringLiteral(".csv")), 30);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Saved:") + Out() + QStringLiteral("/AB123456_0001.vxl"));
+    }
+
+    // A batch over a live logger and a document: the logger leaves after its
+    // file; the document is still exported.
+    void aBatchGoesOnAfterTheLoggerLeft()
+    {
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        PlugAndRead(volume);
+        Pump();
+        const QString document = WriteQ4LcdFile(QStringLiteral("batch/doc.vxl"));
+        m_window->LoadFile({document});
+        Pump();
+        App()->m_selectedLoggers = {0, 1};
+        UnplugAfterFirstMessage(volume);
+        m_window->ui->m_actionExportBatchText->trigger();
+        QVERIFY(!volume.IsPlugged());
+        QVERIFY(QFile::exists(Out() + QStringLiteral("/LOG00001.txt")));
+        QVERIFY(QFile::exists(PathOf(QStringLiteral("batch/doc.txt"))));
+        QCOMPARE(ReadingLines(Out() + QStringLiteral("/LOG00001.txt")), 30);
+    }
+};
+
+VEXLO_TEST_MAIN(TestDocumentFailures)
+#include "tst_documentfailures.moc"
