@@ -1,9 +1,11 @@
 // Save PDF in the running window: a q4Lcd logger plugged on a fake volume is read
 // by the tick, and the action writes its full report with data pages under the
-// home folder, says so in the status bar, and opens it when the settings ask.
+// home folder, says so in the status bar, and opens it when the settings ask; a
+// plugged uTote gets its own full report with both sensors the same way.
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/utoteimage.h"
 #include "reports/pdfcheck.h"
 #include "window/windowfixture.h"
 
@@ -83,6 +85,40 @@ private slots:
             PdfCheck::Run(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), expected,
                            qEnvironmentVariable("VEXLO_REPORT_PNG")});
+    }
+
+    void savePdfWritesTheReportOfAPluggedUTote()
+    {
+        FakeVolumes volumes;
+        QList<int> hundredths;
+        for (int i = 0; i < 300; ++i)
+            hundredths << 2000 + (i % 50) * 10;
+        QVERIFY(volumes.Plug(QStringLiteral("jCase"))
+                    .Write(QStringLiteral("LOG.VXL"), UToteImage::Memory(UToteImage::Internal(hundredths))));
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Pump();
+        App()->m_settings.HomePath = TestKit::Home();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.pdfstatus = 0x01 | 0x02;
+        if (App()->m_selectedLoggers.isEmpty())
+            App()->m_selectedLoggers << 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QString expected = TestKit::Home() + QStringLiteral("/UT123456_20240601_120000.pdf");
+        QVERIFY2(QFile::exists(expected), qPrintable(QDir(TestKit::Home()).entryList().join(QLatin1Char(' '))));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + expected);
+        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(expected)});
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        // Page 1 and two data pages (276 + 24 readings of both sensors).
+        QCOMPARE(PdfCheck::PageCount(expected), 3);
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {expected, QStringLiteral("-")}));
+        QVERIFY(text.contains(QStringLiteral("Multi-use Smart Logger")));
+        QVERIFY(text.contains(QStringLiteral("00300")));
+        QVERIFY(text.contains(QStringLiteral("10.00")));
+        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
+            PdfCheck::Run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), expected,
+                           qEnvironmentVariable("VEXLO_REPORT_PNG") + QStringLiteral("utote")});
     }
 
     void aFolderThatCannotBeWrittenGivesTheWarning()
