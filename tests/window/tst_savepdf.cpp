@@ -93,8 +93,11 @@ private slots:
         QList<int> hundredths;
         for (int i = 0; i < 300; ++i)
             hundredths << 2000 + (i % 50) * 10;
-        QVERIFY(volumes.Plug(QStringLiteral("jCase"))
-                    .Write(QStringLiteral("LOG.VXL"), UToteImage::Memory(UToteImage::Internal(hundredths))));
+        // The logger keeps both sensors' statistics in its block: internal 20.00 to
+        // 24.90, the probe 10.00.
+        Bytes image = UToteImage::Memory(UToteImage::Internal(hundredths));
+        image.I16LE(78, 2000).I16LE(80, 2245).I16LE(82, 2490).I16LE(258, 1000).I16LE(260, 1000).I16LE(262, 1000);
+        QVERIFY(volumes.Plug(QStringLiteral("jCase")).Write(QStringLiteral("LOG.VXL"), image));
         Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         Pump();
