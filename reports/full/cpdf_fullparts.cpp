@@ -35,30 +35,36 @@ QDateTime CPdf::DurationOf(qint64 seconds)
     return QDateTime(QDate(int(2000 + days), 1, 1), QTime(0, 0).addSecs(int(rest)));
 }
 
-QString CPdf::StatusText(quint32 status)
+namespace {
+struct Word {
+    quint32 bit;
+    const char *text;
+};
+}  // namespace
+
+// The word of the last bit set in status, in the order given; empty when none is.
+static QString LastWordSet(quint32 status, std::initializer_list<Word> words)
 {
     QString text;
-    if (status & kReady)
-        text = tr("Ready");
-    if (status & kStartDelay)
-        text = tr("In start delay");
-    if (status & kRecording)
-        text = tr("Recording");
-    if (status & kStopped)
-        text = tr("Stopped");
+    for (const Word &word : words)
+        if (status & word.bit)
+            text = CPdf::tr(word.text);
     return text;
+}
+
+QString CPdf::StatusText(quint32 status)
+{
+    return LastWordSet(status, {{kReady, QT_TR_NOOP("Ready")},
+                                {kStartDelay, QT_TR_NOOP("In start delay")},
+                                {kRecording, QT_TR_NOOP("Recording")},
+                                {kStopped, QT_TR_NOOP("Stopped")}});
 }
 
 QString CPdf::StartedByText(quint32 status)
 {
-    QString text;
-    if (status & kStartButton)
-        text = tr("Manual");
-    if (status & kStartTimer)
-        text = tr("Start timer");
-    if (status & kStartTemperature)
-        text = tr("Temperature");
-    return text;
+    return LastWordSet(status, {{kStartButton, QT_TR_NOOP("Manual")},
+                                {kStartTimer, QT_TR_NOOP("Start timer")},
+                                {kStartTemperature, QT_TR_NOOP("Temperature")}});
 }
 
 QString CPdf::StoppedByText(quint32 status)

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
 #include "views/tablerows.h"
 
 #include <QDir>
@@ -31,11 +32,8 @@ QList<quint16> Words(int count)
     return words;
 }
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using ReportFixture::CheckClean;
+using ReportFixture::ReadAll;
 
 }  // namespace
 
@@ -54,13 +52,7 @@ class TestQ4LcdReport : public QObject
 
         explicit Report(const QByteArray &image)
         {
-            app.m_timer->stop();
-            app.m_timer1Sec->stop();
-            app.m_settings.language = 3;
-            app.m_settings.modeCelsius = true;
-            app.m_settings.pdfstatus = 0;
-            app.m_settings.curveLogPdfColor = QColor(127, 0, 127);
-            app.m_settings.curveLogPdfWidth = 2;
+            ReportFixture::Prepare(&app);
             driver = std::make_shared<Cq4Lcd>(&app);
             CLoggerDriver::Attach(&logger, driver);
             Q4LcdImage::Load(driver.get(), image);
@@ -79,15 +71,7 @@ class TestQ4LcdReport : public QObject
             }
         }
         // Header fields set after decoding, as a logger would have left them.
-        void Set(int offset, int size, qint64 value)
-        {
-            if (size == 1)
-                driver->SetU8(offset, quint8(value));
-            else if (size == 2)
-                driver->SetU16(offset, quint16(value));
-            else
-                driver->SetU32(offset, quint32(value));
-        }
+        void Set(int offset, int size, qint64 value) { ReportFixture::SetField(driver.get(), offset, size, value); }
         bool Write(const QString &path)
         {
             CPdf pdf(&app);
@@ -96,15 +80,6 @@ class TestQ4LcdReport : public QObject
     };
 
     QString Path(const QString &name) const { return m_dir.filePath(name); }
-
-    static void CheckClean(const QString &path)
-    {
-        if (!PdfCheck::HaveTool(QStringLiteral("qpdf")))
-            return;
-        int code = -1;
-        const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QVERIFY2(code == 0, out.constData());
-    }
 
 private slots:
     void initTestCase()

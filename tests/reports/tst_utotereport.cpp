@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
 #include "views/tablerows.h"
 
 #include <QFile>
@@ -27,11 +28,8 @@ constexpr int kStatus = 8, kInterval = 12, kRecords = 64, kCapacity = 66, kRange
 // Status bit: the report graph spans the measuring range (-40 to 80 here).
 constexpr quint32 kFullRange = 0x200;
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using ReportFixture::CheckClean;
+using ReportFixture::ReadAll;
 
 // n records of 20.00 inside and 10.00 outside, with 30.00 inside at each spike.
 QList<UToteImage::Record> Readings(int n, const QList<int> &spikes = {})
@@ -73,13 +71,7 @@ class TestUToteReport : public QObject
 
         explicit Report(const QByteArray &image, bool celsius = true)
         {
-            app.m_timer->stop();
-            app.m_timer1Sec->stop();
-            app.m_settings.language = 3;
-            app.m_settings.modeCelsius = celsius;
-            app.m_settings.pdfstatus = 0;
-            app.m_settings.curveLogPdfColor = QColor(127, 0, 127);
-            app.m_settings.curveLogPdfWidth = 2;
+            ReportFixture::Prepare(&app, celsius);
             app.m_settings.curveLog2PdfColor = QColor(0, 153, 0);
             app.m_settings.curveLog2PdfWidth = 3;
             app.m_settings.logPdfAlarmColorHH = QColor(255, 0, 0);
@@ -106,12 +98,7 @@ class TestUToteReport : public QObject
         // Block fields set after decoding, as a logger would have left them.
         Report &Set(int offset, int size, qint64 value)
         {
-            if (size == 1)
-                driver->SetU8(offset, quint8(value));
-            else if (size == 2)
-                driver->SetU16(offset, quint16(value));
-            else
-                driver->SetU32(offset, quint32(value));
+            ReportFixture::SetField(driver.get(), offset, size, value);
             return *this;
         }
         bool Write(const QString &path)
@@ -129,21 +116,11 @@ class TestUToteReport : public QObject
 
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
-    static void CheckClean(const QString &path)
-    {
-        if (!PdfCheck::HaveTool(QStringLiteral("qpdf")))
-            return;
-        int code = -1;
-        const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QVERIFY2(code == 0, out.constData());
-    }
-
 private slots:
     void initTestCase()
     {
         Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
-
     }
     void cleanupTestCase() { Clock::Reset(); }
 
@@ -445,16 +422,21 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("past");  // index of a bookmark beyond the readings, or -1
+        QTest::addColumn<int>("channels");
         QTest::addColumn<int>("squares");
-        QTest::newRow("9 bookmarks draw 8") << 9 << -1 << 8;
-        QTest::newRow("one past the readings") << 3 << 1 << 2;
+        QTest::newRow("9 bookmarks draw 8") << 9 << -1 << 1 << 8;
+        QTest::newRow("one past the readings") << 3 << 1 << 1 << 2;
+        // A record without a channel count is one channel.
+        QTest::newRow("channel count 0") << 3 << -1 << 0 << 3;
     }
     void bookmarks()
     {
         QFETCH(int, count);
         QFETCH(int, past);
+        QFETCH(int, channels);
         QFETCH(int, squares);
         Report r(UToteImage::Memory(Readings(300, {10})));
+        r.logger.channelCount = channels;
         r.Set(kStatus, 4, 0x40 | kFullRange).Set(kBookmarks, 1, count);
         for (int k = 0; k < 9; ++k)
             r.Set(kBookmarkRecords + 2 * k, 2, k == past ? 300 : 10 + k);
