@@ -234,7 +234,8 @@ private:
                                 const std::function<int(int)> &height);
     // Footer of page 1: the accuracy sentence at (39, 32), then at (39, 24) the
     // traceability sentence and "#" + serial in blue, linked to target below
-    // the maker's site. Latin reports write it in Times-Italic.
+    // the maker's site, in Times-Italic (a CJK report keeps its CJK font for a
+    // translated line).
     void DrawFullFooter(const QString &accuracy, const QString &serial, const QString &target);
     // "/Vexlo/calCert/CalCert_<serial>_Latest.pdf", the serial percent-encoded.
     static QString CalCertPath(const QString &serial);

@@ -289,18 +289,28 @@ QString CPdf::CalCertPath(const QString &serial)
 
 void CPdf::DrawFullFooter(const QString &accuracy, const QString &serial, const QString &target)
 {
-    // CJK reports keep their regular CJK font so that translated lines print.
-    if (!PdfDocument::IsCjkLanguage(Language()))
+    const QString traceability =
+        tr("The reference equipment used is traceable to National Institute of Standards and Technology. Device:");
+    // Latin reports write the footer in Times-Italic. A CJK report keeps its CJK
+    // font for a translated line, and a line left in Latin-1 stays in
+    // Times-Italic, which the wide CJK glyphs would push past the page edge.
+    const bool cjk = PdfDocument::IsCjkLanguage(Language());
+    if (!cjk)
         m_fontRegular = m_fontItalic;
+    auto fontFor = [this, cjk](const QString &text) {
+        if (cjk)
+            for (const QChar c : text)
+                if (c.unicode() > 0xFF)
+                    return m_fontRegular;
+        return m_fontItalic;
+    };
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    ShowTextAt(m_fontRegular, 7, 39, 40 - m_sizeRegular, accuracy);
+    ShowTextAt(fontFor(accuracy), 7, 39, 40 - m_sizeRegular, accuracy);
     HPDF_Page_BeginText(m_page);
-    HPDF_Page_SetFontAndSize(m_page, m_fontRegular, 7);
+    HPDF_Page_SetFontAndSize(m_page, fontFor(traceability), 7);
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
-    PageShowText(m_page,
-                 tr("The reference equipment used is traceable to National Institute of Standards and "
-                    "Technology. Device:"));
+    PageShowText(m_page, traceability);
     HPDF_Page_SetRGBFill(m_page, 0, 0, 1);
     const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(m_page);
     PageShowText(m_page, QLatin1Char('#') + serial);

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -491,6 +492,8 @@ private slots:
         const QString fonts = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdffonts"), {path}));
         QVERIFY2(fonts.contains(font), qPrintable(fonts));
         QVERIFY(fonts.contains(QStringLiteral("Courier")));
+        // The untranslated footer stays in Times-Italic: CJK glyphs would run it off the page.
+        QVERIFY(fonts.contains(QStringLiteral("Times-Italic")));
         const QString images = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}));
         QVERIFY2(QRegularExpression(QStringLiteral("\\n\\s*1\\s+\\d+\\s+image\\s+128\\s+120\\s")).match(images).hasMatch(),
                  qPrintable(images));
@@ -499,6 +502,41 @@ private slots:
         QVERIFY(bytes.contains("/URI (https://www.vexlo.com)"));
         // The same generator writes the next report from a fresh document.
         QVERIFY(pdf.Create_uTotePdfFull(&r.logger, r.internalRows, r.externalRows, path));
+    }
+
+    void translatedLabelsPrintTheirCodeBytes_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("deviceName");
+        QTest::newRow("Chinese") << ":/Lang/VexloManager_cn.qm" << 0 << QByteArray::fromHex("D44F82E4C3FBB751");
+        QTest::newRow("Japanese") << ":/Lang/VexloManager_jp.qm" << 9 << QByteArray::fromHex("9195927596BC3A");
+    }
+    void translatedLabelsPrintTheirCodeBytes()
+    {
+        QFETCH(QString, qm);
+        QFETCH(int, language);
+        QTranslator translator;
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+        Report r(UToteImage::Memory(Readings(300)));
+        r.app.m_settings.language = language;
+        r.app.m_settings.pdfstatus = 0x01;
+        language == 0 ? r.app.InitChineseCodes() : r.app.InitJapaneseCodes();
+        const QString path = Path(QStringLiteral("translated.pdf"));
+        const bool written = r.Write(path);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(written);
+        CheckClean(path);
+        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
+            PdfCheck::Run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
+                           qEnvironmentVariable("VEXLO_REPORT_PNG") + QString::number(language)});
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QFETCH(QByteArray, deviceName);
+        QVERIFY(shown.contains(deviceName));
+        // The data pages stay Latin: their rows print as they are.
+        QVERIFY(shown.contains("00001"));
     }
 
     void garbageBlockGivesAReport()
