@@ -224,6 +224,8 @@ private slots:
         QTest::newRow("time within spec never negative") << int(alarmCounter + 4) << 2 << qint64(30)
                                                          << QByteArray("00:00:00");
         QTest::newRow("sampling 60 s") << int(interval) << 4 << qint64(60) << QByteArray("00:01:00");
+        // A day and more keeps its days.
+        QTest::newRow("sampling 25 h") << int(interval) << 4 << qint64(90000) << QByteArray("01d 01:00:00");
         QTest::newRow("within spec below a day") << int(interval) << 4 << qint64(86400 / 19)
                                                  << QByteArray("23:59:53");
         QTest::newRow("within spec of days") << int(interval) << 4 << qint64(86400) << QByteArray("19d 00:00:00");

@@ -213,6 +213,7 @@ private slots:
         QTest::newRow("memory") << kCapacity << 2 << qint64(40) << QByteArray("50% 20/40");
         QTest::newRow("capacity 0") << kCapacity << 2 << qint64(0) << QByteArray("0% 20/0");
         QTest::newRow("range -30 to -10") << kRangeLow << 2 << qint64(-30) << QByteArray("-30 to +80\xB0" "C");
+        QTest::newRow("sampling 25 h") << kInterval << 4 << qint64(90000) << QByteArray("01d 01:00:00");
         QTest::newRow("sensor serial") << kSensorSerial << 4 << qint64(0xBEEF) << QByteArray("0000BEEF00000000");
         // 20 readings: 19 intervals of 60 s.
         QTest::newRow("time within spec") << kCounterH << 2 << qint64(4) << QByteArray("00:15:00");
