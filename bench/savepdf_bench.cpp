@@ -22,12 +22,7 @@ QByteArray Image()
     image[familyCode] = char(LoggerType::q4Lcd);
     u16(status, 0x0040);
     u16(interval, 60);
-    const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
-    const char stop[8] = {0x24, 0, 0x19, 0x04, 0x12, 2, 0, 0x14};
-    for (int i = 0; i < 8; ++i) {
-        image[startClock + i] = start[i];
-        image[stopClock + i] = stop[i];
-    }
+    SavePdfHarness::PutClocks(&image, startClock, stopClock);
     u16(nbRecord, kReadings);
     u16(nbRecordMax, kReadings);
     u16(rangeLow, quint16(-40));

@@ -24,6 +24,18 @@
 
 namespace SavePdfHarness {
 
+// The BCD clock records of a recording from 5 March 2024 10:00 to 19 April
+// 2024 12:14 (year, reserved, day, month, hour, weekday, second, minute).
+inline void PutClocks(QByteArray *image, int startOffset, int stopOffset)
+{
+    const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
+    const char stop[8] = {0x24, 0, 0x19, 0x04, 0x12, 2, 0, 0x14};
+    for (int i = 0; i < 8; ++i) {
+        (*image)[startOffset + i] = start[i];
+        (*image)[stopOffset + i] = stop[i];
+    }
+}
+
 // Data pages as the bare run writes them: blocks of 92 rows of five cells.
 struct Layout {
     int pages = 0;

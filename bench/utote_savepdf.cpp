@@ -24,12 +24,7 @@ QByteArray Image()
     u16(status, 0x0040);
     image[status + 3] = 0x03;  // internal and external sensor
     u16(interval, 60);
-    const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
-    const char stop[8] = {0x24, 0, 0x19, 0x04, 0x12, 2, 0, 0x14};
-    for (int i = 0; i < 8; ++i) {
-        image[startClock + i] = start[i];
-        image[stopClock + i] = stop[i];
-    }
+    SavePdfHarness::PutClocks(&image, startClock, stopClock);
     u16(nbRecord, kRecords);
     u16(nbRecordMax, kRecords);
     for (int block : {intTemp, extTemp}) {

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace ReportFixture {
 
 inline QByteArray ReadAll(const QString &path)
@@ -51,6 +53,28 @@ inline void CheckClean(const QString &path)
     int code = -1;
     const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
     QVERIFY2(code == 0, out.constData());
+}
+
+// A report written first to dir/keep.pdf, then to a vanished folder and to a
+// "folder" that is a file: both fail, nothing is created and the first file
+// stays as it was.
+inline void CheckUnwritable(const QString &dir, const std::function<bool(const QString &)> &write)
+{
+    const QString path = dir + QStringLiteral("/keep.pdf");
+    QVERIFY(write(path));
+    const QByteArray before = ReadAll(path);
+    QVERIFY(!write(dir + QStringLiteral("/gone/report.pdf")));
+    QVERIFY(!QFile::exists(dir + QStringLiteral("/gone")));
+    QVERIFY(!write(path + QStringLiteral("/report.pdf")));
+    QCOMPARE(ReadAll(path), before);
+}
+
+// qpdf's verdict, the page count and the US Letter landscape size.
+inline void CheckPages(const QString &path, int pages)
+{
+    CheckClean(path);
+    QCOMPARE(PdfCheck::PageCount(path), pages);
+    QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
 }
 
 }  // namespace ReportFixture

@@ -107,9 +107,8 @@ private slots:
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
-        CheckClean(path);
-        QTEST(PdfCheck::PageCount(path), "pages");
-        QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
+        QFETCH(int, pages);
+        ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
         const QList<QByteArray> streams = PdfCheck::ContentStreams(pdf);
         // Every page carries its number at (735, 12); the logo is drawn on page 1 last.
@@ -499,14 +498,9 @@ private slots:
     void unwritableTargets()
     {
         Report r(Q4LcdImage::Header(Words(5)));
-        const QString path = Path(QStringLiteral("keep.pdf"));
-        QVERIFY(r.Write(path));
-        const QByteArray before = ReadAll(path);
-        // A vanished folder, and a "folder" that is a file.
-        QVERIFY(!r.Write(Path(QStringLiteral("gone/report.pdf"))));
-        QVERIFY(!QFile::exists(Path(QStringLiteral("gone"))));
-        QVERIFY(!r.Write(path + QStringLiteral("/report.pdf")));
-        QCOMPARE(ReadAll(path), before);
+        ReportFixture::CheckUnwritable(m_dir.path(), [&r](const QString &path) { return r.Write(path); });
+        if (QTest::currentTestFailed())
+            return;
         CPdf pdf(&r.app);
         QVERIFY(!pdf.Create_q4LcdFullPdf(&r.logger, r.rows, Path(QStringLiteral("gone/x.pdf"))));
         QVERIFY(!pdf.m_pdf);

@@ -143,9 +143,8 @@ private slots:
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
-        CheckClean(path);
-        QTEST(PdfCheck::PageCount(path), "pages");
-        QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
+        QFETCH(int, pages);
+        ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
         const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
         if (readings == 277 && dataPages) {
@@ -560,13 +559,9 @@ private slots:
     void unwritableTargets()
     {
         Report r(UToteImage::Memory(Readings(5)));
-        const QString path = Path(QStringLiteral("keep.pdf"));
-        QVERIFY(r.Write(path));
-        const QByteArray before = ReadAll(path);
-        QVERIFY(!r.Write(Path(QStringLiteral("gone/report.pdf"))));
-        QVERIFY(!QFile::exists(Path(QStringLiteral("gone"))));
-        QVERIFY(!r.Write(path + QStringLiteral("/report.pdf")));
-        QCOMPARE(ReadAll(path), before);
+        ReportFixture::CheckUnwritable(m_dir.path(), [&r](const QString &path) { return r.Write(path); });
+        if (QTest::currentTestFailed())
+            return;
         // A record without its uTote driver writes nothing.
         loggerStruct other;
         CPdf pdf(&r.app);
