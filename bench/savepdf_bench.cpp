@@ -3,22 +3,8 @@
 // work done bare: filling a QTableWidget with the same cells, plus three bare
 // libharu runs writing the same 180 pages of boxes and text. Prints both, in one
 // run, and the ratio.
-#include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
-#include "reports/engine/cpdf.h"
-#include "views/ctable.h"
-#include "views/tablerows.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <hpdf.h>
-
-#include <cstdio>
-#include <memory>
+#include "savepdfharness.h"
 
 namespace {
 
@@ -36,12 +22,7 @@ QByteArray Image()
     image[familyCode] = char(LoggerType::q4Lcd);
     u16(status, 0x0040);
     u16(interval, 60);
-    const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
-    const char stop[8] = {0x24, 0, 0x19, 0x04, 0x12, 2, 0, 0x14};
-    for (int i = 0; i < 8; ++i) {
-        image[startClock + i] = start[i];
-        image[stopClock + i] = stop[i];
-    }
+    SavePdfHarness::PutClocks(&image, startClock, stopClock);
     u16(nbRecord, kReadings);
     u16(nbRecordMax, kReadings);
     u16(rangeLow, quint16(-40));
@@ -60,130 +41,14 @@ QByteArray Image()
     return image;
 }
 
-// 180 pages: page 1 with a few boxes, then 179 pages of four 92-row blocks of
-// five cells each, as the data pages are.
-void BareHaru(const QStringList &cells)
-{
-    HPDF_Doc doc = HPDF_New(nullptr, nullptr);
-    HPDF_Font font = HPDF_GetFont(doc, "Courier", "WinAnsiEncoding");
-    int cell = 0;
-    for (int p = 0; p < 180; ++p) {
-        HPDF_Page page = HPDF_AddPage(doc);
-        HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
-        for (int b = 0; b < 4; ++b) {
-            HPDF_Page_SetLineWidth(page, 0.1f);
-            HPDF_Page_Rectangle(page, HPDF_REAL(25 + 185 * b), 582, 180, -562);
-            HPDF_Page_Stroke(page);
-            for (int r = 0; r < 92; ++r) {
-                for (int c = 0; c < 5; ++c) {
-                    const QByteArray text = cells.at(cell++ % cells.size()).toLatin1();
-                    HPDF_Page_BeginText(page);
-                    HPDF_Page_SetFontAndSize(page, font, 6);
-                    HPDF_Page_MoveTextPos(page, HPDF_REAL(29 + 185 * b + 30 * c), HPDF_REAL(566 - 6 * r));
-                    HPDF_Page_ShowText(page, text.constData());
-                    HPDF_Page_EndText(page);
-                }
-            }
-        }
-    }
-    HPDF_SaveToStream(doc);
-    HPDF_Free(doc);
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application object keeps its files under HOME: a scratch one.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication qapp(argc, argv);
-    QObject window;
-    CMainApp app(&window);
-    app.m_timer->stop();
-    app.m_timer1Sec->stop();
-    app.m_settings.language = 3;
-    app.m_settings.modeCelsius = true;
-    app.m_settings.pdfstatus = 0x01;
-    app.m_settings.dataStatus = DataStatus::Data;
-
-    auto driver = std::make_shared<Cq4Lcd>(&app);
-    loggerStruct logger;
-    CLoggerDriver::Attach(&logger, driver);
-    const QByteArray image = Image();
-    driver->m_image = image;
-    driver->Vexlo = image.left(q4LcdHeader::Size);
-    driver->CopyQ4Lcd2Log(&logger);
-    driver->FillData(&logger, false);
-    driver->AlarmManager(&logger);
-    logger.showChannel1 = 1;
-    app.m_currentLogger = app.AddRecord(logger);
-    app.m_selectedLoggers = {app.m_currentLogger};
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.pdf"));
-    QTableWidget table;
-
-    // Best of three runs of each side, so a busy machine does not decide.
-    QElapsedTimer timer;
-    qint64 ours = -1, tablePart = 0, floor = -1;
-    bool saved = false;
-    int reportRows = 0;
-    QStringList cells;
-    QList<QStringList> texts;
-    for (int run = 0; run < 3; ++run) {
-        timer.restart();
-        app.m_table->InitTable(&table, &app.m_selectedLoggers);
-        app.m_table->FillTable(&table, &app.m_selectedLoggers);
-        const QList<tableStruct> rows = app.m_table->m_tableList.value(0).intTempRows;
-        const qint64 rebuilt = timer.elapsed();
-        CPdf pdf(&app);
-        saved = pdf.Create_q4LcdFullPdf(&app.m_loggers[app.m_currentLogger], rows, path);
-        const qint64 elapsed = timer.elapsed();
-        if (ours < 0 || elapsed < ours) {
-            ours = elapsed;
-            tablePart = rebuilt;
-        }
-        reportRows = int(rows.size());
-    }
-    // The same cells, filled bare: first let the table finish the cells it
-    // fills in slices after the rebuild, then copy their texts.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 10000 && table.rowCount() > 0
-           && !table.item(table.rowCount() - 1, table.columnCount() - 1))
-        QCoreApplication::processEvents();
-    for (int r = 0; r < table.rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < table.columnCount(); ++c)
-            row << (table.item(r, c) ? table.item(r, c)->text() : QString());
-        texts << row;
-        if (r < 2000)
-            cells << row;
-    }
-    for (int run = 0; run < 3; ++run) {
-        timer.restart();
-        QTableWidget bare;
-        bare.setRowCount(int(texts.size()));
-        bare.setColumnCount(table.columnCount());
-        for (int r = 0; r < texts.size(); ++r)
-            for (int c = 0; c < texts.at(r).size(); ++c)
-                bare.setItem(r, c, new QTableWidgetItem(texts.at(r).at(c)));
-        for (int i = 0; i < 3; ++i)
-            BareHaru(cells.isEmpty() ? QStringList{QStringLiteral("00001")} : cells);
-        const qint64 elapsed = timer.elapsed();
-        if (floor < 0 || elapsed < floor)
-            floor = elapsed;
-    }
-
-    std::printf("Save PDF, %d readings (table rebuild %d x %d, %d report rows, saved: %s): %lld ms\n", kReadings,
-                table.rowCount(), table.columnCount(), reportRows, saved ? "yes" : "no",
-                static_cast<long long>(ours));
-    std::printf("  table rebuild %lld ms, report %lld ms\n", static_cast<long long>(tablePart),
-                static_cast<long long>(ours - tablePart));
-    std::printf("bare table fill + 3 x bare libharu 180 pages: %lld ms\n", static_cast<long long>(floor));
-    std::printf("ratio: %.2f\n", floor > 0 ? double(ours) / double(floor) : 0.0);
-    return saved ? 0 : 1;
+    SavePdfHarness::Bench bench(argc, argv);
+    bench.Load<Cq4Lcd>(Image(), q4LcdHeader::Size);
+    return bench.Run("readings", kReadings, {180, 4, 25, 185, 180, 30},
+                     [](CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path) {
+                         return pdf->Create_q4LcdFullPdf(logger, rows.intTempRows, path);
+                     });
 }

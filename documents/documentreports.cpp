@@ -30,10 +30,10 @@ bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &row
     }
 }
 
-bool Create_uTotePdfFull(CPdf *, loggerStruct *, const QList<tableStruct> &, const QList<tableStruct> &,
-                         const QString &)
+bool Create_uTotePdfFull(CPdf *pdf, loggerStruct *logger, const QList<tableStruct> &rows,
+                         const QList<tableStruct> &extRows, const QString &path)
 {
-    return false;
+    return pdf && pdf->Create_uTotePdfFull(logger, rows, extRows, path);
 }
 
 bool Create_q4MuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &)

@@ -14,6 +14,7 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/reportgraph.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -177,6 +178,34 @@ public:
     void ApplyReassessment() override;
     void ReassessAlarms(loggerStruct *logger) override;
     bool ReloadMemory(const QString &path) override;
+
+    // --- full-report graph (cutote_reportgraph.cpp) ---
+    // Value axis from the measuring range or both sensors' extremes.
+    void CalculateGraphPdf();
+    // Histogram of the internal sensor on that axis.
+    void CreateHistPdf(loggerStruct *logger);
+    // Height of the highest reading of a sensor (0 internal, 1 external) in a
+    // column of the 600.
+    int GetDataForGraph(loggerStruct *logger, int column, int channel);
+    QDateTime CalculateGraphDateTime(int division);
+    // Height of an alarm limit (hundredths of a degree Celsius).
+    int Val2Graph(int limit);
+    // Height of a reading in hundredths of the display unit.
+    int Val2GraphBookmark(int value);
+    // PDF field table: plot height and longest histogram bar (312 and 60 when unset).
+    int PlotHeight() const;
+    int HistBarMaxLength() const;
+    int m_graphMin = 0;
+    int m_graphMax = 0;
+    int m_graphStep = 0;
+    bool m_graphRangeFromGraph = false;
+    double m_graphRangeLow = 0;
+    double m_graphRangeHigh = 0;
+    QDateTime m_graphRangeStart;
+    QDateTime m_graphRangeEnd;
+    int m_histBins[ReportGraph::Bins] = {};
+    QString m_histMaxText;
+    QString m_histRangeText;
 
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_uTote = this; }

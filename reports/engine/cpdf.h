@@ -15,6 +15,7 @@
 
 #include <hpdf.h>
 
+#include <functional>
 #include <memory>
 
 class CMainApp;
@@ -22,6 +23,9 @@ class CMainApp;
 struct loggerStruct;
 struct tableStruct;
 struct TemplateGraphStyle;
+struct FullReportGraph;
+struct FullReportBookmarks;
+struct FullReportSummary;
 
 // Common time axis of several loggers, filled by CPdf::BuildAlignedTimeline and
 // read only when the build returned true.
@@ -78,6 +82,11 @@ public:
     // alarms, alarm status, summary and graph, then (by preference) data pages of
     // rows. True when the file was written.
     bool Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &rows, const QString &path);
+    // The full report of a uTote logger: page 1 with logo, specification,
+    // alarms, alarm status, summary and the graph of both sensors, then (by
+    // preference) data pages of both sensors' rows. True when the file was written.
+    bool Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &internalRows,
+                             const QList<tableStruct> &externalRows, const QString &path);
     // The one-page report a q4Lcd logger keeps on its volume and fills in itself:
     // every value the logger knows later is a fixed-width placeholder, every graph
     // element it moves sits at a known place. Stores the graph snippets in the
@@ -150,6 +159,10 @@ public:
                                 int columns, int unused2, int unused3);
     void DrawAlarmBoxFull(int x, int y, int w, int h, bool extraHigh, bool high, bool low, bool extraLow);
     void AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows);
+    void DrawGraphBox_uToteFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
+                                int *columnBuffer, int columns, int unused2, int unused3);
+    void AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &internalRows,
+                            const QList<tableStruct> &externalRows);
     QString GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const;
     QString GetDataTable(loggerStruct *logger, const tableStruct &row, int index) const;
     QString GetDataTable_uTote(loggerStruct *logger, const tableStruct &internalRow, const tableStruct &externalRow,
@@ -161,6 +174,19 @@ public:
     // Time-zone byte as "+1", "-530", "+1 DST" (bits 4-7 hours, 3 daylight
     // saving, 2 negative, 0-1 quarter hours).
     static QString ZoneText(quint8 zone, const QString &dst);
+    // --- texts both full reports print from the status word and counts ---
+    // The last of "Ready", "In start delay", "Recording", "Stopped" whose bit is set.
+    static QString StatusText(quint32 status);
+    static QString StartedByText(quint32 status);
+    // Empty while recording; "Low batt." for the button and count bits together.
+    static QString StoppedByText(quint32 status);
+    // "%d%% %d/%d"; 0% when the capacity is 0.
+    static QString MemoryText(int records, int capacity);
+    // "hh:mm:ss", from a day on "dd'd' hh:mm:ss"; negative seconds print as 0.
+    static QString WithinSpecText(qint64 seconds);
+    // Seconds in the duration form of the formatters (year 2000 + days), from a
+    // 64-bit count.
+    static QDateTime DurationOf(qint64 seconds);
     // "05Mar2024": English month whatever the interface language; empty when invalid.
     static QString DayMonthYear(const QDate &date);
 
@@ -227,6 +253,36 @@ private:
     // m_templateError, and nothing written.
     bool SaveTemplate(const QString &path, const QString &refusal, const QStringList &labels,
                       const QStringList &snippets, int curves);
+    // --- parts both full reports share ---
+    // Header and four level rows of the alarm table; the delays, totals and
+    // counters are counts of records, turned into durations with interval.
+    QStringList FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],
+                              const qint64 totals[4], const qint64 counters[4], qint64 interval) const;
+    // The first six rows of the summary box.
+    QStringList FullSummaryRows(const FullReportSummary &summary) const;
+    // Graph box frame, titles, notes field, both axes with labels and grids, and
+    // the alarm lines that lie on the axis.
+    void DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g);
+    // The 24 histogram bars left of the value axis.
+    void DrawFullGraphHistogram(int x, int bottom, const int *bins);
+    // At most 8 bookmark squares on the curve of values; one past the readings is skipped.
+    void DrawFullGraphBookmarks(int bottom, const QList<double> &values, const FullReportBookmarks &marks,
+                                const std::function<int(int)> &height);
+    // Footer of page 1: the accuracy sentence at (39, 32), then at (39, 24) the
+    // traceability sentence and "#" + serial in blue, linked to target below
+    // the maker's site, in Times-Italic (a CJK report keeps its CJK font for a
+    // translated line).
+    void DrawFullFooter(const QString &accuracy, const QString &serial, const QString &target);
+    // "/Vexlo/calCert/CalCert_<serial>_Latest.pdf", the serial percent-encoded.
+    static QString CalCertPath(const QString &serial);
+    // Data pages after page 1: rows readings in blocks of 92, blocksPerPage a
+    // page from x = left, each page with its identification line and number.
+    void AddDataPages(const QString &identification, int left, int rows, int blocksPerPage,
+                      const std::function<QString(int)> &rowText,
+                      const std::function<void(int x, const QStringList &lines)> &drawBlock);
+    // Column heads of a data block: "#", "Elapsed", "Time" and columns, in °F
+    // when the display unit is Fahrenheit.
+    QString DataPageTitle(const QString &columns) const;
     std::unique_ptr<PdfDocument> m_document;
     QString m_templateError;
     // Frees a document without saving it.

@@ -27,10 +27,11 @@ bool ReadColourTag(const QString &cell, const char *format, Rgb *rgb)
     return true;
 }
 
-QString Trim(const QString &cell)
+// A cell without its surrounding blanks and tabs.
+QStringView TrimView(QStringView cell)
 {
-    int start = 0;
-    int end = int(cell.size());
+    qsizetype start = 0;
+    qsizetype end = cell.size();
     auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     while (start < end && blank(cell.at(start)))
         ++start;
@@ -38,6 +39,8 @@ QString Trim(const QString &cell)
         --end;
     return cell.mid(start, end - start);
 }
+
+QString Trim(const QString &cell) { return TrimView(cell).toString(); }
 
 }  // namespace
 
@@ -266,17 +269,46 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
             HPDF_Page_Stroke(m_page);
         }
     }
+    // A data page shows thousands of cells: column edges are summed once, and the
+    // black fill and the font are written only when they change (the title left
+    // the fill black).
+    int lefts[25];
+    for (int k = 0; k <= 24; ++k)
+        lefts[k] = left(k);
+    bool black = true;
+    auto show = [this, R](HPDF_Font font, int xk, int yk, const QByteArray &text) {
+        HPDF_Page_BeginText(m_page);
+        if (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != HPDF_REAL(R))
+            HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(R));
+        HPDF_Page_MoveTextPos(m_page, HPDF_REAL(xk), HPDF_REAL(yk));
+        HPDF_Page_ShowText(m_page, text.constData());
+        HPDF_Page_EndText(m_page);
+    };
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList cells = lines.at(i).split(QLatin1Char('|'));
+        const QList<QStringView> cells = QStringView(lines.at(i)).split(QLatin1Char('|'));
         bool bold = false;
         for (int k = 0; k < cells.size(); ++k) {
-            QString cell = Trim(cells.at(k));
+            const QStringView view = TrimView(cells.at(k));
+            const int xk = lefts[std::min(k, 24)] + 4;
+            const int yk = y + 2 - 2 * B - i * R;
+            if (!view.contains(QLatin1Char('['))) {
+                // No tag: the cell as it is, in the current style.
+                if (!bold && !black) {
+                    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+                    black = true;
+                }
+                show(bold ? m_fontBold : m_fontRegular, xk, yk, view.toLatin1());
+                continue;
+            }
+            QString cell = view.toString();
             if (cell.startsWith(QLatin1String("[B]")))
                 bold = true;
-            if (bold)
+            if (bold) {
                 cell.remove(QLatin1String("[B]"));
-            else
+            } else if (!black) {
                 HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+                black = true;
+            }
             HPDF_Font font = bold ? m_fontBold : m_fontRegular;
             Rgb rgb;
             if (cell.startsWith(QLatin1String("[RGB")) && cell.contains(QLatin1Char(']'))
@@ -285,14 +317,15 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
                 for (int blanks = 0; blanks < 3 && cell.startsWith(QLatin1Char(' ')); ++blanks)
                     cell.remove(0, 1);
                 HPDF_Page_SetRGBFill(m_page, HPDF_REAL(rgb.r), HPDF_REAL(rgb.g), HPDF_REAL(rgb.b));
+                black = false;
                 bold = false;
             }
-            const int xk = left(k) + 4;
             if (cell.startsWith(QLatin1String("[FILL")) && cell.contains(QLatin1Char(']'))
                 && ReadColourTag(cell, "[FILL%lf,%lf,%lf]", &rgb)) {
                 const int wk = k < n ? widths.at(k) : 10;
                 const int swatch = (wk < 11 ? 10 : wk) - 8;
                 HPDF_Page_SetRGBFill(m_page, HPDF_REAL(rgb.r), HPDF_REAL(rgb.g), HPDF_REAL(rgb.b));
+                black = false;
                 HPDF_Page_Rectangle(m_page, HPDF_REAL(xk), HPDF_REAL(y + 1 - 2 * B - i * R), HPDF_REAL(swatch),
                                     HPDF_REAL(R - 2));
                 HPDF_Page_Fill(m_page);
@@ -303,11 +336,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
                 HPDF_Page_Stroke(m_page);
                 continue;
             }
-            HPDF_Page_BeginText(m_page);
-            HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(R));
-            HPDF_Page_MoveTextPos(m_page, HPDF_REAL(xk), HPDF_REAL(y + 2 - 2 * B - i * R));
-            HPDF_Page_ShowText(m_page, cell.toLatin1().constData());
-            HPDF_Page_EndText(m_page);
+            show(font, xk, yk, cell.toLatin1());
         }
     }
 }

@@ -5,10 +5,13 @@
 
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/utote/cutote.h"
 #include "platform/clock.h"
 #include "views/tablerows.h"
 
 #include <QColor>
+
+#include <algorithm>
 
 namespace {
 constexpr int kRowsPerBlock = 92;
@@ -51,19 +54,46 @@ QString CPdf::GetDataTable_uTote(loggerStruct *logger, const tableStruct &intern
     return GetDataTable(logger, internalRow, index) + QStringLiteral("\t|\t") + externalRow.valueText.value(0);
 }
 
+void CPdf::AddDataPages(const QString &identification, int left, int rows, int blocksPerPage,
+                        const std::function<QString(int)> &rowText,
+                        const std::function<void(int x, const QStringList &lines)> &drawBlock)
+{
+    m_fontBold = m_document->Font("Courier-Bold", "WinAnsiEncoding");
+    m_fontRegular = m_document->Font("Courier", "WinAnsiEncoding");
+    m_sizeBold = 8;
+    m_sizeRegular = 6;
+    const int blockWidth = blocksPerPage == 4 ? 185 : 252;
+    int block = 0;
+    for (int K = 0; K < rows; K += kRowsPerBlock) {
+        if (K % (blocksPerPage * kRowsPerBlock) == 0) {
+            NewPage();
+            HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+            ShowTextAt(m_fontRegular, 7, left, 20 - m_sizeRegular, identification);
+            AddPage();
+            block = 0;
+        }
+        QStringList lines;
+        for (int i = 0; i < kRowsPerBlock && K + i < rows; ++i)
+            lines << rowText(K + i);
+        drawBlock(left + blockWidth * block, lines);
+        ++block;
+    }
+}
+
+QString CPdf::DataPageTitle(const QString &columns) const
+{
+    QString title = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time") + columns;
+    if (!m_mainApp->m_settings.modeCelsius)
+        title.replace(QStringLiteral("°C"), QStringLiteral("°F"));
+    return title;
+}
+
 void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
 {
     if (!m_document || !logger || !logger->m_q4Lcd)
         return;
     const Cq4Lcd *driver = logger->m_q4Lcd;
-    m_fontBold = m_document->Font("Courier-Bold", "WinAnsiEncoding");
-    m_fontRegular = m_document->Font("Courier", "WinAnsiEncoding");
-    m_sizeBold = 8;
-    m_sizeRegular = 6;
-    QString title = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time")
-                    + QStringLiteral("      T°C");
-    if (!m_mainApp->m_settings.modeCelsius)
-        title.replace(QStringLiteral("°C"), QStringLiteral("°F"));
+    const QString title = DataPageTitle(QStringLiteral("      T°C"));
     const QString identification =
         driver->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength) + QStringLiteral(" #")
         + driver->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength) + QLatin1Char(' ') + tr("Description:")
@@ -72,20 +102,35 @@ void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
         + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     // The header's count, but never past the rows the table holds.
     const int n = int(std::min<qsizetype>(driver->U16(q4LcdHeader::nbRecord), rows.size()));
-    const int perPage = 4 * kRowsPerBlock;
-    int block = 0;
-    for (int K = 0; K < n; K += kRowsPerBlock) {
-        if (K % perPage == 0) {
-            NewPage();
-            HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-            ShowTextAt(m_fontRegular, 7, 25, 20 - m_sizeRegular, identification);
-            AddPage();
-            block = 0;
-        }
-        QStringList lines;
-        for (int i = 0; i < kRowsPerBlock && K + i < n; ++i)
-            lines << GetDataTableColor(logger, rows.at(K + i), K + i);
-        DrawGroupBoxColor(25 + 185 * block, m_height - 30, 180, 562, title, lines, 25, 50, 75, 30, 17);
-        ++block;
-    }
+    AddDataPages(
+        identification, 25, n, 4, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); },
+        [&](int x, const QStringList &lines) {
+            DrawGroupBoxColor(x, m_height - 30, 180, 562, title, lines, 25, 50, 75, 30, 17);
+        });
+}
+
+void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &internalRows,
+                              const QList<tableStruct> &externalRows)
+{
+    if (!m_document || !logger || !logger->m_uTote)
+        return;
+    const CuTote *driver = logger->m_uTote;
+    using namespace uToteBlock;
+    const QString title = DataPageTitle(QStringLiteral("     iT°C  eT°C"));
+    const QString identification =
+        driver->Text(strModel, strModelLength) + QLatin1Char('#') + driver->Text(strSerial, strSerialLength)
+        + QLatin1Char(' ') + tr("Sensor Serial:")
+        + QString::asprintf("#%08X%08X ", driver->U32(intTemp + channel::sensorId),
+                            driver->U32(intTemp + channel::sensorId + 4))
+        + tr("Description:") + driver->Text(strDescription, strDescriptionLength) + QStringLiteral("\t\t")
+        + tr("File Created at:") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    // The block's count, but never past the rows either sensor's table holds.
+    const int n = int(std::min({qsizetype(driver->U16(nbRecord)), internalRows.size(), externalRows.size()}));
+    const QList<int> widths{25, 50, 75, 30, 30};
+    AddDataPages(
+        identification, 35, n, 3,
+        [&](int i) { return GetDataTable_uTote(logger, internalRows.at(i), externalRows.at(i), i); },
+        [&](int x, const QStringList &lines) {
+            DrawGroupBoxMultiCol(x, m_height - 30, 562, title, lines, widths, 5, 33);
+        });
 }

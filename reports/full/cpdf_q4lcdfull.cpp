@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/clock.h"
+#include "reports/full/fullreport.h"
 #include "reports/engine/pdfdocument.h"
 #include "views/tablerows.h"
 
@@ -17,25 +18,9 @@ using namespace q4LcdHeader;
 
 namespace {
 
-// Status and option bits of the header word at 8.
-constexpr quint32 kRecording = 0x01, kStartSet = 0x08, kStopSet = 0x10, kReady = 0x20, kStopped = 0x40,
-                  kStartDelay = 0x80, kStopButton = 0x10000, kStopCount = 0x20000, kStopTimer = 0x40000,
-                  kStopMemory = 0x80000, kStopReset = 0x100000, kStartButton = 0x200000, kStartTimer = 0x400000,
-                  kStartTemperature = 0x800000;
+// Option bits of the header word at 8, and the statement-of-accuracy bit of the alarm word.
+constexpr quint32 kStartSet = 0x08, kStopSet = 0x10;
 constexpr quint16 kStatementOfAccuracy = 0x20;
-
-// Seconds into the duration form of the formatters, in 64 bits: 1 January 2000
-// plus the whole days, the rest as the time of day.
-QDateTime Duration(qint64 seconds)
-{
-    qint64 days = seconds / 86400;
-    qint64 rest = seconds % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    return QDateTime(QDate(2000, 1, 1).addDays(days), QTime(0, 0).addSecs(int(rest)));
-}
 
 QString BatteryText(int v)
 {
@@ -102,9 +87,9 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     }
     lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(vBatt));
     lines << tr("Total Records:") + QStringLiteral("\t\t|\t") + QString::number(records);
-    lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(Duration(interval));
+    lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(interval));
     lines << tr("Start Delay:") + QStringLiteral("\t\t|\t")
-                 + FormatDateTimeToString(Duration(d->U32(q4LcdHeader::startDelay)));
+                 + FormatDateTimeToString(DurationOf(d->U32(q4LcdHeader::startDelay)));
     const QString notSet = tr("Parameter not set");
     lines << tr("Start Time:") + QStringLiteral("\t\t\t|\t")
                  + (status & kStartSet ? Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime))
@@ -124,90 +109,42 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
 
     // --- alarm table ---
     lines.clear();
-    lines << QStringLiteral("[B]") + tr("Type:") + QStringLiteral("\t|\t") + tr("Temp.") + QStringLiteral("\t|\t")
-                 + tr("Consecutive") + QStringLiteral("\t\t|\t") + tr("Total") + QStringLiteral("\t\t\t|\t")
-                 + tr("Out of Spec.");
-    const char *levelLabels[4] = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
+    int limits[4];
+    qint64 delays[4], totals[4], counters[4];
     for (int level = 0; level < 4; ++level) {
-        QString temperature = tr("not set");
-        QString consecutive, total, outOfSpec;
-        if (alarmWord & (1u << level)) {
-            temperature = FormatTempToString(d->S16(alarmLimit + 2 * level)) + m_unit;
-            consecutive = FormatDateTimeToStringFull(Duration(d->S16(alarmDelay + 2 * level) * interval));
-            total = FormatDateTimeToStringFull(Duration(d->S16(alarmTotal + 2 * level) * interval));
-            outOfSpec = FormatDateTimeToStringFull(Duration(d->S16(alarmCounter + 2 * level) * interval));
-        }
-        lines << QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5")
-                     .arg(tr(levelLabels[level]), temperature, consecutive, total, outOfSpec);
+        limits[level] = d->S16(alarmLimit + 2 * level);
+        delays[level] = d->S16(alarmDelay + 2 * level);
+        totals[level] = d->S16(alarmTotal + 2 * level);
+        counters[level] = d->S16(alarmCounter + 2 * level);
     }
+    lines = FullAlarmRows(alarmWord, limits, delays, totals, counters, interval);
     DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 17);
 
     // --- summary box ---
-    QString statusWord;
-    if (status & kReady)
-        statusWord = tr("Ready");
-    if (status & kStartDelay)
-        statusWord = tr("In start delay");
-    if (status & kRecording)
-        statusWord = tr("Recording");
-    if (status & kStopped)
-        statusWord = tr("Stopped");
-    QString tripDuration, withinSpec, firstTime, lastTime;
+    FullReportSummary summary;
+    summary.status = StatusText(status);
     if (records > 0) {
-        tripDuration = FormatDateTimeToStringFull(Duration(qint64(records - 1) * interval));
-        qint64 inSpec = qint64(records) - 1 - (qint64(d->S16(alarmCounter + 2)) + d->S16(alarmCounter + 4));
-        if (inSpec < 0)
-            inSpec = 0;
-        const qint64 S = inSpec * interval;
-        withinSpec = S < 86400 ? QString::asprintf("%02lld:%02lld:%02lld", S / 3600, (S / 60) % 60, S % 60)
-                               : QString::asprintf("%02lldd %02lld:%02lld:%02lld", S / 86400, (S / 3600) % 24,
-                                                   (S / 60) % 60, S % 60);
-        firstTime = Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startClock)).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-        lastTime = Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        summary.tripDuration = FormatDateTimeToStringFull(DurationOf(qint64(records - 1) * interval));
+        const qint64 inSpec =
+            qint64(records) - 1 - (qint64(d->S16(alarmCounter + 2)) + d->S16(alarmCounter + 4));
+        summary.withinSpec = WithinSpecText(std::max<qint64>(inSpec, 0) * interval);
+        summary.firstTime =
+            Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startClock)).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        summary.lastTime =
+            Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     }
-    QString startedBy;
-    if (status & kStartButton)
-        startedBy = tr("Manual");
-    if (status & kStartTimer)
-        startedBy = tr("Start timer");
-    if (status & kStartTemperature)
-        startedBy = tr("Temperature");
-    QString stoppedBy;
-    if (!(status & kRecording)) {
-        if ((status & kStopButton) && (status & kStopCount))
-            stoppedBy = tr("Low batt.");
-        else if (status & kStopButton)
-            stoppedBy = tr("Manual");
-        else if (status & kStopMemory)
-            stoppedBy = tr("Memory full");
-        else if (status & kStopCount)
-            stoppedBy = tr("#Records reached");
-        else if (status & kStopReset)
-            stoppedBy = tr("Reset");
-        else if (status & kStopTimer)
-            stoppedBy = tr("Stop  timer");
-    }
-    const int capacity = d->U16(nbRecordMax);
-    const unsigned percent = capacity == 0 ? 0u : unsigned(records) * 100u / unsigned(capacity);
-    const QString memory = QString::asprintf("%u%% %d/%d", percent, records, capacity);
-    const QString tab = QStringLiteral("\t|\t");
-    lines.clear();
-    lines << tr("Maximum Temperature:") + tab + FormatTempToString(d->S16(maxValue)) + m_unit + tab + tr("Status:")
-                 + QStringLiteral("\t\t\t\t\t|\t") + statusWord;
-    lines << tr("Minimum Temperature:") + tab + FormatTempToString(d->S16(minValue)) + m_unit + tab
-                 + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t") + tripDuration;
-    lines << tr("Average Temperature:") + tab + FormatTempToString(d->S16(avgValue)) + m_unit + tab
-                 + tr("Time within Spec:") + QStringLiteral("\t\t|\t") + withinSpec;
+    summary.startedBy = StartedByText(status);
+    summary.memory = MemoryText(records, d->U16(nbRecordMax));
+    summary.maximum = FormatTempToString(d->S16(maxValue)) + m_unit;
+    summary.minimum = FormatTempToString(d->S16(minValue)) + m_unit;
+    summary.average = FormatTempToString(d->S16(avgValue)) + m_unit;
     // A recording without a mean kinetic temperature holds a marker there, not a value.
     const qint16 mkt = d->S16(mktValue);
-    const QString mktText = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
-    lines << tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\t") + mktText
-                 + tab + tr("Started Time:") + QStringLiteral("\t\t\t|\t") + firstTime;
-    lines << tr("Active Bookmarks:") + QStringLiteral("\t\t|\t") + QString::number(d->U8(bookmarkCount)) + tab
-                 + tr("Stopped Time:") + QStringLiteral("\t\t\t|\t") + lastTime;
-    lines << tr("Started by:") + QStringLiteral("\t\t\t\t|\t") + startedBy + tab + tr("Memory Used:")
-                 + QStringLiteral("\t\t\t|\t") + memory;
-    QString row7 = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + stoppedBy;
+    summary.meanKinetic = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
+    summary.bookmarks = d->U8(bookmarkCount);
+    const QString tab = QStringLiteral("\t|\t");
+    lines = FullSummaryRows(summary);
+    QString row7 = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status);
     if (!(alarmWord & kStatementOfAccuracy)) {
         const QDate due(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue));
         const QString dueText = !due.isValid() ? QString()
@@ -231,46 +168,25 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
                      alarmWord & 0x800);
 
     // --- footer: accuracy sentence and the certificate link ---
-    // CJK reports keep their regular CJK font so that translated lines print.
-    if (!PdfDocument::IsCjkLanguage(Language()))
-        m_fontRegular = m_fontItalic;
     QString accuracy = tr("This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
                           "+176°F) and a resolution of 0.01°C (°F).")
                        + QLatin1Char(' ') + tr("File Created by:") + QStringLiteral("VexloManager");
     accuracy.replace(QStringLiteral("q4Lcd"), model);
-    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    ShowTextAt(m_fontRegular, 7, 39, 40 - m_sizeRegular, accuracy);
-    {
-        HPDF_Page_BeginText(m_page);
-        HPDF_Page_SetFontAndSize(m_page, m_fontRegular, 7);
-        HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-        HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
-        PageShowText(m_page,
-                     tr("The reference equipment used is traceable to National Institute of Standards and "
-                        "Technology. Device:"));
-        HPDF_Page_SetRGBFill(m_page, 0, 0, 1);
-        const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(m_page);
-        PageShowText(m_page, QLatin1Char('#') + serial);
-        const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(m_page);
-        HPDF_Page_EndText(m_page);
-        // Serial numbers go into the address as one percent-encoded path segment.
-        auto segment = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
-        QString target = QStringLiteral("/Vexlo/calCert/CalCert_") + segment(serial) + QStringLiteral("_Latest.pdf");
-        if (alarmWord & kStatementOfAccuracy) {
-            target = QStringLiteral("/Vexlo/calCert/VexloStatementOfAccuracy_q4Lcd.pdf");
-            const QString report = logger->reportSerialNumber;
-            bool digits = false;
-            const int pair = report.mid(2, 2).toInt(&digits);
-            if ((logger->modelName == QLatin1String("q4Lcd") || logger->modelName == QLatin1String("d4UveRo"))
-                && report.startsWith(QLatin1String("XQ")) && report.size() >= 4 && digits
-                && report.at(2).isDigit() && report.at(3).isDigit() && pair >= 87) {
-                target = QStringLiteral("/Vexlo/%1/VexloStatementOfAccuracy_")
-                             .arg(2010 + report.at(2).digitValue(), 4, 10, QLatin1Char('0'))
-                         + segment(report) + QStringLiteral(".pdf");
-            }
+    QString target = CalCertPath(serial);
+    if (alarmWord & kStatementOfAccuracy) {
+        target = QStringLiteral("/Vexlo/calCert/VexloStatementOfAccuracy_q4Lcd.pdf");
+        const QString report = logger->reportSerialNumber;
+        bool digits = false;
+        const int pair = report.mid(2, 2).toInt(&digits);
+        if ((logger->modelName == QLatin1String("q4Lcd") || logger->modelName == QLatin1String("d4UveRo"))
+            && report.startsWith(QLatin1String("XQ")) && report.size() >= 4 && digits && report.at(2).isDigit()
+            && report.at(3).isDigit() && pair >= 87) {
+            target = QStringLiteral("/Vexlo/%1/VexloStatementOfAccuracy_")
+                         .arg(2010 + report.at(2).digitValue(), 4, 10, QLatin1Char('0'))
+                     + QString::fromLatin1(QUrl::toPercentEncoding(report)) + QStringLiteral(".pdf");
         }
-        AddLink(int(p1.x), int(p1.y - 2), int(p2.x), int(p1.y + 6), MakerUrl(target));
     }
+    DrawFullFooter(accuracy, serial, target);
 
     if (settings.pdfstatus & PdfStatus::DataPages)
         AddDataTable(logger, rows);

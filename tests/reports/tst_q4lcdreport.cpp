@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
 #include "views/tablerows.h"
 
 #include <QDir>
@@ -31,11 +32,8 @@ QList<quint16> Words(int count)
     return words;
 }
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using ReportFixture::CheckClean;
+using ReportFixture::ReadAll;
 
 }  // namespace
 
@@ -54,13 +52,7 @@ class TestQ4LcdReport : public QObject
 
         explicit Report(const QByteArray &image)
         {
-            app.m_timer->stop();
-            app.m_timer1Sec->stop();
-            app.m_settings.language = 3;
-            app.m_settings.modeCelsius = true;
-            app.m_settings.pdfstatus = 0;
-            app.m_settings.curveLogPdfColor = QColor(127, 0, 127);
-            app.m_settings.curveLogPdfWidth = 2;
+            ReportFixture::Prepare(&app);
             driver = std::make_shared<Cq4Lcd>(&app);
             CLoggerDriver::Attach(&logger, driver);
             Q4LcdImage::Load(driver.get(), image);
@@ -79,15 +71,7 @@ class TestQ4LcdReport : public QObject
             }
         }
         // Header fields set after decoding, as a logger would have left them.
-        void Set(int offset, int size, qint64 value)
-        {
-            if (size == 1)
-                driver->SetU8(offset, quint8(value));
-            else if (size == 2)
-                driver->SetU16(offset, quint16(value));
-            else
-                driver->SetU32(offset, quint32(value));
-        }
+        void Set(int offset, int size, qint64 value) { ReportFixture::SetField(driver.get(), offset, size, value); }
         bool Write(const QString &path)
         {
             CPdf pdf(&app);
@@ -96,15 +80,6 @@ class TestQ4LcdReport : public QObject
     };
 
     QString Path(const QString &name) const { return m_dir.filePath(name); }
-
-    static void CheckClean(const QString &path)
-    {
-        if (!PdfCheck::HaveTool(QStringLiteral("qpdf")))
-            return;
-        int code = -1;
-        const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
-        QVERIFY2(code == 0, out.constData());
-    }
 
 private slots:
     void initTestCase()
@@ -132,9 +107,8 @@ private slots:
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
-        CheckClean(path);
-        QTEST(PdfCheck::PageCount(path), "pages");
-        QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
+        QFETCH(int, pages);
+        ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
         const QList<QByteArray> streams = PdfCheck::ContentStreams(pdf);
         // Every page carries its number at (735, 12); the logo is drawn on page 1 last.
@@ -249,6 +223,8 @@ private slots:
         QTest::newRow("time within spec never negative") << int(alarmCounter + 4) << 2 << qint64(30)
                                                          << QByteArray("00:00:00");
         QTest::newRow("sampling 60 s") << int(interval) << 4 << qint64(60) << QByteArray("00:01:00");
+        // A day and more keeps its days.
+        QTest::newRow("sampling 25 h") << int(interval) << 4 << qint64(90000) << QByteArray("01d 01:00:00");
         QTest::newRow("within spec below a day") << int(interval) << 4 << qint64(86400 / 19)
                                                  << QByteArray("23:59:53");
         QTest::newRow("within spec of days") << int(interval) << 4 << qint64(86400) << QByteArray("19d 00:00:00");
@@ -522,14 +498,9 @@ private slots:
     void unwritableTargets()
     {
         Report r(Q4LcdImage::Header(Words(5)));
-        const QString path = Path(QStringLiteral("keep.pdf"));
-        QVERIFY(r.Write(path));
-        const QByteArray before = ReadAll(path);
-        // A vanished folder, and a "folder" that is a file.
-        QVERIFY(!r.Write(Path(QStringLiteral("gone/report.pdf"))));
-        QVERIFY(!QFile::exists(Path(QStringLiteral("gone"))));
-        QVERIFY(!r.Write(path + QStringLiteral("/report.pdf")));
-        QCOMPARE(ReadAll(path), before);
+        ReportFixture::CheckUnwritable(m_dir.path(), [&r](const QString &path) { return r.Write(path); });
+        if (QTest::currentTestFailed())
+            return;
         CPdf pdf(&r.app);
         QVERIFY(!pdf.Create_q4LcdFullPdf(&r.logger, r.rows, Path(QStringLiteral("gone/x.pdf"))));
         QVERIFY(!pdf.m_pdf);

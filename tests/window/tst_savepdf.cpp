@@ -1,9 +1,11 @@
 // Save PDF in the running window: a q4Lcd logger plugged on a fake volume is read
 // by the tick, and the action writes its full report with data pages under the
-// home folder, says so in the status bar, and opens it when the settings ask.
+// home folder, says so in the status bar, and opens it when the settings ask; a
+// plugged uTote gets its own full report with both sensors the same way.
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/utoteimage.h"
 #include "reports/pdfcheck.h"
 #include "window/windowfixture.h"
 
@@ -36,6 +38,38 @@ class TestSavePdf : public QObject
         volume.Write(QStringLiteral("LOG00001.VXL"), image);
     }
 
+    // Save PDF of the plugged logger into the home folder with data pages and
+    // opening on: the file by its default name, "Saved:", opened, no prompt,
+    // pages pages, and clean for qpdf. *path is the file when all holds.
+    void SavePdfOfThePluggedLogger(const QString &name, int pages, QString *path)
+    {
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Pump();
+        App()->m_settings.HomePath = TestKit::Home();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.pdfstatus = 0x01 | 0x02;
+        if (App()->m_selectedLoggers.isEmpty())
+            App()->m_selectedLoggers << 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QString expected = TestKit::Home() + QLatin1Char('/') + name;
+        QVERIFY2(QFile::exists(expected), qPrintable(QDir(TestKit::Home()).entryList().join(QLatin1Char(' '))));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + expected);
+        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(expected)});
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(PdfCheck::PageCount(expected), pages);
+        if (PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
+            int code = -1;
+            PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), expected}, &code);
+            QCOMPARE(code, 0);
+        }
+        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
+            PdfCheck::Run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), expected,
+                           qEnvironmentVariable("VEXLO_REPORT_PNG") + name.section(QLatin1Char('_'), 0, 0)});
+        *path = expected;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -55,34 +89,34 @@ private slots:
     {
         FakeVolumes volumes;
         PlugLogger(volumes.Plug(QStringLiteral("q4Lcd")), 400);
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        Pump();
-        App()->m_settings.HomePath = TestKit::Home();
-        App()->m_settings.subFolder = 0;
-        App()->m_settings.pdfstatus = 0x01 | 0x02;
-        if (App()->m_selectedLoggers.isEmpty())
-            App()->m_selectedLoggers << 0;
-        m_window->ui->m_actionSavePdfFile->trigger();
-        const QString expected = TestKit::Home() + QStringLiteral("/AB123456_20240601_120000.pdf");
-        QVERIFY2(QFile::exists(expected), qPrintable(QDir(TestKit::Home()).entryList().join(QLatin1Char(' '))));
-        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + expected);
-        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(expected)});
-        QVERIFY(TestKit::Prompts().Texts().isEmpty());
         // Page 1 and two data pages (368 + 32 readings).
-        QCOMPARE(PdfCheck::PageCount(expected), 3);
-        if (PdfCheck::HaveTool(QStringLiteral("qpdf"))) {
-            int code = -1;
-            PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), expected}, &code);
-            QCOMPARE(code, 0);
-        }
-        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {expected, QStringLiteral("-")}));
+        QString path;
+        SavePdfOfThePluggedLogger(QStringLiteral("AB123456_20240601_120000.pdf"), 3, &path);
+        QVERIFY(!path.isEmpty());
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
         QVERIFY(text.contains(QStringLiteral("Specification & Configuration")));
         QVERIFY(text.contains(QStringLiteral("00400")));
-        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
-            PdfCheck::Run(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), expected,
-                           qEnvironmentVariable("VEXLO_REPORT_PNG")});
+    }
+
+    void savePdfWritesTheReportOfAPluggedUTote()
+    {
+        FakeVolumes volumes;
+        QList<int> hundredths;
+        for (int i = 0; i < 300; ++i)
+            hundredths << 2000 + (i % 50) * 10;
+        // The logger keeps both sensors' statistics in its block: internal 20.00 to
+        // 24.90, the probe 10.00.
+        Bytes image = UToteImage::Memory(UToteImage::Internal(hundredths));
+        image.I16LE(78, 2000).I16LE(80, 2245).I16LE(82, 2490).I16LE(258, 1000).I16LE(260, 1000).I16LE(262, 1000);
+        QVERIFY(volumes.Plug(QStringLiteral("jCase")).Write(QStringLiteral("LOG.VXL"), image));
+        // Page 1 and two data pages (276 + 24 readings of both sensors).
+        QString path;
+        SavePdfOfThePluggedLogger(QStringLiteral("UT123456_20240601_120000.pdf"), 3, &path);
+        QVERIFY(!path.isEmpty());
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+        QVERIFY(text.contains(QStringLiteral("Multi-use Smart Logger")));
+        QVERIFY(text.contains(QStringLiteral("00300")));
+        QVERIFY(text.contains(QStringLiteral("10.00")));
     }
 
     void aFolderThatCannotBeWrittenGivesTheWarning()

@@ -1,0 +1,199 @@
+// What the Save PDF benches share: a scratch application, the timed path (the
+// data-table rebuild and the family's full report, best of three), and its
+// floor done bare (a QTableWidget filled with the same cells, plus three bare
+// libharu runs writing as many pages of boxes and text as the report has),
+// printed in one run with the ratio.
+#pragma once
+
+#include "app/cmainapp.h"
+#include "reports/engine/cpdf.h"
+#include "views/ctable.h"
+#include "views/tablerows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <hpdf.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace SavePdfHarness {
+
+// The BCD clock records of a recording from 5 March 2024 10:00 to 19 April
+// 2024 12:14 (year, reserved, day, month, hour, weekday, second, minute).
+inline void PutClocks(QByteArray *image, int startOffset, int stopOffset)
+{
+    const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
+    const char stop[8] = {0x24, 0, 0x19, 0x04, 0x12, 2, 0, 0x14};
+    for (int i = 0; i < 8; ++i) {
+        (*image)[startOffset + i] = start[i];
+        (*image)[stopOffset + i] = stop[i];
+    }
+}
+
+// Data pages as the bare run writes them: blocks of 92 rows of five cells.
+struct Layout {
+    int pages = 0;
+    int blocks = 0;      // a page
+    int left = 0;        // x of the first block
+    int step = 0;        // from block to block
+    int width = 0;       // of a block
+    int cellStep = 0;    // from cell to cell
+};
+
+inline void BareHaru(const QStringList &cells, const Layout &layout)
+{
+    HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+    HPDF_Font font = HPDF_GetFont(doc, "Courier", "WinAnsiEncoding");
+    int cell = 0;
+    for (int p = 0; p < layout.pages; ++p) {
+        HPDF_Page page = HPDF_AddPage(doc);
+        HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+        for (int b = 0; b < layout.blocks; ++b) {
+            const int x = layout.left + layout.step * b;
+            HPDF_Page_SetLineWidth(page, 0.1f);
+            HPDF_Page_Rectangle(page, HPDF_REAL(x), 582, HPDF_REAL(layout.width), -562);
+            HPDF_Page_Stroke(page);
+            for (int r = 0; r < 92; ++r) {
+                for (int c = 0; c < 5; ++c) {
+                    const QByteArray text = cells.at(cell++ % cells.size()).toLatin1();
+                    HPDF_Page_BeginText(page);
+                    HPDF_Page_SetFontAndSize(page, font, 6);
+                    HPDF_Page_MoveTextPos(page, HPDF_REAL(x + 4 + layout.cellStep * c), HPDF_REAL(566 - 6 * r));
+                    HPDF_Page_ShowText(page, text.constData());
+                    HPDF_Page_EndText(page);
+                }
+            }
+        }
+    }
+    HPDF_SaveToStream(doc);
+    HPDF_Free(doc);
+}
+
+// The application of a bench: offscreen, under a scratch HOME, timers stopped,
+// English, Celsius, data pages on.
+class Bench
+{
+public:
+    Bench(int argc, char *argv[])
+        : m_environment(Prepare(m_home)), m_qapp(argc, argv), m_app(&m_window)
+    {
+        m_app.m_timer->stop();
+        m_app.m_timer1Sec->stop();
+        m_app.m_settings.language = 3;
+        m_app.m_settings.modeCelsius = true;
+        m_app.m_settings.pdfstatus = 0x01;
+        m_app.m_settings.dataStatus = DataStatus::Data;
+    }
+    CMainApp &App() { return m_app; }
+
+    // Decodes a memory image with the family's driver as a download would and
+    // makes the record current and selected.
+    template <class Driver>
+    void Load(const QByteArray &image, int headerSize)
+    {
+        auto driver = std::make_shared<Driver>(&m_app);
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->m_image = image;
+        driver->Vexlo = image.left(headerSize);
+        driver->CopyToLog(&logger);
+        driver->FillData(&logger, false);
+        driver->AlarmManager(&logger);
+        logger.showChannel1 = 1;
+        m_app.m_currentLogger = m_app.AddRecord(logger);
+        m_app.m_selectedLoggers = {m_app.m_currentLogger};
+    }
+
+    // Times report (the table rebuild included) against the bare floor, prints
+    // both and the ratio; 0 when the report was saved.
+    int Run(const char *what, int records, const Layout &layout,
+            const std::function<bool(CPdf *, loggerStruct *, const tableListStruct &, const QString &)> &report)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bench.pdf"));
+        QTableWidget table;
+        // Best of three runs of each side, so a busy machine does not decide.
+        QElapsedTimer timer;
+        qint64 ours = -1, tablePart = 0, floor = -1;
+        bool saved = false;
+        int reportRows = 0;
+        for (int run = 0; run < 3; ++run) {
+            timer.restart();
+            m_app.m_table->InitTable(&table, &m_app.m_selectedLoggers);
+            m_app.m_table->FillTable(&table, &m_app.m_selectedLoggers);
+            const tableListStruct rows = m_app.m_table->m_tableList.value(0);
+            const qint64 rebuilt = timer.elapsed();
+            CPdf pdf(&m_app);
+            saved = report(&pdf, &m_app.m_loggers[m_app.m_currentLogger], rows, path);
+            const qint64 elapsed = timer.elapsed();
+            if (ours < 0 || elapsed < ours) {
+                ours = elapsed;
+                tablePart = rebuilt;
+            }
+            reportRows = int(rows.intTempRows.size());
+        }
+        // The same cells, filled bare: first let the table finish the cells it
+        // fills in slices after the rebuild, then copy their texts.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 10000 && table.rowCount() > 0
+               && !table.item(table.rowCount() - 1, table.columnCount() - 1))
+            QCoreApplication::processEvents();
+        QStringList cells;
+        QList<QStringList> texts;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table.columnCount(); ++c)
+                row << (table.item(r, c) ? table.item(r, c)->text() : QString());
+            texts << row;
+            if (r < 2000)
+                cells << row;
+        }
+        for (int run = 0; run < 3; ++run) {
+            timer.restart();
+            QTableWidget bare;
+            bare.setRowCount(int(texts.size()));
+            bare.setColumnCount(table.columnCount());
+            for (int r = 0; r < texts.size(); ++r)
+                for (int c = 0; c < texts.at(r).size(); ++c)
+                    bare.setItem(r, c, new QTableWidgetItem(texts.at(r).at(c)));
+            for (int i = 0; i < 3; ++i)
+                BareHaru(cells.isEmpty() ? QStringList{QStringLiteral("00001")} : cells, layout);
+            const qint64 elapsed = timer.elapsed();
+            if (floor < 0 || elapsed < floor)
+                floor = elapsed;
+        }
+        std::printf("Save PDF, %d %s (table rebuild %d x %d, %d report rows, saved: %s): %lld ms\n", records, what,
+                    table.rowCount(), table.columnCount(), reportRows, saved ? "yes" : "no",
+                    static_cast<long long>(ours));
+        std::printf("  table rebuild %lld ms, report %lld ms\n", static_cast<long long>(tablePart),
+                    static_cast<long long>(ours - tablePart));
+        std::printf("bare table fill + 3 x bare libharu %d pages: %lld ms\n", layout.pages,
+                    static_cast<long long>(floor));
+        std::printf("ratio: %.2f\n", floor > 0 ? double(ours) / double(floor) : 0.0);
+        return saved ? 0 : 1;
+    }
+
+private:
+    static bool Prepare(const QTemporaryDir &home)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The application object keeps its files under HOME: a scratch one.
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        return true;
+    }
+    QTemporaryDir m_home;
+    bool m_environment;
+    QApplication m_qapp;
+    QObject m_window;
+    CMainApp m_app;
+};
+
+}  // namespace SavePdfHarness

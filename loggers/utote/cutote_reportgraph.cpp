@@ -1,0 +1,96 @@
+// uTote driver: the numbers of the full report's graph, from the block and the
+// decoded readings of both sensors (display unit).
+#include "loggers/utote/cutote.h"
+
+#include <algorithm>
+
+namespace {
+// PDF field table of the block: plot height and longest histogram bar, as the
+// logger template left them.
+constexpr int kPlotHeight = 604;
+constexpr int kHistBarMaxLength = 730;
+
+ReportGraph::Scale ScaleOf(int low, int high, int step)
+{
+    ReportGraph::Scale scale;
+    scale.low = low;
+    scale.high = high;
+    scale.step = step;
+    return scale;
+}
+
+const QList<double> &Series(const loggerStruct *logger, int channel)
+{
+    static const QList<double> none;
+    return (logger && channel >= 0 && channel < logger->dataY.size()) ? logger->dataY.at(channel) : none;
+}
+}  // namespace
+
+int CuTote::PlotHeight() const
+{
+    const int height = U16(kPlotHeight);
+    return height == 0 ? 312 : height;
+}
+
+int CuTote::HistBarMaxLength() const
+{
+    const int length = U16(kHistBarMaxLength);
+    return length == 0 ? 60 : length;
+}
+
+void CuTote::CalculateGraphPdf()
+{
+    using namespace uToteBlock;
+    ReportGraph::ScaleInput in;
+    in.fullRange = (U32(status) & 0x0200) != 0;
+    in.recordCount = U16(nbRecord);
+    in.rangeLow = S16(intTemp + channel::rangeLow);
+    in.rangeHigh = S16(intTemp + channel::rangeHigh);
+    in.fromGraph = m_graphRangeFromGraph;
+    in.graphLow = m_graphRangeLow;
+    in.graphHigh = m_graphRangeHigh;
+    // The axis spans both sensors.
+    in.minValue = std::min(S16(intTemp + channel::minValue), S16(extTemp + channel::minValue));
+    in.maxValue = std::max(S16(intTemp + channel::maxValue), S16(extTemp + channel::maxValue));
+    in.celsius = Settings()->modeCelsius;
+    const ReportGraph::Scale scale = ReportGraph::CalculateScale(in);
+    m_graphMin = scale.low;
+    m_graphMax = scale.high;
+    m_graphStep = scale.step;
+}
+
+void CuTote::CreateHistPdf(loggerStruct *logger)
+{
+    const ReportGraph::Histogram histogram =
+        ReportGraph::CreateHistogram(ScaleOf(m_graphMin, m_graphMax, m_graphStep), Series(logger, 0),
+                                     U16(uToteBlock::nbRecord), HistBarMaxLength(), Settings()->modeCelsius, 1);
+    std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
+    m_histMaxText = histogram.maxText;
+    m_histRangeText = histogram.rangeText;
+}
+
+int CuTote::GetDataForGraph(loggerStruct *logger, int column, int channel)
+{
+    const QList<double> &values = Series(logger, channel);
+    // A block counting more records than were read spreads the columns over the
+    // readings there are.
+    const int count = int(std::min<qsizetype>(U16(uToteBlock::nbRecord), values.size()));
+    return ReportGraph::ColumnMax(ScaleOf(m_graphMin, m_graphMax, m_graphStep), values, count, column, PlotHeight());
+}
+
+QDateTime CuTote::CalculateGraphDateTime(int division)
+{
+    return ReportGraph::DivisionTime(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),
+                                     LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::stopClock)), division);
+}
+
+int CuTote::Val2Graph(int limit)
+{
+    return ReportGraph::LimitHeight(ScaleOf(m_graphMin, m_graphMax, m_graphStep), limit, Settings()->modeCelsius,
+                                    PlotHeight());
+}
+
+int CuTote::Val2GraphBookmark(int value)
+{
+    return ReportGraph::ValueHeight(ScaleOf(m_graphMin, m_graphMax, m_graphStep), value, PlotHeight());
+}

@@ -1,0 +1,320 @@
+// CPdf: the parts the q4Lcd and uTote full reports share: the texts taken from
+// the status word and the counts, the alarm table and summary rows, the graph
+// box without its curves, the histogram bars, the bookmark squares and the
+// certificate line of the footer.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+#include "reports/engine/pdfdocument.h"
+#include "reports/full/fullreport.h"
+
+#include <QColor>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+// Status, start and stop bits of the word at 8.
+constexpr quint32 kRecording = 0x01, kReady = 0x20, kStopped = 0x40, kStartDelay = 0x80, kStopButton = 0x10000,
+                  kStopCount = 0x20000, kStopTimer = 0x40000, kStopMemory = 0x80000, kStopReset = 0x100000,
+                  kStartButton = 0x200000, kStartTimer = 0x400000, kStartTemperature = 0x800000;
+}  // namespace
+
+QDateTime CPdf::DurationOf(qint64 seconds)
+{
+    // The duration form of the formatters: year 2000 + whole days, the rest as
+    // the time of day. Counts times intervals reach far past 32 bits; the days
+    // are kept within the years a date can hold.
+    qint64 days = seconds / 86400;
+    qint64 rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    days = std::clamp<qint64>(days, -1999, 7999);
+    return QDateTime(QDate(int(2000 + days), 1, 1), QTime(0, 0).addSecs(int(rest)));
+}
+
+namespace {
+struct Word {
+    quint32 bit;
+    const char *text;
+};
+}  // namespace
+
+// The word of the last bit set in status, in the order given; empty when none is.
+static QString LastWordSet(quint32 status, std::initializer_list<Word> words)
+{
+    QString text;
+    for (const Word &word : words)
+        if (status & word.bit)
+            text = CPdf::tr(word.text);
+    return text;
+}
+
+QString CPdf::StatusText(quint32 status)
+{
+    return LastWordSet(status, {{kReady, QT_TR_NOOP("Ready")},
+                                {kStartDelay, QT_TR_NOOP("In start delay")},
+                                {kRecording, QT_TR_NOOP("Recording")},
+                                {kStopped, QT_TR_NOOP("Stopped")}});
+}
+
+QString CPdf::StartedByText(quint32 status)
+{
+    return LastWordSet(status, {{kStartButton, QT_TR_NOOP("Manual")},
+                                {kStartTimer, QT_TR_NOOP("Start timer")},
+                                {kStartTemperature, QT_TR_NOOP("Temperature")}});
+}
+
+QString CPdf::StoppedByText(quint32 status)
+{
+    // A logger still recording keeps the stop bits of an earlier trip.
+    if (status & kRecording)
+        return QString();
+    if ((status & kStopButton) && (status & kStopCount))
+        return tr("Low batt.");
+    if (status & kStopButton)
+        return tr("Manual");
+    if (status & kStopMemory)
+        return tr("Memory full");
+    if (status & kStopCount)
+        return tr("#Records reached");
+    if (status & kStopReset)
+        return tr("Reset");
+    if (status & kStopTimer)
+        return tr("Stop  timer");
+    return QString();
+}
+
+QString CPdf::MemoryText(int records, int capacity)
+{
+    const unsigned percent = capacity <= 0 ? 0u : unsigned(records) * 100u / unsigned(capacity);
+    return QString::asprintf("%u%% %d/%d", percent, records, capacity);
+}
+
+QString CPdf::WithinSpecText(qint64 S)
+{
+    if (S < 0)
+        S = 0;
+    return S < 86400 ? QString::asprintf("%02lld:%02lld:%02lld", S / 3600, (S / 60) % 60, S % 60)
+                     : QString::asprintf("%02lldd %02lld:%02lld:%02lld", S / 86400, (S / 3600) % 24, (S / 60) % 60,
+                                         S % 60);
+}
+
+QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],
+                                const qint64 totals[4], const qint64 counters[4], qint64 interval) const
+{
+    QStringList lines;
+    lines << QStringLiteral("[B]") + tr("Type:") + QStringLiteral("\t|\t") + tr("Temp.") + QStringLiteral("\t|\t")
+                 + tr("Consecutive") + QStringLiteral("\t\t|\t") + tr("Total") + QStringLiteral("\t\t\t|\t")
+                 + tr("Out of Spec.");
+    const char *levelLabels[4] = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
+    for (int level = 0; level < 4; ++level) {
+        QString temperature = tr("not set");
+        QString consecutive, total, outOfSpec;
+        if (alarmWord & (1u << level)) {
+            temperature = FormatTempToString(short(limits[level])) + m_unit;
+            consecutive = FormatDateTimeToStringFull(DurationOf(delays[level] * interval));
+            total = FormatDateTimeToStringFull(DurationOf(totals[level] * interval));
+            outOfSpec = FormatDateTimeToStringFull(DurationOf(counters[level] * interval));
+        }
+        lines << QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5")
+                     .arg(tr(levelLabels[level]), temperature, consecutive, total, outOfSpec);
+    }
+    return lines;
+}
+
+QStringList CPdf::FullSummaryRows(const FullReportSummary &s) const
+{
+    const QString tab = QStringLiteral("\t|\t");
+    QStringList lines;
+    lines << tr("Maximum Temperature:") + tab + s.maximum + tab + tr("Status:") + QStringLiteral("\t\t\t\t\t|\t")
+                 + s.status;
+    lines << tr("Minimum Temperature:") + tab + s.minimum + tab + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t")
+                 + s.tripDuration;
+    lines << tr("Average Temperature:") + tab + s.average + tab + tr("Time within Spec:") + QStringLiteral("\t\t|\t")
+                 + s.withinSpec;
+    lines << tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\t") + s.meanKinetic + tab + tr("Started Time:")
+                 + QStringLiteral("\t\t\t|\t") + s.firstTime;
+    lines << tr("Active Bookmarks:") + QStringLiteral("\t\t|\t") + QString::number(s.bookmarks) + tab
+                 + tr("Stopped Time:") + QStringLiteral("\t\t\t|\t") + s.lastTime;
+    lines << tr("Started by:") + QStringLiteral("\t\t\t\t|\t") + s.startedBy + tab + tr("Memory Used:")
+                 + QStringLiteral("\t\t\t|\t") + s.memory;
+    return lines;
+}
+
+void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g)
+{
+    const settingStruct &settings = m_mainApp->m_settings;
+    const int B = y - h;
+    const int P = B + 50;
+    DrawGroupBox(x, y, w, h, title, {}, 0, 0, 0, 0, family);
+    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 100, B + 10, tr("Time/Date (dd/mm/yy)"));
+    ShowTextAt(m_fontBold, m_sizeBold, x + 43, B + 10, tr("#Readings"), true);
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 250, B + 10, tr("Notes:"));
+
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(m_page, 0.2f);
+    HPDF_Page_Rectangle(m_page, HPDF_REAL(2 * x + 240), HPDF_REAL(B), HPDF_REAL(x + w - (2 * x + 240)), 25);
+    HPDF_Page_Stroke(m_page);
+
+    HPDF_Page_SetLineWidth(m_page, 1);
+    ShowTextAt(m_fontRegular, m_sizeRegular, x + 43, B + 35, g.histMaxText, true);
+    ShowTextAt(m_fontRegular, m_sizeRegular, x + 43, B + 35 - m_sizeRegular, g.histRangeText, true);
+
+    // Value-axis title, a quarter turn counter-clockwise, centred on the plot height.
+    {
+        const QString axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
+        HPDF_Page_BeginText(m_page);
+        HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
+        const QByteArray bytes = EncodeForPage(m_page, axisTitle);
+        const double width = HPDF_Page_TextWidth(m_page, bytes.constData());
+        HPDF_Page_SetTextMatrix(m_page, 3.1391647e-7f, 1, -1, 3.1391647e-7f, HPDF_REAL(x + 20 - m_sizeBold),
+                                HPDF_REAL(B + 206 - width / 2));
+        HPDF_Page_ShowText(m_page, bytes.constData());
+        HPDF_Page_EndText(m_page);
+    }
+
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(m_page, 1);
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(B + 362));
+    HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P));
+    HPDF_Page_LineTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(P));
+    HPDF_Page_Stroke(m_page);
+
+    for (int i = 0; i <= 12; ++i) {
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + 26 * i));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 95), HPDF_REAL(P + 26 * i));
+        HPDF_Page_Stroke(m_page);
+        const int v = g.low + i * g.step;
+        const QString label = (v >= 1 && v <= 99) ? QStringLiteral("+%1").arg(v) : QString::asprintf("%2d", v);
+        ShowTextAt(m_fontRegular, m_sizeRegular, x + 80, P + 26 * i - m_sizeRegular / 4, label);
+    }
+
+    HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(m_page, 0.1f);
+    for (int i = 1; i <= 12; ++i) {
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + 26 * i));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(P + 26 * i));
+    }
+    HPDF_Page_Stroke(m_page);
+
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(m_page, 1);
+    for (int j = 0; j <= 12; ++j) {
+        const int X = x + 100 + 50 * j;
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(X), HPDF_REAL(P));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(X), HPDF_REAL(P - 5));
+        HPDF_Page_Stroke(m_page);
+        const QDateTime &t = g.times[j];
+        ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35, t.toString(QStringLiteral("hh:mm:ss")), true);
+        ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35 - m_sizeRegular, t.toString(QStringLiteral("dd/MM/yy")),
+                   true);
+    }
+
+    HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(m_page, 0.1f);
+    for (int j = 1; j <= 12; ++j) {
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100 + 50 * j), HPDF_REAL(P));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + 50 * j), HPDF_REAL(B + 362));
+    }
+    HPDF_Page_Stroke(m_page);
+
+    // Alarm limit lines HH, H, L, LL where enabled and on the axis; a level of
+    // width 0 shows nothing.
+    const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
+                               settings.logPdfAlarmColorLL};
+    const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
+                           settings.logPdfAlarmWidthLL};
+    for (int level = 0; level < 4; ++level) {
+        double v = g.limits[level] / 100;
+        if (!settings.modeCelsius)
+            v = v * 9.0 / 5.0 + 32.0;
+        if (!(g.alarmWord & (1u << level)) || v < g.low || v > g.high || widths[level] <= 0)
+            continue;
+        const int height = P + g.limitHeights[level];
+        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(widths[level]));
+        HPDF_Page_SetRGBStroke(m_page, Col2F(colours[level].red()), Col2F(colours[level].green()),
+                               Col2F(colours[level].blue()));
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(height));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(height));
+        HPDF_Page_Stroke(m_page);
+    }
+}
+
+void CPdf::DrawFullGraphHistogram(int x, int B, const int *bins)
+{
+    const int P = B + 50;
+    HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(m_page, 1);
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 75), HPDF_REAL(B + 362));
+    HPDF_Page_LineTo(m_page, HPDF_REAL(x + 75), HPDF_REAL(P));
+    HPDF_Page_Stroke(m_page);
+    HPDF_Page_SetRGBFill(m_page, 0.61f, 0.61f, 0.99f);
+    for (int k = 0; k < 24; ++k)
+        HPDF_Page_Rectangle(m_page, HPDF_REAL(x + 75), HPDF_REAL(P + 3 + 13 * k), HPDF_REAL(-bins[k]), 10);
+    HPDF_Page_Fill(m_page);
+}
+
+void CPdf::DrawFullGraphBookmarks(int B, const QList<double> &values, const FullReportBookmarks &marks,
+                                  const std::function<int(int)> &height)
+{
+    // A recording with fewer readings than channels has no place for a mark.
+    const int perChannel = marks.channelCount > 0 ? marks.recordCount / marks.channelCount : 0;
+    if (perChannel <= 0)
+        return;
+    const int half = perChannel <= 599 ? (600 / perChannel) / 2 : 0;
+    const int side = marks.side;
+    for (int b = 0; b < std::min<int>(int(marks.indices.size()), 8); ++b) {
+        const int n = marks.indices.at(b);
+        if (n < 0 || n >= values.size() || n >= perChannel)
+            continue;
+        const int px = int(qint64(n) * 600 / perChannel);
+        const int X = px + half + marks.curveX - side / 2;
+        const int Y = B + 50 + height(int(values.at(n) * 100)) - side / 2;
+        HPDF_Page_SetRGBFill(m_page, 0.6f, 0.1f, 0.6f);
+        HPDF_Page_Rectangle(m_page, HPDF_REAL(X), HPDF_REAL(Y), HPDF_REAL(side), HPDF_REAL(side));
+        HPDF_Page_Fill(m_page);
+    }
+}
+
+QString CPdf::CalCertPath(const QString &serial)
+{
+    // The serial goes into the address as one percent-encoded path segment.
+    return QStringLiteral("/Vexlo/calCert/CalCert_") + QString::fromLatin1(QUrl::toPercentEncoding(serial))
+           + QStringLiteral("_Latest.pdf");
+}
+
+void CPdf::DrawFullFooter(const QString &accuracy, const QString &serial, const QString &target)
+{
+    const QString traceability =
+        tr("The reference equipment used is traceable to National Institute of Standards and Technology. Device:");
+    // Latin reports write the footer in Times-Italic. A CJK report keeps its CJK
+    // font for a translated line, and a line left in Latin-1 stays in
+    // Times-Italic, which the wide CJK glyphs would push past the page edge.
+    const bool cjk = PdfDocument::IsCjkLanguage(Language());
+    if (!cjk)
+        m_fontRegular = m_fontItalic;
+    auto fontFor = [this, cjk](const QString &text) {
+        if (cjk)
+            for (const QChar c : text)
+                if (c.unicode() > 0xFF)
+                    return m_fontRegular;
+        return m_fontItalic;
+    };
+    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+    ShowTextAt(fontFor(accuracy), 7, 39, 40 - m_sizeRegular, accuracy);
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_SetFontAndSize(m_page, fontFor(traceability), 7);
+    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
+    PageShowText(m_page, traceability);
+    HPDF_Page_SetRGBFill(m_page, 0, 0, 1);
+    const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(m_page);
+    PageShowText(m_page, QLatin1Char('#') + serial);
+    const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(m_page);
+    HPDF_Page_EndText(m_page);
+    AddLink(int(p1.x), int(p1.y - 2), int(p2.x), int(p1.y + 6), MakerUrl(target));
+}

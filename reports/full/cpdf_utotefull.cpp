@@ -1,0 +1,169 @@
+// CPdf: the full report of a uTote logger. Page 1 prints every logger value
+// from the driver's copy of the 796-byte configuration block: specification,
+// alarms, alarm status, summary, the graph of the internal and external sensor
+// and the certificate footer; data pages of both sensors follow when the
+// settings ask for them.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+#include "loggers/utote/cutote.h"
+#include "platform/clock.h"
+#include "reports/full/fullreport.h"
+#include "views/tablerows.h"
+
+#include <algorithm>
+
+using namespace uToteBlock;
+
+namespace {
+
+// Option bits of the status word, and block fields the driver names nowhere else.
+constexpr quint32 kStartSet = 0x08, kStopSet = 0x10;
+constexpr int kBattery = 568;
+constexpr int kCalibrationFlag = 120;  // day, month, year follow
+constexpr int kIntervalField = 12;
+constexpr int kStartDelay = 16;
+constexpr int kStartTime = 24;
+constexpr int kStopTime = 32;
+constexpr int kCapacity = 66;
+constexpr int kTrip = 4;
+constexpr int kTrips = 6;
+
+// Hundredths of a volt, 300 and above a full battery.
+QString BatteryText(int v)
+{
+    v = std::min(v, 300);
+    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, v / 3);
+}
+
+}  // namespace
+
+bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &internalRows,
+                               const QList<tableStruct> &externalRows, const QString &path)
+{
+    if (!logger || !logger->m_uTote)
+        return false;
+    if (!OpenFrame(10, 8)) {
+        DiscardFrame();
+        return false;
+    }
+    CuTote *d = logger->m_uTote;
+    const settingStruct &settings = m_mainApp->m_settings;
+    const bool celsius = settings.modeCelsius;
+    const int W = m_width;
+    const int H = m_height;
+    AddPage();
+
+    const quint32 status = d->U32(uToteBlock::status);
+    const quint16 alarmWord = d->U16(intTemp + channel::alarmFlags);
+    const qint64 interval = d->U32(kIntervalField);
+    const int records = d->U16(nbRecord);
+    const QString serial = d->Text(strSerial, strSerialLength);
+    const QString dateTimeMinutes = QStringLiteral("dd/MM/yy hh:mm");
+    const QString dateTimeSeconds = QStringLiteral("dd/MM/yy hh:mm:ss");
+
+    // --- specification box ---
+    QStringList lines;
+    lines << tr("Device Name:") + QStringLiteral("\t\t|\t") + CellText(d->Text(strModel, strModelLength));
+    lines << tr("Device Type:") + QStringLiteral("\t\t|\t") + tr("Multi-use Smart Logger");
+    lines << tr("Serial Number:") + QStringLiteral("\t\t|\t") + CellText(serial);
+    lines << tr("Time Zone") + QStringLiteral("\t\t\t|\t")
+                 + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), tr("DST")));
+    const char revision = char(d->U8(fwRevision));
+    lines << tr("Firmware Version:") + QStringLiteral("\t|\t") + QString::asprintf("%d.%02d", d->U8(2), d->U8(3))
+                 + (revision >= 0x20 && revision < 0x7F ? QString(QLatin1Char(revision)) : QString());
+    lines << tr("Trip Number:") + QStringLiteral("\t\t|\t") + QString::number(d->U16(kTrip));
+    lines << tr("Trips Remaining:") + QStringLiteral("\t\t|\t")
+                 + (d->U16(kTrips) == 0xFFFF ? QStringLiteral("Multiple")
+                                             : QString::number(int(d->U16(kTrips)) - int(d->U16(kTrip))));
+    lines << tr("Temp. Unit:") + QStringLiteral("\t\t\t|\t") + (celsius ? tr("Celsius") : tr("Fahrenheit"));
+    auto unit = [celsius](int c) { return celsius ? c : int(c * 9.0 / 5.0 + 32.0); };
+    lines << tr("Temp. Range:") + QStringLiteral("\t\t|\t")
+                 + QStringLiteral("%1 to +%2°%3")
+                       .arg(unit(d->S16(intTemp + channel::rangeLow)))
+                       .arg(unit(d->S16(intTemp + channel::rangeHigh)))
+                       .arg(celsius ? QLatin1Char('C') : QLatin1Char('F'));
+    lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(kBattery));
+    lines << tr("Total Records:") + QStringLiteral("\t\t|\t") + QString::number(records);
+    lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(interval));
+    lines << tr("Start Delay:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(d->U32(kStartDelay)));
+    const QString notSet = tr("Parameter not set");
+    lines << tr("Start Time:") + QStringLiteral("\t\t\t|\t")
+                 + (status & kStartSet
+                        ? LoggerClock::Rtcc2DateTimeControl(d->Clock(kStartTime)).toString(dateTimeMinutes)
+                        : notSet);
+    lines << tr("Stop Time:") + QStringLiteral("\t\t\t|\t")
+                 + (status & kStopSet ? LoggerClock::Rtcc2DateTimeControl(d->Clock(kStopTime)).toString(dateTimeMinutes)
+                                      : notSet);
+    DrawGroupBox(170, H - 40, 200, 142, tr("Specification & Configuration"), lines, 90, 0, 0, 0, 33);
+
+    // --- alarm table: delays, totals and counters are unsigned counts of records ---
+    int limits[4];
+    qint64 delays[4], totals[4], counters[4];
+    for (int level = 0; level < 4; ++level) {
+        limits[level] = d->S16(intTemp + channel::alarmLimit + 2 * level);
+        delays[level] = d->U16(intTemp + channel::alarmDelay + 2 * level);
+        totals[level] = d->U16(intTemp + channel::alarmTotal + 2 * level);
+        counters[level] = d->U16(intTemp + channel::alarmCounter + 2 * level);
+    }
+    lines = FullAlarmRows(alarmWord, limits, delays, totals, counters, interval);
+    DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarm Status/Statistics"), lines, 30, 45, 65, 65, 33);
+
+    // --- summary box ---
+    FullReportSummary summary;
+    summary.status = StatusText(status);
+    if (records > 0) {
+        summary.tripDuration = FormatDateTimeToStringFull(DurationOf(qint64(records - 1) * interval));
+        // Only the H and L counters take time out of the specification.
+        const qint64 inSpec = qint64(records) - 1 - (counters[1] + counters[2]);
+        summary.withinSpec = WithinSpecText(std::max<qint64>(inSpec, 0) * interval);
+        summary.firstTime = LoggerClock::Rtcc2DateTimeControl(d->Clock(startClock)).toString(dateTimeSeconds);
+        summary.lastTime = LoggerClock::Rtcc2DateTimeControl(d->Clock(stopClock)).toString(dateTimeSeconds);
+    }
+    summary.startedBy = StartedByText(status);
+    summary.memory = MemoryText(records, d->U16(kCapacity));
+    summary.maximum = FormatTempToString(d->S16(intTemp + channel::maxValue)) + m_unit;
+    summary.minimum = FormatTempToString(d->S16(intTemp + channel::minValue)) + m_unit;
+    summary.average = FormatTempToString(d->S16(intTemp + channel::avgValue)) + m_unit;
+    // A recording without a mean kinetic temperature holds a marker there, not a value.
+    const qint16 mkt = d->S16(intTemp + channel::mktValue);
+    summary.meanKinetic = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
+    summary.bookmarks = d->U8(bookmarkCount);
+    lines = FullSummaryRows(summary);
+    lines << tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status) + QStringLiteral("\t|\t")
+                 + tr("Sensor Serial:") + QStringLiteral("\t\t\t|\t")
+                 + QString::asprintf("%08X%08X", d->U32(intTemp + channel::sensorId),
+                                     d->U32(intTemp + channel::sensorId + 4));
+    lines << QStringLiteral("VexloManager:\t\t\t\t\t\t|\t") + QStringLiteral(VEXLO_VERSION);
+    if (d->U8(kCalibrationFlag) != 0)
+        lines << QStringLiteral(" \t\t\t\t\t|\t|") + tr("Calibration Date:") + QStringLiteral("\t\t\t|\t")
+                     + QString::asprintf("%02d/%02d/%02d", d->U8(kCalibrationFlag + 1), d->U8(kCalibrationFlag + 2),
+                                         d->U8(kCalibrationFlag + 3));
+    const QString summaryTitle = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
+                                 + Clock::Now().toString(dateTimeSeconds);
+    DrawGroupBox(375, H - 104, 382, 78, summaryTitle, lines, 110, 85, 95, 92, 33);
+
+    // --- graph and alarm status ---
+    int columns[600];
+    DrawGraphBox_uToteFull(logger, 35, H - 190, W - 70, 380,
+                           tr("Description:") + QLatin1Char(' ') + d->Text(strDescription, strDescriptionLength),
+                           columns, 600, 0, 0);
+    DrawAlarmBoxFull(W - 430, H - 40, 125, 55, alarmWord & 0x100, alarmWord & 0x200, alarmWord & 0x400,
+                     alarmWord & 0x800);
+
+    // --- footer: accuracy sentence and the certificate link ---
+    DrawFullFooter(tr("This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
+                      "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has "
+                      "been calibrated for temperature in Orvand Recorders Calibration Chamber."),
+                   serial, CalCertPath(serial));
+
+    if (settings.pdfstatus & PdfStatus::DataPages)
+        AddDataTable_uTote(logger, internalRows, externalRows);
+
+    m_page = m_page1;
+    DrawLogo_uTote(35, H - 40, 0, 0, false);
+    const bool saved = CloseFrame(path);
+    if (saved)
+        ReformatPdfForEmbeddedJpg(path);
+    return saved;
+}

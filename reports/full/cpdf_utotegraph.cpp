@@ -1,0 +1,74 @@
+// CPdf: the graph box of the uTote full report: the frame, axes, grid and alarm
+// lines of the q4Lcd box, then one curve per sensor with one point a column
+// (each column's highest reading), the histogram of the internal sensor and the
+// bookmarks on the internal curve. The numbers come from the uTote driver.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+#include "loggers/utote/cutote.h"
+#include "reports/full/fullreport.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace {
+constexpr int kMaxColumns = 1024;
+// PDF field table of the block: x of the logger-side curve's first point and the
+// side of a bookmark mark. A block whose template was never made by this program
+// has 0 there; the marks then start at the plot edge and are 10 points wide.
+constexpr int kCurveStartX = 600;
+constexpr int kBookmarkSide = 787;
+}  // namespace
+
+void CPdf::DrawGraphBox_uToteFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
+                                  int *columnBuffer, int columns, int, int)
+{
+    if (!m_page || !logger || !logger->m_uTote)
+        return;
+    CuTote *driver = logger->m_uTote;
+    const settingStruct &settings = m_mainApp->m_settings;
+    using namespace uToteBlock;
+    const int B = y - h;
+    const int P = B + 50;
+    const FullReportGraph g =
+        FullGraphNumbers(driver, logger, driver->U16(intTemp + channel::alarmFlags), intTemp + channel::alarmLimit);
+    DrawFullGraphFrame(x, y, w, h, title, 33, g);
+
+    // Curves, histogram and bookmarks cover the readings both the block and the
+    // decoded series hold.
+    const QList<double> &internal = logger->dataY.isEmpty() ? QList<double>() : logger->dataY.first();
+    const int readings = int(std::min<qsizetype>(driver->U16(nbRecord), internal.size()));
+    if (readings == 0)
+        return;
+
+    columns = std::clamp(columns, 1, kMaxColumns);
+    QList<int> own;
+    int *buffer = columnBuffer;
+    if (!buffer) {
+        own.resize(columns);
+        buffer = own.data();
+    }
+    const QColor colours[2] = {settings.curveLogPdfColor, settings.curveLog2PdfColor};
+    const int widths[2] = {settings.curveLogPdfWidth, settings.curveLog2PdfWidth};
+    for (int sensor = 0; sensor < 2; ++sensor) {
+        for (int c = 0; c < columns; ++c)
+            buffer[c] = driver->GetDataForGraph(logger, c, sensor);
+        HPDF_Page_SetRGBStroke(m_page, Col2F(colours[sensor].red()), Col2F(colours[sensor].green()),
+                               Col2F(colours[sensor].blue()));
+        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(widths[sensor]));
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + buffer[0]));
+        for (int c = 1; c < columns; ++c)
+            HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + buffer[c]));
+        HPDF_Page_Stroke(m_page);
+    }
+
+    DrawFullGraphHistogram(x, B, driver->m_histBins);
+
+    FullReportBookmarks marks =
+        FullBookmarkMarks(driver, bookmarkCount, bookmarkRecord, kBookmarkSide, kCurveStartX, x + 100);
+    marks.recordCount = readings;
+    // A record without its channel count is one channel.
+    marks.channelCount = std::max(logger->channelCount, 1);
+    DrawFullGraphBookmarks(B, internal, marks, [driver](int value) { return driver->Val2GraphBookmark(value); });
+}

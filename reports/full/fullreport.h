@@ -1,0 +1,85 @@
+// What the q4Lcd and uTote full reports hand to their shared parts: the numbers
+// of the graph box as the family's driver computed them, and the values of the
+// summary box.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+
+struct loggerStruct;
+
+struct FullReportGraph {
+    // Value axis in whole degrees of the display unit.
+    int low = 0;
+    int high = 0;
+    int step = 1;
+    QString histMaxText;
+    QString histRangeText;
+    QDateTime times[13];     // time of each division of the time axis
+    quint16 alarmWord = 0;   // bits 0-3: levels HH, H, L, LL enabled
+    int limits[4] = {};      // hundredths of a degree Celsius
+    int limitHeights[4] = {};
+};
+
+struct FullReportBookmarks {
+    QList<int> indices;      // record indices, at most 8
+    int recordCount = 0;     // readings the graph shows
+    int channelCount = 1;
+    int side = 10;           // marker side in points
+    int curveX = 0;          // x of the curve's first point
+};
+
+struct FullReportSummary {
+    QString maximum, minimum, average, meanKinetic;  // with the unit symbol
+    QString status, tripDuration, withinSpec, firstTime, lastTime;
+    int bookmarks = 0;
+    QString startedBy, memory;
+};
+
+// The numbers of a family's graph box: the driver computes the scale and the
+// histogram, then gives the division times and the heights of its alarm limits
+// (four signed 16-bit fields from limitOffset).
+template <class Driver>
+FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 alarmWord, int limitOffset)
+{
+    driver->CalculateGraphPdf();
+    driver->CreateHistPdf(logger);
+    FullReportGraph g;
+    g.low = driver->m_graphMin;
+    g.high = driver->m_graphMax;
+    g.step = driver->m_graphStep;
+    g.histMaxText = driver->m_histMaxText;
+    g.histRangeText = driver->m_histRangeText;
+    for (int j = 0; j <= 12; ++j)
+        g.times[j] = driver->CalculateGraphDateTime(j);
+    g.alarmWord = alarmWord;
+    for (int level = 0; level < 4; ++level) {
+        g.limits[level] = driver->S16(limitOffset + 2 * level);
+        g.limitHeights[level] = driver->Val2Graph(g.limits[level]);
+    }
+    return g;
+}
+
+// The bookmarks of a family's header or block: at most 8 record indices from
+// firstOffset, the marker side and the curve's first x from the PDF field
+// table. A field table never written by this program holds 0 there: the marks
+// then are 10 points wide and start at defaultCurveX.
+template <class Driver>
+FullReportBookmarks FullBookmarkMarks(const Driver *driver, int countOffset, int firstOffset, int sideOffset,
+                                      int curveXOffset, int defaultCurveX)
+{
+    FullReportBookmarks marks;
+    const int count = std::min<int>(driver->U8(countOffset), 8);
+    for (int b = 0; b < count; ++b)
+        marks.indices << driver->U16(firstOffset + 2 * b);
+    marks.side = driver->U8(sideOffset);
+    if (marks.side == 0)
+        marks.side = 10;
+    marks.curveX = driver->U16(curveXOffset);
+    if (marks.curveX == 0)
+        marks.curveX = defaultCurveX;
+    return marks;
+}

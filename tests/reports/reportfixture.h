@@ -1,0 +1,80 @@
+// What the full-report tests share: reading a written file, the application
+// settings a report test starts from, setting a header or block field after
+// decoding, and qpdf's verdict.
+#pragma once
+
+#include "app/cmainapp.h"
+#include "reports/pdfcheck.h"
+
+#include <QColor>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace ReportFixture {
+
+inline QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Timers stopped, English, the given unit, no data pages, the internal curve in
+// 127/0/127 at width 2.
+inline void Prepare(CMainApp *app, bool celsius = true)
+{
+    app->m_timer->stop();
+    app->m_timer1Sec->stop();
+    app->m_settings.language = 3;
+    app->m_settings.modeCelsius = celsius;
+    app->m_settings.pdfstatus = 0;
+    app->m_settings.curveLogPdfColor = QColor(127, 0, 127);
+    app->m_settings.curveLogPdfWidth = 2;
+}
+
+// A field of 1, 2 or 4 bytes, as a logger would have left it.
+template <class Driver>
+void SetField(Driver *driver, int offset, int size, qint64 value)
+{
+    if (size == 1)
+        driver->SetU8(offset, quint8(value));
+    else if (size == 2)
+        driver->SetU16(offset, quint16(value));
+    else
+        driver->SetU32(offset, quint32(value));
+}
+
+inline void CheckClean(const QString &path)
+{
+    if (!PdfCheck::HaveTool(QStringLiteral("qpdf")))
+        return;
+    int code = -1;
+    const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
+    QVERIFY2(code == 0, out.constData());
+}
+
+// A report written first to dir/keep.pdf, then to a vanished folder and to a
+// "folder" that is a file: both fail, nothing is created and the first file
+// stays as it was.
+inline void CheckUnwritable(const QString &dir, const std::function<bool(const QString &)> &write)
+{
+    const QString path = dir + QStringLiteral("/keep.pdf");
+    QVERIFY(write(path));
+    const QByteArray before = ReadAll(path);
+    QVERIFY(!write(dir + QStringLiteral("/gone/report.pdf")));
+    QVERIFY(!QFile::exists(dir + QStringLiteral("/gone")));
+    QVERIFY(!write(path + QStringLiteral("/report.pdf")));
+    QCOMPARE(ReadAll(path), before);
+}
+
+// qpdf's verdict, the page count and the US Letter landscape size.
+inline void CheckPages(const QString &path, int pages)
+{
+    CheckClean(path);
+    QCOMPARE(PdfCheck::PageCount(path), pages);
+    QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
+}
+
+}  // namespace ReportFixture
