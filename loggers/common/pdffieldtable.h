@@ -19,6 +19,13 @@ struct labelSlot {
     int length;
 };
 
+// A label's source text (translated in the context "CPdf") and its entries.
+struct sourceSlot {
+    const char *source;
+    int position;
+    int length;
+};
+
 // Where the table's entries lie in a family's header, and its graph rules.
 struct tableLayout {
     QList<labelSlot> labels;  // searched in this order

@@ -6,6 +6,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "loggers/common/headerencode.h"
+#include "loggers/common/tabfill.h"
 #include "platform/clock.h"
 #include "ui_mainwindow.h"
 
@@ -157,20 +158,9 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
     SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
 
-    SetStatusBit(1, ui->m_checkBoxConfStartDelay->isChecked());
-    SetStatusBit(10, ui->m_checkBoxConfStartTemp->isChecked());
-    SetStatusBit(2, ui->m_checkBoxConfStopDelay->isChecked());
-    SetStatusBit(3, ui->m_checkBoxConfStartTime->isChecked());
-    SetStatusBit(4, ui->m_checkBoxConfStopTime->isChecked());
-    SetStatusBit(29, ui->m_checkBoxConfStopButtonEnable->isChecked());
-
-    QDateTime tempDelay = ui->m_dateTimeEditConfStartTempDelay->dateTime();
-    tempDelay.setDate(QDate(2000, 1, 1));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
-    SetS16(startTempDelay, qint16(tempDelay.time().hour() * 60 + tempDelay.time().minute()));
+    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
 
     SetS16(startTemp, EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius));
-    SetStatusBit(11, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
 
     SetDateBytes(this, calDate, ui->m_dateEditConfCalDate->date());
     SetDateBytes(this, calDue, ui->m_dateEditConfCalDue->date());

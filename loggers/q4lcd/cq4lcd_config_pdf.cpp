@@ -13,14 +13,8 @@ namespace {
 
 using namespace q4LcdHeader;
 
-struct LabelSlot {
-    const char *label;
-    int position;
-    int length;
-};
-
 // Labels in search order with their table entries.
-const LabelSlot kLabels[] = {
+const PdfFieldTable::sourceSlot kLabels[] = {
     {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), 328, 478},
     {QT_TRANSLATE_NOOP("CPdf", "Battery:"), 330, 479},
     {QT_TRANSLATE_NOOP("CPdf", "EH:"), 336, 482},
@@ -106,11 +100,11 @@ QStringList Cq4Lcd::PdfFieldLabels() const
 {
     QStringList labels;
     const bool limitedTrips = U16(maxTrip) != 0xFFFF;
-    for (const LabelSlot &slot : kLabels) {
-        if (!limitedTrips && qstrcmp(slot.label, kTripsRemaining) == 0)
+    for (const PdfFieldTable::sourceSlot &slot : kLabels) {
+        if (!limitedTrips && qstrcmp(slot.source, kTripsRemaining) == 0)
             continue;
         // The template drew each label with this same function.
-        labels << TemplateLabels::SearchLabel(slot.label);
+        labels << TemplateLabels::SearchLabel(slot.source);
     }
     return labels;
 }
@@ -119,11 +113,11 @@ bool Cq4Lcd::LocatePdfField(const QString &path)
 {
     PdfFieldTable::tableLayout layout = Layout();
     const bool limitedTrips = U16(maxTrip) != 0xFFFF;
-    for (const LabelSlot &slot : kLabels) {
-        if (!limitedTrips && qstrcmp(slot.label, kTripsRemaining) == 0)
+    for (const PdfFieldTable::sourceSlot &slot : kLabels) {
+        if (!limitedTrips && qstrcmp(slot.source, kTripsRemaining) == 0)
             continue;
         // The template drew each label with this same function.
-        layout.labels.append({TemplateLabels::SearchLabel(slot.label), slot.position, slot.length});
+        layout.labels.append({TemplateLabels::SearchLabel(slot.source), slot.position, slot.length});
     }
     QString error;
     if (!PdfFieldTable::Locate(path, layout, {m_curveSnippet, m_histBarSnippet, m_bookmarkSnippet}, &Vexlo, &error))

@@ -10,14 +10,8 @@
 
 namespace {
 
-struct LabelSlot {
-    const char *label;
-    int position;
-    int length;
-};
-
 // Labels in search order with their table entries.
-const LabelSlot kLabels[] = {
+const PdfFieldTable::sourceSlot kLabels[] = {
     {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), 614, 762},
     {QT_TRANSLATE_NOOP("CPdf", "Battery:"), 616, 763},
     {QT_TRANSLATE_NOOP("CPdf", "EH:"), 622, 766},
@@ -44,9 +38,9 @@ const LabelSlot kLabels[] = {
 PdfFieldTable::tableLayout Layout()
 {
     PdfFieldTable::tableLayout t;
-    for (const LabelSlot &slot : kLabels)
+    for (const PdfFieldTable::sourceSlot &slot : kLabels)
         // The template drew each label with this same function.
-        t.labels.append({TemplateLabels::SearchLabel(slot.label), slot.position, slot.length});
+        t.labels.append({TemplateLabels::SearchLabel(slot.source), slot.position, slot.length});
     t.graphStartPos = 596;
     t.graphEndPos = 598;
     t.curveOriginX = 600;

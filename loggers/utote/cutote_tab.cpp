@@ -185,19 +185,8 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetClock(stopTime, LoggerClock::DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
     SetU8(stopTime + 6, 0);
 
-    SetStatusBit(1, ui->m_checkBoxConfStartDelay->isChecked());
-    SetStatusBit(10, ui->m_checkBoxConfStartTemp->isChecked());
-    SetStatusBit(2, ui->m_checkBoxConfStopDelay->isChecked());
-    SetStatusBit(3, ui->m_checkBoxConfStartTime->isChecked());
-    SetStatusBit(4, ui->m_checkBoxConfStopTime->isChecked());
-    SetStatusBit(29, ui->m_checkBoxConfStopButtonEnable->isChecked());
-
-    QDateTime tempDelay = ui->m_dateTimeEditConfStartTempDelay->dateTime();
-    tempDelay.setDate(QDate(2000, 1, 1));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
-    SetS16(startTempDelay, qint16(tempDelay.time().hour() * 60 + tempDelay.time().minute()));
+    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
     SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
-    SetStatusBit(11, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
 
     // A password that does not fit keeps the field as it was (ErrorText() says why).
     SetPasswordField(ui->m_lineEditConfPassword->text());
