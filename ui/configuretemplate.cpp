@@ -23,9 +23,13 @@ bool BuildLoggerTemplate(QObject *app, loggerStruct *logger, const QString &path
     if (Builder())
         return Builder()(logger, path, error);
     QString reason;
-    if (logger && logger->loggerType == LoggerType::q4Lcd) {
+    const quint16 family = logger ? logger->loggerType : 0;
+    if (family == LoggerType::q4Lcd || family == LoggerType::uTote) {
         CPdf pdf(app);
-        pdf.Create_q4LcdPdf(logger, path);
+        if (family == LoggerType::q4Lcd)
+            pdf.Create_q4LcdPdf(logger, path);
+        else
+            pdf.Create_uTotePdf(logger, path);
         // The generator keeps the outcome of the template it last drew.
         if (pdf.TemplateError().isEmpty())
             return true;

@@ -21,6 +21,7 @@ class CMainApp;
 
 struct loggerStruct;
 struct tableStruct;
+struct TemplateGraphStyle;
 
 // Common time axis of several loggers, filled by CPdf::BuildAlignedTimeline and
 // read only when the build returned true.
@@ -82,6 +83,12 @@ public:
     // element it moves sits at a known place. Stores the graph snippets in the
     // driver; the list is always empty. TemplateError() tells whether it was saved.
     QStringList Create_q4LcdPdf(loggerStruct *logger, const QString &path);
+    // The one-page report a uTote logger keeps on its volume and fills in itself,
+    // with both sensors' curves. Keeps the graph's search keys (curve, histogram
+    // bar, bookmark) in m_searchKeys and the driver's snippets and returns them;
+    // empty, with TemplateError() set and nothing written, when the template
+    // could not be made, would mislead the logger's field search or is 64 KiB or more.
+    QStringList Create_uTotePdf(loggerStruct *logger, const QString &path);
     // Empty when the last template was saved, else why not.
     QString TemplateError() const { return m_templateError; }
     // The "(p.%d)" footer of the page just added.
@@ -129,6 +136,12 @@ public:
     // Returns the curve, histogram-bar and bookmark snippets as drawn.
     QStringList DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
                                    int lo, int hi);
+    // The uTote's graph box: as the q4Lcd's, with the internal and the external
+    // sensor's flat curves (same start, drawn in that order) and limit lines in
+    // fixed colours, 1.5 points wide. Returns the curve, histogram-bar and
+    // bookmark keys as drawn.
+    QStringList DrawGraphBox_uTote(int x, int y, int w, int h, const QString &title, int *values, int count, int low,
+                                   int high);
     // Five near-white lamps and the alarm status mark; the level flags change nothing.
     void DrawAlarmBox(int x, int y, int w, int h, bool extraHigh, bool high, bool low, bool extraLow);
 
@@ -189,8 +202,29 @@ private:
     QUrl MakerUrl(const QString &path = QString()) const;
     // Starts a template document: single-byte WinAnsi fonts in every language.
     bool OpenTemplateFrame();
-    // Why the user texts of a q4Lcd header cannot go into a template; empty when they can.
-    QString RefusedTemplateText(loggerStruct *logger, const QStringList &snippets) const;
+    // Starts the template of a family's logger and sets the unit; false with
+    // m_templateError when the logger has no driver of the family or the library failed.
+    bool BeginTemplate(bool haveDriver, const QString &family);
+    // A text of the logger's header printed on its template, and whether it is
+    // drawn before the searched labels.
+    struct TemplateUserText {
+        QString field;
+        QString text;
+        bool beforeLabels;
+    };
+    // Why a user text cannot go into a template whose searched labels and graph
+    // snippets are given; empty when none holds a key the search would take.
+    QString RefusedTemplateText(const QList<TemplateUserText> &texts, const QStringList &labels,
+                                const QStringList &snippets) const;
+    // The template graph box of every family, drawn in the given style.
+    QStringList DrawTemplateGraph(int x0, int y0, int w, int h, const QString &title, int *samples, int count, int lo,
+                                  int hi, const TemplateGraphStyle &style);
+    // The footer line with the traceability text and the certificate link of serial.
+    void DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial);
+    // Ends the template being drawn: refused unless refusal is empty, checked for
+    // the snippets (curves: how many curves start with the curve snippet) and its
+    // size, then saved to path. False with m_templateError, and nothing written.
+    bool SaveTemplate(const QString &path, const QString &refusal, const QStringList &snippets, int curves);
     std::unique_ptr<PdfDocument> m_document;
     QString m_templateError;
     // Frees a document without saving it.

@@ -35,13 +35,68 @@ int MapValue(int v, int lo, int hi)
 
 }  // namespace
 
+// What the template graph boxes of the families do differently; everything else
+// is the one drawing below, so every family's logger finds its marks alike.
+struct TemplateGraphStyle {
+    int family = 17;
+    // Limit lines HH, H, L, LL: colour and width; a width of 0 is a line of no length.
+    float limitColours[4][3] = {};
+    float limitWidths[4] = {};
+    // One curve per channel, all at the placeholder level; the first one's key is returned.
+    int curves = 1;
+    QColor curveColours[2];
+    int curveWidths[2] = {};
+    bool resetDash = false;
+};
+
 QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
                                      int lo, int hi)
 {
-    if (!m_page)
-        return {};
     const settingStruct defaults;
     const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    TemplateGraphStyle style;
+    const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
+                               settings.logPdfAlarmColorLL};
+    const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
+                           settings.logPdfAlarmWidthLL};
+    for (int level = 0; level < 4; ++level) {
+        style.limitColours[level][0] = Col2F(colours[level].red());
+        style.limitColours[level][1] = Col2F(colours[level].green());
+        style.limitColours[level][2] = Col2F(colours[level].blue());
+        style.limitWidths[level] = float(widths[level]);
+    }
+    style.curveColours[0] = settings.curveLogPdfColor;
+    style.curveWidths[0] = settings.curveLogPdfWidth;
+    return DrawTemplateGraph(x0, y0, w, h, title, samples, count, lo, hi, style);
+}
+
+QStringList CPdf::DrawGraphBox_uTote(int x, int y, int w, int h, const QString &title, int *values, int count,
+                                     int low, int high)
+{
+    const settingStruct defaults;
+    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    TemplateGraphStyle style;
+    style.family = 33;
+    // Fixed colours for EH, H, L and EL; the logger moves the lines, not their colour.
+    const float colours[4][3] = {{0.9f, 0, 0}, {0.6f, 0, 0}, {0, 0, 0.6f}, {0, 0, 0.9f}};
+    for (int level = 0; level < 4; ++level) {
+        std::copy(colours[level], colours[level] + 3, style.limitColours[level]);
+        style.limitWidths[level] = 1.5f;
+    }
+    style.curves = 2;
+    style.curveColours[0] = settings.curveLogPdfColor;
+    style.curveWidths[0] = settings.curveLogPdfWidth;
+    style.curveColours[1] = settings.curveLog2PdfColor;
+    style.curveWidths[1] = settings.curveLog2PdfWidth;
+    style.resetDash = true;
+    return DrawTemplateGraph(x, y, w, h, title, values, count, low, high, style);
+}
+
+QStringList CPdf::DrawTemplateGraph(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
+                                    int lo, int hi, const TemplateGraphStyle &style)
+{
+    if (!m_page)
+        return {};
     const int B = y0 - h;
     const int P = B + 50;
     const int R = m_sizeRegular;
@@ -52,7 +107,7 @@ QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString
         samples = ownBuffer.data();
     }
 
-    DrawGroupBox(x0, y0, w, h, title, {}, 0, 0, 0, 0, 17);
+    DrawGroupBox(x0, y0, w, h, title, {}, 0, 0, 0, 0, style.family);
 
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     ShowTextAt(m_fontBold, m_sizeBold, 2 * x0 + 100, P - 4 * m_sizeBold,
@@ -135,35 +190,38 @@ QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString
     }
     HPDF_Page_Stroke(m_page);
 
-    // Limit lines HH, H, L, LL one to four points below the curve's first point;
+    // Limit lines HH, H, L, LL one to four points below the curves' first point;
     // the logger moves them to its limits. A width of 0 still leaves the move-to.
     const int k80 = MapValue(kTemplateValue, lo, hi);
-    const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
-                               settings.logPdfAlarmColorLL};
-    const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
-                           settings.logPdfAlarmWidthLL};
     for (int level = 0; level < 4; ++level) {
         const int height = P + k80 - (level + 1);
-        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(widths[level]));
-        HPDF_Page_SetRGBStroke(m_page, Col2F(colours[level].red()), Col2F(colours[level].green()),
-                               Col2F(colours[level].blue()));
+        const float *rgb = style.limitColours[level];
+        HPDF_Page_SetLineWidth(m_page, style.limitWidths[level]);
+        HPDF_Page_SetRGBStroke(m_page, rgb[0], rgb[1], rgb[2]);
         HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(height));
-        HPDF_Page_LineTo(m_page, HPDF_REAL(widths[level] != 0 ? x0 + 700 : x0 + 100), HPDF_REAL(height));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(style.limitWidths[level] != 0 ? x0 + 700 : x0 + 100), HPDF_REAL(height));
         HPDF_Page_Stroke(m_page);
     }
 
-    // The flat curve that the logger replaces by its readings.
-    for (int j = 0; j < count; ++j)
-        samples[j] = kTemplateValue;
-    const QColor curve = settings.curveLogPdfColor;
-    HPDF_Page_SetRGBStroke(m_page, Col2F(curve.red()), Col2F(curve.green()), Col2F(curve.blue()));
-    HPDF_Page_SetLineWidth(m_page, HPDF_REAL(settings.curveLogPdfWidth));
-    const int y1 = P + MapValue(samples[0], lo, hi);
-    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(y1));
-    const QString curveSnippet = QString::asprintf("%d %d m\n%d %d l\n", x0 + 100, y1, x0 + 101, y1);
-    for (int j = 1; j < count; ++j)
-        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 100 + j), HPDF_REAL(P + MapValue(samples[j], lo, hi)));
-    HPDF_Page_Stroke(m_page);
+    // Flat curves that the logger replaces by its readings, one point a column.
+    // Every curve starts with the same text; the logger tells them apart by order.
+    QString curveSnippet;
+    for (int c = 0; c < std::clamp(style.curves, 1, 2); ++c) {
+        for (int j = 0; j < count; ++j)
+            samples[j] = kTemplateValue;
+        const QColor &curve = style.curveColours[c];
+        HPDF_Page_SetRGBStroke(m_page, Col2F(curve.red()), Col2F(curve.green()), Col2F(curve.blue()));
+        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(style.curveWidths[c]));
+        const int y1 = P + MapValue(samples[0], lo, hi);
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(y1));
+        if (c == 0)
+            curveSnippet = QString::asprintf("%d %d m\n%d %d l\n", x0 + 100, y1, x0 + 101, y1);
+        for (int j = 1; j < count; ++j)
+            HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 100 + j), HPDF_REAL(P + MapValue(samples[j], lo, hi)));
+        HPDF_Page_Stroke(m_page);
+    }
+    if (style.resetDash)
+        HPDF_Page_SetDash(m_page, nullptr, 0, 0);
 
     HPDF_Page_SetLineWidth(m_page, 1);
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
@@ -178,8 +236,8 @@ QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString
         HPDF_Page_Rectangle(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(P + 3 + 13 * i), -60, 10);
     HPDF_Page_Fill(m_page);
 
-    // Eight bookmark marks on the curve's last point, all in one place.
-    const int markY = B + 45 + MapValue(samples[count - 1], lo, hi);
+    // Eight bookmark marks on the curves' level, all in one place.
+    const int markY = B + 45 + k80;
     for (int i = 0; i < 8; ++i) {
         HPDF_Page_SetRGBFill(m_page, 0.6f, 0.1f, 0.6f);
         HPDF_Page_Rectangle(m_page, HPDF_REAL(x0 + 95), HPDF_REAL(markY), 10, 10);

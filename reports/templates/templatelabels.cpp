@@ -84,4 +84,19 @@ const QList<const char *> &Q4LcdSearchSources()
     return sources;
 }
 
+const QList<const char *> &UToteSearchSources()
+{
+    // The q4Lcd's labels without the trip counters (printed values on a uTote),
+    // then the sensor serial.
+    static const QList<const char *> sources = [] {
+        QList<const char *> list;
+        for (const char *source : Q4LcdSearchSources())
+            if (qstrcmp(source, "Trip Number:") != 0 && qstrcmp(source, "Trips Remaining:") != 0)
+                list << source;
+        list << QT_TRANSLATE_NOOP("CPdf", "Sensor Serial:");
+        return list;
+    }();
+    return sources;
+}
+
 }  // namespace TemplateLabels

@@ -32,4 +32,7 @@ QString TextBeforePlaceholder(const char *sourceText);
 // not 0xFFFF).
 const QList<const char *> &Q4LcdSearchSources();
 
+// Source texts of the uTote template's searched labels, in the search's order.
+const QList<const char *> &UToteSearchSources();
+
 }  // namespace TemplateLabels

@@ -8,8 +8,10 @@ then plays the logger: writes a distinct marker of each field's length at its
 place and checks the filled file with qpdf and pdftotext.
 
 Usage: templatesearch.py TEMPLATE KEYS.json FILLED.pdf
-KEYS.json: {"labels": [...], "snippets": [curve, bar, bookmark]}, labels in the
-search order, as the template draws them. Exit status 0 when every check holds.
+KEYS.json: {"labels": [...], "snippets": [curve, bar, bookmark], "curves": n},
+labels in the search order, as the template draws them; "curves" (default 1)
+is how many curves start with the curve snippet, the first being the search's.
+Exit status 0 when every check holds.
 """
 import json
 import re
@@ -112,10 +114,13 @@ def main():
     data = open(template, "rb").read()
     keys = json.load(open(keys_path))
     labels, snippets = keys["labels"], keys["snippets"]
+    curves = keys.get("curves", 1)
     if len(data) >= 65536:
         fail("template of %d bytes: positions are 16-bit" % len(data))
-    if any(b > 0x7E for b in data[16:]):
-        fail("a byte outside ASCII after the header comment")
+    # Pictures are binary; everything before the first one is one byte a character.
+    image = data.find(b"/Type /XObject")
+    if any(b > 0x7E for b in data[16:image if image >= 0 else len(data)]):
+        fail("a byte outside ASCII before the first picture")
     raw = data.decode("latin-1")
     text = [working_text(data)]
 
@@ -134,13 +139,15 @@ def main():
 
     # Each key on the field drawn for it.
     for key, (offset, length, kind) in found.items():
+        if image >= 0 and offset + length > image:
+            fail("%r lies after the first picture" % key)
         if kind == "label":
-            if key == labels[-1]:  # "File Created at:" and its placeholder share the title
+            own = raw.find("(" + escaped(key) + ") Tj")
+            if own >= 0:
+                expected = raw.find("(xx", own) + 1
+            else:  # "File Created at:" and its placeholder share the summary title
                 own = raw.find(escaped(key) + " xx")
                 expected = own + len(escaped(key)) + 1 if own >= 0 else -1
-            else:
-                own = raw.find("(" + escaped(key) + ") Tj")
-                expected = raw.find("(xx", own) + 1 if own >= 0 else -1
             field = raw[offset:offset + length]
             if offset != expected or not field.startswith("xx") or not field.rstrip().endswith(
                     "%d" % length) or raw[offset + length] != ")":
@@ -156,9 +163,17 @@ def main():
     curve, bar, bookmark = snippets
     words = curve.split(" ")
     movetos = ["%3d %3d m" % (int(words[0]), int(words[1].split("\n")[0]) - k) for k in range(1, 5)]
-    for snippet in [curve] + movetos:
-        if raw.count(snippet) != 1:
+    for snippet, wanted in [(curve, curves)] + [(m, 1) for m in movetos]:
+        if raw.count(snippet) != wanted:
             fail("%r occurs %d times" % (snippet, raw.count(snippet)))
+    # Each curve: its start, then one line-to a column up to its stroke.
+    at = raw.find(curve)
+    for _ in range(curves):
+        stroke = raw.find("S\n", at)
+        if at < 0 or stroke < 0 or raw[at:stroke].count(" l\n") < 1:
+            fail("a curve without its line-tos")
+            break
+        at = raw.find(curve, stroke)
     if text[0].find(bar) < 0 or text[0].find(bookmark) < 0:
         fail("histogram or bookmark snippet missing")
     if raw.count(bookmark + " re") != 8:

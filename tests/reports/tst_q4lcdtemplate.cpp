@@ -13,15 +13,12 @@
 #include "reports/engine/cpdf.h"
 #include "reports/engine/pdfdocument.h"
 #include "reports/pdfcheck.h"
+#include "reports/templatecheck.h"
 #include "reports/templates/templatelabels.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,28 +28,9 @@ using namespace q4LcdHeader;
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Translations of the report generator's context from a table.
-class TableTranslator : public QTranslator
-{
-public:
-    explicit TableTranslator(const QHash<QString, QString> &table) : m_table(table) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
-    {
-        if (qstrcmp(context, "CPdf") != 0)
-            return QString();
-        return m_table.value(QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> m_table;
-};
+using TemplateCheck::ReadAll;
+using TemplateCheck::ShowsLoosely;
+using TemplateCheck::TableTranslator;
 
 QHash<QString, QString> French()
 {
@@ -144,26 +122,8 @@ class TestQ4LcdTemplate : public QObject
     // Runs the independent search and the simulated logger; its report on failure.
     QString Contract(const QString &pdfPath, const QStringList &labels, const Cq4Lcd &driver)
     {
-        QJsonObject keys;
-        keys.insert(QStringLiteral("labels"), QJsonArray::fromStringList(labels));
-        keys.insert(QStringLiteral("snippets"),
-                    QJsonArray::fromStringList({driver.m_curveSnippet, driver.m_histBarSnippet, driver.m_bookmarkSnippet}));
-        const QString keysPath = pdfPath + QStringLiteral(".json");
-        QFile file(keysPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(keys).toJson()) <= 0)
-            return QStringLiteral("cannot write the keys");
-        file.close();
-        int code = -1;
-        // Beside this source file; the compiler names it relative to the build folder.
-        const QString source = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
-                                   .absoluteFilePath(QString::fromUtf8(__FILE__));
-        const QString script = QFileInfo(source).absolutePath() + QStringLiteral("/templatesearch.py");
-        if (!QFileInfo::exists(script))
-            return QStringLiteral("no ") + script;
-        const QByteArray out = PdfCheck::Run(QStringLiteral("python3"),
-                                             {script, pdfPath, keysPath, pdfPath + QStringLiteral(".filled.pdf")},
-                                             &code);
-        return code == 0 ? QString() : QString::fromUtf8(out);
+        return TemplateCheck::Search(pdfPath, labels,
+                                     {driver.m_curveSnippet, driver.m_histBarSnippet, driver.m_bookmarkSnippet}, 1);
     }
 
     static QByteArray Page(const QString &path) { return PdfCheck::ContentStreams(ReadAll(path)).value(0); }
@@ -172,16 +132,6 @@ class TestQ4LcdTemplate : public QObject
     {
         return QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path,
                                                                               QStringLiteral("-")}));
-    }
-
-    // The wanted text with any run of blanks matching any run of blanks: the
-    // layout of pdftotext spaces the cells by their places.
-    static bool ShowsLoosely(const QString &text, const QString &wanted)
-    {
-        QString pattern;
-        for (const QString &word : wanted.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\s+")) + QRegularExpression::escape(word);
-        return QRegularExpression(pattern).match(text).hasMatch();
     }
 
 private slots:

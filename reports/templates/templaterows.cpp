@@ -1,0 +1,113 @@
+// Rows shared by the q4Lcd and uTote logger-side templates.
+#include "reports/templates/templaterows.h"
+
+#include "loggers/common/loggerclock.h"
+#include "reports/engine/cpdf.h"
+#include "reports/templates/templatelabels.h"
+
+#include <algorithm>
+#include <limits>
+
+using TemplateLabels::DrawnText;
+using TemplateLabels::SearchLabel;
+
+namespace TemplateRows {
+
+namespace {
+const QString kTab = QStringLiteral("\t|\t");
+}
+
+QDateTime Duration(qint64 seconds)
+{
+    const qint64 clamped = std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max());
+    return LoggerClock::Sec2TimeControl(int(clamped));
+}
+
+QString Row(const QString &label, const QString &value) { return label + QStringLiteral("\t\t|\t") + value; }
+
+QString RangeText(int low, int high, bool celsius)
+{
+    auto unit = [celsius](int c) { return celsius ? c : int(c * 9.0 / 5.0 + 32.0); };
+    return QStringLiteral("%1 to +%2°%3")
+        .arg(unit(low))
+        .arg(unit(high))
+        .arg(celsius ? QLatin1Char('C') : QLatin1Char('F'));
+}
+
+QString FirmwareText(quint8 major, quint8 minor, quint8 revision)
+{
+    return CPdf::CellText(QString::asprintf("%d.%02d", major, minor)
+                          + (revision >= 0x20 && revision != 0x7F ? QString(QChar(revision)) : QString()));
+}
+
+QStringList IdentityRows(const Identity &identity)
+{
+    QStringList rows;
+    rows << Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Device Name:")), CPdf::CellText(identity.model));
+    if (!identity.deviceType.isEmpty())
+        rows << Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Device Type:")), identity.deviceType);
+    rows << Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Serial Number:")), CPdf::CellText(identity.serial));
+    rows << Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Time Zone")),
+                QStringLiteral("GMT:%1 ").arg(CPdf::ZoneText(identity.zone, DrawnText(QT_TRANSLATE_NOOP("CPdf", "DST")))));
+    rows << Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Firmware Version:")),
+                FirmwareText(identity.fwMajor, identity.fwMinor, identity.fwRevision));
+    return rows;
+}
+
+QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, bool startSet,
+                       const QDateTime &start, bool stopSet, const QDateTime &stop)
+{
+    const QString notSet = DrawnText(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
+    const QString format = QStringLiteral("dd/MM/yy hh:mm");
+    return {Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Sampling Rate:")),
+                pdf.FormatDateTimeToString(Duration(intervalSeconds))),
+            Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Start Delay:")),
+                pdf.FormatDateTimeToString(Duration(startDelaySeconds))),
+            Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Start Time:")), startSet ? start.toString(format) : notSet),
+            Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Stop Time:")), stopSet ? stop.toString(format) : notSet)};
+}
+
+QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds)
+{
+    QStringList lines;
+    lines << QStringLiteral("[B]") + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Type:")) + kTab
+                 + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Temp.")) + kTab
+                 + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Consecutive")) + kTab
+                 + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Total")) + kTab
+                 + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Out of Spec."));
+    const char *labels[4] = {QT_TRANSLATE_NOOP("CPdf", "EH:"), QT_TRANSLATE_NOOP("CPdf", "H:"),
+                             QT_TRANSLATE_NOOP("CPdf", "L:"), QT_TRANSLATE_NOOP("CPdf", "EL:")};
+    for (int level = 0; level < 4; ++level) {
+        const AlarmLevel &a = levels[level];
+        QString limit = DrawnText(QT_TRANSLATE_NOOP("CPdf", "not set"));
+        QString consecutive, total;
+        if (a.enabled) {
+            limit = pdf.FormatTempToString(a.limit) + pdf.m_unit;
+            consecutive = pdf.FormatDateTimeToStringFull(Duration(qint64(a.delay) * intervalSeconds));
+            total = pdf.FormatDateTimeToStringFull(Duration(qint64(a.total) * intervalSeconds));
+        }
+        lines << SearchLabel(labels[level]) + kTab + limit + kTab + consecutive + kTab + total + kTab
+                     + QStringLiteral("xx       012");
+    }
+    return lines;
+}
+
+QString Pair(const char *label, const char *placeholder) { return SearchLabel(label) + kTab + QLatin1String(placeholder); }
+
+QStringList SummaryRows()
+{
+    return {Pair(QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), "xx0000000012") + kTab
+                + Pair(QT_TRANSLATE_NOOP("CPdf", "Status:"), "xx           0017"),
+            Pair(QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), "xx0000000012") + kTab
+                + Pair(QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), "xx        013"),
+            Pair(QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), "xx0000000012") + kTab
+                + Pair(QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), "xx        013"),
+            Pair(QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), "xx0000000012") + kTab
+                + Pair(QT_TRANSLATE_NOOP("CPdf", "Started Time:"), "xx            017"),
+            Pair(QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3") + kTab
+                + Pair(QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), "xx            017"),
+            Pair(QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016") + kTab
+                + Pair(QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), "xx            017")};
+}
+
+}  // namespace TemplateRows

@@ -1,0 +1,57 @@
+// Rows the logger-side templates of the q4Lcd and uTote families print alike:
+// specification cells, the alarm-settings box and the summary placeholders.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class CPdf;
+
+namespace TemplateRows {
+
+// Seconds as the drivers' duration form; counts times intervals are 64-bit and
+// anything beyond the form's reach prints as its largest value.
+QDateTime Duration(qint64 seconds);
+// A label cell and its value cell.
+QString Row(const QString &label, const QString &value);
+// The sensor range in whole degrees Celsius as "-40 to +80°C", or converted and
+// truncated as "-40 to +176°F".
+QString RangeText(int low, int high, bool celsius);
+// "4.03B": major, two-digit minor and the revision letter when it is printable.
+QString FirmwareText(quint8 major, quint8 minor, quint8 revision);
+
+// The logger's identity as the specification box starts: device name, device
+// type (no row when empty), serial number, time zone (the zone byte) and firmware.
+struct Identity {
+    QString model;
+    QString deviceType;
+    QString serial;
+    quint8 zone = 0;
+    quint8 fwMajor = 0, fwMinor = 0, fwRevision = 0;
+};
+QStringList IdentityRows(const Identity &identity);
+// Sampling rate, start delay, and the programmed start and stop times
+// ("dd/MM/yy hh:mm") or "Parameter not set" when their option bit is clear.
+QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, bool startSet,
+                       const QDateTime &start, bool stopSet, const QDateTime &stop);
+
+// One alarm level as stored: limit in hundredths of a degree Celsius, delay and
+// total in samples (unsigned, as the loggers count them).
+struct AlarmLevel {
+    bool enabled = false;
+    qint16 limit = 0;
+    quint16 delay = 0;
+    quint16 total = 0;
+};
+// The header row and the rows EH, H, L, EL, in the order the field search relies
+// on ("H:" is first found inside "EH:"). Each ends in its out-of-spec placeholder.
+QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds);
+// Summary rows 1 to 6 (statistics, status, times, bookmarks, started by, memory),
+// label and placeholder pairs.
+QStringList SummaryRows();
+// A searched label and its placeholder as neighbouring cells.
+QString Pair(const char *label, const char *placeholder);
+
+}  // namespace TemplateRows
