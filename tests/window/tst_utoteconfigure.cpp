@@ -188,6 +188,50 @@ private slots:
         QCOMPARE(U16(block, 730), 60);
     }
 
+    // The program's own template: drawn, its fields found, written and read back.
+    void configuredWithTheProgramsTemplate()
+    {
+        SetLoggerTemplateBuilder({});
+        MakeWindowAndVolume(false);
+        Detect();
+        m_window->ConfigureLogger(true);
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: jCase"));
+        const QByteArray pdf = m_volume->Read(QStringLiteral("LOG.PDF"));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() < 65536);
+        const QByteArray block = m_volume->Read(QStringLiteral("LOG.VXL")).left(796);
+        QCOMPARE(U32(block, 440), quint32(pdf.size()));
+        const int serial = U16(block, 756);
+        QCOMPARE(pdf.mid(serial, 2), QByteArray("xx"));
+        QVERIFY(pdf.lastIndexOf("(Sensor Serial:)", serial) > 0);
+        QCOMPARE(pdf.mid(U16(block, 598), 8), pdf.mid(U16(block, 596), 8));
+    }
+
+    // A description the logger would take for one of its report fields is
+    // refused before anything is written.
+    void hostileDescription_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::newRow("time mark") << "Route GT5";
+        QTest::newRow("colour mark") << "0.99 0.99 0.991 rg";
+    }
+    void hostileDescription()
+    {
+        QFETCH(QString, description);
+        SetLoggerTemplateBuilder({});
+        MakeWindowAndVolume(false);
+        Detect();
+        m_window->ui->m_lineEditConfDeviceDescription->setText(description);
+        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("LOG.VXL"));
+        m_window->ConfigureLogger(true);
+        ExpectRed(QStringLiteral("jCase"));
+        QVERIFY(m_window->statusBar()->currentMessage().contains(description));
+        QCOMPARE(m_driver->steps, QStringList());
+        QCOMPARE(m_volume->Read(QStringLiteral("LOG.VXL")), memoryBefore);
+        QVERIFY(!m_volume->Exists(QStringLiteral("LOG.PDF")));
+        QCOMPARE(m_volume->Read(QStringLiteral("SYSTEM/CMD.TXT")), QByteArray());
+    }
+
     void audited_data()
     {
         QTest::addColumn<bool>("unplugged");
