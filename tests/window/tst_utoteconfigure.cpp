@@ -333,7 +333,9 @@ private slots:
         Detect(memory);
         m_window->ConfigureLogger(true);
         QVERIFY(!App()->m_configureRunning);
-        QVERIFY(Bar()->value() == 100);
+        // The tab's values replace the erased ones: a sound block goes out.
+        QVERIFY2(Bar()->format().startsWith(QLatin1String("Ready, please disconnect logger: ")),
+                 qPrintable(Bar()->format()));
         const QByteArray block = m_volume->Read(QStringLiteral("LOG.VXL")).left(796);
         QCOMPARE(U16(block, 64), 0);
         QCOMPARE(quint8(block.at(571)), quint8(0));
