@@ -4,12 +4,10 @@
 // driver's constants.
 #include "kit/testmain.h"
 
-#include "utoteimage.h"
+#include "utoteform.h"
 
 #include "app/apphelpers.h"
-#include "ui_mainwindow.h"
 
-#include <QMainWindow>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -35,26 +33,12 @@ class TestUToteConfig : public QObject
 
 private:
     // The real form, filled from the block as the window does, then edited.
-    struct Form {
-        QMainWindow window;
-        Ui::MainWindow ui;
-        CuTote driver{nullptr};
-        loggerStruct logger;
+    struct Form : UToteForm::Form {
         explicit Form(const QByteArray &image = UToteImage::Memory(), bool celsius = true)
+            : UToteForm::Form(image, celsius)
         {
-            ui.setupUi(&window);
-            ui.m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
-            driver.m_detachedSettings.modeCelsius = celsius;
-            UToteImage::Load(&driver, image);
-            driver.CopyUTote2Log(&logger);
-            driver.UpdateControls(&ui, &logger);
+            Fill();
         }
-        void Encode() { driver.PopulateLogFromControls(&ui, 1); }
-        int u8(int at) const { return quint8(driver.Vexlo.at(at)); }
-        int u16(int at) const { return u8(at) | (u8(at + 1) << 8); }
-        qint16 s16(int at) const { return qint16(u16(at)); }
-        quint32 u32(int at) const { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); }
-        QByteArray bytes(int at, int n) const { return driver.Vexlo.mid(at, n); }
     };
 
     static QString WriteDataFile(const QTemporaryDir &dir, const QByteArray &block)

@@ -3,6 +3,7 @@
 // positions, written out.
 #include "kit/testmain.h"
 
+#include "pdffieldcheck.h"
 #include "utotetemplate.h"
 
 #include <QCoreApplication>
@@ -27,14 +28,8 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-int U16(const QByteArray &h, int at)
-{
-    return quint8(h.at(at)) | (quint8(h.at(at + 1)) << 8);
-}
-int U8(const QByteArray &h, int at)
-{
-    return quint8(h.at(at));
-}
+using PdfFieldCheck::U16;
+using PdfFieldCheck::U8;
 
 }  // namespace
 
@@ -100,26 +95,7 @@ private slots:
             QCOMPARE(U16(b, row.position), s.Placeholder(label));
             QCOMPARE(U8(b, row.length), 5 + i++);
         }
-        for (int k = 0; k <= 0xC; ++k) {
-            const QByteArray digit = QByteArray::number(k, 16).toUpper();
-            QCOMPARE(U16(b, 650 + 2 * k), int(s.file.indexOf("GD" + digit + "xx")));
-            QCOMPARE(U16(b, 676 + 2 * k), int(s.file.indexOf("GT" + digit + "xx")));
-            QCOMPARE(U16(b, 702 + 2 * k), int(s.file.indexOf("(GY" + digit + ")")) + 1);
-        }
-        QCOMPARE(U8(b, 780), 8);
-        QCOMPARE(U8(b, 781), 8);
-        QCOMPARE(U8(b, 782), 3);
-        QCOMPARE(U16(b, 732), int(s.file.indexOf("HMax")));
-        QCOMPARE(U8(b, 784), 11);
-        QCOMPARE(U16(b, 734), int(s.file.indexOf("HRange")));
-        QCOMPARE(U8(b, 785), 17);
-        QCOMPARE(U16(b, 748), int(s.file.indexOf("ALR05")));
-        QCOMPARE(U8(b, 789), 5);
-        for (int k = 1; k <= 5; ++k)
-            QCOMPARE(U16(b, 738 + 2 * (k - 1)), int(s.file.indexOf("0.99 0.99 0.99" + QByteArray::number(k))));
-        QCOMPARE(U8(b, 788), 18);
-        QCOMPARE(U16(b, 750), int(s.file.indexOf("0.99 0.99 0.996")));
-        QCOMPARE(U8(b, 790), 18);
+        PdfFieldCheck::Marks(b, s.file, {650, 676, 702, 780, 781, 782, 732, 784, 734, 785, 748, 789, 738, 788, 750, 790});
 
         // The curve starts at its snippet; it ends where the second channel's begins.
         const int first = int(s.file.indexOf(kCurve.toLatin1()));

@@ -4,6 +4,7 @@
 #include "kit/testmain.h"
 
 #include "app/cmainapp.h"
+#include "loggers/pdffieldcheck.h"
 #include "loggers/utoteimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
@@ -18,14 +19,8 @@ namespace {
 using TemplateCheck::ReadAll;
 using TemplateCheck::TableTranslator;
 
-int U16(const QByteArray &b, int at)
-{
-    return quint8(b.at(at)) | (quint8(b.at(at + 1)) << 8);
-}
-int U8(const QByteArray &b, int at)
-{
-    return quint8(b.at(at));
-}
+using PdfFieldCheck::U16;
+using PdfFieldCheck::U8;
 
 // Label entries of the table: position and length offsets in the block.
 const int kLabelSlots[][2] = {{614, 762}, {616, 763}, {618, 764}, {620, 765}, {622, 766}, {624, 767}, {626, 768},
