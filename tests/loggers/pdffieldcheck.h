@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QTest>
+#include <QTranslator>
 
 namespace PdfFieldCheck {
 
@@ -16,6 +17,19 @@ inline int U8(const QByteArray &h, int at)
 {
     return quint8(h.at(at));
 }
+
+// Translates "Battery:" as a label with an accented letter.
+class AccentTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "CPdf") == 0 && qstrcmp(source, "Battery:") == 0)
+            return QString::fromUtf8("Batteri\xC3\xA9:");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // Offsets of the mark entries: positions, then the lengths they share.
 struct markSlots {

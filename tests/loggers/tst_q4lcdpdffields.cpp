@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace {
 
@@ -27,18 +26,6 @@ const QString kCurve = QStringLiteral("150 400 m\n251 400 l\n");
 const QString kBar = QStringLiteral("500 300 -60 10 re\n");
 const QString kMark = QStringLiteral("200 300 10 10");
 
-// Translates "Battery:" as a label with an accented letter.
-class AccentTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "CPdf") == 0 && qstrcmp(source, "Battery:") == 0)
-            return QString::fromUtf8("Batteri\xC3\xA9:");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 struct Template {
     bool accented = false;    // "Battery:" written as "Batteri\351:"
@@ -86,6 +73,7 @@ struct Template {
 
 using PdfFieldCheck::U16;
 using PdfFieldCheck::U8;
+using PdfFieldCheck::AccentTranslator;
 
 }  // namespace
 

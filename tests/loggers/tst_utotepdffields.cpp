@@ -9,27 +9,15 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 using namespace UToteTemplate;
 
 namespace {
 
-// Translates "Battery:" as a label with an accented letter.
-class AccentTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "CPdf") == 0 && qstrcmp(source, "Battery:") == 0)
-            return QString::fromUtf8("Batteri\xC3\xA9:");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 using PdfFieldCheck::U16;
 using PdfFieldCheck::U8;
+using PdfFieldCheck::AccentTranslator;
 
 }  // namespace
 
