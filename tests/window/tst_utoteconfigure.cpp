@@ -371,6 +371,39 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
     }
 
+    void programLoggerAction()
+    {
+        MakeWindowAndVolume(false);
+        Detect();
+        m_window->ui->m_actionProgramLogger->trigger();
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: jCase"));
+        QCOMPARE(m_driver->steps, QStringList({"clock", "block", "pdf", ".0C", ".0B00"}));
+    }
+
+    // A uTote data file as template: its configuration, the logger's identity.
+    void loadTemplate()
+    {
+        MakeWindowAndVolume(false);
+        Detect();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("template.vxl"));
+        Bytes file = UToteImage::Memory(UToteImage::Internal({5, 6}));
+        file.Text(461, "OTHER01", 17).Text(478, "From template", 33).U32LE(12, 600);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        m_window->m_confMaxRequest = false;
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_actionLoadTemplate_triggered();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(m_driver->Text(478, 33), QStringLiteral("From template"));
+        QCOMPARE(m_driver->SerialNumber(), QStringLiteral("UT123456"));
+        QCOMPARE(m_driver->U32(12), 600u);
+        QCOMPARE(m_driver->U16(64), quint16(0));
+        QVERIFY(m_window->m_confMaxRequest);
+    }
+
     void newDocument()
     {
         MakeWindowAndVolume(false);
