@@ -262,6 +262,7 @@ private slots:
         QTest::newRow("unplugged before") << "unplug";
         QTest::newRow("unplugged between block and template") << "between";
         QTest::newRow("no SYSTEM folder") << "system";
+        QTest::newRow("SYSTEM folder gone before the closing commands") << "systemGone";
         QTest::newRow("template cannot be written") << "pdfFolder";
         QTest::newRow("read-only volume") << "readonly";
         QTest::newRow("template without a second curve") << "oneCurve";
@@ -276,6 +277,8 @@ private slots:
             m_volume->Unplug();
         if (fault == QLatin1String("between"))
             m_driver->afterBlock = [this]() { m_volume->Unplug(); };
+        if (fault == QLatin1String("systemGone"))
+            m_driver->afterBlock = [this]() { QDir(m_volume->FilePath(QStringLiteral("SYSTEM"))).removeRecursively(); };
         if (fault == QLatin1String("pdfFolder"))
             QVERIFY(QDir().mkpath(m_volume->FilePath(QStringLiteral("LOG.PDF"))));
         if (fault == QLatin1String("oneCurve"))
@@ -310,6 +313,12 @@ private slots:
         if (fault == QLatin1String("unplug") || fault == QLatin1String("between")) {
             // Nothing is created where the volume was.
             QVERIFY(!m_volume->IsPlugged());
+            return;
+        }
+        if (fault == QLatin1String("systemGone")) {
+            // Block and template went out; the logger was never told to take them.
+            QCOMPARE(m_driver->steps, QStringList({"clock", "block", "pdf", ".0C"}));
+            QVERIFY(!m_volume->Exists(QStringLiteral("SYSTEM")));
             return;
         }
         QVERIFY(!m_volume->Exists(QStringLiteral("LOG.PDF")) || fault == QLatin1String("pdfFolder"));
