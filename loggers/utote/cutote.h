@@ -143,6 +143,9 @@ public:
     // --- command file ---
     // "SYSTEM/CMD.TXT" below the folder of the memory file.
     static QString CmdPathOf(const QString &loggerPath);
+    // Takes the command file's own path (CmdPathOf), not the memory file's: the
+    // logger's commands go through SendCmd2Logger, and its start/stop button
+    // sends nothing (TakesStartStopCommand).
     bool SaveCmd2Logger(const QString &cmdPath, const QString &text) override;
     bool SyncRTC(loggerStruct *logger) override;
     static QString SetClockCommand(const QDateTime &wallClock);
