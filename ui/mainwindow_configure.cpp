@@ -120,6 +120,7 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     else if (flags & (0x0020 | 0x0040 | 0x2000))
         command = QString::asprintf(".%02X%02X\r\n", 0x0E, 0x01);
     if (!command.isEmpty() && logger->m_driver && logger->m_driver->CanConfigure()
+        && logger->m_driver->TakesStartStopCommand()
         && !logger->m_driver->SaveCmd2Logger(logger->m_driver->m_memoryPath, command))
         ShowMessage(logger->m_driver->ErrorText(), kMessageSeconds);
     m_mainApp->m_vxlOnce = 1;
@@ -222,18 +223,21 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         FinishConfigure(serial, error);
         return;
     }
+    const CLoggerDriver::configureSteps steps = driver->ConfigureSteps();
     driver->SetPdfFileNameAndSize(pdfPath);
     if (!driver->LocatePdfField(pdfPath)) {
         FinishConfigure(serial, driver->ErrorText());
         return;
     }
-    driver->SetPdfFileNameAndSize(pdfPath);
+    if (steps.sizeAfterSearch)
+        driver->SetPdfFileNameAndSize(pdfPath);
     index = m_mainApp->IndexOfRecord(identity);
     if (index < 0) {
         FinishConfigure(serial, tr("The logger was removed."));
         return;
     }
     driver->PrepareLogger(&m_mainApp->m_loggers[index]);
+    driver->SetRawDataBits(m_mainApp->m_settings.flagRawData, m_mainApp->m_settings.flagExtBrute);
 
     const QString memory = driver->m_memoryPath;
     auto step = [&](bool ok) {
@@ -249,12 +253,29 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     }
     if (!step(driver->SyncRTC(&m_mainApp->m_loggers[index])))
         return;
-    ShowStatusBar(50, 0);
-    if (!step(driver->SavePdf2Logger(pdfPath, memory)) || !step(driver->Save2Logger(memory)))
-        return;
+    if (steps.blockFirst) {
+        if (!step(driver->Save2Logger(memory)) || !step(driver->SavePdf2Logger(pdfPath, memory)))
+            return;
+        ShowStatusBar(50, 0);
+    } else {
+        ShowStatusBar(50, 0);
+        if (!step(driver->SavePdf2Logger(pdfPath, memory)) || !step(driver->Save2Logger(memory)))
+            return;
+    }
+    if (steps.alwaysRemoveTemplate)
+        QFile::remove(pdfPath);
+    for (const QString &command : steps.closingCommands) {
+        index = m_mainApp->IndexOfRecord(identity);
+        if (index < 0) {
+            FinishConfigure(serial, tr("The logger was removed."));
+            return;
+        }
+        if (!step(driver->SendCmd2Logger(&m_mainApp->m_loggers[index], command)))
+            return;
+    }
     ShowStatusBar(75, 0);
 
-    if (!(m_mainApp->m_settings.automtion & kVerifyOff)) {
+    if (steps.readBack && !(m_mainApp->m_settings.automtion & kVerifyOff)) {
         const QString verifying = tr("Verifying Logger: ") + serial;
         ShowMessage(verifying, kMessageSeconds);
         m_progressBar->setFormat(verifying);

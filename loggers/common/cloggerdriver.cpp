@@ -2,6 +2,8 @@
 // the operations a family may not have.
 #include "loggers/common/cloggerdriver.h"
 
+#include "loggers/common/commandfile.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/common/headerfields.h"
 
 #include "app/cmainapp.h"
@@ -192,6 +194,27 @@ double CLoggerDriver::F0Seconds() const
 }
 
 bool CLoggerDriver::CanConfigure() const { return false; }
+
+QString CLoggerDriver::CmdPathOf(const QString &path) const
+{
+    return CommandFile::PathBeside(path, m_memoryPath);
+}
+
+QDateTime CLoggerDriver::ConfiguredZoneNow() const
+{
+    return ConfiguredZone::Now(Settings()->timeZone);
+}
+
+bool CLoggerDriver::SaveCmdBesideMemory(const QString &path, const QString &text)
+{
+    QString error;
+    // A mount folder left behind by an unplugged logger gets nothing created in it.
+    if (!CommandFile::LoggerStillThere(path, m_memoryPath, &error))
+        return Fail(error);
+    if (!CommandFile::Write(CmdPathOf(path), text, true, &error))
+        return Fail(error);
+    return true;
+}
 void CLoggerDriver::PrepareLogger(loggerStruct *) {}
 void CLoggerDriver::SetZoneCode(quint8) {}
 int CLoggerDriver::SetPdfFileNameAndSize(const QString &) { return 0; }
@@ -200,6 +223,13 @@ bool CLoggerDriver::SyncRTC(loggerStruct *) { return Fail(tr("This logger family
 bool CLoggerDriver::SavePdf2Logger(const QString &, const QString &) { return Fail(tr("This logger family cannot be configured.")); }
 bool CLoggerDriver::Save2Logger(const QString &) { return Fail(tr("This logger family cannot be configured.")); }
 bool CLoggerDriver::SaveCmd2Logger(const QString &, const QString &) { return Fail(tr("This logger family takes no commands.")); }
+bool CLoggerDriver::SendCmd2Logger(loggerStruct *logger, const QString &text)
+{
+    return SaveCmd2Logger(logger->loggerPath, text);
+}
+bool CLoggerDriver::TakesStartStopCommand() const { return true; }
+void CLoggerDriver::SetRawDataBits(bool, bool) {}
+CLoggerDriver::configureSteps CLoggerDriver::ConfigureSteps() const { return configureSteps(); }
 bool CLoggerDriver::TurnOffLogger(loggerStruct *) { return false; }
 void CLoggerDriver::Copy_Vexlo2vexloMem() {}
 bool CLoggerDriver::Compare_Vexlo2VexloMem() { return false; }

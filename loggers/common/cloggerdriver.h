@@ -21,6 +21,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -233,6 +234,23 @@ public:
     virtual bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
     virtual bool Save2Logger(const QString &memoryPath);
     virtual bool SaveCmd2Logger(const QString &memoryPath, const QString &text);
+    // One command line to the record's logger. Default: SaveCmd2Logger beside the
+    // record's memory file.
+    virtual bool SendCmd2Logger(loggerStruct *logger, const QString &text);
+    // The start/stop button's command reaches this family's loggers. Default: true.
+    virtual bool TakesStartStopCommand() const;
+    // The raw-data and internal/external brute options of the preferences, set in
+    // the header after PrepareLogger. Default: nothing.
+    virtual void SetRawDataBits(bool rawData, bool extBrute);
+    // How a configuration reaches the family's logger.
+    struct configureSteps {
+        bool blockFirst = false;          // the header goes out before the template
+        bool sizeAfterSearch = true;      // the template's size is taken again after the field search
+        bool readBack = true;             // reload afterwards: header, PDF and clock compared
+        bool alwaysRemoveTemplate = false;  // the template file goes even when the caller keeps it
+        QStringList closingCommands;      // sent in this order after both writes
+    };
+    virtual configureSteps ConfigureSteps() const;
     virtual bool TurnOffLogger(loggerStruct *logger);
     // Read-back check: snapshot of the header as written, comparison after the
     // reload, the PDF on the volume and the logger clock.
@@ -267,7 +285,16 @@ public:
     virtual bool LcdMenuWord(quint16 *word) const;
     virtual void SetLcdMenuWord(quint16 word);
 
+    // The command file "CMD.TXT" beside the memory file (q4Lcd, q4LcdMu): its path
+    // for path (a bare name resolves against the memory file's folder), and the
+    // current time of the zone the settings give the loggers' clocks.
+    QString CmdPathOf(const QString &path) const;
+    QDateTime ConfiguredZoneNow() const;
+
 protected:
+    // Writes one command into "CMD.TXT" beside the memory file, through a scratch
+    // file; a logger that is gone gets nothing created on its volume.
+    bool SaveCmdBesideMemory(const QString &path, const QString &text);
     CMainApp *App() const;
     const settingStruct *Settings() const;
     // The main window, when the application object has one.

@@ -86,4 +86,24 @@ PasswordWidgets PasswordWidgetsOf(Form *ui)
             ui->m_lineEditConfPassword};
 }
 
+// The start and stop options of the tab into the driver's status word (bits 1
+// start delay, 2 stop delay, 3 start time, 4 stop time, 10 start on temperature,
+// 11 its direction, 29 stop button). Returns the start-on-temperature delay in
+// minutes; its editor keeps the date 1 January 2000.
+template <class Form, class Driver>
+qint16 ReadStartStopOptions(Form *ui, Driver *driver)
+{
+    driver->SetStatusBit(1, ui->m_checkBoxConfStartDelay->isChecked());
+    driver->SetStatusBit(10, ui->m_checkBoxConfStartTemp->isChecked());
+    driver->SetStatusBit(2, ui->m_checkBoxConfStopDelay->isChecked());
+    driver->SetStatusBit(3, ui->m_checkBoxConfStartTime->isChecked());
+    driver->SetStatusBit(4, ui->m_checkBoxConfStopTime->isChecked());
+    driver->SetStatusBit(29, ui->m_checkBoxConfStopButtonEnable->isChecked());
+    driver->SetStatusBit(11, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    QDateTime tempDelay = ui->m_dateTimeEditConfStartTempDelay->dateTime();
+    tempDelay.setDate(QDate(2000, 1, 1));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
+    return qint16(tempDelay.time().hour() * 60 + tempDelay.time().minute());
+}
+
 }  // namespace TabFill

@@ -166,7 +166,6 @@ public:
     // --- command file and live readout ---
     // "CMD.TXT" in the folder of path; a bare name resolves against the folder of
     // the memory file, never against the working folder.
-    QString CmdPathOf(const QString &path) const;
     bool SaveCmd2Logger(const QString &path, const QString &text) override;
     bool SyncRTC(loggerStruct *logger) override;
     bool StopLogger(loggerStruct *logger);
@@ -175,9 +174,6 @@ public:
     QString FormatTempToString(double celsius) const;
     bool CheckLoggerRTC() override;
     static QString SetClockCommand(const QDateTime &wallClock);
-    // Current wall-clock time of the configured time zone (local time when the
-    // setting names no valid zone).
-    QDateTime ConfiguredZoneNow() const;
 
     // --- report graph of the full report (600 columns, plot height at header 318) ---
     void CalculateGraphPdf();

@@ -25,24 +25,9 @@ CmdReadout::Dialect Q4LcdDialect()
 
 }  // namespace
 
-QString Cq4Lcd::CmdPathOf(const QString &path) const
-{
-    return CommandFile::PathBeside(path, m_memoryPath);
-}
-
-QDateTime Cq4Lcd::ConfiguredZoneNow() const
-{
-    return ConfiguredZone::Now(Settings()->timeZone);
-}
-
 bool Cq4Lcd::SaveCmd2Logger(const QString &path, const QString &text)
 {
-    QString error;
-    if (!CommandFile::LoggerStillThere(path, m_memoryPath, &error))
-        return Fail(error);
-    if (!CommandFile::Write(CmdPathOf(path), text, true, &error))
-        return Fail(error);
-    return true;
+    return SaveCmdBesideMemory(path, text);
 }
 
 QString Cq4Lcd::SetClockCommand(const QDateTime &wallClock)

@@ -4,8 +4,9 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "admin/cuseradmin.h"
-#include "app/apphelpers.h"
 #include "app/cmainapp.h"
+#include "loggers/common/headerencode.h"
+#include "loggers/common/tabfill.h"
 #include "platform/clock.h"
 #include "ui_mainwindow.h"
 
@@ -18,19 +19,10 @@ namespace {
 
 using namespace q4LcdHeader;
 
-constexpr int kPasswordBytes = 16;  // coded bytes the password field holds before its zero
 
 // Default calibration polynomial of the first firmware generation, c0 to c6.
 constexpr quint32 kDefaultPolynomial[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 0xAE569DED,
                                            0xA8EFB28A, 0x2232DE29, 0x9A9FE9A5};
-
-// A count of sampling intervals as the header's 16-bit fields hold it: a longer
-// duration is held at the largest count instead of wrapping to a short one.
-quint16 IntervalCount(qint64 seconds, quint32 interval)
-{
-    const qint64 count = seconds / qint64(interval);
-    return quint16(qBound(qint64(0), count, qint64(0xFFFF)));
-}
 
 // Date byte triple of the header: day, month and (year + 48) mod 256, plain bytes.
 void SetDateBytes(Cq4Lcd *d, int offset, const QDate &date)
@@ -40,46 +32,16 @@ void SetDateBytes(Cq4Lcd *d, int offset, const QDate &date)
     d->SetU8(offset + 2, quint8((date.year() + 48) % 256));
 }
 
-// Seconds of the recording-duration editor: whole days in its millisecond field,
-// the rest as time of day (the same value whatever language its text is shown in).
-qint64 StopDelaySeconds(const QDateTime &value)
-{
-    const QTime t = value.time();
-    return qint64(t.msec()) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
-}
-
 }  // namespace
 
 qint16 Cq4Lcd::EncodeTemperature(double value, bool celsius)
 {
-    if (!celsius)
-        value = (value - 32.0) * 5.0 / 9.0;
-    // Rounded, not truncated: 33.8 °F is 1.00 °C although the double arithmetic
-    // gives 0.9999999.
-    const double hundredths = std::round(value * 100.0);
-    return qint16(qBound(double(std::numeric_limits<qint16>::min()), hundredths,
-                         double(std::numeric_limits<qint16>::max())));
+    return HeaderEncode::Temperature(value, celsius);
 }
 
 QString Cq4Lcd::SetText(int offset, int fieldLength, const QString &text)
 {
-    // Cut on a character boundary: the reader decodes the field as UTF-8, and a
-    // cut sequence would read as Latin-1 rubbish.
-    QByteArray bytes;
-    QString stored;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString one = text.mid(i, step);
-        const QByteArray next = bytes + one.toUtf8();
-        if (next.size() > fieldLength - 1)
-            break;
-        bytes = next;
-        stored += one;
-        i += step;
-    }
-    for (int k = 0; k < fieldLength; ++k)
-        SetU8(offset + k, k < bytes.size() ? quint8(bytes.at(k)) : 0);
-    return stored;
+    return HeaderEncode::SetText(&Vexlo, offset, fieldLength, text);
 }
 
 QString Cq4Lcd::SetIdentityText(IdentityField field, const QString &text)
@@ -102,20 +64,10 @@ QString Cq4Lcd::SetIdentityText(IdentityField field, const QString &text)
 
 bool Cq4Lcd::SetPasswordField(const QString &password)
 {
-    if (password.isEmpty()) {
-        SetU8(strPassword, 0);
-        return true;
-    }
-    const CMainApp *app = App();
-    const QByteArray coded = app ? const_cast<CMainApp *>(app)->EncodePassword(password)
-                                 : AppHelpers::EncodePassword(password);
     // The field holds 16 coded bytes and a zero; a longer password would run
-    // into the next header field (the user name of the configuration).
-    if (coded.size() > kPasswordBytes)
+    // into the user name of the configuration.
+    if (!HeaderEncode::SetPassword(App(), &Vexlo, strPassword, password))
         return Fail(tr("The password is longer than 16 bytes."));
-    for (int k = 0; k < coded.size(); ++k)
-        SetU8(strPassword + k, quint8(coded.at(k)));
-    SetU8(strPassword + int(coded.size()), 0);
     return true;
 }
 
@@ -191,14 +143,14 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetU32(interval, step);
     if (step != 0) {
         for (int k = 0; k < 4; ++k) {
-            SetU16(alarmDelay + 2 * k, IntervalCount(DateTimeControl2Sec(delays[k]->dateTime()), step));
-            SetU16(alarmTotal + 2 * k, IntervalCount(DateTimeControl2Sec(totals[k]->dateTime()), step));
+            SetU16(alarmDelay + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(delays[k]->dateTime()), step));
+            SetU16(alarmTotal + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(totals[k]->dateTime()), step));
         }
     }
     SetU32(startDelay, quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
 
     if (step != 0) {
-        const qint64 duration = StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
         SetU32(stopDelay, quint32(duration / step));
         m_durationText = DurationText(duration);
     }
@@ -206,20 +158,9 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
     SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
 
-    SetStatusBit(1, ui->m_checkBoxConfStartDelay->isChecked());
-    SetStatusBit(10, ui->m_checkBoxConfStartTemp->isChecked());
-    SetStatusBit(2, ui->m_checkBoxConfStopDelay->isChecked());
-    SetStatusBit(3, ui->m_checkBoxConfStartTime->isChecked());
-    SetStatusBit(4, ui->m_checkBoxConfStopTime->isChecked());
-    SetStatusBit(29, ui->m_checkBoxConfStopButtonEnable->isChecked());
-
-    QDateTime tempDelay = ui->m_dateTimeEditConfStartTempDelay->dateTime();
-    tempDelay.setDate(QDate(2000, 1, 1));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
-    SetS16(startTempDelay, qint16(tempDelay.time().hour() * 60 + tempDelay.time().minute()));
+    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
 
     SetS16(startTemp, EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius));
-    SetStatusBit(11, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
 
     SetDateBytes(this, calDate, ui->m_dateEditConfCalDate->date());
     SetDateBytes(this, calDue, ui->m_dateEditConfCalDue->date());
@@ -251,15 +192,9 @@ void Cq4Lcd::PrepareLogger(loggerStruct *)
     SetU32(pdfSize, m_pdfSize);
     SetStatusBit(8, !settings.modeCelsius);
 
-    static const char separators[4] = {'\t', ';', ',', ' '};
-    const int sep = settings.csvSepIndex;
-    SetU8(csvSeparator, quint8((sep >= 0 && sep < 4) ? separators[sep] : ';'));
-    SetU8(decimalMark, quint8(settings.csvDecIndex == 1 ? ',' : '.'));
-
-    const float energy = float(settings.mktActivationEvergy);
-    quint32 energyBits = 0;
-    std::memcpy(&energyBits, &energy, sizeof energyBits);
-    SetU32(mktActivationEnergy, energyBits);
+    SetU8(csvSeparator, HeaderEncode::CsvSeparator(settings.csvSepIndex));
+    SetU8(decimalMark, HeaderEncode::DecimalMark(settings.csvDecIndex));
+    SetU32(mktActivationEnergy, HeaderEncode::FloatBits(settings.mktActivationEvergy));
     SetU8(startButtonDelay, quint8(settings.startButtonDelay & 0xFF));
     SetU8(language, quint8(settings.language & 0xFF));
 

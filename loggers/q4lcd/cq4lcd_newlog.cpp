@@ -1,9 +1,8 @@
 // The header of a new q4Lcd configuration file.
 #include "loggers/q4lcd/cq4lcd.h"
 
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
-
-#include <cstring>
 
 void Cq4Lcd::PopulateNewLog()
 {
@@ -21,10 +20,7 @@ void Cq4Lcd::PopulateNewLog()
     for (int i = 16; i < 40; ++i)
         SetU8(i, 0);
     // The activation energy is stored as a little-endian 32-bit float.
-    const float energy = float(Settings()->mktActivationEvergy);
-    quint32 bits = 0;
-    std::memcpy(&bits, &energy, sizeof bits);
-    SetU32(mktActivationEnergy, bits);
+    SetU32(mktActivationEnergy, HeaderEncode::FloatBits(Settings()->mktActivationEvergy));
     SetU16(nbRecord, 0);
     SetU16(nbRecordMax, 20216);
     SetU16(sensorKind, 1);

@@ -247,7 +247,6 @@ public:
     void LoadTemplate(const QString &path) override;
 
     // --- command file and live readout ---
-    QString CmdPathOf(const QString &path) const;
     bool SaveCmd2Logger(const QString &path, const QString &text);
     bool SyncRTC(loggerStruct *logger);
     bool StopLogger(loggerStruct *logger);
@@ -261,7 +260,6 @@ public:
     static QString StartStopCommand(quint32 statusFlags);
     bool ReadLoggerCMD(const QString &path) override;
     QString FormatTempToString(double celsius) const;
-    QDateTime ConfiguredZoneNow() const;
 
     // --- calibration link and sensors ---
     // Address of the calibration document and whether it is a statement of

@@ -22,25 +22,9 @@ CmdReadout::Dialect Q4LcdMuDialect()
 
 }  // namespace
 
-QString Cq4LcdMu::CmdPathOf(const QString &path) const
-{
-    return CommandFile::PathBeside(path, m_memoryPath);
-}
-
-QDateTime Cq4LcdMu::ConfiguredZoneNow() const
-{
-    return ConfiguredZone::Now(Settings()->timeZone);
-}
-
 bool Cq4LcdMu::SaveCmd2Logger(const QString &path, const QString &text)
 {
-    QString error;
-    // A mount folder left behind by an unplugged logger gets nothing created in it.
-    if (!CommandFile::LoggerStillThere(path, m_memoryPath, &error))
-        return Fail(error);
-    if (!CommandFile::Write(CmdPathOf(path), text, true, &error))
-        return Fail(error);
-    return true;
+    return SaveCmdBesideMemory(path, text);
 }
 
 bool Cq4LcdMu::SyncRTC(loggerStruct *logger)

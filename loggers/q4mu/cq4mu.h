@@ -196,7 +196,6 @@ public:
     bool CheckLoggerRTC();
     bool ReadLoggerCMD(const QString &path) override;
     QString FormatTempToString(double celsius) const;
-    QDateTime ConfiguredZoneNow() const;
 
     // --- decoding, statistics and alarms ---
     void CopyQ4Mu2Log(loggerStruct *logger);

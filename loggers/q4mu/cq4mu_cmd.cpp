@@ -67,11 +67,6 @@ bool Cq4Mu::SaveCmd2Logger(const QString &path, const QString &line)
     return true;
 }
 
-QDateTime Cq4Mu::ConfiguredZoneNow() const
-{
-    return ConfiguredZone::Now(Settings()->timeZone);
-}
-
 bool Cq4Mu::SyncRTC(loggerStruct *logger)
 {
     return SaveCmd2Logger(logger->loggerPath, LoggerClock::SetClockCommand(ConfiguredZoneNow()));

@@ -120,8 +120,9 @@ public:
     // --- volume detection and memory-file access ---
     bool SearchForLogger() override;
     bool LoadFromLogger(const QString &path) override;
-    bool Save2Logger(const QString &memoryPath);
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    // Both writes read their bytes back from the volume: false when they differ.
+    bool Save2Logger(const QString &memoryPath) override;
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
     void CheckAndDownloadCalibrationFile(loggerStruct *logger);
     // The logger's PDF beside the memory file (".VXL" becomes ".PDF"); empty when
     // the name has no ".VXL".
@@ -143,13 +144,45 @@ public:
     // --- command file ---
     // "SYSTEM/CMD.TXT" below the folder of the memory file.
     static QString CmdPathOf(const QString &loggerPath);
-    bool SaveCmd2Logger(const QString &cmdPath, const QString &text);
-    bool SendCmd2Logger(loggerStruct *logger, const QString &text);
-    bool SyncRTC(loggerStruct *logger);
+    // Takes the command file's own path (CmdPathOf), not the memory file's: the
+    // logger's commands go through SendCmd2Logger, and its start/stop button
+    // sends nothing (TakesStartStopCommand).
+    bool SaveCmd2Logger(const QString &cmdPath, const QString &text) override;
+    bool SyncRTC(loggerStruct *logger) override;
     static QString SetClockCommand(const QDateTime &wallClock);
 
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+    // Encodes the tab into the block (cutote_tab.cpp); the int is not used.
+    void PopulateLogFromControls(Ui::MainWindow *ui, int connected) override;
+
+    // --- configuration encoding (cutote_config.cpp) ---
+    bool CanConfigure() const override { return true; }
+    // Finishes the block for a new mission: ready, no records, no reached alarms,
+    // no statistics or bookmarks, the settings' unit, export characters and
+    // activation energy, and the template's size.
+    void PrepareLogger(loggerStruct *logger) override;
+    void SetZoneCode(quint8 code) override;
+    void SetRawDataBits(bool rawData, bool extBrute) override;
+    // The default block of a new uTote document (the model text is not used).
+    bool PopulateNewLog(const QString &model) override;
+    // Takes a uTote data file's block as the logger's configuration, keeping the
+    // logger's identity, firmware and calibration. A file that cannot be read or
+    // is no uTote data file changes nothing (ErrorText() says why).
+    void LoadTemplate(const QString &path) override;
+    QString SetIdentityText(IdentityField field, const QString &text) override;
+    bool SetPasswordField(const QString &password) override;
+    void SetStatusBit(int bit, bool on) override;
+    // The written block and template read back; the closing commands.
+    configureSteps ConfigureSteps() const override;
+    bool SendCmd2Logger(loggerStruct *logger, const QString &text) override;
+    bool TakesStartStopCommand() const override { return false; }
+
+    // --- logger-side PDF field table (cutote_config_pdf.cpp) ---
+    int SetPdfFileNameAndSize(const QString &path) override;
+    bool LocatePdfField(const QString &path) override;
+    static bool ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length);
+    static QString ReplaceCharInText(const QString &text, const QString &from, const QString &to, int limit);
 
     // --- members ---
     QString m_pdfPath;

@@ -3,6 +3,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
@@ -127,4 +128,66 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::ShowReassessmentRange(TabFill::ReassessmentWidgets(ui), range, *logger, Window());
 
     ui->m_lineEditAddEditText2Graph->setText(m_noteText);
+}
+
+void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
+{
+    using namespace uToteBlock;
+    namespace ch = uToteBlock::channel;
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+
+    SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
+    SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
+    SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
+
+    SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp);
+
+    // The external probe's enables and limits are not on the tab (its page stays
+    // disabled): the block keeps its own.
+    const AlarmWidgets::Set internal = AlarmWidgets::IntTemp(ui);
+    const AlarmWidgets::Set external = AlarmWidgets::ExtTemp(ui);
+    for (int block : {intTemp, extTemp}) {
+        SetU16(block + ch::sensorKind, 20);
+        SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) | 0x0080);
+    }
+    quint16 alarms = U16(intTemp + ch::alarmFlags) & ~quint16(0x000F);
+    for (int k = 0; k < 4; ++k) {
+        if (internal.enable[k]->isChecked())
+            alarms |= quint16(1u << k);
+        SetS16(intTemp + ch::alarmLimit + 2 * k, HeaderEncode::Temperature(internal.limit[k]->value(), celsius));
+    }
+    SetU16(intTemp + ch::alarmFlags, alarms);
+
+    const quint32 step = quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    SetU32(interval, step);
+    if (step != 0) {
+        const AlarmWidgets::Set *pages[2] = {&internal, &external};
+        const int blocks[2] = {intTemp, extTemp};
+        for (int c = 0; c < 2; ++c) {
+            for (int k = 0; k < 4; ++k) {
+                const qint64 delay = LoggerClock::DateTimeControl2Sec(pages[c]->delay[k]->dateTime());
+                const qint64 total = LoggerClock::DateTimeControl2Sec(pages[c]->total[k]->dateTime());
+                SetU16(blocks[c] + ch::alarmDelay + 2 * k, HeaderEncode::IntervalCount(delay, step));
+                SetU16(blocks[c] + ch::alarmTotal + 2 * k, HeaderEncode::IntervalCount(total, step));
+            }
+        }
+    }
+    SetU32(startDelay, quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+    if (step != 0) {
+        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        SetU32(stopDelay, quint32(duration / step));
+    }
+
+    // The logger ignores the seconds of its timers.
+    SetClock(startTime, LoggerClock::DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
+    SetU8(startTime + 6, 0);
+    SetClock(stopTime, LoggerClock::DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+    SetU8(stopTime + 6, 0);
+
+    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
+    SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+
+    // A password that does not fit keeps the field as it was (ErrorText() says why).
+    SetPasswordField(ui->m_lineEditConfPassword->text());
 }

@@ -2,6 +2,8 @@
 // writes onto the volume.
 #include "loggers/utote/cutote.h"
 
+#include "loggers/common/loggerpdf.h"
+#include "loggers/common/readback.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/volumes.h"
@@ -84,6 +86,8 @@ bool CuTote::Save2Logger(const QString &memoryPath)
     // Exactly 1024 bytes over the start: the records after them stay as they are.
     if (!DeviceFile::WriteAt(memoryPath, 0, bytes, &error))
         return Fail(error);
+    if (!ReadBack::Matches(memoryPath, bytes))
+        return Fail(tr("The block written to %1 does not read back.").arg(memoryPath));
     return true;
 }
 
@@ -97,19 +101,10 @@ QString CuTote::PdfPathOf(const QString &memoryPath)
 
 bool CuTote::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
 {
-    QFile source(pdfPath);
-    if (!source.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open %1.").arg(pdfPath));
-    const QByteArray bytes = source.readAll();
-    source.close();
-    const QString target = PdfPathOf(memoryPath);
-    if (target.isEmpty())
-        return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
-    if (!QFileInfo(memoryPath).isFile())
-        return Fail(tr("The memory file %1 is no longer on the logger.").arg(memoryPath));
     QString error;
-    // Over the start of the logger's PDF, as many bytes as the new PDF has.
-    if (!DeviceFile::WriteAt(target, 0, bytes, &error))
+    // Over the start of the logger's PDF, as many bytes as the new PDF has, then
+    // read back.
+    if (!LoggerPdf::Write(pdfPath, PdfPathOf(memoryPath), memoryPath, &error))
         return Fail(error);
     return true;
 }

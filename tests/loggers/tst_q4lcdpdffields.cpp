@@ -3,12 +3,12 @@
 // positions written out).
 #include "kit/testmain.h"
 
+#include "pdffieldcheck.h"
 #include "q4lcdimage.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace {
 
@@ -26,18 +26,6 @@ const QString kCurve = QStringLiteral("150 400 m\n251 400 l\n");
 const QString kBar = QStringLiteral("500 300 -60 10 re\n");
 const QString kMark = QStringLiteral("200 300 10 10");
 
-// Translates "Battery:" as a label with an accented letter.
-class AccentTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "CPdf") == 0 && qstrcmp(source, "Battery:") == 0)
-            return QString::fromUtf8("Batteri\xC3\xA9:");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 struct Template {
     bool accented = false;    // "Battery:" written as "Batteri\351:"
@@ -83,14 +71,9 @@ struct Template {
     }
 };
 
-int U16(const QByteArray &h, int at)
-{
-    return quint8(h.at(at)) | (quint8(h.at(at + 1)) << 8);
-}
-int U8(const QByteArray &h, int at)
-{
-    return quint8(h.at(at));
-}
+using PdfFieldCheck::U16;
+using PdfFieldCheck::U8;
+using PdfFieldCheck::AccentTranslator;
 
 }  // namespace
 
@@ -233,26 +216,7 @@ private slots:
             QCOMPARE(U16(h, kLabelPosition[i]), s.Placeholder(label));
             QCOMPARE(U8(h, kLabelLength[i]), 5 + i);
         }
-        for (int k = 0; k <= 0xC; ++k) {
-            const QByteArray digit = QByteArray::number(k, 16).toUpper();
-            QCOMPARE(U16(h, 364 + 2 * k), int(s.file.indexOf("GD" + digit + "xx")));
-            QCOMPARE(U16(h, 390 + 2 * k), int(s.file.indexOf("GT" + digit + "xx")));
-            QCOMPARE(U16(h, 416 + 2 * k), int(s.file.indexOf("(GY" + digit + ")")) + 1);
-        }
-        QCOMPARE(U8(h, 496), 8);
-        QCOMPARE(U8(h, 497), 8);
-        QCOMPARE(U8(h, 498), 3);
-        QCOMPARE(U16(h, 446), int(s.file.indexOf("HMax")));
-        QCOMPARE(U8(h, 500), 11);
-        QCOMPARE(U16(h, 448), int(s.file.indexOf("HRange")));
-        QCOMPARE(U8(h, 501), 17);
-        QCOMPARE(U16(h, 462), int(s.file.indexOf("ALR05")));
-        QCOMPARE(U8(h, 505), 5);
-        for (int k = 1; k <= 5; ++k)
-            QCOMPARE(U16(h, 452 + 2 * (k - 1)), int(s.file.indexOf("0.99 0.99 0.99" + QByteArray::number(k))));
-        QCOMPARE(U8(h, 504), 18);
-        QCOMPARE(U16(h, 464), int(s.file.indexOf("0.99 0.99 0.996")));
-        QCOMPARE(U8(h, 506), 18);
+        PdfFieldCheck::Marks(h, s.file, {364, 390, 416, 496, 497, 498, 446, 500, 448, 501, 462, 505, 452, 504, 464, 506});
 
         const int curve = int(s.file.indexOf("150 400 m"));
         QCOMPARE(U16(h, 310), curve + 4);

@@ -1,11 +1,9 @@
 // uTote configuration tab: the real form filled from blocks the tests build.
 #include "kit/testmain.h"
 
-#include "utoteimage.h"
+#include "ui_mainwindow.h"  // the form the fixture sets up
+#include "utoteform.h"
 
-#include "ui_mainwindow.h"
-
-#include <QMainWindow>
 #include <QTranslator>
 
 using namespace uToteBlock;
@@ -33,25 +31,7 @@ class TestUToteTab : public QObject
     Q_OBJECT
 
 private:
-    struct Form {
-        QMainWindow window;
-        Ui::MainWindow ui;
-        CuTote driver{nullptr};
-        loggerStruct logger;
-        explicit Form(const QByteArray &image, bool celsius = true, int language = 1)
-        {
-            ui.setupUi(&window);
-            // The main window puts the two directions into the selector.
-            if (ui.m_comboBoxConfStartTemp->count() == 0)
-                ui.m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
-            driver.m_detachedSettings.modeCelsius = celsius;
-            driver.m_detachedSettings.language = language;
-            UToteImage::Load(&driver, image);
-            driver.CopyUTote2Log(&logger);
-            driver.FillData(&logger, false);
-        }
-        void Fill() { driver.UpdateControls(&ui, &logger); }
-    };
+    using Form = UToteForm::Form;
 
 private slots:
     void limitsAndRanges_data()

@@ -1,0 +1,89 @@
+// Header values of the configuration tab.
+#include "loggers/common/headerencode.h"
+
+#include "app/apphelpers.h"
+#include "app/cmainapp.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+qint16 HeaderEncode::Temperature(double value, bool celsius)
+{
+    if (!celsius)
+        value = (value - 32.0) * 5.0 / 9.0;
+    // Rounded, not truncated: 33.8 °F is 1.00 °C although the double arithmetic
+    // gives 0.9999999.
+    const double hundredths = std::round(value * 100.0);
+    return qint16(qBound(double(std::numeric_limits<qint16>::min()), hundredths,
+                         double(std::numeric_limits<qint16>::max())));
+}
+
+quint16 HeaderEncode::IntervalCount(qint64 seconds, quint32 interval)
+{
+    if (interval == 0)
+        return 0;
+    const qint64 count = seconds / qint64(interval);
+    return quint16(qBound(qint64(0), count, qint64(0xFFFF)));
+}
+
+qint64 HeaderEncode::StopDelaySeconds(const QDateTime &value)
+{
+    const QTime t = value.time();
+    return qint64(t.msec()) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+QString HeaderEncode::SetText(QByteArray *image, int offset, int fieldLength, const QString &text)
+{
+    // Cut on a character boundary: the reader decodes the field as UTF-8, and a
+    // cut sequence would read as Latin-1 rubbish.
+    QByteArray bytes;
+    QString stored;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QString one = text.mid(i, step);
+        const QByteArray next = bytes + one.toUtf8();
+        if (next.size() > fieldLength - 1)
+            break;
+        bytes = next;
+        stored += one;
+        i += step;
+    }
+    if (offset < 0 || offset + fieldLength > image->size())
+        return QString();
+    for (int k = 0; k < fieldLength; ++k)
+        (*image)[offset + k] = k < bytes.size() ? bytes.at(k) : '\0';
+    return stored;
+}
+
+bool HeaderEncode::SetPassword(CMainApp *app, QByteArray *image, int offset, const QString &password)
+{
+    constexpr int kPasswordBytes = 16;
+    const QByteArray coded = password.isEmpty() ? QByteArray()
+                             : app              ? app->EncodePassword(password)
+                                                : AppHelpers::EncodePassword(password);
+    if (coded.size() > kPasswordBytes || offset < 0 || offset + coded.size() >= image->size())
+        return false;
+    image->replace(offset, coded.size(), coded);
+    (*image)[offset + coded.size()] = '\0';
+    return true;
+}
+
+quint8 HeaderEncode::CsvSeparator(int index)
+{
+    static const char separators[4] = {'\t', ';', ',', ' '};
+    return quint8((index >= 0 && index < 4) ? separators[index] : ';');
+}
+
+quint8 HeaderEncode::DecimalMark(int index)
+{
+    return quint8(index == 1 ? ',' : '.');
+}
+
+quint32 HeaderEncode::FloatBits(double value)
+{
+    const float single = float(value);
+    quint32 bits = 0;
+    std::memcpy(&bits, &single, sizeof bits);
+    return bits;
+}

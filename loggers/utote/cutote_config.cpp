@@ -1,0 +1,165 @@
+// uTote driver: the block finished for a configuration write, the default block
+// of a new document, a data file taken as template, and the configuration steps
+// this family's logger needs.
+#include "loggers/utote/cutote.h"
+
+#include "loggers/common/headerencode.h"
+
+namespace {
+
+using namespace uToteBlock;
+namespace ch = uToteBlock::channel;
+
+constexpr int kChannels[2] = {intTemp, extTemp};
+constexpr quint16 kAlarmReached = 0x0F00;
+constexpr quint16 kCalibrationValid = 0x8000;
+constexpr quint16 kExtBrute = 0x4000;
+constexpr int kCalibCoefBytes = 28;
+
+}  // namespace
+
+void CuTote::PrepareLogger(loggerStruct *)
+{
+    const settingStruct &settings = *Settings();
+    quint32 flags = U32(status) | StatusReady;
+    flags &= ~(StatusRecording | StatusStopped | StatusInStartDelay | 0x00FF0000u);
+    SetU32(status, flags);
+    SetU16(nbRecord, 0);
+    for (int block : kChannels) {
+        SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) & ~kAlarmReached);
+        for (int field : {ch::minValue, ch::avgValue, ch::maxValue, ch::mktValue})
+            SetS16(block + field, 0);
+    }
+    SetU8(bookmarkCount, 0);
+    SetStatusBit(8, !settings.modeCelsius);
+    SetU8(csvSeparator, HeaderEncode::CsvSeparator(settings.csvSepIndex));
+    SetU8(decimalMark, HeaderEncode::DecimalMark(settings.csvDecIndex));
+    SetU32(mktActivationEnergy, HeaderEncode::FloatBits(settings.mktActivationEvergy));
+    SetU32(pdfSize, m_pdfSize);
+}
+
+void CuTote::SetZoneCode(quint8 code)
+{
+    SetU8(zoneCode, code);
+}
+
+void CuTote::SetRawDataBits(bool rawData, bool extBrute)
+{
+    // Raw data: the logger records without its calibration.
+    if (rawData)
+        for (int block : kChannels)
+            SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) & ~kCalibrationValid);
+    const quint16 internal = U16(intTemp + ch::alarmFlags);
+    SetU16(intTemp + ch::alarmFlags, extBrute ? (internal | kExtBrute) : (internal & ~kExtBrute));
+}
+
+void CuTote::SetStatusBit(int bit, bool on)
+{
+    if (bit < 0 || bit > 31)
+        return;
+    const quint32 mask = 1u << bit;
+    SetU32(status, on ? (U32(status) | mask) : (U32(status) & ~mask));
+}
+
+bool CuTote::PopulateNewLog(const QString &)
+{
+    Vexlo = QByteArray(Size, '\0');
+    const quint8 start[8] = {0xAA, LoggerType::uTote, 1, 1, 0, 0, 0xFF, 0xFF};
+    for (int i = 0; i < 8; ++i)
+        SetU8(i, start[i]);
+    SetU32(status, 0x21000006u | (Settings()->modeCelsius ? 0u : 1u << 8));
+    SetU32(interval, 60);
+    SetU32(mktActivationEnergy, HeaderEncode::FloatBits(Settings()->mktActivationEvergy));
+    const qint16 limits[4] = {3200, 3000, 2000, 1800};
+    for (int block : kChannels) {
+        SetU16(block + ch::sensorKind, 20);
+        SetS16(block + ch::rangeLow, -40);
+        SetS16(block + ch::rangeHigh, 80);
+        for (int k = 0; k < 4; ++k) {
+            SetS16(block + ch::alarmLimit + 2 * k, limits[k]);
+            SetU16(block + ch::alarmDelay + 2 * k, 1);
+            SetU16(block + ch::alarmTotal + 2 * k, 1);
+        }
+        SetU16(block + ch::alarmFlags, 0x0080);
+    }
+    HeaderEncode::SetText(&Vexlo, strModel, strModelLength, QStringLiteral("jCase"));
+    HeaderEncode::SetText(&Vexlo, strSerial, strSerialLength, QStringLiteral("00000000"));
+    HeaderEncode::SetText(&Vexlo, strDescription, strDescriptionLength, tr("New uTote file..."));
+    return true;
+}
+
+void CuTote::LoadTemplate(const QString &path)
+{
+    // The template is read into its own object: a file that cannot be read, or is
+    // no uTote data file, changes nothing; the logger's records stay.
+    CuTote source(nullptr);
+    source.m_detachedSettings = *Settings();
+    if (!source.LoadLoggerFile(path, false)) {
+        m_errorText = source.ErrorText();
+        return;
+    }
+    if (source.U8(familyCode) != LoggerType::uTote) {
+        Fail(tr("%1 is not a uTote data file.").arg(path));
+        return;
+    }
+    m_errorText.clear();
+    const QByteArray kept = Vexlo;
+    const QString serial = Text(strSerial, strSerialLength);
+    const quint16 keptAlarms = U16(intTemp + ch::alarmFlags);
+    Vexlo = source.Vexlo.left(Size);
+    auto putBack = [this, &kept](int offset, int length) { Vexlo.replace(offset, length, kept.mid(offset, length)); };
+    putBack(marker, 8);
+    putBack(fwRevision, 1);
+    // A unit never configured carries the blank serial "...000000": it takes
+    // model and serial from the template.
+    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
+    if (tail != QLatin1String("000000")) {
+        putBack(strModel, strModelLength);
+        putBack(strSerial, strSerialLength);
+    }
+    SetU16(intTemp + ch::alarmFlags,
+           quint16((U16(intTemp + ch::alarmFlags) & ~kCalibrationValid) | (keptAlarms & kCalibrationValid)));
+    putBack(intTemp + ch::calibCoef, kCalibCoefBytes);
+    SetU16(nbRecord, 0);
+    ClearReassessment();
+}
+
+QString CuTote::SetIdentityText(IdentityField field, const QString &text)
+{
+    switch (field) {
+    case IdentityField::Model:
+        if (!text.isEmpty())
+            HeaderEncode::SetText(&Vexlo, strModel, strModelLength, text);
+        return Text(strModel, strModelLength);
+    case IdentityField::Serial:
+        if (!text.isEmpty())
+            HeaderEncode::SetText(&Vexlo, strSerial, strSerialLength, text);
+        return Text(strSerial, strSerialLength);
+    case IdentityField::Description:
+        HeaderEncode::SetText(&Vexlo, strDescription, strDescriptionLength, text);
+        return Text(strDescription, strDescriptionLength);
+    }
+    return QString();
+}
+
+bool CuTote::SetPasswordField(const QString &password)
+{
+    // The field holds 16 coded bytes and a zero; a longer password would run
+    // into status2, the reassessment flag.
+    if (!HeaderEncode::SetPassword(App(), &Vexlo, strPassword, password))
+        return Fail(tr("The password is longer than 16 bytes."));
+    return true;
+}
+
+CLoggerDriver::configureSteps CuTote::ConfigureSteps() const
+{
+    configureSteps steps;
+    steps.blockFirst = true;
+    steps.sizeAfterSearch = false;
+    // The block and PDF writes read their bytes back themselves; the logger
+    // answers nothing in its command file, so its clock cannot be checked.
+    steps.readBack = false;
+    steps.alwaysRemoveTemplate = true;
+    steps.closingCommands = {QStringLiteral(".0C\r\n"), QStringLiteral(".0B00\r\n")};
+    return steps;
+}
