@@ -6,6 +6,8 @@
 
 #include "platform/clock.h"
 
+#include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QProgressBar>
 
@@ -109,6 +111,12 @@ private slots:
         const int size = int(TemplateBytes().size());
         QCOMPARE(quint8(header.at(160)) | (quint8(header.at(161)) << 8), size);
         QCOMPARE(quint8(header.at(318)) | (quint8(header.at(319)) << 8), 312);
+        QCOMPARE(quint8(header.at(8)) & 0x1E, 0x02);                         // manual start with delay only
+        QCOMPARE(header.mid(181, 17), QByteArray("XQ8A0001").leftJustified(17, '\0'));
+        QCOMPARE(header.mid(198, 33), QByteArray("Cold room 3").leftJustified(33, '\0'));
+        QCOMPARE(header.at(231), '\0');                                      // no password
+        // The program holds the header as read back.
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(0).m_driver->Vexlo.left(512), header);
         QVERIFY(!m_window->m_mainApp->m_configureRunning);
         // One command went to the logger: its clock, in the configured zone.
         QCOMPARE(m_plug->logger.commands, QList<QByteArray>{kClockLine});
@@ -116,6 +124,74 @@ private slots:
         QCOMPARE(VolumeFiles(), (QStringList{QStringLiteral("CMD.TXT"), QStringLiteral("LOG00001.PDF"),
                                              QStringLiteral("LOG00001.VXL")}));
         Shot(QStringLiteral("configure-green"));
+    }
+
+    // A start or stop time more than 10 s past stops the run before anything is
+    // written; up to 10 s is taken as now.
+    void pastTimes_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<int>("secondsAgo");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("start 5 s ago") << true << 5 << "";
+        QTest::newRow("start 11 s ago") << true << 11 << "The autostart timer is past.";
+        QTest::newRow("stop 5 s ago") << false << 5 << "";
+        QTest::newRow("stop 11 s ago") << false << 11 << "The autostop timer is past.";
+    }
+    void pastTimes()
+    {
+        QFETCH(bool, start);
+        QFETCH(int, secondsAgo);
+        QFETCH(QString, warning);
+        Detect();
+        QCheckBox *box = start ? m_window->ui->m_checkBoxConfStartTime : m_window->ui->m_checkBoxConfStopTime;
+        QDateTimeEdit *edit = start ? m_window->ui->m_dateTimeEditConfStartTime : m_window->ui->m_dateTimeEditConfStopTime;
+        m_window->m_updatingControls = true;
+        box->setChecked(true);
+        edit->setDateTime(::Clock::Now().addSecs(-secondsAgo).toLocalTime());
+        m_window->m_updatingControls = false;
+        m_window->ConfigureLogger(true);
+        QCOMPARE(TestKit::Prompts().Texts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(m_plug->volume.Exists(QStringLiteral("LOG00001.PDF")), warning.isEmpty());
+        QCOMPARE(m_plug->volume.Read(QStringLiteral("CMD.TXT")).isEmpty(), !warning.isEmpty());
+    }
+
+    // The Configure button asks first when only a stop time ends the recording,
+    // and has a restarted logger read again five ticks later.
+    void configureButton_data()
+    {
+        QTest::addColumn<bool>("stopTime");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<int>("reread");
+        QTest::newRow("stop time alone, Cancel") << true << int(QMessageBox::Cancel) << "Start" << false << 0;
+        QTest::newRow("stop time alone, OK") << true << int(QMessageBox::Ok) << "Start" << true << 0;
+        QTest::newRow("restarted logger") << false << int(QMessageBox::NoButton) << "Restart" << true << 5;
+    }
+    void configureButton()
+    {
+        QFETCH(bool, stopTime);
+        QFETCH(int, answer);
+        QFETCH(QString, caption);
+        QFETCH(bool, runs);
+        QFETCH(int, reread);
+        Detect();
+        m_window->m_updatingControls = true;
+        m_window->ui->m_checkBoxConfStopTime->setChecked(stopTime);
+        m_window->ui->m_checkBoxConfStopDelay->setChecked(!stopTime);
+        m_window->ui->m_dateTimeEditConfStopTime->setDateTime(::Clock::Now().addDays(1).toLocalTime());
+        m_window->m_updatingControls = false;
+        m_window->ui->m_pushButtonStartStopLogger->setText(caption);
+        m_window->m_mainApp->m_vxlOnce = 0;
+        if (answer != int(QMessageBox::NoButton))
+            TestKit::Prompts().AnswerMessage(QMessageBox::StandardButton(answer));
+        m_window->on_m_pushButtonConfigureLogger_clicked();
+        const QString question = QStringLiteral("Be aware that you have chosen Start option(s) that may occur after the "
+                                                "Auto Stop Time is reached, which ends the recording.");
+        QCOMPARE(TestKit::Prompts().Texts(), stopTime ? QStringList{question} : QStringList());
+        QCOMPARE(m_plug->volume.Exists(QStringLiteral("LOG00001.PDF")), runs);
+        QCOMPARE(m_window->m_mainApp->m_vxlOnce, reread);
     }
 
     // The program's own template: drawn, its fields found, written and read back.
