@@ -99,6 +99,31 @@ private slots:
         QCOMPARE(m_plug->volume.Read(QStringLiteral("CMD.TXT")), QByteArray());
     }
 
+    // A logout asked for while the run waits for the logger waits in turn: the
+    // run ends and is audited for the user who started it, then the logout runs.
+    void logoutWaitsForTheRun()
+    {
+        Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        bool heldDuringTheRun = false;
+        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, &heldDuringTheRun](int value) {
+            if (value != 50)
+                return;
+            Admin()->m_logoutRequest = true;
+            m_window->Timer();
+            heldDuringTheRun = Admin()->LoggedUserName() == QLatin1String("korvo")
+                               && m_window->m_mainApp->m_loggers.size() == 1;
+        });
+        m_window->on_m_actionProgramLogger_triggered();
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        QVERIFY(heldDuringTheRun);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QCOMPARE(Audit().last(), QStringLiteral("Configure: XQ8A0001"));
+        QCOMPARE(AuditUsers(Admin(), Clock::Now().date()).last(), QStringLiteral("Firstkorvo Lastkorvo"));
+        m_window->Timer();
+        QVERIFY(!Admin()->m_logoutRequest);
+        QVERIFY(m_window->m_mainApp->m_loggers.isEmpty());
+    }
+
     // The logger password goes into the header, coded, and nowhere in the trail.
     void passwordStaysOutOfTheTrail()
     {
