@@ -476,6 +476,52 @@ private slots:
         m_window->ui->m_lineEditConfPassword->setText(QString());
         m_window->ConfigureLogger(true);
         QVERIFY(!m_plug->volume.Exists(QStringLiteral("LOG00001.PDF")));
+        // Neither start/stop nor a template reaches a logger whose password was not given.
+        m_window->m_mainApp->m_loggers[0].statusFlags = 0x0001;
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        QCOMPARE(m_plug->volume.Read(QStringLiteral("CMD.TXT")), QByteArray());
+        const QString tpl = TestKit::Home() + QStringLiteral("/tpl.vxl");
+        QFile file(tpl);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Bytes(Q4LcdImage::Header()).U16LE(86, 1234));
+        file.close();
+        const QByteArray before = m_window->m_mainApp->m_loggers.at(0).m_driver->Vexlo;
+        TestKit::Prompts().AnswerFile(tpl);
+        m_window->on_m_actionLoadTemplate_triggered();
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(0).m_driver->Vexlo, before);
+    }
+
+    // The production bench configures without removing the template: it reads
+    // the file afterwards.
+    void templateKeptForProduction()
+    {
+        Detect();
+        m_window->ConfigureLogger(false);
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QFile kept(m_window->LoggerTemplatePath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), TemplateBytes());
+    }
+
+    // While a run waits for the logger, the detection tick changes nothing: a
+    // logger unplugged meanwhile leaves the list only after the run.
+    void tickWaitsForTheRun()
+    {
+        Detect();
+        int duringRun = -1;
+        connect(Bar(), &QProgressBar::valueChanged, this, [this, &duringRun](int value) {
+            if (value != 75)
+                return;
+            m_plug->volume.Unplug();
+            QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+            duringRun = int(m_window->m_mainApp->m_loggers.size());
+        });
+        m_window->ConfigureLogger(true);
+        disconnect(Bar(), &QProgressBar::valueChanged, this, nullptr);
+        QCOMPARE(duringRun, 1);
+        ExpectRed();
+        QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+        QVERIFY(m_window->m_mainApp->m_loggers.isEmpty());
     }
 };
 
