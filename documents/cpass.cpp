@@ -1,65 +1,101 @@
 // Set-password dialog.
 #include "documents/cpass.h"
 
+#include "ui_cpass.h"
+
 #include "app/version.h"
+#include "platform/prompter.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include <QPushButton>
 
-CPass::CPass(QWidget *parent, const QString &current, bool mandatory)
-    : QDialog(parent), m_current(current), m_mandatory(mandatory)
+CPass::CPass(QWidget *parent, const QString &password, bool mandatory)
+    : QDialog(parent), m_oldPassword(password), m_password(password), m_mandatory(mandatory), ui(new Ui::CPass)
 {
-    setObjectName(QStringLiteral("CPass"));
+    ui->setupUi(this);
     setWindowTitle(Version::Title());
-    auto *layout = new QVBoxLayout(this);
-    m_radioButtonSet = new QRadioButton(tr("Set Password"), this);
-    m_radioButtonSet->setObjectName(QStringLiteral("m_radioButtonSet"));
-    m_radioButtonNone = new QRadioButton(tr("No Password"), this);
-    m_radioButtonNone->setObjectName(QStringLiteral("m_radioButtonNone"));
-    m_radioButtonSet->setChecked(true);
-    m_radioButtonSet->setVisible(!mandatory);
-    m_radioButtonNone->setVisible(!mandatory);
-    layout->addWidget(m_radioButtonSet);
-    layout->addWidget(m_radioButtonNone);
-
-    auto *form = new QFormLayout;
-    m_lineEditPassword = new QLineEdit(this);
-    m_lineEditPassword->setObjectName(QStringLiteral("m_lineEditPassword"));
-    m_lineEditConfirm = new QLineEdit(this);
-    m_lineEditConfirm->setObjectName(QStringLiteral("m_lineEditConfirm"));
-    for (QLineEdit *edit : {m_lineEditPassword, m_lineEditConfirm}) {
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setMaxLength(16);
+    ui->m_labelPass->hide();
+    if (password.isEmpty())
+        ui->m_radioButtonNoPass->setChecked(true);
+    else
+        ui->m_radioButtonPass->setChecked(true);
+    if (mandatory) {
+        ui->m_radioButtonNoPass->hide();
+        ui->m_radioButtonPass->hide();
     }
-    form->addRow(tr("Password:"), m_lineEditPassword);
-    form->addRow(tr("Confirm:"), m_lineEditConfirm);
-    layout->addLayout(form);
-
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttonBox);
-    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto entriesOn = [this]() {
-        const bool on = m_radioButtonSet->isChecked();
-        m_lineEditPassword->setEnabled(on);
-        m_lineEditConfirm->setEnabled(on);
-    };
-    connect(m_radioButtonSet, &QRadioButton::toggled, this, entriesOn);
+    UpdateControls();
 }
 
-CPass::~CPass() = default;
-
-QString CPass::GetPassword() const
+CPass::~CPass()
 {
-    if (result() != QDialog::Accepted)
-        return m_current;
-    if (!m_mandatory && m_radioButtonNone->isChecked())
-        return QString();
-    const QString password = m_lineEditPassword->text();
-    if (!password.isEmpty() && password == m_lineEditConfirm->text())
-        return password;
-    return m_current;
+    delete ui;
+}
+
+bool CPass::Match() const
+{
+    const QString first = ui->m_lineEditPass1->text();
+    return !first.isEmpty() && first == ui->m_lineEditPass2->text();
+}
+
+void CPass::UpdateControls()
+{
+    const bool match = Match();
+    QPushButton *ok = ui->m_buttonBox->button(QDialogButtonBox::Ok);
+    ui->m_labelPass->setVisible(match);
+    if (m_mandatory) {
+        ui->m_groupBoxPass->setEnabled(true);
+        ok->setEnabled(match);
+        return;
+    }
+    const bool none = ui->m_radioButtonNoPass->isChecked();
+    ui->m_groupBoxPass->setEnabled(!none);
+    ok->setEnabled(match || none);
+}
+
+void CPass::on_m_radioButtonNoPass_clicked()
+{
+    UpdateControls();
+}
+
+void CPass::on_m_radioButtonPass_clicked()
+{
+    UpdateControls();
+}
+
+void CPass::on_m_lineEditPass1_textChanged(const QString &text)
+{
+    if (!Fits(text)) {
+        ui->m_lineEditPass1->clear();
+        Prompter::Instance().Message(this, QMessageBox::Warning,
+                                     QCoreApplication::translate("QDialog", "Maximum password length: 16 characters"));
+    }
+    UpdateControls();
+}
+
+// The second entry needs no limit of its own: it can only match a first entry
+// that fits.
+void CPass::on_m_lineEditPass2_textChanged(const QString &)
+{
+    UpdateControls();
+}
+
+void CPass::on_m_buttonBox_accepted()
+{
+    const bool match = Match();
+    const QString typed = ui->m_lineEditPass1->text();
+    if (m_mandatory) {
+        m_password = match ? typed : m_oldPassword;
+    } else if (ui->m_radioButtonNoPass->isChecked()) {
+        m_password.clear();
+        m_passwordValid = true;
+    } else {
+        m_password = match ? typed : m_oldPassword;
+        m_passwordValid = match;
+    }
+    accept();
+}
+
+void CPass::on_m_buttonBox_rejected()
+{
+    m_password = m_oldPassword;
+    reject();
 }

@@ -1,33 +1,50 @@
-// The set-password dialog: two masked entries of at most 16 characters that
-// must agree. The non-mandatory form also offers to remove the password.
+// The set-password dialog: two masked entries that must agree. The optional form
+// also offers "No Password". Its results change only when OK closes it: Cancel,
+// Escape and the title-bar button leave the given password in place.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-class QDialogButtonBox;
-class QLineEdit;
-class QRadioButton;
+namespace Ui {
+class CPass;
+}
 
 class CPass : public QDialog
 {
     Q_OBJECT
 
 public:
-    CPass(QWidget *parent, const QString &current, bool mandatory);
+    CPass(QWidget *parent, const QString &password, bool mandatory);
     ~CPass() override;
 
-    // After OK: the new password when both entries agree and are not empty (and,
-    // in the non-mandatory form, "Set Password" is chosen); "" when "No
-    // Password" is chosen; otherwise, and after Cancel, the current password.
-    QString GetPassword() const;
+    // The result: the given password until OK chose another one (or none).
+    QString GetPassword() const { return m_password; }
+
+    // The logger's password field holds 16 bytes: longer texts are refused.
+    static constexpr int kMaxBytes = 16;
+    static bool Fits(const QString &password) { return password.toUtf8().size() <= kMaxBytes; }
+
+    QString m_oldPassword;
+    QString m_password;
+    bool m_mandatory = false;
+    // OK closed the optional form on a complete choice: a new password typed
+    // twice, or "No Password". The mandatory form leaves it false.
+    bool m_passwordValid = false;
+
+public slots:
+    void UpdateControls();
+
+private slots:
+    void on_m_radioButtonNoPass_clicked();
+    void on_m_radioButtonPass_clicked();
+    void on_m_lineEditPass1_textChanged(const QString &text);
+    void on_m_lineEditPass2_textChanged(const QString &text);
+    void on_m_buttonBox_accepted();
+    void on_m_buttonBox_rejected();
 
 private:
-    QString m_current;
-    bool m_mandatory = false;
-    QLineEdit *m_lineEditPassword = nullptr;
-    QLineEdit *m_lineEditConfirm = nullptr;
-    QRadioButton *m_radioButtonSet = nullptr;
-    QRadioButton *m_radioButtonNone = nullptr;
-    QDialogButtonBox *m_buttonBox = nullptr;
+    bool Match() const;
+
+    Ui::CPass *ui;
 };

@@ -1,41 +1,41 @@
-// Logger password prompt.
+// Password prompt.
 #include "documents/cpassask.h"
+
+#include "ui_cpassask.h"
 
 #include "app/version.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-CPassAsk::CPassAsk(QWidget *parent, const QString &expected, bool hideTitle)
-    : QDialog(parent), m_expected(expected)
+CPassAsk::CPassAsk(QWidget *parent, const QString &password, bool hideTitle)
+    : QDialog(parent), m_password(password), m_hideTitle(hideTitle), ui(new Ui::CPassAsk)
 {
-    setObjectName(QStringLiteral("CPassAsk"));
+    ui->setupUi(this);
     setWindowTitle(Version::Title());
-    auto *layout = new QVBoxLayout(this);
-    m_labelTitle = new QLabel(tr("This logger / file is password protected."), this);
-    m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
-    m_labelTitle->setVisible(!hideTitle);
-    layout->addWidget(m_labelTitle);
-    m_lineEditPassword = new QLineEdit(this);
-    m_lineEditPassword->setObjectName(QStringLiteral("m_lineEditPassword"));
-    m_lineEditPassword->setEchoMode(QLineEdit::Password);
-    m_lineEditPassword->setMaxLength(16);
-    layout->addWidget(m_lineEditPassword);
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(m_buttonBox);
-    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
-    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_lineEditPassword, &QLineEdit::textChanged, this, &CPassAsk::TextChanged);
+    // Only OK gives the password: a prompt closed otherwise leaves it untold,
+    // whatever the entry holds.
+    connect(this, &QDialog::rejected, this, [this]() { m_passwordOk = false; });
+    UpdateControls();
 }
 
-CPassAsk::~CPassAsk() = default;
-
-void CPassAsk::TextChanged(const QString &text)
+CPassAsk::~CPassAsk()
 {
-    m_match = !text.isEmpty() && text == m_expected;
-    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(m_match);
+    delete ui;
+}
+
+void CPassAsk::UpdateControls()
+{
+    const QString typed = ui->m_lineEditPassword->text();
+    m_passwordOk = !typed.isEmpty() && typed == m_password;
+    ui->m_labelPass->setVisible(m_passwordOk);
+    ui->m_pushButtonOk->setEnabled(m_passwordOk);
+    ui->m_labelTitle->setVisible(!m_hideTitle);
+}
+
+void CPassAsk::on_m_lineEditPassword_textChanged(const QString &)
+{
+    UpdateControls();
+}
+
+void CPassAsk::on_m_pushButtonOk_clicked()
+{
+    accept();
 }

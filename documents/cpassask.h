@@ -1,31 +1,36 @@
 // The prompt for a logger's or a data file's password. OK is offered only while
-// the typed text is the expected password; the match flag tells the caller
-// afterwards whether the last typed text matched, whatever the result.
+// the typed text is the expected password; leaving the prompt any other way
+// (Escape, the title-bar button) counts as not given.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-class QDialogButtonBox;
-class QLabel;
-class QLineEdit;
+namespace Ui {
+class CPassAsk;
+}
 
 class CPassAsk : public QDialog
 {
     Q_OBJECT
 
 public:
-    CPassAsk(QWidget *parent, const QString &expected, bool hideTitle);
+    CPassAsk(QWidget *parent, const QString &password, bool hideTitle);
     ~CPassAsk() override;
 
-    bool Matched() const { return m_match; }
+    bool Matched() const { return m_passwordOk; }
+
+    QString m_password;
+    bool m_passwordOk = false;
+    bool m_hideTitle = false;
+
+public slots:
+    void UpdateControls();
+
+private slots:
+    void on_m_lineEditPassword_textChanged(const QString &text);
+    void on_m_pushButtonOk_clicked();
 
 private:
-    void TextChanged(const QString &text);
-
-    QString m_expected;
-    bool m_match = false;
-    QLabel *m_labelTitle = nullptr;
-    QLineEdit *m_lineEditPassword = nullptr;
-    QDialogButtonBox *m_buttonBox = nullptr;
+    Ui::CPassAsk *ui;
 };

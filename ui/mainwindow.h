@@ -510,9 +510,9 @@ private:
     // A configuration ended in success and its progress display may turn green
     // when its hold runs out.
     bool m_progressCompleted = false;
-    // Ends a configuration run: green on success, red with the reason otherwise,
-    // and the audit line of the outcome.
-    void FinishConfigure(const QString &serial, const QString &failure);
+    // Ends a configuration run: green on success (after the progress hold when
+    // holdReady), red with the reason otherwise, and the audit line of the outcome.
+    void FinishConfigure(const QString &serial, const QString &failure, bool holdReady = false);
     // Is the mouse pointer over the graph tab's page?
     bool PointerOverGraph() const;
 

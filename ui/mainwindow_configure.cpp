@@ -126,7 +126,7 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     m_mainApp->m_vxlOnce = 1;
 }
 
-void MainWindow::FinishConfigure(const QString &serial, const QString &failure)
+void MainWindow::FinishConfigure(const QString &serial, const QString &failure, bool holdReady)
 {
     const bool loggedIn = m_mainApp->m_userAdmin && m_mainApp->m_userAdmin->m_loggedUser != -1;
     if (failure.isEmpty()) {
@@ -134,6 +134,13 @@ void MainWindow::FinishConfigure(const QString &serial, const QString &failure)
             AddStrInAuditTrail(QStringLiteral("Configure: ") + serial);
         ShowStatusBar(99, 0);
         m_progressCompleted = true;
+        if (holdReady) {
+            // The bar waits at 99 % for the hold; a hold the run's own ticks
+            // already used up must still end it.
+            if (m_progressHold <= 0)
+                m_progressHold = 1;
+            return;
+        }
         ManageStatusProgressBar(true);
         return;
     }
@@ -195,13 +202,23 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
 
     if (!driver->CanConfigure()) {
         // A document-only family: the tab goes into its image, nothing is written.
-        UpdateLogger();
+        PopulateLogger();
         if (m_mainApp->m_userAdmin && m_mainApp->m_userAdmin->m_loggedUser != -1)
             AddStrInAuditTrail(QStringLiteral("Configure: ") + serial);
         return;
     }
+    // Until the header is on the volume, a failed run leaves the family object
+    // with the header the logger still holds (its records, its state), not the
+    // one prepared for writing.
+    const QByteArray headerBefore = driver->Vexlo;
+    bool headerSent = false;
+    auto fail = [&](const QString &reason) {
+        if (!headerSent)
+            driver->Vexlo = headerBefore;
+        FinishConfigure(serial, reason);
+    };
     if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes) {
-        FinishConfigure(serial, tr("The password is longer than 16 bytes."));
+        fail(tr("The password is longer than 16 bytes."));
         return;
     }
     driver->PopulateLogFromControls(ui, logger->connected);
@@ -211,29 +228,29 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
 
     QString error;
     if (pdfPath.isEmpty()) {
-        FinishConfigure(serial, tr("No temporary folder for the logger template."));
+        fail(tr("No temporary folder for the logger template."));
         return;
     }
     index = m_mainApp->IndexOfRecord(identity);
     if (index < 0) {
-        FinishConfigure(serial, tr("The logger was removed."));
+        fail(tr("The logger was removed."));
         return;
     }
     if (!BuildLoggerTemplate(m_mainApp, &m_mainApp->m_loggers[index], pdfPath, &error)) {
-        FinishConfigure(serial, error);
+        fail(error);
         return;
     }
     const CLoggerDriver::configureSteps steps = driver->ConfigureSteps();
     driver->SetPdfFileNameAndSize(pdfPath);
     if (!driver->LocatePdfField(pdfPath)) {
-        FinishConfigure(serial, driver->ErrorText());
+        fail(driver->ErrorText());
         return;
     }
     if (steps.sizeAfterSearch)
         driver->SetPdfFileNameAndSize(pdfPath);
     index = m_mainApp->IndexOfRecord(identity);
     if (index < 0) {
-        FinishConfigure(serial, tr("The logger was removed."));
+        fail(tr("The logger was removed."));
         return;
     }
     driver->PrepareLogger(&m_mainApp->m_loggers[index]);
@@ -242,32 +259,35 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     const QString memory = driver->m_memoryPath;
     auto step = [&](bool ok) {
         if (!ok)
-            FinishConfigure(serial, driver->ErrorText().isEmpty() ? tr("The logger could not be written.")
-                                                                  : driver->ErrorText());
+            fail(driver->ErrorText().isEmpty() ? tr("The logger could not be written.") : driver->ErrorText());
         return ok;
     };
     // Nothing is created on a volume whose logger has gone.
     if (memory.isEmpty() || !QFileInfo(memory).isFile()) {
-        FinishConfigure(serial, tr("The logger's memory file is no longer there."));
+        fail(tr("The logger's memory file is no longer there."));
         return;
     }
     if (!step(driver->SyncRTC(&m_mainApp->m_loggers[index])))
         return;
     if (steps.blockFirst) {
-        if (!step(driver->Save2Logger(memory)) || !step(driver->SavePdf2Logger(pdfPath, memory)))
+        if (!step(driver->Save2Logger(memory)))
+            return;
+        headerSent = true;
+        if (!step(driver->SavePdf2Logger(pdfPath, memory)))
             return;
         ShowStatusBar(50, 0);
     } else {
         ShowStatusBar(50, 0);
         if (!step(driver->SavePdf2Logger(pdfPath, memory)) || !step(driver->Save2Logger(memory)))
             return;
+        headerSent = true;
     }
     if (steps.alwaysRemoveTemplate)
         QFile::remove(pdfPath);
     for (const QString &command : steps.closingCommands) {
         index = m_mainApp->IndexOfRecord(identity);
         if (index < 0) {
-            FinishConfigure(serial, tr("The logger was removed."));
+            fail(tr("The logger was removed."));
             return;
         }
         if (!step(driver->SendCmd2Logger(&m_mainApp->m_loggers[index], command)))
@@ -309,5 +329,6 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         QFile::remove(pdfPath);
     if (ui->m_checkBoxConfTurnOff->isChecked() && (index = m_mainApp->IndexOfRecord(identity)) >= 0)
         driver->TurnOffLogger(&m_mainApp->m_loggers[index]);
-    FinishConfigure(serial, QString());
+    FinishConfigure(serial, QString(),
+                    driver->HoldsProgressInBatch() && ui->m_checkBoxProdStressTestEnable->isChecked());
 }

@@ -92,7 +92,9 @@ void MainWindow::on_m_checkBoxConfStopDelay_clicked() { StopModeClicked(ui->m_ch
 
 void MainWindow::PopulateLogger()
 {
-    UpdateLogger();
+    loggerStruct *logger = CurrentLogger();
+    if (logger && logger->m_driver)
+        logger->m_driver->PopulateRecordFromControls(ui, logger);
 }
 
 void MainWindow::AlarmSliderMoved(int channel, int level, int value)
@@ -179,6 +181,14 @@ void MainWindow::StartModeClicked(QCheckBox *box, int bit)
     CLoggerDriver *driver = logger->m_driver.get();
     if (!driver)
         return;
+    if (!driver->CanConfigure()) {
+        // A document-only family keeps its start modes in the image the tab is
+        // read into: the tab goes there before anything refills it.
+        PopulateLogger();
+        if (box != ui->m_checkBoxConfStartTime)
+            UpdateControls();
+        return;
+    }
     const quint64 identity = logger->recordId;
     if (box == ui->m_checkBoxConfStartTime) {
         if (box->isChecked())

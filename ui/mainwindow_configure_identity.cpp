@@ -8,6 +8,7 @@
 #include "documents/clcdmenu.h"
 #include "documents/cpass.h"
 #include "loggers/common/cloggerdriver.h"
+#include "platform/prompter.h"
 
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -93,10 +94,11 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
     const quint64 identity = CurrentLogger() ? CurrentLogger()->recordId : 0;
     CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
-    // Only OK changes anything: Escape and Cancel leave the password as it was.
-    if (dialog.exec() != QDialog::Accepted)
+    Prompter::Instance().Exec(&dialog);
+    // Only OK on a complete choice counts: Escape and Cancel leave the password as it was.
+    if (!dialog.m_passwordValid)
         return;
-    const QString password = dialog.GetPassword();
+    const QString password = dialog.m_password;
     ui->m_lineEditConfPassword->setText(password);
     const int index = identity ? m_mainApp->IndexOfRecord(identity) : -1;
     if (index < 0 || index != m_mainApp->m_currentLogger)
@@ -185,7 +187,7 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
         return;
     const quint64 identity = logger->recordId;
     CLcdMenu dialog(this, logger);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Prompter::Instance().Exec(&dialog) != QDialog::Accepted)
         return;
     const int index = m_mainApp->IndexOfRecord(identity);
     if (index >= 0 && m_mainApp->m_loggers[index].m_driver)

@@ -220,6 +220,10 @@ void MainWindow::RunLogout()
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     if (m_mainApp->m_settings.modeUAEnable == 0 || !admin || !admin->m_logoutRequest)
         return;
+    // A configure run lets the timers in while it waits for the logger; the
+    // logout keeps its request until the run has ended and been audited.
+    if (m_mainApp->m_configureRunning)
+        return;
     if (admin->m_autoLogout)
         admin->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
     CloseAllLoggers();

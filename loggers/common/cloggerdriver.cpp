@@ -88,6 +88,10 @@ QString CLoggerDriver::LiveHumidityText() const
 void CLoggerDriver::UpdateControls(Ui::MainWindow *, loggerStruct *) {}
 
 void CLoggerDriver::PopulateLogFromControls(Ui::MainWindow *, int) {}
+void CLoggerDriver::PopulateRecordFromControls(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    PopulateLogFromControls(ui, logger ? logger->connected : 0);
+}
 
 void CLoggerDriver::LoadTemplate(const QString &) {}
 

@@ -95,6 +95,10 @@ public:
     // --- configuration tab and templates ---
     virtual void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     virtual void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
+    // The tab into the image of the record's logger, for the handlers that write
+    // the tab as they go. Default: the form reader above with the record's
+    // connected flag; a family whose image lives in the record reads it there.
+    virtual void PopulateRecordFromControls(Ui::MainWindow *ui, loggerStruct *logger);
     virtual void LoadTemplate(const QString &path);
     // Fills the header with the defaults of a new document of the model (the
     // model text is ignored by families with one model); false for a family
@@ -218,6 +222,10 @@ public:
     // The family programs its logger through the steps below. Default: false, and
     // every step does nothing and reports failure.
     virtual bool CanConfigure() const;
+    // A configuration during batch production (the production tab's stress test
+    // ticked) leaves the progress at 99 % until its hold runs out, instead of
+    // ending it at once. Default: false.
+    virtual bool HoldsProgressInBatch() const { return false; }
     // Finishes the header for writing: status and alarm bits, counters, copies of
     // the settings.
     virtual void PrepareLogger(loggerStruct *logger);

@@ -127,6 +127,7 @@ public:
 
     quint16 FamilyCode() const override { return LoggerType::q4Mu; }
     void CopyToLog(loggerStruct *logger) override { CopyQ4Mu2Log(logger); }
+    bool HoldsProgressInBatch() const override { return true; }
     QString ModelName() const override;
     QString SerialNumber() const override;
     int RecordCountField() const override;

@@ -50,6 +50,10 @@ public:
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
     using CLoggerDriver::PopulateLogFromControls;
     void PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger);
+    void PopulateRecordFromControls(Ui::MainWindow *ui, loggerStruct *logger) override
+    {
+        PopulateLogFromControls(ui, logger);
+    }
     // The Q5 clock record (plain binary numbers), byte 0 in the lowest bits.
     static quint64 DateTimeControl2Rtcc(const QDateTime &dateTime);
 

@@ -12,6 +12,7 @@
 #include "ui/ctemplatebutton.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,8 +240,9 @@ private slots:
     void lockPasswordIsAHash()
     {
         TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword"))->setText(QStringLiteral("secret7"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirm"))->setText(QStringLiteral("secret7"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("secret7"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("secret7"));
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
             return int(QDialog::Accepted);
         });
         Admin()->click();

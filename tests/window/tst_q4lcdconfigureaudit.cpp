@@ -1,0 +1,150 @@
+// Configure runs with user administration on: the Configure right checked by the
+// controls, one audit line per run naming its outcome, hostile serials escaped
+// in the trail, and the logger password never in it.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+#include "uawindowfixture.h"
+
+#include "ui/windowrules.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+using namespace ConfigureBench;
+
+class TestQ4LcdConfigureAudit : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Plug> m_plug;
+    const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
+
+    CUserAdmin *Admin() const { return m_window->m_mainApp->m_userAdmin; }
+    QStringList Audit() const { return AuditMessages(Admin(), Clock::Now().date()); }
+
+    void Start(const QString &user, const QString &password, const QByteArray &image = MemoryImage())
+    {
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        AnswerLogin(user, password);
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->LoggedUserName(), user);
+        TestKit::Prompts().Clear();
+        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+        m_window->m_mainApp->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        m_plug = std::make_unique<Plug>(m_now);
+        QVERIFY(Detect(m_window.get(), m_plug->volume, image));
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init()
+    {
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        Clock::SetNow(m_now);
+        UseTemplate(TemplateBytes());
+    }
+    void cleanup()
+    {
+        m_plug.reset();
+        m_window.reset();
+        SetLoggerTemplateBuilder({});
+        Clock::Reset();
+    }
+
+    // Each row: the logger's answer and serial, and the one line the run adds.
+    void outcome_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("verified") << true << QByteArray("XQ8A0001") << "Configure: XQ8A0001";
+        QTest::newRow("clock never answered") << false << QByteArray("XQ8A0001") << "Configure failed: XQ8A0001";
+        QTest::newRow("line break in the serial") << true << QByteArray("XQ\n\nfake") << "Configure: XQ\\n\\nfake";
+        QTest::newRow("tab and markup in the serial") << false << QByteArray("<b>\tX") << "Configure failed: <b>\\tX";
+    }
+    void outcome()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, line);
+        Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"), MemoryImage(serial));
+        m_plug->logger.answer = answer;
+        const QStringList before = Audit();
+        m_window->on_m_actionProgramLogger_triggered();
+        QVERIFY(m_window->m_progressBar->format().endsWith(QString::fromLatin1(serial)));
+        QCOMPARE(Audit(), before + QStringList{line});
+        QCOMPARE(AuditUsers(Admin(), Clock::Now().date()).last(), QStringLiteral("Firstkorvo Lastkorvo"));
+    }
+
+    // A user without the Configure right gets the refusal and the logger nothing.
+    void configureRight()
+    {
+        Start(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        const QStringList before = Audit();
+        m_window->on_m_actionProgramLogger_triggered();
+        m_window->on_m_pushButtonConfigureLogger_clicked();
+        m_window->m_mainApp->m_loggers[0].statusFlags = 0x0001;
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList(3, WindowRules::RefusedText()));
+        QCOMPARE(Audit(), before);
+        QVERIFY(!m_plug->volume.Exists(QStringLiteral("LOG00001.PDF")));
+        QCOMPARE(m_plug->volume.Read(QStringLiteral("CMD.TXT")), QByteArray());
+    }
+
+    // A logout asked for while the run waits for the logger waits in turn: the
+    // run ends and is audited for the user who started it, then the logout runs.
+    void logoutWaitsForTheRun()
+    {
+        Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        bool heldDuringTheRun = false;
+        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, &heldDuringTheRun](int value) {
+            if (value != 50)
+                return;
+            Admin()->m_logoutRequest = true;
+            m_window->Timer();
+            heldDuringTheRun = Admin()->LoggedUserName() == QLatin1String("korvo")
+                               && m_window->m_mainApp->m_loggers.size() == 1;
+        });
+        m_window->on_m_actionProgramLogger_triggered();
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        QVERIFY(heldDuringTheRun);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        QCOMPARE(Audit().last(), QStringLiteral("Configure: XQ8A0001"));
+        QCOMPARE(AuditUsers(Admin(), Clock::Now().date()).last(), QStringLiteral("Firstkorvo Lastkorvo"));
+        m_window->Timer();
+        QVERIFY(!Admin()->m_logoutRequest);
+        QVERIFY(m_window->m_mainApp->m_loggers.isEmpty());
+    }
+
+    // The logger password goes into the header, coded, and nowhere in the trail.
+    void passwordStaysOutOfTheTrail()
+    {
+        Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("Zq7Secret"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("Zq7Secret"));
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return int(QDialog::Accepted);
+        });
+        m_window->on_m_pushButtonConfPassword_clicked();
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(0).password, QStringLiteral("Zq7Secret"));
+        m_window->on_m_actionProgramLogger_triggered();
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+        const QString trail = Admin()->ReadAudit(Clock::Now().date());
+        QVERIFY(trail.contains(QStringLiteral("Configure: XQ8A0001")));
+        QVERIFY(!trail.contains(QStringLiteral("Zq7Secret")));
+        QVERIFY(!m_plug->volume.Read(QStringLiteral("LOG00001.VXL")).contains("Zq7Secret"));
+    }
+};
+
+VEXLO_TEST_MAIN(TestQ4LcdConfigureAudit)
+#include "tst_q4lcdconfigureaudit.moc"
