@@ -4,6 +4,7 @@
 
 #include "app/cmainapp.h"
 #include "reports/engine/cpdf.h"
+#include "views/celltext.h"
 #include "views/tablelogger.h"
 
 #include <QElapsedTimer>
@@ -78,54 +79,6 @@ private:
     qint64 m_to = -1;
 };
 
-// "dd/MM/yyyy hh:mm:ss" and the elapsed "ddd hh:mm:ss" composed by hand: a
-// format string parsed for each of 65,535 rows costs more than the cell itself.
-void Digits(QChar *&out, int value, int width)
-{
-    for (int i = width - 1; i >= 0; --i) {
-        out[i] = QLatin1Char(char('0' + value % 10));
-        value /= 10;
-    }
-    out += width;
-}
-
-QString DateTimeText(const QDateTime &dateTime)
-{
-    if (!dateTime.isValid())
-        return QString();
-    const QDate d = dateTime.date();
-    const QTime t = dateTime.time();
-    QString text(19, Qt::Uninitialized);
-    QChar *out = text.data();
-    Digits(out, d.day(), 2);
-    *out++ = QLatin1Char('/');
-    Digits(out, d.month(), 2);
-    *out++ = QLatin1Char('/');
-    Digits(out, qBound(0, d.year(), 9999), 4);
-    *out++ = QLatin1Char(' ');
-    Digits(out, t.hour(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.minute(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.second(), 2);
-    return text;
-}
-
-QString ElapsedText(const QDateTime &elapsed)
-{
-    const QTime t = elapsed.time();
-    QString text(12, Qt::Uninitialized);
-    QChar *out = text.data();
-    Digits(out, qBound(0, elapsed.date().dayOfYear() - 1, 999), 3);
-    *out++ = QLatin1Char(' ');
-    Digits(out, t.hour(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.minute(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.second(), 2);
-    return text;
-}
-
 struct channelRule {
     int series = 0;
     int slot = 0;             // alarm slot of loggerStruct::channel
@@ -198,7 +151,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
         bool dashesAt50 = false;
         if (logger.layout.dashesByModel)
             dashesAt50 = record.modelName.endsWith(QLatin1Char('E')) || record.modelName.endsWith(QLatin1String("T1"));
-        const QDateTime base = ElapsedBase();
+        const qint64 baseMs = ElapsedBase().toMSecsSinceEpoch();
 
         RecordTimes times(start);
         QList<QDateTime> rowTimes;
@@ -215,13 +168,16 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
             for (int k = 0; k < 4; ++k)
                 limit[k] = rule.temperature && !celsius ? alarm.alarmLimit[k] * 9.0 / 5.0 + 32.0 : alarm.alarmLimit[k];
             const quint16 enabled = alarm.alarmFlags;
+            // One colour list per alarm level, shared by every row of that colour.
+            const QList<QColor> colours[5] = {{Black}, {settings.alarmHColor}, {settings.alarmHHColor},
+                                              {settings.alarmLColor}, {settings.alarmLLColor}};
             for (qint64 j = 0; j < count; ++j) {
                 const double v = series.at(j);
                 tableStruct cell;
                 cell.dateTime = rowTimes.at(j);
-                cell.elapsed = base.addSecs(j * interval);
+                cell.elapsed = QDateTime::fromMSecsSinceEpoch(baseMs + j * interval * 1000, Qt::UTC);
                 QString text;
-                QColor colour = Black;
+                int colour = 0;
                 if (raw) {
                     const quint32 word = std::isfinite(v) ? quint32(qint64(v)) : 0;
                     text = QString::number(word & (rule.raw16 ? 0xFFFFu : 0x3FFFu));
@@ -235,7 +191,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                         text = QStringLiteral("-----");
                         number = false;
                     } else {
-                        text = QString::asprintf("%5.2f", v);
+                        text = CellText::Fixed2(v);
                     }
                     if (!rule.plain) {
                         for (int b = 0; b < bookmarkCount; ++b) {
@@ -246,19 +202,19 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                         }
                         if (number) {
                             if ((enabled & 0x02) && v >= limit[1])
-                                colour = settings.alarmHColor;
+                                colour = 1;
                             if ((enabled & 0x01) && v >= limit[0])
-                                colour = settings.alarmHHColor;
+                                colour = 2;
                             if ((enabled & 0x04) && v <= limit[2])
-                                colour = settings.alarmLColor;
+                                colour = 3;
                             if ((enabled & 0x08) && v <= limit[3])
-                                colour = settings.alarmLLColor;
+                                colour = 4;
                         }
                     }
                 }
-                cell.valueText = {text};
-                cell.valueColor = {colour};
-                target->append(cell);
+                cell.valueText = {std::move(text)};
+                cell.valueColor = colours[colour];
+                target->append(std::move(cell));
             }
         }
     }
@@ -287,8 +243,14 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
     // when any has that channel, empty for one that has not.
     const auto take = [&](tableListMultiStruct &out, int i, qint64 p) {
         const tableStruct &first = m_tableList.at(i).intTempRows.at(p);
-        out.cellText << first.valueText.value(0);
-        out.cellColor << first.valueColor.value(0, Black);
+        // The first logger's one-entry lists are shared, not copied.
+        if (out.cellText.isEmpty() && first.valueText.size() == 1 && first.valueColor.size() == 1) {
+            out.cellText = first.valueText;
+            out.cellColor = first.valueColor;
+        } else {
+            out.cellText << first.valueText.value(0);
+            out.cellColor << first.valueColor.value(0, Black);
+        }
         if (anySecond) {
             const QList<tableStruct> &rows2 = secondRows(i);
             const bool has = second.at(i) != CTableLogger::Channel::None && p < rows2.size();
@@ -336,11 +298,16 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                     else
                         placeholders(out, i);
                 }
-                m_tableListMulti.append(out);
+                m_tableListMulti.append(std::move(out));
             }
         }
     }
     if (!aligned) {
+        // At least as many rows as the longest logger has.
+        qint64 longest = 0;
+        for (const tableListStruct &list : m_tableList)
+            longest = qMax<qint64>(longest, list.intTempRows.size());
+        m_tableListMulti.reserve(longest);
         QList<qint64> position(n, 0);
         QDateTime t0;
         const qint64 lastInterval = CTableLogger(records.last()).Interval();
@@ -384,7 +351,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                     placeholders(out, i);
                 }
             }
-            m_tableListMulti.append(out);
+            m_tableListMulti.append(std::move(out));
         }
     }
     if (!m_tableListMulti.isEmpty())
@@ -461,8 +428,8 @@ void CTable::FillDataCells()
                 const bool font = value.startsWith(QLatin1String("-->"));
                 if (n == 0) {
                     make(widgetRow, 0, QString::number(r + 1), font);
-                    make(widgetRow, 1, ElapsedText(row.elapsed), font);
-                    make(widgetRow, 2, m_pendingTimeCells ? DateTimeText(row.dateTime) : QString(), font);
+                    make(widgetRow, 1, CellText::Elapsed(row.elapsed), font);
+                    make(widgetRow, 2, m_pendingTimeCells ? CellText::DateTime(row.dateTime) : QString(), font);
                 }
                 const columnSlot slot = Slot(n);
                 if (slot.count == 0 || slot.first >= columns)
