@@ -16,7 +16,8 @@
 // allocator merges its freed blocks (malloc_trim) before every timed fill of
 // either side, so that no fill pays for the frees of the one before it.
 // Prints the best of several runs of each, the ratios, and the longest time the
-// event loop was held while our table filled.
+// event loop was held while our table filled, from empty and over its own full
+// table (the old cells and rows freed inside that timing, as in the window).
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "views/ctable.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+int kRuns = 5;  // the first argument sets another count
 constexpr int kRecords = 65535;
 constexpr int kInterval = 60;
 constexpr double kHigh = 25.0, kExtraHigh = 30.0;
@@ -167,6 +168,31 @@ double BareReady(const bareLook &look, const QStringList &texts, const QList<cel
     return timer.nsecsElapsed() / 1e6;
 }
 
+struct fillTimes {
+    double total = 0;  // until the last cell is made
+    double call = 0;   // InitTable + FillTable, before the first slice of cells
+    double stall = 0;  // the longest time the event loop was held
+};
+
+// Our path, the cells made in slices while the event loop turns.
+fillTimes Fill(CMainApp *app, QTableWidget *table)
+{
+    fillTimes times;
+    QElapsedTimer total, stall;
+    total.start();
+    stall.start();
+    app->m_table->InitTable(table, &app->m_selectedLoggers);
+    app->m_table->FillTable(table, &app->m_selectedLoggers);
+    times.call = times.stall = stall.nsecsElapsed() / 1e6;
+    while (app->m_table->FillPending()) {
+        stall.restart();
+        QCoreApplication::processEvents();
+        times.stall = qMax(times.stall, stall.nsecsElapsed() / 1e6);
+    }
+    times.total = total.nsecsElapsed() / 1e6;
+    return times;
+}
+
 // Cells of the two tables that differ in text, font weight, text colour or background.
 int Differences(const QTableWidget &ours, const QTableWidget &bare)
 {
@@ -202,6 +228,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
     QApplication application(argc, argv);
+    if (argc > 1)
+        kRuns = qMax(1, QByteArray(argv[1]).toInt());
     QObject window;
     CMainApp app(&window);
     app.m_settings.dataStatus = 0x08 | 0x80;
@@ -227,25 +255,18 @@ int main(int argc, char *argv[])
         app.m_table->InitTable(nullptr, &none);
         QCoreApplication::processEvents();
         malloc_trim(0);
-        QElapsedTimer total, stall;
-        total.start();
-        stall.start();
-        app.m_table->InitTable(&table, &app.m_selectedLoggers);
-        app.m_table->FillTable(&table, &app.m_selectedLoggers);
-        double worst = stall.nsecsElapsed() / 1e6;
-        const double rowsMs = worst;
-        while (app.m_table->FillPending()) {
-            stall.restart();
-            QCoreApplication::processEvents();
-            worst = qMax(worst, stall.nsecsElapsed() / 1e6);
+        const fillTimes times = Fill(&app, &table);
+        if (times.total < best) {
+            best = times.total;
+            bestRows = times.call;
         }
-        const double all = total.nsecsElapsed() / 1e6;
-        if (all < best) {
-            best = all;
-            bestRows = rowsMs;
-        }
-        longestStall = qMax(longestStall, worst);
+        longestStall = qMax(longestStall, times.stall);
     }
+    // Selecting the logger again while its full table is shown: the old cells and
+    // rows are freed inside the timing, as they are in the window.
+    double refillStall = 0;
+    for (int run = 0; run < kRuns; ++run)
+        refillStall = qMax(refillStall, Fill(&app, &table).stall);
     const int rows = table.rowCount() - 1, columns = table.columnCount();
     if (rows != kRecords || columns != 4) {
         std::printf("table_fill: unexpected table of %d rows x %d columns\n", rows, columns);
@@ -291,5 +312,6 @@ int main(int argc, char *argv[])
     std::printf("  ratio to the formatted bare fill: %.2f\n", best / formatted);
     std::printf("  ratio to the ready-text bare fill: %.2f\n", best / ready);
     std::printf("  longest event-loop stall while filling: %.1f ms\n", longestStall);
+    std::printf("  longest stall filling it again over its full table: %.1f ms\n", refillStall);
     return 0;
 }

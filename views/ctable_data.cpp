@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <climits>
+#include <memory>
+#include <vector>
 
 #include <cmath>
 
@@ -396,28 +398,51 @@ void CTable::FillDataCells()
     const quint16 status = m_mainApp->m_settings.dataStatus;
     const bool text = status & DataStatus::CellsText;
     const bool background = !text && (status & DataStatus::CellsBackground);
-    const auto colour = [&](QTableWidgetItem *item, const QColor &c) {
-        if (text) {
-            item->setForeground(c);
-        } else if (background && c != Black) {
-            item->setBackground(c);
-            item->setForeground(Qt::white);
-        }
+    // A cell is a copy of a prototype that carries its font and colours: the
+    // copy shares the prototype's brushes and font, and its property list is
+    // made once at its final size when the text goes in. Every property is set
+    // before the item joins the table: a change to an item in the table costs a
+    // model signal.
+    struct prototype {
+        bool bold;
+        bool coloured;
+        QColor colour;
+        std::unique_ptr<QTableWidgetItem> item;
     };
-    // Every property is set before the item joins the table: a change to an item
-    // in the table costs a model signal.
+    std::vector<prototype> prototypes;
     const auto make = [&](int r, int c, const QString &value, bool bold, const QColor *c2 = nullptr) {
-        auto *item = new QTableWidgetItem(value);
-        if (bold)
-            item->setFont(m_cellBoldFont);
-        if (c2)
-            colour(item, *c2);
+        const bool coloured = c2 && (text || (background && *c2 != Black));
+        const QColor key = coloured ? *c2 : QColor();
+        auto found = std::find_if(prototypes.begin(), prototypes.end(), [&](const prototype &p) {
+            return p.bold == bold && p.coloured == coloured && p.colour == key;
+        });
+        if (found == prototypes.end()) {
+            auto item = std::make_unique<QTableWidgetItem>();
+            if (bold)
+                item->setFont(m_cellBoldFont);
+            if (coloured && text) {
+                item->setForeground(*c2);
+            } else if (coloured) {
+                item->setBackground(*c2);
+                item->setForeground(Qt::white);
+            }
+            prototypes.push_back({bold, coloured, key, std::move(item)});
+            found = prototypes.end() - 1;
+        }
+        QTableWidgetItem *item = found->item->clone();
+        item->setText(value);
         table->setItem(r, c, item);
     };
     // Slices of about 30 ms keep the window answering.
     QElapsedTimer clock;
     clock.start();
     const int columns = table->columnCount();
+    // The model tells its views once per slice that the slice's rows changed,
+    // not once per cell: each of those signals has every view (the table and
+    // both headers) work out where the cell lies and what to repaint.
+    const int firstRow = m_pendingFirstRow + m_pendingRow;
+    QAbstractItemModel *model = table->model();
+    QSignalBlocker blocker(model);
     while (m_pendingRow < m_pendingEnd) {
         const int stop = qMin(m_pendingEnd, m_pendingRow + 256);
         for (int r = m_pendingRow; r < stop; ++r) {
@@ -450,6 +475,9 @@ void CTable::FillDataCells()
         if (clock.elapsed() >= 30)
             break;
     }
+    blocker.unblock();
+    if (columns > 0)
+        emit model->dataChanged(model->index(firstRow, 0), model->index(m_pendingFirstRow + m_pendingRow - 1, columns - 1));
     if (FillPending())
         ScheduleDataCells();
 }
