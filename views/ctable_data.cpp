@@ -476,8 +476,10 @@ void CTable::FillDataCells()
             break;
     }
     blocker.unblock();
-    if (columns > 0)
-        emit model->dataChanged(model->index(firstRow, 0), model->index(m_pendingFirstRow + m_pendingRow - 1, columns - 1));
+    const QModelIndex from = model->index(firstRow, 0);
+    const QModelIndex to = model->index(m_pendingFirstRow + m_pendingRow - 1, columns - 1);
+    if (from.isValid() && to.isValid())
+        emit model->dataChanged(from, to);
     if (FillPending())
         ScheduleDataCells();
 }
