@@ -190,6 +190,12 @@ fillTimes Fill(CMainApp *app, QTableWidget *table)
         times.stall = qMax(times.stall, stall.nsecsElapsed() / 1e6);
     }
     times.total = total.nsecsElapsed() / 1e6;
+    // Work left for later turns (freeing the last build) counts for the stall.
+    while (app->m_table->ReleasePending()) {
+        stall.restart();
+        QCoreApplication::processEvents();
+        times.stall = qMax(times.stall, stall.nsecsElapsed() / 1e6);
+    }
     return times;
 }
 
@@ -253,7 +259,8 @@ int main(int argc, char *argv[])
         table.setRowCount(0);
         QList<int> none;
         app.m_table->InitTable(nullptr, &none);
-        QCoreApplication::processEvents();
+        while (app.m_table->ReleasePending())
+            QCoreApplication::processEvents();
         malloc_trim(0);
         const fillTimes times = Fill(&app, &table);
         if (times.total < best) {

@@ -180,6 +180,52 @@ private slots:
         QVERIFY(t.widget.item(records, 5));
     }
 
+    // A build over a full table: the old cells and rows leave the table and the
+    // exports at once and are freed in later turns, shown or hidden, and a
+    // table builder that goes away with them pending frees them itself.
+    void rebuildOverAFullTable_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void rebuildOverAFullTable()
+    {
+        QFETCH(bool, shown);
+        Table t{0x08};
+        const int records = 3000;
+        loggerStruct full = Q4Lcd(&t.app, "F", records);
+        loggerStruct small = Q4Lcd(&t.app, "S", 2);
+        small.dataY = {{1.0, 2.0}};
+        const QList<int> i = t.Add({full, small});
+        t.Build({i[0]});
+        const QString first = t.Text(records, 3);
+        t.Build({i[0]});  // again over its own full table
+        QCOMPARE(t.Text(records, 3), first);
+        QCOMPARE(t.widget.rowCount(), 1 + records);
+        t.widget.setVisible(shown);
+        t.Build({i[1]});
+        QCOMPARE(t.widget.rowCount(), 3);
+        QVERIFY(!t.widget.item(3, 3));
+        QCOMPARE(t.table->m_tableList.size(), 1);
+        QCOMPARE(t.table->m_tableList.first().intTempRows.size(), 2);
+        QCOMPARE(t.table->m_tableListMulti.size(), 2);
+        QTRY_VERIFY(!t.table->ReleasePending());
+        t.widget.show();
+        QTRY_VERIFY(!t.table->FillPending());
+        QCOMPARE(t.Text(2, 3), QString(" 2.00"));
+
+        // A second builder over a full table, gone before it freed the old build.
+        t.Build({i[0]});
+        auto *other = new CTable(&t.app);
+        other->InitTable(&t.widget, &t.app.m_selectedLoggers);
+        QVERIFY(other->ReleasePending());
+        QVERIFY(!t.widget.item(5, 3));
+        delete other;
+        QCoreApplication::processEvents();
+    }
+
     // Temperature slots compare in the display unit (the first channel and an HT
     // model's ambient probe); humidity limits as stored.
     void secondChannelLimits()
