@@ -4,6 +4,7 @@
 #include "app/cmainapp.h"
 #include "views/tablelogger.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -50,7 +51,82 @@ CTable::CTable(QObject *parent) : QObject(parent), m_mainApp(qobject_cast<CMainA
     m_cellBoldFont = Font(QStringLiteral("Courier New"), 11, 700);
 }
 
-CTable::~CTable() = default;
+CTable::~CTable()
+{
+    qDeleteAll(m_oldCells);
+}
+
+namespace {
+// Frees up to count elements from the back of the last list; drops emptied lists.
+template <typename T>
+void FreeBack(QList<QList<T>> *lists, qsizetype count)
+{
+    QList<T> &last = lists->last();
+    last.resize(qMax<qsizetype>(0, last.size() - count));
+    if (last.isEmpty())
+        lists->removeLast();
+}
+}  // namespace
+
+void CTable::TakeOldBuild(QTableWidget *table)
+{
+    // Freeing a full logger's 262,000 cells and its row lists, and the allocator
+    // merging the blocks they free, would hold the window as long as the new
+    // build does. Cells are taken out with the model silent (the table is
+    // cleared right after, which resets its views); the new build's cells reuse
+    // the memory freed between its slices.
+    if (table && qint64(table->rowCount()) * table->columnCount() >= 4096) {
+        const int rows = table->rowCount(), columns = table->columnCount();
+        QSignalBlocker blocker(table->model());
+        m_oldCells.reserve(m_oldCells.size() + rows * columns);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                if (QTableWidgetItem *item = table->takeItem(r, c))
+                    m_oldCells.append(item);
+            }
+        }
+    }
+    for (tableListStruct &list : m_tableList) {
+        for (QList<tableStruct> *rows : {&list.intTempRows, &list.humRows, &list.lightRows, &list.extTempRows}) {
+            if (!rows->isEmpty())
+                m_oldRows.append(std::move(*rows));
+        }
+    }
+    if (!m_tableListMulti.isEmpty())
+        m_oldCombined.append(std::move(m_tableListMulti));
+    m_tableList.clear();
+    m_tableListMulti.clear();
+    if (!m_releasing && (!m_oldCells.isEmpty() || !m_oldRows.isEmpty() || !m_oldCombined.isEmpty())) {
+        m_releasing = true;
+        QTimer::singleShot(0, this, &CTable::ReleaseOldBuild);
+    }
+}
+
+void CTable::ReleaseOldBuild()
+{
+    constexpr qsizetype batch = 4096;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10) {
+        if (!m_oldCells.isEmpty()) {
+            const qsizetype from = qMax<qsizetype>(0, m_oldCells.size() - batch);
+            for (qsizetype i = from; i < m_oldCells.size(); ++i)
+                delete m_oldCells.at(i);
+            m_oldCells.resize(from);
+        } else if (!m_oldCombined.isEmpty()) {
+            FreeBack(&m_oldCombined, batch);
+        } else if (!m_oldRows.isEmpty()) {
+            FreeBack(&m_oldRows, batch);
+        } else {
+            break;
+        }
+    }
+    m_releasing = !m_oldCells.isEmpty() || !m_oldRows.isEmpty() || !m_oldCombined.isEmpty();
+    if (m_releasing)
+        QTimer::singleShot(0, this, &CTable::ReleaseOldBuild);
+    else
+        m_oldCells.squeeze();
+}
 
 QList<const loggerStruct *> CTable::Selection(const QList<int> *selected) const
 {
@@ -71,15 +147,7 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
     ++m_generation;
     m_pendingRow = m_pendingEnd = 0;
     m_pendingTable = nullptr;
-    // The rows of a full logger are freed in a turn of their own, not in the same
-    // stall as the new build.
-    if (m_tableList.size() + m_tableListMulti.size() > 1) {
-        auto *old = new std::pair<QList<tableListStruct>, QList<tableListMultiStruct>>(std::move(m_tableList),
-                                                                                       std::move(m_tableListMulti));
-        QTimer::singleShot(0, this, [old] { delete old; });
-    }
-    m_tableList.clear();
-    m_tableListMulti.clear();
+    TakeOldBuild(table);
     m_specList.clear();
     m_sectionList.clear();
     m_columns.clear();

@@ -49,6 +49,8 @@ public:
     // True while data cells are still being made in slices (or wait for the
     // table to be shown).
     bool FillPending() const { return m_pendingRow < m_pendingEnd; }
+    // True while the last build's cells and rows are still being freed.
+    bool ReleasePending() const { return m_releasing; }
 
     CMainApp *m_mainApp = nullptr;
     QList<tableListStruct> m_tableList;
@@ -92,6 +94,10 @@ private:
     // Data cells in slices: the widget rows from m_pendingRow to m_pendingEnd.
     void FillDataCells();
     void ScheduleDataCells();
+    // The last build's cells (of a large table) and row lists are taken out at
+    // once and freed a batch per later turn of the event loop.
+    void TakeOldBuild(QTableWidget *table);
+    void ReleaseOldBuild();
 
     QList<columnSlot> m_columns;
     QFont m_cellFont;
@@ -103,4 +109,8 @@ private:
     int m_pendingStride = 1;
     bool m_pendingTimeCells = true;
     quint64 m_generation = 0;
+    QList<QTableWidgetItem *> m_oldCells;
+    QList<QList<tableStruct>> m_oldRows;
+    QList<QList<tableListMultiStruct>> m_oldCombined;
+    bool m_releasing = false;
 };

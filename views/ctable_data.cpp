@@ -4,6 +4,7 @@
 
 #include "app/cmainapp.h"
 #include "reports/engine/cpdf.h"
+#include "views/celltext.h"
 #include "views/tablelogger.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <climits>
+#include <memory>
+#include <vector>
 
 #include <cmath>
 
@@ -77,54 +80,6 @@ private:
     qint64 m_from = 0;
     qint64 m_to = -1;
 };
-
-// "dd/MM/yyyy hh:mm:ss" and the elapsed "ddd hh:mm:ss" composed by hand: a
-// format string parsed for each of 65,535 rows costs more than the cell itself.
-void Digits(QChar *&out, int value, int width)
-{
-    for (int i = width - 1; i >= 0; --i) {
-        out[i] = QLatin1Char(char('0' + value % 10));
-        value /= 10;
-    }
-    out += width;
-}
-
-QString DateTimeText(const QDateTime &dateTime)
-{
-    if (!dateTime.isValid())
-        return QString();
-    const QDate d = dateTime.date();
-    const QTime t = dateTime.time();
-    QString text(19, Qt::Uninitialized);
-    QChar *out = text.data();
-    Digits(out, d.day(), 2);
-    *out++ = QLatin1Char('/');
-    Digits(out, d.month(), 2);
-    *out++ = QLatin1Char('/');
-    Digits(out, qBound(0, d.year(), 9999), 4);
-    *out++ = QLatin1Char(' ');
-    Digits(out, t.hour(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.minute(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.second(), 2);
-    return text;
-}
-
-QString ElapsedText(const QDateTime &elapsed)
-{
-    const QTime t = elapsed.time();
-    QString text(12, Qt::Uninitialized);
-    QChar *out = text.data();
-    Digits(out, qBound(0, elapsed.date().dayOfYear() - 1, 999), 3);
-    *out++ = QLatin1Char(' ');
-    Digits(out, t.hour(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.minute(), 2);
-    *out++ = QLatin1Char(':');
-    Digits(out, t.second(), 2);
-    return text;
-}
 
 struct channelRule {
     int series = 0;
@@ -198,7 +153,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
         bool dashesAt50 = false;
         if (logger.layout.dashesByModel)
             dashesAt50 = record.modelName.endsWith(QLatin1Char('E')) || record.modelName.endsWith(QLatin1String("T1"));
-        const QDateTime base = ElapsedBase();
+        const qint64 baseMs = ElapsedBase().toMSecsSinceEpoch();
 
         RecordTimes times(start);
         QList<QDateTime> rowTimes;
@@ -215,13 +170,16 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
             for (int k = 0; k < 4; ++k)
                 limit[k] = rule.temperature && !celsius ? alarm.alarmLimit[k] * 9.0 / 5.0 + 32.0 : alarm.alarmLimit[k];
             const quint16 enabled = alarm.alarmFlags;
+            // One colour list per alarm level, shared by every row of that colour.
+            const QList<QColor> colours[5] = {{Black}, {settings.alarmHColor}, {settings.alarmHHColor},
+                                              {settings.alarmLColor}, {settings.alarmLLColor}};
             for (qint64 j = 0; j < count; ++j) {
                 const double v = series.at(j);
                 tableStruct cell;
                 cell.dateTime = rowTimes.at(j);
-                cell.elapsed = base.addSecs(j * interval);
+                cell.elapsed = QDateTime::fromMSecsSinceEpoch(baseMs + j * interval * 1000, Qt::UTC);
                 QString text;
-                QColor colour = Black;
+                int colour = 0;
                 if (raw) {
                     const quint32 word = std::isfinite(v) ? quint32(qint64(v)) : 0;
                     text = QString::number(word & (rule.raw16 ? 0xFFFFu : 0x3FFFu));
@@ -235,7 +193,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                         text = QStringLiteral("-----");
                         number = false;
                     } else {
-                        text = QString::asprintf("%5.2f", v);
+                        text = CellText::Fixed2(v);
                     }
                     if (!rule.plain) {
                         for (int b = 0; b < bookmarkCount; ++b) {
@@ -246,19 +204,19 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                         }
                         if (number) {
                             if ((enabled & 0x02) && v >= limit[1])
-                                colour = settings.alarmHColor;
+                                colour = 1;
                             if ((enabled & 0x01) && v >= limit[0])
-                                colour = settings.alarmHHColor;
+                                colour = 2;
                             if ((enabled & 0x04) && v <= limit[2])
-                                colour = settings.alarmLColor;
+                                colour = 3;
                             if ((enabled & 0x08) && v <= limit[3])
-                                colour = settings.alarmLLColor;
+                                colour = 4;
                         }
                     }
                 }
-                cell.valueText = {text};
-                cell.valueColor = {colour};
-                target->append(cell);
+                cell.valueText = {std::move(text)};
+                cell.valueColor = colours[colour];
+                target->append(std::move(cell));
             }
         }
     }
@@ -287,8 +245,14 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
     // when any has that channel, empty for one that has not.
     const auto take = [&](tableListMultiStruct &out, int i, qint64 p) {
         const tableStruct &first = m_tableList.at(i).intTempRows.at(p);
-        out.cellText << first.valueText.value(0);
-        out.cellColor << first.valueColor.value(0, Black);
+        // The first logger's one-entry lists are shared, not copied.
+        if (out.cellText.isEmpty() && first.valueText.size() == 1 && first.valueColor.size() == 1) {
+            out.cellText = first.valueText;
+            out.cellColor = first.valueColor;
+        } else {
+            out.cellText << first.valueText.value(0);
+            out.cellColor << first.valueColor.value(0, Black);
+        }
         if (anySecond) {
             const QList<tableStruct> &rows2 = secondRows(i);
             const bool has = second.at(i) != CTableLogger::Channel::None && p < rows2.size();
@@ -336,11 +300,16 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                     else
                         placeholders(out, i);
                 }
-                m_tableListMulti.append(out);
+                m_tableListMulti.append(std::move(out));
             }
         }
     }
     if (!aligned) {
+        // At least as many rows as the longest logger has.
+        qint64 longest = 0;
+        for (const tableListStruct &list : m_tableList)
+            longest = qMax<qint64>(longest, list.intTempRows.size());
+        m_tableListMulti.reserve(longest);
         QList<qint64> position(n, 0);
         QDateTime t0;
         const qint64 lastInterval = CTableLogger(records.last()).Interval();
@@ -384,7 +353,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
                     placeholders(out, i);
                 }
             }
-            m_tableListMulti.append(out);
+            m_tableListMulti.append(std::move(out));
         }
     }
     if (!m_tableListMulti.isEmpty())
@@ -429,28 +398,51 @@ void CTable::FillDataCells()
     const quint16 status = m_mainApp->m_settings.dataStatus;
     const bool text = status & DataStatus::CellsText;
     const bool background = !text && (status & DataStatus::CellsBackground);
-    const auto colour = [&](QTableWidgetItem *item, const QColor &c) {
-        if (text) {
-            item->setForeground(c);
-        } else if (background && c != Black) {
-            item->setBackground(c);
-            item->setForeground(Qt::white);
-        }
+    // A cell is a copy of a prototype that carries its font and colours: the
+    // copy shares the prototype's brushes and font, and its property list is
+    // made once at its final size when the text goes in. Every property is set
+    // before the item joins the table: a change to an item in the table costs a
+    // model signal.
+    struct prototype {
+        bool bold;
+        bool coloured;
+        QColor colour;
+        std::unique_ptr<QTableWidgetItem> item;
     };
-    // Every property is set before the item joins the table: a change to an item
-    // in the table costs a model signal.
+    std::vector<prototype> prototypes;
     const auto make = [&](int r, int c, const QString &value, bool bold, const QColor *c2 = nullptr) {
-        auto *item = new QTableWidgetItem(value);
-        if (bold)
-            item->setFont(m_cellBoldFont);
-        if (c2)
-            colour(item, *c2);
+        const bool coloured = c2 && (text || (background && *c2 != Black));
+        const QColor key = coloured ? *c2 : QColor();
+        auto found = std::find_if(prototypes.begin(), prototypes.end(), [&](const prototype &p) {
+            return p.bold == bold && p.coloured == coloured && p.colour == key;
+        });
+        if (found == prototypes.end()) {
+            auto item = std::make_unique<QTableWidgetItem>();
+            if (bold)
+                item->setFont(m_cellBoldFont);
+            if (coloured && text) {
+                item->setForeground(*c2);
+            } else if (coloured) {
+                item->setBackground(*c2);
+                item->setForeground(Qt::white);
+            }
+            prototypes.push_back({bold, coloured, key, std::move(item)});
+            found = prototypes.end() - 1;
+        }
+        QTableWidgetItem *item = found->item->clone();
+        item->setText(value);
         table->setItem(r, c, item);
     };
     // Slices of about 30 ms keep the window answering.
     QElapsedTimer clock;
     clock.start();
     const int columns = table->columnCount();
+    // The model tells its views once per slice that the slice's rows changed,
+    // not once per cell: each of those signals has every view (the table and
+    // both headers) work out where the cell lies and what to repaint.
+    const int firstRow = m_pendingFirstRow + m_pendingRow;
+    QAbstractItemModel *model = table->model();
+    QSignalBlocker blocker(model);
     while (m_pendingRow < m_pendingEnd) {
         const int stop = qMin(m_pendingEnd, m_pendingRow + 256);
         for (int r = m_pendingRow; r < stop; ++r) {
@@ -461,8 +453,8 @@ void CTable::FillDataCells()
                 const bool font = value.startsWith(QLatin1String("-->"));
                 if (n == 0) {
                     make(widgetRow, 0, QString::number(r + 1), font);
-                    make(widgetRow, 1, ElapsedText(row.elapsed), font);
-                    make(widgetRow, 2, m_pendingTimeCells ? DateTimeText(row.dateTime) : QString(), font);
+                    make(widgetRow, 1, CellText::Elapsed(row.elapsed), font);
+                    make(widgetRow, 2, m_pendingTimeCells ? CellText::DateTime(row.dateTime) : QString(), font);
                 }
                 const columnSlot slot = Slot(n);
                 if (slot.count == 0 || slot.first >= columns)
@@ -483,6 +475,11 @@ void CTable::FillDataCells()
         if (clock.elapsed() >= 30)
             break;
     }
+    blocker.unblock();
+    const QModelIndex from = model->index(firstRow, 0);
+    const QModelIndex to = model->index(m_pendingFirstRow + m_pendingRow - 1, columns - 1);
+    if (from.isValid() && to.isValid())
+        emit model->dataChanged(from, to);
     if (FillPending())
         ScheduleDataCells();
 }

@@ -5,6 +5,7 @@
 #include "app/cfile.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -96,6 +97,133 @@ private slots:
         QCOMPARE(t.widget.item(1, 3)->background().color(), HH);
         QCOMPARE(t.widget.item(1, 3)->foreground().color(), QColor(Qt::white));
         QCOMPARE(t.widget.item(2, 3)->background().style(), Qt::NoBrush);
+    }
+
+    // Font and colours of every data cell under each colour setting: bookmarked
+    // rows bold, alarm cells coloured, the bold and the colours together on a
+    // bookmarked alarm row.
+    void cellLooks_data()
+    {
+        QTest::addColumn<quint16>("status");
+        QTest::addColumn<QList<QColor>>("foregrounds");  // invalid: the table's own
+        QTest::addColumn<QList<QColor>>("backgrounds");  // invalid: none
+        const QColor none, white(Qt::white);
+        // Rows: HH bookmarked, HH, black bookmarked, black.
+        QTest::newRow("coloured background") << quint16(0x08 | 0x80) << QList<QColor>{white, white, none, none}
+                                             << QList<QColor>{HH, HH, none, none};
+        QTest::newRow("coloured text") << quint16(0x08 | 0x40) << QList<QColor>{HH, HH, Black, Black}
+                                       << QList<QColor>{none, none, none, none};
+        QTest::newRow("colours off") << quint16(0x08 | 0x20) << QList<QColor>{none, none, none, none}
+                                     << QList<QColor>{none, none, none, none};
+    }
+
+    void cellLooks()
+    {
+        QFETCH(quint16, status);
+        QFETCH(QList<QColor>, foregrounds);
+        QFETCH(QList<QColor>, backgrounds);
+        Table t{status};
+        loggerStruct logger = Q4Lcd(&t.app, "A", 4);
+        logger.dataY = {{11.0, 11.0, 5.0, 5.0}};
+        logger.channel[0].alarmLimit[0] = 10.0;
+        logger.channel[0].alarmFlags = 0x01;
+        logger.markerCount = 2;
+        logger.markerIndex[0] = 0;
+        logger.markerIndex[1] = 2;
+        t.Build(t.Add({logger}));
+        const QColor none;
+        for (int r = 0; r < 4; ++r) {
+            const bool bookmarked = r == 0 || r == 2;
+            for (int c = 0; c < 4; ++c) {
+                const QTableWidgetItem *item = t.widget.item(1 + r, c);
+                QVERIFY(item);
+                QCOMPARE(item->font().bold(), bookmarked);
+                const QVariant foreground = item->data(Qt::ForegroundRole);
+                const QVariant background = item->data(Qt::BackgroundRole);
+                const QColor fg = c == 3 ? foregrounds.at(r) : none;
+                const QColor bg = c == 3 ? backgrounds.at(r) : none;
+                QCOMPARE(foreground.isValid(), fg.isValid());
+                QCOMPARE(background.isValid(), bg.isValid());
+                if (fg.isValid())
+                    QCOMPARE(foreground.value<QBrush>().color(), fg);
+                if (bg.isValid())
+                    QCOMPARE(background.value<QBrush>().color(), bg);
+            }
+        }
+        QCOMPARE(t.Text(1, 3), QString("--> 11.00 <--"));
+        QCOMPARE(t.Text(3, 3), QString("-->  5.00 <--"));
+    }
+
+    // The views hear of every data cell: the table repaints what the cells show
+    // and a screen reader hears of them, though the cells come in slices.
+    void viewsToldOfEveryCell()
+    {
+        Table t{0x08};
+        QSignalSpy changed(t.widget.model(), &QAbstractItemModel::dataChanged);
+        const int records = 5000;
+        loggerStruct hum = Q4Mu(&t.app, "H", 1u << 26, 2 * records);
+        loggerStruct one = Q4Lcd(&t.app, "L", records);
+        t.Build(t.Add({hum, one}));
+        QCOMPARE(t.widget.rowCount(), 1 + records);
+        QList<int> told(t.widget.rowCount() * t.widget.columnCount(), 0);
+        for (const QList<QVariant> &signal : changed) {
+            const QModelIndex from = signal.at(0).toModelIndex(), to = signal.at(1).toModelIndex();
+            for (int r = from.row(); r <= to.row(); ++r) {
+                for (int c = from.column(); c <= to.column(); ++c)
+                    ++told[r * t.widget.columnCount() + c];
+            }
+        }
+        for (int r = 1; r < t.widget.rowCount(); ++r) {
+            for (int c = 0; c < t.widget.columnCount(); ++c)
+                QVERIFY2(told.at(r * t.widget.columnCount() + c) > 0, qPrintable(QString("row %1 column %2").arg(r).arg(c)));
+        }
+        QVERIFY(t.widget.item(records, 5));
+    }
+
+    // A build over a full table: the old cells and rows leave the table and the
+    // exports at once and are freed in later turns, shown or hidden, and a
+    // table builder that goes away with them pending frees them itself.
+    void rebuildOverAFullTable_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void rebuildOverAFullTable()
+    {
+        QFETCH(bool, shown);
+        Table t{0x08};
+        const int records = 3000;
+        loggerStruct full = Q4Lcd(&t.app, "F", records);
+        loggerStruct small = Q4Lcd(&t.app, "S", 2);
+        small.dataY = {{1.0, 2.0}};
+        const QList<int> i = t.Add({full, small});
+        t.Build({i[0]});
+        const QString first = t.Text(records, 3);
+        t.Build({i[0]});  // again over its own full table
+        QCOMPARE(t.Text(records, 3), first);
+        QCOMPARE(t.widget.rowCount(), 1 + records);
+        t.widget.setVisible(shown);
+        t.Build({i[1]});
+        QCOMPARE(t.widget.rowCount(), 3);
+        QVERIFY(!t.widget.item(3, 3));
+        QCOMPARE(t.table->m_tableList.size(), 1);
+        QCOMPARE(t.table->m_tableList.first().intTempRows.size(), 2);
+        QCOMPARE(t.table->m_tableListMulti.size(), 2);
+        QTRY_VERIFY(!t.table->ReleasePending());
+        t.widget.show();
+        QTRY_VERIFY(!t.table->FillPending());
+        QCOMPARE(t.Text(2, 3), QString(" 2.00"));
+
+        // A second builder over a full table, gone before it freed the old build.
+        t.Build({i[0]});
+        auto *other = new CTable(&t.app);
+        other->InitTable(&t.widget, &t.app.m_selectedLoggers);
+        QVERIFY(other->ReleasePending());
+        QVERIFY(!t.widget.item(5, 3));
+        delete other;
+        QCoreApplication::processEvents();
     }
 
     // Temperature slots compare in the display unit (the first channel and an HT
