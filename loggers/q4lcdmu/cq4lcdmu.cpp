@@ -352,7 +352,7 @@ QString Cq4LcdMu::DurationText(qint64 seconds) const
     return HeaderText::StopDelayText(seconds, Settings()->language);
 }
 
-QString Cq4LcdMu::CalculateDurationMax(int interval, int channelCount) const
+QString Cq4LcdMu::CalculateDurationMax(int interval, int channelCount)
 {
     return HeaderText::DurationMaxText(interval, U16(nbRecordMax), channelCount, Settings()->language);
 }

@@ -276,7 +276,7 @@ public:
 
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
-    QString CalculateDurationMax(int interval, int channelCount) const;
+    QString CalculateDurationMax(int interval, int channelCount) override;
     // Record words the memory holds (u16 at byte 66).
     int RecordCapacity() const override { return U16(q4LcdMuHeader::nbRecordMax); }
     void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);

@@ -224,7 +224,7 @@ public:
 
     // --- configuration tab ---
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
-    QString CalculateDurationMax(int interval, int channelCount);
+    QString CalculateDurationMax(int interval, int channelCount) override;
     // Record words the memory holds (u16 at byte 66).
     int RecordCapacity() const override { return U16(q4MuHeader::recNbMax); }
     QString GetSensorInfo() const;

@@ -21,12 +21,6 @@ bool ExcludedFromCompare(int offset)
         || offset == batteryUsage + 1 || offset == batteryPercent || offset == batteryPercent + 1;
 }
 
-// "CMD.TXT" in the folder of path; nothing for a bare name.
-QString CmdPathOf(const QString &path)
-{
-    return CommandFile::PathBeside(path, QString());
-}
-
 // The logger writes the degree sign as the PDF octal escape, as plain text, then
 // the humidity.
 CmdReadout::Dialect Q4MuDialect()

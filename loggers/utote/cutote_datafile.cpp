@@ -3,6 +3,7 @@
 #include "loggers/utote/cutote.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -26,7 +27,7 @@ bool CuTote::SaveLoggerFile(const QString &path)
         file.cancelWriting();
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     }
-    if (!file.commit())
+    if (!SavedFile::Commit(&file))
         return Fail(tr("Cannot write %1.").arg(path));
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;

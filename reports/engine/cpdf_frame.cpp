@@ -5,6 +5,7 @@
 #include "app/cmainapp.h"
 #include "platform/opener.h"
 #include "reports/engine/pdfdocument.h"
+#include "platform/savedfile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -86,7 +87,7 @@ bool CPdf::SetDegreeInPdf(const QString &path)
     ours = ours.leftJustified(producer.size(), ' ', true);
     bytes.replace(producer, ours);
     QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && SavedFile::Commit(&out);
 }
 
 QUrl CPdf::MakerUrl(const QString &path) const

@@ -1,5 +1,6 @@
 // libharu document wrapper: error handler, fonts, pages and footer, saving.
 #include "reports/engine/pdfdocument.h"
+#include "platform/savedfile.h"
 
 #include <QIODevice>
 #include <QLoggingCategory>
@@ -156,7 +157,7 @@ bool PdfDocument::Save(const QString &path, QString *error)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

@@ -8,6 +8,7 @@
 
 #include "reports/engine/pdfdocument.h"
 #include "reports/templates/templatelabels.h"
+#include "platform/savedfile.h"
 
 #include <QSaveFile>
 #include <QUrl>
@@ -174,7 +175,7 @@ bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStri
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
         m_templateError = tr("The report template could not be written to %1: %2").arg(path, file.errorString());
         file.cancelWriting();
         return false;
