@@ -5,6 +5,7 @@
 // still gets every file, made from the record in memory.
 #include "kit/fakevolume.h"
 #include "kit/filesizelimit.h"
+#include "kit/readonlypath.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
 #include "reports/pdfcheck.h"
@@ -20,69 +21,10 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#ifdef __linux__
-#include <linux/fs.h>
-#endif
 
 using namespace WindowFixture;
 
 namespace {
-
-// Makes a folder read-only for this process. The superuser writes into any
-// folder whatever its mode, so for it the folder is made immutable instead.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &path) : m_path(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-#ifdef __linux__
-        if (Writable())
-            m_immutable = SetImmutable(true);
-#endif
-    }
-    ~ReadOnlyFolder()
-    {
-#ifdef __linux__
-        if (m_immutable)
-            SetImmutable(false);
-#endif
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                          | QFile::ExeGroup);
-    }
-    bool Holds() const { return !Writable(); }
-
-private:
-    bool Writable() const
-    {
-        QFile probe(m_path + QStringLiteral("/.probe"));
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-        probe.remove();
-        return true;
-    }
-#ifdef __linux__
-    bool SetImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-#endif
-    QString m_path;
-    bool m_immutable = false;
-};
 
 const QByteArray kEarlier("the earlier file\n");
 
@@ -204,10 +146,10 @@ private slots:
         const QString target = Out() + QLatin1Char('/') + name;
         WriteEarlier(target);
         {
-            std::unique_ptr<ReadOnlyFolder> folder;
+            std::unique_ptr<ReadOnlyPath> folder;
             std::unique_ptr<FileSizeLimit> limit;
             if (readOnly) {
-                folder = std::make_unique<ReadOnlyFolder>(Out());
+                folder = std::make_unique<ReadOnlyPath>(Out());
                 if (!folder->Holds())
                     QSKIP("this system cannot make a folder read-only");
             } else {
@@ -234,7 +176,7 @@ private slots:
         Pump();
         App()->m_selectedLoggers = {0, 1};
         {
-            ReadOnlyFolder folder(QFileInfo(locked).path());
+            ReadOnlyPath folder(QFileInfo(locked).path());
             if (!folder.Holds())
                 QSKIP("this system cannot make a folder read-only");
             m_window->ui->m_actionExportBatchText->trigger();

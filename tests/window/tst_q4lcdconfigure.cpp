@@ -3,6 +3,7 @@
 // green and red end states, and every bad input the run can meet.
 #include "ui_mainwindow.h"
 #include "configurebench.h"
+#include "kit/readonlypath.h"
 
 #include "platform/clock.h"
 
@@ -287,12 +288,12 @@ private slots:
                 if (value == step)
                     pull();
             });
+        std::unique_ptr<ReadOnlyPath> readOnlyPdf;
         if (fault == QLatin1String("readonly")) {
             QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("old")));
-            QFile::setPermissions(m_plug->volume.FilePath(QStringLiteral("LOG00001.PDF")), QFileDevice::ReadOwner);
-            QFile probe(m_plug->volume.FilePath(QStringLiteral("LOG00001.PDF")));
-            if (probe.open(QIODevice::ReadWrite))
-                QSKIP("file permissions are not enforced for this user");
+            readOnlyPdf = std::make_unique<ReadOnlyPath>(m_plug->volume.FilePath(QStringLiteral("LOG00001.PDF")));
+            if (!readOnlyPdf->Holds())
+                QSKIP("this system cannot make a file read-only");
         }
         if (fault == QLatin1String("pdffolder"))
             QVERIFY(QDir(m_plug->volume.Path()).mkdir(QStringLiteral("LOG00001.PDF")));
@@ -323,9 +324,8 @@ private slots:
         if (fault == QLatin1String("pdffolder"))
             QCOMPARE(m_plug->volume.Read(QStringLiteral("LOG00001.VXL")), memoryBefore);
         if (fault == QLatin1String("readonly")) {
+            readOnlyPdf.reset();
             QCOMPARE(m_plug->volume.Read(QStringLiteral("LOG00001.PDF")), QByteArray("old"));
-            QFile::setPermissions(m_plug->volume.FilePath(QStringLiteral("LOG00001.PDF")),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         // Until the header is on the volume, the program keeps the header the
         // logger holds: its records are not counted away, so a data file saved

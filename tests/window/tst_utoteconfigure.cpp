@@ -3,6 +3,7 @@
 // audit lines and the bad inputs that must end red with nothing created.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
+#include "kit/readonlypath.h"
 
 #include "../loggers/utotetemplate.h"
 #include "platform/clock.h"
@@ -289,14 +290,14 @@ private slots:
                 QFile file(path);
                 return file.open(QIODevice::WriteOnly) && file.write(t.Build()) > 0;
             });
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
         if (fault == QLatin1String("readonly")) {
-            for (const QString &name : {QStringLiteral("LOG.VXL"), QStringLiteral("SYSTEM/CMD.TXT")})
-                QFile::setPermissions(m_volume->FilePath(name), QFileDevice::ReadOwner);
-            QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            QFile probe(m_volume->FilePath(QStringLiteral("LOG.VXL")));
-            if (probe.open(QIODevice::ReadWrite)) {
-                QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-                QSKIP("file permissions are not enforced for this user");
+            for (const QString &path : {m_volume->FilePath(QStringLiteral("LOG.VXL")),
+                                        m_volume->FilePath(QStringLiteral("SYSTEM/CMD.TXT")),
+                                        m_volume->FilePath(QStringLiteral("SYSTEM")), root}) {
+                readOnly.push_back(std::make_unique<ReadOnlyPath>(path));
+                if (!readOnly.back()->Holds())
+                    QSKIP("this system cannot make the volume read-only");
             }
         }
         const QByteArray memoryBefore = m_volume->Read(QStringLiteral("LOG.VXL"));
@@ -308,8 +309,7 @@ private slots:
         ExpectRed(QStringLiteral("jCase"));
         QVERIFY(!m_window->statusBar()->currentMessage().isEmpty());
 
-        if (fault == QLatin1String("readonly"))
-            QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        readOnly.clear();
         if (fault == QLatin1String("unplug") || fault == QLatin1String("between")) {
             // Nothing is created where the volume was.
             QVERIFY(!m_volume->IsPlugged());
