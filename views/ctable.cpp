@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -38,6 +39,14 @@ QFont Font(const QString &family, int points, int weight)
     QFont font(family, points);
     font.setWeight(QFont::Weight(weight));
     return font;
+}
+// Width the time cells need. The column is 160 pixels where "Courier New" has
+// its usual width; where the system substitutes a wider monospace font, the
+// column grows so that "dd/MM/yyyy hh:mm:ss" is shown whole, never elided.
+int TimeColumnWidth()
+{
+    const QFontMetrics metrics(Font(QStringLiteral("Courier New"), 11, 400));
+    return metrics.horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12;
 }
 }  // namespace
 
@@ -242,7 +251,7 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
         table->setColumnHidden(c, hidden.contains(c));
     table->setColumnWidth(0, 65);
     table->setColumnWidth(1, 120);
-    table->setColumnWidth(2, 160);
+    table->setColumnWidth(2, qMax(160, TimeColumnWidth()));
     for (int c = 3; c < titles.size(); ++c)
         table->setColumnWidth(c, 135);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,6 +1,7 @@
 // The data table's columns, the order of its sections and the rows each returns.
 #include "tablefixture.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 
 using namespace TableFixture;
@@ -68,7 +69,10 @@ private slots:
         QCOMPARE(t.table->m_tableList.first().header, titles);
         QCOMPARE(t.widget.columnWidth(0), 65);
         QCOMPARE(t.widget.columnWidth(1), 120);
-        QCOMPARE(t.widget.columnWidth(2), 160);
+        // 160 pixels, or wider where the monospace font would elide a time.
+        QVERIFY(t.widget.columnWidth(2) >= 160);
+        QVERIFY(QFontMetrics(QFont(QStringLiteral("Courier New"), 11)).horizontalAdvance(QStringLiteral("05/03/2024 10:00:00"))
+                < t.widget.columnWidth(2) - 8);
         for (int c = 3; c < titles.size(); ++c)
             QCOMPARE(t.widget.columnWidth(c), 135);
     }
