@@ -245,8 +245,10 @@ private:
     // The template graph box of every family, drawn in the given style.
     QStringList DrawTemplateGraph(int x0, int y0, int w, int h, const QString &title, int *samples, int count, int lo,
                                   int hi, const TemplateGraphStyle &style);
-    // The footer line with the traceability text and the certificate link of serial.
-    void DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial);
+    // The footer line with the traceability text and serial linked to target (the
+    // certificate of serial when target is empty).
+    void DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial,
+                             const QString &target = QString());
     // Ends the template being drawn: refused unless refusal is empty, checked for
     // its size, the searched labels, the marks and the snippets (curves: how many
     // curves start with the curve snippet), then saved to path. False with

@@ -306,15 +306,5 @@ void CPdf::DrawFullFooter(const QString &accuracy, const QString &serial, const 
     };
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     ShowTextAt(fontFor(accuracy), 7, 39, 40 - m_sizeRegular, accuracy);
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_SetFontAndSize(m_page, fontFor(traceability), 7);
-    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
-    PageShowText(m_page, traceability);
-    HPDF_Page_SetRGBFill(m_page, 0, 0, 1);
-    const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(m_page);
-    PageShowText(m_page, QLatin1Char('#') + serial);
-    const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(m_page);
-    HPDF_Page_EndText(m_page);
-    AddLink(int(p1.x), int(p1.y - 2), int(p2.x), int(p1.y + 6), MakerUrl(target));
+    DrawCertificateLine(fontFor(traceability), 40 - 2 * m_sizeRegular, traceability, serial, target);
 }
