@@ -26,26 +26,15 @@ class TestUTotePdfFields : public QObject
     Q_OBJECT
 
 private:
-    struct Setup {
-        QTemporaryDir dir;
+    struct Setup : PdfFieldCheck::templateFile {
         CuTote driver{nullptr};
-        QString path;
-        QByteArray file;
         explicit Setup(const Template &t)
         {
             Bytes image = UToteImage::Memory();
             image.Fill(596, 200, char(0x5C));
             UToteImage::Load(&driver, image);
             SetSnippets(&driver);
-            file = t.Build();
-            path = dir.filePath(QStringLiteral("temp.pdf"));
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(file);
-        }
-        int Placeholder(const QByteArray &label) const
-        {
-            return int(file.indexOf("xx", file.indexOf("(" + label + ")")));
+            Write(t.Build());
         }
     };
 
