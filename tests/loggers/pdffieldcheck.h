@@ -38,6 +38,21 @@ inline QByteArray TemplateStart()
     return t;
 }
 
+// A label as the small templates draw it: "Battery:" with an accented letter
+// (escaped as the PDF writer escapes it) when accented.
+inline QByteArray DrawnLabel(const QByteArray &label, bool accented)
+{
+    return accented && label == "Battery:" ? QByteArrayLiteral("Batteri\\351:") : label;
+}
+
+// A label and its placeholder of width characters: "xx", blanks and the width
+// in three digits, so that each row's length is its own.
+inline QByteArray LabelText(const QByteArray &label, int width)
+{
+    return "(" + label + ") Tj (xx" + QByteArray(width - 5, ' ') + QByteArray::number(width).rightJustified(3, '0')
+           + ") Tj\n";
+}
+
 // The graph's texts: placeholders GD0-GDC and GT0-GTC, marks GY0-GYC, then
 // HMax, HRange and ALR (but drop), ending the text object.
 inline QByteArray GraphMarks(const QString &drop = QString())

@@ -36,16 +36,9 @@ struct Template {
     QByteArray Build() const
     {
         QByteArray t = PdfFieldCheck::TemplateStart();
-        for (int i = 0; i < 22; ++i) {
-            QByteArray label = kLabels[i];
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
-            // Width differs per row so that each length is its own: "xx", blanks
-            // and the total width in three digits.
-            const int width = 5 + i;
-            t += "(" + label + ") Tj (xx" + QByteArray(width - 5, ' ') + QByteArray::number(width).rightJustified(3, '0')
-                + ") Tj\n";
-        }
+        // Width differs per row so that each length is its own.
+        for (int i = 0; i < 22; ++i)
+            t += PdfFieldCheck::LabelText(PdfFieldCheck::DrawnLabel(kLabels[i], accented), 5 + i);
         if (image)
             t += "ET\n2 0 obj << /Type /XObject /Subtype /Image >> stream\n(\\351\xE9)\nendstream\nBT\n";
         t += PdfFieldCheck::GraphMarks(dropMark);
@@ -184,9 +177,7 @@ private slots:
         const QByteArray &h = s.driver.Vexlo;
 
         for (int i = 0; i < 22; ++i) {
-            QByteArray label = kLabels[i];
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
+            const QByteArray label = PdfFieldCheck::DrawnLabel(kLabels[i], accented);
             QCOMPARE(U16(h, kLabelPosition[i]), s.Placeholder(label));
             QCOMPARE(U8(h, kLabelLength[i]), 5 + i);
         }

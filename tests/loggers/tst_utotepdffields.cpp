@@ -66,9 +66,7 @@ private slots:
 
         int i = 0;
         for (const LabelRow &row : kLabels) {
-            QByteArray label = row.label;
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
+            const QByteArray label = PdfFieldCheck::DrawnLabel(row.label, accented);
             QCOMPARE(U16(b, row.position), s.Placeholder(label));
             QCOMPARE(U8(b, row.length), 5 + i++);
         }

@@ -40,14 +40,8 @@ struct Template {
     {
         QByteArray t = PdfFieldCheck::TemplateStart();
         int i = 0;
-        for (const LabelRow &row : kLabels) {
-            QByteArray label = row.label;
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
-            const int width = 5 + i++;
-            t += "(" + label + ") Tj (xx" + QByteArray(width - 5, ' ') + QByteArray::number(width).rightJustified(3, '0')
-                + ") Tj\n";
-        }
+        for (const LabelRow &row : kLabels)
+            t += PdfFieldCheck::LabelText(PdfFieldCheck::DrawnLabel(row.label, accented), 5 + i++);
         if (image)
             t += "ET\n2 0 obj << /Type /XObject /Subtype /Image >> stream\n(\\351\xE9\\374)\nendstream\nBT\n";
         t += PdfFieldCheck::GraphMarks() + PdfFieldCheck::AlarmLines();
