@@ -3,6 +3,7 @@
 
 #include "app/apphelpers.h"
 #include "app/cmainapp.h"
+#include "loggers/common/headertext.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,25 +36,13 @@ qint64 HeaderEncode::StopDelaySeconds(const QDateTime &value)
 
 QString HeaderEncode::SetText(QByteArray *image, int offset, int fieldLength, const QString &text)
 {
-    // Cut on a character boundary: the reader decodes the field as UTF-8, and a
-    // cut sequence would read as Latin-1 rubbish.
-    QByteArray bytes;
-    QString stored;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString one = text.mid(i, step);
-        const QByteArray next = bytes + one.toUtf8();
-        if (next.size() > fieldLength - 1)
-            break;
-        bytes = next;
-        stored += one;
-        i += step;
-    }
+    qsizetype taken = 0;
+    const QByteArray bytes = HeaderText::Utf8Field(text, fieldLength, &taken);
     if (offset < 0 || offset + fieldLength > image->size())
         return QString();
     for (int k = 0; k < fieldLength; ++k)
         (*image)[offset + k] = k < bytes.size() ? bytes.at(k) : '\0';
-    return stored;
+    return text.left(taken);
 }
 
 bool HeaderEncode::SetPassword(CMainApp *app, QByteArray *image, int offset, const QString &password)

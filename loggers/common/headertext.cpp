@@ -26,10 +26,11 @@ QString HeaderText::Read(const QByteArray &image, int offset, int fieldLength)
     return utf8.hasError() ? QString::fromLatin1(field) : text;
 }
 
-QByteArray HeaderText::Utf8Field(const QString &text, int fieldLength)
+QByteArray HeaderText::Utf8Field(const QString &text, int fieldLength, qsizetype *taken)
 {
     QByteArray bytes;
-    for (qsizetype i = 0; i < text.size();) {
+    qsizetype i = 0;
+    while (i < text.size()) {
         const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
         const QByteArray one = text.mid(i, step).toUtf8();
         if (bytes.size() + one.size() > fieldLength - 1)
@@ -37,6 +38,8 @@ QByteArray HeaderText::Utf8Field(const QString &text, int fieldLength)
         bytes += one;
         i += step;
     }
+    if (taken)
+        *taken = i;
     return bytes;
 }
 

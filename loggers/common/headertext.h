@@ -18,7 +18,8 @@ QString Read(const QByteArray &image, int offset, int fieldLength);
 // The UTF-8 bytes of text that fit a NUL-terminated field of fieldLength bytes
 // (at most fieldLength - 1), cut on a character boundary: the reader decodes the
 // field as UTF-8, and a cut sequence would read back as Latin-1 rubbish.
-QByteArray Utf8Field(const QString &text, int fieldLength);
+// *taken (when given): how many UTF-16 units of text the bytes hold.
+QByteArray Utf8Field(const QString &text, int fieldLength, qsizetype *taken = nullptr);
 
 // The logger's password from its header field: the NUL-terminated bytes undone
 // with the application's password scramble (the same scramble without an

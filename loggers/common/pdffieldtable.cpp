@@ -1,6 +1,8 @@
 // Field table of a logger-side PDF: placeholder search and graph geometry.
 #include "loggers/common/pdffieldtable.h"
 
+#include "reports/templates/templatelabels.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -259,4 +261,17 @@ bool PdfFieldTable::Locate(const QString &path, const tableLayout &layout, const
 
     *header = table;
     return true;
+}
+
+QList<PdfFieldTable::labelSlot> PdfFieldTable::SearchSlots(const sourceSlot *first, const sourceSlot *last,
+                                                           const char *skip)
+{
+    QList<labelSlot> found;
+    for (const sourceSlot *slot = first; slot != last; ++slot) {
+        if (skip && qstrcmp(slot->source, skip) == 0)
+            continue;
+        // The template drew each label with this same function.
+        found.append({TemplateLabels::SearchLabel(slot->source), slot->position, slot->length});
+    }
+    return found;
 }

@@ -26,6 +26,10 @@ struct sourceSlot {
     int length;
 };
 
+// The slots with their labels as the template drew them, in the same order,
+// leaving out the source skip (nullptr: none).
+QList<labelSlot> SearchSlots(const sourceSlot *first, const sourceSlot *last, const char *skip = nullptr);
+
 // Where the table's entries lie in a family's header, and its graph rules.
 struct tableLayout {
     QList<labelSlot> labels;  // searched in this order

@@ -4,9 +4,8 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/pdffieldtable.h"
-#include "reports/templates/templatelabels.h"
 
-
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -39,6 +38,13 @@ const PdfFieldTable::sourceSlot kLabels[] = {
     {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), 468, 508},
 };
 const char kTripsRemaining[] = "Trips Remaining:";
+
+// The searched labels; a logger with unlimited trips has no "Trips Remaining:".
+QList<PdfFieldTable::labelSlot> Slots(bool limitedTrips)
+{
+    return PdfFieldTable::SearchSlots(std::begin(kLabels), std::end(kLabels),
+                                      limitedTrips ? nullptr : kTripsRemaining);
+}
 
 // Header bytes 310 to 510 hold the table.
 PdfFieldTable::tableLayout Layout()
@@ -99,26 +105,15 @@ bool Cq4Lcd::ExtractPdfField(QString *text, const QString &key, quint16 *positio
 QStringList Cq4Lcd::PdfFieldLabels() const
 {
     QStringList labels;
-    const bool limitedTrips = U16(maxTrip) != 0xFFFF;
-    for (const PdfFieldTable::sourceSlot &slot : kLabels) {
-        if (!limitedTrips && qstrcmp(slot.source, kTripsRemaining) == 0)
-            continue;
-        // The template drew each label with this same function.
-        labels << TemplateLabels::SearchLabel(slot.source);
-    }
+    for (const PdfFieldTable::labelSlot &slot : Slots(U16(maxTrip) != 0xFFFF))
+        labels << slot.label;
     return labels;
 }
 
 bool Cq4Lcd::LocatePdfField(const QString &path)
 {
     PdfFieldTable::tableLayout layout = Layout();
-    const bool limitedTrips = U16(maxTrip) != 0xFFFF;
-    for (const PdfFieldTable::sourceSlot &slot : kLabels) {
-        if (!limitedTrips && qstrcmp(slot.source, kTripsRemaining) == 0)
-            continue;
-        // The template drew each label with this same function.
-        layout.labels.append({TemplateLabels::SearchLabel(slot.source), slot.position, slot.length});
-    }
+    layout.labels = Slots(U16(maxTrip) != 0xFFFF);
     QString error;
     if (!PdfFieldTable::Locate(path, layout, {m_curveSnippet, m_histBarSnippet, m_bookmarkSnippet}, &Vexlo, &error))
         return Fail(error);

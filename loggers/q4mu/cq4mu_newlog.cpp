@@ -1,9 +1,8 @@
 // The header of a new q4Mu document for one of the models the New menu offers.
 #include "loggers/q4mu/cq4mu.h"
 
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
-
-#include <cstring>
 
 bool Cq4Mu::PopulateNewLog(const QString &model)
 {
@@ -37,10 +36,7 @@ bool Cq4Mu::PopulateNewLog(const QString &model)
     for (int i = 0; i < 16; ++i)
         SetU8(startTime + i, 0);
     // The activation energy is stored as a little-endian single-precision float.
-    const float energy = float(Settings()->mktActivationEvergy);
-    quint32 bits = 0;
-    std::memcpy(&bits, &energy, sizeof bits);
-    SetU32(mktEnergy, bits);
+    SetU32(mktEnergy, HeaderEncode::FloatBits(Settings()->mktActivationEvergy));
     SetU16(recNb, 0);
     SetU16(recNbMax, newerGeneration ? 45568 : 12792);
 

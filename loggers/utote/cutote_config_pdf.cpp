@@ -4,8 +4,8 @@
 #include "loggers/utote/cutote.h"
 
 #include "loggers/common/pdffieldtable.h"
-#include "reports/templates/templatelabels.h"
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -38,9 +38,7 @@ const PdfFieldTable::sourceSlot kLabels[] = {
 PdfFieldTable::tableLayout Layout()
 {
     PdfFieldTable::tableLayout t;
-    for (const PdfFieldTable::sourceSlot &slot : kLabels)
-        // The template drew each label with this same function.
-        t.labels.append({TemplateLabels::SearchLabel(slot.source), slot.position, slot.length});
+    t.labels = PdfFieldTable::SearchSlots(std::begin(kLabels), std::end(kLabels));
     t.graphStartPos = 596;
     t.graphEndPos = 598;
     t.curveOriginX = 600;

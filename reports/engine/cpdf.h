@@ -245,8 +245,10 @@ private:
     // The template graph box of every family, drawn in the given style.
     QStringList DrawTemplateGraph(int x0, int y0, int w, int h, const QString &title, int *samples, int count, int lo,
                                   int hi, const TemplateGraphStyle &style);
-    // The footer line with the traceability text and the certificate link of serial.
-    void DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial);
+    // The footer line with the traceability text and serial linked to target (the
+    // certificate of serial when target is empty).
+    void DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial,
+                             const QString &target = QString());
     // Ends the template being drawn: refused unless refusal is empty, checked for
     // its size, the searched labels, the marks and the snippets (curves: how many
     // curves start with the curve snippet), then saved to path. False with
@@ -260,6 +262,17 @@ private:
                               const qint64 totals[4], const qint64 counters[4], qint64 interval) const;
     // The first six rows of the summary box.
     QStringList FullSummaryRows(const FullReportSummary &summary) const;
+    // Rows of the specification box: the firmware version with its revision
+    // letter (a printable one only), the measuring range (whole degrees Celsius)
+    // in the display unit, and the start and stop times ("Parameter not set"
+    // where the option bit is clear).
+    QString FullFirmwareRow(int major, int minor, char revision) const;
+    QString FullRangeRow(int rangeLow, int rangeHigh, bool celsius) const;
+    QStringList FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet, const QDateTime &stop) const;
+    // The summary's trip duration, time within spec (offSpec records outside it),
+    // first and last reading; left empty without records.
+    void FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
+                          const QDateTime &first, const QDateTime &last) const;
     // Graph box frame, titles, notes field, both axes with labels and grids, and
     // the alarm lines that lie on the axis.
     void DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g);

@@ -144,6 +144,43 @@ QStringList CPdf::FullSummaryRows(const FullReportSummary &s) const
     return lines;
 }
 
+QString CPdf::FullFirmwareRow(int major, int minor, char revision) const
+{
+    return tr("Firmware Version:") + QStringLiteral("\t|\t") + QString::asprintf("%d.%02d", major, minor)
+           + (revision >= 0x20 && revision < 0x7F ? QString(QLatin1Char(revision)) : QString());
+}
+
+QString CPdf::FullRangeRow(int rangeLow, int rangeHigh, bool celsius) const
+{
+    auto unit = [celsius](int c) { return celsius ? c : int(c * 9.0 / 5.0 + 32.0); };
+    return tr("Temp. Range:") + QStringLiteral("\t\t|\t")
+           + QStringLiteral("%1 to +%2°%3")
+                 .arg(unit(rangeLow))
+                 .arg(unit(rangeHigh))
+                 .arg(celsius ? QLatin1Char('C') : QLatin1Char('F'));
+}
+
+QStringList CPdf::FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet,
+                                    const QDateTime &stop) const
+{
+    const QString notSet = tr("Parameter not set");
+    const QString format = QStringLiteral("dd/MM/yy hh:mm");
+    return {tr("Start Time:") + QStringLiteral("\t\t\t|\t") + (startSet ? start.toString(format) : notSet),
+            tr("Stop Time:") + QStringLiteral("\t\t\t|\t") + (stopSet ? stop.toString(format) : notSet)};
+}
+
+void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
+                            const QDateTime &first, const QDateTime &last) const
+{
+    if (records <= 0)
+        return;
+    summary->tripDuration = FormatDateTimeToStringFull(DurationOf(qint64(records - 1) * interval));
+    const qint64 inSpec = qint64(records) - 1 - offSpec;
+    summary->withinSpec = WithinSpecText(std::max<qint64>(inSpec, 0) * interval);
+    summary->firstTime = first.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    summary->lastTime = last.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+}
+
 void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g)
 {
     const settingStruct &settings = m_mainApp->m_settings;
@@ -306,15 +343,5 @@ void CPdf::DrawFullFooter(const QString &accuracy, const QString &serial, const 
     };
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     ShowTextAt(fontFor(accuracy), 7, 39, 40 - m_sizeRegular, accuracy);
-    HPDF_Page_BeginText(m_page);
-    HPDF_Page_SetFontAndSize(m_page, fontFor(traceability), 7);
-    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
-    PageShowText(m_page, traceability);
-    HPDF_Page_SetRGBFill(m_page, 0, 0, 1);
-    const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(m_page);
-    PageShowText(m_page, QLatin1Char('#') + serial);
-    const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(m_page);
-    HPDF_Page_EndText(m_page);
-    AddLink(int(p1.x), int(p1.y - 2), int(p2.x), int(p1.y + 6), MakerUrl(target));
+    DrawCertificateLine(fontFor(traceability), 40 - 2 * m_sizeRegular, traceability, serial, target);
 }

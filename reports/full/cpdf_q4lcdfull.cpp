@@ -65,10 +65,7 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     lines << tr("Serial Number:") + QStringLiteral("\t\t|\t") + CellText(serial);
     lines << tr("Time Zone") + QStringLiteral("\t\t\t|\t")
                  + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), tr("DST")));
-    const char revision = char(d->U8(fwRevision));
-    lines << tr("Firmware Version:") + QStringLiteral("\t|\t")
-                 + QString::asprintf("%d.%02d", d->U8(fwMajor), d->U8(fwMinor))
-                 + (revision >= 0x20 && revision < 0x7F ? QString(QLatin1Char(revision)) : QString());
+    lines << FullFirmwareRow(d->U8(fwMajor), d->U8(fwMinor), char(d->U8(fwRevision)));
     lines << tr("Software Version:") + QStringLiteral("\t|\t") + QStringLiteral(VEXLO_VERSION);
     lines << tr("Trip Number:") + QStringLiteral("\t\t|\t") + QString::number(d->U16(currentTrip));
     if (d->U16(maxTrip) != 0xFFFF)
@@ -77,28 +74,15 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     else
         lines << tr("Conf. Trip Dur.:") + QStringLiteral("\t\t|\t") + CellText(d->m_durationText);
     lines << tr("Temp. Unit:") + QStringLiteral("\t\t\t|\t") + (celsius ? tr("Celsius") : tr("Fahrenheit"));
-    if (!userAdmin) {
-        auto unit = [celsius](int c) { return celsius ? c : int(c * 9.0 / 5.0 + 32.0); };
-        lines << tr("Temp. Range:") + QStringLiteral("\t\t|\t")
-                     + QStringLiteral("%1 to +%2°%3")
-                           .arg(unit(d->S16(rangeLow)))
-                           .arg(unit(d->S16(rangeHigh)))
-                           .arg(celsius ? QLatin1Char('C') : QLatin1Char('F'));
-    }
+    if (!userAdmin)
+        lines << FullRangeRow(d->S16(rangeLow), d->S16(rangeHigh), celsius);
     lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(vBatt));
     lines << tr("Total Records:") + QStringLiteral("\t\t|\t") + QString::number(records);
     lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(interval));
     lines << tr("Start Delay:") + QStringLiteral("\t\t|\t")
                  + FormatDateTimeToString(DurationOf(d->U32(q4LcdHeader::startDelay)));
-    const QString notSet = tr("Parameter not set");
-    lines << tr("Start Time:") + QStringLiteral("\t\t\t|\t")
-                 + (status & kStartSet ? Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime))
-                                             .toString(QStringLiteral("dd/MM/yy hh:mm"))
-                                       : notSet);
-    lines << tr("Stop Time:") + QStringLiteral("\t\t\t|\t")
-                 + (status & kStopSet ? Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopTime))
-                                            .toString(QStringLiteral("dd/MM/yy hh:mm"))
-                                      : notSet);
+    lines << FullStartStopRows(status & kStartSet, Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime)),
+                               status & kStopSet, Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopTime)));
     const quint8 confDay = d->U8(confDate), confMonth = d->U8(confDate + 1), confYear = d->U8(confDate + 2);
     if (userAdmin && confDay != 0xFF && confMonth != 0xFF && confYear != 0xFF) {
         lines << tr("Configured by:") + QStringLiteral("\t|\t") + CellText(d->Text(confUser, confUserLength));
@@ -123,16 +107,9 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
-    if (records > 0) {
-        summary.tripDuration = FormatDateTimeToStringFull(DurationOf(qint64(records - 1) * interval));
-        const qint64 inSpec =
-            qint64(records) - 1 - (qint64(d->S16(alarmCounter + 2)) + d->S16(alarmCounter + 4));
-        summary.withinSpec = WithinSpecText(std::max<qint64>(inSpec, 0) * interval);
-        summary.firstTime =
-            Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startClock)).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-        summary.lastTime =
-            Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    }
+    FullSummaryTimes(&summary, records, interval, qint64(d->S16(alarmCounter + 2)) + d->S16(alarmCounter + 4),
+                     Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startClock)),
+                     Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(nbRecordMax));
     summary.maximum = FormatTempToString(d->S16(maxValue)) + m_unit;

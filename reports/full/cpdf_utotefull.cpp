@@ -59,7 +59,6 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     const qint64 interval = d->U32(kIntervalField);
     const int records = d->U16(nbRecord);
     const QString serial = d->Text(strSerial, strSerialLength);
-    const QString dateTimeMinutes = QStringLiteral("dd/MM/yy hh:mm");
     const QString dateTimeSeconds = QStringLiteral("dd/MM/yy hh:mm:ss");
 
     // --- specification box ---
@@ -69,32 +68,19 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     lines << tr("Serial Number:") + QStringLiteral("\t\t|\t") + CellText(serial);
     lines << tr("Time Zone") + QStringLiteral("\t\t\t|\t")
                  + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), tr("DST")));
-    const char revision = char(d->U8(fwRevision));
-    lines << tr("Firmware Version:") + QStringLiteral("\t|\t") + QString::asprintf("%d.%02d", d->U8(2), d->U8(3))
-                 + (revision >= 0x20 && revision < 0x7F ? QString(QLatin1Char(revision)) : QString());
+    lines << FullFirmwareRow(d->U8(2), d->U8(3), char(d->U8(fwRevision)));
     lines << tr("Trip Number:") + QStringLiteral("\t\t|\t") + QString::number(d->U16(kTrip));
     lines << tr("Trips Remaining:") + QStringLiteral("\t\t|\t")
                  + (d->U16(kTrips) == 0xFFFF ? QStringLiteral("Multiple")
                                              : QString::number(int(d->U16(kTrips)) - int(d->U16(kTrip))));
     lines << tr("Temp. Unit:") + QStringLiteral("\t\t\t|\t") + (celsius ? tr("Celsius") : tr("Fahrenheit"));
-    auto unit = [celsius](int c) { return celsius ? c : int(c * 9.0 / 5.0 + 32.0); };
-    lines << tr("Temp. Range:") + QStringLiteral("\t\t|\t")
-                 + QStringLiteral("%1 to +%2°%3")
-                       .arg(unit(d->S16(intTemp + channel::rangeLow)))
-                       .arg(unit(d->S16(intTemp + channel::rangeHigh)))
-                       .arg(celsius ? QLatin1Char('C') : QLatin1Char('F'));
+    lines << FullRangeRow(d->S16(intTemp + channel::rangeLow), d->S16(intTemp + channel::rangeHigh), celsius);
     lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(kBattery));
     lines << tr("Total Records:") + QStringLiteral("\t\t|\t") + QString::number(records);
     lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(interval));
     lines << tr("Start Delay:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(d->U32(kStartDelay)));
-    const QString notSet = tr("Parameter not set");
-    lines << tr("Start Time:") + QStringLiteral("\t\t\t|\t")
-                 + (status & kStartSet
-                        ? LoggerClock::Rtcc2DateTimeControl(d->Clock(kStartTime)).toString(dateTimeMinutes)
-                        : notSet);
-    lines << tr("Stop Time:") + QStringLiteral("\t\t\t|\t")
-                 + (status & kStopSet ? LoggerClock::Rtcc2DateTimeControl(d->Clock(kStopTime)).toString(dateTimeMinutes)
-                                      : notSet);
+    lines << FullStartStopRows(status & kStartSet, LoggerClock::Rtcc2DateTimeControl(d->Clock(kStartTime)),
+                               status & kStopSet, LoggerClock::Rtcc2DateTimeControl(d->Clock(kStopTime)));
     DrawGroupBox(170, H - 40, 200, 142, tr("Specification & Configuration"), lines, 90, 0, 0, 0, 33);
 
     // --- alarm table: delays, totals and counters are unsigned counts of records ---
@@ -112,14 +98,10 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
-    if (records > 0) {
-        summary.tripDuration = FormatDateTimeToStringFull(DurationOf(qint64(records - 1) * interval));
-        // Only the H and L counters take time out of the specification.
-        const qint64 inSpec = qint64(records) - 1 - (counters[1] + counters[2]);
-        summary.withinSpec = WithinSpecText(std::max<qint64>(inSpec, 0) * interval);
-        summary.firstTime = LoggerClock::Rtcc2DateTimeControl(d->Clock(startClock)).toString(dateTimeSeconds);
-        summary.lastTime = LoggerClock::Rtcc2DateTimeControl(d->Clock(stopClock)).toString(dateTimeSeconds);
-    }
+    // Only the H and L counters take time out of the specification.
+    FullSummaryTimes(&summary, records, interval, counters[1] + counters[2],
+                     LoggerClock::Rtcc2DateTimeControl(d->Clock(startClock)),
+                     LoggerClock::Rtcc2DateTimeControl(d->Clock(stopClock)));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(kCapacity));
     summary.maximum = FormatTempToString(d->S16(intTemp + channel::maxValue)) + m_unit;

@@ -11,7 +11,6 @@
 #include "platform/savedfile.h"
 
 #include <QSaveFile>
-#include <QUrl>
 
 namespace {
 
@@ -107,7 +106,8 @@ QString CPdf::RefusedTemplateText(const QList<TemplateUserText> &texts, const QS
     return QString();
 }
 
-void CPdf::DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial)
+void CPdf::DrawCertificateLine(HPDF_Font font, int y, const QString &text, const QString &serial,
+                               const QString &target)
 {
     HPDF_Page_BeginText(m_page);
     HPDF_Page_SetFontAndSize(m_page, font, 7);
@@ -119,10 +119,8 @@ void CPdf::DrawCertificateLine(HPDF_Font font, int y, const QString &text, const
     PageShowText(m_page, QLatin1Char('#') + serial);
     const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(m_page);
     HPDF_Page_EndText(m_page);
-    // The serial number is one percent-encoded segment of the address.
-    const QString target = QStringLiteral("/Vexlo/calCert/CalCert_")
-                           + QString::fromLatin1(QUrl::toPercentEncoding(serial)) + QStringLiteral("_Latest.pdf");
-    AddLink(int(p1.x), int(p1.y - 2), int(p2.x), int(p1.y + 6), MakerUrl(target));
+    AddLink(int(p1.x), int(p1.y - 2), int(p2.x), int(p1.y + 6),
+            MakerUrl(target.isEmpty() ? CalCertPath(serial) : target));
 }
 
 bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStringList &labels,

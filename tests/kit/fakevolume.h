@@ -6,6 +6,22 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Little-endian fields read back from the image of a fixture's member driver
+// (its Vexlo bytes), for fixtures that derive from DriverFields<Fixture>.
+template <class Fixture>
+class DriverFields
+{
+public:
+    int u8(int at) const { return quint8(Image().at(at)); }
+    int u16(int at) const { return u8(at) | (u8(at + 1) << 8); }
+    qint16 s16(int at) const { return qint16(u16(at)); }
+    quint32 u32(int at) const { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); }
+    QByteArray bytes(int at, int n) const { return Image().mid(at, n); }
+
+private:
+    const QByteArray &Image() const { return static_cast<const Fixture *>(this)->driver.Vexlo; }
+};
+
 // Builds a byte image: fixed-size or growing, with little- and big-endian writes
 // at offsets. Writes past the end grow the image with zeros.
 class Bytes

@@ -17,7 +17,7 @@ class TestQ4LcdConfig : public QObject
     Q_OBJECT
 
 private:
-    struct Form {
+    struct Form : DriverFields<Form> {
         QMainWindow window;
         Ui::MainWindow ui;
         Cq4Lcd driver{nullptr};
@@ -35,11 +35,6 @@ private:
             ui.m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
         }
         void Encode() { driver.PopulateLogFromControls(&ui, 1); }
-        int u8(int at) const { return quint8(driver.Vexlo.at(at)); }
-        int u16(int at) const { return u8(at) | (u8(at + 1) << 8); }
-        qint16 s16(int at) const { return qint16(u16(at)); }
-        quint32 u32(int at) const { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); }
-        QByteArray bytes(int at, int n) const { return driver.Vexlo.mid(at, n); }
     };
 
     static QDateTime StopDelayValue(int days, int h, int m, int s)

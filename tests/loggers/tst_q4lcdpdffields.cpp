@@ -22,9 +22,9 @@ const int kLabelPosition[] = {328, 330, 336, 338, 340, 342, 466, 470, 472, 344, 
 const int kLabelLength[] = {478, 479, 482, 483, 484, 485, 507, 509, 510, 486, 487,
                             488, 489, 490, 491, 492, 493, 494, 480, 481, 495, 508};
 
-const QString kCurve = QStringLiteral("150 400 m\n251 400 l\n");
-const QString kBar = QStringLiteral("500 300 -60 10 re\n");
-const QString kMark = QStringLiteral("200 300 10 10");
+using PdfFieldCheck::kBar;
+using PdfFieldCheck::kCurve;
+using PdfFieldCheck::kMark;
 
 
 struct Template {
@@ -35,36 +35,15 @@ struct Template {
 
     QByteArray Build() const
     {
-        QByteArray t = "%PDF-1.4\n1 0 obj\n<< /Length 0 >>\nstream\n";
-        // Status boxes are filled before the texts are drawn.
-        for (int k = 1; k <= 6; ++k)
-            t += "0.99 0.99 0.99" + QByteArray::number(k) + " rg\n";
-        t += "BT\n";
-        for (int i = 0; i < 22; ++i) {
-            QByteArray label = kLabels[i];
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
-            // Width differs per row so that each length is its own: "xx", blanks
-            // and the total width in three digits.
-            const int width = 5 + i;
-            t += "(" + label + ") Tj (xx" + QByteArray(width - 5, ' ') + QByteArray::number(width).rightJustified(3, '0')
-                + ") Tj\n";
-        }
+        QByteArray t = PdfFieldCheck::TemplateStart();
+        // Width differs per row so that each length is its own.
+        for (int i = 0; i < 22; ++i)
+            t += PdfFieldCheck::LabelText(PdfFieldCheck::DrawnLabel(kLabels[i], accented), 5 + i);
         if (image)
             t += "ET\n2 0 obj << /Type /XObject /Subtype /Image >> stream\n(\\351\xE9)\nendstream\nBT\n";
-        for (const char *axis : {"GD", "GT"})
-            for (int k = 0; k <= 0xC; ++k)
-                t += QByteArray("(") + axis + QByteArray::number(k, 16).toUpper() + "xx008) Tj\n";
-        for (int k = 0; k <= 0xC; ++k)
-            t += "(GY" + QByteArray::number(k, 16).toUpper() + ") Tj\n";
-        for (const char *m : {"HMax.000011", "HRange......00017", "ALR05"})
-            if (dropMark != QLatin1String(m))
-                t += QByteArray("(") + m + ") Tj\n";
-        t += "ET\n";
+        t += PdfFieldCheck::GraphMarks(dropMark);
         t += kCurve.toLatin1() + "260 410 l\nS\n";
-        for (int k = 1; k <= 4; ++k)
-            t += "150 " + QByteArray::number(400 - k) + " m 300 " + QByteArray::number(400 - k) + " l S\n";
-        t += kBar.toLatin1() + kMark.toLatin1() + " re f\nendstream\nendobj\n%%EOF\n";
+        t += PdfFieldCheck::AlarmLines() + PdfFieldCheck::TemplateEnd();
         if (padTo > t.size())
             t += QByteArray(padTo - t.size(), '\n');
         return t;
@@ -82,11 +61,8 @@ class TestQ4LcdPdfFields : public QObject
     Q_OBJECT
 
 private:
-    struct Setup {
-        QTemporaryDir dir;
+    struct Setup : PdfFieldCheck::templateFile {
         Cq4Lcd driver{nullptr};
-        QString path;
-        QByteArray file;
         explicit Setup(const Template &t, quint16 maxTrips = 0xFFFF)
         {
             Bytes image = Q4LcdImage::Header();
@@ -95,16 +71,7 @@ private:
             driver.m_curveSnippet = kCurve;
             driver.m_histBarSnippet = kBar;
             driver.m_bookmarkSnippet = kMark;
-            file = t.Build();
-            path = dir.filePath(QStringLiteral("temp.pdf"));
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(file);
-        }
-        // Offset of the first "xx" after the label's own string in the file.
-        int Placeholder(const QByteArray &label) const
-        {
-            return int(file.indexOf("xx", file.indexOf("(" + label + ")")));
+            Write(t.Build());
         }
     };
 
@@ -210,9 +177,7 @@ private slots:
         const QByteArray &h = s.driver.Vexlo;
 
         for (int i = 0; i < 22; ++i) {
-            QByteArray label = kLabels[i];
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
+            const QByteArray label = PdfFieldCheck::DrawnLabel(kLabels[i], accented);
             QCOMPARE(U16(h, kLabelPosition[i]), s.Placeholder(label));
             QCOMPARE(U8(h, kLabelLength[i]), 5 + i);
         }

@@ -26,26 +26,15 @@ class TestUTotePdfFields : public QObject
     Q_OBJECT
 
 private:
-    struct Setup {
-        QTemporaryDir dir;
+    struct Setup : PdfFieldCheck::templateFile {
         CuTote driver{nullptr};
-        QString path;
-        QByteArray file;
         explicit Setup(const Template &t)
         {
             Bytes image = UToteImage::Memory();
             image.Fill(596, 200, char(0x5C));
             UToteImage::Load(&driver, image);
             SetSnippets(&driver);
-            file = t.Build();
-            path = dir.filePath(QStringLiteral("temp.pdf"));
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(file);
-        }
-        int Placeholder(const QByteArray &label) const
-        {
-            return int(file.indexOf("xx", file.indexOf("(" + label + ")")));
+            Write(t.Build());
         }
     };
 
@@ -77,9 +66,7 @@ private slots:
 
         int i = 0;
         for (const LabelRow &row : kLabels) {
-            QByteArray label = row.label;
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
+            const QByteArray label = PdfFieldCheck::DrawnLabel(row.label, accented);
             QCOMPARE(U16(b, row.position), s.Placeholder(label));
             QCOMPARE(U8(b, row.length), 5 + i++);
         }

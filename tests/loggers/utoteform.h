@@ -10,7 +10,7 @@
 
 namespace UToteForm {
 
-struct Form {
+struct Form : DriverFields<Form> {
     QMainWindow window;
     Ui::MainWindow ui;
     CuTote driver{nullptr};
@@ -29,11 +29,6 @@ struct Form {
     }
     void Fill() { driver.UpdateControls(&ui, &logger); }
     void Encode() { driver.PopulateLogFromControls(&ui, 1); }
-    int u8(int at) const { return quint8(driver.Vexlo.at(at)); }
-    int u16(int at) const { return u8(at) | (u8(at + 1) << 8); }
-    qint16 s16(int at) const { return qint16(u16(at)); }
-    quint32 u32(int at) const { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); }
-    QByteArray bytes(int at, int n) const { return driver.Vexlo.mid(at, n); }
 };
 
 }  // namespace UToteForm

@@ -2,6 +2,7 @@
 // the forms the logger relies on, and the graph snippets that go with it.
 #pragma once
 
+#include "pdffieldcheck.h"
 #include "utoteimage.h"
 
 #include <QByteArray>
@@ -25,9 +26,9 @@ inline const LabelRow kLabels[] = {
     {"Status:", 752, 791},              {"File Created at:", 754, 792},  {"Sensor Serial:", 756, 793},
 };
 
-inline const QString kCurve = QStringLiteral("150 400 m\n251 400 l\n");
-inline const QString kBar = QStringLiteral("500 300 -60 10 re\n");
-inline const QString kMark = QStringLiteral("200 300 10 10");
+using PdfFieldCheck::kBar;
+using PdfFieldCheck::kCurve;
+using PdfFieldCheck::kMark;
 
 struct Template {
     bool accented = false;  // "Battery:" written as "Batteri\351:"
@@ -37,33 +38,17 @@ struct Template {
 
     QByteArray Build() const
     {
-        QByteArray t = "%PDF-1.4\n1 0 obj\n<< /Length 0 >>\nstream\n";
-        for (int k = 1; k <= 6; ++k)
-            t += "0.99 0.99 0.99" + QByteArray::number(k) + " rg\n";
-        t += "BT\n";
+        QByteArray t = PdfFieldCheck::TemplateStart();
         int i = 0;
-        for (const LabelRow &row : kLabels) {
-            QByteArray label = row.label;
-            if (accented && label == "Battery:")
-                label = "Batteri\\351:";
-            const int width = 5 + i++;
-            t += "(" + label + ") Tj (xx" + QByteArray(width - 5, ' ') + QByteArray::number(width).rightJustified(3, '0')
-                + ") Tj\n";
-        }
+        for (const LabelRow &row : kLabels)
+            t += PdfFieldCheck::LabelText(PdfFieldCheck::DrawnLabel(row.label, accented), 5 + i++);
         if (image)
             t += "ET\n2 0 obj << /Type /XObject /Subtype /Image >> stream\n(\\351\xE9\\374)\nendstream\nBT\n";
-        for (const char *axis : {"GD", "GT"})
-            for (int k = 0; k <= 0xC; ++k)
-                t += QByteArray("(") + axis + QByteArray::number(k, 16).toUpper() + "xx008) Tj\n";
-        for (int k = 0; k <= 0xC; ++k)
-            t += "(GY" + QByteArray::number(k, 16).toUpper() + ") Tj\n";
-        t += "(HMax.000011) Tj\n(HRange......00017) Tj\n(ALR05) Tj\nET\n";
-        for (int k = 1; k <= 4; ++k)
-            t += "150 " + QByteArray::number(400 - k) + " m 300 " + QByteArray::number(400 - k) + " l S\n";
+        t += PdfFieldCheck::GraphMarks() + PdfFieldCheck::AlarmLines();
         // Internal sensor, then the external probe, both from the same first point.
         for (int c = 0; c < curves; ++c)
             t += kCurve.toLatin1() + "260 " + QByteArray::number(410 + c) + " l\nS\n";
-        t += kBar.toLatin1() + kMark.toLatin1() + " re f\nendstream\nendobj\n%%EOF\n";
+        t += PdfFieldCheck::TemplateEnd();
         if (padTo > t.size())
             t += QByteArray(padTo - t.size(), '\n');
         return t;

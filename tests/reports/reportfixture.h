@@ -5,6 +5,7 @@
 
 #include "app/cmainapp.h"
 #include "reports/pdfcheck.h"
+#include "views/tablerows.h"
 
 #include <QColor>
 #include <QFile>
@@ -34,6 +35,26 @@ inline void Prepare(CMainApp *app, bool celsius = true)
     app->m_settings.curveLogPdfWidth = 2;
 }
 
+// The report's language with its code tables (0 Chinese, 9 Japanese).
+inline void SetLanguage(CMainApp *app, int language)
+{
+    app->m_settings.language = language;
+    if (language == 0)
+        app->InitChineseCodes();
+    if (language == 9)
+        app->InitJapaneseCodes();
+}
+
+// Row i of a report's table: one reading a minute from 5 March 2024 10:00.
+inline tableStruct TableRow(int i, const QString &value)
+{
+    tableStruct row;
+    row.dateTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).addSecs(60 * i);
+    row.elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs(60 * i);
+    row.valueText << value;
+    return row;
+}
+
 // A field of 1, 2 or 4 bytes, as a logger would have left it.
 template <class Driver>
 void SetField(Driver *driver, int offset, int size, qint64 value)
@@ -53,6 +74,17 @@ inline void CheckClean(const QString &path)
     int code = -1;
     const QByteArray out = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
     QVERIFY2(code == 0, out.constData());
+}
+
+// qpdf's verdict on a translated report; with VEXLO_REPORT_PNG set, page images
+// named by that prefix and the language, for a look at the glyphs.
+inline void CheckTranslated(const QString &path, int language)
+{
+    CheckClean(path);
+    if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
+        PdfCheck::Run(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
+                       qEnvironmentVariable("VEXLO_REPORT_PNG") + QString::number(language)});
 }
 
 // A report written first to dir/keep.pdf, then to a vanished folder and to a

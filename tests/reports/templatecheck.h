@@ -3,6 +3,8 @@
 // (templatesearch.py beside this file).
 #pragma once
 
+#include "app/cmainapp.h"
+#include "app/startup.h"
 #include "reports/pdfcheck.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace TemplateCheck {
@@ -22,6 +26,33 @@ inline QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Timers stopped, English, Celsius, and the maker's site the certificate links go to.
+inline void Prepare(CMainApp *app)
+{
+    app->m_timer->stop();
+    app->m_timer1Sec->stop();
+    app->m_settings.language = 3;
+    app->m_settings.modeCelsius = true;
+    app->m_serverAddress = QStringLiteral("https://www.vexlo.com");
+}
+
+// The interface language with its code tables (0 Chinese, 9 Japanese) and its
+// shipped translation (none for English) loaded into translator and installed.
+// Empty, or the resource that did not load (then nothing is installed).
+inline QString UseShippedLanguage(CMainApp *app, int language, QTranslator *translator)
+{
+    app->m_settings.language = language;
+    if (language == 0)
+        app->InitChineseCodes();
+    if (language == 9)
+        app->InitJapaneseCodes();
+    const QString resource = LanguageResource(language);
+    if (!resource.isEmpty() && !translator->load(resource))
+        return resource;
+    QCoreApplication::installTranslator(translator);
+    return QString();
 }
 
 // Translations of the report generator's context from a table.
@@ -70,6 +101,15 @@ inline QString TemplateFontProblem(const QString &path)
     return fonts.count(QStringLiteral("WinAnsi")) == 3 ? QString() : fonts;
 }
 
+// One US Letter landscape page in the three single-byte fonts of a template.
+inline void CheckPage(const QString &path)
+{
+    QCOMPARE(PdfCheck::PageCount(path), 1);
+    QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
+    const QString fonts = TemplateFontProblem(path);
+    QVERIFY2(fonts.isEmpty(), qPrintable(fonts));
+}
+
 // Runs the independent search and the simulated logger on the template at
 // pdfPath with the labels in search order, the curve, histogram-bar and bookmark
 // snippets, and the number of curves that start with the curve snippet. Empty
@@ -95,6 +135,14 @@ inline QString Search(const QString &pdfPath, const QStringList &labels, const Q
     const QByteArray out = PdfCheck::Run(
         QStringLiteral("python3"), {script, pdfPath, keysPath, pdfPath + QStringLiteral(".filled.pdf")}, &code);
     return code == 0 ? QString() : QString::fromUtf8(out);
+}
+
+// Search with the snippets the driver kept from the template it drew.
+template <class Driver>
+QString Contract(const QString &pdfPath, const QStringList &labels, const Driver &driver, int curves)
+{
+    return Search(pdfPath, labels, {driver.m_curveSnippet, driver.m_histBarSnippet, driver.m_bookmarkSnippet},
+                  curves);
 }
 
 }  // namespace TemplateCheck

@@ -60,12 +60,8 @@ class TestQ4LcdReport : public QObject
             driver->FillData(&logger, false);
             driver->AlarmManager(&logger);
             const QList<double> values = logger.dataY.value(0);
-            const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
             for (int i = 0; i < values.size(); ++i) {
-                tableStruct row;
-                row.dateTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).addSecs(60 * i);
-                row.elapsed = origin.addSecs(60 * i);
-                row.valueText << QString::number(values.at(i), 'f', 2);
+                tableStruct row = ReportFixture::TableRow(i, QString::number(values.at(i), 'f', 2));
                 row.valueColor << (values.at(i) > 30 ? QColor(255, 0, 0) : QColor(0, 0, 0));
                 rows << row;
             }
@@ -345,12 +341,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, font);
         Report r(Q4LcdImage::Header(Words(400)));
-        r.app.m_settings.language = language;
         r.app.m_settings.pdfstatus = 0x01;
-        if (language == 0)
-            r.app.InitChineseCodes();
-        if (language == 9)
-            r.app.InitJapaneseCodes();
+        ReportFixture::SetLanguage(&r.app, language);
         const QString path = Path(QStringLiteral("cjk.pdf"));
         QVERIFY(r.Write(path));
         CheckClean(path);
@@ -379,17 +371,12 @@ private slots:
         QVERIFY(translator.load(qm));
         QCoreApplication::installTranslator(&translator);
         Report r(Q4LcdImage::Header(Words(30)));
-        r.app.m_settings.language = language;
-        language == 0 ? r.app.InitChineseCodes() : r.app.InitJapaneseCodes();
+        ReportFixture::SetLanguage(&r.app, language);
         const QString path = Path(QStringLiteral("translated.pdf"));
         const bool written = r.Write(path);
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(written);
-        CheckClean(path);
-        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
-            PdfCheck::Run(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
-                           qEnvironmentVariable("VEXLO_REPORT_PNG") + QString::number(language)});
+        ReportFixture::CheckTranslated(path, language);
         const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
         QFETCH(QByteArray, deviceName);
         QFETCH(QByteArray, description);
@@ -426,11 +413,7 @@ private slots:
         CMainApp app(&window);
         app.m_timer->stop();
         app.m_timer1Sec->stop();
-        app.m_settings.language = language;
-        if (language == 0)
-            app.InitChineseCodes();
-        if (language == 9)
-            app.InitJapaneseCodes();
+        ReportFixture::SetLanguage(&app, language);
         PdfDocument doc;
         HPDF_Page page = doc.AddPage();
         HPDF_Font bold = nullptr, regular = nullptr;

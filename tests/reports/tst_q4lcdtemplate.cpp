@@ -74,12 +74,8 @@ class TestQ4LcdTemplate : public QObject
 
         explicit Template(const QByteArray &image)
         {
-            app.m_timer->stop();
-            app.m_timer1Sec->stop();
-            app.m_settings.language = 3;
-            app.m_settings.modeCelsius = true;
+            TemplateCheck::Prepare(&app);
             app.m_settings.modeUAEnable = 0;
-            app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
             driver = std::make_shared<Cq4Lcd>(&app);
             CLoggerDriver::Attach(&logger, driver);
             Q4LcdImage::Load(driver.get(), image);
@@ -122,8 +118,7 @@ class TestQ4LcdTemplate : public QObject
     // Runs the independent search and the simulated logger; its report on failure.
     QString Contract(const QString &pdfPath, const QStringList &labels, const Cq4Lcd &driver)
     {
-        return TemplateCheck::Search(pdfPath, labels,
-                                     {driver.m_curveSnippet, driver.m_histBarSnippet, driver.m_bookmarkSnippet}, 1);
+        return TemplateCheck::Contract(pdfPath, labels, driver, 1);
     }
 
     static QByteArray Page(const QString &path) { return PdfCheck::ContentStreams(ReadAll(path)).value(0); }
@@ -237,15 +232,9 @@ private slots:
         t.app.m_settings.language = language;
         t.app.m_settings.modeUAEnable = 1;
         t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
-        if (language == 0)
-            t.app.InitChineseCodes();
-        if (language == 9)
-            t.app.InitJapaneseCodes();
         QTranslator translator;
-        const QString resource = LanguageResource(language);
-        if (!resource.isEmpty())
-            QVERIFY2(translator.load(resource), qPrintable(resource));
-        QCoreApplication::installTranslator(&translator);
+        const QString failed = TemplateCheck::UseShippedLanguage(&t.app, language, &translator);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         const QString path = Path(QStringLiteral("shipped.pdf"));
         const QString error = t.Write(path);
         QStringList labels;
@@ -495,10 +484,9 @@ private slots:
         Template t(image);
         const QString path = Path(QStringLiteral("facts.pdf"));
         QCOMPARE(t.Write(path), QString());
-        QCOMPARE(PdfCheck::PageCount(path), 1);
-        QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
-        const QString fonts = TemplateCheck::TemplateFontProblem(path);
-        QVERIFY2(fonts.isEmpty(), qPrintable(fonts));
+        TemplateCheck::CheckPage(path);
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
         QVERIFY2(json.contains("https://www.vexlo.com/Vexlo/calCert/CalCert_A%2F..%2FB%3Fx_Latest.pdf"),
                  json.right(2000).constData());

@@ -83,17 +83,11 @@ class TestUToteReport : public QObject
             driver->CopyUTote2Log(&logger);
             driver->FillData(&logger, false);
             driver->AlarmManager(&logger);
-            const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
             const QList<double> internal = logger.dataY.value(0);
             const QList<double> external = logger.dataY.value(1);
             for (int i = 0; i < internal.size(); ++i) {
-                tableStruct row;
-                row.dateTime = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).addSecs(60 * i);
-                row.elapsed = origin.addSecs(60 * i);
-                row.valueText << QString::number(internal.at(i), 'f', 2);
-                internalRows << row;
-                row.valueText = {QString::number(external.value(i), 'f', 2)};
-                externalRows << row;
+                internalRows << ReportFixture::TableRow(i, QString::number(internal.at(i), 'f', 2));
+                externalRows << ReportFixture::TableRow(i, QString::number(external.value(i), 'f', 2));
             }
         }
         // Block fields set after decoding, as a logger would have left them.
@@ -476,12 +470,8 @@ private slots:
         Bytes image = UToteImage::Memory(Readings(300));
         image.Text(kSerial, "A/../B?x", 17);
         Report r(image);
-        r.app.m_settings.language = language;
         r.app.m_settings.pdfstatus = 0x01;
-        if (language == 0)
-            r.app.InitChineseCodes();
-        if (language == 9)
-            r.app.InitJapaneseCodes();
+        ReportFixture::SetLanguage(&r.app, language);
         r.app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
         const QString path = Path(QStringLiteral("fonts.pdf"));
         CPdf pdf(&r.app);
@@ -520,18 +510,13 @@ private slots:
         QVERIFY(translator.load(qm));
         QCoreApplication::installTranslator(&translator);
         Report r(UToteImage::Memory(Readings(300)));
-        r.app.m_settings.language = language;
         r.app.m_settings.pdfstatus = 0x01;
-        language == 0 ? r.app.InitChineseCodes() : r.app.InitJapaneseCodes();
+        ReportFixture::SetLanguage(&r.app, language);
         const QString path = Path(QStringLiteral("translated.pdf"));
         const bool written = r.Write(path);
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(written);
-        CheckClean(path);
-        if (!qEnvironmentVariableIsEmpty("VEXLO_REPORT_PNG"))
-            PdfCheck::Run(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
-                           qEnvironmentVariable("VEXLO_REPORT_PNG") + QString::number(language)});
+        ReportFixture::CheckTranslated(path, language);
         const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
         QFETCH(QByteArray, deviceName);
         QVERIFY(shown.contains(deviceName));

@@ -74,11 +74,7 @@ class TestUToteTemplate : public QObject
 
         explicit Template(const QByteArray &image)
         {
-            app.m_timer->stop();
-            app.m_timer1Sec->stop();
-            app.m_settings.language = 3;
-            app.m_settings.modeCelsius = true;
-            app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
+            TemplateCheck::Prepare(&app);
             driver = std::make_shared<CuTote>(&app);
             CLoggerDriver::Attach(&logger, driver);
             UToteImage::Load(driver.get(), image);
@@ -113,8 +109,7 @@ class TestUToteTemplate : public QObject
     // The independent search and the simulated logger; its report on failure.
     static QString Contract(const QString &pdfPath, const QStringList &labels, const CuTote &driver)
     {
-        return TemplateCheck::Search(pdfPath, labels,
-                                     {driver.m_curveSnippet, driver.m_histBarSnippet, driver.m_bookmarkSnippet}, 2);
+        return TemplateCheck::Contract(pdfPath, labels, driver, 2);
     }
 
     // With VEXLO_TEMPLATE_PNG set: page 1 as a PNG, and the PDF beside it, to look at.
@@ -386,16 +381,9 @@ private slots:
     {
         QFETCH(int, language);
         Template t(UToteImage::Memory());
-        t.app.m_settings.language = language;
-        if (language == 0)
-            t.app.InitChineseCodes();
-        if (language == 9)
-            t.app.InitJapaneseCodes();
         QTranslator translator;
-        const QString resource = LanguageResource(language);
-        if (!resource.isEmpty())
-            QVERIFY2(translator.load(resource), qPrintable(resource));
-        QCoreApplication::installTranslator(&translator);
+        const QString failed = TemplateCheck::UseShippedLanguage(&t.app, language, &translator);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         const QString path = Path(QStringLiteral("shipped.pdf"));
         const QString error = t.Write(path);
         const QStringList labels = Labels();
@@ -412,10 +400,9 @@ private slots:
         Template t(image);
         const QString path = Path(QStringLiteral("facts.pdf"));
         QCOMPARE(t.Write(path), QString());
-        QCOMPARE(PdfCheck::PageCount(path), 1);
-        QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
-        const QString fonts = TemplateCheck::TemplateFontProblem(path);
-        QVERIFY2(fonts.isEmpty(), qPrintable(fonts));
+        TemplateCheck::CheckPage(path);
+        if (QTest::currentTestFailed())
+            return;
         const QString images = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}));
         QVERIFY2(QRegularExpression(QStringLiteral("\\n\\s*1\\s+0\\s+image\\s+128\\s+120\\s")).match(images).hasMatch(),
                  qPrintable(images));

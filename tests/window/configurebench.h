@@ -6,6 +6,7 @@
 
 #include "windowfixture.h"
 
+#include "../loggers/pdffieldcheck.h"
 #include "../loggers/q4lcdimage.h"
 #include "ui/configuretemplate.h"
 
@@ -15,45 +16,23 @@
 
 namespace ConfigureBench {
 
-inline const QString &Curve()
-{
-    static const QString text = QStringLiteral("150 400 m\n251 400 l\n");
-    return text;
-}
-inline const QString &Bar()
-{
-    static const QString text = QStringLiteral("500 300 -60 10 re\n");
-    return text;
-}
-inline const QString &Mark()
-{
-    static const QString text = QStringLiteral("200 300 10 10");
-    return text;
-}
+using PdfFieldCheck::kBar;
+using PdfFieldCheck::kCurve;
+using PdfFieldCheck::kMark;
 
 // A small template with every field the logger fills in.
 inline QByteArray TemplateBytes()
 {
-    QByteArray t = "%PDF-1.4\n1 0 obj\n<< /Length 0 >>\nstream\n";
-    for (int k = 1; k <= 6; ++k)
-        t += "0.99 0.99 0.99" + QByteArray::number(k) + " rg\n";
-    t += "BT\n";
+    QByteArray t = PdfFieldCheck::TemplateStart();
     for (const char *label : {"Total Records:", "Battery:", "EH:", "H:", "L:", "EL:", "Status:", "Trip Number:",
                               "Trips Remaining:", "Maximum Temperature:", "Minimum Temperature:",
                               "Average Temperature:", "Mean Kinetic Temp:", "Active Bookmarks:", "Trip Duration:",
                               "Time within Spec:", "Started Time:", "Stopped Time:", "Started by:", "Stopped by:",
                               "Memory Used:", "File Created at:"})
         t += QByteArray("(") + label + ") Tj (xx005) Tj\n";
-    for (const char *axis : {"GD", "GT"})
-        for (int k = 0; k <= 0xC; ++k)
-            t += QByteArray("(") + axis + QByteArray::number(k, 16).toUpper() + "xx008) Tj\n";
-    for (int k = 0; k <= 0xC; ++k)
-        t += "(GY" + QByteArray::number(k, 16).toUpper() + ") Tj\n";
-    t += "(HMax.000011) Tj\n(HRange......00017) Tj\n(ALR05) Tj\nET\n";
-    t += Curve().toLatin1() + "260 410 l\nS\n";
-    for (int k = 1; k <= 4; ++k)
-        t += "150 " + QByteArray::number(400 - k) + " m 300 " + QByteArray::number(400 - k) + " l S\n";
-    t += Bar().toLatin1() + Mark().toLatin1() + " re f\nendstream\nendobj\n%%EOF\n";
+    t += PdfFieldCheck::GraphMarks();
+    t += kCurve.toLatin1() + "260 410 l\nS\n";
+    t += PdfFieldCheck::AlarmLines() + PdfFieldCheck::TemplateEnd();
     return t;
 }
 
@@ -62,9 +41,9 @@ inline QByteArray TemplateBytes()
 inline void UseTemplate(const QByteArray &bytes)
 {
     SetLoggerTemplateBuilder([bytes](loggerStruct *logger, const QString &path, QString *) {
-        logger->m_q4Lcd->m_curveSnippet = Curve();
-        logger->m_q4Lcd->m_histBarSnippet = Bar();
-        logger->m_q4Lcd->m_bookmarkSnippet = Mark();
+        logger->m_q4Lcd->m_curveSnippet = kCurve;
+        logger->m_q4Lcd->m_histBarSnippet = kBar;
+        logger->m_q4Lcd->m_bookmarkSnippet = kMark;
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     });
