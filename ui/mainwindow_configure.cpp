@@ -201,6 +201,13 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     ShowStatusBar(0, kMessageSeconds);
 
     if (!driver->CanConfigure()) {
+        // A plugged logger whose family has no write path here is not configured:
+        // saying so (red, "Configure failed: ") rather than auditing a run that
+        // never reached it.
+        if (logger->connected) {
+            FinishConfigure(serial, tr("This logger cannot be configured by this program."));
+            return;
+        }
         // A document-only family: the tab goes into its image, nothing is written.
         PopulateLogger();
         if (m_mainApp->m_userAdmin && m_mainApp->m_userAdmin->m_loggedUser != -1)
