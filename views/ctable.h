@@ -5,7 +5,7 @@
 // family driver (CLoggerDriver::TableLayout), never through another family's.
 //
 // The .cpp is split by section: ctable.cpp (columns, section frame),
-// ctable_spec.cpp (specification and alarms), ctable_stats.cpp (statistics and
+// ctable_spec.cpp ("Specification & Configuration" and alarms), ctable_stats.cpp (statistics and
 // the side table of the graph), ctable_data.cpp (data rows).
 #pragma once
 
@@ -85,7 +85,7 @@ private:
     void PrepareSection(QTableWidget *table, bool tableFont);
     // The logger's value columns: from the column map of the last InitTable.
     columnSlot Slot(int position) const;
-    // Writes specification, alarm or statistics rows: values at each logger's
+    // Writes configuration, alarm or statistics rows: values at each logger's
     // first column, second values beside them, a value spanning the logger's
     // columns when the row has no second value for it.
     void WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues,

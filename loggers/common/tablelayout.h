@@ -44,7 +44,7 @@ struct loggerTableLayout {
     int humRange = -1;    // low, high s16 %RH
     int lightRange = -1;  // low, high s16 lux
     int flags = -1;       // u16: bit 5 statement of accuracy, bit 14 raw values
-    int calDue = -1;      // day, month, year - 2000 (specification section)
+    int calDue = -1;      // day, month, year - 2000 ("Specification & Configuration" section)
     int planned = -1;     // u32 planned number of samples
     int sensorKind = -1;  // u16: bit 2 STS40 temperature sensor
     int probe = -1;       // byte: bit 2 ambient sensor, bit 3 humidity sensor

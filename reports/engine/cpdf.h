@@ -78,11 +78,11 @@ public:
     static double GetClosestHumidity(const loggerStruct &logger, const QDateTime &time);
 
     // --- PDF reports ---
-    // The full report of a q4Lcd logger: page 1 with logo, specification,
+    // The full report of a q4Lcd logger: page 1 with logo, configuration,
     // alarms, alarm status, summary and graph, then (by preference) data pages of
     // rows. True when the file was written.
     bool Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &rows, const QString &path);
-    // The full report of a uTote logger: page 1 with logo, specification,
+    // The full report of a uTote logger: page 1 with logo, configuration,
     // alarms, alarm status, summary and the graph of both sensors, then (by
     // preference) data pages of both sensors' rows. True when the file was written.
     bool Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &internalRows,
@@ -262,7 +262,7 @@ private:
                               const qint64 totals[4], const qint64 counters[4], qint64 interval) const;
     // The first six rows of the summary box.
     QStringList FullSummaryRows(const FullReportSummary &summary) const;
-    // Rows of the specification box: the firmware version with its revision
+    // Rows of the configuration box: the firmware version with its revision
     // letter (a printable one only), the measuring range (whole degrees Celsius)
     // in the display unit, and the start and stop times ("Parameter not set"
     // where the option bit is clear).

@@ -1,5 +1,5 @@
 // CPdf: the full report of a q4Lcd logger. Page 1 prints every logger value
-// from the driver's copy of the 512-byte header: specification, alarms, alarm
+// from the driver's copy of the 512-byte header: configuration, alarms, alarm
 // status, summary, graph and the certificate footer; data pages follow when the
 // settings ask for them.
 #include "reports/engine/cpdf.h"
@@ -56,7 +56,7 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     const QString model = d->Text(strModel, strModelLength);
     const QString serial = d->Text(strSerial, strSerialLength);
 
-    // --- specification box ---
+    // --- configuration box ---
     QStringList lines;
     const bool userAdmin = settings.modeUAEnable != 0;
     lines << tr("Device Name:") + QStringLiteral("\t\t|\t") + CellText(model);

@@ -1,5 +1,5 @@
 // CPdf: the full report of a uTote logger. Page 1 prints every logger value
-// from the driver's copy of the 796-byte configuration block: specification,
+// from the driver's copy of the 796-byte configuration block: configuration,
 // alarms, alarm status, summary, the graph of the internal and external sensor
 // and the certificate footer; data pages of both sensors follow when the
 // settings ask for them.
@@ -61,7 +61,7 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     const QString serial = d->Text(strSerial, strSerialLength);
     const QString dateTimeSeconds = QStringLiteral("dd/MM/yy hh:mm:ss");
 
-    // --- specification box ---
+    // --- configuration box ---
     QStringList lines;
     lines << tr("Device Name:") + QStringLiteral("\t\t|\t") + CellText(d->Text(strModel, strModelLength));
     lines << tr("Device Type:") + QStringLiteral("\t\t|\t") + tr("Multi-use Smart Logger");
@@ -98,7 +98,7 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
-    // Only the H and L counters take time out of the specification.
+    // Only the H and L counters take time outside the alarm limits.
     FullSummaryTimes(&summary, records, interval, counters[1] + counters[2],
                      LoggerClock::Rtcc2DateTimeControl(d->Clock(startClock)),
                      LoggerClock::Rtcc2DateTimeControl(d->Clock(stopClock)));

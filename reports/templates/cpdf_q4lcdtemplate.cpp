@@ -40,7 +40,7 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
     const QString model = d->Text(strModel, strModelLength);
     const QString serial = d->Text(strSerial, strSerialLength);
 
-    // --- specification box ---
+    // --- configuration box ---
     QStringList lines;
     lines << TemplateRows::IdentityRows({model,
                                          userAdmin ? QString() : DrawnText(QT_TR_NOOP("Single use Int.Temp.")),

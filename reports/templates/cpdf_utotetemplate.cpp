@@ -41,7 +41,7 @@ QStringList CPdf::Create_uTotePdf(loggerStruct *logger, const QString &path)
     const int rangeLow = d->S16(intTemp + channel::rangeLow);
     const int rangeHigh = d->S16(intTemp + channel::rangeHigh);
 
-    // --- specification box ---
+    // --- configuration box ---
     QStringList lines;
     lines << TemplateRows::IdentityRows({model, DrawnText(QT_TR_NOOP("Multi-use Smart Logger")), serial,
                                          d->U8(zoneCode), d->U8(fwMajor), d->U8(fwMinor), d->U8(fwRevision)});

@@ -1,5 +1,5 @@
 // Rows the logger-side templates of the q4Lcd and uTote families print alike:
-// specification cells, the alarm-settings box and the summary placeholders.
+// configuration-box cells, the alarm-settings box and the summary placeholders.
 #pragma once
 
 #include <QDateTime>
@@ -22,7 +22,7 @@ QString RangeText(int low, int high, bool celsius);
 // "4.03B": major, two-digit minor and the revision letter when it is printable.
 QString FirmwareText(quint8 major, quint8 minor, quint8 revision);
 
-// The logger's identity as the specification box starts: device name, device
+// The logger's identity as the configuration box starts: device name, device
 // type (no row when empty), serial number, time zone (the zone byte) and firmware.
 struct Identity {
     QString model;
@@ -47,7 +47,7 @@ struct AlarmLevel {
     quint16 total = 0;
 };
 // The header row and the rows EH, H, L, EL, in the order the field search relies
-// on ("H:" is first found inside "EH:"). Each ends in its out-of-spec placeholder.
+// on ("H:" is first found inside "EH:"). Each ends in its out-of-limits placeholder.
 QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds);
 // Summary rows 1 to 6 (statistics, status, times, bookmarks, started by, memory),
 // label and placeholder pairs.

@@ -145,7 +145,7 @@ private slots:
                  QStringLiteral("00001\t|\t001 02:00:00\t|\t05/03/2024 10:00:00\t|\t21.00\t|\tFF0000"));
     }
 
-    void specificationRows_data()
+    void configurationRows_data()
     {
         QTest::addColumn<int>("userAdmin");
         QTest::addColumn<bool>("configured");
@@ -154,7 +154,7 @@ private slots:
         QTest::newRow("on, configured") << 1 << true << 16;
         QTest::newRow("on, never configured") << 1 << false << 14;
     }
-    void specificationRows()
+    void configurationRows()
     {
         QFETCH(int, userAdmin);
         QFETCH(bool, configured);

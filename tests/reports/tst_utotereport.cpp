@@ -1,5 +1,5 @@
 // The uTote full report written from blocks built byte by byte: page count and
-// size, the specification, alarm and summary rows, the graph's scale, limit
+// size, the configuration, alarm and summary rows, the graph's scale, limit
 // lines, both curves and bookmarks read from the content stream, the data
 // pages of both sensors, fonts by language, the logo and the certificate link.
 #include "kit/testmain.h"
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(!shown.contains("00101"));
     }
 
-    void specificationAndSummaryValues_data()
+    void configurationAndSummaryValues_data()
     {
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("size");
@@ -210,10 +210,10 @@ private slots:
         QTest::newRow("sensor serial") << kSensorSerial << 4 << qint64(0xBEEF) << QByteArray("0000BEEF00000000");
         // 20 readings: 19 intervals of 60 s.
         QTest::newRow("time within spec") << kCounterH << 2 << qint64(4) << QByteArray("00:15:00");
-        // An out-of-spec counter is unsigned: 65535 records out leaves nothing inside.
+        // An out-of-limits counter is unsigned: 65535 records out leaves nothing inside.
         QTest::newRow("counter is unsigned") << kCounterH << 2 << qint64(0xFFFF) << QByteArray("00:00:00");
     }
-    void specificationAndSummaryValues()
+    void configurationAndSummaryValues()
     {
         QFETCH(int, offset);
         QFETCH(int, size);
@@ -302,7 +302,7 @@ private slots:
         const QByteArray pdf = ReadAll(Path(QStringLiteral("summary.pdf")));
         QCOMPARE(PdfCheck::ShownTexts(pdf).contains("07/08/25"), calibrated != 0);
         QVERIFY(PdfCheck::Shows(pdf, "VexloManager:"));
-        // The specification box at x 170 has its 15 rows.
+        // The configuration box at x 170 has its 15 rows.
         QCOMPARE(Baselines(page1, 174, 563).size(), 15);
     }
 

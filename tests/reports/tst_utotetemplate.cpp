@@ -281,20 +281,20 @@ private slots:
         if (!absent.isEmpty())
             QVERIFY2(!text.contains(absent), qPrintable(absent));
         QVERIFY(ShowsLoosely(text, QStringLiteral("Device Type:  Multi-use Smart Logger")));
-        // Specification box: 15 rows from baseline 554; summary box: 7 rows from
+        // Configuration box: 15 rows from baseline 554; summary box: 7 rows from
         // 490, 8 with a calibration date.
-        QList<int> specification, summary;
+        QList<int> configuration, summary;
         const QRegularExpression cells(QStringLiteral("\\n(174|379) (\\d+) Td\\n"));
         for (auto it = cells.globalMatch(QString::fromLatin1(Page(path))); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const int baseline = m.captured(2).toInt();
-            const bool inSpecification = m.captured(1) == QLatin1String("174");
+            const bool inConfiguration = m.captured(1) == QLatin1String("174");
             // Below each box's title.
-            if (baseline < (inSpecification ? 560 : 495))
-                (inSpecification ? specification : summary) << baseline;
+            if (baseline < (inConfiguration ? 560 : 495))
+                (inConfiguration ? configuration : summary) << baseline;
         }
-        QCOMPARE(specification.size(), 15);
-        QCOMPARE(specification.first(), 554);
+        QCOMPARE(configuration.size(), 15);
+        QCOMPARE(configuration.first(), 554);
         const bool calibration = offset == kCalibrationSet && value != 0;
         QCOMPARE(summary.size(), calibration ? 8 : 7);
         QCOMPARE(summary.first(), 490);
