@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CFile;
 class CMainApp;
@@ -136,7 +137,10 @@ public:
 
     // --- backup and restore ---
     bool Backup(const QString &folder);
-    bool Restore(const QString &folder);
+    // Adds the backup's audit days the folder lacks and replaces the users
+    // file; never overwrites or shortens an audit file the folder holds. The
+    // names written (in the folder) go to restored.
+    bool Restore(const QString &folder, QStringList *restored = nullptr);
     bool CheckRestoreIntegrity(const QString &folder);
     qint32 CalculateFileChecksum(const QString &path) const;
     bool CreateChecksumFile(const QString &path, qint32 value) const;

@@ -186,21 +186,54 @@ bool CUserAdmin::CheckRestoreIntegrity(const QString &folder)
     return ReadBackupSet(folder, &files);
 }
 
-bool CUserAdmin::Restore(const QString &folder)
+bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
 {
+    if (restored)
+        restored->clear();
     if (!CheckAdminRight())
         return false;
     // The files are read once: what was checked is exactly what is copied.
     QList<backupFileStruct> files;
     if (!ReadBackupSet(folder, &files))
         return false;
+    // The check value is a byte sum anybody can recompute: it tells a damaged
+    // or incomplete copy, not an edited one. So the audit trail is only ever
+    // added to: a day the folder lacks comes from the backup, a day it holds
+    // stays as it is (with what was written since the backup) when it begins
+    // with the backup's copy, and any other difference stops the restore before
+    // a single file is written. Only the users file is replaced.
+    QList<const backupFileStruct *> writes;
+    const backupFileStruct *users = nullptr;
     for (const backupFileStruct &file : files) {
+        if (file.restoredName == QFileInfo(m_usersFile).fileName()) {
+            users = &file;
+            continue;
+        }
         const QString target = m_folder + QLatin1Char('/') + file.restoredName;
-        qDebug() << QStringLiteral("copy: %1 - %2").arg(file.sourcePath, target);
-        if (!WriteFile(target, file.bytes))
+        if (!QFileInfo::exists(target)) {
+            writes.append(&file);
+            continue;
+        }
+        QByteArray live;
+        if (!ReadWhole(target, &live))
+            return Fail(tr("Nothing was restored: the file %1 cannot be read.").arg(QDir::toNativeSeparators(target)));
+        if (!live.startsWith(file.bytes))
+            return Fail(tr("Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail "
+                           "file is never overwritten or shortened; compare the two files.")
+                            .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(file.sourcePath)));
+    }
+    // The users file last: a day that cannot be added leaves the users as they are.
+    if (users)
+        writes.append(users);
+    for (const backupFileStruct *file : writes) {
+        const QString target = m_folder + QLatin1Char('/') + file->restoredName;
+        qDebug() << QStringLiteral("copy: %1 - %2").arg(file->sourcePath, target);
+        if (!WriteFile(target, file->bytes))
             return false;
-        if (file.restoredName == QStringLiteral(".ua.bin"))
+        if (file == users)
             m_usersFileRestored = true;
+        if (restored)
+            restored->append(file->restoredName);
     }
     return true;
 }

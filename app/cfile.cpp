@@ -49,17 +49,28 @@ bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QI
 
 bool CFile::AddStringInFile(const QString &path, const QString &text)
 {
-    // Appended, not rewritten: the audit trail and the production log grow line
-    // by line and must never lose what is already in them.
+    // Appended, not rewritten: the audit trail and the production log grow entry
+    // by entry and must never lose what is already in them. Each entry goes out
+    // in one unbuffered write, so that it lands whole next to what other writers
+    // append to a shared file.
+    const QByteArray bytes = text.toUtf8();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         m_lastError = tr("Cannot open %1: %2").arg(path, file.errorString());
         return false;
     }
-    const bool ok = WriteAll(&file, text.toUtf8()) && file.flush();
-    if (!ok)
-        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
-    return ok;
+    const qint64 sizeBefore = file.size();
+    const qint64 written = file.write(bytes);
+    if (written == bytes.size())
+        return true;
+    m_lastError = written < 0 ? tr("Cannot write %1: %2").arg(path, file.errorString())
+                              : tr("Cannot write %1: only %2 of %3 bytes were written.")
+                                    .arg(path).arg(written).arg(bytes.size());
+    // A part of an entry would read as a damaged one: what this write left at
+    // the end of the file is taken back, and nothing that was there before.
+    if (written > 0 && file.size() == sizeBefore + written)
+        file.resize(sizeBefore);
+    return false;
 }
 
 int CFile::CheckLoggerType(const QString &path)

@@ -57,7 +57,8 @@ public:
                         int csvSepIndex, int csvDecIndex);
 
     // --- small file operations ---
-    // Appends UTF-8 text; false when the file cannot be opened or written.
+    // Appends UTF-8 text whole or not at all; false when the file cannot be
+    // opened or the text was not written in full.
     bool AddStringInFile(const QString &path, const QString &text);
     int CheckLoggerType(const QString &path);
     bool SaveStr2File(const QString &path, const QString &text);

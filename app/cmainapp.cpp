@@ -91,8 +91,9 @@ CMainApp::CMainApp(QObject *parent)
 
 CMainApp::~CMainApp()
 {
-    if (m_userAdmin && m_userAdmin->m_loggedUser != -1)
-        m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+    // No window is left to say it: a lost line goes to the debug log.
+    if (m_userAdmin && m_userAdmin->m_loggedUser != -1 && !m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout")))
+        qWarning().noquote() << "Logout not recorded in the audit trail:" << m_userAdmin->ErrorText();
     const QRectF &working = m_settings.plotLegendPositionCurrent;
     const QRectF &stored = m_settings.plotLegendPosition;
     if (!qFuzzyCompare(working.x(), stored.x()) || !qFuzzyCompare(working.y(), stored.y())

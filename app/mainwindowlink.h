@@ -24,8 +24,9 @@ public:
     QList<quint64> m_saveAutomationRecords;
     bool m_profilesChanged = false;
 
-    // Audit-trail line for the logged-in user.
-    virtual void AddStrInAuditTrail(const QString &text) = 0;
+    // Audit-trail line for the logged-in user; false (and said to the user)
+    // when it could not be written.
+    virtual bool AddStrInAuditTrail(const QString &text) = 0;
     // Re-reads the current logger's live readout (command file).
     virtual void ReadCmd() = 0;
     // Status-bar message for the given number of seconds.

@@ -100,7 +100,13 @@ public:
     // The graph as a 1024 x 768 JPEG, written atomically; false when nothing was
     // written (no logger, no graph, or the file could not be written).
     bool SavePlotJpg(const QString &fileName) override;
-    void AddStrInAuditTrail(const QString &text) override;
+    // Writes one audit line and shows today's trail. A line that cannot be
+    // written is said in a warning box naming the file and in the status bar;
+    // false then.
+    bool AddStrInAuditTrail(const QString &text) override;
+    // The same for the lines written only while a user is logged in (configure,
+    // start/stop, save); true when nobody is.
+    bool AddStrInAuditTrailWhenLoggedIn(const QString &text);
     // Writes the full PDF report of the current logger: to its default name
     // under the home folder when path is empty, else into the folder path.
     void SavePdf(const QString &path);
@@ -412,6 +418,10 @@ private:
     void TakeSaveAutomationRequest();
     void RunCalibrationSequence();
     void RunLogout();
+    // The two halves of AddStrInAuditTrail, for a caller that must finish its
+    // work before a box may open.
+    bool WriteAuditLine(const QString &text);
+    void WarnAuditLineLost(const QString &text);
     // Work of the graph part, reached from the pump while a graph exists.
     void RecalculateGraphStatistics();
     void UpdateGraphCursor();
@@ -510,6 +520,10 @@ private:
     // A configuration ended in success and its progress display may turn green
     // when its hold runs out.
     bool m_progressCompleted = false;
+    // The completed run's audit line could not be written: the green prompt says so.
+    bool m_progressNotAudited = false;
+    // What the progress bar adds to a run's outcome when its audit line is lost.
+    static QString NotAuditedNote();
     // Ends a configuration run: green on success (after the progress hold when
     // holdReady), red with the reason otherwise, and the audit line of the outcome.
     void FinishConfigure(const QString &serial, const QString &failure, bool holdReady = false);

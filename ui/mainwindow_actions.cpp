@@ -18,6 +18,8 @@
 #include "ui/cwebpage.h"
 #include "views/cplot.h"
 
+#include <QDir>
+
 // The maker's site (home page and documentation) is the configured server.
 QUrl MainWindow::MakerUrl(const QString &path) const
 {
@@ -281,7 +283,7 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     if (!admin)
         return;
-    admin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+    AddStrInAuditTrail(QStringLiteral("Logout"));
     admin->m_logoutRequest = true;
 }
 
@@ -292,10 +294,35 @@ void MainWindow::ShowAutoTab(int autoSetTab)
         ui->m_tabWidget->setCurrentWidget(pages[autoSetTab]);
 }
 
-void MainWindow::AddStrInAuditTrail(const QString &text)
+bool MainWindow::AddStrInAuditTrail(const QString &text)
 {
-    if (!m_mainApp->m_userAdmin)
-        return;
-    m_mainApp->m_userAdmin->AddMessageInAuditTrail(text);
+    if (WriteAuditLine(text))
+        return true;
+    WarnAuditLineLost(text);
+    return false;
+}
+
+bool MainWindow::AddStrInAuditTrailWhenLoggedIn(const QString &text)
+{
+    const CUserAdmin *admin = m_mainApp->m_userAdmin;
+    return !admin || admin->m_loggedUser == -1 || AddStrInAuditTrail(text);
+}
+
+bool MainWindow::WriteAuditLine(const QString &text)
+{
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    if (!admin)
+        return true;
+    const bool written = admin->AddMessageInAuditTrail(text);
     UpdateUserAdminAudit(Clock::Now().date());
+    return written;
+}
+
+void MainWindow::WarnAuditLineLost(const QString &text)
+{
+    const CUserAdmin *admin = m_mainApp->m_userAdmin;
+    const QString file = QDir::toNativeSeparators(admin->AuditFilePath(Clock::Now().date()));
+    ShowMessage(tr("Not recorded in the audit trail: %1").arg(text.section(QLatin1Char('\n'), 0, 0)), 10);
+    Prompter::Warning(this, tr("The audit trail file %1 could not be written: this action is not recorded.\n%2")
+                                .arg(file, admin->ErrorText()));
 }

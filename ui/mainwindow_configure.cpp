@@ -120,20 +120,25 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     else if (flags & (0x0020 | 0x0040 | 0x2000))
         command = QString::asprintf(".%02X%02X\r\n", 0x0E, 0x01);
     if (!command.isEmpty() && logger->m_driver && logger->m_driver->CanConfigure()
-        && logger->m_driver->TakesStartStopCommand()
-        && !logger->m_driver->SaveCmd2Logger(logger->m_driver->m_memoryPath, command))
-        ShowMessage(logger->m_driver->ErrorText(), kMessageSeconds);
+        && logger->m_driver->TakesStartStopCommand()) {
+        const QString serial = logger->reportSerialNumber;
+        if (logger->m_driver->SaveCmd2Logger(logger->m_driver->m_memoryPath, command)) {
+            AddStrInAuditTrailWhenLoggedIn(QStringLiteral("Start/Stop: ") + serial);
+        } else {
+            ShowMessage(logger->m_driver->ErrorText(), kMessageSeconds);
+            AddStrInAuditTrailWhenLoggedIn(QStringLiteral("Start/Stop failed: ") + serial);
+        }
+    }
     m_mainApp->m_vxlOnce = 1;
 }
 
 void MainWindow::FinishConfigure(const QString &serial, const QString &failure, bool holdReady)
 {
-    const bool loggedIn = m_mainApp->m_userAdmin && m_mainApp->m_userAdmin->m_loggedUser != -1;
     if (failure.isEmpty()) {
-        if (loggedIn)
-            AddStrInAuditTrail(QStringLiteral("Configure: ") + serial);
+        const bool audited = AddStrInAuditTrailWhenLoggedIn(QStringLiteral("Configure: ") + serial);
         ShowStatusBar(99, 0);
         m_progressCompleted = true;
+        m_progressNotAudited = !audited;
         if (holdReady) {
             // The bar waits at 99 % for the hold; a hold the run's own ticks
             // already used up must still end it.
@@ -146,12 +151,11 @@ void MainWindow::FinishConfigure(const QString &serial, const QString &failure, 
     }
     m_progressCompleted = false;
     m_progressHold = 0;
-    if (loggedIn)
-        AddStrInAuditTrail(QStringLiteral("Configure failed: ") + serial);
+    const bool audited = AddStrInAuditTrailWhenLoggedIn(QStringLiteral("Configure failed: ") + serial);
     ShowStatusBar(100, 0);
     const QString text = tr("Verification Failed, Logger: ") + serial;
     statusBar()->showMessage(text + QStringLiteral(" (") + failure + QLatin1Char(')'), kMessageSeconds * 1000);
-    m_progressBar->setFormat(text);
+    m_progressBar->setFormat(audited ? text : text + NotAuditedNote());
     m_progressBar->setStyleSheet(m_progressBar->property("defaultStyleSheet").toString() + QLatin1String(kRedChunk));
     QCoreApplication::processEvents();
 }
@@ -210,8 +214,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         }
         // A document-only family: the tab goes into its image, nothing is written.
         PopulateLogger();
-        if (m_mainApp->m_userAdmin && m_mainApp->m_userAdmin->m_loggedUser != -1)
-            AddStrInAuditTrail(QStringLiteral("Configure: ") + serial);
+        AddStrInAuditTrailWhenLoggedIn(QStringLiteral("Configure: ") + serial);
         return;
     }
     // Until the header is on the volume, a failed run leaves the family object

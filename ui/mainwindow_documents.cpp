@@ -280,9 +280,8 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path)
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
         return;
     }
-    if (m_mainApp->m_userAdmin && m_mainApp->m_userAdmin->m_loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Save file: ") + path);
-    ShowMessage(tr("Saved:") + path, 10);
+    const bool audited = AddStrInAuditTrailWhenLoggedIn(QStringLiteral("Save file: ") + path);
+    ShowMessage(tr("Saved:") + path + (audited ? QString() : NotAuditedNote()), 10);
 }
 
 void MainWindow::RebuildReportTable(QList<int> *selection)

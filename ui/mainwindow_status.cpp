@@ -119,6 +119,8 @@ void MainWindow::ManageStatusProgressBar(bool force)
     if (!force && !m_progressCompleted)
         return;
     m_progressCompleted = false;
+    const bool notAudited = m_progressNotAudited;
+    m_progressNotAudited = false;
     const loggerStruct *logger = CurrentLogger();
     if (!logger || m_progressBar->value() == 100)
         return;
@@ -128,13 +130,16 @@ void MainWindow::ManageStatusProgressBar(bool force)
     const quint64 identity = logger->recordId;
     const QString serial = logger->reportSerialNumber;
     ShowStatusBar(100, 5);
-    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + serial);
+    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + serial
+                             + (notAudited ? NotAuditedNote() : QString()));
     QCoreApplication::processEvents();
     const int index = m_mainApp->IndexOfRecord(identity);
     if (index >= 0)
         m_mainApp->m_loggers[index].recordCount = 0;
     m_refreshRequest = true;
 }
+
+QString MainWindow::NotAuditedNote() { return tr(" - not recorded in the audit trail"); }
 
 void MainWindow::ShowMessage(const QString &text, int seconds)
 {

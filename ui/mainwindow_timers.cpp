@@ -224,10 +224,12 @@ void MainWindow::RunLogout()
     // logout keeps its request until the run has ended and been audited.
     if (m_mainApp->m_configureRunning)
         return;
-    if (admin->m_autoLogout)
-        admin->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
+    // The logout is done before a box about a lost line may open.
+    const bool audited = !admin->m_autoLogout || WriteAuditLine(QStringLiteral("Auto Logout"));
     CloseAllLoggers();
     admin->ClearLogin();
+    if (!audited)
+        WarnAuditLineLost(QStringLiteral("Auto Logout"));
     UserAdminLogin();
 }
 

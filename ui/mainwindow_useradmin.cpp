@@ -110,8 +110,7 @@ void MainWindow::AcceptLogin(int index)
     ui->m_tabWidget->setTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin), admin->IsCurrentUserAdmin());
     ui->m_dateEditUserAdminDate->setDateTime(Clock::Now());
     admin->UpdateTimeOut();
-    admin->AddMessageInAuditTrail(QStringLiteral("Login"));
-    UpdateUserAdminAudit(Clock::Now().date());
+    AddStrInAuditTrail(QStringLiteral("Login"));
     UpdateControls();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();
@@ -670,14 +669,10 @@ void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
     if (!CheckUserAdminRight())
         return;
-    CUserAdmin *admin = m_mainApp->m_userAdmin;
     QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
-    if (!admin->AddMessageInAuditTrail(QStringLiteral("Message: ") + message->toPlainText())) {
-        Prompter::Warning(this, admin->ErrorText());
-        return;
-    }
-    UpdateUserAdminAudit(Clock::Now().date());
-    message->clear();
+    // A message that could not be written stays in the field.
+    if (AddStrInAuditTrail(QStringLiteral("Message: ") + message->toPlainText()))
+        message->clear();
 }
 
 void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
@@ -725,16 +720,25 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
         return;
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     m_mainApp->GetSystemNetworkInterface();
-    AddStrInAuditTrail(QStringLiteral("Restore Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress
-                       + QStringLiteral(")"));
+    const QString line =
+        QStringLiteral("Restore Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress + QStringLiteral(")");
     const QString folder =
         Prompter::Instance().ExistingDirectory(this, tr("%1 Restore Path").arg(Version::AppName()), QString());
-    if (folder.isEmpty())
-        return;
-    if (!admin->Restore(folder)) {
-        Prompter::Warning(this, tr("Restore Failed.\nError") + QLatin1Char('\n') + admin->ErrorText());
+    if (folder.isEmpty()) {
+        AddStrInAuditTrail(line + QStringLiteral(" Cancelled"));
         return;
     }
+    // The line is written after the restore ran, with its outcome: into the day
+    // file the restore kept.
+    QStringList restored;
+    if (!admin->Restore(folder, &restored)) {
+        const QString reason = admin->ErrorText();
+        AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Failed"));
+        Prompter::Warning(this, tr("Restore Failed.\nError") + QLatin1Char('\n') + reason);
+        return;
+    }
+    AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success, restored: ")
+                       + restored.join(QStringLiteral(", ")));
     Prompter::Information(this, tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
     // The restored users take effect at the next start.
     close();

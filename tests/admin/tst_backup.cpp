@@ -157,6 +157,73 @@ private slots:
         QCOMPARE(m_f->ReadFile(m_f->UsersFile()), users);
     }
 
+    // The audit trail in the folder is only ever added to: days the folder
+    // lacks come from the backup, days it holds stay with what was written since
+    // the backup, and a day that does not begin with the backup's copy stops the
+    // restore before anything is written. The check value is a byte sum anybody
+    // can recompute: an edited backup with a fresh check.txt passes it.
+    void restoreKeepsTheLiveTrail_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("restores");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("today grew since the backup") << "grown" << true << QStringList{".ua.bin"};
+        QTest::newRow("a day gone from the folder") << "dayGone" << true << QStringList{audit1, ".ua.bin"};
+        QTest::newRow("a day edited in the backup, check.txt recomputed") << "edited" << false << QStringList();
+        QTest::newRow("a day cut short in the folder") << "cutShort" << false << QStringList();
+        QTest::newRow("a day rewritten in the folder") << "rewritten" << false << QStringList();
+    }
+    void restoreKeepsTheLiveTrail()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, restores);
+        QFETCH(QStringList, written);
+        MakeBackup();
+        const QString day1 = m_f->Folder() + QLatin1Char('/') + audit1;
+        const QString day2 = m_f->Folder() + QLatin1Char('/') + audit2;
+        const QByteArray backupDay1 = m_f->ReadFile(day1);
+        // Entries of today after the backup, and the users changed since.
+        Clock::Advance(3600);
+        QVERIFY(m_ua->AddMessageInAuditTrail(QStringLiteral("Save file: /tmp/a.vxl")));
+        QVERIFY(m_ua->CreateUA(QStringLiteral("anna")));
+        if (change == QLatin1String("dayGone")) {
+            QVERIFY(QFile::remove(day1));
+        } else if (change == QLatin1String("edited")) {
+            QByteArray forged = backupDay1;
+            forged.replace("Login", "Logout");
+            QVERIFY(m_f->WriteFile(m_target + QLatin1Char('/') + audit1.mid(1), forged));
+            const quint32 total = Sum(m_f->ReadFile(m_target + QStringLiteral("/ua.bin"))) + Sum(forged)
+                                  + Sum(m_f->ReadFile(m_target + QLatin1Char('/') + audit2.mid(1)));
+            QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/check.txt"), QByteArray::number(~total, 16).toUpper()));
+            QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+        } else if (change == QLatin1String("cutShort")) {
+            QVERIFY(m_f->WriteFile(day1, backupDay1.left(10)));
+        } else if (change == QLatin1String("rewritten")) {
+            QVERIFY(m_f->WriteFile(day1, "09/12/26 10:00:00 CET - User: \nLogout\n\n"));
+        }
+        const QByteArray liveDay1 = m_f->ReadFile(day1);
+        const QByteArray liveDay2 = m_f->ReadFile(day2);
+        const QByteArray liveUsers = m_f->ReadFile(m_f->UsersFile());
+        QVERIFY(liveDay2.contains("Save file: /tmp/a.vxl"));
+
+        QStringList restored;
+        QCOMPARE(m_ua->Restore(m_target, &restored), restores);
+        QCOMPARE(restored, written);
+        // Today's entries since the backup are always kept.
+        QCOMPARE(m_f->ReadFile(day2), liveDay2);
+        if (!restores) {
+            QVERIFY2(m_ua->ErrorText().contains(QDir::toNativeSeparators(day1)), qPrintable(m_ua->ErrorText()));
+            QCOMPARE(m_f->ReadFile(day1), liveDay1);
+            QCOMPARE(m_f->ReadFile(m_f->UsersFile()), liveUsers);
+            return;
+        }
+        QCOMPARE(m_f->ReadFile(day1), backupDay1);
+        QCOMPARE(m_f->ReadFile(m_f->UsersFile()), m_f->ReadFile(m_target + QStringLiteral("/ua.bin")));
+        // An entry written after the restore follows today's kept entries.
+        QVERIFY(m_ua->AddMessageInAuditTrail(QStringLiteral("after")));
+        QVERIFY(m_f->ReadFile(day2).startsWith(liveDay2));
+    }
+
     // A file the program does not own changes nothing, as before.
     void foreignFilesAreIgnored()
     {

@@ -1,5 +1,6 @@
 // File services: logger type sniffing, small reads and writes, file search.
 #include "kit/fakevolume.h"
+#include "kit/filesizelimit.h"
 #include "kit/testmain.h"
 
 #include "app/cfile.h"
@@ -76,6 +77,35 @@ private slots:
         QCOMPARE(Read(path), QByteArray("ab\xc3\xa9"));
         QVERIFY(!file.AddStringInFile(m_dir.filePath(QStringLiteral("no/such/dir.txt")), QStringLiteral("x")));
         QVERIFY(!file.LastError().isEmpty());
+    }
+
+    // An entry is appended whole or not at all: a write cut short by a full
+    // disk fails and leaves the file as it was.
+    void addStringInFileWholeOrNothing_data()
+    {
+        QTest::addColumn<int>("room");  // bytes the file may still grow by
+        QTest::addColumn<bool>("written");
+        QTest::newRow("room for the whole entry") << 64 << true;
+        QTest::newRow("room for part of it") << 5 << false;
+        QTest::newRow("no room at all") << 0 << false;
+    }
+    void addStringInFileWholeOrNothing()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, written);
+        CFile file(nullptr);
+        const QByteArray before("10/12/26 14:05:09 CET - User: \nLogin\n\n");
+        const QString path = Write(QStringLiteral("trail.txt"), before);
+        const QString entry = QStringLiteral("10/12/26 14:06:10 CET - User: \nLogout\n\n");
+        bool ok = false;
+        {
+            FileSizeLimit limit(rlim_t(before.size() + room));
+            ok = file.AddStringInFile(path, entry);
+        }
+        QCOMPARE(ok, written);
+        QCOMPARE(Read(path), written ? before + entry.toUtf8() : before);
+        if (!written)
+            QVERIFY(file.LastError().contains(path));
     }
 
     void saveStr2File()

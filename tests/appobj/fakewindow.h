@@ -20,7 +20,11 @@ public:
     // configure the logger and wait, letting timers run).
     std::function<void()> onCalibrationDates;
 
-    void AddStrInAuditTrail(const QString &text) override { calls << QStringLiteral("Audit(%1)").arg(text); }
+    bool AddStrInAuditTrail(const QString &text) override
+    {
+        calls << QStringLiteral("Audit(%1)").arg(text);
+        return true;
+    }
     void ReadCmd() override { calls << QStringLiteral("ReadCmd()"); }
     void ShowMessage(const QString &text, int seconds) override
     {

@@ -5,6 +5,7 @@
 #include "configurebench.h"
 #include "uawindowfixture.h"
 
+#include "kit/readonlypath.h"
 #include "ui/windowrules.h"
 
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -82,6 +84,75 @@ private slots:
         QVERIFY(m_window->m_progressBar->format().endsWith(QString::fromLatin1(serial)));
         QCOMPARE(Audit(), before + QStringList{line});
         QCOMPARE(AuditUsers(Admin(), Clock::Now().date()).last(), QStringLiteral("Firstkorvo Lastkorvo"));
+    }
+
+    // A day file that cannot be written (immutable, also for the superuser):
+    // the run still ends as the logger answered, and a warning box naming the
+    // file, the status bar and the progress bar say the line is missing.
+    void lostLineIsSaid_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("verified") << true << "Ready, please disconnect logger: XQ8A0001";
+        QTest::newRow("clock never answered") << false << "Verification Failed, Logger: XQ8A0001";
+    }
+    void lostLineIsSaid()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QString, format);
+        Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_plug->logger.answer = answer;
+        const QString day = Admin()->AuditFilePath(Clock::Now().date());
+        const QByteArray before = ReadBytes(day);
+        ReadOnlyPath locked(day);
+        QVERIFY(locked.Holds());
+        m_window->on_m_actionProgramLogger_triggered();
+        const QStringList boxes = TestKit::Prompts().Texts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.at(0).contains(QDir::toNativeSeparators(day)), qPrintable(boxes.at(0)));
+        QVERIFY(boxes.at(0).contains(QStringLiteral("not recorded")));
+        QCOMPARE(m_window->m_progressBar->format(), format + QStringLiteral(" - not recorded in the audit trail"));
+        QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("XQ8A0001")));
+        QCOMPARE(ReadBytes(day), before);
+    }
+
+    // Start/Stop erases or ends a recording: one line naming the outcome, as
+    // Configure writes; nothing sent, nothing written.
+    void startStopLine_data()
+    {
+        QTest::addColumn<quint32>("flags");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("commandFileLocked");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("recording: stop") << 0x0001u << int(QMessageBox::NoButton) << false
+                                         << QStringList{"Start/Stop: XQ8A0001"};
+        QTest::newRow("stopped: start") << 0x0020u << int(QMessageBox::Ok) << false
+                                        << QStringList{"Start/Stop: XQ8A0001"};
+        QTest::newRow("restart cancelled") << 0x2000u << int(QMessageBox::Cancel) << false << QStringList();
+        QTest::newRow("no start or stop state") << 0x0100u << int(QMessageBox::Ok) << false << QStringList();
+        QTest::newRow("command file cannot be written") << 0x0001u << int(QMessageBox::NoButton) << true
+                                                        << QStringList{"Start/Stop failed: XQ8A0001"};
+    }
+    void startStopLine()
+    {
+        QFETCH(quint32, flags);
+        QFETCH(int, answer);
+        QFETCH(bool, commandFileLocked);
+        QFETCH(QStringList, lines);
+        Start(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        m_plug->logger.answer = false;
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(false);
+        m_window->m_mainApp->m_loggers[0].statusFlags = flags;
+        if (answer != int(QMessageBox::NoButton))
+            TestKit::Prompts().AnswerMessage(QMessageBox::StandardButton(answer));
+        std::unique_ptr<ReadOnlyPath> locked;
+        if (commandFileLocked) {
+            locked = std::make_unique<ReadOnlyPath>(m_plug->volume.FilePath(QStringLiteral("CMD.TXT")));
+            QVERIFY(locked->Holds());
+        }
+        const QStringList before = Audit();
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        QCOMPARE(Audit(), before + lines);
     }
 
     // A user without the Configure right gets the refusal and the logger nothing.

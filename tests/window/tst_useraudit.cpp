@@ -206,14 +206,19 @@ private slots:
         // Cancelled: the attempt's line only.
         Form()->m_actionUserAdminRestore->trigger();
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
-        QCOMPARE(Audit().mid(Audit().size() - 2), QStringList({MacLine("Restore"), MacLine("Restore")}));
+        QCOMPARE(Audit().mid(Audit().size() - 2),
+                 QStringList({MacLine("Restore") + " " + empty.path() + ": Failed", MacLine("Restore") + " Cancelled"}));
 
+        // Today's entries since the backup stay, and the restore's own line is
+        // written after it ran, into the day file it kept.
+        const QStringList today = Audit();
         TestKit::Prompts().AnswerFile(target.path());
         Form()->m_actionUserAdminRestore->trigger();
         QCOMPARE(TestKit::Prompts().Texts(),
                  QStringList{"Restore done.\n" + target.path() + "\nSuccess\nRestart the Application..."});
         QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
         QVERIFY(!m_window->isVisible());
+        QCOMPARE(Audit(), today + QStringList{MacLine("Restore") + " " + target.path() + ": Success, restored: .ua.bin"});
 
         // The next start uses the restored users.
         m_window.reset();
