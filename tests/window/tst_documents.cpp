@@ -33,23 +33,26 @@ class TestDocuments : public QObject
     {
         return DocumentFixture::WriteQ4LcdFile(name, readings);
     }
-    static QString WriteQ4MuFile(const QString &name)
+    // A data file of four readings, written by the family's own writer.
+    template <class Driver>
+    static QString WriteFamilyFile(const QString &name, const QByteArray &image)
     {
-        Cq4Mu driver(nullptr);
-        Q4MuImage::Load(&driver, Q4MuImage::Header({2000, 2010, 2020, 2030}));
+        using Q4LcdMuImage::Load;
+        using Q4MuImage::Load;
+        Driver driver(nullptr);
+        Load(&driver, image);
         const QString path = PathOf(name);
         if (!driver.SaveLoggerFile(path))
             qWarning("cannot write %s", qPrintable(path));
         return path;
     }
+    static QString WriteQ4MuFile(const QString &name)
+    {
+        return WriteFamilyFile<Cq4Mu>(name, Q4MuImage::Header({2000, 2010, 2020, 2030}));
+    }
     static QString WriteQ4LcdMuFile(const QString &name)
     {
-        Cq4LcdMu driver(nullptr);
-        Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header({2000, 2010, 2020, 2030}));
-        const QString path = PathOf(name);
-        if (!driver.SaveLoggerFile(path))
-            qWarning("cannot write %s", qPrintable(path));
-        return path;
+        return WriteFamilyFile<Cq4LcdMu>(name, Q4LcdMuImage::Header({2000, 2010, 2020, 2030}));
     }
     static QString WriteBytes(const QString &name, const QByteArray &bytes)
     {
