@@ -4,7 +4,21 @@
 #include "reports/engine/cpdf.h"
 #include "views/tablerows.h"
 
+#include <QCoreApplication>
+
 namespace DocumentReports {
+
+namespace {
+
+// A report this program does not print: false, with that said in *reason.
+bool NotPrinted(QString *reason, const char *text)
+{
+    if (reason)
+        *reason = QCoreApplication::translate("DocumentReports", text);
+    return false;
+}
+
+}  // namespace
 
 bool IsExportFamily(int loggerType)
 {
@@ -12,17 +26,18 @@ bool IsExportFamily(int loggerType)
            || loggerType == LoggerType::uTote;
 }
 
-bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path)
+bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
+                     QString *reason)
 {
     if (!pdf || !logger)
         return false;
     switch (logger->loggerType) {
     case LoggerType::q4Mu:
-        return Create_q4MuFullPdf(pdf, logger, &rows, path);
+        return Create_q4MuFullPdf(pdf, logger, &rows, path, reason);
     case LoggerType::q4Lcd:
         return pdf->Create_q4LcdFullPdf(logger, rows.intTempRows, path);
     case LoggerType::q4LcdMu:
-        return Create_q4LcdMuFullPdf(pdf, logger, &rows, path);
+        return Create_q4LcdMuFullPdf(pdf, logger, &rows, path, reason);
     case LoggerType::uTote:
         return Create_uTotePdfFull(pdf, logger, rows.intTempRows, rows.extTempRows, path);
     default:
@@ -36,19 +51,26 @@ bool Create_uTotePdfFull(CPdf *pdf, loggerStruct *logger, const QList<tableStruc
     return pdf && pdf->Create_uTotePdfFull(logger, rows, extRows, path);
 }
 
-bool Create_q4MuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &)
+bool Create_q4MuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &, QString *reason)
 {
-    return false;
+    return NotPrinted(reason,
+                      QT_TRANSLATE_NOOP("DocumentReports",
+                                        "This program does not print the full report of a q4Mu logger."));
 }
 
-bool Create_q4LcdMuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &)
+bool Create_q4LcdMuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &, QString *reason)
 {
-    return false;
+    return NotPrinted(reason,
+                      QT_TRANSLATE_NOOP("DocumentReports",
+                                        "This program does not print the full report of a q4LcdMu logger."));
 }
 
-bool Create_q4LcdMuFullMultiPdf(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, bool)
+bool Create_q4LcdMuFullMultiPdf(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, bool,
+                                QString *reason)
 {
-    return false;
+    return NotPrinted(reason,
+                      QT_TRANSLATE_NOOP("DocumentReports",
+                                        "This program does not print the report of several q4LcdMu loggers."));
 }
 
 bool SaveLoggerTxtFileMulti(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, int, int,

@@ -18,15 +18,21 @@ namespace DocumentReports {
 // uTote).
 bool IsExportFamily(int loggerType);
 // The family's full report of the logger with the rows of one selected logger;
-// false when nothing was written.
-bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path);
+// false when nothing was written, then *reason (when given) says why if the
+// report itself could not be made (it stays empty when the file could not be
+// written).
+bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
+                     QString *reason = nullptr);
 
 bool Create_uTotePdfFull(CPdf *pdf, loggerStruct *logger, const QList<tableStruct> &rows,
                          const QList<tableStruct> &extRows, const QString &path);
-bool Create_q4MuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path);
-bool Create_q4LcdMuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path);
+bool Create_q4MuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path,
+                        QString *reason = nullptr);
+bool Create_q4LcdMuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path,
+                           QString *reason = nullptr);
 bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, QTableWidget *statistics, QList<int> *selected,
-                                QList<loggerStruct> *loggers, const QString &path, bool descriptionSplit);
+                                QList<loggerStruct> *loggers, const QString &path, bool descriptionSplit,
+                                QString *reason = nullptr);
 bool SaveLoggerTxtFileMulti(CPdf *pdf, QTableWidget *statistics, QList<int> *selected, QList<loggerStruct> *loggers,
                             const QString &path, int csvSepIndex, int csvDecIndex, bool descriptionSplit);
 

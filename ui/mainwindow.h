@@ -442,6 +442,9 @@ private:
     // Writes a data file (never onto a logger volume) with its audit line and
     // status message; false, after telling the user, when nothing was written.
     bool WriteDataFile(CLoggerDriver *driver, const QString &path);
+    // False when path lies on a logger volume, which no save or export of this
+    // window writes; with warn, a box tells the user.
+    bool MayWriteTo(const QString &path, bool warn);
     // The Save action's work; false when nothing was saved.
     bool SaveCurrentLogger();
     // Clears the graph widget of the current builder, takes its cursor away and
@@ -468,9 +471,10 @@ private:
     void TryOpenArg();
     void NotOpened(const QString &path, const QString &reason);
     void NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration);
-    void ReportSaveOutcome(bool saved, const QString &path);
+    // A failure names the writer's reason when it gave one, else the home path.
+    void ReportSaveOutcome(bool saved, const QString &path, const QString &reason = QString());
     bool WriteTextExport(const QString &path);
-    bool WriteReport(quint64 recordId, const QString &path);
+    bool WriteReport(quint64 recordId, const QString &path, QString *reason);
     void SaveTextExport(const QString &extension);
     void ExportBatch(int kind);
     void WarnTemplateMismatch(int loggerCode, int fileCode);

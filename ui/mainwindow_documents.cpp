@@ -14,6 +14,7 @@
 #include "loggers/q5/cq5.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
+#include "platform/volumes.h"
 #include "reports/engine/cpdf.h"
 #include "views/ctable.h"
 #include "views/tablerows.h"
@@ -271,12 +272,13 @@ void MainWindow::on_m_actionNew_uTote_triggered()
 
 // --- saving and exporting ---
 
-void MainWindow::ReportSaveOutcome(bool saved, const QString &path)
+void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QString &reason)
 {
     if (!saved) {
         // The warning box is a Qt one in every desktop.
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-        Prompter::Warning(this, tr("This home path doesn't exist: ") + path);
+        Prompter::Warning(this, reason.isEmpty() ? tr("This home path doesn't exist: ") + path
+                                                 : tr("%1 was not written: %2").arg(path, reason));
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
         return;
     }
@@ -332,16 +334,16 @@ bool MainWindow::ReportRowsFor(quint64 recordId, tableListStruct *rows)
     return built;
 }
 
-bool MainWindow::WriteReport(quint64 recordId, const QString &path)
+bool MainWindow::WriteReport(quint64 recordId, const QString &path, QString *reason)
 {
     tableListStruct rows;
-    if (!ReportRowsFor(recordId, &rows))
+    const int index = ReportRowsFor(recordId, &rows) ? m_mainApp->IndexOfRecord(recordId) : -1;
+    if (index < 0) {
+        *reason = tr("The report table holds no rows of this logger.");
         return false;
-    const int index = m_mainApp->IndexOfRecord(recordId);
-    if (index < 0)
-        return false;
+    }
     CPdf pdf(m_mainApp);
-    return DocumentReports::WriteFullReport(&pdf, &m_mainApp->m_loggers[index], rows, path);
+    return DocumentReports::WriteFullReport(&pdf, &m_mainApp->m_loggers[index], rows, path, reason);
 }
 
 void MainWindow::on_m_actionSave_triggered()
@@ -399,9 +401,9 @@ void MainWindow::on_m_actionSave_As_triggered()
         return;
     std::shared_ptr<CLoggerDriver> driver = logger.m_driver;
     driver->PopulateLogFromControls(ui, logger.connected);
-    bool saved = false;
     if (name.endsWith(QLatin1String(".vxl"))) {
-        saved = driver->SaveLoggerFile(name);
+        // The guarded write of Save: never over a logger's memory file.
+        const bool saved = WriteDataFile(driver.get(), name);
         // A document now lives in the file it was saved to; a live logger keeps
         // its memory file.
         const int again = app->IndexOfRecord(recordId);
@@ -410,14 +412,14 @@ void MainWindow::on_m_actionSave_As_triggered()
             // Save needs the path the document now has.
             m_refreshRequest = true;
         }
-    } else if (name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".csv"))) {
-        saved = WriteTextExport(name);
-    } else if (name.endsWith(QLatin1String(".pdf"))) {
-        saved = WriteReport(recordId, name);
-    } else {
         return;
     }
-    ReportSaveOutcome(saved, name);
+    const bool text = name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".csv"));
+    if ((!text && !name.endsWith(QLatin1String(".pdf"))) || !MayWriteTo(name, true))
+        return;
+    QString reason;
+    const bool saved = text ? WriteTextExport(name) : WriteReport(recordId, name, &reason);
+    ReportSaveOutcome(saved, name, reason);
 }
 
 void MainWindow::SaveTextExport(const QString &extension)
@@ -432,7 +434,8 @@ void MainWindow::SaveTextExport(const QString &extension)
     const QString path = DocumentNames::ExportName(app->m_settings, app->GetHomePath(),
                                                    logger.m_driver->SerialNumber(), logger.description,
                                                    DocumentNames::Stamp(Clock::Now()), extension);
-    ReportSaveOutcome(WriteTextExport(path), path);
+    if (MayWriteTo(path, true))
+        ReportSaveOutcome(WriteTextExport(path), path);
 }
 
 void MainWindow::on_m_actionSaveTextFile_triggered()
@@ -476,12 +479,15 @@ void MainWindow::SavePdf(const QString &path)
             file = path;
         else
             file = path + QLatin1Char('/') + stamp + QStringLiteral(".pdf");
+        if (!MayWriteTo(file, true))
+            return;
         if (settings.pdfstatus & PdfStatus::DataPages)
             RebuildReportTable(&app->m_selectedLoggers);
         CPdf pdf(app);
+        QString reason;
         const bool saved = DocumentReports::Create_q4LcdMuFullMultiPdf(
-            &pdf, ui->m_tableWidgetMultiStat, &app->m_selectedLoggers, &app->m_loggers, file, split);
-        ReportSaveOutcome(saved, file);
+            &pdf, ui->m_tableWidgetMultiStat, &app->m_selectedLoggers, &app->m_loggers, file, split, &reason);
+        ReportSaveOutcome(saved, file, reason);
         if (!saved)
             return;
         if (settings.pdfstatus & PdfStatus::OpenAfter)
@@ -509,10 +515,11 @@ void MainWindow::SavePdf(const QString &path)
     else
         file = path + QLatin1Char('/') + serial + stamp + QStringLiteral(".pdf");
     // An empty selection has no rows of its own logger: no report.
-    if (app->m_selectedLoggers.isEmpty())
+    if (app->m_selectedLoggers.isEmpty() || !MayWriteTo(file, true))
         return;
-    const bool saved = WriteReport(recordId, file);
-    ReportSaveOutcome(saved, file);
+    QString reason;
+    const bool saved = WriteReport(recordId, file, &reason);
+    ReportSaveOutcome(saved, file, reason);
     if (saved && (settings.pdfstatus & PdfStatus::OpenAfter))
         CPdf::OpenPdf(file);
 }
@@ -537,10 +544,13 @@ void MainWindow::ExportBatch(int kind)
         const loggerStruct &logger = app->m_loggers.at(index);
         if (!DocumentReports::IsExportFamily(logger.loggerType))
             continue;
-        // Never onto a logger volume: a live logger's files go to the home folder.
-        const QString folder = logger.connected ? app->GetHomePath() : QString();
+        // Never onto a logger volume: the files of a logger read from its volume
+        // go to the home folder, also after the reassessment switch has cleared
+        // its connected flag (its source is still the memory file).
+        const bool fromVolume = logger.connected || Volumes::IsOnVolume(logger.loggerPath);
+        const QString folder = fromVolume ? app->GetHomePath() : QString();
         const QString output = DocumentNames::BatchOutputPath(logger.loggerPath, batchKind, folder);
-        if (output.isEmpty())
+        if (output.isEmpty() || !MayWriteTo(output, false))
             continue;
         RebuildReportTable(&app->m_selectedLoggers);
         const int at = app->IndexOfRecord(recordId);

@@ -477,15 +477,22 @@ bool MainWindow::UpdateDataOf(quint64 id)
 // volume, audited, reported in the status bar.
 bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
 {
-    if (Volumes::IsOnVolume(path)) {
-        Prompter::Warning(this, tr("A logger's own volume is not written: %1").arg(path));
+    if (!MayWriteTo(path, true))
         return false;
-    }
     const bool saved = driver->SaveLoggerFile(path);
     if (!saved && !driver->ErrorText().isEmpty())
         ShowMessage(driver->ErrorText(), 10);
     ReportSaveOutcome(saved, path);
     return saved;
+}
+
+bool MainWindow::MayWriteTo(const QString &path, bool warn)
+{
+    if (!Volumes::IsOnVolume(path))
+        return true;
+    if (warn)
+        Prompter::Warning(this, tr("A logger's own volume is not written: %1").arg(path));
+    return false;
 }
 
 void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked()

@@ -20,6 +20,14 @@ QDateTime DataFileTrailer::LocalReadTime(const QDateTime &stored)
     return stored.isValid() ? LoggerClock::LocalDateTime(stored.date(), stored.time()) : QDateTime();
 }
 
+bool DataFileTrailer::PlausibleReadTime(const QDateTime &stored)
+{
+    const bool empty = !stored.date().isValid() && !stored.time().isValid();
+    return empty
+           || (stored.isValid() && stored.timeSpec() == Qt::LocalTime && stored.date().year() >= 2000
+               && stored.date().year() <= 2255);
+}
+
 bool DataFileTrailer::Write(QDataStream &out, const QDateTime &readTime, const QString &note, ReadTimeRule rule)
 {
     if (readTime.isValid() || rule == ReadTimeRule::Always || !note.isEmpty())
@@ -55,10 +63,7 @@ bool DataFileTrailer::ReadExact(const QByteArray &data, qint64 offset, QDateTime
     in >> time;
     if (in.status() != QDataStream::Ok)
         return false;
-    const bool empty = !time.date().isValid() && !time.time().isValid();
-    const bool plausible = time.isValid() && time.timeSpec() == Qt::LocalTime && time.date().year() >= 2000
-        && time.date().year() <= 2255;
-    if (!empty && !plausible)
+    if (!PlausibleReadTime(time))
         return false;
     const qint64 at = in.device()->pos();
     QString text;

@@ -23,6 +23,10 @@ enum class ReadTimeRule { BeforeNote, Always };
 void WriteReadTime(QDataStream &out, const QDateTime &readTime);
 // A stored read time as a time of the program's local zone; invalid stays invalid.
 QDateTime LocalReadTime(const QDateTime &stored);
+// Whether a date-time read where the read time belongs is one a data file holds:
+// the empty one, or a local time of the years 2000 to 2255. Bytes of a note or of
+// records read as a date-time are not.
+bool PlausibleReadTime(const QDateTime &stored);
 
 // Writes the read time when it is valid (as a local wall-clock time), an invalid
 // date-time before a note when it is not (the reader expects a date-time first),

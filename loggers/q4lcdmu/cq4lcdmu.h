@@ -371,8 +371,9 @@ private:
     // second point is none).
     qsizetype EvaluatedSamples(const QList<double> &series) const;
     void WriteHeaderStats(int block, const QList<double> &series, bool rangeTest);
-    // Reads the data file's trailer; false when it is damaged.
-    static bool ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QString *note, QList<QString> *texts,
+    // Reads the data file's trailer; a damaged one gives no read time, no note
+    // and no annotations.
+    static void ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QString *note, QList<QString> *texts,
                             QList<double> *keys, QList<double> *values);
 
     bool m_readBack = false;      // a memory read succeeded after the snapshot

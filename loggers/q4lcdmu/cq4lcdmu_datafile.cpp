@@ -15,8 +15,8 @@ namespace {
 // Far larger than any file this program writes (65,535 records and the
 // annotations of a graph); a larger file is not ours.
 constexpr qint64 kLargestDataFile = 64 * 1024 * 1024;
-// Smallest stream form of one annotation: an empty string and two doubles.
-constexpr qint64 kSmallestAnnotation = 4 + 8 + 8;
+// Annotation counts from here on are not read.
+constexpr qint32 kAnnotationLimit = 32;
 }  // namespace
 
 bool Cq4LcdMu::SaveLoggerFile(const QString &path)
@@ -111,39 +111,49 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     return true;
 }
 
-bool Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QString *note, QList<QString> *texts,
+void Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QString *note, QList<QString> *texts,
                            QList<double> *keys, QList<double> *values)
 {
+    *readTime = QDateTime();
+    note->clear();
+    texts->clear();
+    keys->clear();
+    values->clear();
     // A file that ends with its records has no trailer: no read time, no note.
     if (trailer.isEmpty())
-        return true;
+        return;
     QDataStream in(trailer);
     in.setVersion(DataFileTrailer::StreamVersion);
     QDateTime time;
     QString text;
     qint32 count = 0;
     in >> time >> text >> count;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    // Every count the rest of the file can hold is read; a count that cannot be
-    // (negative, or more than the bytes left) marks a damaged file.
-    const qint64 left = trailer.size() - in.device()->pos();
-    if (count < 0 || qint64(count) * kSmallestAnnotation > left)
-        return false;
-    for (qint32 i = 0; i < count; ++i) {
-        QString annotation;
-        double key = 0;
-        double value = 0;
-        in >> annotation >> key >> value;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        texts->append(annotation);
-        keys->append(key);
-        values->append(value);
+    // A trailer saved without its read time, cut short or with a negative count
+    // says nothing reliable: the records load without any of it.
+    if (in.status() != QDataStream::Ok || !DataFileTrailer::PlausibleReadTime(time) || count < 0)
+        return;
+    QList<QString> annotationTexts;
+    QList<double> annotationKeys;
+    QList<double> annotationValues;
+    // At most 31 annotations are read; a larger count keeps none of them.
+    if (count < kAnnotationLimit) {
+        for (qint32 i = 0; i < count; ++i) {
+            QString annotation;
+            double key = 0;
+            double value = 0;
+            in >> annotation >> key >> value;
+            if (in.status() != QDataStream::Ok)
+                return;
+            annotationTexts.append(annotation);
+            annotationKeys.append(key);
+            annotationValues.append(value);
+        }
     }
     *readTime = DataFileTrailer::LocalReadTime(time);
     *note = text;
-    return true;
+    *texts = annotationTexts;
+    *keys = annotationKeys;
+    *values = annotationValues;
 }
 
 bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
@@ -168,8 +178,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     QList<QString> texts;
     QList<double> keys;
     QList<double> values;
-    if (!ReadTrailer(data.mid(base + 2 * count), &readTime, &note, &texts, &keys, &values))
-        return Fail(tr("The data file %1 is damaged after its records.").arg(path));
+    ReadTrailer(data.mid(base + 2 * count), &readTime, &note, &texts, &keys, &values);
 
     m_image = data;
     m_recordsBase = base;

@@ -18,10 +18,10 @@ bool CQ5::LoadLogger(const QString &path, loggerStruct *logger)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(tr("Cannot open the Q5 image %1.").arg(path));
-    const QByteArray bytes = file.read(Size);
+    // A shorter file fills the image from its start; the bytes it lacks read 0.
+    QByteArray bytes = file.read(Size);
     file.close();
-    if (bytes.size() < Size)
-        return Fail(tr("The Q5 image %1 is too short (%2 of %3 bytes).").arg(path).arg(bytes.size()).arg(Size));
+    bytes.append(QByteArray(Size - bytes.size(), '\0'));
     memcpy(logger->loggerInternal.bytes, bytes.constData(), Size);
     return true;
 }

@@ -44,8 +44,8 @@ public:
     int RecordCountField() const override { return 0; }
     QList<loggerTreeChannel> TreeChannels() const override { return {}; }
 
-    // Reads the image file into the record; false (with ErrorText()) and the
-    // record unchanged when it cannot be read or is shorter than an image.
+    // Reads the image file into the record, bytes a shorter file lacks as 0;
+    // false (with ErrorText()) and the record unchanged when it cannot be opened.
     bool LoadLogger(const QString &path, loggerStruct *logger);
     void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
     using CLoggerDriver::PopulateLogFromControls;

@@ -143,9 +143,9 @@ void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
         SetText(logger, serial, serialLength, ui->m_lineEditConfDeviceSerial->text(), false);
     SetText(logger, description, descriptionLength, ui->m_lineEditConfDeviceDescription->text(), true);
 
-    // The first temperature channel is always there; the external and humidity
-    // channels the image names stay.
-    quint32 flags = U32(logger, options) | (1u << 24);
+    // The tab edits the first temperature channel alone: the image read back
+    // names that channel only (bits 24 to 28 cleared, then bit 24 set).
+    quint32 flags = (U32(logger, options) & ~0x1F000000u) | (1u << 24);
     const AlarmWidgets::Set first = AlarmWidgets::IntTemp(ui);
     quint16 bits = 0x0080;
     for (int k = 0; k < 4; ++k) {

@@ -1,6 +1,7 @@
 #include "kit/fakevolume.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 void Bytes::Grow(int end)
@@ -118,4 +119,16 @@ FakeVolumes::~FakeVolumes()
         qputenv("VEXLO_VOLUMES", m_previous);
     else
         qunsetenv("VEXLO_VOLUMES");
+}
+
+QMap<QString, QByteArray> FakeVolumes::Snapshot() const
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(Root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
+    }
+    return files;
 }

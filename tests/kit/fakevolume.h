@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -80,6 +81,8 @@ public:
     FakeVolumes &operator=(const FakeVolumes &) = delete;
     QString Root() const { return m_dir.path(); }
     FakeVolume Plug(const QString &label) const { return FakeVolume(Root(), label); }
+    // Every file under the root, by path, with its bytes.
+    QMap<QString, QByteArray> Snapshot() const;
 
 private:
     QTemporaryDir m_dir;

@@ -104,14 +104,16 @@ private slots:
     void noteAndAnnotationsRoundTrip_data()
     {
         QTest::addColumn<int>("annotations");
-        QTest::newRow("none") << 0;
-        QTest::newRow("31") << 31;
-        QTest::newRow("32 kept") << 32;
-        QTest::newRow("100 kept") << 100;
+        QTest::addColumn<int>("kept");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("31 kept") << 31 << 31;
+        QTest::newRow("32 keep none") << 32 << 0;
+        QTest::newRow("100 keep none") << 100 << 0;
     }
     void noteAndAnnotationsRoundTrip()
     {
         QFETCH(int, annotations);
+        QFETCH(int, kept);
         Fixture f(Q4LcdMuImage::Header({2000, 2100, 2200}));
         f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0, 5));
         f.driver.m_noteText = QStringLiteral("Kühlraum 3: Tür offen");
@@ -126,10 +128,10 @@ private slots:
         QVERIFY(loaded.LoadLoggerFile(path, false));
         QCOMPARE(loaded.m_readTime, f.driver.m_readTime);
         QCOMPARE(loaded.m_noteText, f.driver.m_noteText);
-        QCOMPARE(loaded.m_annotationCount, annotations);
-        QCOMPARE(loaded.m_annotationTexts, f.driver.m_annotationTexts);
-        QCOMPARE(loaded.m_annotationKeys, f.driver.m_annotationKeys);
-        QCOMPARE(loaded.m_annotationValues, f.driver.m_annotationValues);
+        QCOMPARE(loaded.m_annotationCount, kept);
+        QCOMPARE(loaded.m_annotationTexts, f.driver.m_annotationTexts.mid(0, kept));
+        QCOMPARE(loaded.m_annotationKeys, f.driver.m_annotationKeys.mid(0, kept));
+        QCOMPARE(loaded.m_annotationValues, f.driver.m_annotationValues.mid(0, kept));
         loggerStruct logger;
         loaded.CopyQ4Lcd2Log(&logger);
         QVERIFY(loaded.FillData(&logger, false));
@@ -245,7 +247,10 @@ private slots:
         QCOMPARE(logger.dataY.at(0), f.logger.dataY.at(0));
     }
 
-    void damagedFilesAreRefused()
+    // Cut anywhere: before the end of its records the file is refused and the
+    // driver keeps what it held; from there on the records load, and a trailer
+    // that is not whole gives no read time, no note and no annotations.
+    void cutFiles()
     {
         Fixture f(Q4LcdMuImage::Header({2000, 2100}));
         f.driver.m_readTime = QDateTime(QDate(2025, 3, 9), QTime(14, 0));
@@ -257,29 +262,108 @@ private slots:
         QVERIFY(f.driver.SaveLoggerFile(path));
         const QByteArray bytes = ReadFile(path);
         const int recordsEnd = 1024 + 4;
-        for (int cut = 0; cut < bytes.size(); cut += (cut < 900 ? 97 : 1)) {
+        for (int cut = 0; cut <= bytes.size(); cut += (cut < 900 ? 97 : 1)) {
             QVERIFY(WriteFile(m_dir.filePath("cut.vxl"), bytes.left(cut)));
             Cq4LcdMu loaded(nullptr);
             loaded.Vexlo = QByteArray(928, char(0x5A));
             const bool ok = loaded.LoadLoggerFile(m_dir.filePath("cut.vxl"), false);
-            // Only a file that ends right after its records (no trailer) is read.
-            QCOMPARE(ok, cut == recordsEnd);
+            QCOMPARE(ok, cut >= recordsEnd);
             if (!ok) {
                 QVERIFY(!loaded.ErrorText().isEmpty());
                 QCOMPARE(loaded.Vexlo, QByteArray(928, char(0x5A)));
+                continue;
             }
+            QCOMPARE(loaded.U16(nbRecord), 2);
+            const bool whole = cut == bytes.size();
+            QCOMPARE(loaded.m_readTime.isValid(), whole);
+            QCOMPARE(loaded.m_noteText, whole ? QStringLiteral("note") : QString());
+            QCOMPARE(loaded.m_annotationCount, whole ? 1 : 0);
+            QCOMPARE(loaded.m_annotationTexts.size(), whole ? 1 : 0);
         }
-        // Hostile annotation counts: negative, or more than the bytes left hold.
-        const int countAt = bytes.size() - (4 + 2 + 8 + 8) - 4;
-        for (quint32 hostile : {0xFFFFFFFFu, 0x7FFFFFFFu, 2u}) {
-            QByteArray damaged = bytes;
-            QDataStream patch(&damaged, QIODevice::ReadWrite);
-            patch.device()->seek(countAt);
-            patch << hostile;
-            QVERIFY(WriteFile(m_dir.filePath("hostile.vxl"), damaged));
-            Cq4LcdMu loaded(nullptr);
-            QVERIFY(!loaded.LoadLoggerFile(m_dir.filePath("hostile.vxl"), false));
-            QVERIFY(loaded.m_annotationTexts.isEmpty());
+    }
+
+    // Trailers built byte by byte behind a two-record file (header 0-927, 96 bytes
+    // 0xFF, records big-endian from 1024): what the loader keeps of each.
+    void damagedTrailers_data()
+    {
+        // Stream forms: a date-time is the Julian day (64 bits), the milliseconds
+        // of the day (32 bits) and 0 for local time; a string its byte count
+        // (32 bits) and UTF-16; numbers big-endian.
+        const auto time = [] {
+            Bytes b;
+            return b.U32BE(0, 0).U32BE(4, quint32(QDate(2025, 3, 9).toJulianDay())).U32BE(8, 14u * 3600 * 1000)
+                .U8(12, 0).Data();
+        };
+        const auto text = [](const QString &t) {
+            Bytes b;
+            b.U32BE(0, quint32(t.size() * 2));
+            for (int i = 0; i < t.size(); ++i)
+                b.U16BE(4 + 2 * i, t.at(i).unicode());
+            return b.Data();
+        };
+        const auto count = [](quint32 n) { return Bytes().U32BE(0, n).Data(); };
+        const auto annotations = [&text](int n) {
+            QByteArray out;
+            for (int i = 0; i < n; ++i) {
+                double key = 1741525200.0 + i;
+                double value = 20.5;
+                quint64 k = 0;
+                quint64 v = 0;
+                memcpy(&k, &key, 8);
+                memcpy(&v, &value, 8);
+                out += text(QStringLiteral("a%1").arg(i));
+                out += Bytes().U32BE(0, quint32(k >> 32)).U32BE(4, quint32(k)).U32BE(8, quint32(v >> 32))
+                           .U32BE(12, quint32(v)).Data();
+            }
+            return out;
+        };
+        const QByteArray note = text(QStringLiteral("note"));
+        QTest::addColumn<QByteArray>("trailer");
+        QTest::addColumn<bool>("readTime");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("annotations");
+        QTest::newRow("whole") << time() + note + count(2) + annotations(2) << true << "note" << 2;
+        QTest::newRow("none") << QByteArray() << false << "" << 0;
+        QTest::newRow("without its read time") << note + count(2) + annotations(2) << false << "" << 0;
+        QTest::newRow("without its read time, empty note") << text("") + count(0) << false << "" << 0;
+        QTest::newRow("read time cut short") << time().left(9) << false << "" << 0;
+        QTest::newRow("note cut short") << time() + note.left(7) << false << "" << 0;
+        QTest::newRow("count cut short") << time() + note + count(2).left(2) << false << "" << 0;
+        QTest::newRow("annotations cut short") << time() + note + count(2) + annotations(1) << false << "" << 0;
+        QTest::newRow("negative count") << time() + note + count(0xFFFFFFFFu) + annotations(1) << false << "" << 0;
+        QTest::newRow("count 31") << time() + note + count(31) + annotations(31) << true << "note" << 31;
+        QTest::newRow("count 32 keeps none") << time() + note + count(32) + annotations(32) << true << "note" << 0;
+        QTest::newRow("count 0x7FFFFFFF keeps none") << time() + note + count(0x7FFFFFFFu) << true << "note" << 0;
+    }
+    void damagedTrailers()
+    {
+        QFETCH(QByteArray, trailer);
+        Bytes file = Q4LcdMuImage::Header({2000, 2100});
+        file.Fill(928, 96, char(0xFF)).Append(trailer);
+        const QString path = m_dir.filePath("trailer.vxl");
+        QVERIFY(WriteFile(path, file));
+        Cq4LcdMu loaded(nullptr);
+        QVERIFY2(loaded.LoadLoggerFile(path, false), qPrintable(loaded.ErrorText()));
+        loggerStruct logger;
+        loaded.CopyQ4Lcd2Log(&logger);
+        QVERIFY(loaded.FillData(&logger, false));
+        QCOMPARE(logger.dataY.at(0), (QList<double>{20.0, 21.0}));
+        QFETCH(bool, readTime);
+        QCOMPARE(loaded.m_readTime.isValid(), readTime);
+        if (readTime) {
+            QCOMPARE(loaded.m_readTime.date(), QDate(2025, 3, 9));
+            QCOMPARE(loaded.m_readTime.time(), QTime(14, 0));
+        }
+        QTEST(loaded.m_noteText, "note");
+        QFETCH(int, annotations);
+        QCOMPARE(loaded.m_annotationCount, annotations);
+        QCOMPARE(loaded.m_annotationTexts.size(), annotations);
+        QCOMPARE(loaded.m_annotationKeys.size(), annotations);
+        QCOMPARE(loaded.m_annotationValues.size(), annotations);
+        if (annotations > 0) {
+            QCOMPARE(loaded.m_annotationTexts.last(), QStringLiteral("a%1").arg(annotations - 1));
+            QCOMPARE(loaded.m_annotationKeys.last(), 1741525200.0 + annotations - 1);
+            QCOMPARE(loaded.m_annotationValues.last(), 20.5);
         }
     }
 

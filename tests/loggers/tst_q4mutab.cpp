@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(ui->m_dateTimeEditConfStartTime->dateTime(),
                  QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
 
-        // Read back: 120 days stay 120, bit 24 set and bits 25 to 28 kept.
+        // Read back: 120 days stay 120; of the channel bits only bit 24 is left.
         ui->m_lineEditConfDeviceName->clear();
         ui->m_lineEditConfDeviceSerial->setText(QStringLiteral("NEW"));
         ui->m_lineEditConfDeviceDescription->clear();
@@ -290,8 +290,7 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(b), 4), QByteArray("\xA5\xA5\x20\x00", 4));
         QCOMPARE(quint32(b[24] | b[25] << 8 | b[26] << 16 | quint32(b[27]) << 24), quint32(120 * 86400));
         QCOMPARE(quint32(b[16] | b[17] << 8), 600u);
-        QCOMPARE(quint32(b[12] | b[13] << 8 | b[14] << 16 | quint32(b[15]) << 24),
-                 (1u << 24) | (1u << 25) | (1u << 27) | (1u << 4));
+        QCOMPARE(quint32(b[12] | b[13] << 8 | b[14] << 16 | quint32(b[15]) << 24), (1u << 24) | (1u << 4));
         QCOMPARE(quint16(b[192] | b[193] << 8), quint16(0x0084));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(b + 32), 8), QByteArray("\x18\x00\x05\x03\x0E\x02\x09\x07", 8));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(b + 632), 7), QByteArray("Q5 one\0", 7));
@@ -303,21 +302,72 @@ private slots:
         QCOMPARE(hh, 3200.0);
     }
 
-    void q5ShortImageIsRefused()
+    // The option word read back from the tab: bits 24 to 28 cleared, then bit 24
+    // set; the start and stop bits from their boxes (all clear here); the rest kept.
+    void q5OptionWordReadBack_data()
     {
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<quint32>("readBack");
+        QTest::newRow("no channel") << 0x00000000u << 0x01000000u;
+        QTest::newRow("first, external and humidity") << 0x0B000000u << 0x01000000u;
+        QTest::newRow("bits 24 to 28") << 0x1F000000u << 0x01000000u;
+        QTest::newRow("bit 28 alone") << 0x10000000u << 0x01000000u;
+        QTest::newRow("bits around kept") << 0xE0000001u << 0xE1000001u;
+        QTest::newRow("start and stop bits follow the boxes") << 0x0100001Eu << 0x01000000u;
+    }
+    void q5OptionWordReadBack()
+    {
+        QFETCH(quint32, stored);
+        MainWindow window;
+        CQ5 q5(nullptr);
+        loggerStruct logger;
+        q5.UpdateControls(window.ui, &logger);
+        quint8 *b = logger.loggerInternal.bytes;
+        for (int i = 0; i < 4; ++i)
+            b[12 + i] = quint8(stored >> (8 * i));
+        q5.PopulateLogFromControls(window.ui, &logger);
+        QTEST(quint32(b[12] | b[13] << 8 | b[14] << 16 | quint32(b[15]) << 24), "readBack");
+    }
+
+    // A file shorter than the 784-byte image fills it from the start and the
+    // bytes it lacks read 0; a longer one gives its first 784 bytes.
+    void q5ImageFiles_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("100 bytes") << 100;
+        QTest::newRow("783 bytes") << 783;
+        QTest::newRow("empty") << 0;
+        QTest::newRow("784 bytes") << 784;
+        QTest::newRow("800 bytes") << 800;
+    }
+    void q5ImageFiles()
+    {
+        QFETCH(int, size);
         QTemporaryDir dir;
-        const QString path = dir.filePath("short.bin");
+        const QString path = dir.filePath("image.bin");
+        const QByteArray bytes(size, char(0x11));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(783, char(0x11)));
+        file.write(bytes);
         file.close();
         CQ5 q5(nullptr);
         loggerStruct logger;
+        memset(logger.loggerInternal.bytes, 0x42, 784);
+        QVERIFY(q5.LoadLogger(path, &logger));
+        const QByteArray image(reinterpret_cast<const char *>(logger.loggerInternal.bytes), 784);
+        QCOMPARE(image.left(qMin(size, 784)), bytes.left(784));
+        QCOMPARE(image.mid(qMin(size, 784)), QByteArray(784 - qMin(size, 784), '\0'));
+    }
+
+    void q5MissingFileIsRefused()
+    {
+        QTemporaryDir dir;
+        CQ5 q5(nullptr);
+        loggerStruct logger;
         logger.loggerInternal.bytes[0] = 0x42;
-        QVERIFY(!q5.LoadLogger(path, &logger));
-        QVERIFY(q5.ErrorText().contains(path));
-        QCOMPARE(logger.loggerInternal.bytes[0], quint8(0x42));
         QVERIFY(!q5.LoadLogger(dir.filePath("missing.bin"), &logger));
+        QVERIFY(q5.ErrorText().contains(dir.filePath("missing.bin")));
+        QCOMPARE(logger.loggerInternal.bytes[0], quint8(0x42));
     }
 
     void q5ClockRecord()

@@ -285,6 +285,46 @@ private slots:
                  QStringLiteral("Saved:") + Out() + QStringLiteral("/AB123456_0001.vxl"));
     }
 
+    // Save As onto a logger's volume, or Save and the exports with the home
+    // folder on it: a box says the volume is not written, every file there
+    // stays as it was and the logger keeps its memory file.
+    void nothingIsWrittenOntoALoggerVolume_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("name");  // Save As: the name chosen on the volume
+        QTest::newRow("Save As over the memory file") << "saveAs" << "LOG00001.vxl";
+        QTest::newRow("Save As a data file beside it") << "saveAs" << "copy.vxl";
+        QTest::newRow("Save As text") << "saveAs" << "LOG00001.txt";
+        QTest::newRow("Save As CSV") << "saveAs" << "LOG00001.csv";
+        QTest::newRow("Save As PDF") << "saveAs" << "LOG00001.pdf";
+        QTest::newRow("Save") << "save" << "";
+        QTest::newRow("Save Text") << "text" << "";
+        QTest::newRow("Save Excel") << "excel" << "";
+        QTest::newRow("Save PDF") << "pdf" << "";
+    }
+    void nothingIsWrittenOntoALoggerVolume()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, name);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        PlugAndRead(volume);
+        Pump();
+        App()->m_selectedLoggers = {0};
+        const QString memory = App()->m_loggers.first().loggerPath;
+        if (name.isEmpty())
+            App()->m_settings.HomePath = volume.Path().chopped(1);
+        const QMap<QString, QByteArray> before = volumes.Snapshot();
+        Run(output, name.isEmpty() ? QString() : volume.FilePath(name));
+        QCOMPARE(volumes.Snapshot(), before);
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("A logger's own volume is not written: ") + volume.Path()),
+                 qPrintable(messages.first()));
+        QCOMPARE(App()->m_loggers.first().loggerPath, memory);
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+    }
+
     // A batch over a live logger and a document: the logger leaves after its
     // file; the document is still exported.
     void aBatchGoesOnAfterTheLoggerLeft()

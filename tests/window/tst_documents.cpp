@@ -33,14 +33,26 @@ class TestDocuments : public QObject
     {
         return DocumentFixture::WriteQ4LcdFile(name, readings);
     }
-    static QString WriteQ4MuFile(const QString &name)
+    // A data file of four readings, written by the family's own writer.
+    template <class Driver>
+    static QString WriteFamilyFile(const QString &name, const QByteArray &image)
     {
-        Cq4Mu driver(nullptr);
-        Q4MuImage::Load(&driver, Q4MuImage::Header({2000, 2010, 2020, 2030}));
+        using Q4LcdMuImage::Load;
+        using Q4MuImage::Load;
+        Driver driver(nullptr);
+        Load(&driver, image);
         const QString path = PathOf(name);
         if (!driver.SaveLoggerFile(path))
             qWarning("cannot write %s", qPrintable(path));
         return path;
+    }
+    static QString WriteQ4MuFile(const QString &name)
+    {
+        return WriteFamilyFile<Cq4Mu>(name, Q4MuImage::Header({2000, 2010, 2020, 2030}));
+    }
+    static QString WriteQ4LcdMuFile(const QString &name)
+    {
+        return WriteFamilyFile<Cq4LcdMu>(name, Q4LcdMuImage::Header({2000, 2010, 2020, 2030}));
     }
     static QString WriteBytes(const QString &name, const QByteArray &bytes)
     {
@@ -118,7 +130,7 @@ private slots:
         QTest::newRow("truncated") << QStringList{"short.vxl"} << 0 << true;
         QTest::newRow("vanished, then a good one") << QStringList{"gone.vxl", "good.vxl"} << 1 << true;
         QTest::newRow("Q5 twice") << QStringList{"q5.vxl", "q5.vxl"} << 1 << false;
-        QTest::newRow("short Q5") << QStringList{"q5short.vxl"} << 0 << true;
+        QTest::newRow("short Q5") << QStringList{"q5short.vxl"} << 1 << false;
         QTest::newRow("empty list") << QStringList{} << 0 << false;
     }
     void loadFileCases()
@@ -458,6 +470,53 @@ private slots:
         QFile::remove(file);
         m_window->SavePdf(QString());
         QVERIFY(!QFile::exists(file));
+    }
+
+    // A report this program does not print: the box says so, in place of the
+    // missing home path, and no file is written.
+    void aReportNotPrintedSaysWhy_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("loggers");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("reason");
+        const QString mu = QStringLiteral("This program does not print the full report of a q4Mu logger.");
+        const QString lcdMu = QStringLiteral("This program does not print the full report of a q4LcdMu logger.");
+        QTest::newRow("q4Mu, Save PDF") << "q4Mu" << 1 << false << mu;
+        QTest::newRow("q4Mu, Save As PDF") << "q4Mu" << 1 << true << mu;
+        QTest::newRow("q4LcdMu, Save PDF") << "q4LcdMu" << 1 << false << lcdMu;
+        QTest::newRow("q4LcdMu, Save As PDF") << "q4LcdMu" << 1 << true << lcdMu;
+        QTest::newRow("two q4LcdMu, Save PDF")
+            << "q4LcdMu" << 2 << false
+            << QStringLiteral("This program does not print the report of several q4LcdMu loggers.");
+    }
+    void aReportNotPrintedSaysWhy()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, loggers);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, reason);
+        for (int i = 0; i < loggers; ++i) {
+            const QString name = QStringLiteral("r%1.vxl").arg(i);
+            m_window->LoadFile({family == QLatin1String("q4Mu") ? WriteQ4MuFile(name) : WriteQ4LcdMuFile(name)});
+            Pump();
+        }
+        App()->m_selectedLoggers = loggers == 1 ? QList<int>{0} : QList<int>{0, 1};
+        App()->m_currentLogger = 0;
+        const QString home = App()->m_settings.HomePath;
+        if (saveAs) {
+            TestKit::Prompts().AnswerFile(home + QStringLiteral("/as.pdf"));
+            m_window->ui->m_actionSave_As->trigger();
+        } else {
+            m_window->SavePdf(QString());
+        }
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(home + QLatin1Char('/')), qPrintable(messages.first()));
+        QVERIFY2(messages.first().endsWith(QStringLiteral(".pdf was not written: ") + reason),
+                 qPrintable(messages.first()));
+        QVERIFY(QDir(home).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
     }
 
     void batchExport()

@@ -11,10 +11,10 @@
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "platform/clock.h"
+#include "platform/volumes.h"
 #include "ui/windowrules.h"
 #include "views/cplot.h"
 
-#include <QDirIterator>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -74,19 +74,6 @@ loggerStruct DecodedMu(CMainApp *app, int records)
     driver->FillData(&logger, false);
     logger.connected = 0;
     return logger;
-}
-
-QMap<QString, QByteArray> Snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            files.insert(path, f.readAll());
-    }
-    return files;
 }
 
 quint32 U32At(const QByteArray &b, int at) { return quint32(quint8(b[at])) | quint8(b[at + 1]) << 8 | quint8(b[at + 2]) << 16 | quint32(quint8(b[at + 3])) << 24; }
@@ -152,6 +139,23 @@ private:
         admin->m_loggedUser = 0;
     }
     QString Doc(const QString &name) { return m_dir->filePath(QStringLiteral("docs/") + name); }
+    // A q4Lcd logger of 20 readings on a fake volume (memory file AB612345.VXL),
+    // read as detection reads it and shown.
+    void PlugAndShow(const FakeVolumes &roots, std::shared_ptr<Cq4Lcd> *driver)
+    {
+        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
+        *driver = std::make_shared<Cq4Lcd>(App());
+        QVERIFY((*driver)->SearchForLogger());
+        QVERIFY((*driver)->LoadFromLogger((*driver)->m_memoryPath));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, *driver);
+        (*driver)->CopyQ4Lcd2Log(&logger);
+        (*driver)->FillData(&logger, false);
+        QVERIFY(logger.connected);
+        Append(m_window.get(), logger);
+        Show({0});
+    }
 
 private slots:
     void init()
@@ -481,47 +485,70 @@ private slots:
     void liveLoggerVolumeNeverWritten()
     {
         FakeVolumes roots;
-        const FakeVolume volume = roots.Plug(QStringLiteral("q4Lcd"));
-        QVERIFY(volume.Write(QStringLiteral("AB612345.VXL"), Q4LcdImage::Header(Words(20))));
-        auto driver = std::make_shared<Cq4Lcd>(App());
-        QVERIFY(driver->SearchForLogger());
-        QVERIFY(driver->LoadFromLogger(driver->m_memoryPath));
-        loggerStruct logger;
-        CLoggerDriver::Attach(&logger, driver);
-        driver->CopyQ4Lcd2Log(&logger);
-        driver->FillData(&logger, false);
-        QVERIFY(logger.connected);
-        Append(m_window.get(), logger);
-        Show({0});
-        const QMap<QString, QByteArray> before = Snapshot(roots.Root());
+        std::shared_ptr<Cq4Lcd> driver;
+        PlugAndShow(roots, &driver);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> before = roots.Snapshot();
         QCOMPARE(before.size(), 1);
 
         Form()->m_lineEditAddEditText2Graph->setText(QStringLiteral("kept"));
         m_window->on_m_pushButtonAddEditText2Graph_clicked();
         QCOMPARE(driver->GraphText(), QStringLiteral("kept"));
         QVERIFY(m_window->statusBar()->currentMessage().contains("AB123456"));
-        QCOMPARE(Snapshot(roots.Root()), before);
+        QCOMPARE(roots.Snapshot(), before);
 
         Form()->m_actionReassessment->setChecked(true);
         m_window->on_m_actionReassessment_triggered();
         QCOMPARE(int(App()->m_loggers[0].connected), 0);
         m_window->on_m_pushButtonAddEditText2Graph_clicked();
-        QCOMPARE(Snapshot(roots.Root()), before);
+        QCOMPARE(roots.Snapshot(), before);
 
         driver->SetReassessmentRange(true, 2, 9);
         Form()->m_actionReassessment->setChecked(false);
         m_window->on_m_actionReassessment_triggered();
         QCOMPARE(App()->m_loggers[0].recordCount, 8);
-        QCOMPARE(Snapshot(roots.Root()), before);
+        QCOMPARE(roots.Snapshot(), before);
 
         Form()->m_actionReassessment->setChecked(true);
         m_window->on_m_actionReassessment_triggered();
         Form()->m_checkBoxReassessmentStart->setChecked(true);
         Form()->m_checkBoxReassessmentStop->setChecked(true);
         m_window->on_m_pushButtonReassessmentUpdateData_clicked();
-        QCOMPARE(Snapshot(roots.Root()), before);
+        QCOMPARE(roots.Snapshot(), before);
         QVERIFY(QFile::exists(m_home + QStringLiteral("/AB123456_0001.vxl")));
         QCOMPARE(App()->m_loggers[0].loggerPath, m_home + QStringLiteral("/AB123456_0001.vxl"));
+    }
+
+    // After the reassessment switch the logger read from its volume is no longer
+    // connected, but its source is still the memory file there: both batch
+    // exports write to the home folder and every file on the volume stays.
+    void batchExportsAfterTheSwitchLeaveTheVolume()
+    {
+        FakeVolumes roots;
+        std::shared_ptr<Cq4Lcd> driver;
+        PlugAndShow(roots, &driver);
+        if (QTest::currentTestFailed())
+            return;
+        Form()->m_actionReassessment->setChecked(true);
+        m_window->on_m_actionReassessment_triggered();
+        QCOMPARE(int(App()->m_loggers[0].connected), 0);
+        QCOMPARE(App()->m_loggers[0].loggerPath, driver->m_memoryPath);
+        QVERIFY(Volumes::IsOnVolume(driver->m_memoryPath));
+        const QMap<QString, QByteArray> before = roots.Snapshot();
+        QCOMPARE(before.size(), 1);
+
+        m_window->on_m_actionExportBatchText_triggered();
+        QCOMPARE(roots.Snapshot(), before);
+        QVERIFY(QFile::exists(m_home + QStringLiteral("/AB612345.txt")));
+
+        m_window->on_m_actionExportBatchPdf_triggered();
+        QCOMPARE(roots.Snapshot(), before);
+        QVERIFY(QFile::exists(m_home + QStringLiteral("/AB612345.pdf")));
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Saved:") + m_home + QStringLiteral("/AB612345.pdf"));
+        QCOMPARE(App()->m_loggers[0].loggerPath, driver->m_memoryPath);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
     }
 };
 
