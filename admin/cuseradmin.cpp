@@ -53,15 +53,54 @@ CUserAdmin::CUserAdmin(CMainApp *parent)
         m_usersFileFailed = true;
         Fail(tr("The user administration folder %1 cannot be reached.").arg(QDir::toNativeSeparators(m_folder)));
     } else if (!QFileInfo::exists(m_usersFile)) {
-        // A real first start: the default administrator, who must choose a
-        // password at the first login.
-        if (!AppendUser(defaultAdmin))
+        if (HasAuditFiles() || WasCreatedHere()) {
+            // The file was deleted: whoever deleted it must not become the
+            // administrator of a fresh, passwordless "korvo".
             m_usersFileFailed = true;
-    } else if (!LoadUA(m_usersFile)) {
+            Fail(DamagedText(m_usersFile));
+        } else if (AppendUser(defaultAdmin)) {
+            // A real first start: the default administrator, who must choose
+            // a password at the first login.
+            RememberFolder();
+        } else {
+            m_usersFileFailed = true;
+        }
+    } else if (LoadUA(m_usersFile)) {
+        // Users files made before the folder was remembered count from now on.
+        RememberFolder();
+    } else {
         // Left untouched for the administrator to restore.
         m_usersFileFailed = true;
     }
     m_timeOutCountdown = m_timeOutMinutes * 60;
+}
+
+bool CUserAdmin::WasCreatedHere() const
+{
+    if (!m_mainApp || m_mainApp->m_settings.filePathUACreated.isEmpty())
+        return false;
+    return QFileInfo(m_mainApp->m_settings.filePathUACreated).absoluteFilePath()
+           == QFileInfo(m_folder).absoluteFilePath();
+}
+
+void CUserAdmin::RememberFolder()
+{
+    if (!m_mainApp || WasCreatedHere())
+        return;
+    m_mainApp->m_settings.filePathUACreated = m_folder;
+    // This key alone: on a first run the record still waits for its defaults.
+    if (Files() && !Files()->SaveSettingKey(m_mainApp->m_settings, QStringLiteral("filePathUACreated")))
+        qDebug() << "========> " << Files()->LastError();
+}
+
+QString CUserAdmin::DamagedText(const QString &path)
+{
+    // Nobody can log in to restore through the program, so the text says
+    // where a backup's copy of the file goes.
+    return tr("The users file %1 is damaged. Restore a backup: copy \"ua.bin\" from the backup "
+              "folder into %2 as \".ua.bin\".")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+             QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
 }
 
 bool CUserAdmin::Fail(const QString &text) const
@@ -185,12 +224,7 @@ bool CUserAdmin::LoadUA(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return Fail(tr("The users file %1 cannot be read: %2")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
-    // Nobody can log in to restore through the program, so the text says
-    // where a backup's copy of the file goes.
-    const QString damaged = tr("The users file %1 is damaged. Restore a backup: copy \"ua.bin\" from the backup "
-                               "folder into %2 as \".ua.bin\".")
-                                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                                     QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    const QString damaged = DamagedText(path);
 
     QDataStream in(&file);
     PinStream(&in);
@@ -230,6 +264,9 @@ bool CUserAdmin::LoadUA(const QString &path)
             if (field->isEmpty())
                 return Fail(damaged);
         }
+        // A work factor out of bounds would stall every login that tries it.
+        if (!PasswordHash::IsAcceptable(user.password) || !PasswordHash::IsAcceptable(user.previousPassword))
+            return Fail(damaged);
         if (user.userName.isEmpty())
             continue;
         if (user.userName == defaultAdmin)

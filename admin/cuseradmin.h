@@ -134,6 +134,8 @@ public:
     bool AddMessageInAuditTrail(const QString &message);
     QString ReadAudit(const QDate &date) const;
     QString AuditFilePath(const QDate &date) const;
+    // Does the folder hold audit-trail files of this program.
+    bool HasAuditFiles() const;
 
     // --- backup and restore ---
     bool Backup(const QString &folder);
@@ -166,6 +168,11 @@ private:
     };
 
     bool Fail(const QString &text) const;
+    // The users file was made in this folder before (the settings remember
+    // it): a missing file there was deleted, it is no first start.
+    bool WasCreatedHere() const;
+    void RememberFolder();
+    static QString DamagedText(const QString &path);
     // The application's file services, which write every file atomically.
     CFile *Files() const;
     bool WriteFile(const QString &path, const QByteArray &bytes) const;

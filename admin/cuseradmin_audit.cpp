@@ -5,6 +5,7 @@
 #include "app/cmainapp.h"
 #include "platform/clock.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -39,6 +40,12 @@ QString CUserAdmin::AuditFilePath(const QDate &date) const
 {
     // Not translated: writer and reader must agree on the name in every language.
     return QStringLiteral("%1/%2-%3.txt").arg(m_folder, auditName, date.toString(QStringLiteral("yyMMdd")));
+}
+
+bool CUserAdmin::HasAuditFiles() const
+{
+    const QStringList pattern{auditName + QStringLiteral("-*.txt")};
+    return !QDir(m_folder).entryList(pattern, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 bool CUserAdmin::AddMessageInAuditTrail(const QString &message)

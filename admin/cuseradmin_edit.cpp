@@ -67,6 +67,14 @@ bool CUserAdmin::UpdateUser(int index, const userStruct &record)
     if (record.userName.isEmpty() || (taken >= 0 && taken != index))
         return Fail(tr("This user name is taken: ") + record.userName);
 
+    if ((m_users.at(index).flags & userFlagActive) && !(record.flags & userFlagActive)) {
+        // These two stay active: with no other active administrator nobody
+        // could log in again but through a restore.
+        if (m_users.at(index).userName == defaultAdmin)
+            return Fail(tr("The default administrator cannot be made inactive."));
+        if (index == m_loggedUser)
+            return Fail(tr("The logged-in user cannot be made inactive."));
+    }
     userStruct &user = m_users[index];
     const userStruct before = user;
     // Passwords change only through SetUserPassword, never through a record

@@ -13,7 +13,9 @@ namespace {
 constexpr int saltBytes = 16;
 constexpr int keyBytes = 32;
 constexpr int defaultIterations = 120000;
-constexpr int maxIterations = 10000000;
+// Ten times the program's own work factor: room for a stronger hash made
+// elsewhere, while one wrong password still costs seconds at most.
+constexpr int maxIterations = 10 * defaultIterations;
 int g_iterations = defaultIterations;
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
@@ -70,6 +72,12 @@ QString Make(const QString &password)
 }
 
 bool IsHash(const QString &stored) { return stored.startsWith(Marker()); }
+
+bool IsAcceptable(const QString &stored)
+{
+    QStringList parts;
+    return !IsHash(stored) || StoredIterations(stored, &parts) != 0;
+}
 
 bool Matches(const QString &stored, const QString &password)
 {

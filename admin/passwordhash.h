@@ -13,8 +13,9 @@ namespace PasswordHash {
 // Work factor of new hashes in the program: 120000 rounds, one check about a
 // fifth of a second; 600000 rounds took more than a second per login.
 int DefaultIterations();
-// Largest work factor a stored hash may name: a text that asks for more is a
-// damaged record and matches nothing, rather than stalling the login.
+// Largest work factor a stored hash may name, ten times DefaultIterations():
+// a text that asks for more is a damaged record and matches nothing, rather
+// than stalling the login.
 int MaxIterations();
 
 // The marker every stored hash begins with.
@@ -23,6 +24,10 @@ QString Marker();
 QString Make(const QString &password);
 // True when the stored text is a hash made by Make.
 bool IsHash(const QString &stored);
+// False for a hash whose work factor is missing or lies outside 1 to
+// MaxIterations(): a users file holding one is damaged. Empty texts and
+// legacy clear texts are acceptable.
+bool IsAcceptable(const QString &stored);
 // Does the password match the stored text (a hash, or a legacy clear text).
 // An empty stored text matches only the empty password; a hash whose work
 // factor lies outside 1 to MaxIterations() matches nothing.

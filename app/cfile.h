@@ -37,6 +37,9 @@ public:
     // False when the store could not be written (the record itself is saved
     // whole or not at all as far as the platform allows).
     bool SaveSettingChecked(settingStruct *settings);
+    // Writes one key of the record alone, where the rest of the record must
+    // not reach the store yet; false when the store could not be written.
+    bool SaveSettingKey(const settingStruct &settings, const QString &name);
 
     // --- settings JSON exchange ---
     bool ExportSettingsToJson(settingStruct *settings, const QString &path);

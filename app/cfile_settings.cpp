@@ -196,6 +196,27 @@ bool CFile::SaveSettingChecked(settingStruct *settings)
     return false;
 }
 
+bool CFile::SaveSettingKey(const settingStruct &settings, const QString &name)
+{
+    auto store = SettingsStore::Open();
+    for (const QList<Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()}) {
+        for (const Key &key : *list) {
+            if (name != QLatin1String(key.name))
+                continue;
+            store->beginGroup(Group);
+            store->setValue(name, key.get(settings));
+            store->endGroup();
+            store->sync();
+            if (store->status() == QSettings::NoError)
+                return true;
+            m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
+            return false;
+        }
+    }
+    m_lastError = tr("No setting is named %1.").arg(name);
+    return false;
+}
+
 void CFile::SaveSettingToGroup(QSettings &store, settingStruct *settings)
 {
     settingStruct &s = *settings;

@@ -118,6 +118,7 @@ const QList<Key> &Tail()
         VEXLO_KEY(latestProdSerialXJ, Text, Plain), VEXLO_KEY(latestProdSerial5L, Text, Plain),
         VEXLO_KEY(flagCalAsFound, Bool, Plain), VEXLO_KEY(flagCalValidDisable, Bool, Plain),
         VEXLO_KEY(apparenceConfFrame, Int, Plain), VEXLO_KEY(loggerStatus, UInt, Plain),
+        VEXLO_KEY(filePathUACreated, Text, Kept),
     };
     return keys;
 }
@@ -153,7 +154,7 @@ Kind KindOf(const QString &key)
 bool IsSecret(const QString &key)
 {
     return key == QLatin1String("calCertFtpPass") || key == QLatin1String("templateButtonPass")
-        || key == QLatin1String("cryptKey");
+        || key == QLatin1String("cryptKey") || key == QLatin1String("filePathUACreated");
 }
 
 }  // namespace SettingsKeys

@@ -32,7 +32,8 @@ const QList<Key> &Tail();
 
 // Value type of any key of the group, indexed keys included; Text when unknown.
 Kind KindOf(const QString &key);
-// Secrets of the record: never exported, never taken from an imported file.
+// Secrets of the record, and what belongs to this installation alone (the
+// users folder it made): never exported, never taken from an imported file.
 bool IsSecret(const QString &key);
 
 // Store form of a colour, and back (alpha is not kept).

@@ -186,6 +186,9 @@ struct settingStruct {
     int modeProfilesEnable = 0;
     QString filePathUA;
     int modeRemoteFilePathUA = 0;
+    // The user-administration folder whose users file this installation has
+    // made or used: a missing users file there is no first start.
+    QString filePathUACreated;
     int flagForceModeUA4Dalvier = 0;
     QRectF plotLegendPosition{0.8, 0.0, 1.2, 0.4};
     QRectF plotLegendPositionCurrent{0.8, 0.0, 1.2, 0.4};

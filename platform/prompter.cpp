@@ -92,10 +92,95 @@ int Prompter::Exec(QDialog *dialog)
     return dialog ? dialog->exec() : QDialog::Rejected;
 }
 
+namespace {
+
+int g_openQuestions = 0;
+
+class OpenQuestion
+{
+public:
+    OpenQuestion() { ++g_openQuestions; }
+    ~OpenQuestion() { --g_openQuestions; }
+    OpenQuestion(const OpenQuestion &) = delete;
+    OpenQuestion &operator=(const OpenQuestion &) = delete;
+};
+
+// Every question passes here on its way to the prompter that answers it, so
+// that the timers firing inside its event loop can tell they run nested.
+class CountingPrompter : public Prompter
+{
+public:
+    QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                        const QString &title) override
+    {
+        OpenQuestion open;
+        return Target().Message(parent, icon, text, buttons, defaultButton, title);
+    }
+    bool MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action,
+                           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                           const QString &title) override
+    {
+        OpenQuestion open;
+        return Target().MessageWithAction(parent, icon, text, action, buttons, defaultButton, title);
+    }
+    QString OpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override
+    {
+        OpenQuestion open;
+        return Target().OpenFileName(parent, caption, dir, filter);
+    }
+    QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                              const QString &filter) override
+    {
+        OpenQuestion open;
+        return Target().OpenFileNames(parent, caption, dir, filter);
+    }
+    QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override
+    {
+        OpenQuestion open;
+        return Target().SaveFileName(parent, caption, dir, filter);
+    }
+    QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
+    {
+        OpenQuestion open;
+        return Target().ExistingDirectory(parent, caption, dir);
+    }
+    QColor Color(QWidget *parent, const QColor &initial) override
+    {
+        OpenQuestion open;
+        return Target().Color(parent, initial);
+    }
+    QString Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
+                 const QString &text, bool *ok) override
+    {
+        OpenQuestion open;
+        return Target().Text(parent, title, label, mode, text, ok);
+    }
+    int Exec(QDialog *dialog) override
+    {
+        OpenQuestion open;
+        return Target().Exec(dialog);
+    }
+
+private:
+    static Prompter &Target()
+    {
+        static Prompter real;
+        return g_installed ? *g_installed : real;
+    }
+};
+
+}  // namespace
+
 Prompter &Prompter::Instance()
 {
-    static Prompter real;
-    return g_installed ? *g_installed : real;
+    static CountingPrompter counting;
+    return counting;
+}
+
+bool Prompter::IsAsking()
+{
+    return g_openQuestions > 0;
 }
 
 void Prompter::Install(Prompter *prompter)

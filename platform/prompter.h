@@ -54,6 +54,10 @@ public:
     static Prompter &Instance();
     static void Install(Prompter *prompter);
 
+    // True while a question asked through Instance() is open: code run by a
+    // timer then runs inside that question's nested event loop.
+    static bool IsAsking();
+
     // The window a box asked for on behalf of object is parented to: object
     // itself when it is a widget, else none.
     static QWidget *WindowOf(QObject *object);

@@ -47,6 +47,7 @@ class QDragEnterEvent;
 class QDropEvent;
 struct tableListStruct;
 struct loggerStruct;
+struct settingStruct;
 
 namespace Ui { class MainWindow; }
 
@@ -138,6 +139,9 @@ public:
     WindowRules::UserRights CurrentRights() const;
     // False, after telling the user, when the logged-in user lacks the right.
     bool CheckRight(WindowRules::Right right);
+    // The rights over a logger a template or profile may be loaded into: the
+    // configure right and the logger's password given; false after telling why.
+    bool CheckTemplateRights(const loggerStruct &logger);
     // The automatic saving of this record may run: it is not locked and no
     // password prompt is pending for it.
     bool IsLoggerReleased(const loggerStruct &logger) const;
@@ -463,6 +467,10 @@ private:
     void SetUpHomePage();
     void RestoreDefaults();
     void SaveSettings();
+    // After the preferences dialog, whose changes are made in place: they
+    // stand only for the user who opened it, and the users folder only for
+    // an administrator; otherwise the record goes back to before.
+    void CheckPreferencesRight(const settingStruct &before, const QString &openedBy);
     // Saves the record at that index as the automatic-saving settings ask.
     virtual void SaveFileAutomation(int index);
     // Documents: the command-line file once it may open, a file's status-bar

@@ -54,11 +54,15 @@ bool MainWindow::CheckRight(WindowRules::Right right)
 void MainWindow::on_m_actionPreferences_triggered()
 {
     settingStruct &settings = m_mainApp->m_settings;
+    const settingStruct before = settings;
+    const CUserAdmin *admin = m_mainApp->m_userAdmin;
+    const QString openedBy = admin ? admin->LoggedUserName() : QString();
     const bool celsius = settings.modeCelsius;
     {
         CSettings dialog(this, &settings, CurrentLogger());
         Prompter::Instance().Exec(&dialog);
     }
+    CheckPreferencesRight(before, openedBy);
     SaveSettings();
     m_profilesChanged = true;
     if (settings.modeCelsius != celsius)
@@ -69,6 +73,27 @@ void MainWindow::on_m_actionPreferences_triggered()
         RefreshTable(m_mainApp->m_currentLogger, false);
     }
     UpdateControls();
+}
+
+void MainWindow::CheckPreferencesRight(const settingStruct &before, const QString &openedBy)
+{
+    const CUserAdmin *admin = m_mainApp->m_userAdmin;
+    if (!admin || !admin->m_enabled)
+        return;
+    settingStruct &settings = m_mainApp->m_settings;
+    if (admin->m_loggedUser < 0 || admin->LoggedUserName() != openedBy) {
+        settings = before;
+        Prompter::Warning(this, tr("The preferences were not changed: the user who opened them is no longer "
+                                   "logged in."));
+        return;
+    }
+    if (admin->IsCurrentUserAdmin())
+        return;
+    if (settings.filePathUA != before.filePathUA || settings.modeRemoteFilePathUA != before.modeRemoteFilePathUA) {
+        settings.filePathUA = before.filePathUA;
+        settings.modeRemoteFilePathUA = before.modeRemoteFilePathUA;
+        Prompter::Warning(this, WindowRules::RefusedText());
+    }
 }
 
 // Records hold their values in the display unit: after a change of unit each is
@@ -128,6 +153,18 @@ void MainWindow::on_m_actionCheckForUpdates_triggered()
     m_mainApp->UpgradeCheck();
 }
 
+bool MainWindow::CheckTemplateRights(const loggerStruct &logger)
+{
+    if (!CheckRight(WindowRules::Right::Configure))
+        return false;
+    // A logger whose password was refused, or not yet asked, stays locked.
+    if (!logger.password.isEmpty() && ui->m_lineEditConfPassword->text() != logger.password) {
+        ShowMessage(tr("The logger's password has not been given."), 4);
+        return false;
+    }
+    return true;
+}
+
 void MainWindow::on_m_actionLoadTemplate_triggered()
 {
     loggerStruct *logger = CurrentLogger();
@@ -153,12 +190,9 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     if (IsQ5Document(*logger))
         return;
     CLoggerDriver *driver = logger->m_driver.get();
-    if (!driver)
+    // Asked again: the file dialog's event loop may have changed the rights.
+    if (!driver || !CheckTemplateRights(*logger))
         return;
-    if (!logger->password.isEmpty() && ui->m_lineEditConfPassword->text() != logger->password) {
-        ShowMessage(tr("The logger's password has not been given."), 4);
-        return;
-    }
     driver->ClearError();
     driver->LoadTemplate(path);
     // An unreadable or damaged template changes nothing.
@@ -200,9 +234,16 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
     }
     // Profiles configure q4LcdMu loggers only.
     CLoggerDriver *driver = logger->m_driver.get();
-    if (logger->loggerType != LoggerType::q4LcdMu || !driver)
+    if (logger->loggerType != LoggerType::q4LcdMu || !driver || !CheckTemplateRights(*logger))
         return;
+    driver->ClearError();
     driver->LoadTemplate(profile.templateFile);
+    // A profile without template file sets its identifier only; an unreadable
+    // or damaged template changes nothing.
+    if (!profile.templateFile.isEmpty() && !driver->ErrorText().isEmpty()) {
+        Prompter::Warning(this, driver->ErrorText());
+        return;
+    }
     // The identifier field holds at most 7 bytes of text and its zero byte; a
     // longer identifier is cut at a character boundary.
     QByteArray id;

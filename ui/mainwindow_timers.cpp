@@ -220,9 +220,11 @@ void MainWindow::RunLogout()
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     if (m_mainApp->m_settings.modeUAEnable == 0 || !admin || !admin->m_logoutRequest)
         return;
-    // A configure run lets the timers in while it waits for the logger; the
-    // logout keeps its request until the run has ended and been audited.
-    if (m_mainApp->m_configureRunning)
+    // A configure run lets the timers in while it waits for the logger, and so
+    // does every open question or dialog: the logout keeps its request until
+    // the run has ended and been audited, and the dialog has closed, so that
+    // nothing opened in one session is answered in the next.
+    if (m_mainApp->m_configureRunning || Prompter::IsAsking())
         return;
     // The logout is done before a box about a lost line may open.
     const bool audited = !admin->m_autoLogout || WriteAuditLine(QStringLiteral("Auto Logout"));

@@ -92,7 +92,8 @@ private slots:
         QTest::addColumn<QString>("iterations");
         QTest::newRow("zero") << "0";
         QTest::newRow("negative") << "-5";
-        QTest::newRow("just above the bound") << "10000001";
+        QTest::newRow("just above the bound") << QString::number(PasswordHash::MaxIterations() + 1);
+        QTest::newRow("ten million") << "10000000";
         QTest::newRow("beyond 32 bits") << "99999999999";
         QTest::newRow("not a number") << "many";
         QTest::newRow("empty") << "";
@@ -100,7 +101,7 @@ private slots:
     void damagedWorkFactorIsRefused()
     {
         QFETCH(QString, iterations);
-        QCOMPARE(PasswordHash::MaxIterations(), 10000000);
+        QCOMPARE(PasswordHash::MaxIterations(), 10 * PasswordHash::DefaultIterations());
         const QString good = PasswordHash::Make(QStringLiteral("Admin1pw"));
         QVERIFY(good.startsWith(QStringLiteral("$pbkdf2-sha256$1000$")));
         QString damaged = good;

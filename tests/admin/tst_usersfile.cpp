@@ -5,6 +5,9 @@
 #include "uatestfixture.h"
 
 #include "platform/clock.h"
+#include "platform/settingsstore.h"
+
+#include <QElapsedTimer>
 
 #include <QtEndian>
 
@@ -110,6 +113,77 @@ private slots:
         QVERIFY(!ua->ErrorText().isEmpty());
         QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), -1);
         QVERIFY(!QFileInfo::exists(f.Folder()));
+    }
+
+    // A users file that is missing where one was made before is deleted, not
+    // new: the login is refused as for a damaged file, and nothing is written.
+    // Only a folder without audit trail that this installation never used
+    // makes a first start.
+    void deletedUsersFileIsRefused_data()
+    {
+        QTest::addColumn<bool>("auditFile");
+        QTest::addColumn<QString>("remembered");  // folder named by the settings, relative to the temp dir
+        QTest::addColumn<bool>("folderKept");
+        QTest::addColumn<bool>("firstStart");
+        QTest::newRow("audit trail left in the folder") << true << QString() << true << false;
+        QTest::newRow("folder remembered, left empty") << false << "ua" << true << false;
+        QTest::newRow("folder remembered, deleted whole") << false << "ua" << false << false;
+        QTest::newRow("audit trail and folder remembered") << true << "ua" << true << false;
+        QTest::newRow("another folder remembered") << false << "elsewhere" << true << true;
+        QTest::newRow("new folder, nothing remembered") << false << QString() << false << true;
+    }
+    void deletedUsersFileIsRefused()
+    {
+        QFETCH(bool, auditFile);
+        QFETCH(QString, remembered);
+        QFETCH(bool, folderKept);
+        QFETCH(bool, firstStart);
+        Fixture f;
+        const QString audit = f.Folder() + QStringLiteral("/.VexloManagerAudit-261209.txt");
+        if (folderKept)
+            QVERIFY(QDir().mkpath(f.Folder()));
+        if (auditFile)
+            QVERIFY(f.WriteFile(audit, "09/12/26 10:00:00 CET - User: Anna Berg\nLogin\n\n"));
+        if (!remembered.isEmpty())
+            f.App().m_settings.filePathUACreated = f.Temp() + QLatin1Char('/') + remembered;
+
+        CUserAdmin *ua = f.Start();
+        QCOMPARE(ua->IsUsersFileUsable(), firstStart);
+        QCOMPARE(QFileInfo::exists(f.UsersFile()), firstStart);
+        if (firstStart) {
+            QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessSetPasswordFirst));
+            // From now on this folder is no first start any more.
+            QCOMPARE(f.App().m_settings.filePathUACreated, f.Folder());
+            return;
+        }
+        const QString text = ua->ErrorText();
+        QVERIFY2(text.contains(QStringLiteral("damaged")), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(QFileInfo(f.UsersFile()).absoluteFilePath())), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("backup")), qPrintable(text));
+        QVERIFY(ua->m_users.isEmpty());
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("korvo"), QString()), int(userAccessRefused));
+        QVERIFY(!QFileInfo::exists(f.UsersFile()));
+        QCOMPARE(QFileInfo::exists(audit), auditFile);
+    }
+
+    // The folder is remembered in the settings store by itself at the first
+    // start, and by the first load of a users file made before it was.
+    void usedFolderIsRemembered()
+    {
+        Fixture f;
+        const QString key = QStringLiteral("Settings/filePathUACreated");
+        f.Start();
+        QCOMPARE(SettingsStore::Open()->value(key).toString(), f.Folder());
+
+        SettingsStore::Open()->remove(key);
+        f.App().m_settings.filePathUACreated.clear();
+        CUserAdmin *ua = f.Start();
+        QVERIFY(ua->IsUsersFileUsable());
+        QCOMPARE(f.App().m_settings.filePathUACreated, f.Folder());
+        QCOMPARE(SettingsStore::Open()->value(key).toString(), f.Folder());
+
+        QVERIFY(QFile::remove(f.UsersFile()));
+        QVERIFY(!f.Start()->IsUsersFileUsable());
     }
 
     // What SaveUA writes, byte for byte, against bytes built here.
@@ -429,6 +503,59 @@ private slots:
         ua->m_enabled = false;  // even with every right, nothing replaces the file
         QVERIFY(!ua->CreateUA(QStringLiteral("korvo")));
         QCOMPARE(f.ReadFile(f.UsersFile()), bytes);
+    }
+
+    // A stored hash names its own work factor. One above ten times the
+    // program's own would stall every wrong attempt for seconds: the file is
+    // damaged. Empty and legacy clear-text passwords stay readable.
+    void excessiveWorkFactorIsDamaged_data()
+    {
+        QTest::addColumn<QString>("iterations");
+        QTest::addColumn<bool>("previous");  // in the previous password rather than the password
+        QTest::addColumn<bool>("loads");
+        const QString max = QString::number(PasswordHash::MaxIterations());
+        QTest::newRow("ten million") << "10000000" << false << false;
+        QTest::newRow("ten million, previous password") << "10000000" << true << false;
+        QTest::newRow("one above the cap") << QString::number(PasswordHash::MaxIterations() + 1) << false << false;
+        QTest::newRow("zero") << "0" << false << false;
+        QTest::newRow("the cap") << max << false << true;
+        QTest::newRow("the program's own") << QString::number(PasswordHash::DefaultIterations()) << true << true;
+    }
+    void excessiveWorkFactorIsDamaged()
+    {
+        QFETCH(QString, iterations);
+        QFETCH(bool, previous);
+        QFETCH(bool, loads);
+        QCOMPARE(PasswordHash::MaxIterations(), 10 * PasswordHash::DefaultIterations());
+        Fixture f;
+        // A hash as Make lays it out: 16 bytes of salt, 32 of key.
+        const QString hash = PasswordHash::Marker() + iterations + QLatin1Char('$')
+                             + QString::fromLatin1(QByteArray(16, 's').toBase64()) + QLatin1Char('$')
+                             + QString::fromLatin1(QByteArray(32, 'k').toBase64());
+        UaBytes bytes;
+        bytes.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026").I16(2);
+        AppendRecord(bytes, {f.Crypt().encryptToString(QStringLiteral("korvo")), {}, {}, {}, {},
+                             f.Crypt().encryptToString(QStringLiteral("0")), expiry, QDate(), qint16(0xC001)});
+        RawRecord anna{f.Crypt().encryptToString(QStringLiteral("anna")), {}, {},
+                       f.Crypt().encryptToString(QStringLiteral("Anna1pw")), {},
+                       f.Crypt().encryptToString(QStringLiteral("1")), expiry, QDate(2027, 1, 1), qint16(0x8002)};
+        (previous ? anna.previousPassword : anna.password) = f.Crypt().encryptToString(hash);
+        AppendRecord(bytes, anna);
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+
+        CUserAdmin *ua = f.Start();
+        QCOMPARE(ua->IsUsersFileUsable(), loads);
+        QCOMPARE(f.ReadFile(f.UsersFile()), bytes.Data());
+        if (loads) {
+            QCOMPARE(ua->m_users.size(), 2);
+            return;
+        }
+        QVERIFY2(ua->ErrorText().contains(QStringLiteral("damaged")), qPrintable(ua->ErrorText()));
+        QVERIFY(ua->m_users.isEmpty());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("anna"), QStringLiteral("Wrong1pw")), int(userAccessRefused));
+        QVERIFY(timer.elapsed() < 1000);
     }
 
     void unreadableFileIsAnError()

@@ -109,10 +109,12 @@ private slots:
         settingStruct target;
         target.calCertFtpPass = QStringLiteral("this machine");
         target.templateButtonPass = QStringLiteral("this lock");
+        target.filePathUACreated = QStringLiteral("/this/folder");
         QVERIFY(file.ImportSettingsFromJson(&target, path));
         settingStruct expected = s;
         expected.calCertFtpPass = QStringLiteral("this machine");
         expected.templateButtonPass = QStringLiteral("this lock");
+        expected.filePathUACreated = QStringLiteral("/this/folder");
         // The legend rectangle has no JSON form and comes back empty.
         expected.plotLegendPosition = QRectF();
         QCOMPARE(SettingsFixture::Differences(expected, target), QStringList{});
@@ -134,15 +136,18 @@ private slots:
         const QString path = WriteFile(QStringLiteral("secret.json"), "{\"settings\": {\n"
             "            \"Settings/appVersion\": \"1.26.14\", \"Settings/flagForceModeUA4Dalvier\": 0,\n"
             "            \"Settings/modeTemplateEnable\": 1, \"Settings/templateButtonPass\": \"attacker\",\n"
-            "            \"Settings/calCertFtpPass\": \"x\", \"Settings/cryptKey\": \"0x1\", \"Settings/language\": 7}}");
+            "            \"Settings/calCertFtpPass\": \"x\", \"Settings/cryptKey\": \"0x1\", \"Settings/language\": 7,\n"
+            "            \"Settings/filePathUACreated\": \"/elsewhere\"}}");
         settingStruct s;
         s.templateButtonPass = QStringLiteral("mine");
+        s.filePathUACreated = QStringLiteral("/my/users");
         QVERIFY(file.ImportSettingsFromJson(&s, path));
         QCOMPARE(s.language, 7);
         QCOMPARE(s.modeTemplateEnable, 1);
         QCOMPARE(s.templateButtonPass, QStringLiteral("mine"));
         QVERIFY(s.calCertFtpPass.isEmpty());
         QCOMPARE(s.cryptKey, Q_UINT64_C(0x5e17c03b9d6f2a41));
+        QCOMPARE(s.filePathUACreated, QStringLiteral("/my/users"));
     }
 
     void badFilesChangeNothing_data()

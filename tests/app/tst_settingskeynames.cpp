@@ -38,7 +38,7 @@ const QStringList kTailKeys{
     "flagForceModeUA4Dalvier", "filePathUA", "modeRemoteFilePathUA", "modeHRLEnable", "modeProfilesEnable",
     "plotLegendPosition", "UserAdminLogoutTime", "latestProdSerial4S", "latestProdSerial4M", "latestProdSerialXQ",
     "latestProdSerialXJ", "latestProdSerial5L", "flagCalAsFound", "flagCalValidDisable", "apparenceConfFrame",
-    "loggerStatus"};
+    "loggerStatus", "filePathUACreated"};
 
 QStringList TemplateButtonKeys()
 {
@@ -83,7 +83,7 @@ private slots:
     void listsHaveNoDuplicates()
     {
         const QStringList all = kHeadKeys + kTailKeys;
-        QCOMPARE(all.size(), 97 + 20);
+        QCOMPARE(all.size(), 97 + 21);
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
     }
 

@@ -6,9 +6,13 @@
 
 #include "admin/cuseradmin.h"
 #include "kit/testprompter.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "ui/windowrules.h"
 
 #include <QFile>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <functional>
 
 using namespace WindowFixture;
@@ -330,6 +334,71 @@ private slots:
         for (const loggerStruct &logger : std::as_const(app->m_loggers))
             QCOMPARE(int(logger.loadedFromFile), logger.serialNumber == QLatin1String("123456") ? 0 : 1);
         QCOMPARE(m_window->m_refreshRequest, !chosenLeaves);
+    }
+
+    // Choosing a configuration profile loads a template into the logger: it
+    // asks what Load Template asks, the configure right and the logger's
+    // password, so a logger whose password was refused stays locked.
+    void profileNeedsTheTemplateRights_data()
+    {
+        QTest::addColumn<bool>("enforced");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("loggerPassword");
+        QTest::addColumn<QString>("typed");  // the configuration tab's password field
+        QTest::addColumn<QString>("refusal");  // a box, a status-bar line, or empty when applied
+        const QString notGiven = QStringLiteral("The logger's password has not been given.");
+        QTest::newRow("configure right") << true << "C" << QString() << QString() << QString();
+        QTest::newRow("administrator, password given") << true << "A" << "Mu42" << "Mu42" << QString();
+        QTest::newRow("without the configure right") << true << "V" << QString() << QString()
+                                                     << WindowRules::RefusedText();
+        QTest::newRow("password refused") << true << "C" << "Mu42" << QString() << notGiven;
+        QTest::newRow("wrong password typed") << true << "A" << "Mu42" << "Mu43" << notGiven;
+        QTest::newRow("administration off, password refused") << false << "" << "Mu42" << QString() << notGiven;
+    }
+    void profileNeedsTheTemplateRights()
+    {
+        QFETCH(bool, enforced);
+        QFETCH(QString, rights);
+        QFETCH(QString, loggerPassword);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        CMainApp *app = m_window->m_mainApp;
+        app->m_settings.modeProfilesEnable = 1;
+        // A profile without template file writes its identifier only.
+        app->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, QString()}};
+        auto driver = std::make_shared<Cq4LcdMu>(app);
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header({2000, 2100}));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        logger.loggerType = LoggerType::q4LcdMu;
+        logger.password = loggerPassword;
+        logger.passwordRefused = !loggerPassword.isEmpty() && typed != loggerPassword;
+        logger.loadedFromFile = 1;
+        Append(m_window.get(), logger);
+        LogIn(enforced, enforced, rights);
+        m_window->ui->m_lineEditConfPassword->setText(typed);
+        const QByteArray header = driver->Vexlo;
+        TestKit::Prompts().Clear();
+        m_window->statusBar()->clearMessage();
+
+        m_window->on_m_comboBoxConfProfile_currentIndexChanged(1);
+        QCOMPARE(app->m_currentLogger, app->m_loggers.size() - 1);
+        const loggerStruct *current = &app->m_loggers.at(app->m_currentLogger);
+        if (refusal.isEmpty()) {
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            QCOMPARE(driver->Vexlo.mid(920, 8), QByteArray("ID42\0\0\0\0", 8));
+            QCOMPARE(int(current->loadedFromFile), 0);
+            return;
+        }
+        // The missing right is said in a box, the missing password in the status bar.
+        if (refusal == WindowRules::RefusedText())
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList{refusal});
+        else
+            QCOMPARE(m_window->statusBar()->currentMessage(), refusal);
+        QCOMPARE(driver->Vexlo, header);
+        QCOMPARE(int(current->loadedFromFile), 1);
+        QCOMPARE(bool(current->passwordRefused), bool(logger.passwordRefused));
     }
 
     void preferencesSaveWhateverTheResult()

@@ -358,6 +358,52 @@ private slots:
         QCOMPARE(Audit(), auditBefore);
     }
 
+    // "Active: No" for korvo or for the administrator at the keyboard could
+    // leave no one to log in: refused with the reason, nothing saved or
+    // audited. Any other user can be made inactive.
+    void inactiveRefused_data()
+    {
+        QTest::addColumn<QString>("login");  // korvo, or tom made an administrator
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("korvo by korvo") << "korvo" << 0 << "The default administrator cannot be made inactive.";
+        QTest::newRow("korvo by another administrator") << "tom" << 0
+                                                         << "The default administrator cannot be made inactive.";
+        QTest::newRow("the logged-in administrator") << "tom" << 2 << "The logged-in user cannot be made inactive.";
+        QTest::newRow("another user") << "korvo" << 1 << QString();
+    }
+    void inactiveRefused()
+    {
+        QFETCH(QString, login);
+        QFETCH(int, row);
+        QFETCH(QString, refusal);
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        Admin()->m_users[2].flags |= userFlagAdmin;
+        QVERIFY(Admin()->SaveUA(Admin()->m_usersFile));
+        AnswerLogin(login, login == QLatin1String("tom") ? QStringLiteral("Tom1pw") : QStringLiteral("Korvo1pw"));
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->LoggedUserName(), login);
+        TestKit::Prompts().Clear();
+        const QString name = Admin()->m_users.at(row).userName;
+        Select(row);
+        Operate(QStringLiteral("click no"));
+
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        const bool active = Admin()->m_users.at(row).flags & userFlagActive;
+        if (refusal.isEmpty()) {
+            QVERIFY(TestKit::Prompts().Texts().isEmpty());
+            QVERIFY(!active);
+            QCOMPARE(Audit(), QStringList({"Login", "User: " + name + " Change active: No"}));
+            return;
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{refusal});
+        QVERIFY(active);
+        QVERIFY(Form()->m_radioButtonUserAdminActiveYes->isChecked());
+        QVERIFY(!Form()->m_radioButtonUserAdminActiveNo->isChecked());
+        QCOMPARE(Audit(), QStringList{"Login"});
+    }
+
     void loggedInAdministratorNotRemovable()
     {
         m_window = WindowWithUsers();

@@ -4,6 +4,10 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "platform/settingsstore.h"
+#include "settings/csettings.h"
+#include "ui/windowrules.h"
+
 #include <QKeyEvent>
 
 using namespace WindowFixture;
@@ -303,6 +307,98 @@ private slots:
         Tick();
         QCOMPARE(loggers.size(), 1);
         QCOMPARE(loggers.first().serialNumber, QStringLiteral("4S000777"));
+    }
+
+    // The time-out passes while an administrator's preferences are open: the
+    // request pump, running inside the dialog, keeps the logout until the
+    // dialog has closed, so that nothing of it reaches the next session.
+    void automaticLogoutWaitsForAnOpenDialog()
+    {
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|korvo|Korvo1pw")});
+        m_window->UserAdminLogin();
+        CUserAdmin *admin = Admin();
+        QCOMPARE(admin->m_loggedUser, 0);
+        QVERIFY(m_window->ui->m_actionPreferences->isEnabled());
+        m_window->m_timer->start(10);  // the request pump runs by itself, as in the program
+
+        bool heldWhileOpen = false;
+        TestKit::Prompts().AnswerDialog([this, admin, &heldWhileOpen](QDialog *dialog) {
+            if (!qobject_cast<CSettings *>(dialog))
+                return int(QDialog::Rejected);
+            for (int i = 0; i < 180; ++i)
+                Tick();  // three minutes without input
+            Clock::Advance(180);
+            // Several passes of the pump run while the dialog stays open.
+            for (int pass = 0; pass < 3; ++pass) {
+                m_window->m_refreshRequest = true;
+                if (!QTest::qWaitFor([this]() { return !m_window->m_refreshRequest; }))
+                    return int(QDialog::Rejected);
+            }
+            heldWhileOpen = admin->m_logoutRequest && admin->m_autoLogout && admin->m_loggedUser == 0
+                            && TestKit::Prompts().Texts(QStringLiteral("dialog")).size() == 2;
+            return int(QDialog::Rejected);  // the close box: the dialog has no OK
+        });
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->ui->m_actionPreferences->trigger();
+        QVERIFY(heldWhileOpen);
+
+        // Once the dialog has closed, the next pass logs out and asks for a login.
+        QTRY_COMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
+        m_window->m_timer->stop();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")),
+                 QStringList({"CUserAdminPass", "CSettings", "CUserAdminPass"}));
+        QCOMPARE(AuditMessages(admin, now.date()), QStringList({"Login", "Auto Logout", "Login"}));
+        QCOMPARE(AuditUsers(admin, now.date()).at(1), QStringLiteral("Firstkorvo Lastkorvo"));
+    }
+
+    // The preferences are edited in place; when the dialog closes, its changes
+    // stand only for the user who opened it, and a new users folder only for
+    // an administrator.
+    void preferencesCheckTheRightOnClosing_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("sessionEnds");  // another user is logged in when the dialog closes
+        QTest::addColumn<bool>("unitKept");
+        QTest::addColumn<bool>("folderKept");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("administrator") << "korvo" << false << true << true << QString();
+        QTest::newRow("session ended while open")
+            << "korvo" << true << false << false
+            << "The preferences were not changed: the user who opened them is no longer logged in.";
+        QTest::newRow("users folder without the administrator right")
+            << "tom" << false << true << false << WindowRules::RefusedText();
+    }
+    void preferencesCheckTheRightOnClosing()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, sessionEnds);
+        QFETCH(bool, unitKept);
+        QFETCH(bool, folderKept);
+        QFETCH(QString, warning);
+        MakeWindowWithUsers();
+        Queue({"L|" + login + "|" + (login == QLatin1String("tom") ? "Tom1pw" : "Korvo1pw")});
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->LoggedUserName(), login);
+        TestKit::Prompts().Clear();
+        settingStruct &s = m_window->m_mainApp->m_settings;
+        const bool celsius = s.modeCelsius;
+        const QString folder = s.filePathUA;
+        const QString moved = TestKit::Home() + QStringLiteral("/elsewhere");
+        TestKit::Prompts().AnswerDialog([this, &s, moved, sessionEnds](QDialog *) {
+            s.modeCelsius = !s.modeCelsius;
+            s.filePathUA = moved;
+            if (sessionEnds) {
+                Admin()->ClearLogin();
+                Admin()->SetLoggedUser(2);
+            }
+            return int(QDialog::Rejected);
+        });
+        m_window->on_m_actionPreferences_triggered();
+        QCOMPARE(TestKit::Prompts().Texts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(s.modeCelsius, unitKept ? !celsius : celsius);
+        QCOMPARE(s.filePathUA, folderKept ? moved : folder);
+        QCOMPARE(SettingsStore::Open()->value(QStringLiteral("Settings/filePathUA")).toString(), s.filePathUA);
     }
 };
 
