@@ -239,6 +239,43 @@ private slots:
         QVERIFY2(PdfCheck::ShownTexts(pdf).contains(shown), shown.constData());
     }
 
+    // Delays, totals and out-of-limit counters are unsigned counts of records, as
+    // the logger's own template prints them.
+    void alarmCountsAreUnsigned_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<int>("cell");  // cells after the label
+        QTest::addColumn<QByteArray>("shown");
+        // 40,000 x 60 s = 2,400,000 s.
+        QTest::newRow("EH delay 40000") << int(alarmDelay) << 40000 << QByteArray("EH:") << 2
+                                        << QByteArray("27d 18:40:00");
+        QTest::newRow("H total 0x8000") << int(alarmTotal + 2) << 0x8000 << QByteArray("H:") << 3
+                                        << QByteArray("22d 18:08:00");
+        QTest::newRow("EL counter 0xFFFF") << int(alarmCounter + 6) << 0xFFFF << QByteArray("EL:") << 4
+                                           << QByteArray("45d 12:15:00");
+        // 20 readings: an H counter of 65535 leaves no time within the limits.
+        QTest::newRow("within spec, H counter 0xFFFF") << int(alarmCounter + 2) << 0xFFFF
+                                                       << QByteArray("Time within Spec:") << 1 << QByteArray("00:00:00");
+    }
+    void alarmCountsAreUnsigned()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, count);
+        QFETCH(QByteArray, label);
+        QFETCH(int, cell);
+        Report r(Q4LcdImage::Header(Words(20)));
+        r.Set(alarmFlags, 2, 0x0080 | 0x0F);
+        r.Set(offset, 2, count);
+        const QString path = Path(QStringLiteral("counts.pdf"));
+        QVERIFY(r.Write(path));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        const qsizetype at = shown.indexOf(label);
+        QVERIFY2(at >= 0, label.constData());
+        QTEST(shown.value(at + cell), "shown");
+    }
+
     void celsiusAndFahrenheit()
     {
         Report r(Q4LcdImage::Header(Words(20)));
