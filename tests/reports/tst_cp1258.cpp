@@ -9,41 +9,37 @@
 
 namespace {
 
-// iconv's bytes of the text in code page 1258; empty when it has no such code
-// page or refuses a character.
-QByteArray IconvEncode(const QString &text)
+// The bytes converted by iconv, with its held-back state flushed; false when
+// iconv has no such conversion or refuses a character.
+bool Iconv(const char *to, const char *from, QByteArray in, QByteArray *out)
 {
-    iconv_t cd = iconv_open("CP1258", "UTF-8");
+    iconv_t cd = iconv_open(to, from);
     if (cd == iconv_t(-1))
-        return QByteArray();
-    QByteArray in = text.toUtf8();
-    QByteArray out(in.size() * 4 + 8, '\0');
+        return false;
+    out->fill('\0', in.size() * 8 + 8);
     char *inPtr = in.data();
     size_t inLeft = size_t(in.size());
-    char *outPtr = out.data();
-    size_t outLeft = size_t(out.size());
+    char *outPtr = out->data();
+    size_t outLeft = size_t(out->size());
+    // The code page 1258 decoder holds a letter back until it knows no tone mark follows.
     const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1)
                     && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1);
     iconv_close(cd);
-    return ok ? out.left(out.size() - int(outLeft)) : QByteArray();
+    out->chop(qsizetype(outLeft));
+    return ok;
+}
+
+// iconv's bytes of the text in code page 1258; empty when it cannot make them.
+QByteArray IconvEncode(const QString &text)
+{
+    QByteArray out;
+    return Iconv("CP1258", "UTF-8", text.toUtf8(), &out) ? out : QByteArray();
 }
 
 QString IconvDecode(const QByteArray &bytes)
 {
-    iconv_t cd = iconv_open("UTF-8", "CP1258");
-    if (cd == iconv_t(-1))
-        return QString();
-    QByteArray in = bytes;
-    QByteArray out(bytes.size() * 8 + 8, '\0');
-    char *inPtr = in.data();
-    size_t inLeft = size_t(in.size());
-    char *outPtr = out.data();
-    size_t outLeft = size_t(out.size());
-    // The decoder holds a letter back until it knows no tone mark follows.
-    const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1)
-                    && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != size_t(-1);
-    iconv_close(cd);
-    return ok ? QString::fromUtf8(out.left(out.size() - int(outLeft))) : QString();
+    QByteArray out;
+    return Iconv("UTF-8", "CP1258", bytes, &out) ? QString::fromUtf8(out) : QString();
 }
 
 bool HaveIconv() { return !IconvEncode(QStringLiteral("a")).isEmpty(); }
