@@ -130,6 +130,11 @@ public:
     // One character per pair of hex digits (0 for a pair that is not hex).
     static QString ConvertCode2Ascii(const QString &hex);
     const cjkCodeStruct *FindCjkCode(const QString &text) const;
+    // The row of a translated label: text is a label whole (with the colon
+    // that the Chinese labels leave out, or, for the summary title and the
+    // description title, followed by a blank and the value they carry, which
+    // goes to *value); null for any other text.
+    const cjkCodeStruct *FindCjkLabel(const QString &text, QString *value) const;
 
     // --- network identity ---
     bool GetSystemNetworkInterface();

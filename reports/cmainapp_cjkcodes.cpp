@@ -242,6 +242,27 @@ const cjkCodeStruct *CMainApp::FindCjkCode(const QString &text) const
     return nullptr;
 }
 
+const cjkCodeStruct *CMainApp::FindCjkLabel(const QString &text, QString *value) const
+{
+    // Rows 28 and 61: the summary title before its creation time, "Description:"
+    // before the description.
+    constexpr int kSummaryTitle = 27, kDescription = 60;
+    value->clear();
+    for (int i = 0; i < int(m_cjkCodes.size()); ++i) {
+        const cjkCodeStruct &row = m_cjkCodes.at(i);
+        if (!text.startsWith(row.label))
+            continue;
+        const QStringView rest = QStringView(text).mid(row.label.size());
+        if (rest.isEmpty() || rest == u":")
+            return &row;
+        if ((i == kSummaryTitle || i == kDescription) && rest.startsWith(u' ')) {
+            *value = rest.mid(1).toString();
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 QString CMainApp::GetChineseCodes(const QString &text, QByteArray *bytes) const
 {
     const cjkCodeStruct *row = FindCjkCode(text);

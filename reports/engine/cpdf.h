@@ -113,9 +113,13 @@ public:
 
     // --- text output ---
     // Shows text at the page's text position, in the bytes of the page's current
-    // font: GB18030 or Shift_JIS (with the label table) on a CJK font, else Latin-1.
+    // font (EncodeForFont).
     void PageShowText(HPDF_Page page, const QString &text);
     QByteArray EncodeForPage(HPDF_Page page, const QString &text) const;
+    // The text in the code of the font's encoding: GB18030 or Shift_JIS (a
+    // translated label from the label table) on a CJK font, code page 1258 on a
+    // Vietnamese font, else Latin-1; a character the code lacks becomes "?".
+    QByteArray EncodeForFont(HPDF_Font font, const QString &text) const;
     // A text from a logger header put into a box row: its "|" and "[" are never
     // read as cell separators or tags.
     static QString CellText(const QString &text);

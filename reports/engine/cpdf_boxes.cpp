@@ -276,12 +276,13 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
     for (int k = 0; k <= 24; ++k)
         lefts[k] = left(k);
     bool black = true;
-    auto show = [this, R](HPDF_Font font, int xk, int yk, const QByteArray &text) {
+    auto show = [this, R](HPDF_Font font, int xk, int yk, const QString &text) {
+        const QByteArray bytes = EncodeForFont(font, text);
         HPDF_Page_BeginText(m_page);
         if (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != HPDF_REAL(R))
             HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(R));
         HPDF_Page_MoveTextPos(m_page, HPDF_REAL(xk), HPDF_REAL(yk));
-        HPDF_Page_ShowText(m_page, text.constData());
+        HPDF_Page_ShowText(m_page, bytes.constData());
         HPDF_Page_EndText(m_page);
     };
     for (int i = 0; i < lines.size(); ++i) {
@@ -297,7 +298,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
                     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
                     black = true;
                 }
-                show(bold ? m_fontBold : m_fontRegular, xk, yk, view.toLatin1());
+                show(bold ? m_fontBold : m_fontRegular, xk, yk, view.toString());
                 continue;
             }
             QString cell = view.toString();
@@ -336,7 +337,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
                 HPDF_Page_Stroke(m_page);
                 continue;
             }
-            show(font, xk, yk, cell.toLatin1());
+            show(font, xk, yk, cell);
         }
     }
 }

@@ -1,10 +1,12 @@
-// CPdf: text output in the bytes of the page's font. Chinese and Japanese report
-// fonts are CID fonts in "GBK-EUC-H" and "90ms-RKSJ-H": their texts are GB18030
-// or Shift_JIS bytes, translated labels taken from the application's label
-// table; every other font gets Latin-1.
+// CPdf: text output in the bytes of the font that draws it. Chinese and
+// Japanese report fonts are CID fonts in "GBK-EUC-H" and "90ms-RKSJ-H": their
+// texts are GB18030 or Shift_JIS bytes, translated labels taken from the
+// application's label table; Vietnamese fonts are in code page 1258; every
+// other font gets Latin-1.
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "reports/engine/cp1258.h"
 
 #include <cstring>
 #include <iconv.h>
@@ -55,14 +57,6 @@ QByteArray EncodeCjk(const QString &text, const char *codec)
     return out;
 }
 
-bool IsAscii(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 QString CPdf::CellText(const QString &text)
@@ -73,10 +67,14 @@ QString CPdf::CellText(const QString &text)
     return cell;
 }
 
-QByteArray CPdf::EncodeForPage(HPDF_Page page, const QString &rawText) const
+QByteArray CPdf::EncodeForPage(HPDF_Page page, const QString &text) const
+{
+    return EncodeForFont(page ? HPDF_Page_GetCurrentFont(page) : nullptr, text);
+}
+
+QByteArray CPdf::EncodeForFont(HPDF_Font font, const QString &rawText) const
 {
     const QString text = RestoreCellText(rawText);
-    HPDF_Font font = page ? HPDF_Page_GetCurrentFont(page) : nullptr;
     const char *encoding = font ? HPDF_Font_GetEncodingName(font) : nullptr;
     int language = -1;
     const char *codec = nullptr;
@@ -86,30 +84,21 @@ QByteArray CPdf::EncodeForPage(HPDF_Page page, const QString &rawText) const
     } else if (encoding && std::strcmp(encoding, "90ms-RKSJ-H") == 0) {
         language = 9;
         codec = "SHIFT_JIS";
+    } else if (encoding && std::strcmp(encoding, "CP1258") == 0) {
+        return Cp1258::Encode(text);
     }
     if (!codec)
         return text.toLatin1();
 
     // A translated label prints as its table bytes (the Chinese labels without
-    // their colon). Labels that are plain ASCII ("EH:", "H") are not looked up,
-    // so a text such as "H1234" prints whole.
-    const cjkCodeStruct *row = nullptr;
-    if (m_mainApp && m_mainApp->m_cjkLanguage == language) {
-        row = m_mainApp->FindCjkCode(text);
-        if (row && IsAscii(row->label))
-            row = nullptr;
-    }
+    // their colon); any other text, a logger's texts among them, prints in the
+    // font's code whatever label it begins with.
+    QString value;
+    const cjkCodeStruct *row =
+        m_mainApp && m_mainApp->m_cjkLanguage == language ? m_mainApp->FindCjkLabel(text, &value) : nullptr;
     if (!row)
         return EncodeCjk(text, codec);
-    QByteArray bytes = row->codes;
-    // The description title and the summary title carry a value after the label.
-    const int index = int(row - m_mainApp->m_cjkCodes.constData());
-    if (index == 27 || index == 60) {
-        const int colon = text.indexOf(QLatin1String(": "));
-        if (colon >= 0)
-            bytes += EncodeCjk(text.mid(colon + 2), codec);
-    }
-    return bytes;
+    return row->codes + EncodeCjk(value, codec);
 }
 
 void CPdf::PageShowText(HPDF_Page page, const QString &text)

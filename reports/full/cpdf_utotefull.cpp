@@ -52,7 +52,7 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     const bool celsius = settings.modeCelsius;
     const int W = m_width;
     const int H = m_height;
-    AddPage();
+    // Page 1 carries no page number; the data pages number on from 2.
 
     const quint32 status = d->U32(uToteBlock::status);
     const quint16 alarmWord = d->U16(intTemp + channel::alarmFlags);

@@ -239,6 +239,43 @@ private slots:
         QVERIFY2(PdfCheck::ShownTexts(pdf).contains(shown), shown.constData());
     }
 
+    // Delays, totals and out-of-limit counters are unsigned counts of records, as
+    // the logger's own template prints them.
+    void alarmCountsAreUnsigned_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<int>("cell");  // cells after the label
+        QTest::addColumn<QByteArray>("shown");
+        // 40,000 x 60 s = 2,400,000 s.
+        QTest::newRow("EH delay 40000") << int(alarmDelay) << 40000 << QByteArray("EH:") << 2
+                                        << QByteArray("27d 18:40:00");
+        QTest::newRow("H total 0x8000") << int(alarmTotal + 2) << 0x8000 << QByteArray("H:") << 3
+                                        << QByteArray("22d 18:08:00");
+        QTest::newRow("EL counter 0xFFFF") << int(alarmCounter + 6) << 0xFFFF << QByteArray("EL:") << 4
+                                           << QByteArray("45d 12:15:00");
+        // 20 readings: an H counter of 65535 leaves no time within the limits.
+        QTest::newRow("within spec, H counter 0xFFFF") << int(alarmCounter + 2) << 0xFFFF
+                                                       << QByteArray("Time within Spec:") << 1 << QByteArray("00:00:00");
+    }
+    void alarmCountsAreUnsigned()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, count);
+        QFETCH(QByteArray, label);
+        QFETCH(int, cell);
+        Report r(Q4LcdImage::Header(Words(20)));
+        r.Set(alarmFlags, 2, 0x0080 | 0x0F);
+        r.Set(offset, 2, count);
+        const QString path = Path(QStringLiteral("counts.pdf"));
+        QVERIFY(r.Write(path));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        const qsizetype at = shown.indexOf(label);
+        QVERIFY2(at >= 0, label.constData());
+        QTEST(shown.value(at + cell), "shown");
+    }
+
     void celsiusAndFahrenheit()
     {
         Report r(Q4LcdImage::Header(Words(20)));
@@ -384,6 +421,44 @@ private slots:
         QVERIFY(shown.contains(description));
     }
 
+    // A logger's own texts print in the code of the page's fonts: the model name in
+    // its box cell, the description in the graph title.
+    void headerTextsInTheFontsCode_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QByteArray>("modelBytes");
+        QTest::addColumn<QByteArray>("titleBytes");
+        QTest::newRow("Vietnamese") << 11 << "Kho \u0110\u00F4ng" << "T\u1EE7 l\u1EA1nh s\u1ED1 2"
+                                    << QByteArray("Kho \xD0\xF4ng")
+                                    << QByteArray("Description: Tu\xD2 la\xF2nh s\xF4\xEC 2");
+        // A model name beginning with the labels "H" (Chinese) and "Temp." (Japanese).
+        QTest::newRow("Chinese") << 0 << "高温冰箱" << "冷庫" << QByteArray::fromHex("B8DFCEC2B1F9CFE4")
+                                 << QByteArray("Description: ") + QByteArray::fromHex("C0E48EEC");
+        QTest::newRow("Japanese") << 9 << "温度計室" << "冷蔵" << QByteArray::fromHex("89B793788C768EBA")
+                                  << QByteArray("Description: ") + QByteArray::fromHex("97E291A0");
+    }
+    void headerTextsInTheFontsCode()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, model);
+        QFETCH(QString, description);
+        Bytes image = Q4LcdImage::Header(Words(30));
+        image.Text(strModel, model.toUtf8(), strModelLength);
+        image.Text(strDeviceDescription, description.toUtf8(), strDeviceDescriptionLength);
+        Report r(image);
+        ReportFixture::SetLanguage(&r.app, language);
+        const QString path = Path(QStringLiteral("header%1.pdf").arg(language));
+        QVERIFY(r.Write(path));
+        ReportFixture::CheckTranslated(path, language);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QFETCH(QByteArray, modelBytes);
+        QFETCH(QByteArray, titleBytes);
+        QVERIFY2(shown.contains(modelBytes), modelBytes.toHex().constData());
+        QVERIFY2(shown.contains(titleBytes), titleBytes.toHex().constData());
+    }
+
     void textOutput_data()
     {
         QTest::addColumn<int>("language");
@@ -391,7 +466,17 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("en label") << 3 << "Device Name:" << QByteArray("Device Name:");
         QTest::newRow("en degree") << 3 << "+25.00°C" << QByteArray("+25.00\xB0" "C");
-        QTest::newRow("vn outside Latin-1") << 11 << "a\u1EA1b" << QByteArray("a?b");
+        // Vietnamese fonts are in code page 1258: a letter it lacks goes out as a base
+        // letter it has (â, ă, ê, ô, ơ, ư included) and its tone mark.
+        QTest::newRow("vn dot below decomposed") << 11 << "a\u1EA1b" << QByteArray("aa\xF2" "b");
+        QTest::newRow("vn letters of the code page") << 11 << "\u0110\u01B0\u0103\u00F4" << QByteArray("\xD0\xFD\xE3\xF4");
+        QTest::newRow("vn tone on a circumflex") << 11 << "\u1EBF\u1EC6" << QByteArray("\xEA\xEC\xCA\xF2");
+        QTest::newRow("vn dot below under a circumflex") << 11 << "\u1EAD" << QByteArray("\xE2\xF2");
+        QTest::newRow("vn horn with hook") << 11 << "\u1EDF\u1EED" << QByteArray("\xF5\xD2\xFD\xD2");
+        QTest::newRow("vn Latin-1 tilde a is not a breve") << 11 << "\u00E3\u00DD" << QByteArray("a\xDEY\xEC");
+        QTest::newRow("vn written decomposed") << 11 << "e\u0302\u0301" << QByteArray("\xEA\xEC");
+        QTest::newRow("vn euro, dong, degree") << 11 << "\u20AC\u20AB+25.00\u00B0C" << QByteArray("\x80\xFE+25.00\xB0" "C");
+        QTest::newRow("vn outside the code page") << 11 << "a\u4E2D\u1E69b" << QByteArray("a??b");
         QTest::newRow("cn label drops colon") << 0 << "設備名稱:" << QByteArray::fromHex("D44F82E4C3FBB751");
         QTest::newRow("cn degree") << 0 << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
         QTest::newRow("cn description") << 0 << "描述: Freezer 2"
@@ -399,6 +484,16 @@ private slots:
         QTest::newRow("cn description in Chinese") << 0 << "描述: 冷庫"
                                                    << QByteArray::fromHex("C3E8CAF6A3BA") + QByteArray::fromHex("C0E4 8EEC");
         QTest::newRow("jp H1234 whole") << 9 << "H1234" << QByteArray("H1234");
+        // Only a translated label is looked up: a logger's text that begins with
+        // one prints whole.
+        QTest::newRow("cn text beginning with a label") << 0 << "高温冰箱" << QByteArray::fromHex("B8DFCEC2B1F9CFE4");
+        QTest::newRow("cn label and more") << 0 << "設備名稱 2" << QByteArray::fromHex("D44F82E4C3FBB7512032");
+        QTest::newRow("jp text beginning with a label") << 9 << "温度計室" << QByteArray::fromHex("89B793788C768EBA");
+        QTest::newRow("jp description title") << 9 << "概要: Box 7" << QByteArray::fromHex("8A5497763A") + "Box 7";
+        QTest::newRow("cn summary title")
+            << 0 << QString::fromUtf8("總結/統計") + QString(31, QLatin1Char(' ')) + QString::fromUtf8("文件被建於: 01/06/24")
+            << QByteArray::fromHex("BF82BD592FBD79D38B") + QByteArray(31, ' ') + QByteArray::fromHex("CEC4BCFEB1BBBDA8ECB63A")
+                   + "01/06/24";
         QTest::newRow("jp XJ serial") << 9 << "XJ12" << QByteArray("XJ12");
         QTest::newRow("jp recording") << 9 << "記録中" << QByteArray::fromHex("8B4C985E9286");
         QTest::newRow("jp GMT DST") << 9 << "GMT:+9 サマータイム"

@@ -141,13 +141,20 @@ private slots:
         ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
         const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
+        // Only data pages carry a number (at 735, 20 - their regular size 6): the
+        // first of them is (p.2).
+        const QList<QByteArray> streams = PdfCheck::ContentStreams(pdf);
+        QVERIFY(!streams.first().contains("735 12 Td"));
+        QVERIFY(!streams.first().contains("(\\050p."));
+        QCOMPARE(PdfCheck::Shows(pdf, "(p.1)"), false);
+        if (pages > 1)
+            QVERIFY(streams.at(1).contains("735 14 Td\n(\\050p.2\\051) Tj"));
         if (readings == 277 && dataPages) {
             QVERIFY(shown.contains("00276"));
             QVERIFY(shown.contains("00277"));
             QVERIFY(!shown.contains("00278"));
             QVERIFY(PdfCheck::Shows(pdf, "(p.3)"));
             // Three blocks a page, from x 35 by 252: the third block of page 2.
-            const QList<QByteArray> streams = PdfCheck::ContentStreams(pdf);
             QVERIFY(streams.at(1).contains("539 582 m") || streams.at(1).contains("539 582 "));
         }
         if (readings == 276 && dataPages) {
