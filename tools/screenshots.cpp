@@ -7,91 +7,28 @@
 //
 //   screenshots <folder>
 //
-// It runs in a home folder of its own, so the user's settings are never read or
-// written; it sees no logger volume, reaches no server and shows no message box
-// (each is printed and answered with its default button). Without a display it
-// draws offscreen.
-#include "platform/prompter.h"
+// It runs as the window tests do (tests/kit): in a home folder of its own, so
+// the user's settings are never read or written, offscreen unless
+// QT_QPA_PLATFORM names a platform, without logger volumes or the maker's server,
+// and with every message box answered unseen (their texts are printed).
+#include "kit/testmain.h"
+#include "window/windowfixture.h"
+
 #include "ui/cwebpage.h"
-#include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/cmainapp.h"
-
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-class PrintingPrompter : public Prompter
+// A window whose timers wait, after the requests its construction made.
+std::unique_ptr<MainWindow> ShownWindow()
 {
-public:
-    QMessageBox::StandardButton Message(QWidget *, QMessageBox::Icon, const QString &text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton, const QString &) override
-    {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-        if (defaultButton != QMessageBox::NoButton)
-            return defaultButton;
-        for (int bit = 0; bit < 32; ++bit) {
-            const auto button = QMessageBox::StandardButton(1u << bit);
-            if (buttons.testFlag(button))
-                return button;
-        }
-        return QMessageBox::Ok;
-    }
-    bool MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &,
-                           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                           const QString &title) override
-    {
-        Message(parent, icon, text, buttons, defaultButton, title);
-        return false;
-    }
-    QString Text(QWidget *, const QString &, const QString &label, QLineEdit::EchoMode, const QString &,
-                 bool *ok) override
-    {
-        std::fprintf(stderr, "text prompt: %s\n", qPrintable(label));
-        if (ok)
-            *ok = false;
-        return QString();
-    }
-    int Exec(QDialog *) override { return 0; }
-};
-
-// A private home before the application reads any setting.
-void PrepareHome(const QTemporaryDir &home)
-{
-    const QByteArray path = QFile::encodeName(home.path());
-    qputenv("HOME", path);
-    qputenv("XDG_CONFIG_HOME", path + "/.config");
-    qputenv("XDG_DATA_HOME", path + "/.local/share");
-    qputenv("XDG_CACHE_HOME", path + "/.cache");
-    qputenv("VEXLO_VOLUMES", path + "/no-volumes");
-    // Port 9 of this machine answers nothing.
-    qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-// A window whose timers wait: the pictures show the state the steps below make.
-std::unique_ptr<MainWindow> MakeWindow()
-{
-    auto window = std::make_unique<MainWindow>();
-    window->m_timer->stop();
-    window->m_timer1s->stop();
-    window->m_mainApp->m_timer->stop();
-    window->m_mainApp->m_timer1Sec->stop();
+    std::unique_ptr<MainWindow> window = WindowFixture::MakeWindow();
     window->resize(1000, 800);
     window->show();
-    // The requests the construction made (refresh, control states).
     QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
     return window;
 }
@@ -108,7 +45,7 @@ bool Pages(const QString &folder)
 {
     bool ok = true;
     for (bool dock : {true, false}) {
-        std::unique_ptr<MainWindow> window = MakeWindow();
+        std::unique_ptr<MainWindow> window = ShownWindow();
         window->ui->m_dockWidgetFile->setVisible(dock);
         const QString suffix = dock ? QString() : QStringLiteral("-nodock");
         QTabWidget *tabs = window->ui->m_tabWidget;
@@ -137,7 +74,7 @@ bool Pages(const QString &folder)
 bool NewDocuments(const QString &folder)
 {
     bool ok = true;
-    std::unique_ptr<MainWindow> window = MakeWindow();
+    std::unique_ptr<MainWindow> window = ShownWindow();
     for (const char *name : {"m_actionNew_q4MuH", "m_actionNew_q4LcdMu"}) {
         auto *action = window->findChild<QAction *>(QString::fromLatin1(name));
         if (!action) {
@@ -161,32 +98,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
     }
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/vexlo-screenshots-XXXXXX"));
-    if (!home.isValid()) {
-        std::fprintf(stderr, "no temporary home folder\n");
-        return 1;
-    }
-    PrepareHome(home);
+    TestKit::PrepareEnvironment();
     CWebPage::AllowEngineAsRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
+    TestKit::InstallSeams();
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
         return 1;
     }
-    // The home page comes from "url.txt" in the working folder: a blank page.
-    QDir::setCurrent(home.path());
-    QFile url(QStringLiteral("url.txt"));
-    if (url.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        url.write("about:blank");
-    url.close();
-
-    PrintingPrompter prompter;
-    Prompter::Install(&prompter);
     const bool pages = Pages(folder);
     const bool documents = NewDocuments(folder);
-    Prompter::Install(nullptr);
+    for (const TestPrompter::Call &call : TestKit::Prompts().calls)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
     return pages && documents ? 0 : 1;
 }
