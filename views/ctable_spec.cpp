@@ -254,7 +254,8 @@ int CTable::FillAlarms(QTableWidget *table, QList<int> *selected, int row)
             if (humidity && hum.Present() && (l.U16(hum.word) >> bit & 1))
                 return block{hum, Kind::Humidity, true};
             const bool hasLight = l.StatusBit(27) && light.Present();
-            if (hasLight && l.layout.second == loggerTableLayout::Second::HumidityOrLight && (l.U16(light.word) >> bit & 1))
+            if (hasLight && l.layout.second == loggerTableLayout::Second::HumidityOrLight
+                && (l.U16(light.word) >> bit & 1))
                 return block{light, Kind::Light, true};
             b.offsets = humidity ? hum : light;
             b.kind = humidity ? Kind::Humidity : Kind::Light;

@@ -1,5 +1,6 @@
 // The report-graph numbers of the q4Lcd and uTote full reports: axis choice,
-// histogram bins and band text, column extremes, division times and heights.
+// histogram bins and band text, column extremes, division times and heights,
+// and how each driver feeds them from its header or block.
 #include "kit/testmain.h"
 
 #include "loggers/common/reportgraph.h"

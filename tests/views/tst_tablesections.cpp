@@ -330,7 +330,8 @@ private slots:
         QTest::newRow("humidity enabled, light reached") << both << quint16(0x0001) << quint16(0x0101) << "00:03:00";
         QTest::newRow("both reached: humidity") << both << quint16(0x0101) << quint16(0x0101) << "00:02:00";
         QTest::newRow("humidity reached while disabled") << both << quint16(0x0100) << quint16(0x0001) << "00:02:00";
-        QTest::newRow("light only, reached while disabled") << (1u << 27) << quint16(0) << quint16(0x0100) << "00:03:00";
+        QTest::newRow("light only, reached while disabled")
+            << (1u << 27) << quint16(0) << quint16(0x0100) << "00:03:00";
         QTest::newRow("both enabled, none reached") << both << quint16(0x0001) << quint16(0x0001) << "";
     }
     void alarmSecondOutOfSpecification()
