@@ -61,13 +61,15 @@ void CPlot::DrawAlarm(loggerStruct *logger, QCustomPlot *plot, settingStruct *se
     if (logger->showChannel2 == 1 && driver && PlotFamily(logger->loggerType).secondAlarmLines) {
         const quint16 word = driver->SecondChannelAlarmWord();
         const channelAlarmStruct &ch = logger->channel[2];
+        const bool temperature = PlotRules::SecondIsTemperature(logger->loggerType, driver->SensorStatus());
         for (int k = 0; k < 4; ++k) {
             if (!(word & (1u << k)) || levels[k].width == 0)
                 continue;
             QPen pen(levels[k].colour);
             pen.setWidthF(1.5 * levels[k].width);
             pen.setStyle(Qt::DotLine);
-            m_alarmLines2[k] = line(ch.alarmLimit[k], pen);
+            const double limit = ch.alarmLimit[k];
+            m_alarmLines2[k] = line(temperature ? PlotRules::ToDisplay(limit, m_celsius) : limit, pen);
         }
     }
 }

@@ -10,23 +10,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The second series holds a temperature: the uTote probe, the ambient sensor of
-// a two-sensor q4Mu. Humidity and light are never converted.
-bool SecondIsTemperature(const loggerStruct &logger)
-{
-    if (logger.loggerType == LoggerType::uTote)
-        return true;
-    if (logger.loggerType == LoggerType::q4Mu) {
-        const CLoggerDriver *driver = logger.m_driver.get();
-        return !(driver && (driver->SensorStatus() & PlotRules::StatusHumidity));
-    }
-    return false;
-}
-
-}  // namespace
-
 QString CPlot::StatisticsUnit(const loggerStruct &logger, int channel) const
 {
     const QString temperature = m_celsius ? QStringLiteral("°C") : QStringLiteral("°F");
@@ -136,7 +119,8 @@ void CPlot::RecalculateFor(loggerStruct *logger, const settingStruct &settings)
     in.commonTimes = (settings.dataStatus & 0x10) ? &m_commonTimes : nullptr;
     in.celsius = m_celsius;
     in.mktEnergy = settings.mktActivationEvergy;
-    in.secondIsTemperature = SecondIsTemperature(*logger);
+    const CLoggerDriver *driver = logger->m_driver.get();
+    in.secondIsTemperature = PlotRules::SecondIsTemperature(logger->loggerType, driver ? driver->SensorStatus() : 0);
     PlotRules::RecalculateViewStatistics(logger, in);
 }
 

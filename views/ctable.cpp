@@ -351,6 +351,8 @@ void CTable::WriteRows(QTableWidget *table, int row, const QList<specStruct> &ro
                        spanValues && spec.values2.isEmpty() ? slot.count : 1);
             if (hasSecond)
                 WriteValue(table, tableRow, slot.first + 1, spec.values2.at(j));
+            if (hasSecond && slot.count > 2 && j < spec.values3.size())
+                WriteValue(table, tableRow, slot.first + 2, spec.values3.at(j));
         }
     }
 }

@@ -86,8 +86,8 @@ private:
     // The logger's value columns: from the column map of the last InitTable.
     columnSlot Slot(int position) const;
     // Writes configuration, alarm or statistics rows: values at each logger's
-    // first column, second values beside them, a value spanning the logger's
-    // columns when the row has no second value for it.
+    // first column, second and third values beside them, a value spanning the
+    // logger's columns when the row has no second value for it.
     void WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues,
                    const QList<const CTableLogger *> &loggers);
 

@@ -82,6 +82,9 @@ int CTable::FillSpec(QTableWidget *table, QList<int> *selected, int row)
     const auto unitWord = [&](const CTableLogger &l) {
         return l.StatusBit(8) ? tr("Fahrenheit") : tr("Celsius");
     };
+    const auto lightRange = [](const CTableLogger &l) {
+        return QString::asprintf("%d to %dLux", l.S16(l.layout.lightRange), l.S16(l.layout.lightRange + 2));
+    };
     const auto notSet = [&](const CTableLogger &l) {
         return l.layout.translateParameterNotSet ? tr("Parameter not set") : QStringLiteral("Parameter not set");
     };
@@ -108,6 +111,7 @@ int CTable::FillSpec(QTableWidget *table, QList<int> *selected, int row)
         specStruct *unit = addRow(tr("Temp. Unit:"), unitWord);
         specStruct *rangeRow = addRow(tr("Temp. Range:"), range);
         bool seconds = false;
+        bool thirds = false;
         for (const auto &logger : loggers) {
             const CTableLogger &l = *logger;
             QString unit2, range2;
@@ -122,24 +126,34 @@ int CTable::FillSpec(QTableWidget *table, QList<int> *selected, int row)
                 break;
             case CTableLogger::Channel::Light:
                 unit2 = tr("Lux");
-                range2 = QString::asprintf("%d to %dLux", l.S16(l.layout.lightRange), l.S16(l.layout.lightRange + 2));
+                range2 = lightRange(l);
                 break;
             default:
                 break;
             }
+            // A logger with humidity and light shows its light in a third column.
+            const bool light3 = l.Present() && l.Third() == CTableLogger::Channel::Light;
             seconds = seconds || l.ValueColumns() > 1;
+            thirds = thirds || light3;
             unit->values2 << unit2;
             rangeRow->values2 << range2;
+            unit->values3 << (light3 ? tr("Lux") : QString());
+            rangeRow->values3 << (light3 ? lightRange(l) : QString());
         }
         if (!seconds) {
             unit->values2.clear();
             rangeRow->values2.clear();
         }
+        if (!thirds) {
+            unit->values3.clear();
+            rangeRow->values3.clear();
+        }
         const CTableLogger::Channel firstSecond = first.Second();
         if (firstSecond == CTableLogger::Channel::Humidity) {
             unit->label += QStringLiteral(" / ") + tr("Hum. Unit:");
             rangeRow->label += QStringLiteral(" / ") + tr("Hum. Range:");
-        } else if (firstSecond == CTableLogger::Channel::Light) {
+        }
+        if (firstSecond == CTableLogger::Channel::Light || first.Third() == CTableLogger::Channel::Light) {
             unit->label += QStringLiteral(" / ") + tr("Lux Unit:");
             rangeRow->label += QStringLiteral(" / ") + tr("Light Range:");
         }
@@ -226,18 +240,22 @@ int CTable::FillAlarms(QTableWidget *table, QList<int> *selected, int row)
     const auto outText = [&](const CTableLogger &l, const block &b, int k) {
         return pdf.FormatDelay(l.U16(b.offsets.counters + 2 * k), int(qMin<quint32>(l.Interval(), INT_MAX)));
     };
-    // The block a logger's second column shows for level k.
-    const auto secondBlock = [&](const CTableLogger &l, int k) {
+    // The block a logger's second column shows for level k: humidity, else light,
+    // whichever first has the level enabled, or reached on the Out of
+    // Specification rows.
+    const auto secondBlock = [&](const CTableLogger &l, int k, bool reached) {
+        const int bit = reached ? 8 + k : k;
         block b;
         switch (l.Second()) {
         case CTableLogger::Channel::Humidity:
         case CTableLogger::Channel::Light: {
             const bool humidity = l.Second() == CTableLogger::Channel::Humidity;
             const tableAlarmBlock &hum = l.layout.alarm[1], &light = l.layout.alarm[2];
-            if (humidity && hum.Present() && (l.U16(hum.word) >> k & 1))
+            if (humidity && hum.Present() && (l.U16(hum.word) >> bit & 1))
                 return block{hum, Kind::Humidity, true};
             const bool hasLight = l.StatusBit(27) && light.Present();
-            if (hasLight && l.layout.second == loggerTableLayout::Second::HumidityOrLight && (l.U16(light.word) >> k & 1))
+            if (hasLight && l.layout.second == loggerTableLayout::Second::HumidityOrLight
+                && (l.U16(light.word) >> bit & 1))
                 return block{light, Kind::Light, true};
             b.offsets = humidity ? hum : light;
             b.kind = humidity ? Kind::Humidity : Kind::Light;
@@ -285,7 +303,7 @@ int CTable::FillAlarms(QTableWidget *table, QList<int> *selected, int row)
                 const block b0{l.layout.alarm[0], Kind::Temperature, l.layout.alarm[0].Present()};
                 const bool enabled = b0.present && (l.U16(b0.offsets.word) >> k & 1);
                 alarm.values << (!l.Present() ? QString() : enabled ? limitText(l, b0, k) : notSet);
-                const block b2 = secondBlock(l, k);
+                const block b2 = secondBlock(l, k, false);
                 const bool enabled2 = b2.present && (l.U16(b2.offsets.word) >> k & 1);
                 if (anySecond) {
                     alarm.values2 << (!hasAlarm2(l) ? QString() : enabled2 ? limitText(l, b2, k) : notSet);
@@ -309,13 +327,15 @@ int CTable::FillAlarms(QTableWidget *table, QList<int> *selected, int row)
                 total.values << delayCell(enabled, n1, b0.offsets.total);
                 out.values << (reached ? outText(l, b0, k) : QString());
                 if (anySecond) {
-                    const block b2 = secondBlock(l, k);
+                    const block b2 = secondBlock(l, k, false);
                     const bool enabled2 = b2.present && (l.U16(b2.offsets.word) >> k & 1);
-                    const bool reached2 = b2.present && (l.U16(b2.offsets.word) >> (8 + k) & 1);
+                    const block reached2 = secondBlock(l, k, true);
                     const bool has = hasAlarm2(l);
                     consecutive.values2 << (has ? delayCell(enabled2, n2, b2.offsets.consecutive) : QString());
                     total.values2 << (has ? delayCell(enabled2, n2, b2.offsets.total) : QString());
-                    out.values2 << (has && reached2 ? outText(l, b2, k) : QString());
+                    out.values2 << (has && reached2.present && (l.U16(reached2.offsets.word) >> (8 + k) & 1)
+                                        ? outText(l, reached2, k)
+                                        : QString());
                 }
             }
             for (specStruct *spec : {&alarm, &consecutive, &total, &out}) {

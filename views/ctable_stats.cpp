@@ -64,9 +64,12 @@ int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
         const int firstOffsets[4] = {first.layout.statMax, first.layout.statMin, first.layout.statAvg, first.layout.statMkt};
         Q_UNUSED(firstOffsets);
         bool anySecond = false;
-        for (const auto &logger : loggers)
+        bool anyThird = false;
+        for (const auto &logger : loggers) {
             anySecond = anySecond || (logger->Present() && logger->Second() != CTableLogger::Channel::None
                                       && logger->Second() != CTableLogger::Channel::External);
+            anyThird = anyThird || (logger->Present() && logger->Third() == CTableLogger::Channel::Light);
+        }
         for (int r = 0; r < 4; ++r) {
             specStruct *spec = addRow(tr(labels[r]), [&](const CTableLogger &l) {
                 const int offsets[4] = {l.layout.statMax, l.layout.statMin, l.layout.statAvg, l.layout.statMkt};
@@ -95,6 +98,10 @@ int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
                     break;
                 }
                 spec->values2 << text;
+                // A logger with humidity and light shows its light in a third column.
+                const bool light3 = anyThird && l.Present() && l.Third() == CTableLogger::Channel::Light;
+                if (anyThird)
+                    spec->values3 << (light3 && r < 3 ? light(l.S16(l.layout.lightStat + minMaxAvg[r])) : QString());
             }
         }
         addRow(tr("Active Bookmarks:"), [](const CTableLogger &l) { return QString::number(l.U8(l.layout.bookmarks)); });

@@ -36,6 +36,14 @@ bool IsAmbientModel(const QString &modelName)
     return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
 }
 
+bool SecondIsTemperature(quint16 loggerType, quint32 status)
+{
+    if (loggerType == LoggerType::uTote)
+        return true;
+    // A q4Mu's second sensor is humidity when the status says so, else the ambient probe.
+    return loggerType == LoggerType::q4Mu && !(status & StatusHumidity);
+}
+
 double GapMark(bool gapThreshold50, bool celsius)
 {
     return ToDisplay(gapThreshold50 ? -50.0 : -300.0, celsius);

@@ -27,6 +27,11 @@ const QList<double> &SeriesAt(const QList<QList<double>> &series, int index);
 // Two-sensor q4Mu models whose second sensor is the ambient temperature.
 bool IsAmbientModel(const QString &modelName);
 
+// The second series holds a temperature (the uTote probe, the ambient sensor of
+// a two-sensor q4Mu), shown and limited in the display unit; humidity and light
+// are never converted. status: the header's status word.
+bool SecondIsTemperature(quint16 loggerType, quint32 status);
+
 // Values at or below the gap mark stand for a missing sample. The mark is in
 // degrees Celsius; the series hold the display unit.
 double GapMark(bool gapThreshold50, bool celsius);

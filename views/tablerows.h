@@ -13,6 +13,7 @@ struct specStruct {
     QString label;        // translated row label, ending in ":"
     QStringList values;   // first-channel text per selected logger, in selection order
     QStringList values2;  // second-channel texts, where the row has them
+    QStringList values3;  // third-channel texts: the light of a logger that also has humidity
     QList<int> alarmFlags1;  // alarm section: first channel's alarm word per logger
     QList<int> alarmFlags2;  // second channel's alarm word
     QList<int> alarmFlags3;  // light channel's alarm word

@@ -16,9 +16,11 @@ qint64 Height(const Scale &scale, qint64 hundredths, int plotHeight)
     return (hundredths - qint64(scale.low) * 100) * plotHeight / span;
 }
 
-QString Bound(int value, int plusFrom)
+// Band bounds fall on whole half degrees (the axis starts on a whole degree and
+// a band is half a step wide), so every bound above 0 is at least 0.50 and has a "+".
+QString Bound(int value)
 {
-    const QString sign = value >= plusFrom ? QStringLiteral("+") : value < 0 ? QStringLiteral("-") : QString();
+    const QString sign = value > 0 ? QStringLiteral("+") : value < 0 ? QStringLiteral("-") : QString();
     const int magnitude = std::abs(value);
     return QStringLiteral("%1%2.%3").arg(sign).arg(magnitude / 100).arg((magnitude / 10) % 10);
 }
@@ -73,7 +75,7 @@ Scale CalculateScale(const ScaleInput &in)
 }
 
 Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int recordCount, int barMaxLength,
-                          bool celsius, int plusFrom)
+                          bool celsius)
 {
     Histogram histogram;
     int counts[Bins] = {};
@@ -103,7 +105,7 @@ Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int r
     }
     const int lo = int(base + maxIndex * width);
     const int hi = int(lo + width);
-    histogram.rangeText = Bound(lo, plusFrom) + QLatin1Char('/') + Bound(hi, plusFrom)
+    histogram.rangeText = Bound(lo) + QLatin1Char('/') + Bound(hi)
                           + (celsius ? QStringLiteral("\\C") : QStringLiteral("\\F"));
     return histogram;
 }

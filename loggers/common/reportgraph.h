@@ -47,10 +47,9 @@ struct Histogram {
 };
 
 // Buckets of half a division over the first recordCount values (display unit);
-// bucket 0 and values outside the axis are not counted. plusFrom: the lowest
-// value in hundredths that gets a "+" in the band text (10 for q4Lcd, 1 for uTote).
+// bucket 0 and values outside the axis are not counted.
 Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int recordCount, int barMaxLength,
-                          bool celsius, int plusFrom);
+                          bool celsius);
 
 // Which readings each of the 600 columns covers.
 struct ColumnWindow {

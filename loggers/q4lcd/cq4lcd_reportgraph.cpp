@@ -51,7 +51,7 @@ void Cq4Lcd::CreateHistPdf(loggerStruct *logger)
     static const QList<double> none;
     const QList<double> &values = (logger && !logger->dataY.isEmpty()) ? logger->dataY.first() : none;
     const ReportGraph::Histogram histogram =
-        ReportGraph::CreateHistogram(GraphScale(), values, U16(nbRecord), HistBarMaxLength(), Celsius(), 10);
+        ReportGraph::CreateHistogram(GraphScale(), values, U16(nbRecord), HistBarMaxLength(), Celsius());
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;

@@ -291,7 +291,9 @@ private:
     quint16 RecordWord(int index) const;
     // Samples the series hold, without the copied point of a one-sample recording.
     int SamplesIn(const QList<double> &series) const;
-    void EvaluateChannel(int channel, const QList<double> &series, bool temperature);
+    // Re-evaluates one channel's alarm levels from the series; stateCarries: each
+    // level's state outlives the sample, as the logger keeps it for channel 2.
+    void EvaluateChannel(int channel, const QList<double> &series, bool temperature, bool stateCarries);
     bool RangeFitsRecording() const;
     void ClearStoredRange();
 

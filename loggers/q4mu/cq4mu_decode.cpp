@@ -275,7 +275,7 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
     return true;
 }
 
-void Cq4Mu::EvaluateChannel(int channel, const QList<double> &series, bool temperature)
+void Cq4Mu::EvaluateChannel(int channel, const QList<double> &series, bool temperature, bool stateCarries)
 {
     using namespace q4MuChannel;
     const bool inCelsius = Settings()->modeCelsius;
@@ -291,6 +291,8 @@ void Cq4Mu::EvaluateChannel(int channel, const QList<double> &series, bool tempe
     quint16 consecutive[kLevels] = {};
     quint16 cumulative[kLevels] = {};
     quint16 counter[kLevels] = {};
+    // Per level: bit 0 in alarm, bit 1 counting, bit 4 in alarm towards the total.
+    quint8 state[kLevels] = {};
     qint16 lowest = S16(Ch(channel, minValue));
     qint16 highest = S16(Ch(channel, maxValue));
     qint16 last = 0;
@@ -307,24 +309,34 @@ void Cq4Mu::EvaluateChannel(int channel, const QList<double> &series, bool tempe
             if (!(flags & (1u << k)))
                 continue;
             const bool beyond = k < 2 ? u > limit[k] : u < limit[k];
-            // A sample counts only while it is itself in alarm: no state outlives it.
-            bool counts = false;
+            // Channel 1 counts a sample only while it is itself in alarm. The
+            // logger keeps channel 2's state from sample to sample: a sample
+            // back within the limit leaves it as it was, so a level that counts
+            // goes on counting until a sample in alarm starts its delay again.
+            if (!stateCarries)
+                state[k] = 0;
             if (delay[k] != 0) {
                 consecutive[k] = beyond ? SaturatingIncrement(consecutive[k]) : 0;
+                if (stateCarries && beyond)
+                    state[k] = 0x01;
                 if (consecutive[k] >= delay[k]) {
                     flags |= quint16(1u << (8 + k));
-                    counts = beyond;
+                    state[k] = (stateCarries ? state[k] != 0 : beyond) ? 0x02 : 0;
                 }
             }
             if (totalLimit[k] != 0) {
-                if (beyond)
+                if (beyond) {
                     cumulative[k] = SaturatingIncrement(cumulative[k]);
+                    if (stateCarries)
+                        state[k] |= 0x10;
+                }
                 if (cumulative[k] >= totalLimit[k]) {
                     flags |= quint16(1u << (8 + k));
-                    counts = counts || beyond;
+                    if (stateCarries ? (state[k] & 0x10) != 0 : beyond)
+                        state[k] |= 0x12;
                 }
             }
-            if (counts)
+            if (state[k] & 0x02)
                 counter[k] = SaturatingIncrement(counter[k]);
         }
     }
@@ -350,7 +362,7 @@ void Cq4Mu::AlarmManager(loggerStruct *logger)
     SetU16(Ch(0, alarmFlags), U16(Ch(0, alarmFlags)) & ~AlarmReachedMask);
     if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
         return;
-    EvaluateChannel(0, logger->dataY.first(), true);
+    EvaluateChannel(0, logger->dataY.first(), true, false);
 }
 
 void Cq4Mu::AlarmHumManager(loggerStruct *logger)
@@ -365,7 +377,7 @@ void Cq4Mu::AlarmHumManager(loggerStruct *logger)
     if (logger->dataY.size() < 2 || logger->dataY.at(1).isEmpty())
         return;
     // The ambient sensor of an HT model measures temperature, shown in the display unit.
-    EvaluateChannel(1, logger->dataY.at(1), RecordLayout(logger->modelName) == Layout::C);
+    EvaluateChannel(1, logger->dataY.at(1), RecordLayout(logger->modelName) == Layout::C, true);
 }
 
 void Cq4Mu::ReassessAlarmAndStats(loggerStruct *logger)

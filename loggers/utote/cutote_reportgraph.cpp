@@ -63,7 +63,7 @@ void CuTote::CreateHistPdf(loggerStruct *logger)
 {
     const ReportGraph::Histogram histogram =
         ReportGraph::CreateHistogram(ScaleOf(m_graphMin, m_graphMax, m_graphStep), Series(logger, 0),
-                                     U16(uToteBlock::nbRecord), HistBarMaxLength(), Settings()->modeCelsius, 1);
+                                     U16(uToteBlock::nbRecord), HistBarMaxLength(), Settings()->modeCelsius);
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;

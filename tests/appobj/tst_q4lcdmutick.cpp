@@ -137,11 +137,13 @@ private slots:
         QCOMPARE(m_app->m_loggers.size(), 1);
         QCOMPARE(m_window->Take(), calls);
         QCOMPARE(bool(m_app->m_serverRequests & ServerRequest::ApplyCalAfterIni), applyAfterIni);
+        // The tick sends its certificate query at once, marking it pending until
+        // the reply: without the mark no query is on its way.
+        QCOMPARE(bool(m_app->m_serverRequests & ServerRequest::CertQueryPending), serverAsked);
         if (serverAsked) {
             QTRY_VERIFY(!m_server->targets.isEmpty());
             QVERIFY(m_server->targets.first().contains(QLatin1String("SERIAL=XJ9A1234")));
         } else {
-            QTest::qWait(50);
             QVERIFY(m_server->targets.isEmpty());
         }
     }

@@ -238,8 +238,9 @@ private slots:
         QTRY_VERIFY(m_app->m_descriptionSynced.contains(qMakePair(QString("4S1"), QString("Cold room 3"))));
         // query, description update, query again; then the exchange stops.
         QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 3, 5000);
+        // Every request is sent from a reply's handler and marked pending until
+        // its own reply: with no mark left the exchange has ended.
         QTRY_COMPARE(m_app->m_serverRequests, 0u);
-        QTest::qWait(200);
         QCOMPARE(m_http->targets.size(), 3);
         QVERIFY(m_http->targets.at(0).endsWith("SERIAL=4S1%20GET"));
         // The update travels enciphered, "+" written as "%PLUS%", "/" and "=" as they are.

@@ -48,13 +48,17 @@ private slots:
         QTest::addColumn<QList<quint16>>("words");
         QTest::addColumn<QList<double>>("values");
         const quint32 one = 0x21000040;
-        QTest::newRow("plain 0x3FFF is -0.01") << "q4LcdMu" << one << 0x0205 << QList<quint16>{0x3FFF} << QList<double>{-0.01};
-        QTest::newRow("plain 0x2000 is 81.92") << "q4LcdMu" << one << 0x0205 << QList<quint16>{0x2000} << QList<double>{81.92};
-        QTest::newRow("plain 21.00") << "q4LcdMu" << one << 0x0205 << QList<quint16>{2100} << QList<double>{21.0};
+        // A single sample is drawn twice, one interval apart.
+        QTest::newRow("plain 0x3FFF is -0.01") << "q4LcdMu" << one << 0x0205 << QList<quint16>{0x3FFF}
+                                               << QList<double>{-0.01, -0.01};
+        QTest::newRow("plain 0x2000 is 81.92") << "q4LcdMu" << one << 0x0205 << QList<quint16>{0x2000}
+                                               << QList<double>{81.92, 81.92};
+        QTest::newRow("plain 21.00") << "q4LcdMu" << one << 0x0205 << QList<quint16>{2100} << QList<double>{21.0, 21.0};
         QTest::newRow("plain -40.00") << "q4LcdMu" << one << 0x0205 << QList<quint16>{quint16(16384 - 4000)}
-                                      << QList<double>{-40.0};
+                                      << QList<double>{-40.0, -40.0};
         // E model, header version 276: old format with the warm flag.
-        QTest::newRow("E 9892 is 98.92") << "q4LcdMuE" << one << 276 << QList<quint16>{9892} << QList<double>{98.92};
+        QTest::newRow("E 9892 is 98.92") << "q4LcdMuE" << one << 276 << QList<quint16>{9892}
+                                         << QList<double>{98.92, 98.92};
         QTest::newRow("E 12384 after 25.00 is 123.84")
             << "q4LcdMuE" << one << 276 << QList<quint16>{2500, 12384} << QList<double>{25.0, 123.84};
         QTest::newRow("E 12384 after 0.10 is -40.00")
@@ -63,9 +67,9 @@ private slots:
             << "q4LcdMuE" << one << 276 << QList<quint16>{2500, quint16(16384 - 5000), 12384}
             << QList<double>{25.0, -50.0, 123.84};
         QTest::newRow("E new format from 288: bit 14 is the sign")
-            << "q4LcdMuE" << one << 288 << QList<quint16>{quint16(32768 - 1000)} << QList<double>{-10.0};
+            << "q4LcdMuE" << one << 288 << QList<quint16>{quint16(32768 - 1000)} << QList<double>{-10.0, -10.0};
         QTest::newRow("C model reads signed words") << "q4LcdMuC" << one << 0x0205 << QList<quint16>{0xEC78}
-                                                    << QList<double>{-50.0};
+                                                    << QList<double>{-50.0, -50.0};
         QTest::newRow("EC model from 5384") << "q4LcdMuEC" << one << 0x0205 << QList<quint16>{5384, 5383}
                                             << QList<double>{-110.0, 53.83};
         QTest::newRow("EL model from 7168") << "q4LcdMuEL" << one << 0x0205 << QList<quint16>{7168, 4000}
@@ -86,8 +90,10 @@ private slots:
         image.U8(2, quint8(version >> 8)).U8(3, quint8(version & 0xFF));
         Fixture f(image);
         QVERIFY(f.driver.FillData(&f.logger, false));
+        QVERIFY(!f.logger.dataY.isEmpty());
         const QList<double> &series = f.logger.dataY.at(0);
-        for (int i = 0; i < values.size() && i < series.size(); ++i)
+        QCOMPARE(series.size(), values.size());
+        for (int i = 0; i < values.size(); ++i)
             QCOMPARE(series.at(i), values.at(i));
     }
 

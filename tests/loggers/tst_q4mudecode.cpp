@@ -5,7 +5,9 @@
 #include "app/cmkt.h"
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace Q4MuImage;
 
@@ -313,20 +315,50 @@ private slots:
         }
     }
 
-    // Humidity alarms count only the samples in alarm.
-    void humidityCountsOnlySamplesInAlarm()
+    // Channel 2 (humidity, HH 90.00 %RH) keeps each level's state from sample to
+    // sample: once a level counts, samples back below the limit go on counting
+    // until a sample in alarm restarts the delay.
+    void humidityAlarmPass_data()
     {
-        Bytes image = Header({0x0834, 9500, 0x0834, 9500, 0x0834, 5000, 0x0834, 9500}, TwoChannels, "q4MuH");
-        image.U16LE(198, 0x0081).U16LE(174, 2).U16LE(182, 0);
+        QTest::addColumn<QList<int>>("values");  // hundredths of %RH
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<bool>("reached");
+        const QList<int> run{9500, 9500, 5000, 5000, 9500, 5000};
+        // Samples 1, 2, 3 count; sample 4 in alarm starts the delay again.
+        QTest::newRow("delay 2") << run << 2 << 0 << 3 << true;
+        QTest::newRow("delay 2, one sample back") << QList<int>{9500, 9500, 5000, 9500} << 2 << 0 << 2 << true;
+        // From sample 1, where the total is reached, every sample counts.
+        QTest::newRow("total 2") << run << 0 << 2 << 5 << true;
+        QTest::newRow("delay 2 and total 3") << run << 2 << 3 << 5 << true;
+        QTest::newRow("delay 3 never reached") << run << 3 << 0 << 0 << false;
+        QTest::newRow("at the limit is no alarm") << QList<int>{9000, 9000, 9000} << 1 << 1 << 0 << false;
+    }
+    void humidityAlarmPass()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(int, delay);
+        QFETCH(int, total);
+        QFETCH(int, counter);
+        QFETCH(bool, reached);
+        QList<quint16> words;
+        for (int v : values)
+            words << 0x0834 << quint16(v);
+        Bytes image = Header(words, TwoChannels, "q4MuH");
+        image.U16LE(198, 0x0081).U16LE(174, quint16(delay)).U16LE(182, quint16(total));
         Cq4Mu driver(nullptr);
         driver.m_alarmRecalcRequest = true;
         Decode(&driver, image);
-        QCOMPARE(driver.U16(190), quint16(1));
-        QCOMPARE(driver.U16(198) & 0x0100, 0x0100);
-        QCOMPARE(driver.S16(162), qint16(9500));  // max
-        QCOMPARE(driver.S16(160), qint16(8375));  // average
-        QCOMPARE(driver.S16(158), qint16(5000));  // min
-        QCOMPARE(driver.S16(152), qint16(9500));  // last
+        QCOMPARE(driver.U16(190), quint16(counter));
+        QCOMPARE(bool(driver.U16(198) & 0x0100), reached);
+        QCOMPARE(driver.S16(162), qint16(*std::max_element(values.cbegin(), values.cend())));  // max
+        QCOMPARE(driver.S16(158), qint16(*std::min_element(values.cbegin(), values.cend())));  // min
+        QCOMPARE(driver.S16(152), qint16(values.last()));                                     // last
+        const double sum = std::accumulate(values.cbegin(), values.cend(), 0.0);
+        QCOMPARE(driver.S16(160), qint16(std::lround(sum / values.size())));  // average
+        // Channel 1 (21.00 °C, below its limits) is untouched by the humidity rule.
+        QCOMPARE(driver.U16(110), quint16(0));
     }
 
     void reassessment_data()

@@ -1,10 +1,12 @@
 // The report-graph numbers of the q4Lcd and uTote full reports: axis choice,
-// histogram bins and band text, column extremes, division times and heights.
+// histogram bins and band text, column extremes, division times and heights,
+// and how each driver feeds them from its header or block.
 #include "kit/testmain.h"
 
 #include "loggers/common/reportgraph.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/utoteimage.h"
 
 using namespace ReportGraph;
 
@@ -77,7 +79,7 @@ private slots:
         int low = -1, high = -1;
         ColumnMinMax(flat, {5.0, 6.0}, WholeRecordWindow(2, 2, 1), 0, 312, &low, &high);
         QCOMPARE(low, 0);
-        const Histogram h = CreateHistogram(flat, {5.0}, 1, 60, true, 10);
+        const Histogram h = CreateHistogram(flat, {5.0}, 1, 60, true);
         QCOMPARE(h.maxText, QStringLiteral("Max. #0"));
     }
 
@@ -98,30 +100,26 @@ private slots:
     {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<int>("records");
-        QTest::addColumn<int>("plusFrom");
         QTest::addColumn<QString>("maxText");
         QTest::addColumn<QString>("rangeText");
         QTest::addColumn<int>("fullestBin");
         // Axis -6..+6 step 1: bins of 0.5 degree from -6.0; -0.5..0.0 is bin 11.
-        QTest::newRow("-0.5/0.0 band") << QList<double>{-0.3, -0.2, 0.7} << 3 << 10 << "Max. #2" << "-0.5/0.0\\C" << 11;
-        // A band starting at 0.05 would print 0.0; 0.0..0.5 starts at 0 -> no sign.
-        QTest::newRow("0.0/+0.5 band") << QList<double>{0.2} << 1 << 10 << "Max. #1" << "0.0/+0.5\\C" << 12;
-        // uTote prints "+" from 0.01 on.
-        QTest::newRow("uTote sign") << QList<double>{0.2} << 1 << 1 << "Max. #1" << "0.0/+0.5\\C" << 12;
+        QTest::newRow("-0.5/0.0 band") << QList<double>{-0.3, -0.2, 0.7} << 3 << "Max. #2" << "-0.5/0.0\\C" << 11;
+        // Band edges fall on half degrees: 0.0 has no sign, +0.5 has one.
+        QTest::newRow("0.0/+0.5 band") << QList<double>{0.2} << 1 << "Max. #1" << "0.0/+0.5\\C" << 12;
         // Values in the first half-division are not counted.
-        QTest::newRow("bin 0 uncounted") << QList<double>{-5.9, -5.8} << 2 << 10 << "Max. #0" << "-6.0/-5.5\\C" << -1;
-        QTest::newRow("no records") << QList<double>{} << 0 << 10 << "Max. #0" << " " << -1;
+        QTest::newRow("bin 0 uncounted") << QList<double>{-5.9, -5.8} << 2 << "Max. #0" << "-6.0/-5.5\\C" << -1;
+        QTest::newRow("no records") << QList<double>{} << 0 << "Max. #0" << " " << -1;
         // The header count is larger than the readings: only readings are read.
-        QTest::newRow("count past readings") << QList<double>{1.2} << 500 << 10 << "Max. #1" << "+1.0/+1.5\\C" << 14;
+        QTest::newRow("count past readings") << QList<double>{1.2} << 500 << "Max. #1" << "+1.0/+1.5\\C" << 14;
     }
     void histogram()
     {
         QFETCH(QList<double>, values);
         QFETCH(int, records);
-        QFETCH(int, plusFrom);
         QFETCH(int, fullestBin);
         const Scale s{-6, 6, 1};
-        const Histogram h = CreateHistogram(s, values, records, 60, true, plusFrom);
+        const Histogram h = CreateHistogram(s, values, records, 60, true);
         QTEST(h.maxText, "maxText");
         QTEST(h.rangeText, "rangeText");
         if (fullestBin >= 0)
@@ -204,6 +202,91 @@ private slots:
         QCOMPARE(driver.m_histRangeText, QStringLiteral(" "));
         QCOMPARE(driver.m_histMaxText, QStringLiteral("Max. #0"));
         QCOMPARE(driver.CalculateGraphDateTime(0), QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    }
+
+    // The uTote axis spans the extremes of both sensors (internal block at 68,
+    // external at 248; minimum +10, maximum +14).
+    void uToteScaleSpansBothSensors_data()
+    {
+        QTest::addColumn<QList<int>>("extremes");  // internal min, max, external min, max (hundredths)
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("step");
+        // 10..25: span 15, step 2, mid 17 -> 16.
+        QTest::newRow("external lower") << QList<int>{2000, 2500, 1000, 2200} << 4 << 28 << 2;
+        // 20..40: span 20, step 2, mid 30.
+        QTest::newRow("external higher") << QList<int>{2000, 2500, 2100, 4000} << 18 << 42 << 2;
+        // -5..30: span 35, step 3, mid 12.
+        QTest::newRow("internal wider") << QList<int>{-500, 3000, 1000, 2000} << -6 << 30 << 3;
+    }
+    void uToteScaleSpansBothSensors()
+    {
+        QFETCH(QList<int>, extremes);
+        CuTote driver(nullptr);
+        driver.m_detachedSettings.modeCelsius = true;
+        UToteImage::Load(&driver, UToteImage::Memory(UToteImage::Internal({2100, 2200, 2300})));
+        driver.SetS16(68 + 10, qint16(extremes.at(0)));
+        driver.SetS16(68 + 14, qint16(extremes.at(1)));
+        driver.SetS16(248 + 10, qint16(extremes.at(2)));
+        driver.SetS16(248 + 14, qint16(extremes.at(3)));
+        driver.CalculateGraphPdf();
+        QTEST(driver.m_graphMin, "low");
+        QTEST(driver.m_graphMax, "high");
+        QTEST(driver.m_graphStep, "step");
+    }
+
+    // Plot height (block 604) and longest histogram bar (block 730): the
+    // template's values, 312 and 60 when the template left them 0.
+    void uToteTemplateSizes_data()
+    {
+        QTest::addColumn<int>("plotField");
+        QTest::addColumn<int>("barField");
+        QTest::addColumn<int>("plotHeight");
+        QTest::addColumn<int>("barLength");
+        QTest::newRow("fall-backs") << 0 << 0 << 312 << 60;
+        QTest::newRow("from the template") << 500 << 45 << 500 << 45;
+    }
+    void uToteTemplateSizes()
+    {
+        QFETCH(int, plotField);
+        QFETCH(int, barField);
+        QFETCH(int, plotHeight);
+        QFETCH(int, barLength);
+        CuTote driver(nullptr);
+        driver.m_detachedSettings.modeCelsius = true;
+        UToteImage::Load(&driver, UToteImage::Memory(UToteImage::Internal({600, 600, 300})));
+        driver.SetU16(604, quint16(plotField));
+        driver.SetU16(730, quint16(barField));
+        QCOMPARE(driver.PlotHeight(), plotHeight);
+        QCOMPARE(driver.HistBarMaxLength(), barLength);
+        // Both reach the graph: a reading at mid axis, the fullest bar.
+        driver.m_graphMin = 0;
+        driver.m_graphMax = 12;
+        driver.m_graphStep = 1;
+        loggerStruct logger;
+        logger.dataY = {{6.0, 6.0, 3.0}};
+        QCOMPARE(driver.GetDataForGraph(&logger, 0, 0), plotHeight / 2);
+        driver.CreateHistPdf(&logger);
+        QCOMPARE(driver.m_histBins[12], barLength);
+        QCOMPARE(driver.m_histBins[6], barLength / 2);
+    }
+
+    // Column heights of either sensor: channel 1 reads the external probe's series.
+    void uToteColumnsOfBothSensors()
+    {
+        CuTote driver(nullptr);
+        driver.m_detachedSettings.modeCelsius = true;
+        UToteImage::Load(&driver, UToteImage::Memory(UToteImage::Internal({300, 300, 300})));
+        driver.m_graphMin = 0;
+        driver.m_graphMax = 12;
+        driver.m_graphStep = 1;
+        loggerStruct logger;
+        logger.dataY = {{3.0, 3.0, 3.0}, {6.0, 9.0, 12.0}};
+        QCOMPARE(driver.GetDataForGraph(&logger, 0, 0), 78);
+        QCOMPARE(driver.GetDataForGraph(&logger, 0, 1), 156);
+        QCOMPARE(driver.GetDataForGraph(&logger, 200, 1), 234);  // column 200 of 600: reading 1
+        QCOMPARE(driver.GetDataForGraph(&logger, 599, 1), 312);
+        QCOMPARE(driver.GetDataForGraph(&logger, 0, 2), 0);  // no third series
     }
 };
 

@@ -6,7 +6,6 @@
 #include "ui_mainwindow.h"
 #include "mainwindowform_table.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QTabBar>
 #include <QTranslator>
@@ -750,46 +749,6 @@ private slots:
         QCOMPARE(window.ui->m_tabWidget->count(), 10 - 4);
         QVERIFY(window.ui->m_tabWidget->indexOf(window.ui->m_tabCalibration) < 0);
         QVERIFY(window.ui->m_tabWidget->indexOf(window.ui->m_tabDebug) < 0);
-    }
-
-    // Saves one picture per page when VEXLO_SCREENSHOTS names a folder (run under a real display).
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS");
-        if (folder.isEmpty())
-            QSKIP("VEXLO_SCREENSHOTS is not set");
-        QDir().mkpath(folder);
-        for (bool dock : {true, false}) {
-            MainWindow window;
-            window.ui->m_dockWidgetFile->setVisible(dock);
-            window.show();
-            window.resize(1000, 800);
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            const QString suffix = dock ? QString() : QStringLiteral("-nodock");
-            auto save = [&](const QString &name) {
-                QCoreApplication::processEvents();
-                const QString path = QStringLiteral("%1/%2%3.png").arg(folder, name, suffix);
-                QVERIFY(window.grab().save(path));
-                qInfo("%s %dx%d", qPrintable(path), window.width(), window.height());
-            };
-            QTabWidget *tabs = window.ui->m_tabWidget;
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                save(QStringLiteral("%1-%2").arg(i).arg(tabs->widget(i)->objectName()));
-                for (QTabWidget *inner : {window.ui->m_tabWidgetAlarm, window.ui->m_tabWidgetCalibration}) {
-                    if (!tabs->widget(i)->isAncestorOf(inner))
-                        continue;
-                    const int current = inner->currentIndex();
-                    for (int k = 0; k < inner->count(); ++k) {
-                        if (k == current)
-                            continue;
-                        inner->setCurrentIndex(k);
-                        save(QStringLiteral("%1-%2-%3").arg(i).arg(tabs->widget(i)->objectName(), inner->widget(k)->objectName()));
-                    }
-                    inner->setCurrentIndex(current);
-                }
-            }
-        }
     }
 };
 

@@ -303,6 +303,53 @@ private slots:
         }
     }
 
+    // Dotted second-channel limits: an ambient probe's follow the display unit,
+    // humidity and light limits are drawn as stored.
+    void secondChannelAlarmLines_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("high");  // the H line's value
+        QTest::newRow("q4Mu HT ambient °F") << int(LoggerType::q4Mu) << "q4MuHT" << 0u << false << 86.0;
+        QTest::newRow("q4Mu HT ambient °C") << int(LoggerType::q4Mu) << "q4MuHT" << 0u << true << 30.0;
+        QTest::newRow("q4Mu humidity °F") << int(LoggerType::q4Mu) << "q4MuH" << (1u << 26) << false << 30.0;
+        QTest::newRow("q4LcdMu humidity °F") << int(LoggerType::q4LcdMu) << "q4LcdMuH" << (1u << 26) << false << 30.0;
+        QTest::newRow("q4LcdMu light °F") << int(LoggerType::q4LcdMu) << "q4LcdMuL" << (1u << 27) << false << 30.0;
+    }
+    void secondChannelAlarmLines()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, model);
+        QFETCH(quint32, status);
+        QFETCH(bool, celsius);
+        QFETCH(double, high);
+        m_settings.modeCelsius = celsius;
+        m_settings.alarmWidthHH = m_settings.alarmWidthH = m_settings.alarmWidthL = m_settings.alarmWidthLL = 2;
+        loggerStruct l = Record({20, 21, 22}, quint16(family));
+        l.modelName = model;
+        l.showChannel2 = 1;
+        l.channelCount = 2;
+        l.channelKind = {1, (status & (1u << 27)) ? 6 : 5};
+        l.dataY.append(QList<double>{25, 26, 27});
+        l.channel[2].alarmLimit[1] = 30.0;
+        auto driver = Attach(&l);
+        driver->m_status = status;
+        driver->m_ambient = !status;
+        driver->m_secondAlarmWord = 0x0002;
+        m_loggers = {l};
+        m_selected = {0};
+        Draw();
+        QVERIFY(!m_plot->m_alarmLines2[0]);
+        QCPItemLine *h = m_plot->m_alarmLines2[1];
+        QVERIFY(h);
+        QCOMPARE(h->start->value(), high);
+        QCOMPARE(h->end->value(), high);
+        QCOMPARE(h->pen().style(), Qt::DotLine);
+        QCOMPARE(h->pen().widthF(), 3.0);
+    }
+
     void bookmarks_data()
     {
         QTest::addColumn<int>("count");

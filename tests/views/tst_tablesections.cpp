@@ -318,6 +318,78 @@ private slots:
         QCOMPARE(t.table->m_sectionList.at(0).alarmFlags3, QList<int>{0x0001});
     }
 
+    // A q4LcdMu's second-channel time out of specification comes from the block
+    // whose level was reached: humidity first, then light; enabling alone picks none.
+    void alarmSecondOutOfSpecification_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<quint16>("humidityWord");
+        QTest::addColumn<quint16>("lightWord");
+        QTest::addColumn<QString>("outOfSpec");
+        const quint32 both = (1u << 26) | (1u << 27);
+        QTest::newRow("humidity enabled, light reached") << both << quint16(0x0001) << quint16(0x0101) << "00:03:00";
+        QTest::newRow("both reached: humidity") << both << quint16(0x0101) << quint16(0x0101) << "00:02:00";
+        QTest::newRow("humidity reached while disabled") << both << quint16(0x0100) << quint16(0x0001) << "00:02:00";
+        QTest::newRow("light only, reached while disabled")
+            << (1u << 27) << quint16(0) << quint16(0x0100) << "00:03:00";
+        QTest::newRow("both enabled, none reached") << both << quint16(0x0001) << quint16(0x0001) << "";
+    }
+    void alarmSecondOutOfSpecification()
+    {
+        QFETCH(quint32, status);
+        QFETCH(quint16, humidityWord);
+        QFETCH(quint16, lightWord);
+        QFETCH(QString, outOfSpec);
+        Table t{0x02};
+        const loggerStruct logger = Q4LcdMu(&t.app, "L", status, 3, "q4LcdMu", [&](Bytes &b) {
+            b.U16LE(554, 2).U16LE(562, humidityWord).U16LE(634, 3).U16LE(642, lightWord);
+        });
+        t.Build(t.Add({logger}));
+        const specStruct &out = t.table->m_sectionList.at(3);
+        QCOMPARE(out.label, QString("Extra High Out of Specification:"));
+        QCOMPARE(out.values2, QStringList{outOfSpec});
+        QCOMPARE(t.Text(4, 4), outOfSpec);
+    }
+
+    // A q4LcdMu with humidity and light: the light's unit, range and statistics
+    // go to its own column beside the humidity, and the labels name all three.
+    void humidityAndLight()
+    {
+        Table t{0x01 | 0x04};
+        const loggerStruct logger = Q4LcdMu(&t.app, "L", (1u << 26) | (1u << 27), 6, "q4LcdMu", [](Bytes &b) {
+            b.I16LE(518, 0).I16LE(520, 100).I16LE(598, 0).I16LE(600, 2000);
+            b.I16LE(522, 3000).I16LE(524, 4500).I16LE(526, 6550);
+            b.U16LE(602, 20).U16LE(604, 700).U16LE(606, 40000);
+        });
+        t.Build(t.Add({logger}));
+        QCOMPARE(t.Titles().mid(3), QStringList({"Internal T.°C", "Internal R.H.%", "Internal Lux"}));
+        const QList<specStruct> &spec = t.table->m_specList;
+        QCOMPARE(spec.at(7).label, QString("Temp. Unit: / Hum. Unit: / Lux Unit:"));
+        QCOMPARE(spec.at(7).values2, QStringList{"%R.H."});
+        QCOMPARE(spec.at(7).values3, QStringList{"Lux"});
+        QCOMPARE(spec.at(8).label, QString("Temp. Range: / Hum. Range: / Light Range:"));
+        QCOMPARE(spec.at(8).values2, QStringList{"0 to 100%R.H."});
+        QCOMPARE(spec.at(8).values3, QStringList{"0 to 2000Lux"});
+        QCOMPARE(t.Text(8, 4), QString("%R.H."));
+        QCOMPARE(t.Text(8, 5), QString("Lux"));
+        QCOMPARE(t.Text(9, 5), QString("0 to 2000Lux"));
+        QCOMPARE(t.widget.columnSpan(8, 3), 1);
+        QCOMPARE(t.widget.columnSpan(7, 3), 3);  // a row without second values spans the logger's columns
+
+        const QList<specStruct> &stats = t.table->m_sectionList;
+        const QStringList humidity{"+65.50%", "+30.00%", "+45.00%"};
+        const QStringList light{"40000Lux", "   20Lux", "  700Lux"};
+        const int first = t.RowOf("Summary / Statistics");
+        QVERIFY(first > 0);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(stats.at(r).values2, QStringList{humidity.at(r)});
+            QCOMPARE(stats.at(r).values3, QStringList{light.at(r)});
+            QCOMPARE(t.Text(first + 1 + r, 4), humidity.at(r));
+            QCOMPARE(t.Text(first + 1 + r, 5), light.at(r));
+        }
+        QVERIFY(stats.at(3).values3.value(0).isEmpty());  // no mean kinetic light
+    }
+
     void statisticsWords_data()
     {
         QTest::addColumn<quint32>("status");

@@ -363,23 +363,6 @@ private slots:
         const QByteArray header = doc.m_driver->Vexlo;
         QCOMPARE(header.mid(field, 31), longText.left(10).toUtf8() + QByteArray(1, '\0'));
     }
-
-    // The window as a user sees it after New q4Mu and New q4LcdMu.
-    void screenshots()
-    {
-        if (qEnvironmentVariableIsEmpty("VEXLO_SCREENSHOTS"))
-            QSKIP("set VEXLO_SCREENSHOTS to a folder to keep the pictures");
-        const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS");
-        m_window->resize(1000, 800);
-        m_window->show();
-        for (const char *name : {"m_actionNew_q4MuH", "m_actionNew_q4LcdMu"}) {
-            Trigger(QString::fromLatin1(name));
-            Pump();
-            m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_configure);
-            QCoreApplication::processEvents();
-            QVERIFY(m_window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-        }
-    }
 };
 
 VEXLO_TEST_MAIN(TestNewDocuments)
