@@ -102,7 +102,8 @@ public:
 // The form's minimum widths and heights add up to more than a laptop screen:
 // the pages whose controls need that room, and the dock's tree with the status
 // panel, scroll instead of growing the window. The graph, data, home and
-// inventory pages are filled by a view that scrolls or scales by itself.
+// inventory pages are filled by a view that scrolls or scales by itself; the
+// graph page's two boxes below the graph are made to fit its width.
 void MainWindow::FitPagesToWindow()
 {
     PutReassessmentButtonsBelow(ui);
