@@ -6,6 +6,18 @@
 #include "app/version.h"
 #include "platform/prompter.h"
 
+#include <QLineEdit>
+
+namespace {
+// Setting a line edit's text moves its cursor to the end, even to the text it
+// already holds: a field being typed in keeps its text and cursor.
+void SetChanged(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+}  // namespace
+
 CTemplateButton::CTemplateButton(QObject *, int index, templateButtonStruct *record, settingStruct *settings)
     : QDialog(nullptr), m_index(index), m_settings(settings), ui(new Ui::CTemplateButton)
 {
@@ -38,9 +50,9 @@ void CTemplateButton::UpdateControls()
 {
     m_updating = true;
     ui->m_labelTemplate->setText(tr("Template #%1").arg(m_index));
-    ui->m_lineEditText->setText(m_button.text);
-    ui->m_lineEditTextPicture->setText(m_button.picture);
-    ui->m_lineEditTextTemplate->setText(m_button.file);
+    SetChanged(ui->m_lineEditText, m_button.text);
+    SetChanged(ui->m_lineEditTextPicture, m_button.picture);
+    SetChanged(ui->m_lineEditTextTemplate, m_button.file);
     m_updating = false;
 }
 

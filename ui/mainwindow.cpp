@@ -31,7 +31,7 @@ MainWindow::MainWindow(QWidget *parent)
     CWebPage::AllowEngineAsRoot();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
-    AddScrollAreas();
+    FitPagesToWindow();
     setAcceptDrops(true);
     ui->m_lineEditConfPassword->setReadOnly(false);
     UpdateWindowTitle();
@@ -60,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->m_widgetGraph, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(on_mousePressSignal(QMouseEvent*)));
     connect(ui->m_widgetGraph, SIGNAL(mouseRelease(QMouseEvent*)), this, SLOT(on_mouseRelease(QMouseEvent*)));
     connect(ui->m_widgetGraph, SIGNAL(beforeReplot()), this, SLOT(on_beforeReplot()));
+    connect(ui->m_widgetGraph, SIGNAL(afterLayout()), this, SLOT(on_afterLayout()));
     connect(ui->m_widgetGraph, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(on_mouseMove(QMouseEvent*)));
     connect(ui->m_widgetGraph, SIGNAL(mouseWheel(QWheelEvent*)), this, SLOT(on_mouseWheel()));
     ui->m_widgetGraph->setContextMenuPolicy(Qt::CustomContextMenu);

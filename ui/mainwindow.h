@@ -221,6 +221,7 @@ public slots:
     void on_mousePressSignal(QMouseEvent *event);
     void on_mouseRelease(QMouseEvent *event);
     void on_beforeReplot();
+    void on_afterLayout();
     void on_mouseMove(QMouseEvent *event);
     void on_mouseWheel();
     void on_contextMenuRequest(QPoint position);
@@ -461,7 +462,7 @@ private:
 
     // Construction slices.
     void TrimFormToEdition();
-    void AddScrollAreas();
+    void FitPagesToWindow();
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();

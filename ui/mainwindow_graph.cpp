@@ -169,6 +169,33 @@ int LegendInsetIndex(QCustomPlot *widget)
     return -1;
 }
 
+// A title wider than the graph would widen the plot's one column past the
+// widget and cut off the right edge of the axes: it is drawn smaller instead,
+// down to a size that stays readable.
+void FitTitle(QCPTextElement *title, int width)
+{
+    constexpr double kSmallest = 8;
+    const int room = width - title->margins().left() - title->margins().right();
+    QFont font = title->font();
+    auto wide = [title](const QFont &f) {
+        return QFontMetrics(f).boundingRect(QRect(), Qt::AlignCenter, title->text()).width();
+    };
+    double points = CPlot::TitlePointSize;
+    font.setPointSizeF(points);
+    const int full = wide(font);
+    if (full > room && room > 0) {
+        points = qMax(kSmallest, points * room / full);
+        font.setPointSizeF(points);
+        // Glyph widths do not shrink exactly with the size.
+        while (points > kSmallest && wide(font) > room) {
+            points = qMax(kSmallest, points - 0.5);
+            font.setPointSizeF(points);
+        }
+    }
+    if (font != title->font())
+        title->setFont(font);
+}
+
 }  // namespace
 
 void MainWindow::on_mousePressSignal(QMouseEvent *event)
@@ -182,7 +209,11 @@ void MainWindow::on_mousePressSignal(QMouseEvent *event)
         if (!m_graphMousePressed)
             CPlot::SetDragZoom(widget, false);
         m_graphMousePressed = true;
-        const QRectF inset = LegendInset(widget)->insetRect(legendIndex);
+        // The drag starts where the legend is drawn, which on a narrow graph can
+        // lie left of or above its stored place.
+        QRectF inset = LegendInset(widget)->insetRect(legendIndex);
+        inset.moveTopLeft(AxisFraction(widget, widget->legend->outerRect().topLeft()));
+        LegendInset(widget)->setInsetRect(legendIndex, inset);
         m_legendDragOrigin = AxisFraction(widget, point) - inset.topLeft();
     } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot) {
         m_plot->AddAnnotation(point, widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
@@ -204,12 +235,34 @@ void MainWindow::on_mouseRelease(QMouseEvent *)
     m_annotationCheckRequest = true;
 }
 
-// The legend box keeps to the size of its entries.
+// The legend box keeps to the size of its entries; the title fits the graph's width.
 void MainWindow::on_beforeReplot()
 {
-    QCPLegend *legend = ui->m_widgetGraph->legend;
+    QCustomPlot *widget = ui->m_widgetGraph;
+    QCPLegend *legend = widget->legend;
     if (legend)
         legend->setMaximumSize(legend->minimumOuterSizeHint());
+    if (m_plot && m_plot->m_title)
+        FitTitle(m_plot->m_title, widget->viewport().width());
+}
+
+// The legend's stored place starts it at 0.8 of the axes' width: on a narrow
+// graph it is drawn moved in, whole inside the axes. Its stored place is kept
+// for a wider graph.
+void MainWindow::on_afterLayout()
+{
+    QCustomPlot *widget = ui->m_widgetGraph;
+    QCPLegend *legend = widget->legend;
+    if (!legend || !legend->visible() || LegendInsetIndex(widget) < 0)
+        return;
+    const QRect inside = widget->axisRect()->rect();
+    QRect box = legend->outerRect();
+    box.moveLeft(qMax(inside.left(), qMin(box.left(), inside.right() - box.width() + 1)));
+    box.moveTop(qMax(inside.top(), qMin(box.top(), inside.bottom() - box.height() + 1)));
+    if (box == legend->outerRect())
+        return;
+    legend->setOuterRect(box);
+    legend->update(QCPLayoutElement::upLayout);
 }
 
 void MainWindow::on_mouseMove(QMouseEvent *event)

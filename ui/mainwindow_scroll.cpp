@@ -1,10 +1,16 @@
-// Main window: scroll areas around the large pages and the dock's contents.
+// Main window: fitting the pages to the window: scroll areas around the large
+// pages and the dock's contents, and the reassessment bar in two rows.
 #include "ui/mainwindow.h"
 
 #include "ui_mainwindow.h"
 
+#include "views/ctable.h"
+
+#include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QScrollArea>
+#include <QTableWidget>
 
 namespace {
 
@@ -40,14 +46,68 @@ void WrapInScrollArea(QWidget *container)
     outer->addWidget(area, 0, 0);
 }
 
+// In one row the reassessment bar is wider than the graph page beside the dock
+// at the opening size, which would push the graph past the page's right edge:
+// its three buttons move to a second row, centred under the editors. Parents,
+// names and the tab order stay as the form made them.
+void PutReassessmentButtonsBelow(Ui::MainWindow *ui)
+{
+    auto *grid = qobject_cast<QGridLayout *>(ui->m_groupBoxReassessment->layout());
+    if (!grid)
+        return;
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *button : {ui->m_pushButtonReassessmentApplyToAll, ui->m_pushButtonReassessmentUpdateData,
+                                ui->m_pushButtonReassessmentOK}) {
+        grid->removeWidget(button);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    grid->addLayout(buttons, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// The graph's statistics table is as wide as its columns, which is more than
+// the graph page beside the dock: there it scrolls sideways, taller by its
+// scroll bar, and it takes the width it has before the spacers beside it do.
+// Its height is its rows': the graph below takes the rest of the page.
+class StatisticsTableFit : public QObject
+{
+public:
+    explicit StatisticsTableFit(QTableWidget *table) : QObject(table)
+    {
+        table->setSizePolicy(table->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        table->installEventFilter(this);
+        if (auto *grid = qobject_cast<QGridLayout *>(table->parentWidget()->layout())) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(table), &row, &column, &rows, &columns);
+            grid->setColumnStretch(column, 1);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // After the layout pass that resized the table: a new height asks for
+        // another one.
+        if (event->type() == QEvent::Resize) {
+            auto *table = static_cast<QTableWidget *>(watched);
+            QMetaObject::invokeMethod(table, [table]() { CTable::FitGraphTableStatHeight(table); },
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 // The form's minimum widths and heights add up to more than a laptop screen:
 // the pages whose controls need that room, and the dock's tree with the status
 // panel, scroll instead of growing the window. The graph, data, home and
-// inventory pages are filled by a view that scrolls or scales by itself.
-void MainWindow::AddScrollAreas()
+// inventory pages are filled by a view that scrolls or scales by itself; the
+// graph page's two boxes below the graph are made to fit its width.
+void MainWindow::FitPagesToWindow()
 {
+    PutReassessmentButtonsBelow(ui);
+    new StatisticsTableFit(ui->m_tableWidgetMultiStat);
     for (QWidget *container : std::initializer_list<QWidget *>{
              ui->m_configure, ui->m_tabTemplate, ui->m_tabUserAdmin, ui->m_tabProduction, ui->dockWidgetContents})
         WrapInScrollArea(container);

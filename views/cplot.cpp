@@ -294,7 +294,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             const QString graphText = driver ? driver->GraphText() : QString();
             if (!graphText.isEmpty())
                 text += QLatin1Char('\n') + graphText;
-            QFont font(QStringLiteral("Helvetica"), 24);
+            QFont font(QStringLiteral("Helvetica"), TitlePointSize);
             font.setWeight(QFont::Bold);
             m_title = new QCPTextElement(plot, text, font);
             m_title->setTextColor(settings->textColor);

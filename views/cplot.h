@@ -106,6 +106,9 @@ public:
     // Channel (0 first, 1 second) that the statistics box shows.
     int StatisticsChannel() const { return m_statisticsChannel; }
 
+    // Point size of the graph's title where the graph is wide enough for it.
+    static constexpr int TitlePointSize = 24;
+
     // Members, in the order of the builder's record.
     QCustomPlot *m_customPlot = nullptr;
     QCPItemTracer *m_tracer = nullptr;

@@ -45,6 +45,10 @@ public:
 
     // The statistics table beside the graph: one row per selection entry.
     void FillGraphTableStat(QTableWidget *table, QList<int> *selected);
+    // Height of the graph statistics table for its rows (at most 126 points of
+    // them), and for its sideways scroll bar while the table is narrower than its
+    // columns. Run again whenever the table is resized.
+    static void FitGraphTableStatHeight(QTableWidget *table);
 
     // True while data cells are still being made in slices (or wait for the
     // table to be shown).

@@ -218,6 +218,13 @@ int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
     return row + 1 + rows.size();
 }
 
+void CTable::FitGraphTableStatHeight(QTableWidget *table)
+{
+    const int rows = qMin(126, table->verticalHeader()->length() + table->horizontalHeader()->height()) + 2;
+    const bool scrolls = table->width() < table->maximumWidth();
+    table->setFixedHeight(rows + (scrolls ? table->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
 void CTable::FillGraphTableStat(QTableWidget *table, QList<int> *selected)
 {
     if (!table || !m_mainApp || !m_mainApp->m_settings.showStatisticsTable || m_mainApp->m_loggers.isEmpty())
@@ -337,10 +344,14 @@ void CTable::FillGraphTableStat(QTableWidget *table, QList<int> *selected)
     table->setFont(bold);
     table->verticalHeader()->setDefaultSectionSize(18);
     table->setHorizontalHeaderLabels(titles);
-    const int height = qMin(126, table->verticalHeader()->length() + table->horizontalHeader()->height()) + 2;
     const int width = (table->verticalScrollBar()->isVisible() ? table->verticalScrollBar()->width() : 0)
         + table->horizontalHeader()->length() + table->verticalHeader()->width();
-    table->setFixedSize(width, height);
+    // As wide as its columns where the page has the room; a narrower page
+    // scrolls it sideways.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setMinimumWidth(0);
+    table->setMaximumWidth(width);
+    FitGraphTableStatHeight(table);
 
     const auto item = [&](int r, int c, const QString &text) {
         auto *cell = new QTableWidgetItem(text);

@@ -14,6 +14,7 @@
 #include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/reportgraph.h"
+#include "loggers/common/reportrange.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -84,7 +85,7 @@ constexpr quint32 flagReassessmentEnable = 1u;
 constexpr qint16 NoMktValue = -32768;
 }  // namespace q4LcdHeader
 
-class Cq4Lcd : public CLoggerDriver
+class Cq4Lcd : public CLoggerDriver, public FirstChannelReportRange
 {
     Q_OBJECT
 
@@ -188,8 +189,8 @@ public:
     int HistBarMaxLength() const;
     // Report range of the PDF graph (channel 0 only).
     bool HasReportRange(int channel) const override { return channel == 0; }
-    reportRange ReportRange(int channel) const override;
-    void SetReportRange(int channel, const reportRange &range) override;
+    reportRange ReportRange(int channel) const override { return RangeOf(channel); }
+    void SetReportRange(int channel, const reportRange &range) override { TakeRange(channel, range); }
     void ResetReportRange(int channel) override;
 
     // --- configuration tab ---
@@ -247,11 +248,6 @@ public:
     int m_graphMin = 0;
     int m_graphMax = 0;
     int m_graphStep = 0;
-    bool m_graphRangeFromGraph = false;
-    double m_graphRangeLow = 0;
-    double m_graphRangeHigh = 0;
-    QDateTime m_graphRangeStart;
-    QDateTime m_graphRangeEnd;
     int m_histBins[24] = {};
     QString m_histMaxText;
     QString m_histRangeText;

@@ -15,6 +15,7 @@
 #include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/reportgraph.h"
+#include "loggers/common/reportrange.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -79,7 +80,7 @@ constexpr quint32 flagReassessmentEnable = 1u;
 constexpr qint16 NoMktValue = -32768;
 }  // namespace uToteBlock
 
-class CuTote : public CLoggerDriver
+class CuTote : public CLoggerDriver, public FirstChannelReportRange
 {
     Q_OBJECT
 
@@ -173,6 +174,12 @@ public:
     QString SetIdentityText(IdentityField field, const QString &text) override;
     bool SetPasswordField(const QString &password) override;
     void SetStatusBit(int bit, bool on) override;
+    // Memory capacity in records: the "Max" recording duration is the interval
+    // times this, whatever the channels.
+    int RecordCapacity() const override { return U16(uToteBlock::nbRecordMax); }
+    bool SetTimerRecord(bool start, const QDateTime &when) override;
+    void SetTripCounters(bool maximum, quint16 value) override;
+    void ClearStatementOfAccuracy() override;
     // The written block and template read back; the closing commands.
     configureSteps ConfigureSteps() const override;
     bool SendCmd2Logger(loggerStruct *logger, const QString &text) override;
@@ -228,14 +235,15 @@ public:
     // PDF field table: plot height and longest histogram bar (312 and 60 when unset).
     int PlotHeight() const;
     int HistBarMaxLength() const;
+    // Report range of the graph's value axis (channel 0 only; the time axis is
+    // always the whole recording).
+    bool HasReportRange(int channel) const override { return channel == 0; }
+    reportRange ReportRange(int channel) const override { return RangeOf(channel); }
+    void SetReportRange(int channel, const reportRange &range) override { TakeRange(channel, range); }
+    void ResetReportRange(int channel) override;
     int m_graphMin = 0;
     int m_graphMax = 0;
     int m_graphStep = 0;
-    bool m_graphRangeFromGraph = false;
-    double m_graphRangeLow = 0;
-    double m_graphRangeHigh = 0;
-    QDateTime m_graphRangeStart;
-    QDateTime m_graphRangeEnd;
     int m_histBins[ReportGraph::Bins] = {};
     QString m_histMaxText;
     QString m_histRangeText;

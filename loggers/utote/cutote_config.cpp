@@ -151,6 +151,27 @@ bool CuTote::SetPasswordField(const QString &password)
     return true;
 }
 
+void CuTote::SetTripCounters(bool maximum, quint16 value)
+{
+    SetU16(maximum ? maxTrip : currentTrip, value);
+}
+
+// Unticking the statement of accuracy marks the coefficients valid: the
+// calibration the program then fetches takes the statement's place.
+void CuTote::ClearStatementOfAccuracy()
+{
+    SetU16(intTemp + ch::alarmFlags, U16(intTemp + ch::alarmFlags) | kCalibrationValid);
+}
+
+bool CuTote::SetTimerRecord(bool start, const QDateTime &when)
+{
+    const int offset = start ? startTime : stopTime;
+    SetClock(offset, LoggerClock::DateTimeControl2Rtcc(when));
+    // The logger ignores the seconds of its timers.
+    SetU8(offset + 6, 0);
+    return true;
+}
+
 CLoggerDriver::configureSteps CuTote::ConfigureSteps() const
 {
     configureSteps steps;

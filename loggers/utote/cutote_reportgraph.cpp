@@ -78,6 +78,15 @@ int CuTote::GetDataForGraph(loggerStruct *logger, int column, int channel)
     return ReportGraph::ColumnMax(ScaleOf(m_graphMin, m_graphMax, m_graphStep), values, count, column, PlotHeight());
 }
 
+void CuTote::ResetReportRange(int channel)
+{
+    if (!RangeIsAutomatic(channel))
+        return;
+    CalculateGraphPdf();
+    SetAutomaticRange(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),
+                      LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::stopClock)), m_graphMin, m_graphMax);
+}
+
 QDateTime CuTote::CalculateGraphDateTime(int division)
 {
     return ReportGraph::DivisionTime(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),

@@ -1,9 +1,10 @@
 // Helpers of the preferences tests: a main window that counts the graph and
-// table refreshes and offers a fixed graph view, q4Lcd loggers built from the
-// byte layout, and the dialog's widgets by object name.
+// table refreshes and offers a fixed graph view, q4Lcd and uTote loggers built
+// from the byte layout, and the dialog's widgets by object name.
 #pragma once
 
 #include "loggers/q4lcdimage.h"
+#include "loggers/utoteimage.h"
 #include "window/windowfixture.h"
 
 #include "settings/csettings.h"
@@ -54,6 +55,26 @@ inline loggerStruct *AddQ4Lcd(MainWindow *window, qint16 minHundredths, qint16 m
     CLoggerDriver::Attach(&logger, driver);
     driver->CopyQ4Lcd2Log(&logger);
     logger.loggerType = LoggerType::q4Lcd;
+    driver->FillData(&logger, false);
+    WindowFixture::Append(window, logger);
+    return &app->m_loggers[app->m_currentLogger];
+}
+
+// A decoded uTote logger (interval 60 s, started 5 March 2024 10:00, three
+// records) whose block extremes are the given hundredths, internal sensor then
+// external probe, appended and current.
+inline loggerStruct *AddUTote(MainWindow *window, qint16 minHundredths, qint16 maxHundredths, qint16 externalMin,
+                              qint16 externalMax)
+{
+    CMainApp *app = window->m_mainApp;
+    auto driver = std::make_shared<CuTote>(app);
+    Bytes image = UToteImage::Memory(UToteImage::Internal({2000, 2100, 2200}));
+    image.I16LE(68 + 10, minHundredths).I16LE(68 + 14, maxHundredths);
+    image.I16LE(248 + 10, externalMin).I16LE(248 + 14, externalMax);
+    UToteImage::Load(driver.get(), image);
+    loggerStruct logger;
+    CLoggerDriver::Attach(&logger, driver);
+    driver->CopyUTote2Log(&logger);
     driver->FillData(&logger, false);
     WindowFixture::Append(window, logger);
     return &app->m_loggers[app->m_currentLogger];

@@ -91,6 +91,14 @@ class TestCSettingsPages : public QObject
 
     settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
 
+    loggerStruct *AddLogger(int family, int minimum, int maximum, int externalMinimum, int externalMaximum)
+    {
+        if (family == LoggerType::uTote)
+            return AddUTote(m_window.get(), qint16(minimum), qint16(maximum), qint16(externalMinimum),
+                            qint16(externalMaximum));
+        return AddQ4Lcd(m_window.get(), qint16(minimum), qint16(maximum));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -427,66 +435,98 @@ private slots:
             QVERIFY(!Widget<QWidget>(&dialog, name)->isEnabled());
     }
 
+    // The first channel's report range of a q4Lcd or a uTote (whose value axis
+    // spans both sensors): the whole recording and the report's automatic axis.
     void reportRangePreparation_data()
     {
+        QTest::addColumn<int>("family");
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("externalMinimum");
+        QTest::addColumn<int>("externalMaximum");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("low");
         QTest::addColumn<int>("high");
-        QTest::newRow("21.37 to 24.05") << 2137 << 2405 << true << 17 << 29;
-        QTest::newRow("-5.50 to 80.00") << -550 << 8000 << true << -6 << 90;
+        const int q4Lcd = LoggerType::q4Lcd, uTote = LoggerType::uTote;
+        QTest::newRow("21.37 to 24.05") << q4Lcd << 2137 << 2405 << 0 << 0 << true << 17 << 29;
+        QTest::newRow("-5.50 to 80.00") << q4Lcd << -550 << 8000 << 0 << 0 << true << -6 << 90;
         // 21 and 25 degrees C are 69 and 77 degrees F.
-        QTest::newRow("Fahrenheit 21.37 to 24.05") << 2137 << 2405 << false << 67 << 79;
+        QTest::newRow("Fahrenheit 21.37 to 24.05") << q4Lcd << 2137 << 2405 << 0 << 0 << false << 67 << 79;
+        QTest::newRow("uTote 21.37 to 24.05") << uTote << 2137 << 2405 << 2137 << 2405 << true << 17 << 29;
+        QTest::newRow("uTote probe -5.50 to 80.00") << uTote << 2137 << 2405 << -550 << 8000 << true << -6 << 90;
+        QTest::newRow("uTote Fahrenheit") << uTote << 2137 << 2405 << 2137 << 2405 << false << 67 << 79;
     }
     void reportRangePreparation()
     {
+        QFETCH(int, family);
         QFETCH(int, minimum);
         QFETCH(int, maximum);
+        QFETCH(int, externalMinimum);
+        QFETCH(int, externalMaximum);
         QFETCH(bool, celsius);
         QFETCH(int, low);
         QFETCH(int, high);
         settingStruct &s = Settings();
         BaseSettings(s);
         s.modeCelsius = celsius;
-        loggerStruct *logger = AddQ4Lcd(m_window.get(), qint16(minimum), qint16(maximum));
-        Cq4Lcd *driver = logger->m_q4Lcd;
+        loggerStruct *logger = AddLogger(family, minimum, maximum, externalMinimum, externalMaximum);
+        CLoggerDriver *driver = logger->m_driver.get();
         CSettings dialog(m_window.get(), &s, logger);
-        QVERIFY(!driver->m_graphRangeFromGraph);
-        QCOMPARE(driver->m_graphRangeStart, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        QCOMPARE(driver->m_graphRangeEnd, QDateTime(QDate(2024, 3, 5), QTime(10, 2)));
-        QCOMPARE(int(driver->m_graphRangeLow), low);
-        QCOMPARE(int(driver->m_graphRangeHigh), high);
+        const CLoggerDriver::reportRange range = driver->ReportRange(0);
+        QVERIFY(!range.manual);
+        QCOMPARE(range.start, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        QCOMPARE(range.end, QDateTime(QDate(2024, 3, 5), QTime(10, 2)));
+        QCOMPARE(int(range.low), low);
+        QCOMPARE(int(range.high), high);
         QCOMPARE(Widget<QDateTimeEdit>(&dialog, "m_dateTimeEditPdfRangeStartX1")->dateTime(),
                  QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1")->maximum(), 80);
         QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMinY1")->minimum(), -40);
+        // The spin box holds the value within the measuring range.
+        QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1")->value(), qMin(high, 80));
         QCOMPARE(Widget<QLabel>(&dialog, "m_labelPdfRangeMaxY1")->text(),
                  QString::fromUtf8(celsius ? "Y Max (\u00b0C)" : "Y Max (\u00b0F)"));
         QVERIFY(Widget<QWidget>(&dialog, "m_checkBoxManualRange1")->isEnabled());
     }
 
+    // A value typed on the PDF page makes the range manual and is kept by the
+    // logger's family object; the report's value axis then follows it.
+    void editingTheRangeMakesItManual_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd);
+        QTest::newRow("uTote") << int(LoggerType::uTote);
+    }
     void editingTheRangeMakesItManual()
     {
+        QFETCH(int, family);
         settingStruct &s = Settings();
         BaseSettings(s);
-        loggerStruct *logger = AddQ4Lcd(m_window.get(), 2137, 2405);
-        Cq4Lcd *driver = logger->m_q4Lcd;
+        loggerStruct *logger = AddLogger(family, 2137, 2405, 2137, 2405);
+        CLoggerDriver *driver = logger->m_driver.get();
         {
             CSettings dialog(m_window.get(), &s, logger);
             Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1")->setValue(40);
             QVERIFY(Widget<QCheckBox>(&dialog, "m_checkBoxManualRange1")->isChecked());
-            QVERIFY(driver->m_graphRangeFromGraph);
-            QCOMPARE(driver->m_graphRangeHigh, 40.0);
-            // The second channel has no range on a q4Lcd: the box shows checked, nothing is kept.
+            QVERIFY(driver->ReportRange(0).manual);
+            QCOMPARE(driver->ReportRange(0).high, 40.0);
+            // The second channel has no range on these families: the box shows checked, nothing is kept.
             Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY2")->setValue(50);
             QVERIFY(Widget<QCheckBox>(&dialog, "m_checkBoxManualRange2")->isChecked());
-            QCOMPARE(driver->m_graphRangeHigh, 40.0);
+            QCOMPARE(driver->ReportRange(0).high, 40.0);
+            QVERIFY(!driver->ReportRange(1).manual);
         }
         // A manual range is left as it is when the dialog opens again.
         CSettings again(m_window.get(), &s, logger);
-        QCOMPARE(driver->m_graphRangeHigh, 40.0);
+        QCOMPARE(driver->ReportRange(0).high, 40.0);
         QVERIFY(Widget<QCheckBox>(&again, "m_checkBoxManualRange1")->isChecked());
+        // The report's value axis: 17 to 40 spans 23 degrees, step 2 around 28.
+        if (family == LoggerType::uTote) {
+            CuTote *uTote = logger->m_uTote;
+            uTote->CalculateGraphPdf();
+            QCOMPARE(uTote->m_graphMin, 16);
+            QCOMPARE(uTote->m_graphMax, 40);
+        }
     }
 
     void rangeFromGraph()

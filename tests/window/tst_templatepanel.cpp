@@ -303,6 +303,47 @@ private slots:
         QCOMPARE(record.text, QStringLiteral("Cap"));
     }
 
+    // Keys typed inside a field land where the cursor is: the refresh after each
+    // key must not move the cursor. Each row: the field, its text, the cursor
+    // position, the keys typed and the text afterwards.
+    void typingInsideAField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("caption, middle") << "m_lineEditText" << "Fridge" << 2 << "XY" << "FrXYidge";
+        QTest::newRow("caption, start") << "m_lineEditText" << "Fridge" << 0 << "A " << "A Fridge";
+        QTest::newRow("caption, end") << "m_lineEditText" << "Fridge" << 6 << " 2" << "Fridge 2";
+        QTest::newRow("caption, empty") << "m_lineEditText" << "" << 0 << "Cold" << "Cold";
+        QTest::newRow("picture, middle") << "m_lineEditTextPicture" << "/p.png" << 2 << "ic" << "/pic.png";
+        QTest::newRow("template, middle") << "m_lineEditTextTemplate" << "/t.vxl" << 2 << "em" << "/tem.vxl";
+    }
+    void typingInsideAField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        templateButtonStruct record{0, QStringLiteral("Cap"), QStringLiteral("/p.png"), QStringLiteral("/t.vxl")};
+        if (field == QLatin1String("m_lineEditText"))
+            record.text = before;
+        CTemplateButton editor(m_window.get(), 0, &record, &Settings());
+        QLineEdit *edit = editor.findChild<QLineEdit *>(field);
+        QCOMPARE(edit->text(), before);
+        edit->setCursorPosition(cursor);
+        QTest::keyClicks(edit, keys);
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(edit->cursorPosition(), cursor + int(keys.size()));
+        const templateButtonStruct result = editor.GetTB();
+        QCOMPARE(field == QLatin1String("m_lineEditText") ? result.text
+                 : field == QLatin1String("m_lineEditTextPicture") ? result.picture
+                                                                    : result.file,
+                 after);
+    }
+
     void missingPictureGivesAnEmptyIcon()
     {
         Settings().templateButtons[0] = templateButtonStruct{1, QStringLiteral("A"), m_dir.filePath("none.png"), QString()};

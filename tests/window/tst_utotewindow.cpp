@@ -1,18 +1,146 @@
 // A uTote on a fake volume in the main window: tree rows, status panel and the
-// configuration tab after the detection tick.
+// configuration tab after the detection tick, and the tab's handlers writing
+// the block (documented offsets written out).
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
 #include "../loggers/utoteimage.h"
+#include "loggers/common/loggerclock.h"
+#include "platform/clock.h"
 
 using namespace WindowFixture;
+
+namespace {
+
+int U16(const QByteArray &b, int at)
+{
+    return quint8(b.at(at)) | (quint8(b.at(at + 1)) << 8);
+}
+
+}  // namespace
 
 class TestUToteWindow : public QObject
 {
     Q_OBJECT
 
+private:
+    std::unique_ptr<FakeVolumes> m_volumes;
+    std::unique_ptr<MainWindow> m_window;
+
+    Ui::MainWindow *Ui() { return m_window->ui; }
+    const QByteArray &Block() { return m_window->m_mainApp->m_loggers[0].m_driver->Vexlo; }
+
+    // A stopped uTote of capacity 2048 (block bytes 66-67), detected by the tick
+    // and shown on the configuration tab.
+    void Detect()
+    {
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_volumes->Plug(QStringLiteral("jCase"))
+            .Write(QStringLiteral("LOG.VXL"), UToteImage::Memory(UToteImage::Internal({2000, 2100})));
+        m_window = MakeWindow();
+        QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        QCOMPARE(U16(Block(), 66), 2048);
+        m_window->UpdateControls();
+    }
+
 private slots:
     void init() { TestKit::Prompts().Clear(); }
+    void cleanup()
+    {
+        m_window.reset();
+        m_volumes.reset();
+        ::Clock::Reset();
+    }
+
+    // "Max": the interval times the capacity (one channel or two alike), at most
+    // 365 days; the tab goes into the block, whose stop delay counts intervals
+    // (bytes 20-23).
+    void maximumDuration_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("60 s: 1 d 10:08:00") << 60 << qint64(60 * 2048);
+        QTest::newRow("1 h: 85 d 08:00:00") << 3600 << qint64(3600 * 2048);
+        QTest::newRow("1 day: the 365-day cap") << 86400 << qint64(31536000);
+    }
+    void maximumDuration()
+    {
+        QFETCH(int, interval);
+        QFETCH(qint64, seconds);
+        Detect();
+        Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(interval));
+        Ui()->m_pushButtonConfMax->click();
+        const QDateTime shown = Ui()->m_dateTimeEditConfStopDelay->dateTime();
+        QCOMPARE(shown.time().msec(), int(seconds / 86400));
+        QCOMPARE(QTime(0, 0).secsTo(QTime(shown.time().hour(), shown.time().minute(), shown.time().second())),
+                 int(seconds % 86400));
+        const quint32 stopDelay = quint32(U16(Block(), 20)) | (quint32(U16(Block(), 22)) << 16);
+        QCOMPARE(qint64(stopDelay), seconds / interval);
+    }
+
+    // Trip edits (device-edit mode): the record takes the number, block bytes 4-5
+    // (current) or 6-7 (maximum) its low 16 bits.
+    void tripCounters_data()
+    {
+        QTest::addColumn<bool>("maximum");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("field");
+        QTest::newRow("current 1234") << false << "1234" << 1234 << 1234;
+        QTest::newRow("current -2") << false << "-2" << -2 << 0xFFFE;
+        QTest::newRow("maximum 70000 becomes 65535") << true << "70000" << 65535 << 0xFFFF;
+        QTest::newRow("maximum 12") << true << "12" << 12 << 12;
+    }
+    void tripCounters()
+    {
+        QFETCH(bool, maximum);
+        QFETCH(QString, typed);
+        QFETCH(int, record);
+        QFETCH(int, field);
+        Detect();
+        (maximum ? Ui()->m_lineEditConfMaxTrip : Ui()->m_lineEditConfCurrentTrip)->setText(typed);
+        const loggerStruct &logger = m_window->m_mainApp->m_loggers.at(0);
+        QCOMPARE(maximum ? logger.maxTrip : logger.currentTrip, record);
+        QCOMPARE(U16(Block(), maximum ? 6 : 4), field);
+        // The other counter keeps the logger's value (current 0, maximum 0xFFFF).
+        QCOMPARE(U16(Block(), maximum ? 4 : 6), maximum ? 0 : 0xFFFF);
+    }
+
+    // Unticking "Statement of Accuracy" sets bit 15 of the internal sensor's flag
+    // word (bytes 118-119), keeping the other bits; ticking it changes nothing.
+    void statementOfAccuracyUnticked()
+    {
+        Detect();
+        QCOMPARE(U16(Block(), 118), 0x0080);
+        m_window->m_mainApp->m_serverRequests = 0;
+        QCheckBox *box = Ui()->m_checkBoxConfStatementOfAccuracy;
+        box->setChecked(false);
+        box->click();  // ticked: nothing yet
+        QCOMPARE(U16(Block(), 118), 0x0080);
+        QCOMPARE(m_window->m_mainApp->m_serverRequests & 0x200u, 0u);
+        box->click();
+        QCOMPARE(U16(Block(), 118), 0x8080);
+    }
+
+    // The start and stop editors write the timer records (bytes 24-31, 32-39); a
+    // stop not after the start moves to start + 1 min, a start in the past to
+    // now + 3 min.
+    void timerRecords()
+    {
+        ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0)));
+        Detect();
+        const QDateTime start(QDate(2026, 12, 20), QTime(8, 30));
+        Ui()->m_dateTimeEditConfStartTime->setDateTime(start);
+        QCOMPARE(Block().mid(24, 8), UToteImage::ClockBytes(start));
+        QCOMPARE(Block().mid(32, 8), UToteImage::ClockBytes(start.addSecs(60)));
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime(), start);
+        Ui()->m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+        QCOMPARE(Block().mid(24, 8), UToteImage::ClockBytes(QDateTime(QDate(2026, 12, 12), QTime(12, 3))));
+        const QDateTime stop(QDate(2026, 12, 21), QTime(18, 0));
+        Ui()->m_dateTimeEditConfStopTime->setDateTime(stop);
+        QCOMPARE(Block().mid(32, 8), UToteImage::ClockBytes(stop));
+    }
 
     void pluggedUToteIsShown_data()
     {

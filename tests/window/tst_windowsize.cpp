@@ -4,11 +4,14 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
+#include "../loggers/q4lcdimage.h"
+
 #include <QDockWidget>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 
 using namespace WindowFixture;
@@ -260,6 +263,116 @@ private slots:
         form.setupUi(&plain);
         const QStringList expected = chain(form.m_lineEditUserAdminUserName);
         QCOMPARE(chain(m_window->ui->m_lineEditUserAdminUserName), expected);
+    }
+
+    // The graph page at the opening size: the plot fills its page and resizes
+    // with it, and its axis rectangle with the tick labels beside it and the
+    // legend lie inside what the page shows. Each row: the dock's state, the
+    // page's optional boxes (statistics table, reassessment) and the width the
+    // window is given afterwards.
+    void graphFitsItsPage_data()
+    {
+        QTest::addColumn<int>("dockState");
+        QTest::addColumn<bool>("boxes");
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<int>("width");
+        const QByteArray shortText("Cold room 3");
+        const QByteArray longText("Pharmacy cold room 2, shelf 12 B");  // the field's 32 characters
+        QTest::newRow("tree and status") << 1 << false << shortText << 1000;
+        QTest::newRow("tree and status, both boxes") << 1 << true << shortText << 1000;
+        QTest::newRow("long description") << 1 << true << longText << 1000;
+        QTest::newRow("tree") << 0 << true << longText << 1000;
+        QTest::newRow("no dock") << 2 << true << longText << 1000;
+        QTest::newRow("widened to 1400") << 1 << true << longText << 1400;
+    }
+    void graphFitsItsPage()
+    {
+        QFETCH(int, dockState);
+        QFETCH(bool, boxes);
+        QFETCH(QByteArray, description);
+        QFETCH(int, width);
+        Ui::MainWindow *ui = m_window->ui;
+        CMainApp *app = m_window->m_mainApp;
+        settingStruct &s = app->m_settings;
+        s.showLegends = true;
+        s.showTitle = true;
+        s.showStatistics = true;
+        s.showStatisticsTable = boxes;
+        SetDockState(dockState);
+        ui->m_actionReassessment->setChecked(boxes);
+
+        auto driver = std::make_shared<Cq4Lcd>(app);
+        QList<quint16> words;
+        for (int i = 0; i < 600; ++i)
+            words << quint16(2000 + (i % 120) * 10);
+        Q4LcdImage::Load(driver.get(), Q4LcdImage::Header(words)
+                                           .Text(q4LcdHeader::strSerial, "XQ8A0001", 17)
+                                           .Text(q4LcdHeader::strDeviceDescription, description, 33));
+        loggerStruct logger;
+        CLoggerDriver::Attach(&logger, driver);
+        driver->CopyQ4Lcd2Log(&logger);
+        driver->FillData(&logger, false);
+        Append(m_window.get(), logger);
+        m_window->UpdateControls();
+
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->size(), kStartSize);
+        if (width != kStartSize.width())
+            m_window->resize(width, kStartSize.height());
+        ShowOnGraph(m_window.get(), {0});
+        QCoreApplication::processEvents();
+        // The filled statistics table asks for a new layout of the page: the
+        // boxes keep to their rows, the graph takes the rest.
+        if (boxes)
+            QTRY_COMPARE(ui->m_groupBoxMultiStat->height(), ui->m_groupBoxMultiStat->sizeHint().height());
+        QCustomPlot *graph = ui->m_widgetGraph;
+        graph->replot();
+        QVERIFY(graph->legend->visible());
+        QCOMPARE(ui->m_groupBoxReassessment->isVisibleTo(m_window.get()), boxes);
+
+        // What the page shows of the graph, in the graph's own pixels.
+        QWidget *window = m_window.get();
+        QRect visible = window->rect();
+        for (QWidget *up = graph; up && up != window; up = up->parentWidget())
+            visible &= RectIn(up, window);
+        visible.translate(-graph->mapTo(window, QPoint(0, 0)));
+        QCOMPARE(visible, graph->rect());
+        QCOMPARE(graph->viewport(), graph->rect());
+
+        QCPAxisRect *axes = graph->axisRect();
+        const QRect plotArea = axes->outerRect();
+        QVERIFY2(graph->rect().contains(plotArea),
+                 qPrintable(QStringLiteral("axis rectangle %1,%2 %3 x %4 in a graph of %5 x %6")
+                                .arg(plotArea.x()).arg(plotArea.y()).arg(plotArea.width()).arg(plotArea.height())
+                                .arg(graph->width()).arg(graph->height())));
+        // The axes' labels sit in the margins around the inner rectangle.
+        QVERIFY(plotArea.contains(axes->rect()));
+        QVERIFY(axes->rect().width() > graph->width() / 2);
+        const QRect legend = graph->legend->outerRect();
+        QVERIFY2(axes->rect().contains(legend),
+                 qPrintable(QStringLiteral("legend %1,%2 %3 x %4 outside the axes %5,%6 %7 x %8")
+                                .arg(legend.x()).arg(legend.y()).arg(legend.width()).arg(legend.height())
+                                .arg(axes->rect().x()).arg(axes->rect().y())
+                                .arg(axes->rect().width()).arg(axes->rect().height())));
+        QVERIFY(!legend.isEmpty());
+        // The graph spans its page, and the statistics table is as wide as its
+        // columns where the page has the room.
+        QCOMPARE(graph->width(), ui->m_graph->width() - 22);
+        if (boxes) {
+            QTableWidget *table = ui->m_tableWidgetMultiStat;
+            QCOMPARE(table->width() == table->maximumWidth(), width > kStartSize.width());
+            QVERIFY(graph->height() > ui->m_graph->height() / 2);
+        }
+        // The title is shown whole above the axes.
+        auto *title = qobject_cast<QCPTextElement *>(graph->plotLayout()->element(0, 0));
+        QVERIFY(title);
+        const int titleWidth =
+            QFontMetrics(title->font()).boundingRect(QRect(), Qt::AlignCenter, title->text()).width();
+        QVERIFY2(titleWidth <= title->rect().width() && graph->rect().contains(title->outerRect()),
+                 qPrintable(QStringLiteral("title %1 wide in %2").arg(titleWidth).arg(title->rect().width())));
+        CheckPage(ui->m_graph, QStringLiteral("m_graph"));
     }
 
     void toolBarFits()

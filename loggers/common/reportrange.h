@@ -1,0 +1,27 @@
+// The report range of the one channel whose graph the q4Lcd and uTote full
+// reports draw: set on the preferences' PDF page or taken from the screen graph,
+// otherwise the whole recording on the report's automatic value axis. It lives
+// as long as the driver object; the header does not hold it.
+#pragma once
+
+#include "loggers/common/cloggerdriver.h"
+
+#include <QDateTime>
+
+class FirstChannelReportRange
+{
+public:
+    bool m_graphRangeFromGraph = false;  // set by hand or taken from the screen graph
+    double m_graphRangeLow = 0;          // whole units of the display unit
+    double m_graphRangeHigh = 0;
+    QDateTime m_graphRangeStart;
+    QDateTime m_graphRangeEnd;
+
+protected:
+    // The driver interface's view of the members (channel 0 only).
+    CLoggerDriver::reportRange RangeOf(int channel) const;
+    void TakeRange(int channel, const CLoggerDriver::reportRange &range);
+    // Channel 0's range is not set by hand: the caller recomputes it.
+    bool RangeIsAutomatic(int channel) const { return channel == 0 && !m_graphRangeFromGraph; }
+    void SetAutomaticRange(const QDateTime &start, const QDateTime &end, int low, int high);
+};
