@@ -1,0 +1,19 @@
+// The one rule every text and CSV export applies to its cells: a text that a
+// spreadsheet would run as a formula is written so that it shows as text.
+#pragma once
+
+#include <QString>
+
+namespace ExportCell {
+
+// A plain decimal number as the table builder writes one ("-5.00", "25,50",
+// "+3", "1e-3"): written as it is.
+bool IsNumber(const QString &text);
+
+// The text as an export writes it. A logger or user text that begins with "=",
+// "+", "-", "@", a tab or a carriage return is taken by spreadsheets for a
+// formula ("=HYPERLINK(...)", "+cmd|..."): it gets a leading "'". Numbers and
+// every other text keep their characters.
+QString Neutralized(const QString &text);
+
+}  // namespace ExportCell
