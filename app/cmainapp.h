@@ -109,6 +109,8 @@ public:
     bool StoreDownloadedFile(int request, const QByteArray &bytes);
     // The folder of downloaded firmware files, in the program's data.
     static QString DownloadFolder();
+    // Whether name is a firmware file name of the family that request type
+    // downloads for (6, 11, 13, 14); false for any other type.
     static bool IsFirmwareFileName(int request, const QString &name);
     void UpgradeCheck();
     void UpgradeCheckVersion(const QString &text);

@@ -6,14 +6,11 @@
 
 namespace ExportCell {
 
-// A plain decimal number as the table builder writes one ("-5.00", "25,50",
-// "+3", "1e-3"): written as it is.
-bool IsNumber(const QString &text);
-
 // The text as an export writes it. A logger or user text that begins with "=",
 // "+", "-", "@", a tab or a carriage return is taken by spreadsheets for a
-// formula ("=HYPERLINK(...)", "+cmd|..."): it gets a leading "'". Numbers and
-// every other text keep their characters.
+// formula ("=HYPERLINK(...)", "+cmd|..."): it gets a leading "'". Numbers
+// ("-5.00", "25,50", "+3", "1e-3"), the data table's own marks ("-----",
+// "--> 12.50 <--") and every other text keep their characters.
 QString Neutralized(const QString &text);
 
 }  // namespace ExportCell

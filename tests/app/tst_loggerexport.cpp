@@ -235,8 +235,11 @@ private slots:
         QTest::newRow("at") << "@SUM(1)" << "'@SUM(1)";
         QTest::newRow("tab first") << "\t=1" << "'\t=1";
         QTest::newRow("carriage return first") << "\r=1" << "'\r=1";
-        QTest::newRow("dashes") << "-----" << "'-----";
-        QTest::newRow("lone minus") << "-" << "'-";
+        QTest::newRow("reading at the sensor's floor") << "-----" << "-----";
+        QTest::newRow("bookmarked value") << "--> -5.00 <--" << "--> -5.00 <--";
+        QTest::newRow("bookmarked floor") << "--> ----- <--" << "--> ----- <--";
+        QTest::newRow("formula in a bookmark's shape") << "--> =1+1 <--" << "'--> =1+1 <--";
+        QTest::newRow("formula after dashes") << "--=1+1" << "'--=1+1";
         QTest::newRow("negative number") << "-5.00" << "-5.00";
         QTest::newRow("signed number") << "+3" << "+3";
         QTest::newRow("decimal comma number") << "-12,5" << "-12,5";
