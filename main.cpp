@@ -10,11 +10,12 @@ int main(int argc, char *argv[])
     CWebPage::AllowEngineAsRoot();
     // The embedded web views share the application's OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QCoreApplication::addLibraryPath(QStringLiteral("./"));
-    QCoreApplication::addLibraryPath(QStringLiteral("./platforms"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     auto *app = new QApplication(argc, argv);
+    // The program's folder is known once the application exists; the platform
+    // plugin beside the program is found without it (Qt searches there).
+    AddProgramLibraryPaths();
     auto *translator = new QTranslator;
     if (LoadTranslation(translator, LoadLanguageSetting()))
         app->installTranslator(translator);

@@ -7,6 +7,8 @@
 
 namespace {
 const char *const TagProperty = "vexloTag";
+const char *const CapProperty = "vexloMaxBytes";
+const char *const OverCapProperty = "vexloOverCap";
 }  // namespace
 
 CDownloader::CDownloader(QObject *parent)
@@ -20,7 +22,7 @@ void CDownloader::MakeRequest(const QString &url)
     MakeRequest(QUrl(url, QUrl::TolerantMode));
 }
 
-void CDownloader::MakeRequest(const QUrl &url, const QVariant &tag)
+void CDownloader::MakeRequest(const QUrl &url, const QVariant &tag, qint64 maxBytes)
 {
     QNetworkRequest request(url);
     // Qt's default already refuses a redirect from https to http; say so explicitly.
@@ -31,17 +33,49 @@ void CDownloader::MakeRequest(const QUrl &url, const QVariant &tag)
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = m_manager->get(request);
     reply->setProperty(TagProperty, tag);
+    reply->setProperty(CapProperty, maxBytes);
+    // Qt's network thread would otherwise read ahead without limit, whatever is
+    // done with the reply: it may run only this far ahead of what is taken here.
+    reply->setReadBufferSize(ReadAheadBytes);
+    m_received.insert(reply, QByteArray());
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply]() { Take(reply); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply]() { Take(reply); });
+}
+
+void CDownloader::Take(QNetworkReply *reply)
+{
+    if (reply->isFinished() || reply->property(OverCapProperty).toBool() || !m_received.contains(reply))
+        return;
+    QByteArray &received = m_received[reply];
+    received += reply->readAll();
+    const qint64 cap = reply->property(CapProperty).toLongLong();
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (received.size() <= cap && announced <= cap)
+        return;
+    reply->setProperty(OverCapProperty, true);
+    m_received.remove(reply);
+    reply->abort();  // finishes the reply: Read reports it
 }
 
 void CDownloader::Read(QNetworkReply *reply)
 {
     reply->deleteLater();
+    QByteArray received = m_received.take(reply);
+    if (!reply->property(OverCapProperty).toBool() && reply->isReadable()) {
+        received += reply->readAll();
+        if (received.size() > reply->property(CapProperty).toLongLong())
+            reply->setProperty(OverCapProperty, true);
+    }
     m_tag = reply->property(TagProperty);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_status = status;
 
-    // Nothing here aborts a reply, so a cancelled one is the transfer time-out.
-    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+    // Only the cap aborts a reply here, so any other cancelled one is the
+    // transfer time-out.
+    if (reply->property(OverCapProperty).toBool())
+        m_error = tr("The server sent more than %1 bytes: the transfer was stopped.")
+                      .arg(reply->property(CapProperty).toLongLong());
+    else if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
         m_error = tr("The server sent nothing for %1 s.").arg(m_timeoutMs / 1000.0);
     else if (reply->error() != QNetworkReply::NoError)
         m_error = reply->errorString();
@@ -55,6 +89,6 @@ void CDownloader::Read(QNetworkReply *reply)
         emit DownloadFailed(m_error);
         return;
     }
-    m_data = reply->readAll();
+    m_data = received;
     emit DataReadyRead(&m_data);
 }

@@ -1,10 +1,13 @@
 // HTTP GET client of the server link: every reply is judged (network error,
 // HTTP status, time-out) before its bytes are handed on, so a failed request
 // never reaches its listener as data. A request times out only when the server
-// stays silent: a slow transfer that keeps receiving data runs to its end.
+// stays silent: a slow transfer that keeps receiving data runs to its end. A
+// reply larger than its request's cap is stopped as soon as it passes the cap,
+// so a server cannot fill the memory.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -20,13 +23,16 @@ class CDownloader : public QObject
 public:
     // A request that receives nothing for this long is abandoned.
     static constexpr int DefaultTimeoutMs = 30000;
+    // The cap of a request that names none: far above any text the server sends.
+    static constexpr qint64 DefaultMaxBytes = 4 * 1024 * 1024;
 
     explicit CDownloader(QObject *parent);
 
     // Sends a GET for url (text parsed tolerantly, as typed addresses are).
     void MakeRequest(const QString &url);
-    // Sends a GET; tag comes back in m_tag when the reply is handed on.
-    void MakeRequest(const QUrl &url, const QVariant &tag = QVariant());
+    // Sends a GET; tag comes back in m_tag when the reply is handed on. A reply
+    // that announces or brings more than maxBytes fails.
+    void MakeRequest(const QUrl &url, const QVariant &tag = QVariant(), qint64 maxBytes = DefaultMaxBytes);
 
     // The silence allowed before a request is abandoned; applies to requests
     // sent after the call.
@@ -44,12 +50,22 @@ public:
 signals:
     // A 2xx reply arrived in full.
     void DataReadyRead(QByteArray *data);
-    // Network error, non-2xx status or a server silent for the time-out; m_error says which.
+    // Network error, non-2xx status, a server silent for the time-out or a reply
+    // beyond its cap; m_error says which.
     void DownloadFailed(const QString &error);
 
 private slots:
     void Read(QNetworkReply *reply);
 
 private:
+    // How far the network may read ahead of Take.
+    static constexpr qint64 ReadAheadBytes = 256 * 1024;
+
+    // Takes what has arrived of a reply, and stops the reply once it announces
+    // or has brought more than its cap.
+    void Take(QNetworkReply *reply);
+
     int m_timeoutMs = DefaultTimeoutMs;
+    // What each running reply has brought so far.
+    QHash<QNetworkReply *, QByteArray> m_received;
 };

@@ -46,8 +46,9 @@ public:
     bool ImportSettingsFromJson(settingStruct *settings, const QString &path);
     // The document the export writes; empty object when there is nothing to write.
     QJsonObject SettingsToJson(settingStruct *settings);
-    // Loads a parsed settings document into the record; false (record unchanged)
-    // when it holds no non-empty "settings" object.
+    // Loads a parsed settings document into the record and saves it to the
+    // store; false (record unchanged, LastError says why) when it holds no
+    // non-empty "settings" object or the store cannot be written.
     bool SettingsFromJson(settingStruct *settings, const QByteArray &json);
 
     // --- text and CSV export of the data table ---

@@ -1,6 +1,7 @@
 // File services: the text and CSV export of the data table.
 #include "app/cfile.h"
 
+#include "app/exportcell.h"
 #include "platform/clock.h"
 #include "views/tablerows.h"
 
@@ -28,10 +29,12 @@ Layout LayoutFor(const QString &path, int csvSepIndex, int csvDecIndex)
     return layout;
 }
 
-// One cell as written: decimal comma applied, then quoted the RFC 4180 way when
-// it would otherwise split or join cells.
-QString Cell(const Layout &layout, QString value)
+// One cell as written: a text a spreadsheet would run made plain text, decimal
+// comma applied, then quoted the RFC 4180 way when it would otherwise split or
+// join cells. The fixed labels and titles never begin like a formula.
+QString Cell(const Layout &layout, const QString &text)
 {
+    QString value = ExportCell::Neutralized(text);
     if (layout.decimalComma)
         value.replace(QLatin1Char('.'), QLatin1Char(','));
     const bool breaks = value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));

@@ -131,6 +131,7 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json)
         return false;
     }
 
+    const settingStruct before = *settings;
     auto store = TemporaryStore(QStringLiteral("SettingsImport"));
     const QJsonObject object = values.toObject();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
@@ -152,7 +153,12 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json)
     store->sync();
     if (settings->modeUAEnable == 0)
         settings->modeRemoteFilePathUA = 0;
-    SaveSetting(settings);
+    // Settings that could not be stored would be gone at the next start: the
+    // record goes back to what the store holds, and the caller says why.
+    if (!SaveSettingChecked(settings)) {
+        *settings = before;
+        return false;
+    }
     return true;
 }
 

@@ -103,8 +103,15 @@ public:
     QUrl CalCertUrl(const QString &command) const;
     // Asks the certificate service for the record of one logger (request type 2).
     void RequestCalCertRecord(const QString &serialNumber);
-    // Stores a downloaded file under the plain name m_receivedText in the home folder.
-    bool StoreDownloadedFile(const QByteArray &bytes);
+    // Stores a file downloaded by a request of that type under the name
+    // m_receivedText in the download folder; false, nothing written, when the
+    // name is not a firmware file name of the request's family.
+    bool StoreDownloadedFile(int request, const QByteArray &bytes);
+    // The folder of downloaded firmware files, in the program's data.
+    static QString DownloadFolder();
+    // Whether name is a firmware file name of the family that request type
+    // downloads for (6, 11, 13, 14); false for any other type.
+    static bool IsFirmwareFileName(int request, const QString &name);
     void UpgradeCheck();
     void UpgradeCheckVersion(const QString &text);
     void UpdateCalCertDescription(const QString &serialNumber, const QString &description);

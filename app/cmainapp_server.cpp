@@ -8,8 +8,9 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrlQuery>
 
 using namespace ServerRequest;
@@ -109,14 +110,14 @@ void CMainApp::DownloadFromServer(int request, const QUrl &url, const QString &s
         // Firmware files are fetched over the same secure scheme as everything else.
         m_serverRequests |= FilePending;
         if (m_downloader)
-            m_downloader->MakeRequest(url, Tag(request, subject));
+            m_downloader->MakeRequest(url, Tag(request, subject), ReplyMaxBytes(request));
         return;
     default:
         break;
     }
     if (!m_serverPage)
         DownloadFromServer(0, QUrl());
-    m_serverPage->MakeRequest(url, Tag(request, subject));
+    m_serverPage->MakeRequest(url, Tag(request, subject), ReplyMaxBytes(request));
 }
 
 void CMainApp::ReceivedFromServer(bool ok)
@@ -140,7 +141,7 @@ void CMainApp::ReceivedData(QByteArray *data)
         return;
     m_serverRequests &= ~quint32(FilePending);
     if (data)
-        StoreDownloadedFile(*data);
+        StoreDownloadedFile(m_downloader->m_tag.toList().value(0, -1).toInt(), *data);
 }
 
 void CMainApp::DownloadFailed(const QString &error)
@@ -153,14 +154,50 @@ void CMainApp::DownloadFailed(const QString &error)
     qDebug() << "Firmware download failed:" << error;
 }
 
-bool CMainApp::StoreDownloadedFile(const QByteArray &bytes)
+QString CMainApp::DownloadFolder()
 {
-    // The name comes from the server's list: only its last component is used,
-    // so the file lands in the download folder and nowhere else.
-    const QString name = QFileInfo(m_receivedText).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Vexlo/VexloManager/Downloads");
+}
+
+bool CMainApp::IsFirmwareFileName(int request, const QString &name)
+{
+    // The family's prefix, major number, "_", two-digit minor number, revision
+    // letter and ".vxf": never a leading dot, a separator or a climb out.
+    QLatin1String prefix;
+    switch (request) {
+    case 13:
+        prefix = QLatin1String("q4Lcd_");
+        break;
+    case 11:
+        prefix = QLatin1String("q4LcdMu_");
+        break;
+    case 6:
+        prefix = QLatin1String("q4Mu_");
+        break;
+    case 14:
+        prefix = QLatin1String("q4HT_");
+        break;
+    default:
         return false;
-    const QString path = QDir::homePath() + QLatin1Char('/') + name;
+    }
+    static const QRegularExpression rest(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}_[0-9]{2}[A-Za-z]\\.vxf")));
+    return name.startsWith(prefix) && rest.match(QStringView(name).mid(prefix.size())).hasMatch();
+}
+
+bool CMainApp::StoreDownloadedFile(int request, const QByteArray &bytes)
+{
+    // The name comes from the server's list: only a firmware file name of the
+    // family asked for is taken, and only into the program's download folder.
+    if (!IsFirmwareFileName(request, m_receivedText)) {
+        qDebug() << "Download not stored, not a firmware file name:" << m_receivedText;
+        return false;
+    }
+    const QString folder = DownloadFolder();
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString path = folder + QLatin1Char('/') + m_receivedText;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file))
         return false;

@@ -17,6 +17,19 @@ enum : quint32 {
     FileStored = 0x0400,           // a downloaded file waits in m_downloadFilePath
 };
 
+// The most a reply may bring. Update information, certificate records,
+// calibration files and firmware lists are texts of a few kilobytes; a firmware
+// file is at most the largest firmware image of the families (0x55000 bytes).
+constexpr qint64 TextReplyMaxBytes = 4 * 1024 * 1024;
+constexpr qint64 FirmwareFileMaxBytes = 0x55000;
+
+// The cap of a request type of CMainApp::DownloadFromServer.
+constexpr qint64 ReplyMaxBytes(int request)
+{
+    return (request == 6 || request == 11 || request == 13 || request == 14) ? FirmwareFileMaxBytes
+                                                                            : TextReplyMaxBytes;
+}
+
 // The maker's site when neither the settings store ("serverAddress") nor the
 // environment (VEXLO_SERVER) names another: server requests, home page and help.
 constexpr const char *DefaultServerAddress = "https://www.vexlo.com";

@@ -2,6 +2,7 @@
 
 #include "platform/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QTranslator>
 
 namespace {
@@ -10,6 +11,13 @@ const char *const kLanguageSuffixes[] = {"cn", "dk", "de", nullptr, "fr", "nl",
 constexpr int kLanguageCount = int(sizeof(kLanguageSuffixes) / sizeof(kLanguageSuffixes[0]));
 constexpr int kEnglish = 3;
 }  // namespace
+
+void AddProgramLibraryPaths()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    QCoreApplication::addLibraryPath(folder);
+    QCoreApplication::addLibraryPath(folder + QStringLiteral("/platforms"));
+}
 
 int MigrateLanguageIndex(int stored)
 {

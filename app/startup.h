@@ -1,10 +1,15 @@
-// Start-up: the interface language and the command-line argument.
+// Start-up: plugin folders, the interface language and the command-line argument.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 class QTranslator;
+
+// Adds the program's own folder and its "platforms" folder to the plugin search
+// paths; never the working folder, from which a crafted plugin would be loaded.
+// Called once the application object exists.
+void AddProgramLibraryPaths();
 
 // The language index to use at start-up, read from the settings store (a store
 // written by version "1.04.79" numbered the languages differently). Reads only.

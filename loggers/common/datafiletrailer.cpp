@@ -4,10 +4,38 @@
 #include "loggers/common/loggerclock.h"
 
 #include <QIODevice>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace {
 // The empty note: a zero-terminated empty byte string.
 const QByteArray kEmptyNote("\0\0\0\1\0", 5);
+
+// A stored date-time: Julian day (8 bytes), milliseconds of the day (4), time
+// spec (1); an offset from UTC adds 4 bytes, a time zone its name.
+constexpr qint64 kDateTimeBytes = 13;
+constexpr qint64 kOffsetBytes = 4;
+
+bool IsEmptyNote(const char *note, qint64 size)
+{
+    return size == kEmptyNote.size() && std::memcmp(note, kEmptyNote.constData(), size_t(size)) == 0;
+}
+
+// Whether the note that begins at note fills size bytes exactly: the empty C
+// string, the null string, or a string whose byte length counts every byte
+// after its length field. Looked at in place, so that the record-count repair
+// can try every word of a large file cheaply.
+bool NoteFills(const char *note, qint64 size)
+{
+    if (IsEmptyNote(note, size))
+        return true;
+    if (size < 4)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(note);
+    return length == 0xFFFFFFFF ? size == 4 : qint64(length) == size - 4;
+}
+
 }  // namespace
 
 void DataFileTrailer::WriteReadTime(QDataStream &out, const QDateTime &readTime)
@@ -54,9 +82,21 @@ void DataFileTrailer::Read(const QByteArray &tail, QDateTime *readTime, QString 
 
 bool DataFileTrailer::ReadExact(const QByteArray &data, qint64 offset, QDateTime *readTime, QString *note)
 {
-    if (offset < 0 || offset > data.size())
+    if (offset < 0 || offset > data.size() - kDateTimeBytes)
         return false;
-    const QByteArray tail = QByteArray::fromRawData(data.constData() + offset, int(data.size() - offset));
+    // Only a trailer whose note ends exactly at the end of the data can be one;
+    // the length field says so before anything is parsed or copied. A time with
+    // a zone would carry the zone's name, which no read time has.
+    const char *start = data.constData() + offset;
+    const qint8 spec = qint8(start[kDateTimeBytes - 1]);
+    if (spec == Qt::TimeZone)
+        return false;
+    const qint64 noteAt = kDateTimeBytes + (spec == Qt::OffsetFromUTC ? kOffsetBytes : 0);
+    const qint64 rest = data.size() - offset;
+    if (noteAt > rest || !NoteFills(start + noteAt, rest - noteAt))
+        return false;
+
+    const QByteArray tail = QByteArray::fromRawData(start, qsizetype(rest));
     QDataStream in(tail);
     in.setVersion(StreamVersion);
     QDateTime time;
@@ -65,15 +105,8 @@ bool DataFileTrailer::ReadExact(const QByteArray &data, qint64 offset, QDateTime
         return false;
     if (!PlausibleReadTime(time))
         return false;
-    const qint64 at = in.device()->pos();
     QString text;
-    if (tail.mid(at) != kEmptyNote) {
-        // The string's byte length must fill the rest exactly.
-        quint32 length = 0;
-        in >> length;
-        if (in.status() != QDataStream::Ok || (length != 0xFFFFFFFF && qint64(length) != tail.size() - at - 4))
-            return false;
-        in.device()->seek(at);
+    if (!IsEmptyNote(start + noteAt, rest - noteAt)) {
         in >> text;
         if (in.status() != QDataStream::Ok || !in.atEnd())
             return false;

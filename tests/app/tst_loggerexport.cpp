@@ -1,8 +1,9 @@
 // Text and CSV export of the data table: layouts, separators, decimal comma,
-// quoting, Latin-1, failures.
+// quoting, formula texts, Latin-1, failures.
 #include "kit/testmain.h"
 
 #include "app/cfile.h"
+#include "app/exportcell.h"
 #include "platform/clock.h"
 #include "views/tablerows.h"
 
@@ -68,6 +69,22 @@ private:
             return QByteArray("<failed>");
         QFile in(path);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+
+    static QString Python() { return QStandardPaths::findExecutable(QStringLiteral("python3")); }
+
+    // The rows of an exported file as Python's csv module reads them.
+    QJsonArray ReadWithPython(const QString &name, const QString &delimiter)
+    {
+        const QString script = QStringLiteral(
+            "import csv, json, sys\n"
+            "rows = list(csv.reader(open(sys.argv[1], encoding='latin-1', newline=''), delimiter=sys.argv[2]))\n"
+            "print(json.dumps(rows))\n");
+        QProcess process;
+        process.start(Python(), {QStringLiteral("-c"), script, m_dir.filePath(name), delimiter});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return QJsonArray();
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
     }
 
 private slots:
@@ -183,21 +200,12 @@ private slots:
         QFETCH(int, sep);
         QFETCH(int, dec);
         QFETCH(QString, delimiter);
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
+        if (Python().isEmpty())
             QSKIP("python3 is not installed");
         const QString description = QStringLiteral("Truck; 7, \"north\"\tdock");
         if (Export("p.csv", 1, Rows(2, true), Specs(description), sep, dec) == "<failed>")
             QFAIL("export failed");
-        const QString script = QStringLiteral(
-            "import csv, json, sys\n"
-            "rows = list(csv.reader(open(sys.argv[1], encoding='latin-1', newline=''), delimiter=sys.argv[2]))\n"
-            "print(json.dumps(rows))\n");
-        QProcess process;
-        process.start(python, {QStringLiteral("-c"), script, m_dir.filePath("p.csv"), delimiter});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 0);
-        const QJsonArray rows = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+        const QJsonArray rows = ReadWithPython(QStringLiteral("p.csv"), delimiter);
         QCOMPARE(rows.size(), 7);
         // The first line is the fixed "File Created at:" and a tab, whatever the
         // separator: with a space it reads as several fields.
@@ -214,6 +222,93 @@ private slots:
         QCOMPARE(rows.at(6).toArray().toVariantList(),
                  (QVariantList{"2", "000 15:00:00", "05/03/2026", "01:00:00", "24" + point + "50",
                                "41" + point + "0", ""}));
+    }
+
+    void formulaTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("sum") << "=SUM(1)" << "'=SUM(1)";
+        QTest::newRow("hyperlink") << "=HYPERLINK(\"http://x\",\"y\")" << "'=HYPERLINK(\"http://x\",\"y\")";
+        QTest::newRow("plus command") << "+1+cmd|' /C calc'!A0" << "'+1+cmd|' /C calc'!A0";
+        QTest::newRow("minus formula") << "-2+3" << "'-2+3";
+        QTest::newRow("at") << "@SUM(1)" << "'@SUM(1)";
+        QTest::newRow("tab first") << "\t=1" << "'\t=1";
+        QTest::newRow("carriage return first") << "\r=1" << "'\r=1";
+        QTest::newRow("reading at the sensor's floor") << "-----" << "-----";
+        QTest::newRow("bookmarked value") << "--> -5.00 <--" << "--> -5.00 <--";
+        QTest::newRow("bookmarked floor") << "--> ----- <--" << "--> ----- <--";
+        QTest::newRow("formula in a bookmark's shape") << "--> =1+1 <--" << "'--> =1+1 <--";
+        QTest::newRow("formula after dashes") << "--=1+1" << "'--=1+1";
+        QTest::newRow("negative number") << "-5.00" << "-5.00";
+        QTest::newRow("signed number") << "+3" << "+3";
+        QTest::newRow("decimal comma number") << "-12,5" << "-12,5";
+        QTest::newRow("exponent") << "-1e-3" << "-1e-3";
+        QTest::newRow("number then text") << "-5.00 C" << "'-5.00 C";
+        QTest::newRow("number then line break") << "-5.00\n=1" << "'-5.00\n=1";
+        QTest::newRow("formula inside") << "Truck =SUM(1)" << "Truck =SUM(1)";
+        QTest::newRow("blank first") << " =SUM(1)" << " =SUM(1)";
+        QTest::newRow("placeholder") << "  -  " << "  -  ";
+        QTest::newRow("empty") << "" << "";
+    }
+    void formulaTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(ExportCell::Neutralized(text), written);
+    }
+
+    // Every logger or user text of both layouts goes through the rule; the fixed
+    // texts, numbers, dates and times keep their bytes.
+    void formulaTextsInBothLayouts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("csv") << "f.csv"
+                             << QByteArray("File Created at:\t05/03/26 08:09:10\r\n"
+                                           "Device Name:;\"'=HYPERLINK(\"\"http://x\"\")\"\r\n"
+                                           "Serial Number:;'+1+cmd|' /C calc'!A0\r\n"
+                                           "Description:;'@SUM(1)\r\n"
+                                           "#;Elapsed;Date;Time;'-T;\r\n"
+                                           "1;000 00:00:00;04/03/2026;23:30:00;-5.00;'=1+1;\r\n");
+        QTest::newRow("text") << "f.txt"
+                              << QByteArray("File Created at:\t05/03/26 08:09:10\r\n"
+                                            "Device Name:\t'=HYPERLINK(\"http://x\")\r\n"
+                                            "Serial Number:\t'+1+cmd|' /C calc'!A0\r\n"
+                                            "Description:\t'@SUM(1)\r\n"
+                                            "#\tElapsed\t\t\tDate\t\tTime\t\t'-T\t\r\n"
+                                            "1\t000 00:00:00\t04/03/2026\t23:30:00\t-5.00\t\t\t'=1+1\t\r\n");
+    }
+    void formulaTextsInBothLayouts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QList<specStruct> specs = Specs("@SUM(1)");
+        specs[0].values = QStringList{"=HYPERLINK(\"http://x\")"};
+        specs[1].values = QStringList{"+1+cmd|' /C calc'!A0"};
+        QList<tableListMultiStruct> rows = Rows(1, true);
+        rows[0].columnTitles = QStringList{"#", "Elapsed", "Time", "-T"};
+        rows[0].cellText = QStringList{"-5.00"};
+        rows[0].cellText2 = QStringList{"=1+1"};
+        QCOMPARE(Export(name, 1, rows, specs, 1, 0), bytes);
+    }
+
+    void formulaTextsReadByPython()
+    {
+        if (Python().isEmpty())
+            QSKIP("python3 is not installed");
+        QList<tableListMultiStruct> rows = Rows(2, false);
+        rows[1].cellText = QStringList{"-5.00"};
+        QList<specStruct> specs = Specs("=SUM(1)");
+        specs[0].values = QStringList{"-1+2"};
+        if (Export("formula.csv", 1, rows, specs, 2, 0) == "<failed>")
+            QFAIL("export failed");
+        const QJsonArray read = ReadWithPython(QStringLiteral("formula.csv"), QStringLiteral(","));
+        QCOMPARE(read.size(), 7);
+        QCOMPARE(read.at(1).toArray().toVariantList(), (QVariantList{"Device Name:", "'-1+2"}));
+        QCOMPARE(read.at(3).toArray().toVariantList(), (QVariantList{"Description:", "'=SUM(1)"}));
+        QCOMPARE(read.at(6).toArray().toVariantList(),
+                 (QVariantList{"2", "000 15:00:00", "05/03/2026", "01:00:00", "-5.00", ""}));
     }
 
     void failedWriteKeepsThePreviousFile()

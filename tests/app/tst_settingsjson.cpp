@@ -1,6 +1,8 @@
 // The settings JSON file: typed values, no secrets, round trip, bad files.
 #include "kit/testmain.h"
 
+#include "kit/blockedfolder.h"
+
 #include "settingsfixture.h"
 
 #include "app/cfile.h"
@@ -8,6 +10,7 @@
 #include "platform/settingsstore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QScopeGuard>
@@ -171,6 +174,30 @@ private slots:
         QVERIFY(!file.LastError().isEmpty());
         QCOMPARE(SettingsFixture::Differences(before, s), QStringList{});
         QVERIFY(SettingsStore::Open()->allKeys().isEmpty());
+    }
+
+    void importIntoAStoreThatCannotBeWritten()
+    {
+        CFile file(nullptr);
+        const QString path = WriteFile(QStringLiteral("good.json"), "{\"settings\": {\n"
+            "            \"Settings/appVersion\": \"1.26.14\", \"Settings/flagForceModeUA4Dalvier\": 0,\n"
+            "            \"Settings/language\": 7, \"Settings/HomePath\": \"/imported\"}}");
+        settingStruct s = SettingsFixture::Filled();
+        const settingStruct before = s;
+        bool imported = true;
+        {
+            // The store's folder is taken by a file: nothing can be written there.
+            const BlockedFolder blocked(QFileInfo(SettingsStore::Open()->fileName()).absolutePath());
+            QVERIFY(blocked.Holds());
+            imported = file.ImportSettingsFromJson(&s, path);
+        }
+        QVERIFY(!imported);
+        QVERIFY(file.LastError().contains(SettingsStore::Open()->fileName()));
+        QCOMPARE(SettingsFixture::Differences(before, s), QStringList{});
+        // Once the store can be written again, the same file is taken.
+        QVERIFY(file.ImportSettingsFromJson(&s, path));
+        QCOMPARE(s.language, 7);
+        QCOMPARE(s.HomePath, QStringLiteral("/imported"));
     }
 
     void importRules()

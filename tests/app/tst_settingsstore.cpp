@@ -1,6 +1,8 @@
 // The settings record in the settings store: defaults, load rules, round trip.
 #include "kit/testmain.h"
 
+#include "kit/blockedfolder.h"
+
 #include "settingsfixture.h"
 
 #include "app/cfile.h"
@@ -290,16 +292,13 @@ private slots:
         QCOMPARE(Stored(QStringLiteral("language")).toInt(), 5);
 
         // The store's folder is taken by a file: nothing can be written there.
-        const QFileInfo storeFile(SettingsStore::Open()->fileName());
-        const QString folder = storeFile.absolutePath();
-        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        s.language = 6;
-        const bool saved = file.SaveSettingChecked(&s);
-        QVERIFY(QFile::remove(folder));
-        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+        bool saved = true;
+        {
+            const BlockedFolder blocked(QFileInfo(SettingsStore::Open()->fileName()).absolutePath());
+            QVERIFY(blocked.Holds());
+            s.language = 6;
+            saved = file.SaveSettingChecked(&s);
+        }
         QVERIFY(!saved);
         QVERIFY(!file.LastError().isEmpty());
     }

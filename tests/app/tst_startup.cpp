@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "platform/settingsstore.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 class TestStartup : public QObject
@@ -123,6 +125,24 @@ private slots:
         const QString file = StartupArgument(arguments);
         QCOMPARE(file, expected);
         QCOMPARE(file.isNull(), expected.isNull());
+    }
+
+    // Started from a folder that holds plugin folders, the program searches its
+    // own folder, never the working one.
+    void pluginsComeFromTheProgramsFolder()
+    {
+        QTemporaryDir started;
+        QVERIFY(QDir(started.path()).mkpath(QStringLiteral("platforms/platforms")));
+        QVERIFY(QDir(started.path()).mkpath(QStringLiteral("styles")));
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started.path()));
+        AddProgramLibraryPaths();
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QVERIFY(QDir::setCurrent(working));
+        const QString crafted = QDir(started.path()).canonicalPath();
+        for (const QString &path : paths)
+            QVERIFY2(!QDir(path).canonicalPath().startsWith(crafted), qPrintable(path));
+        QVERIFY(paths.contains(QDir(QCoreApplication::applicationDirPath()).canonicalPath()));
     }
 };
 

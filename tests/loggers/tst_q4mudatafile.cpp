@@ -4,6 +4,9 @@
 
 #include "q4muimage.h"
 
+#include "loggers/common/datafiletrailer.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -233,6 +236,69 @@ private slots:
         QVERIFY(driver.m_alarmRecalcRequest);
         if (!erasedWord)
             QCOMPARE(driver.m_readTime, QDateTime(QDate(2025, 3, 12), QTime(10, 11, 12), Qt::LocalTime));
+    }
+
+    // A trailer is only one where its note ends exactly at the end of the data.
+    void trailerAtItsPlace_data()
+    {
+        const QByteArray noTime = QByteArray::fromHex("8000000000000000FFFFFFFF00");
+        const QByteArray hi = QByteArray::fromHex("0000000400480069");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("trailer");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("read time, empty note") << kReadTime + kEmptyText << true << "";
+        QTest::newRow("read time, note") << kReadTime + hi << true << "Hi";
+        QTest::newRow("read time, null note") << kReadTime + QByteArray(4, char(0xFF)) << true << "";
+        QTest::newRow("no read time, empty note") << noTime + kEmptyText << true << "";
+        QTest::newRow("no read time as an offset time")
+            << QByteArray::fromHex("8000000000000000FFFFFFFF0200000E10") + kEmptyText << true << "";
+        QTest::newRow("note longer than the data") << kReadTime + QByteArray::fromHex("000000060048") << false << "";
+        QTest::newRow("note shorter than the data") << kReadTime + hi + "x" << false << "";
+        QTest::newRow("byte after the empty note") << kReadTime + kEmptyText + "x" << false << "";
+        QTest::newRow("time with a zone") << QByteArray::fromHex("8000000000000000FFFFFFFF03") + kEmptyText << false
+                                          << "";
+        QTest::newRow("time out of range") << QByteArray::fromHex("0000000000000001022F920000") + kEmptyText
+                                           << false << "";
+        QTest::newRow("cut date-time") << kReadTime.left(12) << false << "";
+        QTest::newRow("nothing") << QByteArray() << false << "";
+    }
+    void trailerAtItsPlace()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, trailer);
+        QFETCH(QString, note);
+        const QByteArray data = QByteArray(6, char(0x11)) + tail;
+        QDateTime readTime;
+        QString text = QStringLiteral("unchanged");
+        QCOMPARE(DataFileTrailer::ReadExact(data, 6, &readTime, &text), trailer);
+        if (trailer)
+            QCOMPARE(text, note);
+        else
+            QCOMPARE(text, QStringLiteral("unchanged"));
+    }
+
+    // The record-count repair tries every word of the file as the start of the
+    // trailer. Filler that reads as an empty date-time at every word made each try
+    // copy the rest of the file; the largest file the loader takes, of that shape,
+    // loads in linear time.
+    void largestFileOfTheWorstShape()
+    {
+        const qint64 largest = 16 * 1024 * 1024;
+        QByteArray bytes = Header(Words(2), OneChannel | 0x40);
+        bytes += QByteArray(largest - bytes.size(), char(0x7F));
+        QVERIFY(WriteFile(Path("worst.vxl"), bytes));
+        Cq4Mu driver(nullptr);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(driver.LoadLoggerFile(Path("worst.vxl"), false));
+        const qint64 ms = timer.elapsed();
+        qInfo("16 MB worst-shape file loaded in %lld ms", ms);
+        QVERIFY2(ms < 3000, "the trailer search must stay linear");
+        QVERIFY(!driver.m_readTime.isValid());
+        QCOMPARE(driver.U16(64), quint16(12792));
+        // One byte more is beyond what the loader takes.
+        QVERIFY(WriteFile(Path("worst.vxl"), bytes + 'x'));
+        QVERIFY(!driver.LoadLoggerFile(Path("worst.vxl"), false));
     }
 
     void trailerWhereTheCountSaysIsNotRecounted()

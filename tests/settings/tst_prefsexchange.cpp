@@ -1,5 +1,6 @@
 // Profiles file and settings exchange file of the preferences dialog.
 #include "kit/testmain.h"
+#include "kit/blockedfolder.h"
 #include "settings/prefsfixture.h"
 
 #include "admin/cuseradmin.h"
@@ -7,11 +8,13 @@
 #include "app/cfile.h"
 #include "app/settingstruct.h"
 #include "platform/clock.h"
+#include "platform/settingsstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTabWidget>
@@ -19,6 +22,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <memory>
 
 using namespace PrefsFixture;
 
@@ -253,21 +258,38 @@ private slots:
     void badSettingsFileChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("truncated") << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/HomePath":)");
-        QTest::newRow("not JSON") << QByteArray("HomePath=/x");
-        QTest::newRow("array") << QByteArray("[1,2,3]");
-        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "{}";
+        QTest::addColumn<bool>("storeBlocked");
+        QTest::newRow("truncated") << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/HomePath":)")
+                                   << false;
+        QTest::newRow("not JSON") << QByteArray("HomePath=/x") << false;
+        QTest::newRow("array") << QByteArray("[1,2,3]") << false;
+        QTest::newRow("huge") << QByteArray(5 * 1024 * 1024, ' ') + "{}" << false;
+        // A good file, but the settings store cannot be written: the import would
+        // be lost at the next start.
+        QTest::newRow("store cannot be written")
+            << QByteArray(R"({"format":"VexloSettings","settings":{"Settings/appVersion":"1.26.14",)"
+                          R"("Settings/flagForceModeUA4Dalvier":0,"Settings/HomePath":"/imported"}})")
+            << true;
     }
     void badSettingsFileChangesNothing()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, storeBlocked);
         const QString path = Path(QStringLiteral("bad-settings.json"));
         WriteFile(path, content);
         settingStruct &s = Settings();
         s.HomePath = QStringLiteral("/keep/me");
         CSettings dialog(m_window.get(), &s, nullptr);
         TestKit::Prompts().AnswerFile(path);
-        Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        {
+            std::unique_ptr<BlockedFolder> blocked;
+            if (storeBlocked) {
+                blocked = std::make_unique<BlockedFolder>(
+                    QFileInfo(SettingsStore::Open()->fileName()).absolutePath());
+                QVERIFY(blocked->Holds());
+            }
+            Widget<QPushButton>(&dialog, "m_pushButtonSettingsImport")->click();
+        }
         QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("Settings import failed.")});
         QCOMPARE(s.HomePath, QStringLiteral("/keep/me"));
         QCOMPARE(s.profiles.size(), 2);

@@ -1,0 +1,47 @@
+// Export cells that a spreadsheet shows as text.
+#include "app/exportcell.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A plain decimal number as the table builder writes one.
+bool IsNumber(QStringView text)
+{
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(
+        QStringLiteral("[+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][+-]?[0-9]+)?")));
+    return number.match(text).hasMatch();
+}
+
+// The data table's own marks: "-----" for a reading at the sensor's floor, and a
+// bookmarked value between "--> " and " <--".
+bool IsTableMark(QStringView text)
+{
+    if (text.startsWith(QLatin1String("--> ")) && text.endsWith(QLatin1String(" <--")))
+        text = text.mid(4, text.size() - 8).trimmed();
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c != QLatin1Char('-'))
+            return IsNumber(text);
+    return true;
+}
+
+}  // namespace
+
+QString ExportCell::Neutralized(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    switch (text.at(0).unicode()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return IsNumber(text) || IsTableMark(text) ? text : QLatin1Char('\'') + text;
+    default:
+        return text;
+    }
+}

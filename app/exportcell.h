@@ -1,0 +1,16 @@
+// The one rule every text and CSV export applies to its cells: a text that a
+// spreadsheet would run as a formula is written so that it shows as text.
+#pragma once
+
+#include <QString>
+
+namespace ExportCell {
+
+// The text as an export writes it. A logger or user text that begins with "=",
+// "+", "-", "@", a tab or a carriage return is taken by spreadsheets for a
+// formula ("=HYPERLINK(...)", "+cmd|..."): it gets a leading "'". Numbers
+// ("-5.00", "25,50", "+3", "1e-3"), the data table's own marks ("-----",
+// "--> 12.50 <--") and every other text keep their characters.
+QString Neutralized(const QString &text);
+
+}  // namespace ExportCell
