@@ -8,32 +8,11 @@
 #include "loggers/common/alarmpass.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
+#include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-double ToCelsius(double display, bool celsius)
-{
-    return celsius ? display : (display - 32.0) * 5.0 / 9.0;
-}
-
-// Strict comparisons: the first of equal extremes keeps its index.
-void TakeExtremes(loggerStruct *logger, double celsius, int index)
-{
-    if (celsius > logger->maxValue1) {
-        logger->maxValue1 = celsius;
-        logger->maxSampleIndex1 = index;
-    }
-    if (celsius < logger->minValue1) {
-        logger->minValue1 = celsius;
-        logger->minSampleIndex1 = index;
-    }
-}
-
-}  // namespace
 
 double Cq4Lcd::DecodeRecord(quint16 word, bool rawData, bool signedModel)
 {
@@ -131,6 +110,7 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
     times.reserve(count + 1);
     values.reserve(count + 1);
     double sum = 0;
+    SeriesStats extremes = Series::Channel(*logger, 1);
     const uchar *records = reinterpret_cast<const uchar *>(m_image.constData()) + RecordsStart;
     for (int i = 0; i < count; ++i) {
         const int at = 2 * (first + i);
@@ -140,9 +120,10 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
         const double d = settings.modeCelsius ? c : c * 9.0 / 5.0 + 32.0;
         values.append(d);
         times.append(s + double(step) * i);
-        TakeExtremes(logger, c, i);
+        Series::TakeExtremes(&extremes, c, i);
         sum += d;
     }
+    Series::SetChannel(logger, 1, extremes);
     logger->avgValue1 = count ? sum / count : std::numeric_limits<double>::quiet_NaN();
 
     // An empty recording has no MKT: the header gets its "no value" mark, never a
@@ -237,24 +218,13 @@ bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, cons
 
 void Cq4Lcd::RecalculateMinMax(loggerStruct *logger)
 {
-    logger->maxValue1 = logger->rangeLow1;
-    logger->minValue1 = logger->rangeHigh1;
-    logger->maxValue2 = logger->rangeLow2;
-    logger->minValue2 = logger->rangeHigh2;
-    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
-    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
+    Series::ResetExtremes(logger);
+    if (logger->dataY.isEmpty())
         return;
     // Highest and lowest stay in degrees Celsius and the average in the display
-    // unit, as the decoder leaves them.
-    const bool celsius = Settings()->modeCelsius;
+    // unit, as the decoder leaves them; an empty series keeps the average.
     const QList<double> &series = logger->dataY.first();
-    double sum = 0;
-    for (int i = 0; i < series.size(); ++i) {
-        TakeExtremes(logger, ToCelsius(series.at(i), celsius), i);
-        sum += series.at(i);
-    }
-    logger->avgValue1 = sum / series.size();
+    Series::Compute(logger, 1, series, series.size(), !Settings()->modeCelsius);
 }
 
 void Cq4Lcd::Save_Vexlo()

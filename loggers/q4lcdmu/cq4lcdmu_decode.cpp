@@ -7,6 +7,7 @@
 #include "app/cmkt.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -200,12 +201,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
 
     CMkt mkt(settings.mktActivationEvergy);
     CF0 f0(logger->samplingInterval, 121, 10);
-    logger->maxValue1 = logger->rangeLow1;
-    logger->minValue1 = logger->rangeHigh1;
-    logger->maxValue2 = logger->rangeLow2;
-    logger->minValue2 = logger->rangeHigh2;
-    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    Series::ResetExtremes(logger);
     logger->dataTrip.clear();
     m_trips.clear();
     m_shownTrip = -1;
@@ -281,22 +277,8 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     };
     auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
     auto display = [celsius](double c) { return celsius ? c : c * 9.0 / 5.0 + 32.0; };
-    // Strict comparisons: the first of equal extremes keeps its index.
-    auto takeExtremes = [](double value, int index, double *highest, qint32 *highIndex, double *lowest,
-                           qint32 *lowIndex) {
-        if (value > *highest) {
-            *highest = value;
-            *highIndex = index;
-        }
-        if (value < *lowest) {
-            *lowest = value;
-            *lowIndex = index;
-        }
-    };
-    auto takeFirst = [&](double value, int index) {
-        takeExtremes(value, index, &logger->maxValue1, &logger->maxSampleIndex1, &logger->minValue1,
-                     &logger->minSampleIndex1);
-    };
+    SeriesStats extremes1 = Series::Channel(*logger, 1);
+    SeriesStats extremes2 = Series::Channel(*logger, 2);
 
     QList<int> kinds;
     int samples = 0;
@@ -350,7 +332,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             if (value > kFaultValue) {
                 mkt.AddTempIntoMkt(value);
                 f0.AddTempIntoF0(value);
-                takeFirst(value, s);
+                Series::TakeExtremes(&extremes1, value, s);
                 sum1 += display(value);
                 ++summed1;
             }
@@ -384,7 +366,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             const double value = rawData ? double(t) : t / 100.0;
             mkt.AddTempIntoMkt(value);
             f0.AddTempIntoF0(value);
-            takeFirst(value, k);
+            Series::TakeExtremes(&extremes1, value, k);
             values.append(display(value));
             sum1 += display(value);
             ++summed1;
@@ -392,8 +374,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             if (!rawData && humidity > 100.0)
                 humidity = 0;
             humidities.append(humidity);
-            takeExtremes(humidity, k, &logger->maxValue2, &logger->maxSampleIndex2, &logger->minValue2,
-                         &logger->minSampleIndex2);
+            Series::TakeExtremes(&extremes2, humidity, k);
             sum2 += humidity;
             ++summed2;
             if (light)
@@ -409,6 +390,8 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
         trip.stop = startTime.addSecs(qint64(step) * (samples - 1));
     }
 
+    Series::SetChannel(logger, 1, extremes1);
+    Series::SetChannel(logger, 2, extremes2);
     logger->channelKind = kinds;
     logger->dataX = {times};
     logger->dataY = {values};
@@ -654,50 +637,17 @@ void Cq4LcdMu::RememberWholeRecording()
 
 void Cq4LcdMu::RecalculateMinMax(loggerStruct *logger)
 {
-    logger->maxValue1 = logger->rangeLow1;
-    logger->minValue1 = logger->rangeHigh1;
-    logger->maxValue2 = logger->rangeLow2;
-    logger->minValue2 = logger->rangeHigh2;
-    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+    Series::ResetExtremes(logger);
     if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
         return;
     // Extremes in degrees Celsius and the average in the display unit, as the
-    // decoder leaves them.
-    const bool celsius = Settings()->modeCelsius;
+    // decoder leaves them; a channel without samples keeps its average.
     const QList<double> &series = logger->dataY.first();
-    const qsizetype count = EvaluatedSamples(series);
-    double sum = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const double c = ToCelsius(series.at(i), celsius);
-        if (c > logger->maxValue1) {
-            logger->maxValue1 = c;
-            logger->maxSampleIndex1 = int(i);
-        }
-        if (c < logger->minValue1) {
-            logger->minValue1 = c;
-            logger->minSampleIndex1 = int(i);
-        }
-        sum += series.at(i);
-    }
-    logger->avgValue1 = sum / double(count);
-    if (!(U32(status) & StatusHumidity) || logger->dataY.size() < 2 || logger->dataY.at(1).isEmpty())
+    Series::Compute(logger, 1, series, EvaluatedSamples(series), !Settings()->modeCelsius);
+    if (!(U32(status) & StatusHumidity) || logger->dataY.size() < 2)
         return;
     const QList<double> &hum = logger->dataY.at(1);
-    const qsizetype humCount = EvaluatedSamples(hum);
-    double humSum = 0;
-    for (qsizetype i = 0; i < humCount; ++i) {
-        if (hum.at(i) > logger->maxValue2) {
-            logger->maxValue2 = hum.at(i);
-            logger->maxSampleIndex2 = int(i);
-        }
-        if (hum.at(i) < logger->minValue2) {
-            logger->minValue2 = hum.at(i);
-            logger->minSampleIndex2 = int(i);
-        }
-        humSum += hum.at(i);
-    }
-    logger->avgValue2 = humSum / double(humCount);
+    Series::Compute(logger, 2, hum, EvaluatedSamples(hum), false);
 }
 
 bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, const QDateTime &stop)

@@ -3,6 +3,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "app/cmkt.h"
+#include "loggers/common/seriesstats.h"
 
 #include <QDebug>
 
@@ -134,28 +135,23 @@ void Cq4LcdMu::RecalculateMinMaxHRL(loggerStruct *logger, int index)
     if (index < 0 || index >= m_trips.size())
         return;
     tripStruct &trip = m_trips[index];
-    trip.minValue = 20000;
-    trip.maxValue = -20000;
-    trip.avgValue = 0;
-    if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
+    // A trip's figures start from the header's "no value" marks; without
+    // samples the trip keeps them and the record keeps its own figures.
+    SeriesStats stats;
+    stats.highest = -20000;
+    stats.lowest = 20000;
+    stats.average = 0;
+    stats.highIndex = trip.maxIndex;
+    stats.lowIndex = trip.minIndex;
+    const QList<double> empty;
+    const QList<double> &series = logger->dataY.isEmpty() ? empty : logger->dataY.first();
+    Series::Compute(&stats, series, series.size(), false);
+    trip.maxValue = stats.highest;
+    trip.minValue = stats.lowest;
+    trip.avgValue = stats.average;
+    trip.maxIndex = stats.highIndex;
+    trip.minIndex = stats.lowIndex;
+    if (series.isEmpty())
         return;
-    const QList<double> &series = logger->dataY.first();
-    double sum = 0;
-    for (int i = 0; i < series.size(); ++i) {
-        if (series.at(i) > trip.maxValue) {
-            trip.maxValue = series.at(i);
-            trip.maxIndex = i;
-        }
-        if (series.at(i) < trip.minValue) {
-            trip.minValue = series.at(i);
-            trip.minIndex = i;
-        }
-        sum += series.at(i);
-    }
-    trip.avgValue = sum / series.size();
-    logger->maxValue1 = trip.maxValue;
-    logger->minValue1 = trip.minValue;
-    logger->avgValue1 = trip.avgValue;
-    logger->maxSampleIndex1 = trip.maxIndex;
-    logger->minSampleIndex1 = trip.minIndex;
+    Series::SetChannel(logger, 1, stats);
 }

@@ -7,6 +7,7 @@
 #include "app/cmkt.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -48,30 +49,6 @@ qint16 MktField(double celsius)
     if (!std::isfinite(celsius))
         return NoMktValue;
     return qint16(qBound(-32767.0, std::trunc(celsius * 100.0), 32767.0));
-}
-
-// Strict comparisons: the first of equal extremes keeps its index.
-void TakeExtremes(double value, int index, double *highest, double *lowest, qint32 *highIndex, qint32 *lowIndex)
-{
-    if (value > *highest) {
-        *highest = value;
-        *highIndex = index;
-    }
-    if (value < *lowest) {
-        *lowest = value;
-        *lowIndex = index;
-    }
-}
-
-// Extremes start at the opposite ends of the measuring range, with no sample.
-void ResetExtremes(loggerStruct *logger)
-{
-    logger->maxValue1 = logger->rangeLow1;
-    logger->minValue1 = logger->rangeHigh1;
-    logger->maxValue2 = logger->rangeLow2;
-    logger->minValue2 = logger->rangeHigh2;
-    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
-    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
 }
 
 }  // namespace
@@ -171,7 +148,7 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
     const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
     const quint32 step = U32(samplingInterval);
 
-    ResetExtremes(logger);
+    Series::ResetExtremes(logger);
 
     const Layout layout = RecordLayout(logger->modelName);
     const bool twoWords = layout == Layout::B || layout == Layout::C || layout == Layout::D;
@@ -216,6 +193,8 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
         values2.reserve(n + 1);
     double sum1 = 0;
     double sum2 = 0;
+    SeriesStats extremes1 = Series::Channel(*logger, 1);
+    SeriesStats extremes2 = Series::Channel(*logger, 2);
     for (int i = 0; i < n; ++i) {
         const int base = (first + i) * stride;
         const double x = DecodeWord(RecordWord(base), rule1, rawFlag);
@@ -224,8 +203,7 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
         const double shown = ToDisplay(x, inCelsius);
         values1.append(shown);
         times.append(t0 + double(step) * i);
-        TakeExtremes(x, i, &logger->maxValue1, &logger->minValue1, &logger->maxSampleIndex1,
-                     &logger->minSampleIndex1);
+        Series::TakeExtremes(&extremes1, x, i);
         sum1 += shown;
         if (twoWords) {
             const double x2 = DecodeWord(RecordWord(base + 1), rule2, rawFlag);
@@ -233,11 +211,12 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
             if (ambient)
                 mkt2.AddTempIntoMkt(x2);
             values2.append(shown2);
-            TakeExtremes(x2, i, &logger->maxValue2, &logger->minValue2, &logger->maxSampleIndex2,
-                         &logger->minSampleIndex2);
+            Series::TakeExtremes(&extremes2, x2, i);
             sum2 += shown2;
         }
     }
+    Series::SetChannel(logger, 1, extremes1);
+    Series::SetChannel(logger, 2, extremes2);
 
     // Averages over the samples decoded; none decoded, no average.
     const double none = std::numeric_limits<double>::quiet_NaN();
@@ -444,27 +423,17 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
 
 void Cq4Mu::RecalculateMinMax(loggerStruct *logger)
 {
-    ResetExtremes(logger);
+    Series::ResetExtremes(logger);
     if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
         return;
-    // Extremes in degrees Celsius and averages in the display unit, as decoded.
-    const bool inCelsius = Settings()->modeCelsius;
-    auto pass = [&](const QList<double> &series, bool temperature, double *highest, double *lowest,
-                    qint32 *highIndex, qint32 *lowIndex, double *average) {
-        const int samples = SamplesIn(series);
-        double sum = 0;
-        for (int i = 0; i < samples; ++i) {
-            const double v = series.at(i);
-            TakeExtremes(temperature ? ToCelsius(v, inCelsius) : v, i, highest, lowest, highIndex, lowIndex);
-            sum += v;
-        }
-        *average = samples ? sum / samples : std::numeric_limits<double>::quiet_NaN();
-    };
-    pass(logger->dataY.first(), true, &logger->maxValue1, &logger->minValue1, &logger->maxSampleIndex1,
-         &logger->minSampleIndex1, &logger->avgValue1);
-    if ((U32(status) & StatusHumidity) && logger->dataY.size() > 1 && !logger->dataY.at(1).isEmpty())
-        pass(logger->dataY.at(1), false, &logger->maxValue2, &logger->minValue2, &logger->maxSampleIndex2,
-             &logger->minSampleIndex2, &logger->avgValue2);
+    // Extremes in degrees Celsius and averages in the display unit, as decoded;
+    // a channel without samples keeps its average.
+    const QList<double> &series = logger->dataY.first();
+    Series::Compute(logger, 1, series, SamplesIn(series), !Settings()->modeCelsius);
+    if ((U32(status) & StatusHumidity) && logger->dataY.size() > 1) {
+        const QList<double> &hum = logger->dataY.at(1);
+        Series::Compute(logger, 2, hum, SamplesIn(hum), false);
+    }
 }
 
 void Cq4Mu::Save_Vexlo()

@@ -1,0 +1,73 @@
+// One channel's highest, lowest and average.
+#include "loggers/common/seriesstats.h"
+
+namespace Series {
+
+void Compute(SeriesStats *stats, const QList<double> &series, qsizetype count, bool fahrenheit)
+{
+    count = qBound<qsizetype>(0, count, series.size());
+    if (count == 0)
+        return;
+    double sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double v = series.at(i);
+        TakeExtremes(stats, fahrenheit ? (v - 32.0) * 5.0 / 9.0 : v, int(i));
+        sum += v;
+    }
+    stats->average = sum / double(count);
+}
+
+SeriesStats Channel(const loggerStruct &logger, int channel)
+{
+    SeriesStats s;
+    if (channel == 2) {
+        s.highest = logger.maxValue2;
+        s.lowest = logger.minValue2;
+        s.average = logger.avgValue2;
+        s.highIndex = logger.maxSampleIndex2;
+        s.lowIndex = logger.minSampleIndex2;
+    } else {
+        s.highest = logger.maxValue1;
+        s.lowest = logger.minValue1;
+        s.average = logger.avgValue1;
+        s.highIndex = logger.maxSampleIndex1;
+        s.lowIndex = logger.minSampleIndex1;
+    }
+    return s;
+}
+
+void SetChannel(loggerStruct *logger, int channel, const SeriesStats &stats)
+{
+    if (channel == 2) {
+        logger->maxValue2 = stats.highest;
+        logger->minValue2 = stats.lowest;
+        logger->avgValue2 = stats.average;
+        logger->maxSampleIndex2 = stats.highIndex;
+        logger->minSampleIndex2 = stats.lowIndex;
+    } else {
+        logger->maxValue1 = stats.highest;
+        logger->minValue1 = stats.lowest;
+        logger->avgValue1 = stats.average;
+        logger->maxSampleIndex1 = stats.highIndex;
+        logger->minSampleIndex1 = stats.lowIndex;
+    }
+}
+
+void ResetExtremes(loggerStruct *logger)
+{
+    logger->maxValue1 = logger->rangeLow1;
+    logger->minValue1 = logger->rangeHigh1;
+    logger->maxValue2 = logger->rangeLow2;
+    logger->minValue2 = logger->rangeHigh2;
+    logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
+    logger->maxSampleIndex2 = logger->minSampleIndex2 = -1;
+}
+
+void Compute(loggerStruct *logger, int channel, const QList<double> &series, qsizetype count, bool fahrenheit)
+{
+    SeriesStats s = Channel(*logger, channel);
+    Compute(&s, series, count, fahrenheit);
+    SetChannel(logger, channel, s);
+}
+
+}  // namespace Series
