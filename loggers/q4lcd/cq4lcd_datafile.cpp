@@ -2,6 +2,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "loggers/common/headerswap.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -22,14 +23,7 @@ bool Cq4Lcd::SaveLoggerFile(const QString &path)
     // A graph range cuts the working header; the file keeps the whole recording
     // (the header saved before the cut), and the range stays applied on screen.
     const bool ranged = m_rangeApplied;
-    const QByteArray working = Vexlo;
-    if (ranged)
-        Vexlo = m_headerCopy;
-    const bool ok = WriteDataFile(&file);
-    if (ranged) {
-        m_headerCopy = Vexlo;
-        Vexlo = working;
-    }
+    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, ranged, [&] { return WriteDataFile(&file); });
     if (!ok || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     // Only a file that was written is this recording's saved file.

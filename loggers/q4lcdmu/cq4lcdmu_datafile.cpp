@@ -3,6 +3,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "loggers/common/headerswap.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -27,14 +28,7 @@ bool Cq4LcdMu::SaveLoggerFile(const QString &path)
     // A graph range cuts the working header; the file keeps what was shown
     // before the cut (the copy taken then).
     const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
-    const QByteArray working = Vexlo;
-    if (ranged)
-        Vexlo = m_headerCopy;
-    const bool ok = WriteDataFile(&file);
-    if (ranged) {
-        m_headerCopy = Vexlo;
-        Vexlo = working;
-    }
+    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, ranged, [&] { return WriteDataFile(&file); });
     if (!ok || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     // Only a file that was written is this recording's saved file.

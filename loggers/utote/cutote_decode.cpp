@@ -7,6 +7,7 @@
 #include "loggers/common/alarmpass.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
+#include "loggers/common/seriesstats.h"
 
 #include <cmath>
 #include <limits>
@@ -74,6 +75,7 @@ bool CuTote::FillData(loggerStruct *logger, bool)
     internal.reserve(count + 1);
     external.reserve(count + 1);
     double sum = 0;
+    SeriesStats extremes = Series::Channel(*logger, 1);
     const uchar *records =
         reinterpret_cast<const uchar *>(m_image.constData()) + RecordsStart + RecordSize * qsizetype(first);
     for (int i = 0; i < count; ++i) {
@@ -85,17 +87,10 @@ bool CuTote::FillData(loggerStruct *logger, bool)
         internal.append(d1);
         external.append(celsius ? c2 : c2 * 9.0 / 5.0 + 32.0);
         times.append(s0 + double(step) * i);
-        // Strict comparisons: the first of equal extremes keeps its index.
-        if (c1 > logger->maxValue1) {
-            logger->maxValue1 = c1;
-            logger->maxSampleIndex1 = i;
-        }
-        if (c1 < logger->minValue1) {
-            logger->minValue1 = c1;
-            logger->minSampleIndex1 = i;
-        }
+        Series::TakeExtremes(&extremes, c1, i);
         sum += d1;
     }
+    Series::SetChannel(logger, 1, extremes);
     logger->avgValue1 = count ? sum / count : std::numeric_limits<double>::quiet_NaN();
 
     // An empty recording has no MKT: the block gets its "no value" mark, never a
