@@ -5,8 +5,11 @@
 #include "loggers/common/commandfile.h"
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/headerfields.h"
+#include "platform/devicefile.h"
 
 #include "app/cmainapp.h"
+
+#include <QDebug>
 
 #include <atomic>
 
@@ -63,6 +66,24 @@ bool CLoggerDriver::Fail(const QString &text)
 {
     m_errorText = text;
     return false;
+}
+
+bool CLoggerDriver::ReadMemoryImage(const QString &path, int headerSize, qint64 recordsStart, int recordSize,
+                                    QByteArray *image)
+{
+    QString error;
+    if (!DeviceFile::ReadAll(path, image, &error, recordsStart + recordSize * qint64(0xFFFF)))
+        return Fail(error);
+    if (image->size() < headerSize) {
+        qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
+        return Fail(tr("The memory file %1 is too short.").arg(path));
+    }
+    return true;
+}
+
+int CLoggerDriver::ImageWord(const QByteArray &image, int offset)
+{
+    return quint8(image.at(offset)) | (quint8(image.at(offset + 1)) << 8);
 }
 
 QDateTime CLoggerDriver::ExtractDateTimeFromPdf(const QString &)

@@ -27,8 +27,6 @@ const VolumeRule kVolumes[] = {
     {"Pexa", "*.vxl", ".VXL"},
 };
 
-constexpr qint64 kLargestMemoryImage = q4LcdHeader::RecordsStart + 2 * qint64(0xFFFF);
-
 // The loggers name their memory file after the serial number; the firmware of the
 // older generations used "<2 letters>6<digit below 9>...", the newer ones a letter third.
 bool AcceptableMemoryFileName(const QString &name, const QString &ending)
@@ -61,17 +59,9 @@ bool Cq4Lcd::SearchForLogger()
 bool Cq4Lcd::LoadFromLogger(const QString &path)
 {
     QByteArray image;
-    QString error;
-    // Nothing past the largest record count the header can hold is ever decoded or
-    // saved; a damaged volume that reports a file of gigabytes is not read whole
-    // at every reload.
-    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
-        return Fail(error);
-    if (image.size() < q4LcdHeader::Size) {
-        qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
-        return Fail(tr("The memory file %1 is too short.").arg(path));
-    }
-    const int records = quint8(image.at(q4LcdHeader::nbRecord)) | (quint8(image.at(q4LcdHeader::nbRecord + 1)) << 8);
+    if (!ReadMemoryImage(path, q4LcdHeader::Size, q4LcdHeader::RecordsStart, 2, &image))
+        return false;
+    const int records = ImageWord(image, q4LcdHeader::nbRecord);
     if (q4LcdHeader::RecordsStart + 2 * qint64(records) > image.size())
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
     m_image = image;

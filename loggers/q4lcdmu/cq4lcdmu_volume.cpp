@@ -31,8 +31,6 @@ const VolumeRule kVolumes[] = {
     {"Pexa", "*.vxl", ".VXL", true},
 };
 
-// The largest record area a header can describe (65,535 words) after the header area.
-constexpr qint64 kLargestMemoryImage = RecordsStart + 2 * qint64(0xFFFF);
 // Firmware 1.00 to 1.22 is configured with this first coefficient; it is no
 // damaged calibration, whatever its size.
 constexpr float kDefaultC0 = 132.516479f;
@@ -64,16 +62,11 @@ bool Cq4LcdMu::SearchForLogger()
 bool Cq4LcdMu::LoadFromLogger(const QString &path)
 {
     QByteArray image;
-    QString error;
-    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
-        return Fail(error);
-    if (image.size() < Size) {
-        qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
-        return Fail(tr("The memory file %1 is too short.").arg(path));
-    }
+    if (!ReadMemoryImage(path, Size, RecordsStart, 2, &image))
+        return false;
     const int version = quint8(image.at(fwMajor)) << 8 | quint8(image.at(fwMinor));
     const int base = version >= LayoutVersion ? RecordsStart : RecordsStartOld;
-    const int records = quint8(image.at(nbRecord)) | (quint8(image.at(nbRecord + 1)) << 8);
+    const int records = ImageWord(image, nbRecord);
     // Never padded: a sample that is not in the file is not shown.
     if (records > 0 && base + 2 * qint64(records) > image.size())
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));

@@ -26,10 +26,6 @@ const VolumeRule kVolumes[] = {
     {"q4HT", "*.vxl", ".VXL"},  {"rv7HT", "*.rvl", ".RVL"}, {"PexaHT", "*.vxl", ".VXL"},
 };
 
-// Nothing past the largest record count the header can hold is ever decoded or
-// written back; a damaged volume reporting a huge file is not read whole.
-constexpr qint64 kLargestMemoryImage = RecordsStart + 2 * qint64(0xFFFF);
-
 }  // namespace
 
 bool Cq4Mu::SearchForLogger()
@@ -62,14 +58,9 @@ void Cq4Mu::RememberWholeRecording()
 bool Cq4Mu::LoadFromLogger(const QString &path)
 {
     QByteArray image;
-    QString error;
-    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
-        return Fail(error);
-    if (image.size() < Size) {
-        qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
-        return Fail(tr("The memory file %1 is too short.").arg(path));
-    }
-    const int words = quint8(image.at(recNb)) | (quint8(image.at(recNb + 1)) << 8);
+    if (!ReadMemoryImage(path, Size, RecordsStart, 2, &image))
+        return false;
+    const int words = ImageWord(image, recNb);
     if (words > 0 && RecordsStart + 2 * qint64(words) > image.size())
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
 

@@ -18,10 +18,6 @@ namespace {
 // Searched in this order.
 const char *const kVolumes[] = {"jCase", "uTote"};
 
-// The block, its filler and the largest record count the block can name; a damaged
-// volume that reports a file of gigabytes is not read whole.
-constexpr qint64 kLargestMemoryImage = uToteBlock::RecordsStart + uToteBlock::RecordSize * qint64(0xFFFF);
-
 // Bytes a memory file must hold for the records its block names.
 qint64 NeededBytes(quint16 records)
 {
@@ -52,14 +48,9 @@ bool CuTote::LoadFromLogger(const QString &path)
 {
     using namespace uToteBlock;
     QByteArray image;
-    QString error;
-    if (!DeviceFile::ReadAll(path, &image, &error, kLargestMemoryImage))
-        return Fail(error);
-    if (image.size() < Size) {
-        qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
-        return Fail(tr("The memory file %1 is too short.").arg(path));
-    }
-    const quint16 records = quint16(quint8(image.at(nbRecord)) | (quint8(image.at(nbRecord + 1)) << 8));
+    if (!ReadMemoryImage(path, Size, RecordsStart, RecordSize, &image))
+        return false;
+    const quint16 records = quint16(ImageWord(image, nbRecord));
     if (NeededBytes(records) > image.size())
         return Fail(tr("The memory file %1 holds fewer records than its block says.").arg(path));
     TakeImage(image);
