@@ -2,8 +2,8 @@
 #include "admin/cuseradmin.h"
 
 #include "admin/passwordhash.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
+#include "app/apphost.h"
+#include "app/settingstruct.h"
 #include "app/simplecrypt.h"
 #include "app/version.h"
 #include "platform/clock.h"
@@ -33,11 +33,11 @@ void PinStream(QDataStream *stream)
 }
 }  // namespace
 
-CUserAdmin::CUserAdmin(CMainApp *parent)
-    : QObject(parent), m_mainApp(parent)
+CUserAdmin::CUserAdmin(QObject *parent)
+    : QObject(parent), m_mainApp(CAppHost::Of(parent))
 {
-    const bool remote = parent && parent->m_settings.modeRemoteFilePathUA != 0;
-    m_folder = remote ? parent->m_settings.filePathUA : QDir::homePath() + QStringLiteral("/.VexloManagerUA");
+    const bool remote = m_mainApp && m_mainApp->HostSettings().modeRemoteFilePathUA != 0;
+    m_folder = remote ? m_mainApp->HostSettings().filePathUA : QDir::homePath() + QStringLiteral("/.VexloManagerUA");
     m_usersFile = m_folder + QStringLiteral("/.ua.bin");
     qDebug() << "filePath:" << m_folder;
     qDebug() << "fileUA:" << m_usersFile;
@@ -77,9 +77,9 @@ CUserAdmin::CUserAdmin(CMainApp *parent)
 
 bool CUserAdmin::WasCreatedHere() const
 {
-    if (!m_mainApp || m_mainApp->m_settings.filePathUACreated.isEmpty())
+    if (!m_mainApp || m_mainApp->HostSettings().filePathUACreated.isEmpty())
         return false;
-    return QFileInfo(m_mainApp->m_settings.filePathUACreated).absoluteFilePath()
+    return QFileInfo(m_mainApp->HostSettings().filePathUACreated).absoluteFilePath()
            == QFileInfo(m_folder).absoluteFilePath();
 }
 
@@ -87,10 +87,11 @@ void CUserAdmin::RememberFolder()
 {
     if (!m_mainApp || WasCreatedHere())
         return;
-    m_mainApp->m_settings.filePathUACreated = m_folder;
+    m_mainApp->HostSettings().filePathUACreated = m_folder;
     // This key alone: on a first run the record still waits for its defaults.
-    if (Files() && !Files()->SaveSettingKey(m_mainApp->m_settings, QStringLiteral("filePathUACreated")))
-        qDebug() << "========> " << Files()->LastError();
+    QString error;
+    if (HasFiles() && !m_mainApp->SaveHostSettingKey(QStringLiteral("filePathUACreated"), &error))
+        qDebug() << "========> " << error;
 }
 
 QString CUserAdmin::DamagedText(const QString &path)
@@ -109,14 +110,15 @@ bool CUserAdmin::Fail(const QString &text) const
     return false;
 }
 
-CFile *CUserAdmin::Files() const { return m_mainApp ? m_mainApp->m_file : nullptr; }
+bool CUserAdmin::HasFiles() const { return m_mainApp && m_mainApp->HasFileServices(); }
 
 bool CUserAdmin::WriteFile(const QString &path, const QByteArray &bytes) const
 {
-    if (!Files())
+    if (!HasFiles())
         return Fail(tr("The file %1 cannot be written: no file services.").arg(path));
-    if (!Files()->WriteFileAtomic(path, bytes))
-        return Fail(Files()->LastError());
+    QString error;
+    if (!m_mainApp->WriteFileAtomic(path, bytes, &error))
+        return Fail(error);
     return true;
 }
 
@@ -153,7 +155,7 @@ QString CUserAdmin::Encipher(const QString &text, bool *ok) const
 {
     if (text.isEmpty())
         return text;
-    const QString cipher = m_mainApp->m_crypt->encryptToString(text);
+    const QString cipher = m_mainApp->Scrambler()->encryptToString(text);
     if (cipher.isEmpty())
         *ok = false;
     return cipher;
@@ -183,7 +185,7 @@ bool CUserAdmin::SaveUA(const QString &path)
 
 bool CUserAdmin::WriteUsers(const QString &path)
 {
-    if (!m_mainApp || !m_mainApp->m_crypt)
+    if (!m_mainApp || !m_mainApp->Scrambler())
         return Fail(tr("The users file %1 cannot be written: no scrambler.").arg(path));
     // A clear text must never be written again, not even scrambled.
     HashLegacyPasswords();
@@ -238,7 +240,7 @@ bool CUserAdmin::LoadUA(const QString &path)
     in >> storedCount;
     if (in.status() != QDataStream::Ok)
         return Fail(damaged);
-    if (version > 0 && (!m_mainApp || !m_mainApp->m_crypt))
+    if (version > 0 && (!m_mainApp || !m_mainApp->Scrambler()))
         return Fail(tr("The users file %1 cannot be read: no scrambler.").arg(path));
 
     QList<userStruct> users, removed;
@@ -260,7 +262,7 @@ bool CUserAdmin::LoadUA(const QString &path)
         for (QString *field : enciphered) {
             if (field->isEmpty())
                 continue;  // empty fields are stored as they are
-            *field = m_mainApp->m_crypt->decryptToString(*field);
+            *field = m_mainApp->Scrambler()->decryptToString(*field);
             if (field->isEmpty())
                 return Fail(damaged);
         }

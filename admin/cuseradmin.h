@@ -18,8 +18,7 @@
 #include <QString>
 #include <QStringList>
 
-class CFile;
-class CMainApp;
+class CAppHost;
 class QComboBox;
 
 // One user of the user administration.
@@ -67,7 +66,7 @@ class CUserAdmin : public QObject
     Q_OBJECT
 
 public:
-    explicit CUserAdmin(CMainApp *parent);
+    explicit CUserAdmin(QObject *parent);
 
     // --- users file ---
     bool LoadUA(const QString &path);
@@ -148,7 +147,7 @@ public:
     bool CreateChecksumFile(const QString &path, qint32 value) const;
     qint32 LoadChecksumFile(const QString &path) const;
 
-    CMainApp *m_mainApp = nullptr;
+    CAppHost *m_mainApp = nullptr;  // the application object that made it; null without one
     QList<userStruct> m_users;
     QList<userStruct> m_removedUsers;
     QString m_folder;
@@ -174,7 +173,7 @@ private:
     void RememberFolder();
     static QString DamagedText(const QString &path);
     // The application's file services, which write every file atomically.
-    CFile *Files() const;
+    bool HasFiles() const;
     bool WriteFile(const QString &path, const QByteArray &bytes) const;
     bool CheckAdminRight() const;
     bool IsUserIndex(int index) const;

@@ -1,8 +1,8 @@
 // User administration: the daily audit-trail files.
 #include "admin/cuseradmin.h"
 
-#include "app/cfile.h"
-#include "app/cmainapp.h"
+#include "app/apphost.h"
+#include "app/settingstruct.h"
 #include "platform/clock.h"
 
 #include <QDir>
@@ -57,10 +57,11 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
                                .arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), now.timeZoneAbbreviation(),
                                     EscapeAuditText(LoggedUserFullName()));
     const QString text = header + EscapeAuditText(message) + QStringLiteral("\n\n");
-    if (!Files())
+    if (!HasFiles())
         return Fail(tr("The audit trail cannot be written: no file services."));
-    if (!Files()->AddStringInFile(AuditFilePath(now.date()), text))
-        return Fail(Files()->LastError());
+    QString error;
+    if (!m_mainApp->AddStringInFile(AuditFilePath(now.date()), text, &error))
+        return Fail(error);
     return true;
 }
 

@@ -3,7 +3,8 @@
 #include "admin/cuseradmin.h"
 
 #include "admin/passwordhash.h"
-#include "app/cmainapp.h"
+#include "app/apphost.h"
+#include "app/settingstruct.h"
 #include "platform/clock.h"
 
 #include <QDir>
@@ -170,7 +171,7 @@ int CUserAdmin::UpdateTimeOut()
 
 void CUserAdmin::TimeOutTick()
 {
-    const bool on = m_mainApp && m_mainApp->m_settings.modeUAEnable != 0;
+    const bool on = m_mainApp && m_mainApp->HostSettings().modeUAEnable != 0;
     if (!on || !m_enabled || m_loggedUser < 0 || m_timeOutCountdown <= 0)
         return;
     if (--m_timeOutCountdown == 0) {

@@ -3,7 +3,8 @@
 #include "admin/cuseradmin.h"
 
 #include "admin/passwordhash.h"
-#include "app/cmainapp.h"
+#include "app/apphost.h"
+#include "app/settingstruct.h"
 #include "platform/clock.h"
 
 namespace {
@@ -135,7 +136,7 @@ bool CUserAdmin::SetTimeOutMinutes(int minutes)
         return false;
     m_timeOutMinutes = minutes;
     if (m_mainApp)
-        m_mainApp->m_settings.UserAdminLogoutTime = minutes;
+        m_mainApp->HostSettings().UserAdminLogoutTime = minutes;
     UpdateTimeOut();
     return true;
 }

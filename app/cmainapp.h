@@ -9,6 +9,7 @@
 // (network identity); the report engine fills the code tables.
 #pragma once
 
+#include "app/apphost.h"
 #include "app/loggerstruct.h"
 #include "app/settingstruct.h"
 
@@ -54,7 +55,7 @@ struct netInterfaceStruct {
     QStringList addresses;  // IP addresses as text, in the platform's order
 };
 
-class CMainApp : public QObject
+class CMainApp : public QObject, public CAppHost
 {
     Q_OBJECT
 
@@ -97,8 +98,8 @@ public:
     void DownloadFromServer(int request, const QUrl &url, const QString &serialNumber = QString());
     // The server's base address ("https://host" unless configured otherwise) and
     // addresses below it; path is plain text, query already percent-encoded.
-    QString ServerAddress() const { return m_serverAddress; }
-    QUrl ServerUrl(const QString &path, const QString &query = QString()) const;
+    QString ServerAddress() const override { return m_serverAddress; }
+    QUrl ServerUrl(const QString &path, const QString &query = QString()) const override;
     // Address of the certificate service carrying one command in plain text.
     QUrl CalCertUrl(const QString &command) const;
     // Asks the certificate service for the record of one logger (request type 2).
@@ -149,7 +150,18 @@ public:
 
     // The main window's side of the tick and the replies; null when the parent
     // is not such a window.
-    CMainWindowLink *Window() const;
+    CMainWindowLink *Window() const override;
+
+    // --- what the user administration and the drivers reach through their host ---
+    settingStruct &HostSettings() override { return m_settings; }
+    const settingStruct &HostSettings() const override { return m_settings; }
+    bool SaveHostSettingKey(const QString &key, QString *error) override;
+    bool HasFileServices() const override { return m_file != nullptr; }
+    bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) override;
+    bool AddStringInFile(const QString &path, const QString &text, QString *error) override;
+    SimpleCrypt *Scrambler() const override { return m_crypt; }
+    CUserAdmin *UserAdmin() const override { return m_userAdmin; }
+    int LoggerCount() const override { return m_loggers.size(); }
 
     QObject *m_mainWindow = nullptr;
     QTimer *m_timer = nullptr;

@@ -8,12 +8,25 @@
 #include <QList>
 #include <QString>
 
+class CMainApp;
+struct loggerStruct;
 struct tableListStruct;
 
 class CMainWindowLink
 {
 public:
     virtual ~CMainWindowLink() = default;
+
+    // The application object the window made; null before it exists.
+    virtual CMainApp *MainApp() const { return nullptr; }
+    // The screen graph's view of a logger: first visible record, value at the
+    // bottom edge, last visible record, value at the top edge; false without a graph.
+    virtual bool GetCurrentViewCoordinate(const loggerStruct &logger, int view[4])
+    {
+        (void)logger;
+        (void)view;
+        return false;
+    }
 
     // Requests raised by the detection tick and the reload.
     bool m_askLoggerPassword = false;

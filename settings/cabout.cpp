@@ -4,9 +4,9 @@
 #include "ui_cabout.h"
 
 #include "app/cmainapp.h"
+#include "app/mainwindowlink.h"
 #include "app/serverrequests.h"
 #include "app/version.h"
-#include "ui/mainwindow.h"
 
 CAbout::CAbout(QObject *parent) : QDialog(nullptr), ui(new Ui::CAbout)
 {
@@ -18,8 +18,8 @@ CAbout::CAbout(QObject *parent) : QDialog(nullptr), ui(new Ui::CAbout)
     ui->m_labelAppName->setText(appName);
     ui->m_labelDevName->setText(tr("by the VexloManager developers"));
 
-    auto *window = qobject_cast<MainWindow *>(parent);
-    const QString site = window && window->m_mainApp ? window->m_mainApp->ServerAddress()
+    auto *window = dynamic_cast<CMainWindowLink *>(parent);
+    const QString site = window && window->MainApp() ? window->MainApp()->ServerAddress()
                                                      : QString::fromLatin1(ServerRequest::DefaultServerAddress);
     ui->m_labelCompanyName->setText(
         QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toHtmlEscaped(), QStringLiteral("Vexlo")));

@@ -7,11 +7,11 @@
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "app/loggerstruct.h"
+#include "app/mainwindowlink.h"
 #include "app/settingstruct.h"
 #include "app/version.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
-#include "ui/mainwindow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -34,7 +34,7 @@ QString ColorStyle(const QColor &color)
 }  // namespace
 
 CSettings::CSettings(QObject *parent, settingStruct *settings, loggerStruct *logger)
-    : QDialog(nullptr), m_mainWindow(qobject_cast<MainWindow *>(parent)), m_settings(settings)
+    : QDialog(nullptr), m_mainWindow(dynamic_cast<CMainWindowLink *>(parent)), m_settings(settings)
 {
     ui = new Ui::CSettings;
     ui->setupUi(this);
@@ -114,7 +114,7 @@ CSettings::~CSettings()
 
 CMainApp *CSettings::App() const
 {
-    return m_mainWindow ? m_mainWindow->m_mainApp : nullptr;
+    return m_mainWindow ? m_mainWindow->MainApp() : nullptr;
 }
 
 loggerStruct *CSettings::Logger() const

@@ -19,7 +19,7 @@
 #include "loggers/common/cloggerdriver.h"
 
 class CMainApp;
-class MainWindow;
+class CMainWindowLink;
 class QDateTime;
 class QDragEnterEvent;
 class QDropEvent;
@@ -240,7 +240,7 @@ private:
     void PlotRefresh();
     void TableRefresh();
 
-    MainWindow *m_mainWindow = nullptr;
+    CMainWindowLink *m_mainWindow = nullptr;
     QTimer *m_timer = nullptr;
     settingStruct *m_settings = nullptr;
     // The logger the dialog was opened for, by record id: the dialog's event loop

@@ -6,10 +6,10 @@
 
 #include "app/cmainapp.h"
 #include "app/loggerstruct.h"
+#include "app/mainwindowlink.h"
 #include "app/settingstruct.h"
 #include "app/version.h"
 #include "platform/prompter.h"
-#include "ui/mainwindow.h"
 
 namespace {
 

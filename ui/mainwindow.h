@@ -126,7 +126,7 @@ public:
     void UpdateTemplateButton(int index);
     // The screen graph's view of a logger: first visible record, value at the
     // bottom edge, last visible record, value at the top edge; false without a graph.
-    virtual bool GetCurrentViewCoordinate(const loggerStruct &logger, int view[4]);
+    bool GetCurrentViewCoordinate(const loggerStruct &logger, int view[4]) override;
     // Decodes every open record again, in the unit the settings now give.
     void DecodeAllRecords();
     void UserAdminLogin();
@@ -156,6 +156,7 @@ public:
     // m_saveAutomationRequest, m_profilesChanged) are the link's members; a
     // raised m_askLoggerPassword becomes a request tied to the current logger.
     CMainApp *m_mainApp = nullptr;
+    CMainApp *MainApp() const override { return m_mainApp; }
     CPlot *m_plot = nullptr;
     QTimer *m_timer = nullptr;
     QTimer *m_timer1s = nullptr;

@@ -7,7 +7,7 @@
 #include "loggers/common/headerfields.h"
 #include "platform/devicefile.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 
 #include <QDebug>
 
@@ -45,20 +45,20 @@ void CLoggerDriver::Attach(loggerStruct *logger, const std::shared_ptr<CLoggerDr
         driver->SetFamilyPointer(logger);
 }
 
-CMainApp *CLoggerDriver::App() const
+CAppHost *CLoggerDriver::App() const
 {
-    return qobject_cast<CMainApp *>(m_app.data());
+    return CAppHost::Of(m_app.data());
 }
 
 const settingStruct *CLoggerDriver::Settings() const
 {
-    const CMainApp *app = App();
-    return app ? &app->m_settings : &m_detachedSettings;
+    const CAppHost *app = App();
+    return app ? &app->HostSettings() : &m_detachedSettings;
 }
 
 CMainWindowLink *CLoggerDriver::Window() const
 {
-    const CMainApp *app = App();
+    const CAppHost *app = App();
     return app ? app->Window() : nullptr;
 }
 

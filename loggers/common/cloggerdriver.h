@@ -25,7 +25,7 @@
 
 #include <memory>
 
-class CMainApp;
+class CAppHost;
 class CMainWindowLink;
 namespace Ui { class MainWindow; }
 
@@ -303,7 +303,8 @@ protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch
     // file; a logger that is gone gets nothing created on its volume.
     bool SaveCmdBesideMemory(const QString &path, const QString &text);
-    CMainApp *App() const;
+    // The application object that runs the driver; null for tools and tests.
+    CAppHost *App() const;
     const settingStruct *Settings() const;
     // The main window, when the application object has one.
     CMainWindowLink *Window() const;

@@ -2,7 +2,6 @@
 #include "loggers/common/headerencode.h"
 
 #include "app/apphelpers.h"
-#include "app/cmainapp.h"
 #include "loggers/common/headertext.h"
 
 #include <cmath>
@@ -45,12 +44,10 @@ QString HeaderEncode::SetText(QByteArray *image, int offset, int fieldLength, co
     return text.left(taken);
 }
 
-bool HeaderEncode::SetPassword(CMainApp *app, QByteArray *image, int offset, const QString &password)
+bool HeaderEncode::SetPassword(QByteArray *image, int offset, const QString &password)
 {
     constexpr int kPasswordBytes = 16;
-    const QByteArray coded = password.isEmpty() ? QByteArray()
-                             : app              ? app->EncodePassword(password)
-                                                : AppHelpers::EncodePassword(password);
+    const QByteArray coded = password.isEmpty() ? QByteArray() : AppHelpers::EncodePassword(password);
     if (coded.size() > kPasswordBytes || offset < 0 || offset + coded.size() >= image->size())
         return false;
     image->replace(offset, coded.size(), coded);

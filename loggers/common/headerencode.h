@@ -8,8 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class CMainApp;
-
 namespace HeaderEncode {
 
 // Alarm limit or start temperature of a spin-box value in the display unit:
@@ -29,11 +27,10 @@ qint64 StopDelaySeconds(const QDateTime &value);
 // field is zero. Returns the text stored.
 QString SetText(QByteArray *image, int offset, int fieldLength, const QString &text);
 
-// The password field at offset: the application's scramble of the password (the
-// same without an application object) and a zero byte; an empty password is a
+// The password field at offset: the logger's scramble of the password and a zero byte; an empty password is a
 // zero first byte. False, the field unchanged, when the coded password needs more
 // than 16 bytes: it would run into the next field.
-bool SetPassword(CMainApp *app, QByteArray *image, int offset, const QString &password);
+bool SetPassword(QByteArray *image, int offset, const QString &password);
 
 // Export characters of the logger's own files: the field separator of the
 // settings' index (0 Tab, 1 ';', 2 ',', 3 space, any other ';') and the

@@ -2,7 +2,6 @@
 #include "loggers/common/headertext.h"
 
 #include "app/apphelpers.h"
-#include "app/cmainapp.h"
 #include "loggers/common/loggerclock.h"
 
 #include <QCoreApplication>
@@ -43,7 +42,7 @@ QByteArray HeaderText::Utf8Field(const QString &text, int fieldLength, qsizetype
     return bytes;
 }
 
-QString HeaderText::Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app)
+QString HeaderText::Password(const QByteArray &image, int offset, int fieldLength)
 {
     if (offset < 0 || offset >= image.size())
         return QString();
@@ -54,7 +53,7 @@ QString HeaderText::Password(const QByteArray &image, int offset, int fieldLengt
     const int end = scrambled.indexOf('\0');
     if (end >= 0)
         scrambled.truncate(end);
-    return app ? app->DecodePassword(scrambled) : AppHelpers::DecodePassword(scrambled);
+    return AppHelpers::DecodePassword(scrambled);
 }
 
 QString HeaderText::FirmwareText(quint8 major, quint8 minor, quint8 revision)

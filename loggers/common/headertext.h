@@ -6,8 +6,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class CMainApp;
-
 namespace HeaderText {
 
 // The NUL-terminated text of the field of fieldLength bytes at offset, never read
@@ -22,10 +20,10 @@ QString Read(const QByteArray &image, int offset, int fieldLength);
 QByteArray Utf8Field(const QString &text, int fieldLength, qsizetype *taken = nullptr);
 
 // The logger's password from its header field: the NUL-terminated bytes undone
-// with the application's password scramble (the same scramble without an
-// application object, so a protected logger never reads as unprotected); empty
+// with the logger's password scramble (so a protected logger never reads as
+// unprotected); empty
 // when the field's first byte is 0 or 0xFF.
-QString Password(const QByteArray &image, int offset, int fieldLength, CMainApp *app);
+QString Password(const QByteArray &image, int offset, int fieldLength);
 
 // The firmware version as the tab shows it: "major.minor" with two minor digits,
 // then the revision letter when the revision byte holds a printable one.

@@ -5,14 +5,14 @@
 #include "loggers/common/headertext.h"
 
 void RecordCopy::Identity(loggerStruct *logger, const QByteArray &header, quint16 type,
-                          const IdentityFields &fields, CMainApp *app)
+                          const IdentityFields &fields)
 {
     logger->headerMarker = LoggerType::HeaderMarker;
     logger->loggerType = type;
     logger->modelName = HeaderText::Read(header, fields.model, fields.modelLength);
     logger->serialNumber = HeaderText::Read(header, fields.serial, fields.serialLength);
     logger->description = HeaderText::Read(header, fields.description, fields.descriptionLength);
-    logger->password = HeaderText::Password(header, fields.password, fields.passwordLength, app);
+    logger->password = HeaderText::Password(header, fields.password, fields.passwordLength);
 }
 
 void RecordCopy::ChannelAlarms(const QByteArray &header, int block, channelAlarmStruct *channel)

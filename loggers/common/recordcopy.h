@@ -7,8 +7,6 @@
 
 #include <QByteArray>
 
-class CMainApp;
-
 namespace RecordCopy {
 
 struct IdentityFields {
@@ -23,8 +21,7 @@ struct IdentityFields {
 };
 
 // headerMarker, loggerType, model, serial, description and the decoded password.
-void Identity(loggerStruct *logger, const QByteArray &header, quint16 type, const IdentityFields &fields,
-              CMainApp *app);
+void Identity(loggerStruct *logger, const QByteArray &header, quint16 type, const IdentityFields &fields);
 
 // Alarm word, limits (hundredths of a degree to degrees) and counters
 // (sign-extended) of the channel block at offset block: limits at +18, counters

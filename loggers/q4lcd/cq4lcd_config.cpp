@@ -4,7 +4,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "admin/cuseradmin.h"
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/tabfill.h"
 #include "platform/clock.h"
@@ -66,7 +66,7 @@ bool Cq4Lcd::SetPasswordField(const QString &password)
 {
     // The field holds 16 coded bytes and a zero; a longer password would run
     // into the user name of the configuration.
-    if (!HeaderEncode::SetPassword(App(), &Vexlo, strPassword, password))
+    if (!HeaderEncode::SetPassword(&Vexlo, strPassword, password))
         return Fail(tr("The password is longer than 16 bytes."));
     return true;
 }
@@ -223,8 +223,8 @@ void Cq4Lcd::PrepareLogger(loggerStruct *)
     SetU8(308, 0);
 
     if (settings.modeUAEnable != 0) {
-        const CMainApp *app = App();
-        const QString user = (app && app->m_userAdmin) ? app->m_userAdmin->LoggedUserShortName() : QString();
+        const CAppHost *app = App();
+        const QString user = (app && app->UserAdmin()) ? app->UserAdmin()->LoggedUserShortName() : QString();
         // Ten bytes of name and the zero at byte 258.
         SetText(confUser, confUserLength, user.left(11));
         SetDateBytes(this, confDate, ::Clock::Now().date());

@@ -2,7 +2,7 @@
 // document and quality report on the maker's server.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/serverrequests.h"
 #include "platform/opener.h"
 #include "ui_mainwindow.h"
@@ -22,7 +22,7 @@ bool LinkableSerial(const QString &serial)
     return pattern.match(serial).hasMatch();
 }
 
-QUrl DocumentUrl(const CMainApp *app, const QString &path)
+QUrl DocumentUrl(const CAppHost *app, const QString &path)
 {
     if (app)
         return app->ServerUrl(path);
@@ -71,7 +71,7 @@ void Cq4Lcd::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
     const bool statement = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
     SetU16(alarmFlags, statement ? quint16(U16(alarmFlags) | (1u << 5)) : quint16(U16(alarmFlags) & ~(1u << 5)));
 
-    const CMainApp *app = App();
+    const CAppHost *app = App();
     if (!statement) {
         if (!LinkableSerial(serial)) {
             ShowNoLink(ui->m_labelCalCert);

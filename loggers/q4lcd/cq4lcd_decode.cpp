@@ -2,7 +2,7 @@
 // alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/cmkt.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/alarmpass.h"
@@ -43,8 +43,7 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     SetU8(familyCode, LoggerType::q4Lcd);
     RecordCopy::Identity(logger, Vexlo, LoggerType::q4Lcd,
                          {strModel, strModelLength, strSerial, strSerialLength, strDeviceDescription,
-                          strDeviceDescriptionLength, strPassword, strPasswordLength},
-                         App());
+                          strDeviceDescriptionLength, strPassword, strPasswordLength});
 
     logger->statusFlags = U32(status);
     logger->rangeLow1 = S16(rangeLow);

@@ -1,7 +1,7 @@
 // q4Lcd driver: the configuration tab and status controls filled from the header.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/mainwindowlink.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headertext.h"
@@ -162,8 +162,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     UpdateCalCertLink(ui, logger);
 
-    const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty())
+    const CAppHost *app = App();
+    if (app && app->LoggerCount() > 0)
         TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     const bool serviceHeader = S16(minValue) == LoggerCalibration::ServiceValue;

@@ -2,7 +2,7 @@
 // range, tree rows, calibration-document address and sensor list.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/serverrequests.h"
 
 #include "loggers/common/headerfields.h"
@@ -302,7 +302,7 @@ QUrl Cq4LcdMu::CalCertUrl(const QString &modelName, const QString &serial, bool 
             path = QStringLiteral("/Vexlo/calCert/CalCert_%1_Latest.pdf").arg(Text(strSerial, strSerialLength));
     }
 
-    const CMainApp *app = App();
+    const CAppHost *app = App();
     QUrl url(app && !app->ServerAddress().isEmpty() ? app->ServerAddress()
                                                     : QString::fromLatin1(ServerRequest::DefaultServerAddress));
     if (!url.isValid() || url.host().isEmpty())

@@ -3,7 +3,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "app/cf0.h"
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/cmkt.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/headertext.h"
@@ -90,7 +90,7 @@ void Cq4LcdMu::CopyQ4Lcd2Log(loggerStruct *logger)
 
     // Without the application object (a tool, a test) the same decoding: a
     // protected logger never reads as unprotected.
-    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength, App());
+    logger->password = HeaderText::Password(Vexlo, strPassword, strPasswordLength);
 
     CopyQ4Lcd2LogAfterRestoreHRL(logger);
     logger->probeId = U32(probeId);

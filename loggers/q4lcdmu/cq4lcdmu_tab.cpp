@@ -2,7 +2,7 @@
 // with the calibration link and dates.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/mainwindowlink.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headertext.h"
@@ -245,8 +245,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_pushButtonStartStopLogger->setEnabled(enabled);
     ui->m_actionProgramLogger->setEnabled(enabled && (tripsMax == 0xFFFF || tripsUsed < tripsMax));
 
-    const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty())
+    const CAppHost *app = App();
+    if (app && app->LoggerCount() > 0)
         TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     const bool serviceHeader = S16(intTemp + minValue) == LoggerCalibration::ServiceValue;

@@ -3,7 +3,7 @@
 #include "loggers/q4mu/cq4mu.h"
 
 #include "app/cf0.h"
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/cmkt.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/headertext.h"
@@ -87,7 +87,7 @@ void Cq4Mu::CopyQ4Mu2Log(loggerStruct *logger)
 
     // Without the application object (a tool, a test) the same decoding: a
     // protected logger must never read as unprotected.
-    logger->password = HeaderText::Password(Vexlo, password, passwordLength, App());
+    logger->password = HeaderText::Password(Vexlo, password, passwordLength);
 
     const bool ht = IsHtModel(logger->modelName);
     const bool ambient = ht && (U16(Ch(1, sensorBits)) & 0x04);

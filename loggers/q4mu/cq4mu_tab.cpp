@@ -2,7 +2,7 @@
 // recording text and the sensor description.
 #include "loggers/q4mu/cq4mu.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/mainwindowlink.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headertext.h"
@@ -231,8 +231,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     UpdateCalCertLink(ui, logger);
 
     // 29: the password lock never enables what the battery or trip rule disabled.
-    const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty())
+    const CAppHost *app = App();
+    if (app && app->LoggerCount() > 0)
         TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password, programmable);
 
     // 30: calibration service header.

@@ -146,7 +146,7 @@ bool CuTote::SetPasswordField(const QString &password)
 {
     // The field holds 16 coded bytes and a zero; a longer password would run
     // into status2, the reassessment flag.
-    if (!HeaderEncode::SetPassword(App(), &Vexlo, strPassword, password))
+    if (!HeaderEncode::SetPassword(&Vexlo, strPassword, password))
         return Fail(tr("The password is longer than 16 bytes."));
     return true;
 }

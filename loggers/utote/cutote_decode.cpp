@@ -2,7 +2,7 @@
 // alarm re-evaluation of the internal sensor and the stored reassessment range.
 #include "loggers/utote/cutote.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "app/cmkt.h"
 #include "loggers/common/alarmpass.h"
 #include "loggers/common/recordcopy.h"
@@ -20,8 +20,7 @@ void CuTote::CopyUTote2Log(loggerStruct *logger)
     SetU8(familyCode, LoggerType::uTote);
     RecordCopy::Identity(logger, Vexlo, LoggerType::uTote,
                          {strModel, strModelLength, strSerial, strSerialLength, strDescription,
-                          strDescriptionLength, strPassword, strPasswordLength},
-                         App());
+                          strDescriptionLength, strPassword, strPasswordLength});
 
     const int in = intTemp;
     logger->rangeLow1 = S16(in + channel::rangeLow);

@@ -1,7 +1,7 @@
 // uTote driver: the configuration tab and status controls filled from the block.
 #include "loggers/utote/cutote.h"
 
-#include "app/cmainapp.h"
+#include "app/apphost.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
@@ -113,8 +113,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_pushButtonConfigureLogger->setEnabled(startOption);
     ui->m_pushButtonStartStopLogger->setEnabled(startOption);
 
-    const CMainApp *app = App();
-    if (app && !app->m_loggers.isEmpty())
+    const CAppHost *app = App();
+    if (app && app->LoggerCount() > 0)
         TabFill::ApplyPassword(TabFill::PasswordWidgetsOf(ui), logger->password);
 
     TabFill::StoredRange range;

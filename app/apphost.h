@@ -1,0 +1,51 @@
+// What the user administration and the logger drivers need of the application
+// object that runs them, so that neither depends on it: the settings record and
+// its store, atomic file writes, the scrambler, the server address, the window
+// link and the user administration. CMainApp implements it; an object made
+// without one (tools, tests) works on its own defaults.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class CMainWindowLink;
+class CUserAdmin;
+class SimpleCrypt;
+struct settingStruct;
+
+class CAppHost
+{
+public:
+    virtual ~CAppHost() = default;
+
+    // The host an object was given as its parent; null for any other parent.
+    static CAppHost *Of(QObject *parent) { return dynamic_cast<CAppHost *>(parent); }
+
+    virtual settingStruct &HostSettings() = 0;
+    virtual const settingStruct &HostSettings() const = 0;
+    // Writes one key of the settings record alone to the store; false, with
+    // *error, when it could not be written.
+    virtual bool SaveHostSettingKey(const QString &key, QString *error) = 0;
+
+    // Atomic file writes of the file services; false with *error when the file
+    // could not be written. HasFileServices is false when there are none.
+    virtual bool HasFileServices() const = 0;
+    virtual bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) = 0;
+    virtual bool AddStringInFile(const QString &path, const QString &text, QString *error) = 0;
+
+    // The text scrambler; null when there is none.
+    virtual SimpleCrypt *Scrambler() const = 0;
+
+    // The maker's server: its base address and addresses below it.
+    virtual QString ServerAddress() const = 0;
+    virtual QUrl ServerUrl(const QString &path, const QString &query = QString()) const = 0;
+
+    // The main window's side; null when there is no window.
+    virtual CMainWindowLink *Window() const = 0;
+    // The user administration; null when there is none.
+    virtual CUserAdmin *UserAdmin() const = 0;
+    // Loggers in the logger list.
+    virtual int LoggerCount() const = 0;
+};
