@@ -8,8 +8,6 @@
 #include "app/serverrequests.h"
 #include "app/simplecrypt.h"
 #include "platform/settingsstore.h"
-#include "service/cproduction.h"
-#include "views/ctable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -39,6 +37,12 @@ QString ConfiguredServerAddress()
 
 }  // namespace
 
+CMainApp::partMakers &CMainApp::PartMakers()
+{
+    static partMakers makers;
+    return makers;
+}
+
 CMainApp::CMainApp(QObject *parent)
     : QObject(parent), m_mainWindow(parent)
 {
@@ -57,8 +61,10 @@ CMainApp::CMainApp(QObject *parent)
         m_settings.timeZone = QStringLiteral("America/New_York");
     }
 
-    m_table = new CTable(this);
-    m_production = new CProduction(this);
+    if (PartMakers().table)
+        m_table = PartMakers().table(this);
+    if (PartMakers().production)
+        m_production = PartMakers().production(this);
 
     // The key comes from the settings record, whose default is the key of every
     // file and query written so far.

@@ -6,7 +6,10 @@
 // cmainapp_helpers.cpp (shared helpers), cmainapp_tick.cpp (detection and
 // reload), cmainapp_server.cpp (server requests and downloads),
 // cmainapp_replies.cpp (server replies and update check), cmainapp_network.cpp
-// (network identity); the report engine fills the code tables.
+// (network identity), cmainapp_host.cpp (host of the user administration and
+// the drivers); the report engine fills the code tables
+// (reports/cmainapp_cjkcodes.cpp) and the document handling saves automatically
+// (documents/cmainapp_automation.cpp).
 #pragma once
 
 #include "app/apphost.h"
@@ -62,6 +65,18 @@ class CMainApp : public QObject, public CAppHost
 public:
     explicit CMainApp(QObject *parent);
     ~CMainApp() override;
+
+    // Makers of the parts the application object owns that live in the rooms
+    // above it: the table builder and the production test. The program and the
+    // test kit set them (AppParts::Install) before the first application object
+    // is made; a part without a maker stays null.
+    struct partMakers {
+        CTable *(*table)(CMainApp *app) = nullptr;
+        CProduction *(*production)(CMainApp *app) = nullptr;
+        // One step of the production test; the tick passes 1 for a new logger.
+        void (*productionStep)(CProduction *production, int step) = nullptr;
+    };
+    static partMakers &PartMakers();
 
     // --- shared helpers ---
     QString GetHomePath();

@@ -6,7 +6,6 @@
 #include "app/serverrequests.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
-#include "service/cproduction.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -197,8 +196,8 @@ void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamil
             RequestCalCertRecord(record.serialNumber);
     }
 
-    if (production && m_production)
-        m_production->Process(1);
+    if (production && m_production && PartMakers().productionStep)
+        PartMakers().productionStep(m_production, 1);
     m_cmdOnce = 1;
 
     if (family.detectMessage)

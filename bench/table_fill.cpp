@@ -20,6 +20,7 @@
 // table (the old cells and rows freed inside that timing, as in the window).
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "service/appparts.h"
 #include "views/ctable.h"
 
 #include <QApplication>
@@ -237,6 +238,7 @@ int main(int argc, char *argv[])
     if (argc > 1)
         kRuns = qMax(1, QByteArray(argv[1]).toInt());
     QObject window;
+    AppParts::Install();
     CMainApp app(&window);
     app.m_settings.dataStatus = 0x08 | 0x80;
     app.m_settings.modeCelsius = true;

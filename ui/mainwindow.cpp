@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "app/version.h"
 #include "platform/clock.h"
+#include "service/appparts.h"
 #include "settings/csettings.h"
 #include "ui/cwebpage.h"
 #include "views/cplot.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
 
+    AppParts::Install();
     m_mainApp = new CMainApp(this);
     m_passwordRequest.Bind(m_mainApp);
     UpdateWindowTitle();

@@ -1,0 +1,13 @@
+#include "service/appparts.h"
+
+#include "app/cmainapp.h"
+#include "service/cproduction.h"
+#include "views/ctable.h"
+
+void AppParts::Install()
+{
+    CMainApp::partMakers &makers = CMainApp::PartMakers();
+    makers.table = [](CMainApp *app) { return new CTable(app); };
+    makers.production = [](CMainApp *app) { return new CProduction(app); };
+    makers.productionStep = [](CProduction *production, int step) { production->Process(step); };
+}
