@@ -68,6 +68,36 @@ CConfigureSequence::outcome CConfigureSequence::Finish(const QString &failure)
     return failure.isEmpty() ? outcome::Done : outcome::Failed;
 }
 
+QString CConfigureSequence::RemovedText()
+{
+    return tr("The logger was removed.");
+}
+
+QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory,
+                                   const QString &pdfPath)
+{
+    emit Verifying();
+    m_app->WaitMs(kVerifyWaitMs);
+    driver->Copy_Vexlo2vexloMem();
+    const bool loaded = driver->LoadFromLogger(memory);
+    const bool header = loaded && driver->Compare_Vexlo2VexloMem();
+    const int index = m_app->IndexOfRecord(recordId);
+    const QString volumePdf = index >= 0 ? m_app->m_loggers.at(index).loggerPath : memory;
+    const bool pdf = driver->ComparePdfFiles(volumePdf, pdfPath);
+    const bool clock = driver->CheckLoggerRTC();
+    qDebug() << "Compare_Vexlo2VexloMem:" << header;
+    qDebug() << "ComparePdfFiles:" << pdf;
+    qDebug() << "CheckLoggerRTC:" << clock;
+    if (!header || !pdf || !clock)
+        return !header ? tr("The header read back differs.")
+               : !pdf  ? tr("The PDF on the logger differs.")
+                       : tr("The logger clock was not set.");
+    if (index < 0)
+        return RemovedText();
+    driver->CopyToLog(&m_app->m_loggers[index]);
+    return QString();
+}
+
 CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const options &run)
 {
     m_serial.clear();
@@ -123,7 +153,7 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
             driver->Vexlo = headerBefore;
         return Finish(reason);
     };
-    const QString removed = tr("The logger was removed.");
+    const QString removed = RemovedText();
     if (run.readConfiguration) {
         loggerStruct *logger = record();
         if (!logger)
@@ -191,25 +221,9 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     emit Progress(75);
 
     if (steps.readBack && !(m_app->m_settings.automtion & kVerifyOff)) {
-        emit Verifying();
-        m_app->WaitMs(kVerifyWaitMs);
-        driver->Copy_Vexlo2vexloMem();
-        const bool loaded = driver->LoadFromLogger(memory);
-        const bool header = loaded && driver->Compare_Vexlo2VexloMem();
-        logger = record();
-        const QString volumePdf = logger ? logger->loggerPath : memory;
-        const bool pdf = driver->ComparePdfFiles(volumePdf, pdfPath);
-        const bool clock = driver->CheckLoggerRTC();
-        qDebug() << "Compare_Vexlo2VexloMem:" << header;
-        qDebug() << "ComparePdfFiles:" << pdf;
-        qDebug() << "CheckLoggerRTC:" << clock;
-        if (!header || !pdf || !clock)
-            return Finish(!header ? tr("The header read back differs.")
-                          : !pdf  ? tr("The PDF on the logger differs.")
-                                  : tr("The logger clock was not set."));
-        if (!logger)
-            return Finish(removed);
-        driver->CopyToLog(logger);
+        const QString differs = Verify(driver.get(), recordId, memory, pdfPath);
+        if (!differs.isEmpty())
+            return Finish(differs);
     }
     if (run.removeTemplate)
         QFile::remove(pdfPath);

@@ -3,9 +3,7 @@
 // clock written to the volume, then everything read back and compared; and the
 // start/stop command of a logger. The run works on a record id through the
 // driver interface; it tells its progress through signals and asks the user
-// only through the prompter. Whoever starts it (the window's Configure, Program
-// Logger and Start/Stop controls, the calibration and production sequences)
-// shows the outcome.
+// only through the prompter. Whoever starts it shows the outcome.
 #pragma once
 
 #include <QObject>
@@ -90,6 +88,11 @@ private:
     bool Audit(const QString &line) const;
     // Ends a run: its audit line, then 99 or 100.
     outcome Finish(const QString &failure);
+    // Reads the logger back after the writes and compares header, PDF and
+    // clock; the reason when something differs, else empty (the record then
+    // holds the header read back).
+    QString Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory, const QString &pdfPath);
+    static QString RemovedText();
 
     CMainApp *m_app;
     QString m_serial;
