@@ -22,10 +22,12 @@ const QList<loggerFamilyRow> &LoggerFamilies()
 {
     // The tick takes at most one new logger per pass, in this order.
     static const QList<loggerFamilyRow> families = {
-        {LoggerType::q4Lcd, "========> Detect d4UveRo", &Create<Cq4Lcd>, true, true, true, true, true},
+        {LoggerType::q4Lcd, "========> Detect d4UveRo", &Create<Cq4Lcd>, true, true, true, true, true,
+         &WriteQ4LcdLoggerTemplate},
         {LoggerType::q4LcdMu, "========> Detect q4LcdMu", &Create<Cq4LcdMu>, true, true, true, true, true},
         {LoggerType::q4Mu, "========> Detect q4Mu", &Create<Cq4Mu>, true, true, true, true, true},
-        {LoggerType::uTote, nullptr, &Create<CuTote>, true, false, false, false, false},
+        {LoggerType::uTote, nullptr, &Create<CuTote>, true, false, false, false, false,
+         &WriteUToteLoggerTemplate},
         {LoggerType::Q5, nullptr, &Create<CQ5>, false, false, false, false, false},
     };
     return families;

@@ -3,6 +3,8 @@
 // CLoggerDriver) and one row in loggerfamilies.cpp.
 #pragma once
 
+#include "loggers/loggertemplatewriters.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -21,6 +23,8 @@ struct loggerFamilyRow {
     bool commandFile;             // keeps a live readout in its command file
     bool passwordPrompt;          // a protected logger is asked for its password
     bool reloaded;                // a connected logger is read again by the reloads
+    // Logger-side PDF template a configuration writes; null for a family without one.
+    loggerTemplateWriter writeLoggerTemplate = nullptr;
 };
 
 // Every family, in detection order.

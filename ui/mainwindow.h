@@ -538,9 +538,10 @@ private:
     bool m_progressNotAudited = false;
     // What the progress bar adds to a run's outcome when its audit line is lost.
     static QString NotAuditedNote();
-    // Ends a configuration run: green on success (after the progress hold when
-    // holdReady), red with the reason otherwise, and the audit line of the outcome.
-    void FinishConfigure(const QString &serial, const QString &failure, bool holdReady = false);
+    // Shows how a configuration run ended: green on success (after the progress
+    // hold when holdReady), red with the reason otherwise; audited false: its
+    // audit line was lost.
+    void FinishConfigure(const QString &serial, const QString &failure, bool audited, bool holdReady);
     // Is the mouse pointer over the graph tab's page?
     bool PointerOverGraph() const;
 

@@ -7,6 +7,7 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "loggers/loggertemplatewriters.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/clock.h"
 #include "reports/templates/templatelabels.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr quint16 kStatementOfAccuracy = 0x20;
 
 }  // namespace
+
+void WriteQ4LcdLoggerTemplate(CPdf *pdf, loggerStruct *logger, const QString &path)
+{
+    pdf->Create_q4LcdPdf(logger, path);
+}
 
 QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
 {

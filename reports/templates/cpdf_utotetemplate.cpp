@@ -6,6 +6,7 @@
 // two curves start with the same text: the first one is the internal sensor's.
 #include "reports/engine/cpdf.h"
 
+#include "loggers/loggertemplatewriters.h"
 #include "loggers/utote/cutote.h"
 #include "reports/templates/templatelabels.h"
 #include "reports/templates/templaterows.h"
@@ -23,6 +24,11 @@ constexpr int kCalibrationSet = intTemp + 52;
 constexpr int kCalibrationDate = intTemp + 53;
 
 }  // namespace
+
+void WriteUToteLoggerTemplate(CPdf *pdf, loggerStruct *logger, const QString &path)
+{
+    pdf->Create_uTotePdf(logger, path);
+}
 
 QStringList CPdf::Create_uTotePdf(loggerStruct *logger, const QString &path)
 {

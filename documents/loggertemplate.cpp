@@ -1,6 +1,7 @@
-#include "ui/configuretemplate.h"
+#include "documents/loggertemplate.h"
 
 #include "app/loggerstruct.h"
+#include "loggers/loggerfamilies.h"
 #include "reports/engine/cpdf.h"
 
 #include <QCoreApplication>
@@ -23,19 +24,16 @@ bool BuildLoggerTemplate(QObject *app, loggerStruct *logger, const QString &path
     if (Builder())
         return Builder()(logger, path, error);
     QString reason;
-    const quint16 family = logger ? logger->loggerType : 0;
-    if (family == LoggerType::q4Lcd || family == LoggerType::uTote) {
+    const loggerFamilyRow *family = logger ? FindLoggerFamily(logger->loggerType) : nullptr;
+    if (family && family->writeLoggerTemplate) {
         CPdf pdf(app);
-        if (family == LoggerType::q4Lcd)
-            pdf.Create_q4LcdPdf(logger, path);
-        else
-            pdf.Create_uTotePdf(logger, path);
+        family->writeLoggerTemplate(&pdf, logger, path);
         // The generator keeps the outcome of the template it last drew.
         if (pdf.TemplateError().isEmpty())
             return true;
         reason = pdf.TemplateError();
     } else {
-        reason = QCoreApplication::translate("MainWindow", "No logger-side PDF template can be drawn for this logger.");
+        reason = QCoreApplication::translate("CConfigureSequence", "No logger-side PDF template can be drawn for this logger.");
     }
     if (error)
         *error = reason;

@@ -1,0 +1,276 @@
+#include "documents/configuresequence.h"
+
+#include "admin/cuseradmin.h"
+#include "app/cmainapp.h"
+#include "app/mainwindowlink.h"
+#include "documents/loggertemplate.h"
+#include "loggers/common/cloggerdriver.h"
+#include "platform/prompter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+constexpr int kVerifyWaitMs = 200;      // the logger settles after the writes
+constexpr quint16 kVerifyOff = 0x4000;  // settings: no read-back after a configuration
+
+// Status flags of the record: recording, and the states a start command leaves.
+constexpr quint32 kRecording = 0x0001;
+constexpr quint32 kStartable = 0x0020 | 0x0040 | 0x2000;
+constexpr int kStartStopOpcode = 0x0E;
+
+// Marks a configuration as running for the tick, for as long as the run lasts.
+class RunningFlag
+{
+public:
+    explicit RunningFlag(bool *flag) : m_flag(flag) { *m_flag = true; }
+    ~RunningFlag() { *m_flag = false; }
+
+private:
+    bool *m_flag;
+};
+
+}  // namespace
+
+CConfigureSequence::CConfigureSequence(CMainApp *app, QObject *parent) : QObject(parent), m_app(app) {}
+
+bool CConfigureSequence::ConfirmErase(QObject *asker) const
+{
+    const QString text = QCoreApplication::translate(
+        "MainWindow", "This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?");
+    return Prompter::Instance().Message(Prompter::WindowOf(asker), QMessageBox::Warning, text,
+                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}
+
+bool CConfigureSequence::Audit(const QString &line) const
+{
+    CUserAdmin *admin = m_app->m_userAdmin;
+    if (!admin || admin->m_loggedUser == -1)
+        return true;
+    // The window writes the line and shows the trail (and says so when it is lost).
+    if (CMainWindowLink *window = m_app->Window())
+        return window->AddStrInAuditTrail(line);
+    return admin->AddMessageInAuditTrail(line);
+}
+
+CConfigureSequence::outcome CConfigureSequence::Finish(const QString &failure)
+{
+    m_errorText = failure;
+    m_audited = Audit((failure.isEmpty() ? QStringLiteral("Configure: ") : QStringLiteral("Configure failed: "))
+                      + m_serial);
+    emit Progress(failure.isEmpty() ? 99 : 100);
+    return failure.isEmpty() ? outcome::Done : outcome::Failed;
+}
+
+QString CConfigureSequence::RemovedText()
+{
+    return tr("The logger was removed.");
+}
+
+QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory,
+                                   const QString &pdfPath)
+{
+    emit Verifying();
+    m_app->WaitMs(kVerifyWaitMs);
+    driver->Copy_Vexlo2vexloMem();
+    const bool loaded = driver->LoadFromLogger(memory);
+    const bool header = loaded && driver->Compare_Vexlo2VexloMem();
+    const int index = m_app->IndexOfRecord(recordId);
+    const QString volumePdf = index >= 0 ? m_app->m_loggers.at(index).loggerPath : memory;
+    const bool pdf = driver->ComparePdfFiles(volumePdf, pdfPath);
+    const bool clock = driver->CheckLoggerRTC();
+    qDebug() << "Compare_Vexlo2VexloMem:" << header;
+    qDebug() << "ComparePdfFiles:" << pdf;
+    qDebug() << "CheckLoggerRTC:" << clock;
+    if (!header || !pdf || !clock)
+        return !header ? tr("The header read back differs.")
+               : !pdf  ? tr("The PDF on the logger differs.")
+                       : tr("The logger clock was not set.");
+    if (index < 0)
+        return RemovedText();
+    driver->CopyToLog(&m_app->m_loggers[index]);
+    return QString();
+}
+
+CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const options &run)
+{
+    m_serial.clear();
+    m_errorText.clear();
+    m_audited = true;
+    m_holdReady = false;
+    int index = m_app->IndexOfRecord(recordId);
+    if (index < 0 || !m_app->m_loggers.at(index).m_driver)
+        return outcome::NotRun;
+    if (m_app->m_configureRunning) {
+        m_errorText = tr("A logger configuration is running.");
+        return outcome::NotRun;
+    }
+    if (run.confirmErase && !ConfirmErase(run.asker))
+        return outcome::Cancelled;
+    // The question ran an event loop: the run is for the logger it was asked for.
+    index = m_app->IndexOfRecord(recordId);
+    if (index < 0 || m_app->m_configureRunning)
+        return outcome::NotRun;
+    const std::shared_ptr<CLoggerDriver> driver = m_app->m_loggers.at(index).m_driver;
+    if (!driver)
+        return outcome::NotRun;
+    const bool connected = m_app->m_loggers.at(index).connected;
+    m_serial = m_app->m_loggers.at(index).reportSerialNumber;
+    const RunningFlag running(&m_app->m_configureRunning);
+    emit Progress(0);
+
+    // Finds the record again after a step that let events run; null when it is gone.
+    auto record = [&]() -> loggerStruct * {
+        index = m_app->IndexOfRecord(recordId);
+        return index >= 0 ? &m_app->m_loggers[index] : nullptr;
+    };
+    if (!driver->CanConfigure()) {
+        // A plugged logger whose family has no write path here is not configured:
+        // saying so (red, "Configure failed: ") rather than auditing a run that
+        // never reached it.
+        if (connected)
+            return Finish(tr("This logger cannot be configured by this program."));
+        // A document-only family: the configuration goes into its image, nothing
+        // is written.
+        if (loggerStruct *logger = record(); logger && run.readConfiguration)
+            run.readConfiguration(driver.get(), logger);
+        m_audited = Audit(QStringLiteral("Configure: ") + m_serial);
+        return outcome::TabOnly;
+    }
+    // Until the header is on the volume, a failed run leaves the family object
+    // with the header the logger still holds (its records, its state), not the
+    // one prepared for writing.
+    const QByteArray headerBefore = driver->Vexlo;
+    bool headerSent = false;
+    auto fail = [&](const QString &reason) {
+        if (!headerSent)
+            driver->Vexlo = headerBefore;
+        return Finish(reason);
+    };
+    const QString removed = RemovedText();
+    if (run.readConfiguration) {
+        loggerStruct *logger = record();
+        if (!logger)
+            return fail(removed);
+        const QString refused = run.readConfiguration(driver.get(), logger);
+        if (!refused.isEmpty())
+            return fail(refused);
+    }
+    driver->SetZoneCode(quint8(m_app->m_settings.GMT & 0xFF));
+    const QString pdfPath = run.templatePath;
+    emit Progress(25);
+
+    if (pdfPath.isEmpty())
+        return fail(tr("No temporary folder for the logger template."));
+    QString error;
+    loggerStruct *logger = record();
+    if (!logger)
+        return fail(removed);
+    if (!BuildLoggerTemplate(m_app, logger, pdfPath, &error))
+        return fail(error);
+    const CLoggerDriver::configureSteps steps = driver->ConfigureSteps();
+    driver->SetPdfFileNameAndSize(pdfPath);
+    if (!driver->LocatePdfField(pdfPath))
+        return fail(driver->ErrorText());
+    if (steps.sizeAfterSearch)
+        driver->SetPdfFileNameAndSize(pdfPath);
+    if (!(logger = record()))
+        return fail(removed);
+    driver->PrepareLogger(logger);
+    driver->SetRawDataBits(m_app->m_settings.flagRawData, m_app->m_settings.flagExtBrute);
+
+    const QString memory = driver->m_memoryPath;
+    const QString notWritten = tr("The logger could not be written.");
+    auto written = [&](bool ok) {
+        if (!ok)
+            fail(driver->ErrorText().isEmpty() ? notWritten : driver->ErrorText());
+        return ok;
+    };
+    // Nothing is created on a volume whose logger has gone.
+    if (memory.isEmpty() || !QFileInfo(memory).isFile())
+        return fail(tr("The logger's memory file is no longer there."));
+    if (!written(driver->SyncRTC(logger)))
+        return outcome::Failed;
+    if (steps.blockFirst) {
+        if (!written(driver->Save2Logger(memory)))
+            return outcome::Failed;
+        headerSent = true;
+        if (!written(driver->SavePdf2Logger(pdfPath, memory)))
+            return outcome::Failed;
+        emit Progress(50);
+    } else {
+        emit Progress(50);
+        if (!written(driver->SavePdf2Logger(pdfPath, memory)) || !written(driver->Save2Logger(memory)))
+            return outcome::Failed;
+        headerSent = true;
+    }
+    if (steps.alwaysRemoveTemplate)
+        QFile::remove(pdfPath);
+    for (const QString &command : steps.closingCommands) {
+        if (!(logger = record()))
+            return fail(removed);
+        if (!written(driver->SendCmd2Logger(logger, command)))
+            return outcome::Failed;
+    }
+    emit Progress(75);
+
+    if (steps.readBack && !(m_app->m_settings.automtion & kVerifyOff)) {
+        const QString differs = Verify(driver.get(), recordId, memory, pdfPath);
+        if (!differs.isEmpty())
+            return Finish(differs);
+    }
+    if (run.removeTemplate)
+        QFile::remove(pdfPath);
+    if (run.turnOff && (logger = record()))
+        driver->TurnOffLogger(logger);
+    m_holdReady = run.batch && driver->HoldsProgressInBatch();
+    return Finish(QString());
+}
+
+CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool confirmErase, QObject *asker)
+{
+    m_errorText.clear();
+    m_audited = true;
+    m_holdReady = false;
+    int index = m_app->IndexOfRecord(recordId);
+    if (index < 0)
+        return outcome::NotRun;
+    if (m_app->m_configureRunning) {
+        m_errorText = tr("A logger configuration is running.");
+        return outcome::NotRun;
+    }
+    const quint32 flags = m_app->m_loggers.at(index).statusFlags;
+    if (!(flags & kRecording) && confirmErase && !ConfirmErase(asker))
+        return outcome::Cancelled;
+    index = m_app->IndexOfRecord(recordId);
+    if (index < 0)
+        return outcome::NotRun;
+    loggerStruct *logger = &m_app->m_loggers[index];
+    m_serial = logger->reportSerialNumber;
+    QString command;
+    if (flags & kRecording)
+        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);
+    else if (flags & kStartable)
+        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x01);
+    outcome result = outcome::Done;
+    CLoggerDriver *driver = logger->m_driver.get();
+    if (!command.isEmpty() && driver && driver->CanConfigure() && driver->TakesStartStopCommand()) {
+        if (driver->SaveCmd2Logger(driver->m_memoryPath, command)) {
+            m_audited = Audit(QStringLiteral("Start/Stop: ") + m_serial);
+        } else {
+            m_errorText = driver->ErrorText();
+            result = outcome::Failed;
+            emit Notice(m_errorText);
+            m_audited = Audit(QStringLiteral("Start/Stop failed: ") + m_serial);
+        }
+    }
+    // The status panel shows the new state once the logger is read again.
+    m_app->m_vxlOnce = 1;
+    return result;
+}

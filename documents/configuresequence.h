@@ -1,0 +1,102 @@
+// Programming a logger from its record: the configuration is read into the
+// family's header, the logger-side PDF template drawn, template, header and
+// clock written to the volume, then everything read back and compared; and the
+// start/stop command of a logger. The run works on a record id through the
+// driver interface; it tells its progress through signals and asks the user
+// only through the prompter. Whoever starts it shows the outcome.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class CLoggerDriver;
+class CMainApp;
+struct loggerStruct;
+
+class CConfigureSequence : public QObject
+{
+    Q_OBJECT
+
+public:
+    // app: the application object, which holds the records, the settings, the
+    // user administration and the flag that keeps the tick off the list.
+    explicit CConfigureSequence(CMainApp *app, QObject *parent = nullptr);
+
+    enum class outcome {
+        NotRun,     // no such record, no driver, or a run is already going
+        Cancelled,  // the erase question was answered with Cancel
+        TabOnly,    // a document-only family: the configuration went into its image
+        Done,       // configured (and verified where the family is read back); start/stop sent
+        Failed,     // ErrorText() says why
+    };
+
+    struct options {
+        // Where the template is drawn; the production test reads it there after
+        // a run that keeps it.
+        QString templatePath;
+        bool removeTemplate = true;
+        // Ask "This will configure the logger..." before anything is written.
+        bool confirmErase = true;
+        // Send the power-off command after a finished run.
+        bool turnOff = false;
+        // Batch production (the stress test): a family that holds its progress
+        // then leaves the end at 99 % (HoldReady()).
+        bool batch = false;
+        // The object the questions are asked for (the window): boxes open over it.
+        QObject *asker = nullptr;
+        // Reads the configuration into the driver's header (into the record for a
+        // document-only family) before anything is written; a text back refuses
+        // the run with that reason. Null: the header goes out as it stands.
+        std::function<QString(CLoggerDriver *driver, loggerStruct *logger)> readConfiguration;
+    };
+
+    // Configures the logger of the record. Progress: 0 at the start, 25 once the
+    // configuration is read, 50 and 75 as the writes go out, then 99 when it is
+    // done or 100 when it failed. The audit trail receives "Configure: " or
+    // "Configure failed: " with the serial while a user is logged in.
+    outcome Run(quint64 recordId, const options &run);
+
+    // The start/stop command that the record's status flags call for (stop when
+    // recording, start when ready, stopped or waiting). A logger that is not
+    // recording is erased by a start: the erase question comes first when
+    // confirmErase. The logger is read again at the next tick.
+    outcome StartStop(quint64 recordId, bool confirmErase, QObject *asker = nullptr);
+
+    // The serial of the last run's logger, as messages and the audit show it.
+    QString Serial() const { return m_serial; }
+    // Why the last run failed.
+    QString ErrorText() const { return m_errorText; }
+    // The last run's audit line was written, or none was due.
+    bool Audited() const { return m_audited; }
+    // The last run finished in batch production for a family that holds its
+    // progress at 99 % until the hold runs out.
+    bool HoldReady() const { return m_holdReady; }
+
+signals:
+    void Progress(int percent);
+    // The read-back begins.
+    void Verifying();
+    // Something the user is told in passing (a start/stop that did not reach
+    // the logger).
+    void Notice(const QString &text);
+
+private:
+    bool ConfirmErase(QObject *asker) const;
+    // Audits a line while a user is logged in; false when it could not be written.
+    bool Audit(const QString &line) const;
+    // Ends a run: its audit line, then 99 or 100.
+    outcome Finish(const QString &failure);
+    // Reads the logger back after the writes and compares header, PDF and
+    // clock; the reason when something differs, else empty (the record then
+    // holds the header read back).
+    QString Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory, const QString &pdfPath);
+    static QString RemovedText();
+
+    CMainApp *m_app;
+    QString m_serial;
+    QString m_errorText;
+    bool m_audited = true;
+    bool m_holdReady = false;
+};
