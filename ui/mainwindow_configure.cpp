@@ -8,6 +8,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 #include "ui/configuretemplate.h"
@@ -231,7 +232,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         fail(tr("The password is longer than 16 bytes."));
         return;
     }
-    driver->PopulateLogFromControls(ui, logger->connected);
+    LoggerForm::PopulateLogFromControls(driver.get(), ui, logger->connected);
     driver->SetZoneCode(quint8(m_mainApp->m_settings.GMT & 0xFF));
     const QString pdfPath = LoggerTemplatePath();
     ShowStatusBar(25, 0);
