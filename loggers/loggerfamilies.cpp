@@ -8,6 +8,9 @@
 #include "loggers/q5/cq5.h"
 #include "loggers/utote/cutote.h"
 
+#include <QString>
+#include <QStringList>
+
 namespace {
 
 template <class Driver>
@@ -23,12 +26,29 @@ const QList<loggerFamilyRow> &LoggerFamilies()
     // The tick takes at most one new logger per pass, in this order.
     static const QList<loggerFamilyRow> families = {
         {LoggerType::q4Lcd, "========> Detect d4UveRo", &Create<Cq4Lcd>, true, true, true, true, true,
-         &WriteQ4LcdLoggerTemplate},
-        {LoggerType::q4LcdMu, "========> Detect q4LcdMu", &Create<Cq4LcdMu>, true, true, true, true, true},
-        {LoggerType::q4Mu, "========> Detect q4Mu", &Create<Cq4Mu>, true, true, true, true, true},
+         &WriteQ4LcdLoggerTemplate,
+         {"Rv7LcdSu", true, true, false, false, false, false, false, true, true, "q4Lcd", "d4UveRo",
+          {{"m_actionNew_q4Lcd", nullptr, "d4UveRo", true, true}}}},
+        {LoggerType::q4LcdMu, "========> Detect q4LcdMu", &Create<Cq4LcdMu>, true, true, true, true, true, nullptr,
+         {"rv7LcdMu", true, true, false, true, true, true, true, false, false, "q4LcdMu", "q4LcdMu",
+          {{"m_actionNew_q4LcdMu", "q4LcdMu", "q4LcdMu", true, true},
+           {"m_actionNew_q4LcdMuH", "q4LcdMuH", "q4LcdMuH", true, true},
+           {"m_actionNew_q4LcdMuE", "q4LcdMuE", "q4LcdMuE", true, true},
+           {"m_actionNew_q4LcdMuEL", "q4LcdMuEL", "q4LcdMuEL", true, true},
+           {"m_actionNew_v4AduRiZ", "v4AduRiZ", "v4AduRiZ", true, true}}}},
+        {LoggerType::q4Mu, "========> Detect q4Mu", &Create<Cq4Mu>, true, true, true, true, true, nullptr,
+         {"rv7Mu", true, true, false, false, false, false, false, true, false, "q4Mu", "q4Mu",
+          {{"m_actionNew_q4", "q4", "q4", true, true},
+           {"m_actionNew_q4Mu", "q4Mu", "q4Mu", true, true},
+           {"m_actionNew_q4MuH", "q4MuH", "q4MuH", true, true},
+           {"m_actionNew_q4MuV5", "q4MuV5", "q4MuV5", true, true},
+           {"m_actionNew_q4MuHV5", "q4MuHV5", "q4MuHV5", true, true}}}},
         {LoggerType::uTote, nullptr, &Create<CuTote>, true, false, false, false, false,
-         &WriteUToteLoggerTemplate},
-        {LoggerType::Q5, nullptr, &Create<CQ5>, false, false, false, false, false},
+         &WriteUToteLoggerTemplate,
+         {nullptr, true, true, false, false, false, false, false, true, false, "uTote", nullptr,
+          {{"m_actionNew_uTote", nullptr, nullptr, false, false}}}},
+        {LoggerType::Q5, nullptr, &Create<CQ5>, false, false, false, false, false, nullptr,
+         {nullptr, false, false, true, false, false, false, false, true, false, nullptr, nullptr, {}}},
     };
     return families;
 }
@@ -45,4 +65,53 @@ std::shared_ptr<CLoggerDriver> CreateLoggerDriver(quint16 type, QObject *parent)
 {
     const loggerFamilyRow *row = FindLoggerFamily(type);
     return row ? row->create(parent) : nullptr;
+}
+
+const loggerNewDocument *FindNewDocument(const QString &action, quint16 *type)
+{
+    for (const loggerFamilyRow &row : LoggerFamilies()) {
+        for (const loggerNewDocument &entry : row.window.newDocuments) {
+            if (action == QLatin1String(entry.action)) {
+                *type = row.type;
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString ProductionDeviceName(quint16 type)
+{
+    const loggerFamilyRow *row = FindLoggerFamily(type);
+    if (!row || !row->window.productionName)
+        row = FindLoggerFamily(LoggerType::q4LcdMu);
+    return QString::fromLatin1(row->window.productionName);
+}
+
+bool HoldsImageDocument(const loggerStruct &logger)
+{
+    // The Q5 image tells itself by its family code in the 16-bit word at byte 2.
+    const quint8 *image = logger.loggerInternal.bytes;
+    return quint16(image[2] | (image[3] << 8)) == LoggerType::Q5;
+}
+
+bool ShowsOneOfPairedChannels(const QString &modelName)
+{
+    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+}
+
+QStringList ProductionDeviceNames()
+{
+    return {QStringLiteral("q4"), QStringLiteral("q4Mu"), QStringLiteral("d4UveRo"), QStringLiteral("q4LcdMu"),
+            QStringLiteral("q5")};
+}
+
+QString OwnProductionDeviceName(const QString &name)
+{
+    return QString(name).replace(QLatin1String("Rv7"), QLatin1String("q4"), Qt::CaseSensitive);
+}
+
+bool ProductionDeviceTurnsOff(const QString &name)
+{
+    return name == QLatin1String("q4") || name == QLatin1String("q4Mu") || name.startsWith(QLatin1String("q4Lcd"));
 }

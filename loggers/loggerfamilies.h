@@ -6,12 +6,47 @@
 #include "loggers/loggertemplatewriters.h"
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
 
 class CLoggerDriver;
 class QObject;
+struct loggerStruct;
+
+// One File > New entry of a family: the action that asks for it and what the
+// new document starts from.
+struct loggerNewDocument {
+    const char *action;     // object name of the window's action
+    const char *model;      // model of the driver's new-document defaults; null: the family's one
+    const char *text;       // the action's text (a model name, not translated); null: the form's
+    bool copyHeader;        // the record is filled from the new header
+    bool maximumDuration;   // the tab then offers the longest recording
+};
+
+struct loggerFamilyWindow {
+    // A volume of the maker's firmware tool for this family: while it is
+    // mounted the window offers no firmware update. Null: none.
+    const char *firmwareToolVolume;
+    bool firmwareUpdate;          // Firmware is offered for a current logger
+    bool reassessment;            // Reassessment is offered for a current logger
+    bool imageInRecord;           // a document keeps the memory image in the record (file only)
+    bool profileId;               // the header holds a profile identifier: profiles configure it
+    bool tripStatusTexts;         // in HRL trip mode the status says "Logging" or "Monitoring"
+    // A stop set beyond the recording leaves the stop open (and the stop editor
+    // shows the time under the mouse); otherwise the stop is held within it.
+    bool openReassessmentStop;
+    // Several selected loggers make one several-logger report; an empty
+    // selection makes none; a chosen path ending ".pdf" is the report's file.
+    bool multiLoggerReport;
+    bool plotOnOpen;              // an opened document redraws the graph at once
+    bool openWithdrawsPassword;   // opening a document withdraws pending password requests
+    const char *productionName;   // production device name a template of the family selects
+    const char *connectName;      // the template panel's "Ready: Connect a %1..."; null: none named
+    QList<loggerNewDocument> newDocuments;
+};
 
 struct loggerFamilyRow {
     quint16 type;                 // family code
@@ -25,6 +60,8 @@ struct loggerFamilyRow {
     bool reloaded;                // a connected logger is read again by the reloads
     // Logger-side PDF template a configuration writes; null for a family without one.
     loggerTemplateWriter writeLoggerTemplate = nullptr;
+    // What the main window offers and decides for the family.
+    loggerFamilyWindow window;
 };
 
 // Every family, in detection order.
@@ -33,3 +70,21 @@ const QList<loggerFamilyRow> &LoggerFamilies();
 const loggerFamilyRow *FindLoggerFamily(quint16 type);
 // A new driver of the family, or null for an unknown code.
 std::shared_ptr<CLoggerDriver> CreateLoggerDriver(quint16 type, QObject *parent);
+
+// The family and new-document entry of a File > New action; null when no
+// family offers it.
+const loggerNewDocument *FindNewDocument(const QString &action, quint16 *type);
+// The production device name a template of the family selects; any family
+// without one of its own takes the multi-use display logger's.
+QString ProductionDeviceName(quint16 type);
+// The record holds a file-only family's memory image itself (a Q5 document).
+bool HoldsImageDocument(const loggerStruct &logger);
+// The production tab's device names, in the order of its device combo.
+QStringList ProductionDeviceNames();
+// A partner brand's production device name as the maker's own ("Rv7" becomes "q4").
+QString OwnProductionDeviceName(const QString &name);
+// Loggers of the production device can be turned off at the end of a run.
+bool ProductionDeviceTurnsOff(const QString &name);
+// Models whose temperature and ambient channels are a pair of which exactly one
+// is drawn (high-temperature models).
+bool ShowsOneOfPairedChannels(const QString &modelName);

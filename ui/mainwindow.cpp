@@ -6,6 +6,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/version.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "service/appparts.h"
 #include "settings/csettings.h"
@@ -97,8 +98,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_updatingControls = true;
     ui->m_comboBoxProdDeviceType->clear();
-    ui->m_comboBoxProdDeviceType->addItems({QStringLiteral("q4"), QStringLiteral("q4Mu"), QStringLiteral("d4UveRo"),
-                                            QStringLiteral("q4LcdMu"), QStringLiteral("q5")});
+    ui->m_comboBoxProdDeviceType->addItems(ProductionDeviceNames());
     for (QAction *action : {ui->m_actionHelpPexaRu, ui->m_actionHelpPexaRE, ui->m_actionHelpPexaRuTH,
                             ui->m_actionHelpPexaMu, ui->m_actionHelpPexaMuTH, ui->m_actionHelpPexaSu,
                             ui->m_actionHelpJCase11, ui->m_actionHelpJCase36})
@@ -177,15 +177,11 @@ void MainWindow::TrimFormToEdition()
     ui->m_actionNew_uTote->setVisible(false);
 
     // Model names are not translated.
-    const QList<QPair<QAction *, const char *>> models = {
-        {ui->m_actionNew_q4Lcd, "d4UveRo"},     {ui->m_actionNew_q4LcdMu, "q4LcdMu"},
-        {ui->m_actionNew_q4LcdMuH, "q4LcdMuH"}, {ui->m_actionNew_q4LcdMuE, "q4LcdMuE"},
-        {ui->m_actionNew_q4LcdMuEL, "q4LcdMuEL"}, {ui->m_actionNew_v4AduRiZ, "v4AduRiZ"},
-        {ui->m_actionNew_q4, "q4"},             {ui->m_actionNew_q4Mu, "q4Mu"},
-        {ui->m_actionNew_q4MuH, "q4MuH"},       {ui->m_actionNew_q4MuV5, "q4MuV5"},
-        {ui->m_actionNew_q4MuHV5, "q4MuHV5"}};
-    for (const auto &model : models)
-        model.first->setText(QString::fromLatin1(model.second));
+    for (const loggerFamilyRow &family : LoggerFamilies())
+        for (const loggerNewDocument &entry : family.window.newDocuments)
+            if (entry.text)
+                if (auto *action = findChild<QAction *>(QLatin1String(entry.action)))
+                    action->setText(QString::fromLatin1(entry.text));
 
     for (QWidget *widget : std::initializer_list<QWidget *>{
              ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,

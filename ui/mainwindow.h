@@ -481,6 +481,7 @@ private:
     void TryOpenArg();
     void NotOpened(const QString &path, const QString &reason);
     void NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration);
+    void NewDocumentOf(const QAction *action);
     // A failure names the writer's reason when it gave one, else the home path.
     void ReportSaveOutcome(bool saved, const QString &path, const QString &reason = QString());
     bool WriteTextExport(const QString &path);

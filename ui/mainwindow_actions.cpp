@@ -208,12 +208,6 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     m_confMaxRequest = true;
 }
 
-namespace {
-// Profile identifier in the q4LcdMu header: bytes 920 to 927, zero-terminated.
-constexpr int kProfileIdOffset = 920;
-constexpr int kProfileIdLength = 8;
-}
-
 void MainWindow::WarnTemplateMismatch(int loggerCode, int fileCode)
 {
     Prompter::Warning(this, tr("The selected template doesn't match the curent device: ")
@@ -232,9 +226,10 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
         WarnTemplateMismatch(logger->loggerType, code);
         return;
     }
-    // Profiles configure q4LcdMu loggers only.
+    // Profiles configure only loggers whose header holds a profile identifier.
     CLoggerDriver *driver = logger->m_driver.get();
-    if (logger->loggerType != LoggerType::q4LcdMu || !driver || !CheckTemplateRights(*logger))
+    const loggerFamilyRow *row = FindLoggerFamily(logger->loggerType);
+    if (!row || !row->window.profileId || !driver || !CheckTemplateRights(*logger))
         return;
     driver->ClearError();
     driver->LoadTemplate(profile.templateFile);
@@ -244,18 +239,7 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
         Prompter::Warning(this, driver->ErrorText());
         return;
     }
-    // The identifier field holds at most 7 bytes of text and its zero byte; a
-    // longer identifier is cut at a character boundary.
-    QByteArray id;
-    for (const QChar c : profile.id) {
-        const QByteArray next = id + QString(c).toUtf8();
-        if (next.size() > kProfileIdLength - 1)
-            break;
-        id = next;
-    }
-    id.append(QByteArray(kProfileIdLength - id.size(), '\0'));
-    if (driver->Vexlo.size() >= kProfileIdOffset + kProfileIdLength)
-        driver->Vexlo.replace(kProfileIdOffset, kProfileIdLength, id);
+    driver->SetProfileId(profile.id);
     driver->CopyToLog(logger);
     logger->loggerType = driver->FamilyCode();
     logger->loadedFromFile = 0;

@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "documents/configuresequence.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 
@@ -135,12 +136,12 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     // the record's image).
     run.readConfiguration = [this](CLoggerDriver *driver, loggerStruct *record) {
         if (!driver->CanConfigure()) {
-            driver->PopulateRecordFromControls(ui, record);
+            LoggerForm::PopulateRecordFromControls(driver, ui, record);
             return QString();
         }
         if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes)
             return tr("The password is longer than 16 bytes.");
-        driver->PopulateLogFromControls(ui, record->connected);
+        LoggerForm::PopulateLogFromControls(driver, ui, record->connected);
         return QString();
     };
 

@@ -7,6 +7,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 
 #include <QSignalBlocker>
@@ -94,7 +95,7 @@ void MainWindow::PopulateLogger()
 {
     loggerStruct *logger = CurrentLogger();
     if (logger && logger->m_driver)
-        logger->m_driver->PopulateRecordFromControls(ui, logger);
+        LoggerForm::PopulateRecordFromControls(logger->m_driver.get(), ui, logger);
 }
 
 void MainWindow::AlarmSliderMoved(int channel, int level, int value)

@@ -8,6 +8,7 @@
 #include "documents/clcdmenu.h"
 #include "documents/cpass.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerforms.h"
 #include "platform/prompter.h"
 
 #include <QRegularExpression>
@@ -86,8 +87,8 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     CLoggerDriver *driver = logger->m_driver.get();
     logger->serialNumber = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial,
                                                    ui->m_lineEditConfDeviceSerial->text());
-    driver->UpdateQualityReportLink(ui, logger);
-    driver->UpdateCalCertLink(ui, logger);
+    LoggerForm::UpdateQualityReportLink(driver, ui, logger);
+    LoggerForm::UpdateCalCertLink(driver, ui, logger);
 }
 
 void MainWindow::on_m_pushButtonConfPassword_clicked()

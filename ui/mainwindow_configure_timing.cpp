@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 
 namespace {
@@ -105,7 +106,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
     ui->m_labelConfDurationMax->setText(driver->CalculateDurationMax(seconds, logger->channelCount));
     on_m_pushButtonConfMax_clicked();
     if ((logger = CurrentLogger()) && logger->m_driver)
-        logger->m_driver->PopulateLogFromControls(ui, logger->connected);
+        LoggerForm::PopulateLogFromControls(logger->m_driver.get(), ui, logger->connected);
 }
 
 void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()

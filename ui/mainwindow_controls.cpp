@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "loggers/loggerforms.h"
 #include "platform/volumes.h"
 
 #include <QDir>
@@ -85,17 +86,11 @@ void MainWindow::UpdateControls()
     if (!any || !logger) {
         CleanAllControls();
     } else if (IsQ5Document(*logger)) {
-        // A Q5 document has no filler: only its alarm-enable bits follow the tab.
-        quint8 *word = logger->loggerInternal.bytes + 192;
-        quint16 bits = quint16(word[0] | (word[1] << 8));
-        const QList<QCheckBox *> boxes = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
-                                          ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
-        for (int bit = 0; bit < 4; ++bit)
-            bits = boxes.at(bit)->isChecked() ? quint16(bits | (1u << bit)) : quint16(bits & ~(1u << bit));
-        word[0] = quint8(bits & 0xFF);
-        word[1] = quint8(bits >> 8);
+        // A document whose image lives in the record is not filled again: only
+        // its alarm-enable bits follow the tab.
+        LoggerForm::TakeAlarmEnables(logger->m_driver.get(), ui, logger);
     } else if (logger->m_driver) {
-        logger->m_driver->UpdateControls(ui, logger);
+        LoggerForm::UpdateControls(logger->m_driver.get(), ui, logger);
     } else {
         CleanAllControls();
     }
@@ -147,26 +142,12 @@ void MainWindow::UpdateControls()
                                                                     ui->m_labelConfMaxTrip, ui->m_lineEditConfMaxTrip})
                 widget->show();
         if (logger) {
-            QString partnerVolume;
-            switch (logger->loggerType) {
-            case LoggerType::q4Mu:
-                partnerVolume = QStringLiteral("rv7Mu");
-                break;
-            case LoggerType::q4LcdMu:
-                partnerVolume = QStringLiteral("rv7LcdMu");
-                break;
-            case LoggerType::q4Lcd:
-                partnerVolume = QStringLiteral("Rv7LcdSu");
-                break;
-            default:
-                break;
-            }
-            const bool family = logger->loggerType == LoggerType::q4Mu || logger->loggerType == LoggerType::q4Lcd
-                                || logger->loggerType == LoggerType::q4LcdMu
-                                || logger->loggerType == LoggerType::uTote;
-            ui->m_actionFirmware->setEnabled(family && !IsQ5Document(*logger));
-            ui->m_actionReassessment->setEnabled(family && !IsQ5Document(*logger));
-            if (!partnerVolume.isEmpty() && !Volumes::Locate(partnerVolume).isEmpty())
+            const loggerFamilyRow *row = FindLoggerFamily(logger->loggerType);
+            const loggerFamilyWindow *family = row ? &row->window : nullptr;
+            ui->m_actionFirmware->setEnabled(family && family->firmwareUpdate && !IsQ5Document(*logger));
+            ui->m_actionReassessment->setEnabled(family && family->reassessment && !IsQ5Document(*logger));
+            if (family && family->firmwareToolVolume
+                && !Volumes::Locate(QString::fromLatin1(family->firmwareToolVolume)).isEmpty())
                 ui->m_actionFirmware->setEnabled(false);
         }
     }
@@ -332,16 +313,12 @@ void MainWindow::ApplyProductionStates()
     ui->m_lineEditProdTempMax->setText(settings.prodTempMax);
     ui->m_lineEditProdHumMin->setText(settings.prodHumMin);
     ui->m_lineEditProdHumMax->setText(settings.prodHumMax);
-    const QStringList devices = {QStringLiteral("q4"), QStringLiteral("q4Mu"), QStringLiteral("d4UveRo"),
-                                 QStringLiteral("q4LcdMu"), QStringLiteral("q5")};
-    const int device = int(devices.indexOf(settings.prodDeviceName));
+    const int device = int(ProductionDeviceNames().indexOf(settings.prodDeviceName));
     if (device >= 0)
         ui->m_comboBoxProdDeviceType->setCurrentIndex(device);
     // Partner-brand model names become the own ones.
-    settings.prodDeviceName.replace(QLatin1String("Rv7"), QLatin1String("q4"), Qt::CaseSensitive);
-    const QString &name = settings.prodDeviceName;
-    const bool turnOff = name == QLatin1String("q4") || name == QLatin1String("q4Mu")
-                         || name.startsWith(QLatin1String("q4Lcd"));
+    settings.prodDeviceName = OwnProductionDeviceName(settings.prodDeviceName);
+    const bool turnOff = ProductionDeviceTurnsOff(settings.prodDeviceName);
     ui->m_checkBoxProdTurnOffLogger->setEnabled(turnOff);
     if (!turnOff) {
         settings.prodStatus &= ~quint32(0x1000);
@@ -463,13 +440,11 @@ void MainWindow::UpdateProfiles()
         combo->addItem(QIcon(swatch), profile.name);
     }
     combo->setCurrentIndex(0);
-    // A q4LcdMu logger selects the profile whose identifier its header holds
-    // (bytes 920 to 927, zero-terminated).
+    // A logger whose header holds a profile identifier selects that profile.
     const loggerStruct *logger = CurrentLogger();
-    if (logger && logger->loggerType == LoggerType::q4LcdMu && logger->m_driver) {
-        const QByteArray field = logger->m_driver->Vexlo.mid(920, 8);
-        const int end = field.indexOf('\0');
-        const QString id = QString::fromUtf8(end < 0 ? field : field.left(end));
+    const loggerFamilyRow *row = logger ? FindLoggerFamily(logger->loggerType) : nullptr;
+    if (row && row->window.profileId && logger->m_driver) {
+        const QString id = logger->m_driver->ProfileId();
         for (int i = 0; i < profiles.size(); ++i) {
             if (profiles.at(i).id == id) {
                 combo->setCurrentIndex(i + 1);

@@ -11,7 +11,7 @@
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
-#include "loggers/q5/cq5.h"
+#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 #include "platform/volumes.h"
@@ -66,20 +66,24 @@ void MainWindow::LoadFile(const QStringList &paths)
             NotOpened(path, tr("not a data file of a known logger"));
             continue;
         }
-        if (auto *q5 = qobject_cast<CQ5 *>(driver.get())) {
+        const loggerFamilyRow *family = FindLoggerFamily(driver->FamilyCode());
+        if (family && family->window.imageInRecord) {
             loggerStruct record;
-            if (!q5->LoadLogger(path, &record)) {
-                NotOpened(path, q5->ErrorText());
+            if (!driver->LoadLogger(path, &record)) {
+                NotOpened(path, driver->ErrorText());
                 continue;
             }
             CLoggerDriver::Attach(&record, driver);
-            record.loggerType = LoggerType::Q5;
+            record.loggerType = driver->FamilyCode();
             record.connected = 0;
             record.documentPath = path;
             int used = -1;
-            for (int i = 0; i < app->m_loggers.size(); ++i)
-                if (app->m_loggers.at(i).m_q5 && app->m_loggers.at(i).documentPath == path)
+            for (int i = 0; i < app->m_loggers.size(); ++i) {
+                const loggerStruct &other = app->m_loggers.at(i);
+                if (other.m_driver && other.m_driver->FamilyCode() == driver->FamilyCode()
+                    && other.documentPath == path)
                     used = i;
+            }
             if (used < 0) {
                 used = app->AddRecord(record);
                 app->m_currentLogger = used;
@@ -87,7 +91,7 @@ void MainWindow::LoadFile(const QStringList &paths)
             loggerStruct &document = app->m_loggers[used];
             document.q5Loaded = 1;
             m_updatingControls = true;
-            document.m_driver->UpdateControls(ui, &document);
+            LoggerForm::UpdateControls(document.m_driver.get(), ui, &document);
             m_updatingControls = false;
             UpdateControls();
             UpdateTree(app->m_currentLogger);
@@ -101,17 +105,17 @@ void MainWindow::LoadFile(const QStringList &paths)
         CLoggerDriver::Attach(&record, driver);
         driver->CopyToLog(&record);
         record.loggerPath = path;
-        record.loggerType = quint8(driver->Vexlo.size() > 1 ? driver->Vexlo.at(1) : 0);
+        record.loggerType = driver->HeaderFamilyByte();
         record.connected = 0;
         record.loadedFromFile = 1;
         record.rangeToData = 0;
         const int index = app->AddRecord(record);
         app->m_currentLogger = index;
         m_refreshRequest = true;
-        if (code == LoggerType::q4Lcd)
+        if (family && family->window.openWithdrawsPassword)
             WithdrawPasswordRequests();
         driver->FillData(&app->m_loggers[index], reassess);
-        if (code != LoggerType::q4LcdMu)
+        if (family && family->window.plotOnOpen)
             RefreshPlot(&app->m_selectedLoggers, true);
         RefreshTable(app->m_currentLogger, false);
         const settingStruct &settings = app->m_settings;
@@ -209,7 +213,7 @@ void MainWindow::NewDocument(quint16 type, const QString &model, bool copyHeader
     if (copyHeader)
         driver->CopyToLog(&record);
     record.loggerPath.clear();
-    record.loggerType = quint8(driver->Vexlo.size() > 1 ? driver->Vexlo.at(1) : 0);
+    record.loggerType = driver->HeaderFamilyByte();
     record.connected = 0;
     record.loadedFromFile = 0;
     record.rangeToData = 0;
@@ -220,54 +224,76 @@ void MainWindow::NewDocument(quint16 type, const QString &model, bool copyHeader
         m_confMaxRequest = true;
 }
 
+// The File > New actions: each names its family and model in the family table.
+void MainWindow::NewDocumentOf(const QAction *action)
+{
+    quint16 type = 0;
+    const loggerNewDocument *entry = FindNewDocument(action->objectName(), &type);
+    if (entry)
+        NewDocument(type, entry->model ? QString::fromLatin1(entry->model) : QString(), entry->copyHeader,
+                    entry->maximumDuration);
+}
+
 void MainWindow::on_m_actionNew_q4Lcd_triggered()
 {
-    NewDocument(LoggerType::q4Lcd, QString(), true, true);
+    NewDocumentOf(ui->m_actionNew_q4Lcd);
 }
+
 void MainWindow::on_m_actionNew_q4LcdMu_triggered()
 {
-    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMu"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4LcdMu);
 }
+
 void MainWindow::on_m_actionNew_q4LcdMuH_triggered()
 {
-    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuH"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4LcdMuH);
 }
+
 void MainWindow::on_m_actionNew_q4LcdMuE_triggered()
 {
-    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuE"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4LcdMuE);
 }
+
 void MainWindow::on_m_actionNew_q4LcdMuEL_triggered()
 {
-    NewDocument(LoggerType::q4LcdMu, QStringLiteral("q4LcdMuEL"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4LcdMuEL);
 }
+
 void MainWindow::on_m_actionNew_v4AduRiZ_triggered()
 {
-    NewDocument(LoggerType::q4LcdMu, QStringLiteral("v4AduRiZ"), true, true);
+    NewDocumentOf(ui->m_actionNew_v4AduRiZ);
 }
+
 void MainWindow::on_m_actionNew_q4_triggered()
 {
-    NewDocument(LoggerType::q4Mu, QStringLiteral("q4"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4);
 }
+
 void MainWindow::on_m_actionNew_q4Mu_triggered()
 {
-    NewDocument(LoggerType::q4Mu, QStringLiteral("q4Mu"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4Mu);
 }
+
 void MainWindow::on_m_actionNew_q4MuH_triggered()
 {
-    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuH"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4MuH);
 }
+
 void MainWindow::on_m_actionNew_q4MuV5_triggered()
 {
-    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuV5"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4MuV5);
 }
+
 void MainWindow::on_m_actionNew_q4MuHV5_triggered()
 {
-    NewDocument(LoggerType::q4Mu, QStringLiteral("q4MuHV5"), true, true);
+    NewDocumentOf(ui->m_actionNew_q4MuHV5);
 }
+
 void MainWindow::on_m_actionNew_q5_triggered() {}
+
 void MainWindow::on_m_actionNew_uTote_triggered()
 {
-    NewDocument(LoggerType::uTote, QString(), false, false);
+    NewDocumentOf(ui->m_actionNew_uTote);
 }
 
 // --- saving and exporting ---
@@ -370,7 +396,7 @@ bool MainWindow::SaveCurrentLogger()
     const QString path = DocumentNames::SaveName(app->m_settings, home, driver->SerialNumber(),
                                                  driver->TripNumber(), logger.description, stamp,
                                                  QStringLiteral(".vxl"));
-    driver->PopulateLogFromControls(ui, logger.connected);
+    LoggerForm::PopulateLogFromControls(driver.get(), ui, logger.connected);
     return WriteDataFile(driver.get(), path);
 }
 
@@ -400,7 +426,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (!DocumentReports::IsExportFamily(logger.loggerType) || !logger.m_driver)
         return;
     std::shared_ptr<CLoggerDriver> driver = logger.m_driver;
-    driver->PopulateLogFromControls(ui, logger.connected);
+    LoggerForm::PopulateLogFromControls(driver.get(), ui, logger.connected);
     if (name.endsWith(QLatin1String(".vxl"))) {
         // The guarded write of Save: never over a logger's memory file.
         const bool saved = WriteDataFile(driver.get(), name);
@@ -468,8 +494,10 @@ void MainWindow::SavePdf(const QString &path)
     const quint64 recordId = current.recordId;
     const QString stamp = DocumentNames::Stamp(Clock::Now());
     const settingStruct &settings = app->m_settings;
+    const loggerFamilyRow *family = FindLoggerFamily(current.loggerType);
+    const bool multiLogger = family && family->window.multiLoggerReport;
 
-    if (current.loggerType == LoggerType::q4LcdMu && app->m_selectedLoggers.size() > 1) {
+    if (multiLogger && app->m_selectedLoggers.size() > 1) {
         bool split = false;
         QString file;
         if (path.isEmpty())
@@ -497,12 +525,12 @@ void MainWindow::SavePdf(const QString &path)
                                                 settings.csvSepIndex, settings.csvDecIndex, split);
         return;
     }
-    if (current.loggerType == LoggerType::q4LcdMu && app->m_selectedLoggers.isEmpty())
+    if (multiLogger && app->m_selectedLoggers.isEmpty())
         return;
 
     {
         loggerStruct &logger = app->m_loggers[index];
-        logger.m_driver->PopulateLogFromControls(ui, logger.connected);
+        LoggerForm::PopulateLogFromControls(logger.m_driver.get(), ui, logger.connected);
     }
     const loggerStruct &logger = app->m_loggers.at(index);
     const QString serial = AppHelpers::SafeFolderName(logger.m_driver->SerialNumber());
@@ -510,7 +538,7 @@ void MainWindow::SavePdf(const QString &path)
     if (path.isEmpty())
         file = DocumentNames::ExportName(settings, app->GetHomePath(), logger.m_driver->SerialNumber(),
                                          logger.description, stamp, QStringLiteral(".pdf"));
-    else if (logger.loggerType == LoggerType::q4LcdMu && path.endsWith(QLatin1String(".pdf")))
+    else if (multiLogger && path.endsWith(QLatin1String(".pdf")))
         file = path;
     else
         file = path + QLatin1Char('/') + serial + stamp + QStringLiteral(".pdf");

@@ -8,7 +8,7 @@
 #include "views/cplot.h"
 #include "views/ctable.h"
 
-#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "loggers/common/cloggerdriver.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -352,10 +352,10 @@ void MainWindow::on_contextMenuRequest(QPoint position)
     if (!logger->connected)
         connect(checkable(QStringLiteral("Add / Edit Text"), m_annotationEditorShown), &QAction::triggered, this,
                 &MainWindow::AddEditText2Graph);
-    if (logger->m_q4LcdMu) {
+    if (logger->m_driver && logger->m_driver->TakesGraphRangeForReport()) {
         connect(menu->addAction(QStringLiteral("Set Graph's range to Temperature PDF")), &QAction::triggered, this,
                 &MainWindow::SetGraphTempRange2PDF);
-        if (logger->m_q4LcdMu->U32(q4LcdMuHeader::status) & q4LcdMuHeader::StatusHumidity)
+        if (logger->m_driver->HumidityChannelPresent())
             connect(menu->addAction(QStringLiteral("Set Graph's range to Humidity PDF")), &QAction::triggered, this,
                     &MainWindow::SetGraphHumRange2PDF);
     }

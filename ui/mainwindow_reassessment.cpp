@@ -1,11 +1,13 @@
 // Main window: the report range on the graph, the reassessment panel, the
-// report-graph ranges of q4LcdMu loggers and the text on the graph.
+// report-graph ranges taken from the graph and the text on the graph.
 #include "ui/mainwindow.h"
 
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
-#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "loggers/loggerforms.h"
 #include "platform/prompter.h"
 #include "platform/volumes.h"
 #include "views/cplot.h"
@@ -35,6 +37,13 @@ QDateTime RecordTime(const loggerStruct &logger, qint64 record)
 bool Reassessable(const loggerStruct &logger)
 {
     return logger.m_driver && logger.m_driver->HasReassessment();
+}
+
+// The family leaves a stop set beyond the recording open.
+bool OpenReassessmentStop(const loggerStruct &logger)
+{
+    const loggerFamilyRow *row = logger.m_driver ? FindLoggerFamily(logger.m_driver->FamilyCode()) : nullptr;
+    return row && row->window.openReassessmentStop;
 }
 
 }  // namespace
@@ -70,33 +79,18 @@ int MainWindow::RecordUnderMouse(loggerStruct *logger) const
 void MainWindow::SetGraphRange2Pdf(bool humidity)
 {
     loggerStruct *logger = CurrentLogger();
-    if (!logger || !logger->m_q4LcdMu || !m_plot)
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    if (!driver || !driver->TakesGraphRangeForReport() || !m_plot)
         return;
-    Cq4LcdMu *family = logger->m_q4LcdMu;
     const CPlot::viewCoordinate view = m_plot->GetCurrentViewCoordinate(logger);
-    const int block = humidity ? q4LcdMuHeader::intHum : q4LcdMuHeader::intTemp;
-    const double rangeLow = family->S16(block + q4LcdMuHeader::rangeLow);
-    const double rangeHigh = family->S16(block + q4LcdMuHeader::rangeHigh);
     // The view is in the display unit; the ranges are kept in degrees Celsius.
     const bool celsius = humidity || m_mainApp->m_settings.modeCelsius;
-    const double high = qMin(PlotRules::ToCelsius(view.highValue, celsius), rangeHigh);
-    const double low = qMax(PlotRules::ToCelsius(view.lowValue, celsius), rangeLow);
+    const double high = PlotRules::ToCelsius(view.highValue, celsius);
+    const double low = PlotRules::ToCelsius(view.lowValue, celsius);
     const int last = qMax(0, int(logger->recordCount) - 1);
     const QDateTime start = RecordTime(*logger, qBound(0, int(view.firstRecord), last));
     const QDateTime stop = RecordTime(*logger, qBound(0, int(view.lastRecord), last));
-    if (humidity) {
-        family->m_pdfHumRangeSet = true;
-        family->m_pdfHumMax = high;
-        family->m_pdfHumMin = low;
-        family->m_pdfHumStart = start;
-        family->m_pdfHumStop = stop;
-    } else {
-        family->m_pdfTempRangeSet = true;
-        family->m_pdfTempMax = high;
-        family->m_pdfTempMin = low;
-        family->m_pdfTempStart = start;
-        family->m_pdfTempStop = stop;
-    }
+    driver->SetReportGraphRange(humidity, low, high, start, stop);
 }
 
 void MainWindow::SetGraphTempRange2PDF()
@@ -135,7 +129,7 @@ void MainWindow::SetReassessmentStart()
         ui->m_dateTimeEditReassessmentStart->setDateTime(RecordTime(*logger, s));
         ui->m_checkBoxReassessmentStart->setChecked(true);
         m_updatingControls = false;
-        if (logger->m_q4LcdMu)
+        if (OpenReassessmentStop(*logger))
             qDebug("Sel=%d, Pos=%d, %s", m_mainApp->IndexOfRecord(id), d,
                    qPrintable(RecordTime(*logger, d).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
     }
@@ -160,7 +154,7 @@ void MainWindow::SetReassessmentStop()
         const bool set = driver->ReassessmentRange(&start, &stop);
         driver->StoredReassessmentRange(&start, &stop);
         int t = d;
-        if (logger->m_q4LcdMu) {
+        if (OpenReassessmentStop(*logger)) {
             // Beyond the recording: no stop bound.
             if (d > last)
                 t = 0;
@@ -176,7 +170,7 @@ void MainWindow::SetReassessmentStop()
         driver->SetReassessmentRange(true, start, t);
         RefreshPlot(&m_mainApp->m_selectedLoggers, false);
         m_updatingControls = true;
-        ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, logger->m_q4LcdMu ? d : t));
+        ui->m_dateTimeEditReassessmentStop->setDateTime(RecordTime(*logger, OpenReassessmentStop(*logger) ? d : t));
         ui->m_checkBoxReassessmentStop->setChecked(true);
         m_updatingControls = false;
     }
@@ -451,7 +445,7 @@ bool MainWindow::UpdateDataOf(quint64 id)
     loggerStruct *logger = CurrentLogger();
     if (!logger || logger->recordId != id)
         return false;
-    logger->m_driver->UpdateControls(ui, logger);
+    LoggerForm::UpdateControls(logger->m_driver.get(), ui, logger);
     if (!SaveCurrentLogger())
         return false;
     logger = CurrentLogger();
@@ -466,7 +460,7 @@ bool MainWindow::UpdateDataOf(quint64 id)
     logger = CurrentLogger();
     if (!logger || logger->recordId != id)
         return false;
-    driver->PopulateLogFromControls(ui, logger->connected);
+    LoggerForm::PopulateLogFromControls(driver.get(), ui, logger->connected);
     if (!WriteDataFile(driver.get(), saved))
         return false;
     driver->ApplyReassessment();

@@ -53,11 +53,8 @@ void MainWindow::UpdateStatus()
 
     WindowRules::StatusInputs inputs;
     inputs.hrlMode = m_mainApp->m_settings.modeHRLEnable != 0;
-    // Only the q4LcdMu header holds the trip-mode option byte.
     const CLoggerDriver *driver = logger->m_driver.get();
-    inputs.optionByte248 = (logger->loggerType == LoggerType::q4LcdMu && driver && driver->Vexlo.size() > 248)
-                               ? quint8(driver->Vexlo.at(248))
-                               : 0;
+    inputs.optionByte248 = driver ? driver->TripModeOptions() : 0;
     const WindowRules::StatusView view = WindowRules::DecideStatus(*logger, inputs);
 
     icon->setStyleSheet(view.iconStyleSheet);

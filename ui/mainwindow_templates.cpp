@@ -9,6 +9,7 @@
 #include "app/simplecrypt.h"
 #include "app/version.h"
 #include "documents/cpass.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/prompter.h"
 #include "ui/ctemplatebutton.h"
 
@@ -87,22 +88,13 @@ void MainWindow::UpdateTemplateButton(int index)
         settings.prodStatus |= ProdStatus::Configure;
         settings.prodTemplate = records.at(index).file;
         const quint8 code = m_mainApp->GetTypeFromLoggerFile(settings.prodTemplate);
-        switch (code) {
-        case LoggerType::q4Lcd: settings.prodDeviceName = QStringLiteral("q4Lcd"); break;
-        case LoggerType::uTote: settings.prodDeviceName = QStringLiteral("uTote"); break;
-        case LoggerType::q4Mu: settings.prodDeviceName = QStringLiteral("q4Mu"); break;
-        default: settings.prodDeviceName = QStringLiteral("q4LcdMu"); break;
-        }
+        settings.prodDeviceName = ProductionDeviceName(code);
         settings.prodStatus = (settings.prodStatus & ~TemplateClearedSteps) | ProdStatus::Configure
                               | ProdStatus::BatchEnable;
         UpdateControls();
-        QString family;
-        switch (code) {
-        case LoggerType::q4Lcd: family = QStringLiteral("d4UveRo"); break;
-        case LoggerType::q4LcdMu: family = QStringLiteral("q4LcdMu"); break;
-        case LoggerType::q4Mu: family = QStringLiteral("q4Mu"); break;
-        default: break;
-        }
+        const loggerFamilyRow *row = FindLoggerFamily(code);
+        const QString family = row && row->window.connectName ? QString::fromLatin1(row->window.connectName)
+                                                              : QString();
         ui->m_labelTemplateButtonInfo->setText(family.isEmpty() ? QStringLiteral("Ready: Connect a logger...")
                                                                 : QStringLiteral("Ready: Connect a %1...").arg(family));
     }

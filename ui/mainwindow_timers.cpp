@@ -78,8 +78,8 @@ void MainWindow::Timer()
     }
     if (m_annotationCopyRequest) {
         m_annotationCopyRequest = false;
-        const loggerStruct *logger = CurrentLogger();
-        if (logger && logger->loggerType == LoggerType::q4LcdMu && m_plot)
+        // Only a family that keeps annotations with its documents stores them.
+        if (CurrentLogger() && m_plot)
             CopyAnnotations();
     }
 

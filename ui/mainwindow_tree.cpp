@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "loggers/loggerforms.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,18 +14,6 @@
 #include <QMenu>
 
 namespace {
-
-quint16 Word16(const loggerInternalStruct &image, int offset)
-{
-    return quint16(image.bytes[offset] | (image.bytes[offset + 1] << 8));
-}
-
-// High-temperature models show their temperature and ambient channels as a
-// pair of which exactly one is drawn.
-bool IsHighTemperatureModel(const QString &modelName)
-{
-    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
-}
 
 quint8 *ShowFlag(loggerStruct &logger, int child)
 {
@@ -49,7 +38,7 @@ bool HasCheckBox(const QTreeWidgetItem *item)
 
 bool MainWindow::IsQ5Document(const loggerStruct &logger)
 {
-    return Word16(logger.loggerInternal, 2) == LoggerType::Q5;
+    return HoldsImageDocument(logger);
 }
 
 // What the tree shows of one record, by family.
@@ -206,7 +195,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
         for (int i = 0; i < count; ++i) {
             QTreeWidgetItem *item = tree->topLevelItem(i);
             loggerStruct &logger = loggers[i];
-            const bool highTemperature = IsHighTemperatureModel(logger.modelName);
+            const bool highTemperature = ShowsOneOfPairedChannels(logger.modelName);
             for (int j = 0; j < item->childCount() && j <= 2; ++j) {
                 QTreeWidgetItem *child = item->child(j);
                 if (!HasCheckBox(child))
@@ -256,5 +245,5 @@ void MainWindow::UpdateLogger()
     if (!logger)
         return;
     if (logger->m_driver)
-        logger->m_driver->PopulateLogFromControls(ui, logger->connected);
+        LoggerForm::PopulateLogFromControls(logger->m_driver.get(), ui, logger->connected);
 }

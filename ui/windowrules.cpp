@@ -2,6 +2,7 @@
 #include "ui/windowrules.h"
 
 #include "app/loggerstruct.h"
+#include "loggers/loggerfamilies.h"
 
 #include <QCoreApplication>
 
@@ -38,7 +39,8 @@ StatusView DecideStatus(const loggerStruct &logger, const StatusInputs &inputs)
         view.stateText = (s & 0x80) ? Tr("in Delay") : Tr("Ready");
     } else if (s & 0x01) {
         view.iconStyleSheet = Picture("statusRecPlay");
-        const bool tripMode = logger.loggerType == LoggerType::q4LcdMu && inputs.hrlMode
+        const loggerFamilyRow *row = FindLoggerFamily(logger.loggerType);
+        const bool tripMode = row && row->window.tripStatusTexts && inputs.hrlMode
                               && (inputs.optionByte248 & 0x20);
         if (tripMode)
             view.stateText = (inputs.optionByte248 & 0x40) ? Tr("Monitoring") : Tr("Logging");

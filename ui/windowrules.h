@@ -18,7 +18,7 @@ namespace WindowRules {
 // Inputs of the status panel beyond the record itself.
 struct StatusInputs {
     bool hrlMode = false;       // the settings' modeHRLEnable is not 0
-    quint8 optionByte248 = 0;   // q4LcdMu header option byte (trip mode bits)
+    quint8 optionByte248 = 0;   // the driver's trip-mode option byte (bit 5 trip mode, bit 6 monitoring)
 };
 
 struct StatusView {

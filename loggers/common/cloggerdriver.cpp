@@ -106,14 +106,6 @@ QString CLoggerDriver::LiveHumidityText() const
     return QString();
 }
 
-void CLoggerDriver::UpdateControls(Ui::MainWindow *, loggerStruct *) {}
-
-void CLoggerDriver::PopulateLogFromControls(Ui::MainWindow *, int) {}
-void CLoggerDriver::PopulateRecordFromControls(Ui::MainWindow *ui, loggerStruct *logger)
-{
-    PopulateLogFromControls(ui, logger ? logger->connected : 0);
-}
-
 void CLoggerDriver::LoadTemplate(const QString &) {}
 
 bool CLoggerDriver::PopulateNewLog(const QString &)
@@ -261,8 +253,6 @@ bool CLoggerDriver::Compare_Vexlo2VexloMem() { return false; }
 bool CLoggerDriver::ComparePdfFiles(const QString &, const QString &) { return false; }
 bool CLoggerDriver::CheckLoggerRTC() { return false; }
 void CLoggerDriver::EraseCalibrationSettings() {}
-void CLoggerDriver::UpdateCalCertLink(Ui::MainWindow *, loggerStruct *) {}
-void CLoggerDriver::UpdateQualityReportLink(Ui::MainWindow *, loggerStruct *) {}
 QString CLoggerDriver::CalculateDurationMax(int, int) { return QString(); }
 int CLoggerDriver::MinimumInterval(const loggerStruct &) const { return -1; }
 int CLoggerDriver::RecordCapacity() const { return 0; }
@@ -274,3 +264,16 @@ void CLoggerDriver::SetTripCounters(bool, quint16) {}
 void CLoggerDriver::ClearStatementOfAccuracy() {}
 bool CLoggerDriver::LcdMenuWord(quint16 *) const { return false; }
 void CLoggerDriver::SetLcdMenuWord(quint16) {}
+
+quint8 CLoggerDriver::HeaderFamilyByte() const
+{
+    return HeaderFields::U8(Vexlo, 1);
+}
+
+bool CLoggerDriver::LoadLogger(const QString &, loggerStruct *) { return false; }
+QString CLoggerDriver::ProfileId() const { return QString(); }
+void CLoggerDriver::SetProfileId(const QString &) {}
+quint8 CLoggerDriver::TripModeOptions() const { return 0; }
+bool CLoggerDriver::TakesGraphRangeForReport() const { return false; }
+bool CLoggerDriver::HumidityChannelPresent() const { return false; }
+void CLoggerDriver::SetReportGraphRange(bool, double, double, const QDateTime &, const QDateTime &) {}

@@ -1,7 +1,8 @@
 // The one interface every logger family implements. The frame asks a driver to
 // find its logger on a volume, read the memory file, fill the logger record,
-// read the live readout, fill the configuration tab, load a template and read
-// or write the family's data file; it never switches on the family code for work
+// read the live readout, load a template and read or write the family's data
+// file (the configuration tab's fillers are reached through the form table,
+// loggers/loggerforms.h); it never switches on the family code for work
 // a driver does. A family is one folder under loggers/ and one row in the
 // family table (loggers/loggerfamilies.cpp).
 //
@@ -27,7 +28,6 @@
 
 class CAppHost;
 class CMainWindowLink;
-namespace Ui { class MainWindow; }
 
 // One channel row of the logger tree: its text and the alarm word whose bits 8
 // to 11 are the alarm levels reached.
@@ -93,12 +93,6 @@ public:
     virtual QList<loggerTreeChannel> TreeChannels() const = 0;
 
     // --- configuration tab and templates ---
-    virtual void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
-    virtual void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
-    // The tab into the image of the record's logger, for the handlers that write
-    // the tab as they go. Default: the form reader above with the record's
-    // connected flag; a family whose image lives in the record reads it there.
-    virtual void PopulateRecordFromControls(Ui::MainWindow *ui, loggerStruct *logger);
     virtual void LoadTemplate(const QString &path);
     // Fills the header with the defaults of a new document of the model (the
     // model text is ignored by families with one model); false for a family
@@ -267,9 +261,6 @@ public:
     virtual bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
     virtual bool CheckLoggerRTC();
     virtual void EraseCalibrationSettings();
-    // Links of the configuration tab (calibration document, quality report).
-    virtual void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
-    virtual void UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger);
     // Longest recording text for the duration label; empty for a family without one.
     virtual QString CalculateDurationMax(int interval, int channelCount);
     // Shortest sampling interval in seconds the family accepts (0: none); -1 when
@@ -298,6 +289,31 @@ public:
     // current time of the zone the settings give the loggers' clocks.
     QString CmdPathOf(const QString &path) const;
     QDateTime ConfiguredZoneNow() const;
+
+    // --- header fields the main window shows and sets ---
+    // Header byte 1, the family code the header itself names; 0 for a header
+    // too short to hold it.
+    quint8 HeaderFamilyByte() const;
+    // A file-only family reads its image file into the record. Default: false.
+    virtual bool LoadLogger(const QString &path, loggerStruct *logger);
+    // The profile identifier the header holds; empty for a family without one.
+    virtual QString ProfileId() const;
+    // Stores a profile identifier, cut to the field on a character boundary.
+    // Default: nothing.
+    virtual void SetProfileId(const QString &id);
+    // The option byte behind the status panel's trip-mode texts (bit 5 trip
+    // mode, bit 6 monitoring instead of logging). Default: 0.
+    virtual quint8 TripModeOptions() const;
+    // The family's report graphs take a range set from the screen graph, for
+    // temperature and, when the humidity channel is present, humidity.
+    // Default: false.
+    virtual bool TakesGraphRangeForReport() const;
+    virtual bool HumidityChannelPresent() const;
+    // The visible graph as the report graph's range of temperature (humidity
+    // false) or humidity: values in degrees Celsius or %RH, held within the
+    // channel's measuring range. Default: nothing.
+    virtual void SetReportGraphRange(bool humidity, double low, double high, const QDateTime &start,
+                                     const QDateTime &stop);
 
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch

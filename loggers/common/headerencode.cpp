@@ -2,6 +2,7 @@
 #include "loggers/common/headerencode.h"
 
 #include "app/apphelpers.h"
+#include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
 
 #include <cmath>
@@ -72,4 +73,11 @@ quint32 HeaderEncode::FloatBits(double value)
     quint32 bits = 0;
     std::memcpy(&bits, &single, sizeof bits);
     return bits;
+}
+
+void HeaderEncode::SetDateBytes(QByteArray *image, int offset, const QDate &date)
+{
+    HeaderFields::SetU8(image, offset, quint8(date.day()));
+    HeaderFields::SetU8(image, offset + 1, quint8(date.month()));
+    HeaderFields::SetU8(image, offset + 2, quint8((date.year() + 48) % 256));
 }

@@ -41,4 +41,7 @@ quint8 DecimalMark(int index);
 // The bits of a single-precision float, as the headers store the activation energy.
 quint32 FloatBits(double value);
 
+// The date byte triple at offset: day, month and (year + 48) mod 256, plain bytes.
+void SetDateBytes(QByteArray *image, int offset, const QDate &date);
+
 }  // namespace HeaderEncode

@@ -85,6 +85,8 @@ constexpr quint32 flagReassessmentEnable = 1u;
 constexpr qint16 NoMktValue = -32768;
 }  // namespace q4LcdHeader
 
+namespace Ui { class MainWindow; }
+
 class Cq4Lcd : public CLoggerDriver, public FirstChannelReportRange
 {
     Q_OBJECT
@@ -194,13 +196,13 @@ public:
     void ResetReportRange(int channel) override;
 
     // --- configuration tab ---
-    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     QString CalculateDurationMax(int interval, int channelCount) override;
-    void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger) override;
-    void UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger) override;
+    void UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger);
+    void UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger);
 
     // --- configuration encoding ---
-    void PopulateLogFromControls(Ui::MainWindow *ui, int connected) override;
+    void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
     void PrepareLogger(loggerStruct *logger) override;
     void LoadTemplate(const QString &path) override;
     void EraseCalibrationSettings() override;

@@ -1,14 +1,11 @@
-// q4Lcd driver: the configuration tab encoded into the header, the header finished
-// for writing, a data file loaded as a configuration template and the calibration
+// q4Lcd driver: the header finished for writing, a data file loaded as a configuration template and the calibration
 // cleared.
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "admin/cuseradmin.h"
 #include "app/apphost.h"
 #include "loggers/common/headerencode.h"
-#include "loggers/common/tabfill.h"
 #include "platform/clock.h"
-#include "ui_mainwindow.h"
 
 #include <QtEndian>
 #include <cmath>
@@ -23,14 +20,6 @@ using namespace q4LcdHeader;
 // Default calibration polynomial of the first firmware generation, c0 to c6.
 constexpr quint32 kDefaultPolynomial[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 0xAE569DED,
                                            0xA8EFB28A, 0x2232DE29, 0x9A9FE9A5};
-
-// Date byte triple of the header: day, month and (year + 48) mod 256, plain bytes.
-void SetDateBytes(Cq4Lcd *d, int offset, const QDate &date)
-{
-    d->SetU8(offset, quint8(date.day()));
-    d->SetU8(offset + 1, quint8(date.month()));
-    d->SetU8(offset + 2, quint8((date.year() + 48) % 256));
-}
 
 }  // namespace
 
@@ -106,75 +95,6 @@ void Cq4Lcd::SetStatusBit(int bit, bool on)
     SetU32(status, on ? (U32(status) | mask) : (U32(status) & ~mask));
 }
 
-void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
-{
-    const settingStruct &settings = *Settings();
-    const bool celsius = settings.modeCelsius;
-
-    SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
-    SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
-    SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
-
-    SetU8(290, 0);
-    quint32 flags = (U32(status) & ~0x1F000000u) | StatusIntTemp;
-    const QString model = Text(strModel, strModelLength);
-    if (model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC")))
-        flags |= 1u << 27;
-    SetU32(status, flags);
-
-    SetU16(sensorKind, 1);
-    const QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
-                                   ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
-    const QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
-                                       ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
-    const QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-                                      ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
-    const QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-                                      ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
-    quint16 alarms = U16(alarmFlags) | (1u << 7);
-    alarms &= ~quint16(0x000F);
-    for (int k = 0; k < 4; ++k) {
-        if (enables[k]->isChecked())
-            alarms |= quint16(1u << k);
-        SetS16(alarmLimit + 2 * k, EncodeTemperature(limits[k]->value(), celsius));
-    }
-
-    const quint32 step = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
-    SetU32(interval, step);
-    if (step != 0) {
-        for (int k = 0; k < 4; ++k) {
-            SetU16(alarmDelay + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(delays[k]->dateTime()), step));
-            SetU16(alarmTotal + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(totals[k]->dateTime()), step));
-        }
-    }
-    SetU32(startDelay, quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
-
-    if (step != 0) {
-        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
-        SetU32(stopDelay, quint32(duration / step));
-        m_durationText = DurationText(duration);
-    }
-
-    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
-    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
-
-    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
-
-    SetS16(startTemp, EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius));
-
-    SetDateBytes(this, calDate, ui->m_dateEditConfCalDate->date());
-    SetDateBytes(this, calDue, ui->m_dateEditConfCalDue->date());
-
-    // A password that does not fit keeps the field as it was (ErrorText() says why).
-    SetPasswordField(ui->m_lineEditConfPassword->text());
-
-    if (ui->m_checkBoxConfStatementOfAccuracy->isChecked())
-        alarms |= 1u << 5;
-    else
-        alarms &= ~quint16(1u << 5);
-    SetU16(alarmFlags, alarms);
-}
-
 void Cq4Lcd::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
@@ -227,7 +147,7 @@ void Cq4Lcd::PrepareLogger(loggerStruct *)
         const QString user = (app && app->UserAdmin()) ? app->UserAdmin()->LoggedUserShortName() : QString();
         // Ten bytes of name and the zero at byte 258.
         SetText(confUser, confUserLength, user.left(11));
-        SetDateBytes(this, confDate, ::Clock::Now().date());
+        HeaderEncode::SetDateBytes(&Vexlo, confDate, ::Clock::Now().date());
     }
 }
 

@@ -1,13 +1,21 @@
-// q4Lcd driver: the configuration tab and status controls filled from the header.
+// q4Lcd driver: the configuration tab and status controls filled from the header,
+// the tab encoded into the header, and the tab's links to the logger's
+// calibration document and quality report on the maker's server.
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "app/apphost.h"
 #include "app/mainwindowlink.h"
+#include "app/serverrequests.h"
 #include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
+#include "platform/opener.h"
 #include "ui_mainwindow.h"
+
+#include <QLabel>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -179,3 +187,182 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         ui->m_pushButtonConfLcdMenu->show();
 }
 
+void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
+{
+    using namespace q4LcdHeader;
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+
+    SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
+    SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
+    SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
+
+    SetU8(290, 0);
+    quint32 flags = (U32(status) & ~0x1F000000u) | StatusIntTemp;
+    const QString model = Text(strModel, strModelLength);
+    if (model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC")))
+        flags |= 1u << 27;
+    SetU32(status, flags);
+
+    SetU16(sensorKind, 1);
+    const QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
+                                   ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
+    const QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
+                                       ui->m_spinBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_LL};
+    const QDateTimeEdit *delays[4] = {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+                                      ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
+    const QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+                                      ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
+    quint16 alarms = U16(alarmFlags) | (1u << 7);
+    alarms &= ~quint16(0x000F);
+    for (int k = 0; k < 4; ++k) {
+        if (enables[k]->isChecked())
+            alarms |= quint16(1u << k);
+        SetS16(alarmLimit + 2 * k, EncodeTemperature(limits[k]->value(), celsius));
+    }
+
+    const quint32 step = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    SetU32(interval, step);
+    if (step != 0) {
+        for (int k = 0; k < 4; ++k) {
+            SetU16(alarmDelay + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(delays[k]->dateTime()), step));
+            SetU16(alarmTotal + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(totals[k]->dateTime()), step));
+        }
+    }
+    SetU32(startDelay, quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+
+    if (step != 0) {
+        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        SetU32(stopDelay, quint32(duration / step));
+        m_durationText = DurationText(duration);
+    }
+
+    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
+    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+
+    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
+
+    SetS16(startTemp, EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+
+    HeaderEncode::SetDateBytes(&Vexlo, calDate, ui->m_dateEditConfCalDate->date());
+    HeaderEncode::SetDateBytes(&Vexlo, calDue, ui->m_dateEditConfCalDue->date());
+
+    // A password that does not fit keeps the field as it was (ErrorText() says why).
+    SetPasswordField(ui->m_lineEditConfPassword->text());
+
+    if (ui->m_checkBoxConfStatementOfAccuracy->isChecked())
+        alarms |= 1u << 5;
+    else
+        alarms &= ~quint16(1u << 5);
+    SetU16(alarmFlags, alarms);
+}
+
+// --- links to the calibration document and the quality report ---
+
+namespace {
+
+// Serial numbers the server names documents by; any other text gets no link, so
+// nothing of a hostile serial reaches an address or the label's rich text.
+bool LinkableSerial(const QString &serial)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,16}$"));
+    return pattern.match(serial).hasMatch();
+}
+
+QUrl DocumentUrl(const CAppHost *app, const QString &path)
+{
+    if (app)
+        return app->ServerUrl(path);
+    QUrl url(QString::fromLatin1(ServerRequest::DefaultServerAddress));
+    url.setPath(path);
+    return url;
+}
+
+// The label shows the anchor and hands a click to the desktop through the opener.
+void ShowLink(QLabel *label, const QUrl &url, const QString &text)
+{
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                   | Qt::LinksAccessibleByKeyboard);
+    label->setOpenExternalLinks(false);
+    if (!label->property("vexloLinkOpener").toBool()) {
+        QObject::connect(label, &QLabel::linkActivated, label,
+                         [](const QString &link) { Opener::Open(QUrl(link, QUrl::StrictMode)); });
+        label->setProperty("vexloLinkOpener", true);
+    }
+    label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                       .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped()));
+    label->show();
+}
+
+void ShowNoLink(QLabel *label)
+{
+    label->clear();
+    label->show();
+}
+
+int HexDigit(QChar c)
+{
+    bool ok = false;
+    const int v = QString(c).toInt(&ok, 16);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+void Cq4Lcd::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    using namespace q4LcdHeader;
+    const QString serial = Text(strSerial, strSerialLength);
+    logger->reportSerialNumber = serial;
+    logger->modelName = Text(strModel, strModelLength);
+    const bool statement = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
+    SetU16(alarmFlags, statement ? quint16(U16(alarmFlags) | (1u << 5)) : quint16(U16(alarmFlags) & ~(1u << 5)));
+
+    const CAppHost *app = App();
+    if (!statement) {
+        if (!LinkableSerial(serial)) {
+            ShowNoLink(ui->m_labelCalCert);
+            return;
+        }
+        ShowLink(ui->m_labelCalCert,
+                 DocumentUrl(app, QStringLiteral("/Vexlo/calCert/CalCert_%1_Latest.pdf").arg(serial)),
+                 tr("Calibration Report"));
+        return;
+    }
+    const QString model = logger->modelName;
+    bool ok = false;
+    const qint64 index = serial.mid(2, 2).toLongLong(&ok, 16);
+    const bool perSerial = (model == QLatin1String("q4Lcd") || model == QLatin1String("d4UveRo")
+                            || model == QLatin1String("Pexa"))
+        && serial.startsWith(QLatin1String("XQ")) && ok && index >= 0x87 && LinkableSerial(serial);
+    QString path = QStringLiteral("/Vexlo/calCert/VexloStatementOfAccuracy_q4Lcd.pdf");
+    if (perSerial) {
+        const int year = 2010 + (serial.size() > 2 ? HexDigit(serial.at(2)) : 0);
+        path = QStringLiteral("/Vexlo/%1/VexloStatementOfAccuracy_%2.pdf").arg(year, 4, 10, QLatin1Char('0')).arg(serial);
+    }
+    ShowLink(ui->m_labelCalCert, DocumentUrl(app, path), tr("Statement of Accuracy"));
+}
+
+void Cq4Lcd::UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    using namespace q4LcdHeader;
+    const QString serial = Text(strSerial, strSerialLength);
+    logger->reportSerialNumber = serial;
+    logger->modelName = Text(strModel, strModelLength);
+    const QString own = logger->serialNumber;
+    if (!LinkableSerial(own)) {
+        ShowNoLink(ui->m_labelQualityReport);
+        return;
+    }
+    int year = 2018;
+    if (serial.size() > 2) {
+        static const QString letters = QStringLiteral("9ABCDEF");
+        const int at = letters.indexOf(serial.at(2));
+        if (at >= 0)
+            year = 2019 + at;
+    }
+    ShowLink(ui->m_labelQualityReport,
+             DocumentUrl(App(), QStringLiteral("/Vexlo/%1/QualityReport_%2.pdf").arg(year).arg(own)),
+             tr("Quality Report"));
+}

@@ -142,6 +142,8 @@ struct tripStruct {
     qint32 minIndex = -1;
 };
 
+namespace Ui { class MainWindow; }
+
 class Cq4LcdMu : public CLoggerDriver
 {
     Q_OBJECT
@@ -169,6 +171,14 @@ public:
     quint32 SensorStatus() const override;
     bool SecondChannelRange(int kind, int *low, int *high) const override;
     quint16 SecondChannelAlarmWord() const override;
+    // Header fields the main window shows and sets (cq4lcdmu_windowfields.cpp).
+    QString ProfileId() const override;
+    void SetProfileId(const QString &id) override;
+    quint8 TripModeOptions() const override;
+    bool TakesGraphRangeForReport() const override { return true; }
+    bool HumidityChannelPresent() const override;
+    void SetReportGraphRange(bool humidity, double low, double high, const QDateTime &start,
+                             const QDateTime &stop) override;
 
     // --- header access (little-endian numbers, texts bounded by their field) ---
     quint8 U8(int offset) const;
@@ -275,7 +285,7 @@ public:
     bool PopulateNewLog(const QString &model) override;
 
     // --- configuration tab ---
-    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     QString CalculateDurationMax(int interval, int channelCount) override;
     // Record words the memory holds (u16 at byte 66).
     int RecordCapacity() const override { return U16(q4LcdMuHeader::nbRecordMax); }

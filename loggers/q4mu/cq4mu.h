@@ -112,6 +112,8 @@ constexpr quint16 AlarmStatementOfAccuracy = 1u << 5;
 constexpr quint16 AlarmRawData = 1u << 14;
 }  // namespace q4MuChannel
 
+namespace Ui { class MainWindow; }
+
 class Cq4Mu : public CLoggerDriver
 {
     Q_OBJECT
@@ -223,7 +225,7 @@ public:
     bool PopulateNewLog(const QString &model) override;
 
     // --- configuration tab ---
-    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     QString CalculateDurationMax(int interval, int channelCount) override;
     // Record words the memory holds (u16 at byte 66).
     int RecordCapacity() const override { return U16(q4MuHeader::recNbMax); }

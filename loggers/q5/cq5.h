@@ -27,6 +27,8 @@ constexpr int serial = 648;        constexpr int serialLength = 16;
 constexpr int description = 664;   constexpr int descriptionLength = 64;
 }  // namespace q5Image
 
+namespace Ui { class MainWindow; }
+
 class CQ5 : public CLoggerDriver
 {
     Q_OBJECT
@@ -46,11 +48,13 @@ public:
 
     // Reads the image file into the record, bytes a shorter file lacks as 0;
     // false (with ErrorText()) and the record unchanged when it cannot be opened.
-    bool LoadLogger(const QString &path, loggerStruct *logger);
-    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
-    using CLoggerDriver::PopulateLogFromControls;
+    bool LoadLogger(const QString &path, loggerStruct *logger) override;
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     void PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger);
-    void PopulateRecordFromControls(Ui::MainWindow *ui, loggerStruct *logger) override
+    // Only the first channel's alarm-enable bits (0 to 3) from the tab into the
+    // record's image; the other bits stay.
+    void TakeAlarmEnables(Ui::MainWindow *ui, loggerStruct *logger);
+    void PopulateRecordFromControls(Ui::MainWindow *ui, loggerStruct *logger)
     {
         PopulateLogFromControls(ui, logger);
     }

@@ -171,3 +171,12 @@ void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
         flags = options4[bit - 1]->isChecked() ? (flags | (1u << bit)) : (flags & ~(1u << bit));
     SetU32(logger, options, flags);
 }
+
+void CQ5::TakeAlarmEnables(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    const AlarmWidgets::Set first = AlarmWidgets::IntTemp(ui);
+    quint16 bits = U16(logger, alarmEnable);
+    for (int k = 0; k < 4; ++k)
+        bits = first.enable[k]->isChecked() ? quint16(bits | (1u << k)) : quint16(bits & ~(1u << k));
+    SetU16(logger, alarmEnable, bits);
+}

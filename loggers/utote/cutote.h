@@ -80,6 +80,8 @@ constexpr quint32 flagReassessmentEnable = 1u;
 constexpr qint16 NoMktValue = -32768;
 }  // namespace uToteBlock
 
+namespace Ui { class MainWindow; }
+
 class CuTote : public CLoggerDriver, public FirstChannelReportRange
 {
     Q_OBJECT
@@ -153,9 +155,9 @@ public:
     static QString SetClockCommand(const QDateTime &wallClock);
 
     // --- configuration tab ---
-    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger) override;
+    void UpdateControls(Ui::MainWindow *ui, loggerStruct *logger);
     // Encodes the tab into the block (cutote_tab.cpp); the int is not used.
-    void PopulateLogFromControls(Ui::MainWindow *ui, int connected) override;
+    void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
 
     // --- configuration encoding (cutote_config.cpp) ---
     bool CanConfigure() const override { return true; }
