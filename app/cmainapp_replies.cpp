@@ -87,7 +87,7 @@ void CMainApp::ReadFromServer(const QString &text)
         UpgradeCheckVersion(text);
     } else if (m_manualUpdateCheck) {
         m_manualUpdateCheck = false;
-        Prompter::Instance().Message(Prompter::WindowOf(m_mainWindow), QMessageBox::Information,
+        Prompter::Instance().Message(Prompter::WindowOf(m_mainWindow), Prompter::InformationIcon,
                                      tr("Upgrade information not found on the server:") + QStringLiteral("\n ")
                                          + m_serverPage->m_error);
     }
@@ -185,7 +185,7 @@ void CMainApp::UpgradeCheck()
 
 void CMainApp::UpgradeCheckVersion(const QString &text)
 {
-    QWidget *parent = Prompter::WindowOf(m_mainWindow);
+    QObject *parent = Prompter::WindowOf(m_mainWindow);
     // The boxes below run nested event loops in which another reply may replace
     // m_updateLines: this check works on its own copy.
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -195,7 +195,7 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
     if (!lines.first().startsWith(QLatin1String("Ver="))) {
         if (m_manualUpdateCheck) {
             m_manualUpdateCheck = false;
-            Prompter::Instance().Message(parent, QMessageBox::Information,
+            Prompter::Instance().Message(parent, Prompter::InformationIcon,
                                          tr("Upgrade information not found on the server:") + QStringLiteral("\n ")
                                              + text);
         }
@@ -206,18 +206,18 @@ void CMainApp::UpgradeCheckVersion(const QString &text)
         if (!m_manualUpdateCheck)
             return;
         m_manualUpdateCheck = false;
-        if (!Prompter::Instance().MessageWithAction(parent, QMessageBox::Information,
+        if (!Prompter::Instance().MessageWithAction(parent, Prompter::InformationIcon,
                                                     tr("This application is up to date: ") + version,
-                                                    tr("Force Update"), QMessageBox::Ok, QMessageBox::Ok))
+                                                    tr("Force Update"), Prompter::Ok, Prompter::Ok))
             return;
         qDebug() << "Force Update...";
     }
 
-    if (Prompter::Instance().Message(parent, QMessageBox::Question,
+    if (Prompter::Instance().Message(parent, Prompter::QuestionIcon,
                                      tr("This new version is available: ") + version + QStringLiteral("\n ")
                                          + tr("Do you want this upgrade ?"),
-                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
-        != QMessageBox::Ok)
+                                     Prompter::Ok | Prompter::Cancel, Prompter::Ok)
+        != Prompter::Ok)
         return;
 
     m_updateLines = lines.mid(1);

@@ -43,9 +43,9 @@ bool CConfigureSequence::ConfirmErase(QObject *asker) const
 {
     const QString text = QCoreApplication::translate(
         "MainWindow", "This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?");
-    return Prompter::Instance().Message(Prompter::WindowOf(asker), QMessageBox::Warning, text,
-                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    return Prompter::Instance().Message(Prompter::WindowOf(asker), Prompter::WarningIcon, text,
+                                        Prompter::Ok | Prompter::Cancel, Prompter::Cancel)
+           == Prompter::Ok;
 }
 
 bool CConfigureSequence::Audit(const QString &line) const

@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "platform/prompter.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 
 CPass::CPass(QWidget *parent, const QString &password, bool mandatory)

@@ -1,99 +1,11 @@
 #include "platform/prompter.h"
 
-#include "app/version.h"
-
-#include <QApplication>
-#include <QColorDialog>
-#include <QDialog>
-#include <QInputDialog>
-#include <QPushButton>
+#include <QObject>
 
 namespace {
 
 Prompter *g_installed = nullptr;
-
-// The toolkit's own boxes are used, not the platform's: the attribute is on only
-// while one is open.
-class NativeDialogsOff
-{
-public:
-    NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
-    ~NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
-};
-
-}  // namespace
-
-QMessageBox::StandardButton Prompter::Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                              QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton, const QString &title)
-{
-    NativeDialogsOff off;
-    QMessageBox box(icon, title.isEmpty() ? Version::Title() : title, text, buttons, parent);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
-}
-
-bool Prompter::MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action,
-                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                                 const QString &title)
-{
-    NativeDialogsOff off;
-    QMessageBox box(icon, title.isEmpty() ? Version::Title() : title, text, buttons, parent);
-    QPushButton *actionButton = box.addButton(action, QMessageBox::ActionRole);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    box.exec();
-    return box.clickedButton() == actionButton;
-}
-
-QString Prompter::OpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
-{
-    NativeDialogsOff off;
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
-}
-
-QStringList Prompter::OpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
-                                    const QString &filter)
-{
-    NativeDialogsOff off;
-    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
-}
-
-QString Prompter::SaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
-{
-    NativeDialogsOff off;
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
-}
-
-QString Prompter::ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
-{
-    NativeDialogsOff off;
-    // The folder as chosen: a link is kept as the user picked it.
-    return QFileDialog::getExistingDirectory(parent, caption, dir,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-}
-
-QColor Prompter::Color(QWidget *parent, const QColor &initial)
-{
-    NativeDialogsOff off;
-    return QColorDialog::getColor(initial, parent);
-}
-
-QString Prompter::Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
-                       const QString &text, bool *ok)
-{
-    NativeDialogsOff off;
-    return QInputDialog::getText(parent, title, label, mode, text, ok);
-}
-
-int Prompter::Exec(QDialog *dialog)
-{
-    return dialog ? dialog->exec() : QDialog::Rejected;
-}
-
-namespace {
-
+Prompter *g_real = nullptr;
 int g_openQuestions = 0;
 
 class OpenQuestion
@@ -110,51 +22,49 @@ public:
 class CountingPrompter : public Prompter
 {
 public:
-    QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                                        const QString &title) override
+    int Message(QObject *parent, int icon, const QString &text, int buttons, int defaultButton,
+                const QString &title) override
     {
         OpenQuestion open;
         return Target().Message(parent, icon, text, buttons, defaultButton, title);
     }
-    bool MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action,
-                           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                           const QString &title) override
+    bool MessageWithAction(QObject *parent, int icon, const QString &text, const QString &action, int buttons,
+                           int defaultButton, const QString &title) override
     {
         OpenQuestion open;
         return Target().MessageWithAction(parent, icon, text, action, buttons, defaultButton, title);
     }
-    QString OpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override
+    QString OpenFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override
     {
         OpenQuestion open;
         return Target().OpenFileName(parent, caption, dir, filter);
     }
-    QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+    QStringList OpenFileNames(QObject *parent, const QString &caption, const QString &dir,
                               const QString &filter) override
     {
         OpenQuestion open;
         return Target().OpenFileNames(parent, caption, dir, filter);
     }
-    QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override
+    QString SaveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override
     {
         OpenQuestion open;
         return Target().SaveFileName(parent, caption, dir, filter);
     }
-    QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
+    QString ExistingDirectory(QObject *parent, const QString &caption, const QString &dir) override
     {
         OpenQuestion open;
         return Target().ExistingDirectory(parent, caption, dir);
     }
-    QColor Color(QWidget *parent, const QColor &initial) override
+    QColor Color(QObject *parent, const QColor &initial) override
     {
         OpenQuestion open;
         return Target().Color(parent, initial);
     }
-    QString Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
-                 const QString &text, bool *ok) override
+    QString Text(QObject *parent, const QString &title, const QString &label, int echoMode, const QString &text,
+                 bool *ok) override
     {
         OpenQuestion open;
-        return Target().Text(parent, title, label, mode, text, ok);
+        return Target().Text(parent, title, label, echoMode, text, ok);
     }
     int Exec(QDialog *dialog) override
     {
@@ -165,12 +75,63 @@ public:
 private:
     static Prompter &Target()
     {
-        static Prompter real;
-        return g_installed ? *g_installed : real;
+        static Prompter closed;
+        if (g_installed)
+            return *g_installed;
+        return g_real ? *g_real : closed;
     }
 };
 
 }  // namespace
+
+// Without a window nothing can be shown: every question is answered as if its
+// box were closed at once.
+int Prompter::Message(QObject *, int, const QString &, int, int, const QString &)
+{
+    return NoButton;
+}
+
+bool Prompter::MessageWithAction(QObject *, int, const QString &, const QString &, int, int, const QString &)
+{
+    return false;
+}
+
+QString Prompter::OpenFileName(QObject *, const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
+QStringList Prompter::OpenFileNames(QObject *, const QString &, const QString &, const QString &)
+{
+    return QStringList();
+}
+
+QString Prompter::SaveFileName(QObject *, const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
+QString Prompter::ExistingDirectory(QObject *, const QString &, const QString &)
+{
+    return QString();
+}
+
+QColor Prompter::Color(QObject *, const QColor &)
+{
+    return QColor();
+}
+
+QString Prompter::Text(QObject *, const QString &, const QString &, int, const QString &, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    return QString();
+}
+
+int Prompter::Exec(QDialog *)
+{
+    return 0;  // rejected
+}
 
 Prompter &Prompter::Instance()
 {
@@ -188,29 +149,32 @@ void Prompter::Install(Prompter *prompter)
     g_installed = prompter;
 }
 
-QWidget *Prompter::WindowOf(QObject *object)
+void Prompter::SetReal(Prompter *prompter)
 {
-    return qobject_cast<QWidget *>(object);
+    g_real = prompter;
 }
 
-QMessageBox::StandardButton Prompter::Information(QWidget *parent, const QString &text)
+QObject *Prompter::WindowOf(QObject *object)
 {
-    return Instance().Message(parent, QMessageBox::Information, text);
+    return object && object->isWidgetType() ? object : nullptr;
 }
 
-QMessageBox::StandardButton Prompter::Warning(QWidget *parent, const QString &text)
+int Prompter::Information(QObject *parent, const QString &text)
 {
-    return Instance().Message(parent, QMessageBox::Warning, text);
+    return Instance().Message(parent, InformationIcon, text);
 }
 
-QMessageBox::StandardButton Prompter::Critical(QWidget *parent, const QString &text)
+int Prompter::Warning(QObject *parent, const QString &text)
 {
-    return Instance().Message(parent, QMessageBox::Critical, text);
+    return Instance().Message(parent, WarningIcon, text);
 }
 
-QMessageBox::StandardButton Prompter::Question(QWidget *parent, const QString &text,
-                                               QMessageBox::StandardButtons buttons,
-                                               QMessageBox::StandardButton defaultButton)
+int Prompter::Critical(QObject *parent, const QString &text)
 {
-    return Instance().Message(parent, QMessageBox::Question, text, buttons, defaultButton);
+    return Instance().Message(parent, CriticalIcon, text);
+}
+
+int Prompter::Question(QObject *parent, const QString &text, int buttons, int defaultButton)
+{
+    return Instance().Message(parent, QuestionIcon, text, buttons, defaultButton);
 }

@@ -1,49 +1,70 @@
 // The one road of every modal question to the user: message boxes, file and
 // folder choosers, text prompts and the program's own modal dialogs. Tests
 // install a prompter of their own that answers without showing anything.
+//
+// This header needs no widgets: buttons, icons and echo modes are the numbers
+// QMessageBox and QLineEdit give them, so code without widgets asks with the
+// names below and the window's code may pass the toolkit's own values. The
+// prompter that shows real boxes (prompterwidgets.h) is set by the program's
+// window; without it a question is answered as if closed at once.
 #pragma once
 
 #include <QColor>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
 class QDialog;
-class QWidget;
+class QObject;
 
 class Prompter
 {
 public:
+    // Message box buttons (QMessageBox::StandardButton values).
+    enum StandardButton : int {
+        NoButton = 0x00000000,
+        Ok = 0x00000400,
+        Save = 0x00000800,
+        Open = 0x00002000,
+        Yes = 0x00004000,
+        No = 0x00010000,
+        Abort = 0x00040000,
+        Retry = 0x00080000,
+        Ignore = 0x00100000,
+        Close = 0x00200000,
+        Cancel = 0x00400000,
+        Discard = 0x00800000,
+    };
+    // Message box icons (QMessageBox::Icon values).
+    enum Icon : int { NoIcon = 0, InformationIcon = 1, WarningIcon = 2, CriticalIcon = 3, QuestionIcon = 4 };
+    // Text prompt echo modes (QLineEdit::EchoMode values).
+    enum EchoMode : int { NormalEcho = 0, NoEcho = 1, PasswordEcho = 2, PasswordEchoOnEdit = 3 };
+
     virtual ~Prompter() = default;
 
-    // A message box titled "VexloManager 1.26.14" unless a title is given.
-    virtual QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                                                const QString &title = QString());
+    // A message box titled "VexloManager 1.26.14" unless a title is given; the
+    // button pressed. parent: the window the box opens over (none when it is no
+    // widget).
+    virtual int Message(QObject *parent, int icon, const QString &text, int buttons = Ok,
+                        int defaultButton = NoButton, const QString &title = QString());
 
     // A message box with one button of the program's own (action) next to the
     // standard ones; true when that button was pressed.
-    virtual bool MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                   const QString &action, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                                   const QString &title = QString());
+    virtual bool MessageWithAction(QObject *parent, int icon, const QString &text, const QString &action,
+                                   int buttons = Ok, int defaultButton = NoButton, const QString &title = QString());
 
-    virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+    virtual QString OpenFileName(QObject *parent, const QString &caption, const QString &dir,
                                  const QString &filter = QString());
-    virtual QStringList OpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+    virtual QStringList OpenFileNames(QObject *parent, const QString &caption, const QString &dir,
                                       const QString &filter = QString());
-    virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+    virtual QString SaveFileName(QObject *parent, const QString &caption, const QString &dir,
                                  const QString &filter = QString());
-    virtual QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+    virtual QString ExistingDirectory(QObject *parent, const QString &caption, const QString &dir);
 
     // A colour chooser opened on initial; an invalid colour when cancelled.
-    virtual QColor Color(QWidget *parent, const QColor &initial);
+    virtual QColor Color(QObject *parent, const QColor &initial);
 
     // A one-line text prompt; ok tells whether it was accepted.
-    virtual QString Text(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
+    virtual QString Text(QObject *parent, const QString &title, const QString &label, int echoMode,
                          const QString &text, bool *ok);
 
     // Runs one of the program's own modal dialogs and returns its result code.
@@ -53,6 +74,8 @@ public:
     // caller keeps ownership of what it installs.
     static Prompter &Instance();
     static void Install(Prompter *prompter);
+    // The prompter that shows real boxes, set once by the program's window.
+    static void SetReal(Prompter *prompter);
 
     // True while a question asked through Instance() is open: code run by a
     // timer then runs inside that question's nested event loop.
@@ -60,13 +83,11 @@ public:
 
     // The window a box asked for on behalf of object is parented to: object
     // itself when it is a widget, else none.
-    static QWidget *WindowOf(QObject *object);
+    static QObject *WindowOf(QObject *object);
 
     // Shorthands for the common boxes.
-    static QMessageBox::StandardButton Information(QWidget *parent, const QString &text);
-    static QMessageBox::StandardButton Warning(QWidget *parent, const QString &text);
-    static QMessageBox::StandardButton Critical(QWidget *parent, const QString &text);
-    static QMessageBox::StandardButton Question(QWidget *parent, const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static int Information(QObject *parent, const QString &text);
+    static int Warning(QObject *parent, const QString &text);
+    static int Critical(QObject *parent, const QString &text);
+    static int Question(QObject *parent, const QString &text, int buttons = Yes | No, int defaultButton = NoButton);
 };

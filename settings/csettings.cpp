@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QWidget>

@@ -13,6 +13,7 @@
 #include "platform/prompter.h"
 #include "platform/savedfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>

@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
+#include "platform/prompterwidgets.h"
 #include "service/appparts.h"
 #include "settings/csettings.h"
 #include "ui/cwebpage.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
 
+    WidgetPrompter::Install();
     AppParts::Install();
     m_mainApp = new CMainApp(this);
     m_passwordRequest.Bind(m_mainApp);

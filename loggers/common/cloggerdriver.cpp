@@ -69,14 +69,14 @@ bool CLoggerDriver::Fail(const QString &text)
 }
 
 bool CLoggerDriver::ReadMemoryImage(const QString &path, int headerSize, qint64 recordsStart, int recordSize,
-                                    QByteArray *image)
+                                    const QString &shortText, QByteArray *image)
 {
     QString error;
     if (!DeviceFile::ReadAll(path, image, &error, recordsStart + recordSize * qint64(0xFFFF)))
         return Fail(error);
     if (image->size() < headerSize) {
         qDebug() << "######## ERROR, NO LOGGER CONNECTED ########";
-        return Fail(tr("The memory file %1 is too short.").arg(path));
+        return Fail(shortText.arg(path));
     }
     return true;
 }

@@ -328,9 +328,10 @@ protected:
     // Reads a memory file whole: at most the header and 65535 records of
     // recordSize bytes from recordsStart, so that a damaged volume reporting a
     // file of gigabytes is not read whole at every reload. False, with the
-    // error text, when the file cannot be read or is shorter than headerSize.
+    // error text, when the file cannot be read or is shorter than headerSize
+    // (then the family's own text, its %1 the path).
     bool ReadMemoryImage(const QString &path, int headerSize, qint64 recordsStart, int recordSize,
-                         QByteArray *image);
+                         const QString &shortText, QByteArray *image);
     // The little-endian 16-bit word at offset of image (a record count).
     static int ImageWord(const QByteArray &image, int offset);
     // Sets the record's pointer member of this family (m_q4Lcd, m_uTote, ...).

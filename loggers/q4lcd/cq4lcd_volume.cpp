@@ -59,7 +59,8 @@ bool Cq4Lcd::SearchForLogger()
 bool Cq4Lcd::LoadFromLogger(const QString &path)
 {
     QByteArray image;
-    if (!ReadMemoryImage(path, q4LcdHeader::Size, q4LcdHeader::RecordsStart, 2, &image))
+    if (!ReadMemoryImage(path, q4LcdHeader::Size, q4LcdHeader::RecordsStart, 2, tr("The memory file %1 is too short."),
+                         &image))
         return false;
     const int records = ImageWord(image, q4LcdHeader::nbRecord);
     if (q4LcdHeader::RecordsStart + 2 * qint64(records) > image.size())

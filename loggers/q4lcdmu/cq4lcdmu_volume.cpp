@@ -62,7 +62,8 @@ bool Cq4LcdMu::SearchForLogger()
 bool Cq4LcdMu::LoadFromLogger(const QString &path)
 {
     QByteArray image;
-    if (!ReadMemoryImage(path, Size, RecordsStart, 2, &image))
+    if (!ReadMemoryImage(path, Size, RecordsStart, 2, tr("The memory file %1 is too short."),
+                         &image))
         return false;
     const int version = quint8(image.at(fwMajor)) << 8 | quint8(image.at(fwMinor));
     const int base = version >= LayoutVersion ? RecordsStart : RecordsStartOld;

@@ -58,7 +58,8 @@ void Cq4Mu::RememberWholeRecording()
 bool Cq4Mu::LoadFromLogger(const QString &path)
 {
     QByteArray image;
-    if (!ReadMemoryImage(path, Size, RecordsStart, 2, &image))
+    if (!ReadMemoryImage(path, Size, RecordsStart, 2, tr("The memory file %1 is too short."),
+                         &image))
         return false;
     const int words = ImageWord(image, recNb);
     if (words > 0 && RecordsStart + 2 * qint64(words) > image.size())

@@ -48,7 +48,8 @@ bool CuTote::LoadFromLogger(const QString &path)
 {
     using namespace uToteBlock;
     QByteArray image;
-    if (!ReadMemoryImage(path, Size, RecordsStart, RecordSize, &image))
+    if (!ReadMemoryImage(path, Size, RecordsStart, RecordSize, tr("The memory file %1 is too short."),
+                         &image))
         return false;
     const quint16 records = quint16(ImageWord(image, nbRecord));
     if (NeededBytes(records) > image.size())

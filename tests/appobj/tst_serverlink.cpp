@@ -760,7 +760,7 @@ private slots:
         m_http->Set("/app/Dalvier/WinUser/VexloUpdate.txt", body, status);
         if (force)
             TestKit::Prompts().AnswerAction(true);
-        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
         m_app->m_manualUpdateCheck = manual;
         QSignalSpy replies(m_app, &CMainApp::GetText);
         m_app->UpgradeCheck();
@@ -799,8 +799,8 @@ private slots:
             m_app->UpgradeCheckVersion("Ver=1.26.15\nSetup_1_26_15.exe");
             return true;  // "Force Update"
         });
-        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
-        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
         m_app->m_manualUpdateCheck = true;
         m_app->UpgradeCheckVersion("Ver=1.26.14\nSetup.exe");
         QCOMPARE(TestKit::OpenedUrls().size(), 2);

@@ -334,7 +334,7 @@ private slots:
         m_window->calls.clear();
         CConfigureSequence::options options = Options();
         options.confirmErase = true;
-        TestKit::Prompts().AnswerMessage(QMessageBox::Cancel);
+        TestKit::Prompts().AnswerMessage(Prompter::Cancel);
         m_app->m_configureRunning = situation == QLatin1String("running");
         if (situation == QLatin1String("gone"))
             ++id;
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(id);
         CConfigureSequence::options options = Options();
         options.confirmErase = true;
-        TestKit::Prompts().AnswerMessage(QMessageBox::Ok);
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
         Run run(m_app);
         QCOMPARE(run.sequence.Run(id, options), CConfigureSequence::outcome::Done);
         QCOMPARE(TestKit::Prompts().Texts(),

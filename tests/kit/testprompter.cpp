@@ -22,36 +22,34 @@ QStringList TestPrompter::Texts(const QString &kind) const
     return texts;
 }
 
-QMessageBox::StandardButton TestPrompter::Message(QWidget *, QMessageBox::Icon, const QString &text,
-                                                  QMessageBox::StandardButtons buttons,
-                                                  QMessageBox::StandardButton defaultButton, const QString &)
+int TestPrompter::Message(QObject *, int, const QString &text, int buttons, int defaultButton, const QString &)
 {
     calls << Call{QStringLiteral("message"), text};
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     // Unanswered: the default button, else the most cautious one offered.
-    if (defaultButton != QMessageBox::NoButton)
+    if (defaultButton != NoButton)
         return defaultButton;
-    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes})
+    for (int b : {Cancel, No, Ok, Yes})
         if (buttons & b)
             return b;
-    return QMessageBox::NoButton;
+    return NoButton;
 }
 
-bool TestPrompter::MessageWithAction(QWidget *, QMessageBox::Icon, const QString &text, const QString &action,
-                                     QMessageBox::StandardButtons, QMessageBox::StandardButton, const QString &)
+bool TestPrompter::MessageWithAction(QObject *, int, const QString &text, const QString &action, int, int,
+                                     const QString &)
 {
     calls << Call{QStringLiteral("action"), text, action};
     return !m_actions.isEmpty() && m_actions.takeFirst()();
 }
 
-QString TestPrompter::OpenFileName(QWidget *, const QString &caption, const QString &, const QString &)
+QString TestPrompter::OpenFileName(QObject *, const QString &caption, const QString &, const QString &)
 {
     calls << Call{QStringLiteral("open"), caption};
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QStringList TestPrompter::OpenFileNames(QWidget *, const QString &caption, const QString &, const QString &)
+QStringList TestPrompter::OpenFileNames(QObject *, const QString &caption, const QString &, const QString &)
 {
     calls << Call{QStringLiteral("openMany"), caption};
     QStringList files = m_files;
@@ -59,25 +57,25 @@ QStringList TestPrompter::OpenFileNames(QWidget *, const QString &caption, const
     return files;
 }
 
-QString TestPrompter::SaveFileName(QWidget *, const QString &caption, const QString &, const QString &)
+QString TestPrompter::SaveFileName(QObject *, const QString &caption, const QString &, const QString &)
 {
     calls << Call{QStringLiteral("save"), caption};
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QString TestPrompter::ExistingDirectory(QWidget *, const QString &caption, const QString &)
+QString TestPrompter::ExistingDirectory(QObject *, const QString &caption, const QString &)
 {
     calls << Call{QStringLiteral("folder"), caption};
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QColor TestPrompter::Color(QWidget *, const QColor &initial)
+QColor TestPrompter::Color(QObject *, const QColor &initial)
 {
     calls << Call{QStringLiteral("color"), initial.name()};
     return m_colors.isEmpty() ? QColor() : m_colors.takeFirst();
 }
 
-QString TestPrompter::Text(QWidget *, const QString &, const QString &label, QLineEdit::EchoMode, const QString &,
+QString TestPrompter::Text(QObject *, const QString &, const QString &label, int, const QString &,
                            bool *ok)
 {
     calls << Call{QStringLiteral("text"), label};

@@ -22,7 +22,7 @@ public:
     };
 
     // Queued answers are taken in order by the next question of their kind.
-    void AnswerMessage(QMessageBox::StandardButton button) { m_buttons << button; }
+    void AnswerMessage(int button) { m_buttons << button; }
     // A box with an action button: whether the action is pressed, or a handler
     // that runs while the box is open and says so. Unanswered: not pressed.
     void AnswerAction(bool pressed) { m_actions << [pressed]() { return pressed; }; }
@@ -39,23 +39,20 @@ public:
     // The texts of recorded calls of one kind.
     QStringList Texts(const QString &kind = QStringLiteral("message")) const;
 
-    QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                                        const QString &title) override;
-    bool MessageWithAction(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &action,
-                           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                           const QString &title) override;
-    QString OpenFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
-    QStringList OpenFileNames(QWidget *, const QString &caption, const QString &, const QString &) override;
-    QString SaveFileName(QWidget *, const QString &caption, const QString &, const QString &) override;
-    QString ExistingDirectory(QWidget *, const QString &caption, const QString &) override;
-    QColor Color(QWidget *, const QColor &initial) override;
-    QString Text(QWidget *, const QString &title, const QString &label, QLineEdit::EchoMode, const QString &,
-                 bool *ok) override;
+    int Message(QObject *parent, int icon, const QString &text, int buttons, int defaultButton,
+                const QString &title) override;
+    bool MessageWithAction(QObject *parent, int icon, const QString &text, const QString &action, int buttons,
+                           int defaultButton, const QString &title) override;
+    QString OpenFileName(QObject *, const QString &caption, const QString &, const QString &) override;
+    QStringList OpenFileNames(QObject *, const QString &caption, const QString &, const QString &) override;
+    QString SaveFileName(QObject *, const QString &caption, const QString &, const QString &) override;
+    QString ExistingDirectory(QObject *, const QString &caption, const QString &) override;
+    QColor Color(QObject *, const QColor &initial) override;
+    QString Text(QObject *, const QString &title, const QString &label, int, const QString &, bool *ok) override;
     int Exec(QDialog *dialog) override;
 
 private:
-    QList<QMessageBox::StandardButton> m_buttons;
+    QList<int> m_buttons;
     QList<std::function<bool()>> m_actions;
     QStringList m_files;
     QList<QColor> m_colors;

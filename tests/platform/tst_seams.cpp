@@ -6,6 +6,7 @@
 #include "platform/opener.h"
 
 #include <QDialog>
+#include <QMessageBox>
 
 class TestSeams : public QObject
 {

@@ -27,7 +27,7 @@ public:
     QString answer;
     std::function<void()> whileOpen;
 
-    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString OpenFileName(QObject *, const QString &, const QString &, const QString &) override
     {
         if (whileOpen)
             whileOpen();

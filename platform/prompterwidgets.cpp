@@ -1,0 +1,123 @@
+#include "platform/prompterwidgets.h"
+
+#include "app/version.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+static_assert(Prompter::Ok == QMessageBox::Ok && Prompter::Cancel == QMessageBox::Cancel
+              && Prompter::Yes == QMessageBox::Yes && Prompter::No == QMessageBox::No
+              && Prompter::Save == QMessageBox::Save && Prompter::Open == QMessageBox::Open
+              && Prompter::Abort == QMessageBox::Abort && Prompter::Retry == QMessageBox::Retry
+              && Prompter::Ignore == QMessageBox::Ignore && Prompter::Close == QMessageBox::Close
+              && Prompter::Discard == QMessageBox::Discard && Prompter::NoButton == QMessageBox::NoButton,
+              "the prompter's buttons are QMessageBox's");
+static_assert(Prompter::NoIcon == QMessageBox::NoIcon && Prompter::InformationIcon == QMessageBox::Information
+              && Prompter::WarningIcon == QMessageBox::Warning && Prompter::CriticalIcon == QMessageBox::Critical
+              && Prompter::QuestionIcon == QMessageBox::Question,
+              "the prompter's icons are QMessageBox's");
+static_assert(Prompter::NormalEcho == QLineEdit::Normal && Prompter::NoEcho == QLineEdit::NoEcho
+              && Prompter::PasswordEcho == QLineEdit::Password
+              && Prompter::PasswordEchoOnEdit == QLineEdit::PasswordEchoOnEdit,
+              "the prompter's echo modes are QLineEdit's");
+
+namespace {
+
+// The toolkit's own boxes are used, not the platform's: the attribute is on only
+// while one is open.
+class NativeDialogsOff
+{
+public:
+    NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
+    ~NativeDialogsOff() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+};
+
+QWidget *Window(QObject *parent)
+{
+    return qobject_cast<QWidget *>(parent);
+}
+
+}  // namespace
+
+void WidgetPrompter::Install()
+{
+    static WidgetPrompter prompter;
+    Prompter::SetReal(&prompter);
+}
+
+int WidgetPrompter::Message(QObject *parent, int icon, const QString &text, int buttons, int defaultButton,
+                            const QString &title)
+{
+    NativeDialogsOff off;
+    QMessageBox box(QMessageBox::Icon(icon), title.isEmpty() ? Version::Title() : title, text,
+                    QMessageBox::StandardButtons(buttons), Window(parent));
+    if (defaultButton != NoButton)
+        box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    return box.exec();
+}
+
+bool WidgetPrompter::MessageWithAction(QObject *parent, int icon, const QString &text, const QString &action,
+                                       int buttons, int defaultButton, const QString &title)
+{
+    NativeDialogsOff off;
+    QMessageBox box(QMessageBox::Icon(icon), title.isEmpty() ? Version::Title() : title, text,
+                    QMessageBox::StandardButtons(buttons), Window(parent));
+    QPushButton *actionButton = box.addButton(action, QMessageBox::ActionRole);
+    if (defaultButton != NoButton)
+        box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    box.exec();
+    return box.clickedButton() == actionButton;
+}
+
+QString WidgetPrompter::OpenFileName(QObject *parent, const QString &caption, const QString &dir,
+                                     const QString &filter)
+{
+    NativeDialogsOff off;
+    return QFileDialog::getOpenFileName(Window(parent), caption, dir, filter);
+}
+
+QStringList WidgetPrompter::OpenFileNames(QObject *parent, const QString &caption, const QString &dir,
+                                          const QString &filter)
+{
+    NativeDialogsOff off;
+    return QFileDialog::getOpenFileNames(Window(parent), caption, dir, filter);
+}
+
+QString WidgetPrompter::SaveFileName(QObject *parent, const QString &caption, const QString &dir,
+                                     const QString &filter)
+{
+    NativeDialogsOff off;
+    return QFileDialog::getSaveFileName(Window(parent), caption, dir, filter);
+}
+
+QString WidgetPrompter::ExistingDirectory(QObject *parent, const QString &caption, const QString &dir)
+{
+    NativeDialogsOff off;
+    // The folder as chosen: a link is kept as the user picked it.
+    return QFileDialog::getExistingDirectory(Window(parent), caption, dir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QColor WidgetPrompter::Color(QObject *parent, const QColor &initial)
+{
+    NativeDialogsOff off;
+    return QColorDialog::getColor(initial, Window(parent));
+}
+
+QString WidgetPrompter::Text(QObject *parent, const QString &title, const QString &label, int echoMode,
+                             const QString &text, bool *ok)
+{
+    NativeDialogsOff off;
+    return QInputDialog::getText(Window(parent), title, label, QLineEdit::EchoMode(echoMode), text, ok);
+}
+
+int WidgetPrompter::Exec(QDialog *dialog)
+{
+    return dialog ? dialog->exec() : QDialog::Rejected;
+}
