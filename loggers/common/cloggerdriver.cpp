@@ -253,3 +253,13 @@ void CLoggerDriver::SetTripCounters(bool, quint16) {}
 void CLoggerDriver::ClearStatementOfAccuracy() {}
 bool CLoggerDriver::LcdMenuWord(quint16 *) const { return false; }
 void CLoggerDriver::SetLcdMenuWord(quint16) {}
+
+bool CLoggerDriver::CalibratedForStatement() const
+{
+    return false;
+}
+
+bool CLoggerDriver::StatementOfAccuracyRequested() const
+{
+    return false;
+}

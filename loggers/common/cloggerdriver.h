@@ -299,6 +299,14 @@ public:
     QString CmdPathOf(const QString &path) const;
     QDateTime ConfiguredZoneNow() const;
 
+    // --- calibration flags the detection tick reads ---
+    // The logger carries a statement-of-accuracy calibration, to be applied when
+    // the configuration tab asks for a statement. Default: false.
+    virtual bool CalibratedForStatement() const;
+    // The logger was asked for a statement of accuracy: no calibration
+    // certificate is requested from the server for it. Default: false.
+    virtual bool StatementOfAccuracyRequested() const;
+
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch
     // file; a logger that is gone gets nothing created on its volume.

@@ -260,3 +260,8 @@ loggerTableLayout Cq4Mu::TableLayout() const
     layout.hasCalDueRow = true;
     return layout;
 }
+
+bool Cq4Mu::StatementOfAccuracyRequested() const
+{
+    return U16(Ch(0, q4MuChannel::alarmFlags)) & q4MuChannel::AlarmStatementOfAccuracy;
+}
