@@ -2,6 +2,7 @@
 #include "views/plotrules.h"
 
 #include "app/cmkt.h"
+#include "loggers/common/modelrules.h"
 #include "loggers/loggerfamilies.h"
 
 #include <QRegularExpression>
@@ -34,7 +35,7 @@ const QList<double> &SeriesAt(const QList<QList<double>> &series, int index)
 
 bool IsAmbientModel(const QString &modelName)
 {
-    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+    return ModelRules::IsHighTemperatureModel(modelName);
 }
 
 bool SecondIsTemperature(quint16 loggerType, quint32 status)
@@ -63,7 +64,7 @@ double GapMark(bool gapThreshold50, bool celsius)
 
 bool UsesGapThreshold50(const QString &modelName)
 {
-    return modelName.endsWith(QLatin1String("E")) || modelName.endsWith(QLatin1String("T1"));
+    return ModelRules::MarksGapsAtMinus50(modelName);
 }
 
 bool BuildCommonTimes(const QList<const QList<double> *> &timeLists, qsizetype longestValues, QList<double> *keys,

@@ -24,7 +24,8 @@ constexpr quint32 StatusLight = 1u << 27;
 // The series at an index, or an empty list when the record has fewer.
 const QList<double> &SeriesAt(const QList<QList<double>> &series, int index);
 
-// Two-sensor q4Mu models whose second sensor is the ambient temperature.
+// Two-sensor models whose second sensor is the ambient temperature
+// (ModelRules::IsHighTemperatureModel).
 bool IsAmbientModel(const QString &modelName);
 
 // The second series holds a temperature (an external probe, the ambient sensor
@@ -39,7 +40,8 @@ bool SecondByStatus(quint16 loggerType);
 // Values at or below the gap mark stand for a missing sample. The mark is in
 // degrees Celsius; the series hold the display unit.
 double GapMark(bool gapThreshold50, bool celsius);
-// The model marks missing samples at -50 (names ending "E" or "T1") rather than -300.
+// The model marks missing samples at -50 rather than -300
+// (ModelRules::MarksGapsAtMinus50).
 bool UsesGapThreshold50(const QString &modelName);
 
 // Degrees Celsius to the display unit (x * 9 / 5 + 32 in Fahrenheit).
