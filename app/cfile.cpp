@@ -1,5 +1,7 @@
 // File services: construction and the small file operations.
 #include "app/cfile.h"
+
+#include "loggers/datafilefamily.h"
 #include "platform/savedfile.h"
 
 #include <QDir>
@@ -78,35 +80,7 @@ int CFile::CheckLoggerType(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-
-    QByteArray head = file.read(4);
-    head.resize(4, '\0');
-    const quint8 marker = quint8(head.at(0));
-    const quint8 code = quint8(head.at(1));
-    if (marker == 0xAA)
-        return code;
-
-    // Files written before the marker existed carry the model name instead.
-    if (code == 0 && !file.seek(164))
-        return code;
-    QByteArray name = file.read(16);
-    const int zero = name.indexOf('\0');
-    if (zero >= 0)
-        name.truncate(zero);
-    const QString model = QString::fromUtf8(name);
-
-    int result = code;
-    if (model == QLatin1String("q4"))
-        result = 15;
-    if (model.startsWith(QLatin1String("q4Mu")))
-        result = 16;
-    if (model == QLatin1String("q4Lcd"))
-        result = 17;
-    if (model.startsWith(QLatin1String("q4LcdMu")))
-        result = 18;
-    if (model.startsWith(QLatin1String("jCase")))
-        result = 33;
-    return result;
+    return DataFileFamilyCode(&file);
 }
 
 bool CFile::SaveStr2File(const QString &path, const QString &text)

@@ -11,15 +11,6 @@
 #include <QEvent>
 #include <QFileInfo>
 
-namespace {
-
-quint8 HeaderByte(const QByteArray &header, int offset)
-{
-    return offset < header.size() ? quint8(header.at(offset)) : 0;
-}
-
-}  // namespace
-
 std::shared_ptr<CLoggerDriver> CMainApp::Search(const loggerFamilyRow &family)
 {
     std::shared_ptr<CLoggerDriver> driver = family.create(this);
@@ -166,14 +157,13 @@ void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamil
         window->m_adjustControlsRequest = true;
         window->m_saveAutomationRequest = true;
         window->m_saveAutomationRecords << recordId;
-        if (record.loggerType == LoggerType::q4LcdMu)
+        if (family.frame.detectRebuildsProfiles)
             window->m_profilesChanged = true;
     }
 
-    if (record.loggerType == LoggerType::q4LcdMu) {
-        // Top bit of the alarm and calibration word: the logger carries a
-        // statement-of-accuracy calibration.
-        const bool calibrated = HeaderByte(record.m_driver->Vexlo, 119) & 0x80;
+    const loggerDetectCalibration calibration = family.frame.detectCalibration;
+    if (calibration == loggerDetectCalibration::StatementHook) {
+        const bool calibrated = record.m_driver->CalibratedForStatement();
         const bool statement = window && window->GetStatementOfAccuracyCheckBox();
         if (m_settings.flagAutoUpgradeDisable) {
             if (window && statement && calibrated) {
@@ -190,9 +180,9 @@ void CMainApp::AddDetectedLogger(const loggerStruct &detected, const loggerFamil
             window->CalClr();
             window->CalSet();
         }
-    } else if (record.loggerType == LoggerType::q4Mu) {
+    } else if (calibration == loggerDetectCalibration::CertificateRequest) {
         if (!m_settings.flagAutoUpgradeDisable && m_settings.modeCalUpdateEnable != 0
-            && !(HeaderByte(record.m_driver->Vexlo, 118) & 0x20))
+            && !record.m_driver->StatementOfAccuracyRequested())
             RequestCalCertRecord(record.serialNumber);
     }
 

@@ -1,29 +1,16 @@
 #include "documents/documentreports.h"
 
 #include "app/loggerstruct.h"
+#include "loggers/loggerfamilies.h"
 #include "reports/engine/cpdf.h"
+#include "reports/full/fullreport.h"
 #include "views/tablerows.h"
-
-#include <QCoreApplication>
 
 namespace DocumentReports {
 
-namespace {
-
-// A report this program does not print: false, with that said in *reason.
-bool NotPrinted(QString *reason, const char *text)
-{
-    if (reason)
-        *reason = QCoreApplication::translate("DocumentReports", text);
-    return false;
-}
-
-}  // namespace
-
 bool IsExportFamily(int loggerType)
 {
-    return loggerType == LoggerType::q4Mu || loggerType == LoggerType::q4Lcd || loggerType == LoggerType::q4LcdMu
-           || loggerType == LoggerType::uTote;
+    return LoggerFrame(quint16(loggerType)).exported;
 }
 
 bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
@@ -31,46 +18,16 @@ bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &row
 {
     if (!pdf || !logger)
         return false;
-    switch (logger->loggerType) {
-    case LoggerType::q4Mu:
-        return Create_q4MuFullPdf(pdf, logger, &rows, path, reason);
-    case LoggerType::q4Lcd:
-        return pdf->Create_q4LcdFullPdf(logger, rows.intTempRows, path);
-    case LoggerType::q4LcdMu:
-        return Create_q4LcdMuFullPdf(pdf, logger, &rows, path, reason);
-    case LoggerType::uTote:
-        return Create_uTotePdfFull(pdf, logger, rows.intTempRows, rows.extTempRows, path);
-    default:
-        return false;
-    }
-}
-
-bool Create_uTotePdfFull(CPdf *pdf, loggerStruct *logger, const QList<tableStruct> &rows,
-                         const QList<tableStruct> &extRows, const QString &path)
-{
-    return pdf && pdf->Create_uTotePdfFull(logger, rows, extRows, path);
-}
-
-bool Create_q4MuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &, QString *reason)
-{
-    return NotPrinted(reason,
-                      QT_TRANSLATE_NOOP("DocumentReports",
-                                        "This program does not print the full report of a q4Mu logger."));
-}
-
-bool Create_q4LcdMuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, const QString &, QString *reason)
-{
-    return NotPrinted(reason,
-                      QT_TRANSLATE_NOOP("DocumentReports",
-                                        "This program does not print the full report of a q4LcdMu logger."));
+    const fullReportWriter write = LoggerFrame(logger->loggerType).fullReport;
+    return write && write(pdf, logger, rows, path, reason);
 }
 
 bool Create_q4LcdMuFullMultiPdf(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, bool,
                                 QString *reason)
 {
-    return NotPrinted(reason,
-                      QT_TRANSLATE_NOOP("DocumentReports",
-                                        "This program does not print the report of several q4LcdMu loggers."));
+    return ReportNotPrinted(reason,
+                            QT_TRANSLATE_NOOP("DocumentReports",
+                                              "This program does not print the report of several q4LcdMu loggers."));
 }
 
 bool SaveLoggerTxtFileMulti(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, int, int,

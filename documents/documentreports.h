@@ -1,6 +1,5 @@
-// The full report of each logger family, and the report over several loggers
-// with its text twin: the one place that knows which report a family prints
-// and which of the table builder's rows it takes.
+// The full report of a logger, by the writer its family's row names, and the
+// report over several loggers with its text twin.
 #pragma once
 
 #include <QList>
@@ -10,12 +9,10 @@ class CPdf;
 class QTableWidget;
 struct loggerStruct;
 struct tableListStruct;
-struct tableStruct;
 
 namespace DocumentReports {
 
-// The families whose documents are saved and exported (q4Mu, q4Lcd, q4LcdMu,
-// uTote).
+// The family's documents are saved and exported (its row says so).
 bool IsExportFamily(int loggerType);
 // The family's full report of the logger with the rows of one selected logger;
 // false when nothing was written, then *reason (when given) says why if the
@@ -24,12 +21,6 @@ bool IsExportFamily(int loggerType);
 bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
                      QString *reason = nullptr);
 
-bool Create_uTotePdfFull(CPdf *pdf, loggerStruct *logger, const QList<tableStruct> &rows,
-                         const QList<tableStruct> &extRows, const QString &path);
-bool Create_q4MuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path,
-                        QString *reason = nullptr);
-bool Create_q4LcdMuFullPdf(CPdf *pdf, loggerStruct *logger, const tableListStruct *rows, const QString &path,
-                           QString *reason = nullptr);
 bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, QTableWidget *statistics, QList<int> *selected,
                                 QList<loggerStruct> *loggers, const QString &path, bool descriptionSplit,
                                 QString *reason = nullptr);

@@ -2,6 +2,8 @@
 #include "loggers/loggerfamilies.h"
 
 #include "app/loggerstruct.h"
+#include "loggers/fullreports.h"
+#include "loggers/common/modelrules.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
@@ -19,6 +21,49 @@ std::shared_ptr<CLoggerDriver> Create(QObject *parent)
     return std::make_shared<Driver>(parent);
 }
 
+// Graph, reports, detection hooks and preferences of each family.
+loggerFrameTraits Q4LcdFrame()
+{
+    loggerFrameTraits t;
+    t.exported = true;
+    t.fullReport = &WriteQ4LcdFullReport;
+    t.plot.reassessmentShaded = true;
+    return t;
+}
+
+loggerFrameTraits Q4LcdMuFrame()
+{
+    loggerFrameTraits t;
+    t.exported = true;
+    t.fullReport = &WriteQ4LcdMuFullReport;
+    t.plot = {true, true, true, true, true, false, true, loggerSecondChannel::HumidityOrLight};
+    t.detectRebuildsProfiles = true;
+    t.detectCalibration = loggerDetectCalibration::StatementHook;
+    t.beepAlarmFirmware = 0x0603;  // firmware 6.03 and later
+    return t;
+}
+
+loggerFrameTraits Q4MuFrame()
+{
+    loggerFrameTraits t;
+    t.exported = true;
+    t.fullReport = &WriteQ4MuFullReport;
+    t.plot = {true, false, false, true, false, true, true, loggerSecondChannel::HumidityOrAmbient};
+    t.detectCalibration = loggerDetectCalibration::CertificateRequest;
+    return t;
+}
+
+loggerFrameTraits UToteFrame()
+{
+    loggerFrameTraits t;
+    t.exported = true;
+    t.fullReport = &WriteUToteFullReport;
+    t.plot.secondCurve = true;
+    t.plot.second = loggerSecondChannel::ExternalTemperature;
+    t.externalCurveNames = true;
+    return t;
+}
+
 }  // namespace
 
 const QList<loggerFamilyRow> &LoggerFamilies()
@@ -28,27 +73,32 @@ const QList<loggerFamilyRow> &LoggerFamilies()
         {LoggerType::q4Lcd, "========> Detect d4UveRo", &Create<Cq4Lcd>, true, true, true, true, true,
          &WriteQ4LcdLoggerTemplate,
          {"Rv7LcdSu", true, true, false, false, false, false, false, true, true, "q4Lcd", "d4UveRo",
-          {{"m_actionNew_q4Lcd", nullptr, "d4UveRo", true, true}}}},
+          {{"m_actionNew_q4Lcd", nullptr, "d4UveRo", true, true}}},
+         Q4LcdFrame()},
         {LoggerType::q4LcdMu, "========> Detect q4LcdMu", &Create<Cq4LcdMu>, true, true, true, true, true, nullptr,
          {"rv7LcdMu", true, true, false, true, true, true, true, false, false, "q4LcdMu", "q4LcdMu",
           {{"m_actionNew_q4LcdMu", "q4LcdMu", "q4LcdMu", true, true},
            {"m_actionNew_q4LcdMuH", "q4LcdMuH", "q4LcdMuH", true, true},
            {"m_actionNew_q4LcdMuE", "q4LcdMuE", "q4LcdMuE", true, true},
            {"m_actionNew_q4LcdMuEL", "q4LcdMuEL", "q4LcdMuEL", true, true},
-           {"m_actionNew_v4AduRiZ", "v4AduRiZ", "v4AduRiZ", true, true}}}},
+           {"m_actionNew_v4AduRiZ", "v4AduRiZ", "v4AduRiZ", true, true}}},
+         Q4LcdMuFrame()},
         {LoggerType::q4Mu, "========> Detect q4Mu", &Create<Cq4Mu>, true, true, true, true, true, nullptr,
          {"rv7Mu", true, true, false, false, false, false, false, true, false, "q4Mu", "q4Mu",
           {{"m_actionNew_q4", "q4", "q4", true, true},
            {"m_actionNew_q4Mu", "q4Mu", "q4Mu", true, true},
            {"m_actionNew_q4MuH", "q4MuH", "q4MuH", true, true},
            {"m_actionNew_q4MuV5", "q4MuV5", "q4MuV5", true, true},
-           {"m_actionNew_q4MuHV5", "q4MuHV5", "q4MuHV5", true, true}}}},
+           {"m_actionNew_q4MuHV5", "q4MuHV5", "q4MuHV5", true, true}}},
+         Q4MuFrame()},
         {LoggerType::uTote, nullptr, &Create<CuTote>, true, false, false, false, false,
          &WriteUToteLoggerTemplate,
          {nullptr, true, true, false, false, false, false, false, true, false, "uTote", nullptr,
-          {{"m_actionNew_uTote", nullptr, nullptr, false, false}}}},
+          {{"m_actionNew_uTote", nullptr, nullptr, false, false}}},
+         UToteFrame()},
         {LoggerType::Q5, nullptr, &Create<CQ5>, false, false, false, false, false, nullptr,
-         {nullptr, false, false, true, false, false, false, false, true, false, nullptr, nullptr, {}}},
+         {nullptr, false, false, true, false, false, false, false, true, false, nullptr, nullptr, {}},
+         {}},
     };
     return families;
 }
@@ -97,7 +147,7 @@ bool HoldsImageDocument(const loggerStruct &logger)
 
 bool ShowsOneOfPairedChannels(const QString &modelName)
 {
-    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+    return ModelRules::IsHighTemperatureModel(modelName);
 }
 
 QStringList ProductionDeviceNames()
@@ -114,4 +164,11 @@ QString OwnProductionDeviceName(const QString &name)
 bool ProductionDeviceTurnsOff(const QString &name)
 {
     return name == QLatin1String("q4") || name == QLatin1String("q4Mu") || name.startsWith(QLatin1String("q4Lcd"));
+}
+
+const loggerFrameTraits &LoggerFrame(quint16 type)
+{
+    static const loggerFrameTraits none;
+    const loggerFamilyRow *row = FindLoggerFamily(type);
+    return row ? row->frame : none;
 }

@@ -10,6 +10,7 @@
 #include "app/mainwindowlink.h"
 #include "app/settingstruct.h"
 #include "app/version.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 
@@ -292,7 +293,7 @@ void CSettings::UpdateControls()
 
     CMainApp *app = App();
     if (app && app->m_currentLogger >= 0 && app->m_currentLogger < app->m_loggers.size()
-        && app->m_loggers.at(app->m_currentLogger).loggerType == LoggerType::uTote) {
+        && LoggerFrame(app->m_loggers.at(app->m_currentLogger).loggerType).externalCurveNames) {
         ui->m_labelGraphCurve->setText(tr("Internal Temperature"));
         ui->m_labelGraphCurve2->setText(tr("External Temperature"));
     }
@@ -327,8 +328,10 @@ void CSettings::UpdateControls()
         ui->m_spinBoxPdfRangeMaxY2->setValue(int(range.high));
         ui->m_spinBoxPdfRangeMinY2->setValue(int(range.low));
     }
-    if (logger && logger->loggerType == LoggerType::q4LcdMu)
-        ui->m_checkBoxSettingsBeepAlarm->setEnabled(logger->firmwareVersion >= 0x0603);
+    if (logger) {
+        if (const quint16 beeper = LoggerFrame(logger->loggerType).beepAlarmFirmware)
+            ui->m_checkBoxSettingsBeepAlarm->setEnabled(logger->firmwareVersion >= beeper);
+    }
 
     const bool fahrenheit = ui->m_comboBoxTemperatureUnit->currentIndex() == 1;
     for (QLabel *label : {ui->m_labelPdfRangeMaxY1, ui->m_labelPdfRangeMaxY2, ui->m_labelPdfRangeMinY1,

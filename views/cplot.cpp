@@ -30,22 +30,9 @@ QPen SolidPen(const QColor &colour, double width)
 
 }  // namespace
 
-const plotFamilyRow &PlotFamily(quint16 family)
+const loggerPlotTraits &PlotFamily(quint16 family)
 {
-    // family, second curve, palette colour, needs kinds, second alarm lines,
-    // gap segments, reassessment only at position 0, reassessment shaded
-    static const plotFamilyRow rows[] = {
-        {LoggerType::q4Mu, true, false, false, true, false, true, true},
-        {LoggerType::q4Lcd, false, false, false, false, false, false, true},
-        {LoggerType::q4LcdMu, true, true, true, true, true, false, true},
-        {LoggerType::uTote, true, false, false, false, false, false, false},
-    };
-    static const plotFamilyRow none = {0, false, false, false, false, false, false, false};
-    for (const plotFamilyRow &row : rows) {
-        if (row.family == family)
-            return row;
-    }
-    return none;
+    return LoggerFrame(family).plot;
 }
 
 CPlot::CPlot()
@@ -148,7 +135,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             return;
         }
         CLoggerDriver *driver = logger->m_driver.get();
-        const plotFamilyRow &family = PlotFamily(logger->loggerType);
+        const loggerPlotTraits &family = PlotFamily(logger->loggerType);
         const bool trips = driver && driver->HrlTripsRecorded() && !logger->dataTrip.isEmpty();
 
         m_customPlot = plot;
@@ -184,21 +171,21 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             m_graph2->setName(QString());
             SetSeries(m_graph2, keys, PlotRules::SeriesAt(logger->dataY, 1));
             QString name;
-            switch (logger->loggerType) {
-            case LoggerType::q4Mu:
+            switch (family.second) {
+            case loggerSecondChannel::HumidityOrAmbient:
                 name = PlotRules::IsAmbientModel(logger->modelName) ? tr("Ambient Temperature") + unit
                                                                     : tr("Internal Humidity (%RH)");
                 break;
-            case LoggerType::q4LcdMu:
+            case loggerSecondChannel::HumidityOrLight:
                 if (secondKind == 5)
                     name = tr("Internal Humidity (%RH)");
                 else if (secondKind == 6)
                     name = tr("Internal Light (Lux)");
                 break;
-            case LoggerType::uTote:
+            case loggerSecondChannel::ExternalTemperature:
                 name = tr("External Temperature") + unit;
                 break;
-            default:
+            case loggerSecondChannel::None:
                 break;
             }
             m_graph2->setName(name);
@@ -305,11 +292,11 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
 
         // Axis labels.
         plot->xAxis->setLabel(tr("Date & Time"));
-        const bool ambientCase = logger->loggerType == LoggerType::q4Mu &&
+        const bool ambientCase = family.second == loggerSecondChannel::HumidityOrAmbient &&
                                  PlotRules::IsAmbientModel(logger->modelName) && driver && driver->AmbientSensor();
         QString yLabel = ambientCase ? tr("External Temperature (°C)") : tr("Temperature (°C)");
         QString secondLabel;
-        if (logger->loggerType == LoggerType::q4LcdMu && logger->showChannel2 == 1 &&
+        if (family.second == loggerSecondChannel::HumidityOrLight && logger->showChannel2 == 1 &&
             logger->channelKind.size() >= 2) {
             if (secondKind == 5)
                 secondLabel = tr("Humidity (%RH)");
@@ -317,7 +304,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
                 secondLabel = tr("Light (Lux)");
         } else if (ambientCase) {
             secondLabel = tr("Ambient Temperature (°C)");
-        } else if (logger->loggerType == LoggerType::q4Mu && logger->showChannel2 == 1) {
+        } else if (family.second == loggerSecondChannel::HumidityOrAmbient && logger->showChannel2 == 1) {
             secondLabel = tr("Humidity (%RH)");
         }
         if (!secondLabel.isEmpty())

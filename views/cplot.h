@@ -14,6 +14,7 @@
 
 #include "app/loggerstruct.h"
 #include "app/settingstruct.h"
+#include "loggers/loggerfamilies.h"
 
 #include <QColor>
 #include <QList>
@@ -26,18 +27,9 @@
 class CLoggerDriver;
 class QKeyEvent;
 
-// Second-channel drawing of one family: data, one row per family.
-struct plotFamilyRow {
-    quint16 family;
-    bool secondCurve;           // the family draws a second curve
-    bool secondPaletteColour;   // several loggers: the second curve takes the logger's colour
-    bool secondNeedsKinds;      // the second curve counts only with two channel kinds
-    bool secondAlarmLines;      // dotted limit lines of the second channel
-    bool gapSegments;           // valid stretches between gap marks are drawn as curves
-    bool reassessmentFirstOnly; // the reassessment range is shaded only for position 0
-    bool reassessmentShaded;    // the family's reassessment range is shaded at all
-};
-const plotFamilyRow &PlotFamily(quint16 family);
+// How the graph draws a family: its row of the family table (all off for an
+// unknown code).
+const loggerPlotTraits &PlotFamily(quint16 family);
 
 class CPlot : public QObject
 {

@@ -114,9 +114,8 @@ void CPlot::DrawMarkers(loggerStruct *logger, QCustomPlot *plot, settingStruct *
     int low = int(PlotRules::ToDisplay(logger->channel[0].rangeLow, m_celsius));
     int high = int(PlotRules::ToDisplay(logger->channel[0].rangeHigh, m_celsius));
     CLoggerDriver *driver = logger->m_driver.get();
-    const bool twoChannelFamily = logger->loggerType == LoggerType::q4Mu || logger->loggerType == LoggerType::q4LcdMu;
     const bool humidity = driver && (driver->SensorStatus() & PlotRules::StatusHumidity);
-    if (twoChannelFamily && humidity && logger->showChannel2 == 1) {
+    if (PlotRules::SecondByStatus(logger->loggerType) && humidity && logger->showChannel2 == 1) {
         low = qMin(low, int(PlotRules::ToDisplay(logger->channel[2].rangeLow, m_celsius)));
         high = qMax(high, int(PlotRules::ToDisplay(logger->channel[2].rangeHigh, m_celsius)));
     }

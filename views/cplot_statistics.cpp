@@ -15,7 +15,7 @@ QString CPlot::StatisticsUnit(const loggerStruct &logger, int channel) const
     const QString temperature = m_celsius ? QStringLiteral("°C") : QStringLiteral("°F");
     if (channel != 1)
         return temperature;
-    if (logger.loggerType == LoggerType::q4Mu || logger.loggerType == LoggerType::q4LcdMu) {
+    if (PlotRules::SecondByStatus(logger.loggerType)) {
         const CLoggerDriver *driver = logger.m_driver.get();
         if (driver && (driver->SensorStatus() & PlotRules::StatusHumidity))
             return QStringLiteral("%R.H.");

@@ -2,6 +2,8 @@
 #include "views/plotrules.h"
 
 #include "app/cmkt.h"
+#include "loggers/common/modelrules.h"
+#include "loggers/loggerfamilies.h"
 
 #include <QRegularExpression>
 
@@ -33,15 +35,26 @@ const QList<double> &SeriesAt(const QList<QList<double>> &series, int index)
 
 bool IsAmbientModel(const QString &modelName)
 {
-    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+    return ModelRules::IsHighTemperatureModel(modelName);
 }
 
 bool SecondIsTemperature(quint16 loggerType, quint32 status)
 {
-    if (loggerType == LoggerType::uTote)
+    switch (LoggerFrame(loggerType).plot.second) {
+    case loggerSecondChannel::ExternalTemperature:
         return true;
-    // A q4Mu's second sensor is humidity when the status says so, else the ambient probe.
-    return loggerType == LoggerType::q4Mu && !(status & StatusHumidity);
+    case loggerSecondChannel::HumidityOrAmbient:
+        // Humidity when the status says so, else the ambient probe.
+        return !(status & StatusHumidity);
+    default:
+        return false;
+    }
+}
+
+bool SecondByStatus(quint16 loggerType)
+{
+    const loggerSecondChannel second = LoggerFrame(loggerType).plot.second;
+    return second == loggerSecondChannel::HumidityOrAmbient || second == loggerSecondChannel::HumidityOrLight;
 }
 
 double GapMark(bool gapThreshold50, bool celsius)
@@ -51,7 +64,7 @@ double GapMark(bool gapThreshold50, bool celsius)
 
 bool UsesGapThreshold50(const QString &modelName)
 {
-    return modelName.endsWith(QLatin1String("E")) || modelName.endsWith(QLatin1String("T1"));
+    return ModelRules::MarksGapsAtMinus50(modelName);
 }
 
 bool BuildCommonTimes(const QList<const QList<double> *> &timeLists, qsizetype longestValues, QList<double> *keys,
@@ -113,21 +126,21 @@ QPair<int, int> GetAutoRange(const loggerStruct &logger, int step, bool celsius,
                 min = v;
         }
     };
-    switch (logger.loggerType) {
-    case LoggerType::q4Mu:
+    // The second series widens the range when it is shown and holds humidity
+    // (or light), and always when it is the external probe.
+    switch (LoggerFrame(logger.loggerType).plot.second) {
+    case loggerSecondChannel::HumidityOrAmbient:
         if ((status & StatusHumidity) && logger.showChannel2 == 1)
             second();
         break;
-    case LoggerType::q4LcdMu:
-        if ((status & StatusHumidity) && logger.showChannel2 == 1)
-            second();
-        if ((status & StatusLight) && logger.showChannel2 == 1)
+    case loggerSecondChannel::HumidityOrLight:
+        if ((status & (StatusHumidity | StatusLight)) && logger.showChannel2 == 1)
             second();
         break;
-    case LoggerType::uTote:
+    case loggerSecondChannel::ExternalTemperature:
         second();
         break;
-    default:
+    case loggerSecondChannel::None:
         break;
     }
 

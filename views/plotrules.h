@@ -24,18 +24,24 @@ constexpr quint32 StatusLight = 1u << 27;
 // The series at an index, or an empty list when the record has fewer.
 const QList<double> &SeriesAt(const QList<QList<double>> &series, int index);
 
-// Two-sensor q4Mu models whose second sensor is the ambient temperature.
+// Two-sensor models whose second sensor is the ambient temperature
+// (ModelRules::IsHighTemperatureModel).
 bool IsAmbientModel(const QString &modelName);
 
-// The second series holds a temperature (the uTote probe, the ambient sensor of
-// a two-sensor q4Mu), shown and limited in the display unit; humidity and light
-// are never converted. status: the header's status word.
+// The second series holds a temperature (an external probe, the ambient sensor
+// of a two-sensor model), shown and limited in the display unit; humidity and
+// light are never converted. status: the header's status word. The family's row
+// says what its second channel can hold.
 bool SecondIsTemperature(quint16 loggerType, quint32 status);
+// The header's status word tells whether the family's second channel holds
+// humidity (or light).
+bool SecondByStatus(quint16 loggerType);
 
 // Values at or below the gap mark stand for a missing sample. The mark is in
 // degrees Celsius; the series hold the display unit.
 double GapMark(bool gapThreshold50, bool celsius);
-// The model marks missing samples at -50 (names ending "E" or "T1") rather than -300.
+// The model marks missing samples at -50 rather than -300
+// (ModelRules::MarksGapsAtMinus50).
 bool UsesGapThreshold50(const QString &modelName);
 
 // Degrees Celsius to the display unit (x * 9 / 5 + 32 in Fahrenheit).
@@ -59,7 +65,7 @@ bool BuildCommonTimes(const QList<const QList<double> *> &timeLists, qsizetype l
 
 // Automatic value range of one logger: lower and upper bound, rounded outward
 // to the step (UpdatePlot passes 5). status: the header's status word (bit 26
-// humidity, bit 27 light) for the second-channel rule of the families.
+// humidity, bit 27 light) for the second-channel rule of the family's row.
 QPair<int, int> GetAutoRange(const loggerStruct &logger, int step, bool celsius, bool gapThreshold50, quint32 status);
 
 // What RecalculateStatistics needs besides the record.

@@ -277,3 +277,12 @@ quint8 CLoggerDriver::TripModeOptions() const { return 0; }
 bool CLoggerDriver::TakesGraphRangeForReport() const { return false; }
 bool CLoggerDriver::HumidityChannelPresent() const { return false; }
 void CLoggerDriver::SetReportGraphRange(bool, double, double, const QDateTime &, const QDateTime &) {}
+bool CLoggerDriver::CalibratedForStatement() const
+{
+    return false;
+}
+
+bool CLoggerDriver::StatementOfAccuracyRequested() const
+{
+    return false;
+}

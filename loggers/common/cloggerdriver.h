@@ -314,6 +314,13 @@ public:
     // channel's measuring range. Default: nothing.
     virtual void SetReportGraphRange(bool humidity, double low, double high, const QDateTime &start,
                                      const QDateTime &stop);
+    // --- calibration flags the detection tick reads ---
+    // The logger carries a statement-of-accuracy calibration, to be applied when
+    // the configuration tab asks for a statement. Default: false.
+    virtual bool CalibratedForStatement() const;
+    // The logger was asked for a statement of accuracy: no calibration
+    // certificate is requested from the server for it. Default: false.
+    virtual bool StatementOfAccuracyRequested() const;
 
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch

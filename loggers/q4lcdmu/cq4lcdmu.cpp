@@ -356,3 +356,9 @@ QString Cq4LcdMu::CalculateDurationMax(int interval, int channelCount)
 {
     return HeaderText::DurationMaxText(interval, U16(nbRecordMax), channelCount, Settings()->language);
 }
+
+bool Cq4LcdMu::CalibratedForStatement() const
+{
+    // Top bit of the first channel's alarm and calibration word.
+    return U16(intTemp + alarmFlags) & 0x8000;
+}

@@ -345,6 +345,7 @@ public:
     void BeforeReassessmentCopy() override;
     QList<graphAnnotation> Annotations() const override;
     void SetAnnotations(const QList<graphAnnotation> &annotations) override;
+    bool CalibratedForStatement() const override;
     // Report-graph ranges of the PDF report, set from the graph's view: times of
     // the first and last visible record, limits in degrees Celsius (temperature)
     // and %RH (humidity). Unset until the user sets them.

@@ -4,6 +4,7 @@
 
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/modelrules.h"
 
 using namespace q4MuHeader;
 
@@ -147,7 +148,7 @@ void Cq4Mu::SetClock(int offset, const q4MuRtccTimeDate &record)
 
 bool Cq4Mu::IsHtModel(const QString &modelName)
 {
-    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+    return ModelRules::IsHighTemperatureModel(modelName);
 }
 
 bool Cq4Mu::IsNewerGeneration(const QString &modelName) const
@@ -259,4 +260,9 @@ loggerTableLayout Cq4Mu::TableLayout() const
     layout.hasF0 = true;
     layout.hasCalDueRow = true;
     return layout;
+}
+
+bool Cq4Mu::StatementOfAccuracyRequested() const
+{
+    return U16(Ch(0, q4MuChannel::alarmFlags)) & q4MuChannel::AlarmStatementOfAccuracy;
 }

@@ -282,6 +282,9 @@ public:
     void RestoreHeader() override;
     bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
 
+public:
+    bool StatementOfAccuracyRequested() const override;
+
 protected:
     void SetFamilyPointer(loggerStruct *logger) override { logger->m_q4Mu = this; }
 

@@ -1,17 +1,13 @@
-// CPdf: the data pages of the q4Lcd and uTote full reports: columns of up to 92
-// readings side by side (4 a page for q4Lcd, 3 for uTote), an identification
-// line at the bottom and the page number. Rows come from the data tables.
+// CPdf: the data pages of the full reports: columns of up to 92 readings side
+// by side (4 or 3 a page), an identification line at the bottom and the page
+// number. Rows come from the data tables; each family's report gives its
+// identification line and row texts.
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
-#include "loggers/q4lcd/cq4lcd.h"
-#include "loggers/utote/cutote.h"
-#include "platform/clock.h"
 #include "views/tablerows.h"
 
 #include <QColor>
-
-#include <algorithm>
 
 namespace {
 constexpr int kRowsPerBlock = 92;
@@ -48,12 +44,6 @@ QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, in
            + QString::asprintf("\t|\t%02X%02X%02X", colour.red(), colour.green(), colour.blue());
 }
 
-QString CPdf::GetDataTable_uTote(loggerStruct *logger, const tableStruct &internalRow,
-                                 const tableStruct &externalRow, int index) const
-{
-    return GetDataTable(logger, internalRow, index) + QStringLiteral("\t|\t") + externalRow.valueText.value(0);
-}
-
 void CPdf::AddDataPages(const QString &identification, int left, int rows, int blocksPerPage,
                         const std::function<QString(int)> &rowText,
                         const std::function<void(int x, const QStringList &lines)> &drawBlock)
@@ -86,51 +76,4 @@ QString CPdf::DataPageTitle(const QString &columns) const
     if (!m_mainApp->m_settings.modeCelsius)
         title.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     return title;
-}
-
-void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
-{
-    if (!m_document || !logger || !logger->m_q4Lcd)
-        return;
-    const Cq4Lcd *driver = logger->m_q4Lcd;
-    const QString title = DataPageTitle(QStringLiteral("      T°C"));
-    const QString identification =
-        driver->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength) + QStringLiteral(" #")
-        + driver->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength) + QLatin1Char(' ') + tr("Description:")
-        + driver->Text(q4LcdHeader::strDeviceDescription, q4LcdHeader::strDeviceDescriptionLength)
-        + QStringLiteral("\t\t") + tr("File Created at:")
-        + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    // The header's count, but never past the rows the table holds.
-    const int n = int(std::min<qsizetype>(driver->U16(q4LcdHeader::nbRecord), rows.size()));
-    AddDataPages(
-        identification, 25, n, 4, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); },
-        [&](int x, const QStringList &lines) {
-            DrawGroupBoxColor(x, m_height - 30, 180, 562, title, lines, 25, 50, 75, 30, 17);
-        });
-}
-
-void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &internalRows,
-                              const QList<tableStruct> &externalRows)
-{
-    if (!m_document || !logger || !logger->m_uTote)
-        return;
-    const CuTote *driver = logger->m_uTote;
-    using namespace uToteBlock;
-    const QString title = DataPageTitle(QStringLiteral("     iT°C  eT°C"));
-    const QString identification =
-        driver->Text(strModel, strModelLength) + QLatin1Char('#') + driver->Text(strSerial, strSerialLength)
-        + QLatin1Char(' ') + tr("Sensor Serial:")
-        + QString::asprintf("#%08X%08X ", driver->U32(intTemp + channel::sensorId),
-                            driver->U32(intTemp + channel::sensorId + 4))
-        + tr("Description:") + driver->Text(strDescription, strDescriptionLength) + QStringLiteral("\t\t")
-        + tr("File Created at:") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    // The block's count, but never past the rows either sensor's table holds.
-    const int n = int(std::min({qsizetype(driver->U16(nbRecord)), internalRows.size(), externalRows.size()}));
-    const QList<int> widths{25, 50, 75, 30, 30};
-    AddDataPages(
-        identification, 35, n, 3,
-        [&](int i) { return GetDataTable_uTote(logger, internalRows.at(i), externalRows.at(i), i); },
-        [&](int x, const QStringList &lines) {
-            DrawGroupBoxMultiCol(x, m_height - 30, 562, title, lines, widths, 5, 33);
-        });
 }

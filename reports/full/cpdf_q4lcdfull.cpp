@@ -5,6 +5,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/fullreports.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/clock.h"
 #include "reports/full/fullreport.h"
@@ -13,6 +14,8 @@
 
 #include <QLocale>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace q4LcdHeader;
 
@@ -191,4 +194,31 @@ QString CPdf::DayMonthYear(const QDate &date)
     if (!date.isValid())
         return QString();
     return QLocale::c().toString(date, QStringLiteral("ddMMMyyyy"));
+}
+
+void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
+{
+    if (!m_document || !logger || !logger->m_q4Lcd)
+        return;
+    const Cq4Lcd *driver = logger->m_q4Lcd;
+    const QString title = DataPageTitle(QStringLiteral("      T°C"));
+    const QString identification =
+        driver->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength) + QStringLiteral(" #")
+        + driver->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength) + QLatin1Char(' ') + tr("Description:")
+        + driver->Text(q4LcdHeader::strDeviceDescription, q4LcdHeader::strDeviceDescriptionLength)
+        + QStringLiteral("\t\t") + tr("File Created at:")
+        + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    // The header's count, but never past the rows the table holds.
+    const int n = int(std::min<qsizetype>(driver->U16(q4LcdHeader::nbRecord), rows.size()));
+    AddDataPages(
+        identification, 25, n, 4, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); },
+        [&](int x, const QStringList &lines) {
+            DrawGroupBoxColor(x, m_height - 30, 180, 562, title, lines, 25, 50, 75, 30, 17);
+        });
+}
+
+bool WriteQ4LcdFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
+                          QString *)
+{
+    return pdf && pdf->Create_q4LcdFullPdf(logger, rows.intTempRows, path);
 }

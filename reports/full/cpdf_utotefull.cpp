@@ -6,6 +6,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/fullreports.h"
 #include "loggers/utote/cutote.h"
 #include "platform/clock.h"
 #include "reports/full/fullreport.h"
@@ -148,4 +149,41 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     if (saved)
         ReformatPdfForEmbeddedJpg(path);
     return saved;
+}
+
+QString CPdf::GetDataTable_uTote(loggerStruct *logger, const tableStruct &internalRow,
+                                 const tableStruct &externalRow, int index) const
+{
+    return GetDataTable(logger, internalRow, index) + QStringLiteral("\t|\t") + externalRow.valueText.value(0);
+}
+
+void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &internalRows,
+                              const QList<tableStruct> &externalRows)
+{
+    if (!m_document || !logger || !logger->m_uTote)
+        return;
+    const CuTote *driver = logger->m_uTote;
+    const QString title = DataPageTitle(QStringLiteral("     iT°C  eT°C"));
+    const QString identification =
+        driver->Text(strModel, strModelLength) + QLatin1Char('#') + driver->Text(strSerial, strSerialLength)
+        + QLatin1Char(' ') + tr("Sensor Serial:")
+        + QString::asprintf("#%08X%08X ", driver->U32(intTemp + channel::sensorId),
+                            driver->U32(intTemp + channel::sensorId + 4))
+        + tr("Description:") + driver->Text(strDescription, strDescriptionLength) + QStringLiteral("\t\t")
+        + tr("File Created at:") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    // The block's count, but never past the rows either sensor's table holds.
+    const int n = int(std::min({qsizetype(driver->U16(nbRecord)), internalRows.size(), externalRows.size()}));
+    const QList<int> widths{25, 50, 75, 30, 30};
+    AddDataPages(
+        identification, 35, n, 3,
+        [&](int i) { return GetDataTable_uTote(logger, internalRows.at(i), externalRows.at(i), i); },
+        [&](int x, const QStringList &lines) {
+            DrawGroupBoxMultiCol(x, m_height - 30, 562, title, lines, widths, 5, 33);
+        });
+}
+
+bool WriteUToteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
+                          QString *)
+{
+    return pdf && pdf->Create_uTotePdfFull(logger, rows.intTempRows, rows.extTempRows, path);
 }

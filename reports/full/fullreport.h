@@ -3,6 +3,7 @@
 // summary box.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -82,4 +83,13 @@ FullReportBookmarks FullBookmarkMarks(const Driver *driver, int countOffset, int
     if (marks.curveX == 0)
         marks.curveX = defaultCurveX;
     return marks;
+}
+
+// A report this program does not print: false, with that said in *reason (text
+// of the translation context "DocumentReports").
+inline bool ReportNotPrinted(QString *reason, const char *text)
+{
+    if (reason)
+        *reason = QCoreApplication::translate("DocumentReports", text);
+    return false;
 }

@@ -1,0 +1,16 @@
+// Rules that a logger's model name decides.
+#include "loggers/common/modelrules.h"
+
+namespace ModelRules {
+
+bool IsHighTemperatureModel(const QString &modelName)
+{
+    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("Kalder"));
+}
+
+bool MarksGapsAtMinus50(const QString &modelName)
+{
+    return modelName.endsWith(QLatin1String("E")) || modelName.endsWith(QLatin1String("T1"));
+}
+
+}  // namespace ModelRules

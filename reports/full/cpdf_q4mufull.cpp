@@ -1,0 +1,11 @@
+// The full report of a q4Mu logger: this program does not print one, and says so.
+#include "loggers/fullreports.h"
+
+#include "reports/full/fullreport.h"
+
+bool WriteQ4MuFullReport(CPdf *, loggerStruct *, const tableListStruct &, const QString &, QString *reason)
+{
+    return ReportNotPrinted(reason,
+                            QT_TRANSLATE_NOOP("DocumentReports",
+                                              "This program does not print the full report of a q4Mu logger."));
+}
