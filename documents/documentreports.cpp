@@ -65,16 +65,16 @@ bool Create_q4LcdMuFullPdf(CPdf *, loggerStruct *, const tableListStruct *, cons
                                         "This program does not print the full report of a q4LcdMu logger."));
 }
 
-bool Create_q4LcdMuFullMultiPdf(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, bool,
-                                QString *reason)
+bool Create_q4LcdMuFullMultiPdf(CPdf *, const QList<specStruct> &, QList<int> *, QList<loggerStruct> *,
+                                const QString &, bool, QString *reason)
 {
     return NotPrinted(reason,
                       QT_TRANSLATE_NOOP("DocumentReports",
                                         "This program does not print the report of several q4LcdMu loggers."));
 }
 
-bool SaveLoggerTxtFileMulti(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, int, int,
-                            bool)
+bool SaveLoggerTxtFileMulti(CPdf *, const QList<specStruct> &, QList<int> *, QList<loggerStruct> *,
+                            const QString &, int, int, bool)
 {
     return false;
 }

@@ -43,6 +43,8 @@ public:
     bool AmbientProbe() const;
     Channel Second() const;
     Channel Third() const;
+    // A second channel with an alarm block of its own (not the uTote external probe).
+    bool SecondAlarm() const;
     int ValueColumns() const;
     // Values of every channel in one record count.
     int ChannelsPerRecord() const;
