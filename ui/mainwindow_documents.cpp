@@ -296,7 +296,8 @@ bool MainWindow::WriteTextExport(const QString &path)
 bool MainWindow::WriteReport(quint64 recordId, const QString &path, QString *reason)
 {
     tableListStruct rows;
-    const int index = CTableBuilder(m_mainApp).ReportRowsFor(recordId, &rows) ? m_mainApp->IndexOfRecord(recordId) : -1;
+    const bool found = CTableBuilder(m_mainApp).ReportRowsFor(recordId, &rows);
+    const int index = found ? m_mainApp->IndexOfRecord(recordId) : -1;
     if (index < 0) {
         *reason = tr("The report table holds no rows of this logger.");
         return false;

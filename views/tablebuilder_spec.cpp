@@ -23,21 +23,11 @@ QString DateText(const QDateTime &dateTime, const QString &format)
     return dateTime.isValid() ? dateTime.toString(format) : QString();
 }
 
-using Loggers = std::vector<std::unique_ptr<CTableLogger>>;
-
-Loggers Read(const QList<const loggerStruct *> &records)
-{
-    Loggers loggers;
-    for (const loggerStruct *record : records)
-        loggers.push_back(std::make_unique<CTableLogger>(record));
-    return loggers;
-}
-
 }  // namespace
 
 QList<specStruct> CTableBuilder::SpecRows(const QList<const loggerStruct *> &records) const
 {
-    const Loggers loggers = Read(records);
+    const tableLoggerList loggers = ReadTableLoggers(records);
     if (loggers.empty())
         return {};
     CPdf pdf(m_mainApp);
@@ -47,12 +37,7 @@ QList<specStruct> CTableBuilder::SpecRows(const QList<const loggerStruct *> &rec
 
     QList<specStruct> rows;
     const auto addRow = [&](const QString &label, const auto &value) {
-        specStruct spec;
-        spec.label = label;
-        for (const auto &logger : loggers)
-            spec.values << (logger->Present() ? value(*logger) : QString());
-        rows.append(spec);
-        return &rows.last();
+        return AppendSectionRow(&rows, label, loggers, value);
     };
     const auto range = [&](const CTableLogger &l) {
         int low = l.S16(l.layout.rangeLow), high = l.S16(l.layout.rangeHigh);
@@ -91,8 +76,10 @@ QList<specStruct> CTableBuilder::SpecRows(const QList<const loggerStruct *> &rec
             return max == 0xFFFF ? tr("Multiple:") : QString::number(max - int(l.U16(l.layout.trip)));
         });
         // Unit and range rows: the second channel beside the first.
-        specStruct *unit = addRow(tr("Temp. Unit:"), unitWord);
-        specStruct *rangeRow = addRow(tr("Temp. Range:"), range);
+        const int unitAt = addRow(tr("Temp. Unit:"), unitWord);
+        const int rangeAt = addRow(tr("Temp. Range:"), range);
+        specStruct *unit = &rows[unitAt];
+        specStruct *rangeRow = &rows[rangeAt];
         bool seconds = false;
         bool thirds = false;
         for (const auto &logger : loggers) {
@@ -178,7 +165,7 @@ QList<specStruct> CTableBuilder::SpecRows(const QList<const loggerStruct *> &rec
 
 QList<specStruct> CTableBuilder::AlarmRows(const QList<const loggerStruct *> &records) const
 {
-    const Loggers loggers = Read(records);
+    const tableLoggerList loggers = ReadTableLoggers(records);
     if (loggers.empty())
         return {};
     CPdf pdf(m_mainApp);

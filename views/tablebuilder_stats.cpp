@@ -26,9 +26,7 @@ QString TripDuration(qint64 seconds)
 
 QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *> &records) const
 {
-    std::vector<std::unique_ptr<CTableLogger>> loggers;
-    for (const loggerStruct *record : records)
-        loggers.push_back(std::make_unique<CTableLogger>(record));
+    const tableLoggerList loggers = ReadTableLoggers(records);
     if (loggers.empty())
         return {};
     CPdf pdf(m_mainApp);
@@ -39,12 +37,7 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
 
     QList<specStruct> rows;
     const auto addRow = [&](const QString &label, const auto &value) {
-        specStruct spec;
-        spec.label = label;
-        for (const auto &logger : loggers)
-            spec.values << (logger->Present() ? value(*logger) : QString());
-        rows.append(spec);
-        return &rows.last();
+        return AppendSectionRow(&rows, label, loggers, value);
     };
     // Values per record count: every channel's samples count in a q4Mu-style header.
     const auto samples = [](const CTableLogger &l) -> qint64 {
@@ -66,10 +59,11 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             anyThird = anyThird || (logger->Present() && logger->Third() == CTableLogger::Channel::Light);
         }
         for (int r = 0; r < 4; ++r) {
-            specStruct *spec = addRow(tr(labels[r]), [&](const CTableLogger &l) {
+            const int at = addRow(tr(labels[r]), [&](const CTableLogger &l) {
                 const int offsets[4] = {l.layout.statMax, l.layout.statMin, l.layout.statAvg, l.layout.statMkt};
                 return temp(l.S16(offsets[r]));
             });
+            specStruct *spec = &rows[at];
             if (!anySecond)
                 continue;
             for (const auto &logger : loggers) {

@@ -167,3 +167,11 @@ qint64 CTableLogger::RecordingSeconds() const
     }
     return -1;
 }
+
+tableLoggerList ReadTableLoggers(const QList<const loggerStruct *> &records)
+{
+    tableLoggerList loggers;
+    for (const loggerStruct *record : records)
+        loggers.push_back(std::make_unique<CTableLogger>(record));
+    return loggers;
+}
