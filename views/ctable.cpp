@@ -284,6 +284,15 @@ void CTable::WriteRows(QTableWidget *table, int row, const QList<specStruct> &ro
     }
 }
 
+void CTable::WriteSection(QTableWidget *table, int row, const QString &title, int titleSpan,
+                          const QList<specStruct> &rows, bool tableFont, int loggers)
+{
+    PrepareSection(table, tableFont);
+    table->setRowCount(row + rows.size() + 2);
+    WriteTitle(table, row, title, titleSpan);
+    WriteRows(table, row, rows, true, loggers);
+}
+
 bool CTable::eventFilter(QObject *watched, QEvent *event)
 {
     // Data cells owed to a table that was hidden are made once it is shown.

@@ -86,6 +86,10 @@ private:
     // first column, second and third values beside them, a value spanning the
     // logger's columns when the row has no second value for it.
     void WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues, int loggers);
+    // A configuration, alarm or statistics section from row: the look, the row
+    // count (with room for a closing row), the title row and the rows.
+    void WriteSection(QTableWidget *table, int row, const QString &title, int titleSpan,
+                      const QList<specStruct> &rows, bool tableFont, int loggers);
 
     // Data cells in slices: the widget rows from m_pendingRow to m_pendingEnd.
     void FillDataCells();

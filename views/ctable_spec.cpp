@@ -21,37 +21,27 @@ int ClosingSpan(const loggerStruct *record)
 int CTable::FillSpec(QTableWidget *table, QList<int> *selected, int row)
 {
     m_specList.clear();
-    const CTableBuilder builder = Builder();
-    const QList<const loggerStruct *> loggers = builder.Selection(selected);
+    const QList<const loggerStruct *> loggers = Builder().Selection(selected);
     if (loggers.isEmpty())
         return row;
-    const QList<specStruct> rows = builder.SpecRows(loggers);
-    m_specList = rows;
-
-    PrepareSection(table, true);
-    table->setRowCount(row + rows.size() + 2);
-    const bool present = CTableLogger(loggers.first()).Present();
-    WriteTitle(table, row, tr("Specification & Configuration"), present ? table->columnCount() + 1 : 1);
-    WriteRows(table, row, rows, true, loggers.size());
-    WriteClosing(table, row + rows.size() + 1, ClosingSpan(loggers.first()));
-    return row + rows.size() + 2;
+    m_specList = Builder().SpecRows(loggers);
+    const int span = CTableLogger(loggers.first()).Present() ? table->columnCount() + 1 : 1;
+    WriteSection(table, row, tr("Specification & Configuration"), span, m_specList, true, loggers.size());
+    WriteClosing(table, row + m_specList.size() + 1, ClosingSpan(loggers.first()));
+    return row + m_specList.size() + 2;
 }
 
 int CTable::FillAlarms(QTableWidget *table, QList<int> *selected, int row)
 {
     m_sectionList.clear();
-    const CTableBuilder builder = Builder();
-    const QList<const loggerStruct *> loggers = builder.Selection(selected);
+    const QList<const loggerStruct *> loggers = Builder().Selection(selected);
     if (loggers.isEmpty())
         return row;
-    const QList<specStruct> rows = builder.AlarmRows(loggers);
-    m_sectionList = rows;
+    m_sectionList = Builder().AlarmRows(loggers);
+    const QList<specStruct> &rows = m_sectionList;
     const settingStruct &settings = m_mainApp->m_settings;
-
-    PrepareSection(table, false);
-    table->setRowCount(row + rows.size() + 2);
-    WriteTitle(table, row, tr("Alarms (Time above / below Alarms)"), CTableLogger(loggers.first()).Present() ? 3 : 1);
-    WriteRows(table, row, rows, true, loggers.size());
+    const int span = CTableLogger(loggers.first()).Present() ? 3 : 1;
+    WriteSection(table, row, tr("Alarms (Time above / below Alarms)"), span, rows, false, loggers.size());
     // Lamps of the reached levels in the title row, one per channel column.
     if (!rows.isEmpty() && loggers.last()->recordCount != 0) {
         const specStruct &head = rows.first();

@@ -12,19 +12,13 @@
 int CTable::FillStatistics(QTableWidget *table, QList<int> *selected, int row)
 {
     m_sectionList.clear();
-    const CTableBuilder builder = Builder();
-    const QList<const loggerStruct *> loggers = builder.Selection(selected);
+    const QList<const loggerStruct *> loggers = Builder().Selection(selected);
     if (loggers.isEmpty())
         return row;
-    const QList<specStruct> rows = builder.StatisticsRows(loggers);
-    m_sectionList = rows;
-
-    PrepareSection(table, true);
-    table->setRowCount(row + rows.size() + 2);
-    const bool present = CTableLogger(loggers.first()).Present();
-    WriteTitle(table, row, tr("Summary / Statistics"), present ? table->columnCount() + 1 : 1);
-    WriteRows(table, row, rows, true, loggers.size());
-    return row + 1 + rows.size();
+    m_sectionList = Builder().StatisticsRows(loggers);
+    const int span = CTableLogger(loggers.first()).Present() ? table->columnCount() + 1 : 1;
+    WriteSection(table, row, tr("Summary / Statistics"), span, m_sectionList, true, loggers.size());
+    return row + 1 + m_sectionList.size();
 }
 
 void CTable::FitGraphTableStatHeight(QTableWidget *table)
