@@ -51,13 +51,6 @@ public:
     virtual void RefreshTable(int logger, bool keepPosition) = 0;
     // Rebuilds the data table for the selection.
     virtual void ForceRefreshTable() {}
-    // The rows of one record for its single-logger report; false when there are none.
-    virtual bool ReportRowsFor(quint64 recordId, tableListStruct *rows)
-    {
-        (void)recordId;
-        (void)rows;
-        return false;
-    }
     // The graph as a 1024 x 768 JPEG; false when nothing was written.
     virtual bool SavePlotJpg(const QString &fileName)
     {

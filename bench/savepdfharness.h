@@ -1,13 +1,14 @@
 // What the Save PDF benches share: a scratch application, the timed path (the
-// data-table rebuild and the family's full report, best of three), and its
-// floor done bare (a QTableWidget filled with the same cells, plus three bare
-// libharu runs writing as many pages of boxes and text as the report has),
-// printed in one run with the ratio.
+// report's rows from the row builder and the family's full report, best of
+// three), and its floor done bare (a QTableWidget filled with the data table's
+// cells, plus three bare libharu runs writing as many pages of boxes and text as
+// the report has), printed in one run with the ratio.
 #pragma once
 
 #include "app/cmainapp.h"
 #include "reports/engine/cpdf.h"
 #include "views/ctable.h"
+#include "views/tablebuilder.h"
 #include "views/tablerows.h"
 
 #include <QApplication>
@@ -110,8 +111,8 @@ public:
         m_app.m_selectedLoggers = {m_app.m_currentLogger};
     }
 
-    // Times report (the table rebuild included) against the bare floor, prints
-    // both and the ratio; 0 when the report was saved.
+    // Times report (its rows included) against the bare floor, prints both and
+    // the ratio; 0 when the report was saved.
     int Run(const char *what, int records, const Layout &layout,
             const std::function<bool(CPdf *, loggerStruct *, const tableListStruct &, const QString &)> &report)
     {
@@ -120,14 +121,13 @@ public:
         QTableWidget table;
         // Best of three runs of each side, so a busy machine does not decide.
         QElapsedTimer timer;
-        qint64 ours = -1, tablePart = 0, floor = -1;
+        qint64 ours = -1, tablePart = 0, floor = -1, haruFloor = -1;
         bool saved = false;
         int reportRows = 0;
         for (int run = 0; run < 3; ++run) {
             timer.restart();
-            m_app.m_table->InitTable(&table, &m_app.m_selectedLoggers);
-            m_app.m_table->FillTable(&table, &m_app.m_selectedLoggers);
-            const tableListStruct rows = m_app.m_table->m_tableList.value(0);
+            tableListStruct rows;
+            CTableBuilder(&m_app).ReportRowsFor(m_app.m_loggers.at(m_app.m_currentLogger).recordId, &rows);
             const qint64 rebuilt = timer.elapsed();
             CPdf pdf(&m_app);
             saved = report(&pdf, &m_app.m_loggers[m_app.m_currentLogger], rows, path);
@@ -138,8 +138,10 @@ public:
             }
             reportRows = int(rows.intTempRows.size());
         }
-        // The same cells, filled bare: first let the table finish the cells it
-        // fills in slices after the rebuild, then copy their texts.
+        // The data table's cells, filled bare: first build the table and let it
+        // finish the cells it fills in slices, then copy their texts.
+        m_app.m_table->InitTable(&table, &m_app.m_selectedLoggers);
+        m_app.m_table->FillTable(&table, &m_app.m_selectedLoggers);
         QElapsedTimer settle;
         settle.start();
         while (settle.elapsed() < 10000 && table.rowCount() > 0
@@ -163,20 +165,27 @@ public:
             for (int r = 0; r < texts.size(); ++r)
                 for (int c = 0; c < texts.at(r).size(); ++c)
                     bare.setItem(r, c, new QTableWidgetItem(texts.at(r).at(c)));
+            const qint64 filled = timer.elapsed();
             for (int i = 0; i < 3; ++i)
                 BareHaru(cells.isEmpty() ? QStringList{QStringLiteral("00001")} : cells, layout);
             const qint64 elapsed = timer.elapsed();
             if (floor < 0 || elapsed < floor)
                 floor = elapsed;
+            if (haruFloor < 0 || elapsed - filled < haruFloor)
+                haruFloor = elapsed - filled;
         }
-        std::printf("Save PDF, %d %s (table rebuild %d x %d, %d report rows, saved: %s): %lld ms\n", records, what,
+        std::printf("Save PDF, %d %s (data table %d x %d, %d report rows, saved: %s): %lld ms\n", records, what,
                     table.rowCount(), table.columnCount(), reportRows, saved ? "yes" : "no",
                     static_cast<long long>(ours));
-        std::printf("  table rebuild %lld ms, report %lld ms\n", static_cast<long long>(tablePart),
+        std::printf("  report rows %lld ms, report %lld ms\n", static_cast<long long>(tablePart),
                     static_cast<long long>(ours - tablePart));
         std::printf("bare table fill + 3 x bare libharu %d pages: %lld ms\n", layout.pages,
                     static_cast<long long>(floor));
         std::printf("ratio: %.2f\n", floor > 0 ? double(ours) / double(floor) : 0.0);
+        // The report no longer fills the data table: its path against the bare
+        // libharu runs alone.
+        std::printf("3 x bare libharu alone: %lld ms, ratio: %.2f\n", static_cast<long long>(haruFloor),
+                    haruFloor > 0 ? double(ours) / double(haruFloor) : 0.0);
         return saved ? 0 : 1;
     }
 

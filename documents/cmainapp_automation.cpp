@@ -2,14 +2,13 @@
 // full report and graph picture, each as the settings ask.
 #include "app/cmainapp.h"
 
-#include "app/cfile.h"
 #include "app/mainwindowlink.h"
 #include "documents/documentnames.h"
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
-#include "views/ctable.h"
+#include "views/tablebuilder.h"
 #include "views/tablerows.h"
 
 void CMainApp::SaveFileAutomation()
@@ -40,20 +39,13 @@ void CMainApp::SaveFileAutomation(int index)
                                              logger->m_driver->TripNumber(), logger->description,
                                              DocumentNames::Stamp(Clock::Now()), extension);
     };
-    const auto writeText = [this, window, &pathFor](const QString &extension) {
+    // The text, CSV and report rows come from the row builder: no window is
+    // needed, and the data tab keeps what it shows.
+    const CTableBuilder builder(this);
+    const auto writeText = [this, &builder, &pathFor](const QString &extension) {
         const QString path = pathFor(extension);
-        if (path.isEmpty() || !window)
-            return;
-        window->ForceRefreshTable();
-        QList<tableListMultiStruct> rows;
-        QList<specStruct> specs;
-        if (!m_selectedLoggers.isEmpty()) {
-            rows = m_table->m_tableListMulti;
-            if (m_settings.dataStatus & DataStatus::Specification)
-                specs = m_table->m_specList;
-        }
-        m_file->SaveLoggerTxtFile(path, &m_selectedLoggers, &rows, &specs, m_settings.csvSepIndex,
-                                  m_settings.csvDecIndex);
+        if (!path.isEmpty())
+            builder.WriteTextExport(path, &m_selectedLoggers);
     };
 
     if (bits & Automation::SaveData) {
@@ -69,7 +61,7 @@ void CMainApp::SaveFileAutomation(int index)
     if (bits & Automation::SavePdf) {
         const QString path = pathFor(QStringLiteral(".pdf"));
         tableListStruct rows;
-        if (!path.isEmpty() && window && window->ReportRowsFor(recordId, &rows)) {
+        if (!path.isEmpty() && builder.ReportRowsFor(recordId, &rows)) {
             CPdf pdf(this);
             loggerStruct *logger = record();
             if (logger && DocumentReports::WriteFullReport(&pdf, logger, rows, path)

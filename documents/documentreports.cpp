@@ -22,16 +22,16 @@ bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &row
     return write && write(pdf, logger, rows, path, reason);
 }
 
-bool Create_q4LcdMuFullMultiPdf(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, bool,
-                                QString *reason)
+bool Create_q4LcdMuFullMultiPdf(CPdf *, const QList<specStruct> &, QList<int> *, QList<loggerStruct> *,
+                                const QString &, bool, QString *reason)
 {
     return ReportNotPrinted(reason,
                             QT_TRANSLATE_NOOP("DocumentReports",
                                               "This program does not print the report of several q4LcdMu loggers."));
 }
 
-bool SaveLoggerTxtFileMulti(CPdf *, QTableWidget *, QList<int> *, QList<loggerStruct> *, const QString &, int, int,
-                            bool)
+bool SaveLoggerTxtFileMulti(CPdf *, const QList<specStruct> &, QList<int> *, QList<loggerStruct> *,
+                            const QString &, int, int, bool)
 {
     return false;
 }

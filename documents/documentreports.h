@@ -6,8 +6,8 @@
 #include <QString>
 
 class CPdf;
-class QTableWidget;
 struct loggerStruct;
+struct specStruct;
 struct tableListStruct;
 
 namespace DocumentReports {
@@ -21,10 +21,12 @@ bool IsExportFamily(int loggerType);
 bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
                      QString *reason = nullptr);
 
-bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, QTableWidget *statistics, QList<int> *selected,
+// statistics: the rows of the statistics table beside the graph for the selection.
+bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, const QList<specStruct> &statistics, QList<int> *selected,
                                 QList<loggerStruct> *loggers, const QString &path, bool descriptionSplit,
                                 QString *reason = nullptr);
-bool SaveLoggerTxtFileMulti(CPdf *pdf, QTableWidget *statistics, QList<int> *selected, QList<loggerStruct> *loggers,
-                            const QString &path, int csvSepIndex, int csvDecIndex, bool descriptionSplit);
+bool SaveLoggerTxtFileMulti(CPdf *pdf, const QList<specStruct> &statistics, QList<int> *selected,
+                            QList<loggerStruct> *loggers, const QString &path, int csvSepIndex, int csvDecIndex,
+                            bool descriptionSplit);
 
 }  // namespace DocumentReports

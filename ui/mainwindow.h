@@ -89,12 +89,6 @@ public:
     void ReadCmd() override;
     void ShowMessage(const QString &text, int seconds) override;
     void ForceRefreshTable() override;
-    // Rebuilds the data table and the table builder's lists for the selection.
-    void RebuildReportTable(QList<int> *selection);
-    // The rows a single-logger report of the record prints: those of the record
-    // itself after a rebuild for the selection; false for an empty selection or
-    // a record that is gone.
-    bool ReportRowsFor(quint64 recordId, tableListStruct *rows) override;
     void RefreshTable(int index, bool force) override;
     void RefreshPlot(QList<int> *selectedLoggers, bool update);
     void RefreshCurrentPlot() override;

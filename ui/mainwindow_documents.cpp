@@ -16,7 +16,7 @@
 #include "platform/prompter.h"
 #include "platform/volumes.h"
 #include "reports/engine/cpdf.h"
-#include "views/ctable.h"
+#include "views/tablebuilder.h"
 #include "views/tablerows.h"
 
 #include <QApplication>
@@ -312,58 +312,18 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QStrin
     ShowMessage(tr("Saved:") + path + (audited ? QString() : NotAuditedNote()), 10);
 }
 
-void MainWindow::RebuildReportTable(QList<int> *selection)
-{
-    CTable *builder = m_mainApp->m_table;
-    builder->InitTable(ui->m_tableWidgetTable, selection);
-    builder->FillTable(ui->m_tableWidgetTable, selection);
-}
-
+// The exports and reports take their rows from the row builder: writing a file
+// leaves the data tab as it is.
 bool MainWindow::WriteTextExport(const QString &path)
 {
-    CMainApp *app = m_mainApp;
-    RebuildReportTable(&app->m_selectedLoggers);
-    // Only what this rebuild made: no rows for an empty selection, and no
-    // device rows when that section is off (the list would be stale).
-    QList<tableListMultiStruct> rows;
-    QList<specStruct> specs;
-    if (!app->m_selectedLoggers.isEmpty()) {
-        rows = app->m_table->m_tableListMulti;
-        if (app->m_settings.dataStatus & DataStatus::Specification)
-            specs = app->m_table->m_specList;
-    }
-    return app->m_file->SaveLoggerTxtFile(path, &app->m_selectedLoggers, &rows, &specs, app->m_settings.csvSepIndex,
-                                          app->m_settings.csvDecIndex);
-}
-
-bool MainWindow::ReportRowsFor(quint64 recordId, tableListStruct *rows)
-{
-    CMainApp *app = m_mainApp;
-    RebuildReportTable(&app->m_selectedLoggers);
-    const int index = app->IndexOfRecord(recordId);
-    if (index < 0 || app->m_selectedLoggers.isEmpty())
-        return false;
-    if (app->m_selectedLoggers.first() == index) {
-        if (app->m_table->m_tableList.isEmpty())
-            return false;
-        *rows = app->m_table->m_tableList.first();
-        return true;
-    }
-    // The first selected logger is another one: the report takes its own
-    // logger's rows, and the table shows the selection again afterwards.
-    QList<int> own{index};
-    RebuildReportTable(&own);
-    const bool built = !app->m_table->m_tableList.isEmpty();
-    if (built)
-        *rows = app->m_table->m_tableList.first();
-    RebuildReportTable(&app->m_selectedLoggers);
-    return built;
+    return CTableBuilder(m_mainApp).WriteTextExport(path, &m_mainApp->m_selectedLoggers);
 }
 
 bool MainWindow::WriteReport(quint64 recordId, const QString &path, QString *reason)
 {
     tableListStruct rows;
-    const int index = ReportRowsFor(recordId, &rows) ? m_mainApp->IndexOfRecord(recordId) : -1;
+    const bool found = CTableBuilder(m_mainApp).ReportRowsFor(recordId, &rows);
+    const int index = found ? m_mainApp->IndexOfRecord(recordId) : -1;
     if (index < 0) {
         *reason = tr("The report table holds no rows of this logger.");
         return false;
@@ -509,18 +469,18 @@ void MainWindow::SavePdf(const QString &path)
             file = path + QLatin1Char('/') + stamp + QStringLiteral(".pdf");
         if (!MayWriteTo(file, true))
             return;
-        if (settings.pdfstatus & PdfStatus::DataPages)
-            RebuildReportTable(&app->m_selectedLoggers);
+        // The statistics of the table beside the graph, made for the selection.
+        const QList<specStruct> statistics = CTableBuilder(app).GraphStatistics(&app->m_selectedLoggers).rows;
         CPdf pdf(app);
         QString reason;
         const bool saved = DocumentReports::Create_q4LcdMuFullMultiPdf(
-            &pdf, ui->m_tableWidgetMultiStat, &app->m_selectedLoggers, &app->m_loggers, file, split, &reason);
+            &pdf, statistics, &app->m_selectedLoggers, &app->m_loggers, file, split, &reason);
         ReportSaveOutcome(saved, file, reason);
         if (!saved)
             return;
         if (settings.pdfstatus & PdfStatus::OpenAfter)
             CPdf::OpenPdf(file);
-        DocumentReports::SaveLoggerTxtFileMulti(&pdf, ui->m_tableWidgetMultiStat, &app->m_selectedLoggers,
+        DocumentReports::SaveLoggerTxtFileMulti(&pdf, statistics, &app->m_selectedLoggers,
                                                 &app->m_loggers, DocumentNames::MultiReportTwin(file),
                                                 settings.csvSepIndex, settings.csvDecIndex, split);
         return;
@@ -580,28 +540,22 @@ void MainWindow::ExportBatch(int kind)
         const QString output = DocumentNames::BatchOutputPath(logger.loggerPath, batchKind, folder);
         if (output.isEmpty() || !MayWriteTo(output, false))
             continue;
-        RebuildReportTable(&app->m_selectedLoggers);
         const int at = app->IndexOfRecord(recordId);
         if (at < 0)
             continue;
         bool saved = false;
+        const CTableBuilder builder(app);
         if (pdf) {
-            if (!app->m_table->m_tableList.isEmpty())
-                saved = DocumentReports::WriteFullReport(pdf.get(), &app->m_loggers[at],
-                                                         app->m_table->m_tableList.first(), output);
+            tableListStruct rows;
+            if (builder.ReportRowsFor(recordId, &rows))
+                saved = DocumentReports::WriteFullReport(pdf.get(), &app->m_loggers[at], rows, output);
         } else {
-            QList<tableListMultiStruct> rows = app->m_table->m_tableListMulti;
-            QList<specStruct> specs;
-            if (app->m_settings.dataStatus & DataStatus::Specification)
-                specs = app->m_table->m_specList;
-            saved = app->m_file->SaveLoggerTxtFile(output, &app->m_selectedLoggers, &rows, &specs,
-                                                   app->m_settings.csvSepIndex, app->m_settings.csvDecIndex);
+            saved = builder.WriteTextExport(output, &app->m_selectedLoggers);
         }
         if (saved)
             ShowMessage(tr("Saved:") + output, 10);
     }
     app->m_selectedLoggers = selection;
-    RebuildReportTable(&app->m_selectedLoggers);
 }
 
 void MainWindow::on_m_actionExportBatchText_triggered()

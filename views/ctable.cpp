@@ -2,7 +2,6 @@
 #include "views/ctable.h"
 
 #include "app/cmainapp.h"
-#include "views/tablelogger.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -137,18 +136,6 @@ void CTable::ReleaseOldBuild()
         m_oldCells.squeeze();
 }
 
-QList<const loggerStruct *> CTable::Selection(const QList<int> *selected) const
-{
-    QList<const loggerStruct *> loggers;
-    if (!m_mainApp || !selected)
-        return loggers;
-    for (int index : *selected) {
-        if (index >= 0 && index < m_mainApp->m_loggers.size())
-            loggers.append(&m_mainApp->m_loggers.at(index));
-    }
-    return loggers;
-}
-
 void CTable::InitTable(QTableWidget *table, QList<int> *selected)
 {
     // A new build owes no cells of the last one, and no export may carry the
@@ -160,7 +147,7 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
     m_specList.clear();
     m_sectionList.clear();
     m_columns.clear();
-    const QList<const loggerStruct *> loggers = Selection(selected);
+    const QList<const loggerStruct *> loggers = Builder().Selection(selected);
     if (!table)
         return;
     if (loggers.isEmpty() || selected->first() == -1) {
@@ -174,72 +161,13 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
     }
     const QFont bold = Font(QStringLiteral("Courier New"), 11, 700);
     table->clear();
-    m_unitDegree = m_mainApp->m_settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
-    const bool celsius = m_mainApp->m_settings.modeCelsius;
+    const CTableBuilder builder = Builder();
+    m_unitDegree = builder.m_unitDegree;
     m_tableList.clear();
-
-    QStringList titles{QStringLiteral("#"), tr("Elapsed"), tr("Time")};
-    const bool single = loggers.size() == 1;
-    QList<int> hidden;
-    for (const loggerStruct *record : loggers) {
-        const CTableLogger logger(record);
-        tableListStruct list;
-        list.header = {QStringLiteral("#"), tr("Elapsed"), tr("Time")};
-        QStringList own;
-        if (logger.Present()) {
-            const auto second = logger.Second();
-            bool external = logger.AmbientProbe();
-            if (logger.layout.externalTitleByModel) {
-                for (const char *end : {"E", "ET", "T1", "EL", "EC"})
-                    external = external || record->modelName.endsWith(QLatin1String(end));
-            }
-            const QString internalT = celsius ? tr("Internal T.°C") : tr("Internal T.°F");
-            const QString externalT = celsius ? tr("External T.°C") : tr("External T.°F");
-            const QString ambientT = celsius ? tr("Ambient T.°C") : tr("Ambient T.°F");
-            const QString serial = record->serialNumber;
-            if (single || second == CTableLogger::Channel::External) {
-                own << (external ? externalT : internalT);
-                if (second == CTableLogger::Channel::Humidity)
-                    own << tr("Internal R.H.%");
-                else if (second == CTableLogger::Channel::Ambient)
-                    own << ambientT;
-                else if (second == CTableLogger::Channel::Light)
-                    own << tr("Internal Lux");
-                else if (second == CTableLogger::Channel::External)
-                    own << externalT;
-                if (logger.Third() == CTableLogger::Channel::Light)
-                    own << tr("Internal Lux");
-            } else if (logger.ValueColumns() == 1) {
-                own << serial;
-            } else {
-                own << serial + QStringLiteral(" T.") + m_unitDegree;
-                if (second == CTableLogger::Channel::Humidity)
-                    own << serial + QStringLiteral(" R.H.%");
-                else if (second == CTableLogger::Channel::Ambient)
-                    own << serial + QStringLiteral(" ") + ambientT;
-                else if (second == CTableLogger::Channel::Light)
-                    own << serial + QStringLiteral(" Lux");
-                if (logger.Third() == CTableLogger::Channel::Light)
-                    own << serial + QStringLiteral(" Lux");
-            }
-            // Channels switched off in the tree hide their columns.
-            const bool hides = logger.layout.hideColumnsByShowFlags
-                || (single && logger.layout.second == loggerTableLayout::Second::HumidityOrAmbient);
-            if (hides) {
-                if (!record->showChannel1)
-                    hidden << titles.size();
-                for (int c = 1; c < own.size(); ++c) {
-                    if (!record->showChannel2)
-                        hidden << titles.size() + c;
-                }
-            }
-        }
-        m_columns.append({int(titles.size()), int(own.size())});
-        titles << own;
-        list.header << own;
-        m_tableList.append(list);
-    }
-    m_tableList[0].header = titles;
+    const tableColumnsStruct columns = builder.Columns(loggers, &m_tableList);
+    m_columns = columns.loggers;
+    const QStringList &titles = columns.titles;
+    const QList<int> &hidden = columns.hidden;
 
     table->clearContents();
     table->clear();
@@ -262,7 +190,7 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
 
 int CTable::FillTable(QTableWidget *table, QList<int> *selected)
 {
-    if (!table || Selection(selected).isEmpty() || m_tableList.isEmpty())
+    if (!table || Builder().Selection(selected).isEmpty() || m_tableList.isEmpty())
         return 0;
     table->clearSpans();
     const quint16 status = m_mainApp->m_settings.dataStatus;
@@ -333,14 +261,13 @@ void CTable::WriteValue(QTableWidget *table, int row, int column, const QString 
     table->setItem(row, column, item);
 }
 
-void CTable::WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues,
-                       const QList<const CTableLogger *> &loggers)
+void CTable::WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues, int loggers)
 {
     for (int r = 0; r < rows.size(); ++r) {
         const specStruct &spec = rows.at(r);
         const int tableRow = row + 1 + r;
         WriteLabel(table, tableRow, spec.label);
-        for (int j = 0; j < spec.values.size() && j < loggers.size(); ++j) {
+        for (int j = 0; j < spec.values.size() && j < loggers; ++j) {
             const columnSlot slot = Slot(j);
             if (slot.count == 0)
                 continue;
@@ -355,6 +282,15 @@ void CTable::WriteRows(QTableWidget *table, int row, const QList<specStruct> &ro
                 WriteValue(table, tableRow, slot.first + 2, spec.values3.at(j));
         }
     }
+}
+
+void CTable::WriteSection(QTableWidget *table, int row, const QString &title, int titleSpan,
+                          const QList<specStruct> &rows, bool tableFont, int loggers)
+{
+    PrepareSection(table, tableFont);
+    table->setRowCount(row + rows.size() + 2);
+    WriteTitle(table, row, title, titleSpan);
+    WriteRows(table, row, rows, true, loggers);
 }
 
 bool CTable::eventFilter(QObject *watched, QEvent *event)

@@ -1,14 +1,14 @@
-// The table builder of the data tab and the exports; the application object
-// creates it. InitTable and FillTable rebuild the data table for the selected
-// loggers and, at the same time, the row lists that the reports and the text and
-// CSV exports read. Every section reads a logger's header through its own
-// family driver (CLoggerDriver::TableLayout), never through another family's.
+// The data tab's table; the application object creates it. InitTable and
+// FillTable rebuild the data table for the selected loggers: the rows come from
+// the row builder (CTableBuilder), which the reports and exports call without
+// the table, and this class fills the cells. It keeps the rows of its last build.
 //
 // The .cpp is split by section: ctable.cpp (columns, section frame),
 // ctable_spec.cpp ("Specification & Configuration" and alarms), ctable_stats.cpp (statistics and
-// the side table of the graph), ctable_data.cpp (data rows).
+// the side table of the graph), ctable_data.cpp (data cells, made in slices).
 #pragma once
 
+#include "views/tablebuilder.h"
 #include "views/tablerows.h"
 
 #include <QFont>
@@ -21,7 +21,6 @@ class CMainApp;
 class QTableWidget;
 class QTableWidgetItem;
 struct loggerStruct;
-class CTableLogger;
 
 class CTable : public QObject
 {
@@ -70,14 +69,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The selected records that exist, in selection order (an index out of the
-    // logger list is skipped).
-    QList<const loggerStruct *> Selection(const QList<int> *selected) const;
-    // First value column of each selected logger, and its number of value columns.
-    struct columnSlot {
-        int first = 3;
-        int count = 0;
-    };
+    using columnSlot = tableColumnSlot;
+    CTableBuilder Builder() const { return CTableBuilder(m_mainApp); }
     // Title row of a section at row, spanning span columns from column 0.
     void WriteTitle(QTableWidget *table, int row, const QString &title, int span);
     // Empty closing row of a section.
@@ -92,8 +85,11 @@ private:
     // Writes configuration, alarm or statistics rows: values at each logger's
     // first column, second and third values beside them, a value spanning the
     // logger's columns when the row has no second value for it.
-    void WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues,
-                   const QList<const CTableLogger *> &loggers);
+    void WriteRows(QTableWidget *table, int row, const QList<specStruct> &rows, bool spanValues, int loggers);
+    // A configuration, alarm or statistics section from row: the look, the row
+    // count (with room for a closing row), the title row and the rows.
+    void WriteSection(QTableWidget *table, int row, const QString &title, int titleSpan,
+                      const QList<specStruct> &rows, bool tableFont, int loggers);
 
     // Data cells in slices: the widget rows from m_pendingRow to m_pendingEnd.
     void FillDataCells();

@@ -1,94 +1,20 @@
-// CTable: the data section: channel rows per logger, combined rows over the
-// selection and the data cells of the widget, made in slices.
+// CTable: the data section: the builder's channel and combined rows, and the
+// data cells of the widget, made in slices.
 #include "views/ctable.h"
 
 #include "app/cmainapp.h"
-#include "reports/engine/cpdf.h"
 #include "views/celltext.h"
-#include "views/tablelogger.h"
 
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QTableWidget>
-#include <QTimeZone>
 #include <QTimer>
 
-#include <climits>
 #include <memory>
 #include <vector>
 
-#include <cmath>
-
 namespace {
 
-const QString Placeholder = QStringLiteral("  -  ");
 const QColor Black(Qt::black);
-
-// Elapsed times count from 2000-01-01 00:00 UTC: no hour is lost or added at a
-// change to or from daylight-saving time.
-QDateTime ElapsedBase()
-{
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-}
-
-// Wall-clock times of a run of records in the zone of their start time. The
-// zone's offset is looked up once per stretch between two of its transitions, not
-// at every record: a local-time conversion per record costs more than the rest of
-// the row.
-class RecordTimes
-{
-public:
-    explicit RecordTimes(const QDateTime &start) : m_start(start)
-    {
-        switch (start.timeSpec()) {
-        case Qt::LocalTime:
-            m_zone = QTimeZone::systemTimeZone();
-            break;
-        case Qt::TimeZone:
-            m_zone = start.timeZone();
-            break;
-        default:
-            m_fixed = true;
-            m_offset = start.offsetFromUtc();
-            break;
-        }
-        m_startMs = start.toMSecsSinceEpoch();
-    }
-
-    QDateTime AfterSeconds(qint64 seconds)
-    {
-        if (!m_start.isValid())
-            return QDateTime();
-        const qint64 ms = m_startMs + seconds * 1000;
-        if (!m_fixed && (ms < m_from || ms >= m_to)) {
-            const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-            m_offset = m_zone.offsetFromUtc(utc);
-            const QTimeZone::OffsetData next = m_zone.nextTransition(utc);
-            const QTimeZone::OffsetData previous = m_zone.previousTransition(utc.addMSecs(1));
-            m_from = previous.atUtc.isValid() ? previous.atUtc.toMSecsSinceEpoch() : LLONG_MIN;
-            m_to = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : LLONG_MAX;
-        }
-        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset);
-    }
-
-private:
-    QDateTime m_start;
-    QTimeZone m_zone;
-    bool m_fixed = false;
-    int m_offset = 0;
-    qint64 m_startMs = 0;
-    qint64 m_from = 0;
-    qint64 m_to = -1;
-};
-
-struct channelRule {
-    int series = 0;
-    int slot = 0;             // alarm slot of loggerStruct::channel
-    bool temperature = true;  // limits compared in the display unit
-    bool light = false;
-    bool plain = false;       // never coloured or marked (external probe)
-    bool raw16 = false;
-};
 
 }  // namespace
 
@@ -96,268 +22,17 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
 {
     ++m_generation;
     m_pendingRow = m_pendingEnd = 0;
-    const QList<const loggerStruct *> records = Selection(selected);
+    const CTableBuilder builder = Builder();
+    const QList<const loggerStruct *> records = builder.Selection(selected);
     if (!table || records.isEmpty())
         return row;
-    const settingStruct &settings = m_mainApp->m_settings;
-    const bool celsius = settings.modeCelsius;
-    const bool showData = settings.dataStatus & DataStatus::Data;
-    while (m_tableList.size() < records.size())
-        m_tableList.append(tableListStruct());
-
-    // Stage 1: one row per record and channel.
-    QList<int> intervals;
-    for (int i = 0; i < records.size(); ++i) {
-        const loggerStruct &record = *records.at(i);
-        const CTableLogger logger(&record);
-        tableListStruct &list = m_tableList[i];
-        intervals << int(logger.Interval());
-        if (!logger.Present())
-            continue;
-        const int channels = logger.ChannelsPerRecord();
-        // Counts come from the file: never more rows than the series hold.
-        const qint64 rows = channels > 0 && !record.dataY.isEmpty()
-            ? qMin<qint64>(logger.RecordCountField() / channels, record.dataY.first().size()) : 0;
-        if (rows < 1)
-            return 0;
-        list.intTempRows.clear();
-        list.humRows.clear();
-        list.lightRows.clear();
-        list.extTempRows.clear();
-
-        QList<std::pair<QList<tableStruct> *, channelRule>> lists;
-        lists.append({&list.intTempRows, channelRule{0, 0, true, false, false, logger.layout.rawMask16}});
-        switch (logger.Second()) {
-        case CTableLogger::Channel::Humidity:
-            lists.append({&list.humRows, channelRule{1, 2, false}});
-            break;
-        case CTableLogger::Channel::Ambient:
-            lists.append({&list.humRows, channelRule{1, 2, true}});
-            break;
-        case CTableLogger::Channel::Light:
-            lists.append({&list.lightRows, channelRule{1, 3, false, true}});
-            break;
-        case CTableLogger::Channel::External:
-            lists.append({&list.extTempRows, channelRule{1, 1, true, false, true, logger.layout.rawMask16}});
-            break;
-        case CTableLogger::Channel::None:
-            break;
-        }
-        if (logger.Third() == CTableLogger::Channel::Light)
-            lists.append({&list.lightRows, channelRule{2, 3, false, true}});
-
-        const QDateTime start = logger.layout.startFromHeaderClock ? logger.Clock(logger.layout.startClock) : record.startTime;
-        const qint64 interval = logger.Interval();
-        const bool raw = logger.RawValues();
-        const int bookmarkCount = qMin<int>(record.markerCount, 8);
-        bool dashesAt50 = false;
-        if (logger.layout.dashesByModel)
-            dashesAt50 = record.modelName.endsWith(QLatin1Char('E')) || record.modelName.endsWith(QLatin1String("T1"));
-        const qint64 baseMs = ElapsedBase().toMSecsSinceEpoch();
-
-        RecordTimes times(start);
-        QList<QDateTime> rowTimes;
-        rowTimes.reserve(rows);
-        for (qint64 j = 0; j < rows; ++j)
-            rowTimes << times.AfterSeconds(j * interval);
-        for (auto &[target, rule] : lists) {
-            const QList<double> &series = record.dataY.value(rule.series);
-            const qint64 count = qMin<qint64>(rows, series.size());
-            target->reserve(count);
-            // Alarm limits of the slot, temperature slots in the display unit.
-            const channelAlarmStruct &alarm = record.channel[rule.slot];
-            double limit[4];
-            for (int k = 0; k < 4; ++k)
-                limit[k] = rule.temperature && !celsius ? alarm.alarmLimit[k] * 9.0 / 5.0 + 32.0 : alarm.alarmLimit[k];
-            const quint16 enabled = alarm.alarmFlags;
-            // One colour list per alarm level, shared by every row of that colour.
-            const QList<QColor> colours[5] = {{Black}, {settings.alarmHColor}, {settings.alarmHHColor},
-                                              {settings.alarmLColor}, {settings.alarmLLColor}};
-            for (qint64 j = 0; j < count; ++j) {
-                const double v = series.at(j);
-                tableStruct cell;
-                cell.dateTime = rowTimes.at(j);
-                cell.elapsed = QDateTime::fromMSecsSinceEpoch(baseMs + j * interval * 1000, Qt::UTC);
-                QString text;
-                int colour = 0;
-                if (raw) {
-                    const quint32 word = std::isfinite(v) ? quint32(qint64(v)) : 0;
-                    text = QString::number(word & (rule.raw16 ? 0xFFFFu : 0x3FFFu));
-                } else {
-                    bool number = std::isfinite(v);
-                    if (rule.light) {
-                        text = QString::number(std::isfinite(v) ? quint16(qint64(v)) : 0u);
-                        if (text.size() == 4)
-                            text.prepend(QLatin1Char(' '));
-                    } else if (rule.series == 0 && logger.layout.dashesByModel && v <= (dashesAt50 ? -50.0 : -300.0)) {
-                        text = QStringLiteral("-----");
-                        number = false;
-                    } else {
-                        text = CellText::Fixed2(v);
-                    }
-                    if (!rule.plain) {
-                        for (int b = 0; b < bookmarkCount; ++b) {
-                            if (record.markerIndex[b] == j && !text.contains(QLatin1String("-->"))) {
-                                text = QStringLiteral("--> ") + text + QStringLiteral(" <--");
-                                break;
-                            }
-                        }
-                        if (number) {
-                            if ((enabled & 0x02) && v >= limit[1])
-                                colour = 1;
-                            if ((enabled & 0x01) && v >= limit[0])
-                                colour = 2;
-                            if ((enabled & 0x04) && v <= limit[2])
-                                colour = 3;
-                            if ((enabled & 0x08) && v <= limit[3])
-                                colour = 4;
-                        }
-                    }
-                }
-                cell.valueText = {std::move(text)};
-                cell.valueColor = colours[colour];
-                target->append(std::move(cell));
-            }
-        }
-    }
-
-    // Stage 2: combined rows and the widget.
+    if (!builder.ChannelRows(records, &m_tableList))
+        return 0;
     m_tableListMulti.clear();
-    if (!showData)
+    const quint16 status = m_mainApp->m_settings.dataStatus;
+    if (!(status & DataStatus::Data))
         return row;
-    const int n = records.size();
-    QList<CTableLogger::Channel> second, third;
-    bool anySecond = false, anyThird = false;
-    for (const loggerStruct *record : records) {
-        const CTableLogger logger(record);
-        second << (logger.Present() ? logger.Second() : CTableLogger::Channel::None);
-        third << (logger.Present() ? logger.Third() : CTableLogger::Channel::None);
-        anySecond = anySecond || second.last() != CTableLogger::Channel::None;
-        anyThird = anyThird || third.last() != CTableLogger::Channel::None;
-    }
-    const auto secondRows = [&](int i) -> const QList<tableStruct> & {
-        const tableListStruct &list = m_tableList.at(i);
-        return second.at(i) == CTableLogger::Channel::External ? list.extTempRows
-            : second.at(i) == CTableLogger::Channel::Light   ? list.lightRows
-                                                             : list.humRows;
-    };
-    // Each logger keeps its own columns: a second or third text for every logger
-    // when any has that channel, empty for one that has not.
-    const auto take = [&](tableListMultiStruct &out, int i, qint64 p) {
-        const tableStruct &first = m_tableList.at(i).intTempRows.at(p);
-        // The first logger's one-entry lists are shared, not copied.
-        if (out.cellText.isEmpty() && first.valueText.size() == 1 && first.valueColor.size() == 1) {
-            out.cellText = first.valueText;
-            out.cellColor = first.valueColor;
-        } else {
-            out.cellText << first.valueText.value(0);
-            out.cellColor << first.valueColor.value(0, Black);
-        }
-        if (anySecond) {
-            const QList<tableStruct> &rows2 = secondRows(i);
-            const bool has = second.at(i) != CTableLogger::Channel::None && p < rows2.size();
-            out.cellText2 << (has ? rows2.at(p).valueText.value(0) : QString());
-            out.cellColor2 << (has ? rows2.at(p).valueColor.value(0, Black) : Black);
-        }
-        if (anyThird) {
-            const QList<tableStruct> &rows3 = m_tableList.at(i).lightRows;
-            const bool has = third.at(i) != CTableLogger::Channel::None && p < rows3.size();
-            out.cellText3 << (has ? rows3.at(p).valueText.value(0) : QString());
-            out.cellColor3 << (has ? rows3.at(p).valueColor.value(0, Black) : Black);
-        }
-    };
-    const auto placeholders = [&](tableListMultiStruct &out, int i) {
-        out.cellText << Placeholder;
-        out.cellColor << Black;
-        if (anySecond) {
-            out.cellText2 << (second.at(i) != CTableLogger::Channel::None ? Placeholder : QString());
-            out.cellColor2 << Black;
-        }
-        if (anyThird) {
-            out.cellText3 << (third.at(i) != CTableLogger::Channel::None ? Placeholder : QString());
-            out.cellColor3 << Black;
-        }
-    };
-    const QDateTime base = ElapsedBase();
-    const quint16 status = settings.dataStatus;
-    const bool byPosition = status & DataStatus::AlignFirstRecord;
-
-    bool aligned = false;
-    if ((status & DataStatus::RoundAlignedTimes) && n >= 2
-        && std::all_of(intervals.begin(), intervals.end(), [&](int v) { return v == intervals.first(); })) {
-        AlignedTimeline timeline;
-        if (CPdf::BuildAlignedTimeline(records, &timeline)) {
-            aligned = true;
-            m_tableListMulti.reserve(timeline.times.size());
-            for (int k = 0; k < timeline.times.size(); ++k) {
-                tableListMultiStruct out;
-                out.dateTime = timeline.times.at(k);
-                out.elapsed = base.addSecs(timeline.start.secsTo(out.dateTime));
-                for (int i = 0; i < n; ++i) {
-                    const qint32 idx = timeline.indexByLogger.at(i).at(k);
-                    if (idx >= 0 && idx < m_tableList.at(i).intTempRows.size())
-                        take(out, i, idx);
-                    else
-                        placeholders(out, i);
-                }
-                m_tableListMulti.append(std::move(out));
-            }
-        }
-    }
-    if (!aligned) {
-        // At least as many rows as the longest logger has.
-        qint64 longest = 0;
-        for (const tableListStruct &list : m_tableList)
-            longest = qMax<qint64>(longest, list.intTempRows.size());
-        m_tableListMulti.reserve(longest);
-        QList<qint64> position(n, 0);
-        QDateTime t0;
-        const qint64 lastInterval = CTableLogger(records.last()).Interval();
-        for (;;) {
-            QDateTime t;
-            for (int i = 0; i < n; ++i) {
-                const QList<tableStruct> &rows = m_tableList.at(i).intTempRows;
-                if (position.at(i) < rows.size()) {
-                    const QDateTime &time = rows.at(position.at(i)).dateTime;
-                    if (!t.isValid() || time < t)
-                        t = time;
-                }
-            }
-            bool any = false;
-            for (int i = 0; i < n; ++i)
-                any = any || position.at(i) < m_tableList.at(i).intTempRows.size();
-            if (!any)
-                break;
-            if (!t0.isValid())
-                t0 = t;
-            tableListMultiStruct out;
-            out.dateTime = t;
-            for (int i = 0; i < n; ++i) {
-                const QList<tableStruct> &rows = m_tableList.at(i).intTempRows;
-                const qint64 p = position.at(i);
-                const bool left = p < rows.size();
-                if (byPosition || (left && rows.at(p).dateTime == t)) {
-                    if (left) {
-                        take(out, i, p);
-                        if (n == 1)
-                            out.elapsed = rows.at(p).elapsed;
-                        else if (byPosition)
-                            out.elapsed = base.addSecs(p * lastInterval);
-                        else
-                            out.elapsed = base.addSecs(t0.secsTo(t));
-                    } else {
-                        placeholders(out, i);
-                    }
-                    ++position[i];
-                } else {
-                    placeholders(out, i);
-                }
-            }
-            m_tableListMulti.append(std::move(out));
-        }
-    }
-    if (!m_tableListMulti.isEmpty())
-        m_tableListMulti.first().columnTitles = m_tableList.first().header;
+    m_tableListMulti = builder.CombinedRows(records, m_tableList);
 
     PrepareSection(table, true);
     table->setSortingEnabled(false);
@@ -367,7 +42,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
     m_pendingFirstRow = row + 1;
     m_pendingRow = 0;
     m_pendingEnd = m_tableListMulti.size();
-    m_pendingTimeCells = !(byPosition && n > 1);
+    m_pendingTimeCells = !((status & DataStatus::AlignFirstRecord) && records.size() > 1);
     table->removeEventFilter(this);
     table->installEventFilter(this);
     // The cells follow in later turns of the event loop: the rows above already

@@ -72,6 +72,12 @@ CTableLogger::Channel CTableLogger::Second() const
     return Channel::None;
 }
 
+bool CTableLogger::SecondAlarm() const
+{
+    const Channel second = Present() ? Second() : Channel::None;
+    return second == Channel::Humidity || second == Channel::Ambient || second == Channel::Light;
+}
+
 CTableLogger::Channel CTableLogger::Third() const
 {
     // A logger with both humidity and light sensors shows its light third.
@@ -160,4 +166,12 @@ qint64 CTableLogger::RecordingSeconds() const
     }
     }
     return -1;
+}
+
+tableLoggerList ReadTableLoggers(const QList<const loggerStruct *> &records)
+{
+    tableLoggerList loggers;
+    for (const loggerStruct *record : records)
+        loggers.push_back(std::make_unique<CTableLogger>(record));
+    return loggers;
 }

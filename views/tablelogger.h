@@ -5,10 +5,14 @@
 
 #include "app/loggerstruct.h"
 #include "loggers/common/tablelayout.h"
+#include "views/tablerows.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 class CLoggerDriver;
 
@@ -43,6 +47,8 @@ public:
     bool AmbientProbe() const;
     Channel Second() const;
     Channel Third() const;
+    // A second channel with an alarm block of its own (not the uTote external probe).
+    bool SecondAlarm() const;
     int ValueColumns() const;
     // Values of every channel in one record count.
     int ChannelsPerRecord() const;
@@ -56,3 +62,22 @@ public:
 private:
     QByteArray m_image;
 };
+
+// The selected loggers of a section, in selection order.
+using tableLoggerList = std::vector<std::unique_ptr<CTableLogger>>;
+tableLoggerList ReadTableLoggers(const QList<const loggerStruct *> &records);
+
+// Appends a section row: the label and value(logger) for each logger, empty
+// for a logger without table fields. Returns the row's index, not a pointer: a
+// later row may move the list.
+template <class Value>
+int AppendSectionRow(QList<specStruct> *rows, const QString &label, const tableLoggerList &loggers,
+                     const Value &value)
+{
+    specStruct spec;
+    spec.label = label;
+    for (const auto &logger : loggers)
+        spec.values << (logger->Present() ? value(*logger) : QString());
+    rows->append(spec);
+    return int(rows->size()) - 1;
+}

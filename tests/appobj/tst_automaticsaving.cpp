@@ -1,0 +1,122 @@
+// Automatic saving of a logger read from its volume, with no main window: the
+// data file, the text and CSV exports and the full report come from the
+// records alone.
+#include "kit/testmain.h"
+
+#include "appobj/fakewindow.h"
+
+#include "app/cmainapp.h"
+#include "kit/fakevolume.h"
+#include "loggers/q4lcdimage.h"
+#include "platform/clock.h"
+#include "reports/pdfcheck.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Readings 20.00, 20.05, 20.10 ... as the logger stores them.
+QList<quint16> Readings(int count)
+{
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words << quint16(2000 + i * 5);
+    return words;
+}
+
+}  // namespace
+
+class TestAutomaticSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 0)));
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+
+    void aDownloadIsSavedWithoutAWindow_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("no window at all") << false;
+        QTest::newRow("a window link without a data table") << true;
+    }
+    void aDownloadIsSavedWithoutAWindow()
+    {
+        QFETCH(bool, link);
+        TestKit::OpenedUrls().clear();
+        FakeVolumes volumes;
+        volumes.Plug(QStringLiteral("q4Lcd")).Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::Header(Readings(120)));
+
+        QObject plainParent;
+        FakeWindow window;
+        std::unique_ptr<CMainApp> app(link ? new CMainApp(&window) : new CMainApp(&plainParent));
+        app->m_timer1Sec->stop();
+        app->m_timer->stop();
+        const QString home = TestKit::Home() + QStringLiteral("/auto");
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        app->m_settings.HomePath = home;
+        app->m_settings.subFolder = 0;
+        app->m_settings.automtion = 0;
+        app->m_settings.dataStatus = 0x01 | 0x08;
+        app->m_settings.pdfstatus = 0x01;
+        app->m_settings.csvSepIndex = 2;
+        app->m_settings.csvDecIndex = 1;
+
+        QMetaObject::invokeMethod(app.get(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        QCOMPARE(app->m_currentLogger, 0);
+        // The window's refresh selects the new logger in the tree.
+        app->m_selectedLoggers = {0};
+        window.Take();
+
+        app->m_settings.automtion = 0x0002 | 0x0004 | 0x0008 | 0x0010 | 0x0040;
+        app->SaveFileAutomation();
+
+        const QString base = home + QStringLiteral("/AB123456_0001");
+        const QByteArray data = ReadAll(base + QStringLiteral(".vxl"));
+        QVERIFY(data.size() > q4LcdHeader::Size);
+        QCOMPARE(quint8(data.at(0)), quint8(0xAA));
+        QCOMPARE(quint8(data.at(1)), quint8(LoggerType::q4Lcd));
+
+        // Text: the device rows and one line per reading, the last 20.00 + 119 x 0.05.
+        const QByteArray text = ReadAll(base + QStringLiteral(".txt"));
+        QVERIFY(text.startsWith("File Created at:\t"));
+        QVERIFY(text.contains("AB123456"));
+        QVERIFY(text.contains("\t20.00"));
+        QVERIFY(text.contains("\t25.95"));
+        const QByteArray csv = ReadAll(base + QStringLiteral(".csv"));
+        QVERIFY(!csv.isEmpty());
+        QCOMPARE(csv.count('\n'), text.count('\n'));
+        QVERIFY(csv.contains("25,95"));
+
+        const QString pdf = base + QStringLiteral(".pdf");
+        QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+        if (PdfCheck::HaveTool(QStringLiteral("pdfinfo")))
+            QCOMPARE(PdfCheck::PageCount(pdf), 2);  // page 1 and one data page of 120 readings
+        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(pdf)});
+
+        // Nothing was asked of a window but the message on the data file.
+        if (link) {
+            QCOMPARE(window.Take(), QStringList{QStringLiteral("ShowMessage(Files have successfully been saved:%1,10)")
+                                                    .arg(base + QStringLiteral(".vxl"))});
+        }
+        app.reset();
+    }
+};
+
+VEXLO_TEST_MAIN(TestAutomaticSaving)
+#include "tst_automaticsaving.moc"

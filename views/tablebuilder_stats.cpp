@@ -1,0 +1,332 @@
+// CTableBuilder: the rows of the statistics section and of the statistics
+// table beside the graph.
+#include "views/tablebuilder.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "platform/clock.h"
+#include "reports/engine/cpdf.h"
+#include "views/tablelogger.h"
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+// The trip duration: the day count without padding ("1d 00:00:00"), 64-bit seconds.
+QString TripDuration(qint64 seconds)
+{
+    const int h = int(seconds % 86400 / 3600), m = int(seconds % 3600 / 60), s = int(seconds % 60);
+    if (seconds >= 86400)
+        return QString::asprintf("%lldd %02d:%02d:%02d", seconds / 86400, h, m, s);
+    return QString::asprintf("%02d:%02d:%02d", h, m, s);
+}
+
+}  // namespace
+
+QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *> &records) const
+{
+    const tableLoggerList loggers = ReadTableLoggers(records);
+    if (loggers.empty())
+        return {};
+    CPdf pdf(m_mainApp);
+    const CTableLogger &first = *loggers.front();
+    const auto temp = [&](qint16 v) { return pdf.FormatTempToString(v) + m_unitDegree; };
+    const auto hum = [&](qint16 v) { return pdf.FormatHumToString(v) + m_unitPercent; };
+    const auto light = [&](qint16 v) { return pdf.FormatLightToString(v) + m_unitLux; };
+
+    QList<specStruct> rows;
+    const auto addRow = [&](const QString &label, const auto &value) {
+        return AppendSectionRow(&rows, label, loggers, value);
+    };
+    // Values per record count: every channel's samples count in a q4Mu-style header.
+    const auto samples = [](const CTableLogger &l) -> qint64 {
+        const int channels = l.ChannelsPerRecord();
+        return channels > 0 ? l.RecordCountField() / channels : 0;
+    };
+
+    if (first.Present()) {
+        const int minMaxAvg[3] = {4, 0, 2};  // offsets of max, min, avg from the block start (min, avg, max)
+        const char *labels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
+                                 QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
+        const int firstOffsets[4] = {first.layout.statMax, first.layout.statMin, first.layout.statAvg, first.layout.statMkt};
+        Q_UNUSED(firstOffsets);
+        bool anySecond = false;
+        bool anyThird = false;
+        for (const auto &logger : loggers) {
+            anySecond = anySecond || (logger->Present() && logger->Second() != CTableLogger::Channel::None
+                                      && logger->Second() != CTableLogger::Channel::External);
+            anyThird = anyThird || (logger->Present() && logger->Third() == CTableLogger::Channel::Light);
+        }
+        for (int r = 0; r < 4; ++r) {
+            const int at = addRow(tr(labels[r]), [&](const CTableLogger &l) {
+                const int offsets[4] = {l.layout.statMax, l.layout.statMin, l.layout.statAvg, l.layout.statMkt};
+                return temp(l.S16(offsets[r]));
+            });
+            specStruct *spec = &rows[at];
+            if (!anySecond)
+                continue;
+            for (const auto &logger : loggers) {
+                const CTableLogger &l = *logger;
+                QString text;
+                switch (l.Present() ? l.Second() : CTableLogger::Channel::None) {
+                case CTableLogger::Channel::Ambient:
+                    text = temp(l.S16(l.layout.stat2 + (r == 3 ? 6 : minMaxAvg[r])));
+                    break;
+                case CTableLogger::Channel::Humidity:
+                    if (r < 3) {
+                        const int block = l.layout.humStat >= 0 ? l.layout.humStat : l.layout.stat2;
+                        text = hum(l.S16(block + minMaxAvg[r]));
+                    }
+                    break;
+                case CTableLogger::Channel::Light:
+                    if (r < 3)
+                        text = light(l.S16(l.layout.lightStat + minMaxAvg[r]));
+                    break;
+                default:
+                    break;
+                }
+                spec->values2 << text;
+                // A logger with humidity and light shows its light in a third column.
+                const bool light3 = anyThird && l.Present() && l.Third() == CTableLogger::Channel::Light;
+                if (anyThird)
+                    spec->values3 << (light3 && r < 3 ? light(l.S16(l.layout.lightStat + minMaxAvg[r])) : QString());
+            }
+        }
+        addRow(tr("Active Bookmarks:"), [](const CTableLogger &l) { return QString::number(l.U8(l.layout.bookmarks)); });
+        addRow(tr("Started by:"), [&](const CTableLogger &l) {
+            const QString words[3] = {tr("Manual"), tr("Start timer"), tr("Temperature")};
+            QString text;
+            for (int b = 0; b < 3; ++b) {
+                if (!l.StatusBit(21 + b))
+                    continue;
+                text = words[b];
+                if (l.layout.startedByFirstBit)
+                    break;
+            }
+            return text;
+        });
+        addRow(tr("Stopped by:"), [&](const CTableLogger &l) {
+            if (l.StatusBit(16) && l.StatusBit(17))
+                return tr("Low batt.");
+            if (l.StatusBit(16))
+                return tr("Manual");
+            if (l.StatusBit(19))
+                return tr("Memory full");
+            if (l.StatusBit(17))
+                return tr("#Records reached");
+            if (l.StatusBit(20))
+                return tr("Reset");
+            if (l.StatusBit(18))
+                return tr("Stop  timer");
+            return QString();
+        });
+        addRow(tr("Status:"), [&](const CTableLogger &l) {
+            if (l.StatusBit(5))
+                return tr("Ready");
+            if (l.StatusBit(7))
+                return tr("In start delay");
+            if (l.StatusBit(0))
+                return tr("Recording");
+            if (l.StatusBit(6))
+                return tr("Stopped");
+            return QString();
+        });
+        addRow(tr("Trip Duration:"), [&](const CTableLogger &l) {
+            const qint64 n = samples(l);
+            if (l.RecordCountField() == 0 || n < 1)
+                return QString();
+            const qint64 count = l.layout.channelsPerRecordFromSensors ? n - 1 : n;
+            return TripDuration(count * l.Interval());
+        });
+        addRow(tr("Time within Specifications:"), [&](const CTableLogger &l) {
+            if (l.RecordCountField() == 0)
+                return QString();
+            const qint64 outside = qint64(l.S16(l.layout.above)) + l.S16(l.layout.below);
+            qint64 n = samples(l) - outside - (l.layout.channelsPerRecordFromSensors ? 1 : 0);
+            if (l.ChannelsPerRecord() == 0 || n < 1)
+                n = 0;
+            return pdf.FormatDelay(int(n), int(qMin<quint32>(l.Interval(), INT_MAX)));
+        });
+        addRow(tr("Started Time:"), [](const CTableLogger &l) {
+            const QDateTime start = l.Clock(l.layout.startClock);
+            return l.RecordCountField() != 0 && start.isValid() ? start.toString(QStringLiteral("dd/MM/yy hh:mm:ss"))
+                                                                : QString();
+        });
+        addRow(tr("Stopped Time:"), [](const CTableLogger &l) {
+            const QDateTime stop = l.Clock(l.layout.stopClock);
+            const bool shown = l.RecordCountField() != 0 && (!l.layout.stopTimeNeedsStoppedBit || l.StatusBit(6));
+            return shown && stop.isValid() ? stop.toString(QStringLiteral("dd/MM/yy hh:mm:ss")) : QString();
+        });
+        addRow(tr("Memory Used:"), [](const CTableLogger &l) {
+            const int count = l.RecordCountField(), capacity = l.U16(l.layout.capacity);
+            return QString::asprintf("%d%% %d/%d", capacity ? count * 100 / capacity : 0, count, capacity);
+        });
+        addRow(tr("Downloaded at:"), [](const CTableLogger &l) {
+            QDateTime time = l.driver->DownloadTime();
+            if (!time.isValid() || time.date().year() < 2001 || time.date().year() > 2049)
+                time = Clock::Now();
+            return time.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        });
+        if (first.layout.hasF0) {
+            addRow(tr("F0:"), [](const CTableLogger &l) {
+                if (!l.layout.hasF0)
+                    return QString();
+                return QString::asprintf("+%7.4f", l.driver->F0Seconds() / 60.0)
+                           .replace(QLatin1String("+-"), QLatin1String("-"))
+                           .remove(QLatin1Char(' '))
+                    + tr(" min");
+            });
+        }
+        if (first.layout.probeSerial >= 0) {
+            addRow(tr("Sensor Serial:"), [](const CTableLogger &l) {
+                return l.layout.probeSerial < 0 ? QString()
+                                                : QString::asprintf("%08X%08X", l.U32(l.layout.probeSerial),
+                                                                    l.U32(l.layout.probeSerial + 4));
+            });
+            const auto date = [](const CTableLogger &l, int offset) {
+                return offset < 0 ? QString()
+                                  : QString::asprintf("%02d/%02d/20%02d", l.U8(offset), l.U8(offset + 1), l.U8(offset + 2));
+            };
+            addRow(tr("Calibration Date:"), [&](const CTableLogger &l) { return date(l, l.layout.calDate); });
+            addRow(tr("Calibration Due:"), [&](const CTableLogger &l) { return date(l, l.layout.calDueStat); });
+            addRow(tr("Odometer:"), [&](const CTableLogger &l) {
+                return l.layout.odometer < 0 ? QString() : pdf.FormatDelay(qint32(l.U32(l.layout.odometer)), 60);
+            });
+        }
+    }
+    return rows;
+}
+
+graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) const
+{
+    graphStatTableStruct table;
+    if (!m_mainApp || !m_mainApp->m_settings.showStatisticsTable || m_mainApp->m_loggers.isEmpty())
+        return table;
+    table.outcome = graphStatTableStruct::Outcome::Emptied;
+    const QList<const loggerStruct *> records = Selection(selected);
+    CPdf pdf(m_mainApp);
+    const bool fromHeader = records.size() > 1;
+    // The unit of the values shown now, also before the next rebuild of the data table.
+    const QString unitDegree = pdf.m_unit;
+    table.unitDegree = unitDegree;
+
+    // One entry per selection entry: the number, or NaN where the logger has none.
+    struct cellValues {
+        double v[2][4];
+    };
+    QList<cellValues> cells;
+    const double none = qQNaN();
+    const CTableLogger firstLogger(records.isEmpty() ? nullptr : records.first());
+    if (firstLogger.Present()) {
+        for (const loggerStruct *record : records) {
+            const CTableLogger l(record);
+            cellValues c;
+            std::fill(&c.v[0][0], &c.v[0][0] + 8, none);
+            // A logger without statistics: the table shows no rows.
+            if (record->maxSampleIndex1 == -1)
+                return table;
+            const auto at = [&](int series, int index) {
+                const QList<double> &values = record->dataY.value(series);
+                return index >= 0 && index < values.size() ? values.at(index) : none;
+            };
+            const auto second = l.Present() ? l.Second() : CTableLogger::Channel::None;
+            const bool hasSecond = second == CTableLogger::Channel::Ambient || second == CTableLogger::Channel::Humidity;
+            if (fromHeader && l.Present() && l.layout.statsTableFromHeader) {
+                // The header's statistics, in the display unit like the series.
+                const auto t = [&](int offset) { return pdf.C2F(l.S16(offset) / 100.0); };
+                c.v[0][0] = t(l.layout.statMax);
+                c.v[0][1] = t(l.layout.statMin);
+                c.v[0][2] = t(l.layout.statAvg);
+                c.v[0][3] = t(l.layout.statMkt);
+                if (hasSecond && l.layout.stat2 >= 0) {
+                    const bool ambient = second == CTableLogger::Channel::Ambient;
+                    const auto v2 = [&](int offset) { return ambient ? t(offset) : l.S16(offset) / 100.0; };
+                    c.v[1][0] = v2(l.layout.stat2 + 4);
+                    c.v[1][1] = v2(l.layout.stat2);
+                    c.v[1][2] = v2(l.layout.stat2 + 2);
+                }
+            } else if (l.Present()) {
+                c.v[0][0] = at(0, record->maxSampleIndex1);
+                c.v[0][1] = at(0, record->minSampleIndex1);
+                c.v[0][2] = record->avgValue1;
+                c.v[0][3] = record->mktValue1;
+                if (hasSecond && record->maxSampleIndex2 != -1 && record->minSampleIndex2 != -1) {
+                    c.v[1][0] = at(1, record->maxSampleIndex2);
+                    c.v[1][1] = at(1, record->minSampleIndex2);
+                    c.v[1][2] = record->avgValue2;
+                }
+            }
+            cells.append(c);
+        }
+    }
+    table.outcome = graphStatTableStruct::Outcome::Filled;
+    // The rows the exports read, texts with their unit.
+    const char *labels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
+                             QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
+    const auto number = [&](double v) {
+        if (fromHeader && firstLogger.layout.statsTableFromHeader)
+            return QString::asprintf("+%3.2f", v).replace(QLatin1String("+-"), QLatin1String("-"));
+        return QString::number(v, 'f', 2);
+    };
+    QList<bool> ambientRow;
+    for (const loggerStruct *record : records)
+        ambientRow << (CTableLogger(record).Second() == CTableLogger::Channel::Ambient);
+    if (!cells.isEmpty()) {
+        for (int r = 0; r < 4; ++r) {
+            specStruct spec;
+            spec.label = tr(labels[r]);
+            for (int k = 0; k < cells.size(); ++k) {
+                const double v1 = cells.at(k).v[0][r], v2 = cells.at(k).v[1][r];
+                spec.values << (qIsNaN(v1) ? QString() : number(v1) + unitDegree);
+                if (r < 3 && !qIsNaN(v2))
+                    spec.values2 << number(v2) + (ambientRow.at(k) ? unitDegree : m_unitPercent);
+                table.lists[0][r] << v1;
+                table.lists[1][r] << v2;
+            }
+            table.rows.append(spec);
+        }
+    }
+
+    // Second-group titles follow the last logger (or, with no selection, the first loaded).
+    const loggerStruct *titleLogger = records.isEmpty() ? &m_mainApp->m_loggers.first() : records.last();
+    const bool ambientTitles = CTableLogger(titleLogger).Second() == CTableLogger::Channel::Ambient;
+    const QString unit2 = ambientTitles ? unitDegree : m_unitPercent;
+    const QString t2 = ambientTitles ? QStringLiteral("T.") : QStringLiteral("H.");
+    table.titles = QStringList{QStringLiteral("#"), QStringLiteral("Max.T.") + unitDegree,
+                               QStringLiteral("Min.T.") + unitDegree, QStringLiteral("Avg.T.") + unitDegree,
+                               QStringLiteral("MKT") + unitDegree, QStringLiteral("Max.") + t2 + unit2,
+                               QStringLiteral("Min.") + t2 + unit2, QStringLiteral("Avg.") + t2 + unit2};
+
+    // Highest maximum and lowest minimum per group; a tie keeps the earlier row.
+    double highest[2] = {-10000, -10000}, lowest[2] = {10000, 10000};
+    for (int k = 0; k < cells.size(); ++k) {
+        for (int g = 0; g < 2; ++g) {
+            // Compared as printed: values that print alike tie.
+            const auto shown = [&](double v) { return qIsNaN(v) ? v : number(v).toDouble(); };
+            const double max = shown(cells.at(k).v[g][0]), min = shown(cells.at(k).v[g][1]);
+            if (!qIsNaN(max) && max > highest[g]) {
+                highest[g] = max;
+                table.maxRow[g] = k;
+            }
+            if (!qIsNaN(min) && min < lowest[g]) {
+                lowest[g] = min;
+                table.minRow[g] = k;
+            }
+        }
+    }
+    for (int k = 0; k < records.size(); ++k) {
+        table.serials << records.at(k)->serialNumber;
+        QList<QString> texts;
+        if (k < cells.size()) {
+            for (int g = 0; g < 2; ++g) {
+                for (int s = 0; s < (g == 0 ? 4 : 3); ++s) {
+                    const double v = cells.at(k).v[g][s];
+                    texts << (qIsNaN(v) ? QString() : number(v));
+                }
+            }
+        }
+        table.cells << texts;
+    }
+    return table;
+}
