@@ -47,6 +47,8 @@ struct loggerFamilyWindow {
     const char *productionName;   // production device name a template of the family selects
     const char *connectName;      // the template panel's "Ready: Connect a %1..."; null: none named
     QList<loggerNewDocument> newDocuments;
+};
+
 struct tableListStruct;
 
 // What the second channel of a family's recording holds, for the graph and its
