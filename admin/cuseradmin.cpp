@@ -2,11 +2,11 @@
 #include "admin/cuseradmin.h"
 
 #include "admin/passwordhash.h"
-#include "app/apphost.h"
-#include "app/settingstruct.h"
-#include "app/simplecrypt.h"
-#include "app/version.h"
 #include "platform/clock.h"
+#include "shared/apphost.h"
+#include "shared/settingstruct.h"
+#include "shared/simplecrypt.h"
+#include "shared/version.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,9 +1,9 @@
 // User administration: the daily audit-trail files.
 #include "admin/cuseradmin.h"
 
-#include "app/apphost.h"
-#include "app/settingstruct.h"
 #include "platform/clock.h"
+#include "shared/apphost.h"
+#include "shared/settingstruct.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "admin/cuseradmin.h"
 
 #include "admin/passwordhash.h"
-#include "app/apphost.h"
-#include "app/settingstruct.h"
 #include "platform/clock.h"
+#include "shared/apphost.h"
+#include "shared/settingstruct.h"
 
 namespace {
 const QString defaultAdmin = QStringLiteral("korvo");

@@ -2,7 +2,7 @@
 
 #include "ui_cuseradminnewpass.h"
 
-#include "app/version.h"
+#include "shared/version.h"
 
 CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, QString name, OldPasswordCheck check)
     : QDialog(parent), userName(std::move(name)), oldPasswordMatches(std::move(check)),

@@ -2,7 +2,7 @@
 
 #include "ui_cuseradminpass.h"
 
-#include "app/version.h"
+#include "shared/version.h"
 
 CUserAdminPass::CUserAdminPass(QWidget *parent)
     : QDialog(parent), form(new Ui::CUserAdminPass)

@@ -3,7 +3,7 @@
 
 #include "app/exportcell.h"
 #include "platform/clock.h"
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <QIODevice>
 

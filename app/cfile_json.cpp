@@ -1,10 +1,10 @@
 // File services: the settings record as a JSON file, through a temporary store.
 #include "app/cfile.h"
 
-#include "app/settingskeys.h"
-#include "app/settingstruct.h"
-#include "app/version.h"
 #include "platform/clock.h"
+#include "shared/settingskeys.h"
+#include "shared/settingstruct.h"
+#include "shared/version.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 // File services: the settings record in the settings store.
 #include "app/cfile.h"
 
-#include "app/settingskeys.h"
-#include "app/settingstruct.h"
-#include "app/version.h"
 #include "platform/settingsstore.h"
+#include "shared/settingskeys.h"
+#include "shared/settingstruct.h"
+#include "shared/version.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -4,10 +4,10 @@
 #include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
-#include "app/mainwindowlink.h"
-#include "app/serverrequests.h"
-#include "app/simplecrypt.h"
 #include "platform/settingsstore.h"
+#include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
+#include "shared/simplecrypt.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -12,9 +12,9 @@
 // (documents/cmainapp_automation.cpp).
 #pragma once
 
-#include "app/apphost.h"
-#include "app/loggerstruct.h"
-#include "app/settingstruct.h"
+#include "shared/apphost.h"
+#include "shared/loggerstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -2,8 +2,8 @@
 // durations, responsive wait, file family code).
 #include "app/cmainapp.h"
 
-#include "app/apphelpers.h"
 #include "platform/clock.h"
+#include "shared/apphelpers.h"
 
 #include <QEventLoop>
 #include <QTimer>

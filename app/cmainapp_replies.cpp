@@ -2,13 +2,13 @@
 #include "app/cmainapp.h"
 
 #include "app/cdownloader.h"
-#include "app/mainwindowlink.h"
-#include "app/serverrequests.h"
-#include "app/simplecrypt.h"
-#include "app/version.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
 #include "platform/prompter.h"
+#include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
+#include "shared/simplecrypt.h"
+#include "shared/version.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -2,9 +2,9 @@
 #include "app/cmainapp.h"
 
 #include "app/cdownloader.h"
-#include "app/mainwindowlink.h"
-#include "app/serverrequests.h"
 #include "platform/savedfile.h"
+#include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
 
 #include <QDebug>
 #include <QDir>

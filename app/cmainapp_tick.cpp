@@ -2,10 +2,10 @@
 #include "app/cmainapp.h"
 
 #include "admin/cuseradmin.h"
-#include "app/mainwindowlink.h"
-#include "app/serverrequests.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
 
 #include <QDebug>
 #include <QEvent>

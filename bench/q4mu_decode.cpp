@@ -2,8 +2,8 @@
 // two-channel memory against a bare loop doing the same work per sample (word
 // decoding, extremes, sums, exp for the MKT and pow for F0) into plain arrays.
 // Prints the best of several runs of each and their ratio.
-#include "app/loggerstruct.h"
 #include "loggers/q4mu/cq4mu.h"
+#include "shared/loggerstruct.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 
 #include "app/cmainapp.h"
 #include "reports/engine/cpdf.h"
+#include "shared/tablerows.h"
 #include "views/ctable.h"
 #include "views/tablebuilder.h"
-#include "views/tablerows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

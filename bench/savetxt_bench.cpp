@@ -3,7 +3,7 @@
 // same row texts (with the decimal comma for the CSV file, as the export
 // writes it). Prints the best of several runs of each and their ratio.
 #include "app/cfile.h"
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

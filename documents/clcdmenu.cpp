@@ -2,8 +2,8 @@
 
 #include "ui_clcdmenu.h"
 
-#include "app/loggerstruct.h"
 #include "loggers/common/cloggerdriver.h"
+#include "shared/loggerstruct.h"
 
 namespace {
 

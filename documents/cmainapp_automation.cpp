@@ -2,14 +2,14 @@
 // full report and graph picture, each as the settings ask.
 #include "app/cmainapp.h"
 
-#include "app/mainwindowlink.h"
 #include "documents/documentnames.h"
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "shared/mainwindowlink.h"
+#include "shared/tablerows.h"
 #include "views/tablebuilder.h"
-#include "views/tablerows.h"
 
 void CMainApp::SaveFileAutomation()
 {

@@ -2,10 +2,10 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
-#include "app/mainwindowlink.h"
 #include "documents/loggertemplate.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/prompter.h"
+#include "shared/mainwindowlink.h"
 
 #include <QCoreApplication>
 #include <QDebug>

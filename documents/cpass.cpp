@@ -3,8 +3,8 @@
 
 #include "ui_cpass.h"
 
-#include "app/version.h"
 #include "platform/prompter.h"
+#include "shared/version.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 
 #include "ui_cpassask.h"
 
-#include "app/version.h"
+#include "shared/version.h"
 
 CPassAsk::CPassAsk(QWidget *parent, const QString &password, bool hideTitle)
     : QDialog(parent), m_password(password), m_hideTitle(hideTitle), ui(new Ui::CPassAsk)

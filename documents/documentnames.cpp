@@ -1,7 +1,7 @@
 #include "documents/documentnames.h"
 
-#include "app/apphelpers.h"
-#include "app/settingstruct.h"
+#include "shared/apphelpers.h"
+#include "shared/settingstruct.h"
 
 #include <QFileInfo>
 

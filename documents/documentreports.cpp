@@ -1,10 +1,10 @@
 #include "documents/documentreports.h"
 
-#include "app/loggerstruct.h"
 #include "loggers/loggerfamilies.h"
 #include "reports/engine/cpdf.h"
 #include "reports/full/fullreport.h"
-#include "views/tablerows.h"
+#include "shared/loggerstruct.h"
+#include "shared/tablerows.h"
 
 namespace DocumentReports {
 

@@ -1,8 +1,8 @@
 #include "documents/loggertemplate.h"
 
-#include "app/loggerstruct.h"
 #include "loggers/loggerfamilies.h"
 #include "reports/engine/cpdf.h"
+#include "shared/loggerstruct.h"
 
 #include <QCoreApplication>
 

@@ -1,14 +1,14 @@
 // The family table.
 #include "loggers/loggerfamilies.h"
 
-#include "app/loggerstruct.h"
-#include "loggers/fullreports.h"
 #include "loggers/common/modelrules.h"
+#include "loggers/fullreports.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "loggers/q5/cq5.h"
 #include "loggers/utote/cutote.h"
+#include "shared/loggerstruct.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // The form table.
 #include "loggers/loggerforms.h"
 
-#include "app/loggerstruct.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "loggers/q5/cq5.h"
 #include "loggers/utote/cutote.h"
+#include "shared/loggerstruct.h"
 
 namespace {
 

@@ -66,7 +66,7 @@ public:
         OpenQuestion open;
         return Target().Text(parent, title, label, echoMode, text, ok);
     }
-    int Exec(QDialog *dialog) override
+    int Exec(QObject *dialog) override
     {
         OpenQuestion open;
         return Target().Exec(dialog);
@@ -128,7 +128,7 @@ QString Prompter::Text(QObject *, const QString &, const QString &, int, const Q
     return QString();
 }
 
-int Prompter::Exec(QDialog *)
+int Prompter::Exec(QObject *)
 {
     return 0;  // rejected
 }

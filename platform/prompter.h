@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-class QDialog;
 class QObject;
 
 class Prompter
@@ -68,7 +67,7 @@ public:
                          const QString &text, bool *ok);
 
     // Runs one of the program's own modal dialogs and returns its result code.
-    virtual int Exec(QDialog *dialog);
+    virtual int Exec(QObject *dialog);
 
     // The prompter in use; Install(nullptr) goes back to the real one. The
     // caller keeps ownership of what it installs.

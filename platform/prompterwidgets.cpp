@@ -1,6 +1,6 @@
 #include "platform/prompterwidgets.h"
 
-#include "app/version.h"
+#include "shared/version.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,20 +11,27 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-static_assert(Prompter::Ok == QMessageBox::Ok && Prompter::Cancel == QMessageBox::Cancel
-              && Prompter::Yes == QMessageBox::Yes && Prompter::No == QMessageBox::No
-              && Prompter::Save == QMessageBox::Save && Prompter::Open == QMessageBox::Open
-              && Prompter::Abort == QMessageBox::Abort && Prompter::Retry == QMessageBox::Retry
-              && Prompter::Ignore == QMessageBox::Ignore && Prompter::Close == QMessageBox::Close
-              && Prompter::Discard == QMessageBox::Discard && Prompter::NoButton == QMessageBox::NoButton,
+namespace {
+constexpr bool Same(int ours, int toolkit)
+{
+    return ours == toolkit;
+}
+}  // namespace
+
+static_assert(Same(Prompter::Ok, QMessageBox::Ok) && Same(Prompter::Cancel, QMessageBox::Cancel)
+              && Same(Prompter::Yes, QMessageBox::Yes) && Same(Prompter::No, QMessageBox::No)
+              && Same(Prompter::Save, QMessageBox::Save) && Same(Prompter::Open, QMessageBox::Open)
+              && Same(Prompter::Abort, QMessageBox::Abort) && Same(Prompter::Retry, QMessageBox::Retry)
+              && Same(Prompter::Ignore, QMessageBox::Ignore) && Same(Prompter::Close, QMessageBox::Close)
+              && Same(Prompter::Discard, QMessageBox::Discard) && Same(Prompter::NoButton, QMessageBox::NoButton),
               "the prompter's buttons are QMessageBox's");
-static_assert(Prompter::NoIcon == QMessageBox::NoIcon && Prompter::InformationIcon == QMessageBox::Information
-              && Prompter::WarningIcon == QMessageBox::Warning && Prompter::CriticalIcon == QMessageBox::Critical
-              && Prompter::QuestionIcon == QMessageBox::Question,
+static_assert(Same(Prompter::NoIcon, QMessageBox::NoIcon) && Same(Prompter::InformationIcon, QMessageBox::Information)
+              && Same(Prompter::WarningIcon, QMessageBox::Warning) && Same(Prompter::CriticalIcon, QMessageBox::Critical)
+              && Same(Prompter::QuestionIcon, QMessageBox::Question),
               "the prompter's icons are QMessageBox's");
-static_assert(Prompter::NormalEcho == QLineEdit::Normal && Prompter::NoEcho == QLineEdit::NoEcho
-              && Prompter::PasswordEcho == QLineEdit::Password
-              && Prompter::PasswordEchoOnEdit == QLineEdit::PasswordEchoOnEdit,
+static_assert(Same(Prompter::NormalEcho, QLineEdit::Normal) && Same(Prompter::NoEcho, QLineEdit::NoEcho)
+              && Same(Prompter::PasswordEcho, QLineEdit::Password)
+              && Same(Prompter::PasswordEchoOnEdit, QLineEdit::PasswordEchoOnEdit),
               "the prompter's echo modes are QLineEdit's");
 
 namespace {
@@ -117,7 +124,8 @@ QString WidgetPrompter::Text(QObject *parent, const QString &title, const QStrin
     return QInputDialog::getText(Window(parent), title, label, QLineEdit::EchoMode(echoMode), text, ok);
 }
 
-int WidgetPrompter::Exec(QDialog *dialog)
+int WidgetPrompter::Exec(QObject *dialog)
 {
-    return dialog ? dialog->exec() : QDialog::Rejected;
+    auto *modal = qobject_cast<QDialog *>(dialog);
+    return modal ? modal->exec() : QDialog::Rejected;
 }

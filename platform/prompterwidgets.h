@@ -21,5 +21,5 @@ public:
     QColor Color(QObject *parent, const QColor &initial) override;
     QString Text(QObject *parent, const QString &title, const QString &label, int echoMode, const QString &text,
                  bool *ok) override;
-    int Exec(QDialog *dialog) override;
+    int Exec(QObject *dialog) override;
 };

@@ -4,9 +4,9 @@
 #include "ui_cabout.h"
 
 #include "app/cmainapp.h"
-#include "app/mainwindowlink.h"
-#include "app/serverrequests.h"
-#include "app/version.h"
+#include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
+#include "shared/version.h"
 
 CAbout::CAbout(QObject *parent) : QDialog(nullptr), ui(new Ui::CAbout)
 {

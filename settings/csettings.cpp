@@ -6,13 +6,13 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
-#include "app/loggerstruct.h"
-#include "app/mainwindowlink.h"
-#include "app/settingstruct.h"
-#include "app/version.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
+#include "shared/loggerstruct.h"
+#include "shared/mainwindowlink.h"
+#include "shared/settingstruct.h"
+#include "shared/version.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -5,11 +5,11 @@
 #include "ui_csettings.h"
 
 #include "app/cmainapp.h"
-#include "app/loggerstruct.h"
-#include "app/mainwindowlink.h"
-#include "app/settingstruct.h"
-#include "app/version.h"
 #include "platform/prompter.h"
+#include "shared/loggerstruct.h"
+#include "shared/mainwindowlink.h"
+#include "shared/settingstruct.h"
+#include "shared/version.h"
 
 namespace {
 

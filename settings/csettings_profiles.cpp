@@ -7,11 +7,11 @@
 #include "admin/cuseradmin.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
-#include "app/mainwindowlink.h"
-#include "app/settingstruct.h"
-#include "app/version.h"
 #include "platform/prompter.h"
 #include "platform/savedfile.h"
+#include "shared/mainwindowlink.h"
+#include "shared/settingstruct.h"
+#include "shared/version.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #include "ui_ctemplatebutton.h"
 
-#include "app/version.h"
 #include "platform/prompter.h"
+#include "shared/version.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 // the caller takes the result with GetTB after an accepted exec.
 #pragma once
 
-#include "app/settingstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QDialog>
 

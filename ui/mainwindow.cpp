@@ -5,12 +5,12 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
-#include "app/version.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/prompterwidgets.h"
 #include "service/appparts.h"
 #include "settings/csettings.h"
+#include "shared/version.h"
 #include "ui/cwebpage.h"
 #include "views/cplot.h"
 

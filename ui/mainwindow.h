@@ -15,8 +15,8 @@
 // mainwindow_scroll.cpp (scroll areas around the large pages and the dock).
 #pragma once
 
-#include "app/mainwindowlink.h"
 #include "loggers/common/cloggerdriver.h"
+#include "shared/mainwindowlink.h"
 #include "ui/passwordrequest.h"
 #include "ui/windowrules.h"
 

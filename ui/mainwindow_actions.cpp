@@ -6,15 +6,15 @@
 #include "ui_mainwindow.h"
 
 #include "admin/cuseradmin.h"
-#include "app/apphelpers.h"
 #include "app/cmainapp.h"
-#include "app/serverrequests.h"
-#include "app/version.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 #include "settings/csettings.h"
+#include "shared/apphelpers.h"
+#include "shared/serverrequests.h"
+#include "shared/version.h"
 #include "ui/cwebpage.h"
 #include "views/cplot.h"
 

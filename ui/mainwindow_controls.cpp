@@ -5,11 +5,11 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
-#include "app/version.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "loggers/loggerforms.h"
 #include "platform/volumes.h"
+#include "shared/version.h"
 
 #include <QDir>
 #include <QPainter>

@@ -4,7 +4,6 @@
 #include "ui_mainwindow.h"
 
 #include "admin/cuseradmin.h"
-#include "app/apphelpers.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "documents/documentnames.h"
@@ -16,8 +15,9 @@
 #include "platform/prompter.h"
 #include "platform/volumes.h"
 #include "reports/engine/cpdf.h"
+#include "shared/apphelpers.h"
+#include "shared/tablerows.h"
 #include "views/tablebuilder.h"
-#include "views/tablerows.h"
 
 #include <QApplication>
 #include <QDir>

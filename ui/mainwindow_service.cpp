@@ -4,7 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cmainapp.h"
-#include "app/serverrequests.h"
+#include "shared/serverrequests.h"
 
 bool MainWindow::IsCalReportEnable() { return ui->m_checkBoxCalReportEnable->isChecked(); }
 bool MainWindow::GetStatementOfAccuracyCheckBox() { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }

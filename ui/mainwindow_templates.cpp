@@ -6,11 +6,11 @@
 
 #include "admin/passwordhash.h"
 #include "app/cmainapp.h"
-#include "app/simplecrypt.h"
-#include "app/version.h"
 #include "documents/cpass.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/prompter.h"
+#include "shared/simplecrypt.h"
+#include "shared/version.h"
 #include "ui/ctemplatebutton.h"
 
 #include <QPixmap>

@@ -9,11 +9,11 @@
 #include "admin/cuseradminpass.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
-#include "app/version.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "platform/prompter.h"
 #include "settings/cabout.h"
+#include "shared/version.h"
 
 #include <QCheckBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 // Window rules without widgets: status panel decision, progress look, rights.
 #include "ui/windowrules.h"
 
-#include "app/loggerstruct.h"
 #include "loggers/loggerfamilies.h"
+#include "shared/loggerstruct.h"
 
 #include <QCoreApplication>
 

@@ -12,9 +12,9 @@
 // The rules that need no widget are in views/plotrules.h.
 #pragma once
 
-#include "app/loggerstruct.h"
-#include "app/settingstruct.h"
 #include "loggers/loggerfamilies.h"
+#include "shared/loggerstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QColor>
 #include <QList>

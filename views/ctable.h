@@ -8,8 +8,8 @@
 // the side table of the graph), ctable_data.cpp (data cells, made in slices).
 #pragma once
 
+#include "shared/tablerows.h"
 #include "views/tablebuilder.h"
-#include "views/tablerows.h"
 
 #include <QFont>
 #include <QList>

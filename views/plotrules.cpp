@@ -1,9 +1,9 @@
 // Rules of the measurement graph that need no widget.
 #include "views/plotrules.h"
 
-#include "app/cmkt.h"
 #include "loggers/common/modelrules.h"
 #include "loggers/loggerfamilies.h"
+#include "shared/cmkt.h"
 
 #include <QRegularExpression>
 

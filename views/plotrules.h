@@ -4,7 +4,7 @@
 // them; they build without QtWidgets.
 #pragma once
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 
 #include <QList>
 #include <QPair>

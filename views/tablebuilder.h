@@ -11,7 +11,7 @@
 // (statistics, graph statistics), tablebuilder_data.cpp (channel and combined rows).
 #pragma once
 
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <QCoreApplication>
 #include <QList>

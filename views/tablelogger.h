@@ -3,9 +3,9 @@
 // outside the image give 0 or an empty text; fields the family lacks are absent.
 #pragma once
 
-#include "app/loggerstruct.h"
 #include "loggers/common/tablelayout.h"
-#include "views/tablerows.h"
+#include "shared/loggerstruct.h"
+#include "shared/tablerows.h"
 
 #include <QByteArray>
 #include <QDateTime>

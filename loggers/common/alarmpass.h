@@ -4,7 +4,7 @@
 // are unsigned sample counts.
 #pragma once
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 
 #include <QByteArray>
 #include <QList>

@@ -7,7 +7,7 @@
 #include "loggers/common/headerfields.h"
 #include "platform/devicefile.h"
 
-#include "app/apphost.h"
+#include "shared/apphost.h"
 
 #include <QDebug>
 

@@ -11,9 +11,9 @@
 // record (or document) that uses it.
 #pragma once
 
-#include "app/loggerstruct.h"
-#include "app/settingstruct.h"
 #include "loggers/common/tablelayout.h"
+#include "shared/loggerstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QByteArray>
 #include <QDateTime>

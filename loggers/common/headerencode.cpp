@@ -1,9 +1,9 @@
 // Header values of the configuration tab.
 #include "loggers/common/headerencode.h"
 
-#include "app/apphelpers.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
+#include "shared/apphelpers.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Header texts: bounded field reader and the stop-delay editor text.
 #include "loggers/common/headertext.h"
 
-#include "app/apphelpers.h"
 #include "loggers/common/loggerclock.h"
+#include "shared/apphelpers.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

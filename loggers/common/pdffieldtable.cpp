@@ -1,7 +1,7 @@
 // Field table of a logger-side PDF: placeholder search and graph geometry.
 #include "loggers/common/pdffieldtable.h"
 
-#include "reports/templates/templatelabels.h"
+#include "loggers/common/templatelabels.h"
 
 #include <QCoreApplication>
 #include <QFile>

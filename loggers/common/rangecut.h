@@ -2,7 +2,7 @@
 // loses its first samples and keeps at most count after them.
 #pragma once
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 
 namespace RangeCut {
 

@@ -3,7 +3,7 @@
 // (one layout in both headers) and the bookmarks.
 #pragma once
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 
 #include <QByteArray>
 

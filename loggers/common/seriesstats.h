@@ -2,7 +2,7 @@
 // family, decoding and graph ranges alike.
 #pragma once
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 // Shared configuration-tab pieces.
 #include "loggers/common/tabfill.h"
 
-#include "app/mainwindowlink.h"
+#include "shared/mainwindowlink.h"
 
 #include <QAction>
 #include <QCheckBox>

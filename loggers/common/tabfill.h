@@ -3,7 +3,7 @@
 // family's tab slice.
 #pragma once
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 
 #include <QDateTime>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
 // q4Lcd driver: the object, its header access and the shared clock conversions.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/apphost.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
+#include "shared/apphost.h"
 
 
 Cq4Lcd::Cq4Lcd(QObject *parent)

@@ -3,9 +3,9 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "admin/cuseradmin.h"
-#include "app/apphost.h"
 #include "loggers/common/headerencode.h"
 #include "platform/clock.h"
+#include "shared/apphost.h"
 
 #include <QtEndian>
 #include <cmath>

@@ -2,14 +2,14 @@
 // alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/apphost.h"
-#include "app/cmkt.h"
-#include "loggers/common/rangecut.h"
 #include "loggers/common/alarmpass.h"
+#include "loggers/common/rangecut.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
 #include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
+#include "shared/apphost.h"
+#include "shared/cmkt.h"
 
 #include <cmath>
 #include <limits>

@@ -3,15 +3,15 @@
 // calibration document and quality report on the maker's server.
 #include "loggers/q4lcd/cq4lcd.h"
 
-#include "app/apphost.h"
-#include "app/mainwindowlink.h"
-#include "app/serverrequests.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
 #include "platform/opener.h"
+#include "shared/apphost.h"
+#include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
 #include "ui_mainwindow.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 // range, tree rows, calibration-document address and sensor list.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/apphost.h"
-#include "app/serverrequests.h"
+#include "shared/apphost.h"
+#include "shared/serverrequests.h"
 
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"

@@ -2,13 +2,13 @@
 // statistics, MKT and F0, the alarm passes and the reassessment and graph ranges.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/cf0.h"
-#include "app/apphost.h"
-#include "app/cmkt.h"
-#include "loggers/common/rangecut.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/rangecut.h"
 #include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
+#include "shared/apphost.h"
+#include "shared/cf0.h"
+#include "shared/cmkt.h"
 
 #include <cmath>
 #include <limits>

@@ -2,13 +2,13 @@
 // with the calibration link and dates.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/apphost.h"
-#include "app/mainwindowlink.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
 #include "platform/opener.h"
+#include "shared/apphost.h"
+#include "shared/mainwindowlink.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>

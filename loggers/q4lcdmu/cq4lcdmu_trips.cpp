@@ -2,8 +2,8 @@
 // selecting one trip or the whole recording).
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
-#include "app/cmkt.h"
 #include "loggers/common/seriesstats.h"
+#include "shared/cmkt.h"
 
 #include <QDebug>
 

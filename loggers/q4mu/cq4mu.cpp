@@ -266,3 +266,9 @@ bool Cq4Mu::StatementOfAccuracyRequested() const
 {
     return U16(Ch(0, q4MuChannel::alarmFlags)) & q4MuChannel::AlarmStatementOfAccuracy;
 }
+
+QString Cq4Mu::CalculateDurationMax(int interval, int channelCount)
+{
+    // A channel count of 0 (no layout bit) is taken as one channel.
+    return HeaderText::DurationMaxText(interval, U16(recNbMax), channelCount, Settings()->language);
+}

@@ -2,12 +2,12 @@
 // recording text and the sensor description.
 #include "loggers/q4mu/cq4mu.h"
 
-#include "app/apphost.h"
-#include "app/mainwindowlink.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
+#include "shared/apphost.h"
+#include "shared/mainwindowlink.h"
 #include "ui_mainwindow.h"
 
 #include <limits>
@@ -247,12 +247,6 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 34: text on the graph.
     ui->m_lineEditAddEditText2Graph->setText(m_graphText);
-}
-
-QString Cq4Mu::CalculateDurationMax(int interval, int channelCount)
-{
-    // A channel count of 0 (no layout bit) is taken as one channel.
-    return HeaderText::DurationMaxText(interval, U16(recNbMax), channelCount, Settings()->language);
 }
 
 QString Cq4Mu::GetSensorInfo() const

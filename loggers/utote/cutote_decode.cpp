@@ -2,12 +2,12 @@
 // alarm re-evaluation of the internal sensor and the stored reassessment range.
 #include "loggers/utote/cutote.h"
 
-#include "app/apphost.h"
-#include "app/cmkt.h"
 #include "loggers/common/alarmpass.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
 #include "loggers/common/seriesstats.h"
+#include "shared/apphost.h"
+#include "shared/cmkt.h"
 
 #include <cmath>
 #include <limits>

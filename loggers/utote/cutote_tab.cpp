@@ -1,11 +1,11 @@
 // uTote driver: the configuration tab and status controls filled from the block.
 #include "loggers/utote/cutote.h"
 
-#include "app/apphost.h"
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/tabfill.h"
+#include "shared/apphost.h"
 #include "ui_mainwindow.h"
 
 

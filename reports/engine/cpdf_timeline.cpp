@@ -1,7 +1,7 @@
 // CPdf: the common time axis of several loggers and the nearest-record lookups.
 #include "reports/engine/cpdf.h"
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 
 #include <QDebug>
 

@@ -5,7 +5,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <QColor>
 

@@ -8,9 +8,9 @@
 #include "loggers/fullreports.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/clock.h"
-#include "reports/full/fullreport.h"
 #include "reports/engine/pdfdocument.h"
-#include "views/tablerows.h"
+#include "reports/full/fullreport.h"
+#include "shared/tablerows.h"
 
 #include <QLocale>
 #include <QUrl>

@@ -10,7 +10,7 @@
 #include "loggers/utote/cutote.h"
 #include "platform/clock.h"
 #include "reports/full/fullreport.h"
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "loggers/common/templatelabels.h"
 #include "loggers/loggertemplatewriters.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/clock.h"
-#include "reports/templates/templatelabels.h"
 #include "reports/templates/templaterows.h"
 
 using namespace q4LcdHeader;

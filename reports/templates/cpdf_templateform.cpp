@@ -6,9 +6,9 @@
 // wrong bytes of its report.
 #include "reports/engine/cpdf.h"
 
-#include "reports/engine/pdfdocument.h"
-#include "reports/templates/templatelabels.h"
+#include "loggers/common/templatelabels.h"
 #include "platform/savedfile.h"
+#include "reports/engine/pdfdocument.h"
 
 #include <QSaveFile>
 

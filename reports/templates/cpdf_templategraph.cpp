@@ -8,7 +8,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
-#include "reports/templates/templatelabels.h"
+#include "loggers/common/templatelabels.h"
 
 #include <QColor>
 

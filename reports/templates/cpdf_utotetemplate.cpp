@@ -6,9 +6,9 @@
 // two curves start with the same text: the first one is the internal sensor's.
 #include "reports/engine/cpdf.h"
 
+#include "loggers/common/templatelabels.h"
 #include "loggers/loggertemplatewriters.h"
 #include "loggers/utote/cutote.h"
-#include "reports/templates/templatelabels.h"
 #include "reports/templates/templaterows.h"
 
 using namespace uToteBlock;

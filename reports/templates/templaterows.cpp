@@ -2,8 +2,8 @@
 #include "reports/templates/templaterows.h"
 
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/templatelabels.h"
 #include "reports/engine/cpdf.h"
-#include "reports/templates/templatelabels.h"
 
 #include <algorithm>
 #include <limits>

@@ -7,7 +7,7 @@
 #include "admin/passwordhash.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
-#include "app/simplecrypt.h"
+#include "shared/simplecrypt.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,8 +2,8 @@
 // every stored member, and a comparison over the store's key list.
 #pragma once
 
-#include "app/settingskeys.h"
-#include "app/settingstruct.h"
+#include "shared/settingskeys.h"
+#include "shared/settingstruct.h"
 
 #include <QStringList>
 

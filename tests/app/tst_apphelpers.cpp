@@ -1,9 +1,9 @@
 // Shared helpers: home path, password coding, LED strips, durations, family code.
 #include "kit/testmain.h"
 
-#include "app/apphelpers.h"
-#include "app/loggerstruct.h"
-#include "app/settingstruct.h"
+#include "shared/apphelpers.h"
+#include "shared/loggerstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // several-logger report name, and the batch output paths.
 #include "kit/testmain.h"
 
-#include "app/settingstruct.h"
 #include "documents/documentnames.h"
+#include "shared/settingstruct.h"
 
 using namespace DocumentNames;
 

@@ -5,7 +5,7 @@
 #include "app/cfile.h"
 #include "app/exportcell.h"
 #include "platform/clock.h"
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Mean kinetic temperature and F0 accumulators.
 #include "kit/testmain.h"
 
-#include "app/cf0.h"
-#include "app/cmkt.h"
+#include "shared/cf0.h"
+#include "shared/cmkt.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "kit/testmain.h"
 
 #include "app/cfile.h"
-#include "app/settingstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QSet>
 #include <QSettings>

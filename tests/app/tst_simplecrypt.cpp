@@ -1,8 +1,8 @@
 // The text scrambler: round trips, block layout, integrity, failures.
 #include "kit/testmain.h"
 
-#include "app/settingstruct.h"
-#include "app/simplecrypt.h"
+#include "shared/settingstruct.h"
+#include "shared/simplecrypt.h"
 
 class TestSimpleCrypt : public QObject
 {

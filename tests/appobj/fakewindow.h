@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/cmainapp.h"
-#include "app/mainwindowlink.h"
+#include "shared/mainwindowlink.h"
 
 #include <QObject>
 #include <QStringList>

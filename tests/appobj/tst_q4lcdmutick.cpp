@@ -6,10 +6,10 @@
 #include "appobj/localhttpserver.h"
 
 #include "app/cmainapp.h"
-#include "app/serverrequests.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "platform/clock.h"
+#include "shared/serverrequests.h"
 
 #include <QTimer>
 

@@ -7,9 +7,9 @@
 
 #include "app/cdownloader.h"
 #include "app/cmainapp.h"
-#include "app/serverrequests.h"
-#include "app/simplecrypt.h"
 #include "platform/clock.h"
+#include "shared/serverrequests.h"
+#include "shared/simplecrypt.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,7 +3,6 @@
 #include "platform/opener.h"
 #include "platform/programend.h"
 #include "platform/settingsstore.h"
-#include "service/appparts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -82,7 +81,6 @@ void InstallSeams()
 {
     ProgramEnd::SetHandler([](int status) { EndStatuses() << status; });
     Prompter::Install(&Prompts());
-    AppParts::Install();
     Opener::SetHandler([](const QUrl &url) {
         OpenedUrls() << url;
         return true;

@@ -4,7 +4,6 @@
 
 #include "kit/testprompter.h"
 
-#include <QApplication>
 #include <QList>
 #include <QVariantMap>
 #include <QTest>
@@ -15,6 +14,9 @@ namespace TestKit {
 void PrepareEnvironment();
 // Installs the test prompter and the recording opener.
 void InstallSeams();
+// Gives the application object the parts the window's library makes (the data
+// table and the production test); for tests that link that library.
+void InstallWindowSeams();
 // The temporary home folder of this run.
 QString Home();
 // Statuses the program asked to end with since the last clear; the process
@@ -24,13 +26,25 @@ QList<int> &EndStatuses();
 void ReplaceStoredSettings(const QVariantMap &values);
 }  // namespace TestKit
 
+// A test of the core runs without widgets (VEXLO_CORE_TEST, set by the build).
+#ifdef VEXLO_CORE_TEST
+#include <QGuiApplication>
+#define VEXLO_TEST_APPLICATION QGuiApplication
+#define VEXLO_TEST_WINDOW_SEAMS()
+#else
+#include <QApplication>
+#define VEXLO_TEST_APPLICATION QApplication
+#define VEXLO_TEST_WINDOW_SEAMS() TestKit::InstallWindowSeams()
+#endif
+
 #define VEXLO_TEST_MAIN(TestObject)                 \
     int main(int argc, char *argv[])                \
     {                                               \
         TestKit::PrepareEnvironment();              \
-        QApplication app(argc, argv);               \
+        VEXLO_TEST_APPLICATION app(argc, argv);     \
         app.setAttribute(Qt::AA_Use96Dpi, true);    \
         TestKit::InstallSeams();                    \
+        VEXLO_TEST_WINDOW_SEAMS();                  \
         TestObject tc;                              \
         QTEST_SET_MAIN_SOURCE_PATH                  \
         return QTest::qExec(&tc, argc, argv);       \

@@ -1,6 +1,6 @@
 #include "kit/testprompter.h"
 
-#include <QDialog>
+#include <QObject>
 
 void TestPrompter::Clear()
 {
@@ -90,12 +90,10 @@ QString TestPrompter::Text(QObject *, const QString &, const QString &label, int
     return answer.first;
 }
 
-int TestPrompter::Exec(QDialog *dialog)
+int TestPrompter::Exec(QObject *dialog)
 {
     calls << Call{QStringLiteral("dialog"), dialog ? dialog->objectName() : QString()};
     if (m_dialogs.isEmpty() || !dialog)
-        return QDialog::Rejected;
-    const int result = m_dialogs.takeFirst()(dialog);
-    dialog->setResult(result);
-    return result;
+        return 0;  // rejected
+    return m_dialogs.takeFirst()(dialog);
 }

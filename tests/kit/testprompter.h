@@ -5,8 +5,11 @@
 #include "platform/prompter.h"
 
 #include <QList>
+#include <QObject>
 #include <QUrl>
 #include <functional>
+
+class QDialog;
 
 class TestPrompter : public Prompter
 {
@@ -32,7 +35,17 @@ public:
     void AnswerColor(const QColor &color) { m_colors << color; }
     void AnswerText(const QString &text, bool ok = true) { m_texts << qMakePair(text, ok); }
     // The handler may fill the dialog's widgets; its return value is the result code.
-    void AnswerDialog(std::function<int(QDialog *)> handler) { m_dialogs << std::move(handler); }
+    template <class Dialog = QDialog, class Handler>
+    void AnswerDialog(Handler handler)
+    {
+        m_dialogs << [handler](QObject *object) {
+            auto *dialog = qobject_cast<Dialog *>(object);
+            const int result = dialog ? handler(dialog) : 0;
+            if (dialog)
+                dialog->setResult(result);
+            return result;
+        };
+    }
 
     QList<Call> calls;
     void Clear();
@@ -49,7 +62,7 @@ public:
     QString ExistingDirectory(QObject *, const QString &caption, const QString &) override;
     QColor Color(QObject *, const QColor &initial) override;
     QString Text(QObject *, const QString &title, const QString &label, int, const QString &, bool *ok) override;
-    int Exec(QDialog *dialog) override;
+    int Exec(QObject *dialog) override;
 
 private:
     QList<int> m_buttons;
@@ -57,7 +70,7 @@ private:
     QStringList m_files;
     QList<QColor> m_colors;
     QList<QPair<QString, bool>> m_texts;
-    QList<std::function<int(QDialog *)>> m_dialogs;
+    QList<std::function<int(QObject *)>> m_dialogs;
 };
 
 namespace TestKit {

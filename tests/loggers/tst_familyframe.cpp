@@ -3,14 +3,14 @@
 // read from their headers for the tick.
 #include "kit/testmain.h"
 
-#include "app/loggerstruct.h"
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "reports/engine/cpdf.h"
+#include "shared/loggerstruct.h"
+#include "shared/tablerows.h"
 #include "views/cplot.h"
 #include "views/plotrules.h"
-#include "views/tablerows.h"
 
 Q_DECLARE_METATYPE(loggerSecondChannel)
 Q_DECLARE_METATYPE(loggerDetectCalibration)

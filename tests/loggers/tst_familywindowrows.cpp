@@ -3,11 +3,11 @@
 // test, the form table, and the q4LcdMu header fields it shows and sets.
 #include "kit/testmain.h"
 
-#include "app/loggerstruct.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "loggers/loggerforms.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "shared/loggerstruct.h"
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>

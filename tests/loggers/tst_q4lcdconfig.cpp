@@ -5,7 +5,7 @@
 
 #include "q4lcdimage.h"
 
-#include "app/apphelpers.h"
+#include "shared/apphelpers.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 

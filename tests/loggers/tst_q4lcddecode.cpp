@@ -2,8 +2,8 @@
 #include "kit/testmain.h"
 
 #include "q4lcdimage.h"
-#include "app/apphelpers.h"
 #include "platform/clock.h"
+#include "shared/apphelpers.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // its other tests agree with each other.
 #include "kit/testmain.h"
 
-#include "app/apphelpers.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "shared/apphelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

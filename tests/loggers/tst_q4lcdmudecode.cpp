@@ -3,8 +3,8 @@
 #include "kit/testmain.h"
 
 #include "q4lcdmuimage.h"
-#include "app/cmkt.h"
 #include "platform/clock.h"
+#include "shared/cmkt.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 #include "kit/testmain.h"
 
 #include "q4muimage.h"
-#include "app/cmkt.h"
 #include "platform/clock.h"
+#include "shared/cmkt.h"
 
 #include <algorithm>
 #include <cmath>

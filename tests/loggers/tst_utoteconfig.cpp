@@ -7,7 +7,7 @@
 #include "ui_mainwindow.h"  // the form the fixture sets up
 #include "utoteform.h"
 
-#include "app/apphelpers.h"
+#include "shared/apphelpers.h"
 
 #include <QTemporaryDir>
 #include <cstring>

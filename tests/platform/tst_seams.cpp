@@ -1,9 +1,9 @@
 // Test seams: clock, prompter and opener.
 #include "kit/testmain.h"
 
-#include "app/version.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
+#include "shared/version.h"
 
 #include <QDialog>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 
 #include "app/cmainapp.h"
 #include "reports/pdfcheck.h"
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The common time axis of several loggers and the nearest-record lookups.
 #include "kit/testmain.h"
 
-#include "app/loggerstruct.h"
 #include "reports/engine/cpdf.h"
+#include "shared/loggerstruct.h"
 
 #include <QRandomGenerator>
 #include <QTimeZone>

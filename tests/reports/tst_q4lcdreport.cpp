@@ -10,7 +10,7 @@
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
-#include "views/tablerows.h"
+#include "shared/tablerows.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,13 +8,13 @@
 #include "app/cmainapp.h"
 #include "app/startup.h"
 #include "kit/fakevolume.h"
+#include "loggers/common/templatelabels.h"
 #include "loggers/utoteimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/engine/pdfdocument.h"
 #include "reports/pdfcheck.h"
 #include "reports/templatecheck.h"
-#include "reports/templates/templatelabels.h"
 #include "ui/configuretemplate.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // First-run settings and graph themes.
 #include "kit/testmain.h"
 
-#include "app/settingstruct.h"
 #include "settings/csettings.h"
+#include "shared/settingstruct.h"
 
 class TestCSettingsDefaults : public QObject
 {

@@ -6,8 +6,8 @@
 
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
-#include "app/settingstruct.h"
 #include "platform/clock.h"
+#include "shared/settingstruct.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // Profiles file and settings exchange file of the preferences dialog.
-#include "kit/testmain.h"
 #include "kit/blockedfolder.h"
+#include "kit/testmain.h"
 #include "settings/prefsfixture.h"
 
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
 #include "app/cfile.h"
-#include "app/settingstruct.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
+#include "shared/settingstruct.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,10 +6,10 @@
 
 #include "kit/fakevolume.h"
 
-#include "app/loggerstruct.h"
-#include "app/settingstruct.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "shared/loggerstruct.h"
+#include "shared/settingstruct.h"
 
 #include <memory>
 

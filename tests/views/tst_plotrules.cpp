@@ -2,7 +2,7 @@
 // of the visible range, common time base, record under a time, cursor sort.
 #include "kit/testmain.h"
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 #include "views/plotrules.h"
 
 #include <cmath>

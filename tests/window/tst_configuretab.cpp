@@ -5,10 +5,10 @@
 #include "windowfixture.h"
 
 #include "../loggers/q4lcdimage.h"
-#include "app/apphelpers.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/q5/cq5.h"
 #include "platform/clock.h"
+#include "shared/apphelpers.h"
 
 #include <QDialogButtonBox>
 #include <QProgressBar>

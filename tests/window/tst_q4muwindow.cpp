@@ -5,7 +5,7 @@
 #include "windowfixture.h"
 
 #include "../loggers/q4muimage.h"
-#include "app/serverrequests.h"
+#include "shared/serverrequests.h"
 
 #include <QDir>
 #include <QProgressBar>

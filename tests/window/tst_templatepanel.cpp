@@ -7,8 +7,8 @@
 
 #include "admin/cuseradmin.h"
 #include "admin/passwordhash.h"
-#include "app/simplecrypt.h"
 #include "documents/cpass.h"
+#include "shared/simplecrypt.h"
 #include "ui/ctemplatebutton.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Status panel decisions, progress bar looks and the rights matrix, as tables.
 #include "kit/testmain.h"
 
-#include "app/loggerstruct.h"
+#include "shared/loggerstruct.h"
 #include "ui/windowrules.h"
 
 using namespace WindowRules;

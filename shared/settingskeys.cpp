@@ -1,7 +1,7 @@
 // The key list of the settings store and the value conversions it uses.
-#include "app/settingskeys.h"
+#include "shared/settingskeys.h"
 
-#include "app/settingstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,5 +1,5 @@
 // The text scrambler: cipher block, chain, compression and integrity field.
-#include "app/simplecrypt.h"
+#include "shared/simplecrypt.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

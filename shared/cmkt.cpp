@@ -1,5 +1,5 @@
 // Mean kinetic temperature accumulator.
-#include "app/cmkt.h"
+#include "shared/cmkt.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // Shared helpers of the application object: home path, logger password coding,
 // alarm LED strips, duration arithmetic, file family code.
-#include "app/apphelpers.h"
+#include "shared/apphelpers.h"
 
-#include "app/loggerstruct.h"
-#include "app/settingstruct.h"
+#include "shared/loggerstruct.h"
+#include "shared/settingstruct.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Texts of the logger-side templates: which translations a template can draw so
 // that the field search finds them.
-#include "reports/templates/templatelabels.h"
+#include "loggers/common/templatelabels.h"
 
 #include <QCoreApplication>
 

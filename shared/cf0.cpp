@@ -1,5 +1,5 @@
 // F0 accumulator: lethality terms integrated by the trapezoid rule.
-#include "app/cf0.h"
+#include "shared/cf0.h"
 
 #include <QDebug>
 #include <cmath>
