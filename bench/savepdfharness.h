@@ -7,6 +7,7 @@
 
 #include "app/cmainapp.h"
 #include "reports/engine/cpdf.h"
+#include "service/appparts.h"
 #include "shared/tablerows.h"
 #include "views/ctable.h"
 #include "views/tablebuilder.h"
@@ -196,6 +197,8 @@ private:
         // The application object keeps its files under HOME: a scratch one.
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        // The application object gets its data table as in the program.
+        AppParts::Install();
         return true;
     }
     QTemporaryDir m_home;
