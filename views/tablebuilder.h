@@ -1,5 +1,5 @@
 // The rows of the report tables, made from the logger records alone: column
-// titles, the specification, alarm and statistics sections, each selected
+// titles, the configuration summary, alarm and statistics sections, each selected
 // logger's channel rows, the combined data rows and the rows of the statistics
 // table beside the graph. The data tab fills its cells from them (CTable), and
 // the reports, the text and CSV exports, the batch export and automatic saving
