@@ -53,13 +53,8 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
         Pump();
         App()->m_selectedLoggers = {0};
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(WindowFixture::ShowDataTab(m_window.get(), QSize(1400, 900)));
         Ui::MainWindow *ui = m_window->ui;
-        ui->m_tabWidget->setCurrentWidget(ui->m_table);
-        m_window->ForceRefreshTable();
-        QTRY_VERIFY(!App()->m_table->FillPending());
         QTableWidget *table = ui->m_tableWidgetTable;
         QStringList titles;
         for (int r = 0; r < table->rowCount(); ++r) {

@@ -119,13 +119,8 @@ private slots:
         App()->m_selectedLoggers = {0};
         App()->m_currentLogger = 1;
 
-        m_window->resize(1200, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(WindowFixture::ShowDataTab(m_window.get(), QSize(1200, 800)));
         Ui::MainWindow *ui = m_window->ui;
-        ui->m_tabWidget->setCurrentWidget(ui->m_table);
-        m_window->ForceRefreshTable();
-        QTRY_VERIFY(!App()->m_table->FillPending());
         QTableWidget *table = ui->m_tableWidgetTable;
         QVERIFY(table->rowCount() > 400);
         table->setCurrentCell(250, 3);

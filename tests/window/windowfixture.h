@@ -103,4 +103,18 @@ void ShowOnGraph(Window *window, const QList<int> &selection)
     window->ui->m_widgetGraph->replot();
 }
 
+// Shows the window at size with the Data tab on top and waits until its table
+// is filled; false when the window never appeared or the fill did not end.
+template <class Window>
+bool ShowDataTab(Window *window, const QSize &size)
+{
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_table);
+    window->ForceRefreshTable();
+    return QTest::qWaitFor([window] { return !window->m_mainApp->m_table->FillPending(); });
+}
+
 }  // namespace WindowFixture
