@@ -295,7 +295,24 @@ public:
     // minutes and seconds.
     QString DurationText(qint64 seconds) const;
 
+    // --- configuration: encoding the tab, preparing the header, the configure
+    // command's steps (cq4lcdmu_config.cpp, cq4lcdmu_tab.cpp) ---
+
+    // --- field table of the logger-side PDF (cq4lcdmu_pdffields.cpp) ---
+
+    // --- report graph of the full report (cq4lcdmu_reportgraph.cpp) ---
+
     // --- members ---
+    // First segments of the logger-side template's graphs as the template drew
+    // them: sample curve ("%d %d m\n%d %d l\n"), first histogram bar
+    // ("%d %d %d %d re\n") and bookmark square ("%d %d %d %d"), of page 1 and of
+    // page 2 (humidity; on a light logger's one-page template the light curve).
+    QString m_curveSnippet;
+    QString m_curveSnippet2;
+    QString m_histBarSnippet;
+    QString m_histBarSnippet2;
+    QString m_bookmarkSnippet;
+    QString m_bookmarkSnippet2;
     QString m_pdfPath;
     QString m_dataFilePath;
     int m_pdfSize = 0;

@@ -165,6 +165,11 @@ public:
     void AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows);
     void DrawGraphBox_uToteFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
                                 int *columnBuffer, int columns, int unused2, int unused3);
+    // The graph box of one page of a q4LcdMu full report: channel 0 the
+    // temperature page (with the light envelope of a light logger), 1 the
+    // humidity page. The array and the two ints after columns are not read.
+    void DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
+                                  int *unused, int columns, int unused2, int unused3, int channel);
     void AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &internalRows,
                             const QList<tableStruct> &externalRows);
     QString GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const;
