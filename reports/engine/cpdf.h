@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include "reports/engine/pdfdocument.h"
+#include "reports/engine/reportframe.h"
 
 #include <hpdf.h>
 
@@ -102,6 +103,33 @@ public:
     QString TemplateError() const { return m_templateError; }
     // The "(p.%d)" footer of the page just added.
     void AddPage();
+    // --- the frame of the multi-use families' writers (reportframe.h) ---
+    // Opens the writer's document with its fonts (a template first frees a
+    // document still open); no page yet. False when the library failed.
+    bool OpenReportFrame(reportWriter writer);
+    // Adds a report page and prints its number. The first becomes m_page1; the
+    // second report page of a two-channel document (second) reloads the writer's
+    // fonts of that page and becomes m_page2, and m_page1 when there was none.
+    HPDF_Page AddReportPage(bool second);
+    // The footer lines of the current report page: the accuracy text at (39, 32)
+    // in the writer's footer font; after it, on the same line, the statement of
+    // accuracy with "#" + serial linked to its statement; at (39, 24) the
+    // traceability text with "#" + identifier (the serial when empty) linked to
+    // its calibration certificate.
+    struct reportFooter {
+        QString accuracy;
+        bool statement = false;
+        bool certificate = false;
+        QString serial;
+        QString reportSerial;
+        QString identifier;
+    };
+    void DrawReportFooter(const reportFooter &footer, bool secondPage);
+    // The writer's logo on each report page.
+    void DrawReportLogos();
+    // Logos, then the document saved to path and freed; a full report is then
+    // post-processed. True when the file was written.
+    bool CloseReportFrame(const QString &path);
     // Hands a written report to the desktop's viewer.
     static void OpenPdf(const QString &path);
     // A saved report stays as the library wrote it; true when it is there.
@@ -306,6 +334,9 @@ private:
     // when the display unit is Fahrenheit.
     QString DataPageTitle(const QString &columns) const;
     std::unique_ptr<PdfDocument> m_document;
+    // The frame row of the writer that opened the document.
+    const reportFrameStyle *m_frameStyle = nullptr;
+    void LoadFrameFonts(const reportFontChoice &choice);
     QString m_templateError;
     // Frees a document without saving it.
     void DiscardFrame();
