@@ -333,6 +333,52 @@ private:
     // Column heads of a data block: "#", "Elapsed", "Time" and columns, in °F
     // when the display unit is Fahrenheit.
     QString DataPageTitle(const QString &columns) const;
+    // --- q4LcdMu logger-side template (cpdf_q4lcdmutemplate.cpp, cpdf_templategraph.cpp,
+    // cpdf_templateform.cpp) ---
+public:
+    // The one- or two-page report a q4LcdMu logger keeps on its volume and fills
+    // in itself: page 1 for the temperature, page 2 for the humidity of a logger
+    // with a humidity sensor. Stores the graph keys of both pages in the driver;
+    // TemplateError() tells whether the file was saved (nothing is written when
+    // the logger's field search would be misled or the file is 64 KiB or more).
+    void Create_q4LcdMuPdf(loggerStruct *logger, const QString &path);
+    // The template graph box of a q4LcdMu or q4Mu page: channel 0 the first page,
+    // 1 the second (a temperature page for a high-temperature model, else the
+    // humidity page); a q4LcdMu light logger's first page also gets its light
+    // curve and axis. samples (columns ints) is overwritten. Returns the curve,
+    // histogram-bar and bookmark keys, and the light curve's key fourth.
+    QStringList DrawGraphBox_q4LcdMu(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
+                                     int *samples, int columns, int low, int high, int channel,
+                                     const QString &model);
+
+private:
+    // What the field search looks for on one page of a template.
+    struct TemplatePageKeys {
+        QStringList labels;    // searched labels drawn on the page, in the search's order
+        QStringList snippets;  // curve, histogram bar, bookmark; a light curve fourth
+        int curves = 1;        // curves that start with the curve snippet
+        int valueMarks = 13;   // value marks GY0 up to GYC, or fewer
+        // The limit lines looked for from the file's start (each once in the
+        // file), not in the 200 characters before the page's first curve.
+        bool limitLinesFromStart = false;
+    };
+    // Starts a template on the report frame of writer and adds its first page.
+    bool BeginReportTemplate(bool haveDriver, const QString &family, reportWriter writer);
+    // SaveTemplate for templates of several pages, searched page after page; hex:
+    // every text is a hexadecimal string (CID fonts), and so is every label and
+    // mark the search looks for. The limit lines are looked for in the 200
+    // characters before each page's first curve.
+    bool SaveTemplatePages(const QString &path, const QString &refusal, const QList<TemplatePageKeys> &pages,
+                           bool hex);
+    // RefusedTemplateText for a template whose texts are hexadecimal strings when
+    // hex is set: a user text is refused when its bytes, in hexadecimal, hold a
+    // key the search takes in that form.
+    QString RefusedTemplateText(const QList<TemplateUserText> &texts, const QStringList &labels,
+                                const QStringList &snippets, bool hex) const;
+    // A label or mark as the search looks for it in a template of hexadecimal
+    // strings: the label table's codes when it has the text, else its characters.
+    QString HexSearchKey(const QString &text) const;
+
     std::unique_ptr<PdfDocument> m_document;
     // The frame row of the writer that opened the document.
     const reportFrameStyle *m_frameStyle = nullptr;

@@ -6,11 +6,15 @@
 // wrong bytes of its report.
 #include "reports/engine/cpdf.h"
 
+#include "app/cmainapp.h"
 #include "loggers/common/templatelabels.h"
 #include "platform/savedfile.h"
 #include "reports/engine/pdfdocument.h"
 
+#include <QHash>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,14 +35,30 @@ QStringList LimitLineKeys(const QString &curveSnippet)
 }
 
 // The graph, alarm status and colour marks as the template draws them; the
-// logger finds each by its own text.
-QStringList MarkTexts()
+// logger finds each by its own text. valueMarks: how many of GY0 to GYC.
+QStringList MarkTexts(int valueMarks = 13)
 {
     QStringList marks = {QStringLiteral("HMax.000011"), QStringLiteral("HRange......00017"), QStringLiteral("ALR05")};
-    for (int j = 0; j <= 12; ++j)
-        marks << QString::asprintf("GD%Xxx008", j) << QString::asprintf("GT%Xxx008", j) << QString::asprintf("GY%X", j);
+    for (int j = 0; j <= 12; ++j) {
+        marks << QString::asprintf("GD%Xxx008", j) << QString::asprintf("GT%Xxx008", j);
+        if (j < valueMarks)
+            marks << QString::asprintf("GY%X", j);
+    }
     for (int k = 1; k <= 6; ++k)
         marks << QStringLiteral("0.99 0.99 0.99%1 rg").arg(k);
+    return marks;
+}
+
+bool IsColourMark(const QString &mark) { return mark.startsWith(QLatin1String("0.99")); }
+
+// The search's marks as it names them: "GY3", "HMax", "ALR", a colour mark.
+QStringList MarkKeys()
+{
+    QStringList marks = {QStringLiteral("HMax"), QStringLiteral("HRange"), QStringLiteral("ALR"),
+                         QStringLiteral("0.99 0.99 0.99")};
+    for (int j = 0; j <= 12; ++j)
+        for (const char *prefix : {"GD", "GT", "GY"})
+            marks << QString::asprintf("%s%X", prefix, j);
     return marks;
 }
 
@@ -78,26 +98,56 @@ bool CPdf::BeginTemplate(bool haveDriver, const QString &family)
     return true;
 }
 
+bool CPdf::BeginReportTemplate(bool haveDriver, const QString &family, reportWriter writer)
+{
+    m_templateError.clear();
+    if (!haveDriver) {
+        m_templateError = tr("No %1 logger to make a report template for.").arg(family);
+        return false;
+    }
+    if (!OpenReportFrame(writer) || !AddReportPage(false) || !m_fontBold || !m_fontRegular) {
+        DiscardFrame();
+        m_templateError = tr("The PDF library could not start the report template.");
+        return false;
+    }
+    m_unit = Celsius() ? QStringLiteral("°C") : QStringLiteral("°F");
+    return true;
+}
+
+QString CPdf::HexSearchKey(const QString &text) const
+{
+    const QString codes = m_mainApp ? m_mainApp->GetChineseStringCodes(text) : QString();
+    if (!codes.isEmpty() && codes != QLatin1String(">NoStr<"))
+        return codes;
+    return CMainApp::Convert2AsciiCode(text);
+}
+
 QString CPdf::RefusedTemplateText(const QList<TemplateUserText> &texts, const QStringList &labels,
                                   const QStringList &snippets) const
 {
+    return RefusedTemplateText(texts, labels, snippets, false);
+}
+
+QString CPdf::RefusedTemplateText(const QList<TemplateUserText> &texts, const QStringList &labels,
+                                  const QStringList &snippets, bool hex) const
+{
     // Keys the field search takes at their first occurrence: graph marks, the
     // alarm status mark, colour marks, and the snippets that can stand in a text.
-    QStringList marks = {QStringLiteral("HMax"), QStringLiteral("HRange"), QStringLiteral("ALR"),
-                         QStringLiteral("0.99 0.99 0.99")};
-    for (int j = 0; j <= 12; ++j)
-        for (const char *prefix : {"GD", "GT", "GY"})
-            marks << QString::asprintf("%s%X", prefix, j);
-    if (snippets.size() >= 3)
+    // In hexadecimal strings only what the search looks for in hexadecimal can.
+    QStringList marks = MarkKeys();
+    if (hex)
+        marks.removeIf(IsColourMark);
+    else if (snippets.size() >= 3)
         marks << snippets.at(2) << LimitLineKeys(snippets.at(0));
     for (const TemplateUserText &t : texts) {
-        // As the page shows it: one Latin-1 byte per character.
-        const QString shown = QString::fromLatin1(t.text.toLatin1());
+        // As the page shows it: one Latin-1 byte per character, or the font's code in hexadecimal.
+        const QString shown = hex ? QString::fromLatin1(EncodeForFont(m_fontRegular, t.text).toHex().toUpper())
+                                  : QString::fromLatin1(t.text.toLatin1());
         QStringList keys = marks;
         if (t.beforeLabels)
             keys += labels;
         for (const QString &key : keys) {
-            if (!key.isEmpty() && shown.contains(key))
+            if (!key.isEmpty() && shown.contains(hex ? HexSearchKey(key) : key))
                 return tr("%1 \"%2\" holds \"%3\", which the logger would take for one of its report fields. "
                           "Change the text and configure again.")
                     .arg(t.field, t.text, key);
@@ -126,6 +176,13 @@ void CPdf::DrawCertificateLine(HPDF_Font font, int y, const QString &text, const
 bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStringList &labels,
                         const QStringList &snippets, int curves)
 {
+    TemplatePageKeys page{labels, snippets, curves, 13, true};
+    return SaveTemplatePages(path, refusal, {page}, false);
+}
+
+bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const QList<TemplatePageKeys> &pages,
+                             bool hex)
+{
     if (!refusal.isEmpty()) {
         DiscardFrame();
         m_templateError = refusal;
@@ -147,27 +204,80 @@ bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStri
     const qsizetype pictures = bytes.indexOf("/Type /XObject");
     const QByteArray head = pictures < 0 ? bytes : bytes.left(pictures);
     auto occurrences = [&head](const QByteArray &key) { return key.isEmpty() ? 0 : int(head.count(key)); };
-    // Every label and mark where the logger looks for it, each graph key once (the
-    // curve once per channel): the logger would otherwise overwrite other bytes.
+    auto labelForm = [&](const QString &label) {
+        return hex ? HexSearchKey(label).toLatin1() : TemplateLabels::AsWritten(label);
+    };
+    auto markForm = [&](const QString &mark) {
+        return hex && !IsColourMark(mark) ? CMainApp::Convert2AsciiCode(mark).toLatin1() : mark.toLatin1();
+    };
+    // Every label and mark where the logger looks for it, on every page that
+    // draws it, each mark once a page: the logger would otherwise overwrite other bytes.
     QString missing;
-    for (const QString &label : labels)
-        if (missing.isEmpty() && occurrences(TemplateLabels::AsWritten(label)) < 1)
-            missing = label;
+    QHash<QString, int> labelPages, markPages;
+    for (const TemplatePageKeys &page : pages) {
+        for (const QString &label : page.labels)
+            ++labelPages[label];
+        for (const QString &mark : MarkTexts(page.valueMarks))
+            ++markPages[mark];
+    }
+    for (const TemplatePageKeys &page : pages)
+        for (const QString &label : page.labels)
+            if (missing.isEmpty() && occurrences(labelForm(label)) < labelPages.value(label))
+                missing = label;
     for (const QString &mark : MarkTexts())
-        if (missing.isEmpty() && occurrences(mark.toLatin1()) != 1)
+        if (missing.isEmpty() && occurrences(markForm(mark)) != markPages.value(mark))
             missing = mark;
     if (!missing.isEmpty())
         missing = QLatin1Char('"') + missing + QLatin1Char('"');
-    else if (snippets.size() < 3 || occurrences(snippets.at(0).toLatin1()) != curves)
-        missing = tr("its curves");
-    else if (occurrences(snippets.at(1).toLatin1()) < 1)
-        missing = tr("its histogram");
-    else if (occurrences(snippets.at(2).toLatin1()) < 1)
-        missing = tr("its bookmark marks");
-    else
-        for (const QString &key : LimitLineKeys(snippets.at(0)))
-            if (occurrences(key.toLatin1()) != 1)
+    // The graph keys as the search takes them: each page's after the previous
+    // page's, the histogram bar and the bookmark after their own page's curve
+    // and before the next page's.
+    QHash<QString, int> curveStarts;
+    for (const TemplatePageKeys &page : pages)
+        if (page.snippets.size() >= 3)
+            curveStarts[page.snippets.at(0)] += page.curves;
+    qsizetype previousCurve = -1, previousBar = -1, previousBookmark = 0;
+    for (int p = 0; p < pages.size() && missing.isEmpty(); ++p) {
+        const TemplatePageKeys &page = pages.at(p);
+        if (page.snippets.size() < 3) {
+            missing = tr("its curves");
+            break;
+        }
+        const QByteArray curve = page.snippets.at(0).toLatin1();
+        const QByteArray light = page.snippets.value(3).toLatin1();
+        const qsizetype lightAt = light.isEmpty() ? -1 : head.indexOf(light, previousCurve + 1);
+        const qsizetype curveAt = head.indexOf(curve, std::max(previousCurve + 1, lightAt));
+        const qsizetype firstCurve = light.isEmpty() ? curveAt : lightAt;
+        const TemplatePageKeys *next = p + 1 < pages.size() ? &pages.at(p + 1) : nullptr;
+        const qsizetype nextCurve =
+            next && !next->snippets.isEmpty() ? head.indexOf(next->snippets.at(0).toLatin1(), curveAt + 1) : head.size();
+        const qsizetype barAt = head.indexOf(page.snippets.at(1).toLatin1(), previousBar + 1);
+        const qsizetype bookmarkAt = head.indexOf(page.snippets.at(2).toLatin1(), previousBookmark);
+        if (curveAt < 0 || (!light.isEmpty() && (lightAt < 0 || occurrences(light) != 1))
+            || occurrences(curve) != curveStarts.value(page.snippets.at(0)))
+            missing = tr("its curves");
+        else if (barAt <= curveAt || barAt >= nextCurve)
+            missing = tr("its histogram");
+        else if (bookmarkAt <= curveAt || bookmarkAt >= nextCurve)
+            missing = tr("its bookmark marks");
+        qsizetype from = firstCurve - 200;
+        for (const QString &key : LimitLineKeys(page.snippets.at(0))) {
+            if (!missing.isEmpty())
+                break;
+            const QByteArray line = key.toLatin1();
+            if (page.limitLinesFromStart) {
+                if (occurrences(line) != 1)
+                    missing = tr("its limit lines");
+                continue;
+            }
+            from = head.indexOf(line, std::max<qsizetype>(from, 0));
+            if (from < 0 || from >= firstCurve)
                 missing = tr("its limit lines");
+        }
+        previousCurve = curveAt;
+        previousBar = barAt;
+        previousBookmark = bookmarkAt;
+    }
     if (!missing.isEmpty()) {
         m_templateError = tr("The report template does not hold %1 where the logger looks for it.").arg(missing);
         return false;

@@ -4,11 +4,14 @@
 // search finds the curve, the first histogram bar and the bookmark marks by the
 // snippets returned here, and the limit lines by their move-tos one to four
 // points below the curve's first point. The q4Lcd draws one curve, the uTote
-// one per sensor with the same start.
+// one per sensor with the same start; the q4LcdMu draws a temperature or a
+// humidity page, a light logger's temperature page also its light curve.
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
 #include "loggers/common/templatelabels.h"
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "shared/loggerstruct.h"
 
 #include <QColor>
 
@@ -18,20 +21,27 @@
 
 namespace {
 
-constexpr int kPlotHeight = 312;
-// Every template sample and the limit lines' reference stand at 80, the top of
-// the measuring range of a new q4Lcd or uTote configuration.
+// Every q4Lcd and uTote template sample and the limit lines' reference stand
+// at 80, the top of the measuring range of a new q4Lcd or uTote configuration.
 constexpr int kTemplateValue = 80;
+// The light axis of a q4LcdMu page: 0 to 240 lux whatever the header says.
+constexpr int kLightAxisTop = 240;
 
-// Height above the plot bottom of a value v of the range [lo, hi], in single
-// precision truncated toward zero. A range without width (an erased header) puts
-// every value at the plot top, as the range -40 to 80 does.
-int MapValue(int v, int lo, int hi)
+// Height above the plot bottom of a value v of the range [lo, hi] on a plot of
+// the given height, in single precision truncated toward zero. A range without
+// width (an erased header) puts every value at the plot top, as the range -40
+// to 80 does.
+int MapValue(int v, int lo, int hi, int plotHeight)
 {
     if (hi == lo)
-        return kPlotHeight;
-    const float offset = float(v - lo) * float(kPlotHeight) / float(hi - lo);
+        return plotHeight;
+    const float offset = float(v - lo) * float(plotHeight) / float(hi - lo);
     return int(std::trunc(offset));
+}
+
+bool EndsWithHighTemperatureModel(const QString &model)
+{
+    return model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Kalder"));
 }
 
 }  // namespace
@@ -48,6 +58,22 @@ struct TemplateGraphStyle {
     QColor curveColours[2];
     int curveWidths[2] = {};
     bool resetDash = false;
+    // Plot height and value divisions; the histogram's bar count.
+    int plotHeight = 312;
+    int divisions = 12;
+    int histogramBars = 24;
+    // Every sample of the curve, in the range's unit.
+    int sampleValue = kTemplateValue;
+    // Value-axis title, and where the value marks start ("GY%X", or "GY%X " with
+    // a blank after the digit).
+    QString axisTitle;
+    int valueMarkX = 80;
+    bool valueMarkBlank = false;
+    // A light curve under the curve, against a right axis of 0 to 240 lux, its
+    // samples one below the top of the light range [lightLow, lightHigh].
+    bool light = false;
+    int lightLow = 0;
+    int lightHigh = kLightAxisTop;
 };
 
 QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
@@ -68,6 +94,7 @@ QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString
     }
     style.curveColours[0] = settings.curveLogPdfColor;
     style.curveWidths[0] = settings.curveLogPdfWidth;
+    style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
     return DrawTemplateGraph(x0, y0, w, h, title, samples, count, lo, hi, style);
 }
 
@@ -90,7 +117,67 @@ QStringList CPdf::DrawGraphBox_uTote(int x, int y, int w, int h, const QString &
     style.curveColours[1] = settings.curveLog2PdfColor;
     style.curveWidths[1] = settings.curveLog2PdfWidth;
     style.resetDash = true;
+    style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
     return DrawTemplateGraph(x, y, w, h, title, values, count, low, high, style);
+}
+
+QStringList CPdf::DrawGraphBox_q4LcdMu(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
+                                       int *samples, int columns, int low, int high, int channel,
+                                       const QString &model)
+{
+    const settingStruct defaults;
+    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    TemplateGraphStyle style;
+    style.family = 18;
+    const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
+                               settings.logPdfAlarmColorLL};
+    const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
+                           settings.logPdfAlarmWidthLL};
+    for (int level = 0; level < 4; ++level) {
+        style.limitColours[level][0] = Col2F(colours[level].red());
+        style.limitColours[level][1] = Col2F(colours[level].green());
+        style.limitColours[level][2] = Col2F(colours[level].blue());
+        style.limitWidths[level] = float(widths[level]);
+    }
+    // The second page of a high-temperature model shows its ambient temperature.
+    const bool highTemperature = EndsWithHighTemperatureModel(model);
+    const bool temperaturePage = channel == 0 || highTemperature;
+    const QString unit = QLatin1Char(' ') + m_unit;
+    if (!temperaturePage)
+        style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Humidity %R.H."));
+    else if (highTemperature && channel == 0)
+        style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("External Temperature")) + unit;
+    else if (highTemperature)
+        style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Ambient Temperature")) + unit;
+    else
+        style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Temperature")) + unit;
+    if (!temperaturePage) {
+        style.plotHeight = 310;
+        style.divisions = 10;
+        style.histogramBars = 20;
+    }
+    style.sampleValue = temperaturePage ? high : 100;
+    style.valueMarkX = 76;
+    style.valueMarkBlank = true;
+    style.curveColours[0] = channel == 0 ? settings.curveLogPdfColor : settings.curveLog2PdfColor;
+    style.curveWidths[0] = channel == 0 ? settings.curveLogPdfWidth : settings.curveLog2PdfWidth;
+    // Light is read from a q4LcdMu header only, and drawn on the temperature
+    // page: a second curve on the humidity page would stand between that page's
+    // limit lines and its curve, where the field search looks for them.
+    const Cq4LcdMu *driver = logger ? logger->m_q4LcdMu : nullptr;
+    if (driver && channel == 0 && (logger->statusFlags & q4LcdMuHeader::StatusLight)) {
+        style.light = true;
+        style.curveColours[1] = settings.curveLog2PdfColor;
+        style.curveWidths[1] = settings.curveLog2PdfWidth;
+        const int lightLow = driver->S16(q4LcdMuHeader::lightRangeLow);
+        const int lightHigh = driver->S16(q4LcdMuHeader::lightRangeHigh);
+        // Equal ends give no scale: the light axis's own then.
+        if (lightLow != lightHigh) {
+            style.lightLow = lightLow;
+            style.lightHigh = lightHigh;
+        }
+    }
+    return DrawTemplateGraph(x, y, w, h, title, samples, columns, low, high, style);
 }
 
 QStringList CPdf::DrawTemplateGraph(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
@@ -100,6 +187,9 @@ QStringList CPdf::DrawTemplateGraph(int x0, int y0, int w, int h, const QString 
         return {};
     const int B = y0 - h;
     const int P = B + 50;
+    const int PH = style.plotHeight;
+    const int N = std::max(style.divisions, 1);
+    const int S = PH / N;
     const int R = m_sizeRegular;
     std::vector<int> ownBuffer;
     if (!samples || count < 1) {
@@ -128,41 +218,54 @@ QStringList CPdf::DrawTemplateGraph(int x0, int y0, int w, int h, const QString 
     ShowTextAt(m_fontRegular, R, x0 + 43, B + 35, QStringLiteral("HMax.000011"), true);
     ShowTextAt(m_fontRegular, R, x0 + 43, B + 35 - R, QStringLiteral("HRange......00017"), true);
 
-    // Value-axis title, a quarter turn counter-clockwise, centred on height B + 206.
+    // Value-axis title, a quarter turn counter-clockwise, centred on the plot.
     {
-        const QString axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
-        const QByteArray bytes = EncodeForPage(m_page, axisTitle);
+        const QByteArray bytes = EncodeForPage(m_page, style.axisTitle);
         const double width = HPDF_Page_TextWidth(m_page, bytes.constData());
         HPDF_Page_SetTextMatrix(m_page, 3.1391647e-7f, 1, -1, 3.1391647e-7f, HPDF_REAL(x0 - m_sizeBold + 20),
-                                HPDF_REAL(B + 206 - width / 2));
+                                HPDF_REAL(P + PH / 2 - width / 2));
         HPDF_Page_ShowText(m_page, bytes.constData());
         HPDF_Page_EndText(m_page);
     }
 
     HPDF_Page_SetLineWidth(m_page, 1);
-    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(B + 362));
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(P + PH));
     HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(P));
     HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 700), HPDF_REAL(P));
+    if (style.light)
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 700), HPDF_REAL(P + PH));
     HPDF_Page_Stroke(m_page);
 
     // Value ticks with the marks the logger overwrites with its axis values.
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
-    for (int j = 0; j <= 12; ++j) {
-        const int yj = P + 26 * j;
+    for (int j = 0; j <= N; ++j) {
+        const int yj = P + S * j;
         HPDF_Page_SetLineWidth(m_page, 1);
         HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(yj));
         HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 95), HPDF_REAL(yj));
         HPDF_Page_Stroke(m_page);
-        ShowTextAt(m_fontRegular, R, x0 + 80, yj - R / 4, QString::asprintf("GY%X", j));
+        ShowTextAt(m_fontRegular, R, x0 + style.valueMarkX, yj - R / 4,
+                   QString::asprintf(style.valueMarkBlank ? "GY%X " : "GY%X", j));
+    }
+    // The light axis is fixed: 20 lux a division, labelled as it is.
+    if (style.light) {
+        for (int j = 0; j <= N; ++j) {
+            const int yj = P + S * j;
+            HPDF_Page_SetLineWidth(m_page, 1);
+            HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 700), HPDF_REAL(yj));
+            HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 705), HPDF_REAL(yj));
+            HPDF_Page_Stroke(m_page);
+            ShowTextAt(m_fontRegular, R, x0 + 708, yj - R / 4, QString::number(20 * j));
+        }
     }
 
     HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(m_page, 0.1f);
-    for (int k = 0; k < 12; ++k) {
-        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(P + 26 + 26 * k));
-        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 700), HPDF_REAL(P + 26 + 26 * k));
+    for (int k = 0; k < N; ++k) {
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(P + S + S * k));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 700), HPDF_REAL(P + S + S * k));
     }
     HPDF_Page_Stroke(m_page);
 
@@ -187,15 +290,16 @@ QStringList CPdf::DrawTemplateGraph(int x0, int y0, int w, int h, const QString 
     HPDF_Page_SetLineWidth(m_page, 0.1f);
     for (int k = 0; k < 12; ++k) {
         HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 150 + 50 * k), HPDF_REAL(P));
-        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 150 + 50 * k), HPDF_REAL(B + 362));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 150 + 50 * k), HPDF_REAL(P + PH));
     }
     HPDF_Page_Stroke(m_page);
 
-    // Limit lines HH, H, L, LL one to four points below the curves' first point;
-    // the logger moves them to its limits. A width of 0 still leaves the move-to.
-    const int k80 = MapValue(kTemplateValue, lo, hi);
+    // Limit lines HH, H, L, LL one to four points below the curves' first point,
+    // where the field search looks for them; the logger moves them to its
+    // limits. A width of 0 still leaves the move-to.
+    const int curveHeight = MapValue(style.sampleValue, lo, hi, PH);
     for (int level = 0; level < 4; ++level) {
-        const int height = P + k80 - (level + 1);
+        const int height = P + curveHeight - (level + 1);
         const float *rgb = style.limitColours[level];
         HPDF_Page_SetLineWidth(m_page, style.limitWidths[level]);
         HPDF_Page_SetRGBStroke(m_page, rgb[0], rgb[1], rgb[2]);
@@ -204,48 +308,64 @@ QStringList CPdf::DrawTemplateGraph(int x0, int y0, int w, int h, const QString 
         HPDF_Page_Stroke(m_page);
     }
 
+    // A flat curve of one point a column at the level of height above the plot
+    // bottom, in colour and width; its first segment as the search's key.
+    auto flatCurve = [&](int height, const QColor &colour, int width) {
+        HPDF_Page_SetRGBStroke(m_page, Col2F(colour.red()), Col2F(colour.green()), Col2F(colour.blue()));
+        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(width));
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(P + height));
+        for (int j = 1; j < count; ++j)
+            HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 100 + j), HPDF_REAL(P + height));
+        HPDF_Page_Stroke(m_page);
+        return QString::asprintf("%d %d m\n%d %d l\n", x0 + 100, P + height, x0 + 101, P + height);
+    };
+    QString lightSnippet;
+    if (style.light)
+        lightSnippet = flatCurve(MapValue(style.lightHigh - 1, style.lightLow, style.lightHigh, PH),
+                                 style.curveColours[1], style.curveWidths[1]);
+
     // Flat curves that the logger replaces by its readings, one point a column.
     // Every curve starts with the same text; the logger tells them apart by order.
     QString curveSnippet;
     for (int c = 0; c < std::clamp(style.curves, 1, 2); ++c) {
         for (int j = 0; j < count; ++j)
-            samples[j] = kTemplateValue;
-        const QColor &curve = style.curveColours[c];
-        HPDF_Page_SetRGBStroke(m_page, Col2F(curve.red()), Col2F(curve.green()), Col2F(curve.blue()));
-        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(style.curveWidths[c]));
-        const int y1 = P + MapValue(samples[0], lo, hi);
-        HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 100), HPDF_REAL(y1));
+            samples[j] = style.sampleValue;
+        const QString snippet = flatCurve(MapValue(samples[0], lo, hi, PH), style.curveColours[c], style.curveWidths[c]);
         if (c == 0)
-            curveSnippet = QString::asprintf("%d %d m\n%d %d l\n", x0 + 100, y1, x0 + 101, y1);
-        for (int j = 1; j < count; ++j)
-            HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 100 + j), HPDF_REAL(P + MapValue(samples[j], lo, hi)));
-        HPDF_Page_Stroke(m_page);
+            curveSnippet = snippet;
     }
     if (style.resetDash)
         HPDF_Page_SetDash(m_page, nullptr, 0, 0);
 
     HPDF_Page_SetLineWidth(m_page, 1);
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
-    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(B + 362));
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(P + PH));
     HPDF_Page_LineTo(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(P));
     HPDF_Page_Stroke(m_page);
 
-    // 24 histogram bars of the longest length, growing to the left.
+    // Histogram bars of the longest length, growing to the left.
+    const int bars = std::max(style.histogramBars, 1);
+    const float pitch = float(PH) / float(bars);
+    const int barHeight = int(std::trunc(pitch - 3));
     HPDF_Page_SetRGBFill(m_page, 0.61f, 0.61f, 0.99f);
-    const QString barSnippet = QString::asprintf("%d %d %d %d re\n", x0 + 75, P + 3, -60, 10);
-    for (int i = 0; i < 24; ++i)
-        HPDF_Page_Rectangle(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(P + 3 + 13 * i), -60, 10);
+    const QString barSnippet = QString::asprintf("%d %d %d %d re\n", x0 + 75, P + 3, -60, int(pitch) - 3);
+    for (int i = 0; i < bars; ++i)
+        HPDF_Page_Rectangle(m_page, HPDF_REAL(x0 + 75), HPDF_REAL(int(std::trunc(P + i * pitch + 3))), -60,
+                            HPDF_REAL(barHeight));
     HPDF_Page_Fill(m_page);
 
     // Eight bookmark marks on the curves' level, all in one place.
-    const int markY = B + 45 + k80;
+    const int markY = B + 45 + curveHeight;
     for (int i = 0; i < 8; ++i) {
         HPDF_Page_SetRGBFill(m_page, 0.6f, 0.1f, 0.6f);
         HPDF_Page_Rectangle(m_page, HPDF_REAL(x0 + 95), HPDF_REAL(markY), 10, 10);
         HPDF_Page_Fill(m_page);
     }
     const QString bookmarkSnippet = QString::asprintf("%d %d %d %d", x0 + 95, markY, 10, 10);
-    return {curveSnippet, barSnippet, bookmarkSnippet};
+    QStringList keys = {curveSnippet, barSnippet, bookmarkSnippet};
+    if (style.light)
+        keys << lightSnippet;
+    return keys;
 }
 
 void CPdf::DrawAlarmBox(int x, int y, int w, int h, bool, bool, bool, bool)

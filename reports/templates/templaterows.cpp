@@ -55,12 +55,11 @@ QStringList IdentityRows(const Identity &identity)
 }
 
 QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, quint8 options,
-                       const QDateTime &start, const QDateTime &stop)
+                       const QDateTime &start, const QDateTime &stop, const QString &format)
 {
     const bool startSet = options & 0x08;
     const bool stopSet = options & 0x10;
     const QString notSet = DrawnText(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
-    const QString format = QStringLiteral("dd/MM/yy hh:mm");
     return {Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Sampling Rate:")),
                 pdf.FormatDateTimeToString(Duration(intervalSeconds))),
             Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Start Delay:")),
@@ -69,11 +68,12 @@ QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDela
             Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Stop Time:")), stopSet ? stop.toString(format) : notSet)};
 }
 
-QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds)
+QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds, bool humidity)
 {
     QStringList lines;
     lines << QStringLiteral("[B]") + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Type:")) + kTab
-                 + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Temp.")) + kTab
+                 + (humidity ? DrawnText(QT_TRANSLATE_NOOP("CPdf", "Hum.")) : DrawnText(QT_TRANSLATE_NOOP("CPdf", "Temp.")))
+                 + kTab
                  + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Consecutive")) + kTab
                  + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Total")) + kTab
                  + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Out of Spec."));
@@ -84,7 +84,8 @@ QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 interv
         QString limit = DrawnText(QT_TRANSLATE_NOOP("CPdf", "not set"));
         QString consecutive, total;
         if (a.enabled) {
-            limit = pdf.FormatTempToString(a.limit) + pdf.m_unit;
+            limit = humidity ? pdf.FormatHumToString(a.limit) + QLatin1Char('%')
+                             : pdf.FormatTempToString(a.limit) + pdf.m_unit;
             consecutive = pdf.FormatDateTimeToStringFull(Duration(qint64(a.delay) * intervalSeconds));
             total = pdf.FormatDateTimeToStringFull(Duration(qint64(a.total) * intervalSeconds));
         }
@@ -96,19 +97,31 @@ QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 interv
 
 QString Pair(const char *label, const char *placeholder) { return SearchLabel(label) + kTab + QLatin1String(placeholder); }
 
-QStringList SummaryRows()
+QStringList SummaryRows(bool humidity)
 {
-    return {Pair(QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), "xx0000000012") + kTab
+    auto pair = [](const char *label, const char *placeholder) { return Pair(label, placeholder) + kTab; };
+    if (humidity)
+        return {pair(QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:"), "xx0000000012")
+                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Status:"), "xx           0017"),
+                pair(QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:"), "xx0000000012")
+                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), "xx        013"),
+                pair(QT_TRANSLATE_NOOP("CPdf", "Average Humidity:"), "xx0000000012")
+                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), "xx        013"),
+                pair(QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3")
+                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Started Time:"), "xx            017"),
+                pair(QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016")
+                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), "xx            017")};
+    return {pair(QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), "xx0000000012")
                 + Pair(QT_TRANSLATE_NOOP("CPdf", "Status:"), "xx           0017"),
-            Pair(QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), "xx0000000012") + kTab
+            pair(QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), "xx0000000012")
                 + Pair(QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), "xx        013"),
-            Pair(QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), "xx0000000012") + kTab
+            pair(QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), "xx0000000012")
                 + Pair(QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), "xx        013"),
-            Pair(QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), "xx0000000012") + kTab
+            pair(QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), "xx0000000012")
                 + Pair(QT_TRANSLATE_NOOP("CPdf", "Started Time:"), "xx            017"),
-            Pair(QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3") + kTab
+            pair(QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3")
                 + Pair(QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), "xx            017"),
-            Pair(QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016") + kTab
+            pair(QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016")
                 + Pair(QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), "xx            017")};
 }
 

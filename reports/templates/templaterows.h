@@ -32,11 +32,12 @@ struct Identity {
     quint8 fwMajor = 0, fwMinor = 0, fwRevision = 0;
 };
 QStringList IdentityRows(const Identity &identity);
-// Sampling rate, start delay, and the programmed start and stop times
-// ("dd/MM/yy hh:mm") or "Parameter not set" when their bit of the option byte
-// (0x08 start, 0x10 stop) is clear.
+// Sampling rate, start delay, and the programmed start and stop times (in
+// format, "dd/MM/yy hh:mm" unless given) or "Parameter not set" when their bit
+// of the option byte (0x08 start, 0x10 stop) is clear.
 QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDelaySeconds, quint8 options,
-                       const QDateTime &start, const QDateTime &stop);
+                       const QDateTime &start, const QDateTime &stop,
+                       const QString &format = QStringLiteral("dd/MM/yy hh:mm"));
 
 // One alarm level as stored: limit in hundredths of a degree Celsius, delay and
 // total in samples (unsigned, as the loggers count them).
@@ -47,11 +48,13 @@ struct AlarmLevel {
     quint16 total = 0;
 };
 // The header row and the rows EH, H, L, EL, in the order the field search relies
-// on ("H:" is first found inside "EH:"). Each ends in its out-of-limits placeholder.
-QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds);
+// on ("H:" is first found inside "EH:"). Each ends in its out-of-limits
+// placeholder. humidity: the limits are hundredths of %RH, the column "Hum.".
+QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds, bool humidity = false);
 // Summary rows 1 to 6 (statistics, status, times, bookmarks, started by, memory),
-// label and placeholder pairs.
-QStringList SummaryRows();
+// label and placeholder pairs; humidity: the humidity statistics, without the
+// mean kinetic temperature and the memory used.
+QStringList SummaryRows(bool humidity = false);
 // A searched label and its placeholder as neighbouring cells.
 QString Pair(const char *label, const char *placeholder);
 
