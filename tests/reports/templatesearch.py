@@ -11,6 +11,10 @@ Usage: templatesearch.py TEMPLATE KEYS.json FILLED.pdf
 KEYS.json: {"labels": [...], "snippets": [curve, bar, bookmark], "curves": n},
 labels in the search order, as the template draws them; "curves" (default 1)
 is how many curves start with the curve snippet, the first being the search's.
+A q4LcdMu template (one or two pages, its texts hexadecimal strings with the
+Chinese interface) takes {"family": "q4LcdMu", "hex": bool, "pages": [{"labels":
+[...], "snippets": [curve, bar, bookmark, light curve?], "valueMarks": n}, ...]}:
+page 1 is searched from the file's start, page 2 from page 1's fields.
 Exit status 0 when every check holds.
 """
 import json
@@ -113,6 +117,8 @@ def main():
     template, keys_path, filled_path = sys.argv[1:4]
     data = open(template, "rb").read()
     keys = json.load(open(keys_path))
+    if keys.get("family") == "q4LcdMu":
+        return multi_use(data, keys, filled_path)
     labels, snippets = keys["labels"], keys["snippets"]
     curves = keys.get("curves", 1)
     if len(data) >= 65536:
@@ -218,6 +224,246 @@ def main():
     for message in failures:
         print(message)
     json.dump({k: [o, n] for k, (o, n, _) in found.items()}, sys.stdout)
+    print()
+    return 1 if failures else 0
+
+
+# --- q4LcdMu: one or two pages, plain or hexadecimal strings ---
+
+MARK_PREFIXES = ("GD", "GT", "GY", "HMax", "HRange", "ALR", "0.99")
+DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+
+
+def to_hex(text):
+    return "".join("%02X" % (ord(c) if ord(c) < 256 else 0) for c in text)
+
+
+def from_hex(digits):
+    out = ""
+    for i in range(0, len(digits) - 1, 2):
+        try:
+            out += chr(int(digits[i:i + 2], 16))
+        except ValueError:
+            out += "\0"
+    return out
+
+
+def extract_mu(text, key, start, hexa):
+    """(offset, length) of key's field at or after start, blanking it; None when absent."""
+    body = text[0]
+    special = key.startswith(SPECIAL)
+    if hexa:
+        p = body.find(to_hex(key), start)
+        if p < 0:
+            p = body.find(key, start)
+        if p < 0:
+            return None
+        x = body.find("7878", p)
+        if x < 0 and not special:
+            return None
+        q = p if special else x + 4
+        c = body.find(">", q)
+        if c < 0:
+            return None
+        if key.startswith(("GY", "0.99")):
+            length = len(key)
+        elif key.startswith(("HMax", "HRange", "ALR")):
+            tail = from_hex(body[p:c])[-2:]
+            length = int(tail) if tail.isdigit() else 0
+        else:
+            number = from_hex(body[x + 4:c]).strip()
+            length = int(number) if number.isdigit() else 0
+        offset = p if key.startswith(MARK_PREFIXES) else x
+        width = length if key.startswith("0.99") else 2 * length
+        fill = " " * length if key.startswith("0.99") else "20" * length
+        text[0] = body[:offset] + fill + body[offset + width:]
+        return offset, length
+    p = body.find(key, start)
+    if p < 0:
+        return None
+    x = body.find("xx", p)
+    if x < 0 and not special:
+        return None
+    q = p if special else x + 2
+    c = body.find(")", q)
+    if c < 0:
+        return None
+    if key.startswith(("GY", "0.99")):
+        length = len(key)
+    elif key.startswith(("HMax", "HRange", "ALR")):
+        tail = body[p:c][-2:]
+        length = int(tail) if tail.isdigit() else 0
+    else:
+        number = body[q:c].strip()
+        length = int(number) if number.isdigit() else 0
+    offset = p if key.startswith(MARK_PREFIXES) else x
+    text[0] = body[:offset] + " " * length + body[offset + length:]
+    return offset, length
+
+
+def mark_table(value_marks):
+    table = ["HMax", "HRange"] + ["GD" + h for h in HEX] + ["GT" + h for h in HEX]
+    table += ["GY" + h for h in HEX[:value_marks]]
+    return table + COLOURS + ["ALR"]
+
+
+def multi_use(data, keys, filled_path):
+    hexa = keys.get("hex", False)
+    pages = keys["pages"]
+    if len(data) >= 65536:
+        fail("template of %d bytes: positions are 16-bit" % len(data))
+    if b"/Type /XObject" in data:
+        fail("a picture in the template")
+    if any(b > 0x7E for b in data[16:]):
+        fail("a byte outside ASCII")
+    raw = data.decode("latin-1")
+    text = [raw]
+    limit = raw.find("/Type /XObject")
+    for old, new in LETTERS:
+        text[0] = replace_char(text[0], old, new, limit)
+    ranges = content_ranges(data)
+    if len(ranges) != len(pages):
+        fail("%d content streams for %d pages" % (len(ranges), len(pages)))
+        return report({})
+
+    # Page 1 from the file's start; page 2 from page 1's field of the same kind
+    # (the four alarm levels from page 1's "EL:", the humidity statistics from
+    # the temperature ones), then its marks from page 1's marks.
+    found = {}
+    first = pages[0]["labels"]
+    for number, page in enumerate(pages):
+        labels = page["labels"]
+        for index, label in enumerate(labels):
+            start = 0
+            if number == 1:
+                if 2 <= index <= 5:
+                    start = found[(0, first[5])][0]
+                elif label in first:
+                    start = found.get((0, label), (0,))[0]
+                else:  # the humidity statistics: page 1's temperature ones
+                    statistics = [l for l in first if l not in labels]
+                    own = [l for l in labels if l not in first]
+                    start = found.get((0, statistics[own.index(label)]), (0,))[0]
+            hit = extract_mu(text, label, start, hexa)
+            if hit is None:
+                fail("page %d: key %r not found" % (number + 1, label))
+                continue
+            found[(number, label)] = (hit[0], hit[1], "label")
+        for mark in mark_table(page.get("valueMarks", 13)):
+            start = found.get((0, mark), (0,))[0] if number == 1 else 0
+            hit = extract_mu(text, mark, start, hexa)
+            if hit is None:
+                fail("page %d: mark %r not found" % (number + 1, mark))
+                continue
+            found[(number, mark)] = (hit[0], hit[1], "colour" if mark.startswith("0.99") else "mark")
+
+    # Each key on the field drawn for it, on its own page.
+    for (number, key), (offset, length, kind) in found.items():
+        page_start, page_end = ranges[number]
+        width = 2 * length if hexa and kind != "colour" else length
+        if not (page_start <= offset and offset + width <= page_end):
+            fail("page %d: %r lies outside its page" % (number + 1, key))
+        close = ">" if hexa else ")"
+        shown = from_hex(raw[offset:offset + width]) if hexa and kind != "colour" else raw[offset:offset + width]
+        if kind == "label":
+            form = to_hex(key) if hexa else escaped(key)
+            own = raw.find(("<" + form + "> Tj") if hexa else ("(" + form + ") Tj"), page_start)
+            if 0 <= own < page_end:
+                expected = raw.find("<7878" if hexa else "(xx", own) + 1
+            else:  # "File Created at:" and its placeholder share the summary title
+                own = raw.find(form + (to_hex(" xx") if hexa else " xx"), page_start)
+                expected = own + len(form) + (2 if hexa else 1) if 0 <= own < page_end else -1
+            if offset != expected or not shown.startswith("xx") or not shown.rstrip().endswith(
+                    "%d" % length) or raw[offset + width] != close:
+                fail("page %d: label %r resolves to %d %r, drawn at %d" % (number + 1, key, offset, shown, expected))
+        elif kind == "mark":
+            end = raw.find(close, offset)
+            whole = from_hex(raw[offset:end]) if hexa else raw[offset:end]
+            if raw[offset - 1] != ("<" if hexa else "(") or whole.rstrip() != shown or not shown.startswith(key):
+                fail("page %d: mark %r resolves to %r in %r" % (number + 1, key, shown, whole))
+        elif shown != key:
+            fail("page %d: colour mark %r resolves to %r" % (number + 1, key, shown))
+
+    # Graph keys as the search takes them, each on its own page: the curve (a
+    # light curve first), the histogram bar, the bookmark square, and the four
+    # limit lines within the 200 characters before the page's first curve.
+    previous = {"curve": -1, "bar": -1, "bookmark": 0}
+    for number, page in enumerate(pages):
+        page_start, page_end = ranges[number]
+        curve, bar, bookmark = page["snippets"][:3]
+        light = page["snippets"][3] if len(page["snippets"]) > 3 else None
+        first_curve = -1
+        if light:
+            first_curve = raw.find(light, max(previous["curve"] + 4, 0))
+        at = raw.find(curve, max(first_curve, previous["curve"] + 4, 0))
+        if first_curve < 0:
+            first_curve = at
+        for start, name in ((first_curve, "first curve"), (at, "curve")):
+            stroke = raw.find("S", start + 4)
+            if not page_start <= start < page_end or raw[start:stroke].count(" l\n") != 599 or raw[
+                    start:stroke].count(" m\n") != 1:
+                fail("page %d: %s at %d is not a curve of its page" % (number + 1, name, start))
+        bar_at = raw.find(bar, previous["bar"] + 7)
+        mark_at = raw.find(bookmark, previous["bookmark"])
+        bars = 24 if " 10 re" in bar else 20
+        if not at < bar_at < page_end or raw[bar_at:page_end].count(" -60 %s re\n" % bar.split(" ")[3]) != bars:
+            fail("page %d: histogram bar at %d" % (number + 1, bar_at))
+        if not at < mark_at < page_end or raw[mark_at:page_end].count(bookmark + " re") != 8:
+            fail("page %d: bookmark at %d" % (number + 1, mark_at))
+        words = curve.split(" ")
+        x, y = int(words[0]), int(words[1].split("\n")[0])
+        line_from = first_curve - 200
+        for k in range(1, 5):
+            move = "%3d %3d m" % (x, y - k)
+            line_at = raw.find(move, line_from)
+            if line_at < 0 or line_at >= first_curve or not raw.startswith(move + "\n", line_at):
+                fail("page %d: limit line %r at %d" % (number + 1, move, line_at))
+                break
+            line_from = line_at + 4
+        previous = {"curve": at, "bar": bar_at, "bookmark": mark_at}
+
+    # No two fields overlapping.
+    spans = sorted((o, o + (2 * n if hexa and k != "colour" else n), key) for key, (o, n, k) in found.items())
+    for (s1, e1, k1), (s2, e2, k2) in zip(spans, spans[1:]):
+        if s2 < e1:
+            fail("%r and %r overlap" % (k1, k2))
+
+    # The logger fills every field with a marker of its length.
+    filled = bytearray(data)
+    markers = {}
+    for index, (key, (offset, length, kind)) in enumerate(found.items()):
+        if kind == "colour":
+            value = ("0.%02d 0.50 0.500 rg" % (index % 100))[:length]
+            written = value
+        else:
+            value = ("Q" + DIGITS[index // 36] + DIGITS[index % 36]).ljust(length, "-")[:length]
+            markers[key] = value
+            written = to_hex(value) if hexa else value
+        filled[offset:offset + len(written)] = written.encode("ascii")
+    open(filled_path, "wb").write(bytes(filled))
+    check = subprocess.run(["qpdf", "--check", filled_path], capture_output=True, text=True)
+    if check.returncode != 0:
+        fail("qpdf --check: " + check.stdout + check.stderr)
+    if hexa:
+        # The CID fonts are not embedded: the hexadecimal strings in drawing order.
+        shown = "\n".join(from_hex(m.group(1)) for m in re.finditer(r"<([0-9A-F]*)> Tj", bytes(filled).decode("latin-1")))
+    else:
+        shown = subprocess.run(["pdftotext", "-raw", filled_path, "-"], capture_output=True, text=True).stdout
+    for (number, key), value in markers.items():
+        at = shown.find(value)
+        if at < 0:
+            fail("marker %r of %r not shown" % (value, key))
+        elif (number, key) in found and found[(number, key)][2] == "label":
+            label = shown.rfind(key, 0, at)
+            if label < 0 or re.search(r"Q[0-9A-Z]{2}", shown[label:at]):
+                fail("marker %r not right after its label %r" % (value, key))
+    return report({"%d:%s" % k: [o, n] for k, (o, n, _) in found.items()})
+
+
+def report(table):
+    for message in failures:
+        print(message)
+    json.dump(table, sys.stdout)
     print()
     return 1 if failures else 0
 
