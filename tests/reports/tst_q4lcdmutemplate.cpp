@@ -569,6 +569,11 @@ private slots:
         QVERIFY2(report.isEmpty(), qPrintable(report));
         if (language == 4)
             QVERIFY(Text(path).contains(QStringLiteral("Durée du voyage:")));
+        if (!qEnvironmentVariableIsEmpty("VEXLO_TEMPLATE_PNG"))
+            PdfCheck::Run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
+                           qEnvironmentVariable("VEXLO_TEMPLATE_PNG")
+                               + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))});
     }
 
     // The same logger configured twice gives the same keys and the same file.
