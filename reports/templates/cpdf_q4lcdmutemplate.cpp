@@ -17,6 +17,8 @@
 #include "reports/templates/templaterows.h"
 #include "shared/loggerstruct.h"
 
+#include <utility>
+
 using namespace q4LcdMuHeader;
 using TemplateLabels::DrawnText;
 using TemplateLabels::SearchLabel;
@@ -29,38 +31,28 @@ constexpr int kHumidityLimitsBlock = intHum;
 constexpr quint8 kSensorNtcProbe = 0x02;
 constexpr quint8 kSensorInternal = 0x0C;
 
-// The labels the field search looks for on a page, in its order: page 1 from
-// the file's start, page 2 each from page 1's field of the same kind.
+// The labels the field search looks for on a page: the q4Lcd's, on the
+// humidity page with the humidity statistics and without the mean kinetic
+// temperature and the memory used.
 QStringList SearchedLabels(bool humidityPage, bool tripsRemaining)
 {
-    QList<const char *> sources;
-    if (!humidityPage)
-        sources = {QT_TRANSLATE_NOOP("CPdf", "Battery:"), QT_TRANSLATE_NOOP("CPdf", "Total Records:"),
-                   QT_TRANSLATE_NOOP("CPdf", "EH:"), QT_TRANSLATE_NOOP("CPdf", "H:"),
-                   QT_TRANSLATE_NOOP("CPdf", "L:"), QT_TRANSLATE_NOOP("CPdf", "EL:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Trip Number:"), QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), QT_TRANSLATE_NOOP("CPdf", "Status:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), QT_TRANSLATE_NOOP("CPdf", "Started Time:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Started by:"), QT_TRANSLATE_NOOP("CPdf", "Memory Used:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), QT_TRANSLATE_NOOP("CPdf", "File Created at:")};
-    else
-        sources = {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), QT_TRANSLATE_NOOP("CPdf", "Battery:"),
-                   QT_TRANSLATE_NOOP("CPdf", "EH:"), QT_TRANSLATE_NOOP("CPdf", "H:"),
-                   QT_TRANSLATE_NOOP("CPdf", "L:"), QT_TRANSLATE_NOOP("CPdf", "EL:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Status:"), QT_TRANSLATE_NOOP("CPdf", "Trip Number:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"), QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:"), QT_TRANSLATE_NOOP("CPdf", "Average Humidity:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), QT_TRANSLATE_NOOP("CPdf", "Started Time:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), QT_TRANSLATE_NOOP("CPdf", "Started by:"),
-                   QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), QT_TRANSLATE_NOOP("CPdf", "File Created at:")};
+    const std::pair<const char *, const char *> humidity[] = {
+        {"Maximum Temperature:", QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:")},
+        {"Minimum Temperature:", QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:")},
+        {"Average Temperature:", QT_TRANSLATE_NOOP("CPdf", "Average Humidity:")},
+        {"Mean Kinetic Temp:", nullptr},
+        {"Memory Used:", nullptr}};
     QStringList labels;
-    for (const char *source : sources)
-        if (tripsRemaining || qstrcmp(source, "Trips Remaining:") != 0)
-            labels << SearchLabel(source);
+    for (const char *source : TemplateLabels::Q4LcdSearchSources()) {
+        if (!tripsRemaining && qstrcmp(source, "Trips Remaining:") == 0)
+            continue;
+        const char *label = source;
+        for (const auto &swap : humidity)
+            if (humidityPage && qstrcmp(source, swap.first) == 0)
+                label = swap.second;
+        if (label)
+            labels << SearchLabel(label);
+    }
     return labels;
 }
 

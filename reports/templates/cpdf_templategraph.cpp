@@ -74,6 +74,21 @@ struct TemplateGraphStyle {
     bool light = false;
     int lightLow = 0;
     int lightHigh = kLightAxisTop;
+
+    // Limit lines in the settings' alarm colours (in hundredths) and widths.
+    void SetLimitsFromSettings(const settingStruct &settings)
+    {
+        const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH,
+                                   settings.logPdfAlarmColorL, settings.logPdfAlarmColorLL};
+        const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
+                               settings.logPdfAlarmWidthLL};
+        for (int level = 0; level < 4; ++level) {
+            limitColours[level][0] = CPdf::Col2F(colours[level].red());
+            limitColours[level][1] = CPdf::Col2F(colours[level].green());
+            limitColours[level][2] = CPdf::Col2F(colours[level].blue());
+            limitWidths[level] = float(widths[level]);
+        }
+    }
 };
 
 QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
@@ -82,16 +97,7 @@ QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString
     const settingStruct defaults;
     const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
     TemplateGraphStyle style;
-    const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
-                               settings.logPdfAlarmColorLL};
-    const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
-                           settings.logPdfAlarmWidthLL};
-    for (int level = 0; level < 4; ++level) {
-        style.limitColours[level][0] = Col2F(colours[level].red());
-        style.limitColours[level][1] = Col2F(colours[level].green());
-        style.limitColours[level][2] = Col2F(colours[level].blue());
-        style.limitWidths[level] = float(widths[level]);
-    }
+    style.SetLimitsFromSettings(settings);
     style.curveColours[0] = settings.curveLogPdfColor;
     style.curveWidths[0] = settings.curveLogPdfWidth;
     style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
@@ -129,16 +135,7 @@ QStringList CPdf::DrawGraphBox_q4LcdMu(loggerStruct *logger, int x, int y, int w
     const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
     TemplateGraphStyle style;
     style.family = 18;
-    const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
-                               settings.logPdfAlarmColorLL};
-    const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
-                           settings.logPdfAlarmWidthLL};
-    for (int level = 0; level < 4; ++level) {
-        style.limitColours[level][0] = Col2F(colours[level].red());
-        style.limitColours[level][1] = Col2F(colours[level].green());
-        style.limitColours[level][2] = Col2F(colours[level].blue());
-        style.limitWidths[level] = float(widths[level]);
-    }
+    style.SetLimitsFromSettings(settings);
     // The second page of a high-temperature model shows its ambient temperature.
     const bool highTemperature = EndsWithHighTemperatureModel(model);
     const bool temperaturePage = channel == 0 || highTemperature;

@@ -5,7 +5,10 @@
 #include "loggers/common/templatelabels.h"
 #include "reports/engine/cpdf.h"
 
+#include <QList>
+
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 using TemplateLabels::DrawnText;
@@ -99,30 +102,29 @@ QString Pair(const char *label, const char *placeholder) { return SearchLabel(la
 
 QStringList SummaryRows(bool humidity)
 {
-    auto pair = [](const char *label, const char *placeholder) { return Pair(label, placeholder) + kTab; };
-    if (humidity)
-        return {pair(QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:"), "xx0000000012")
-                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Status:"), "xx           0017"),
-                pair(QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:"), "xx0000000012")
-                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), "xx        013"),
-                pair(QT_TRANSLATE_NOOP("CPdf", "Average Humidity:"), "xx0000000012")
-                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), "xx        013"),
-                pair(QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3")
-                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Started Time:"), "xx            017"),
-                pair(QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016")
-                    + Pair(QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), "xx            017")};
-    return {pair(QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), "xx0000000012")
-                + Pair(QT_TRANSLATE_NOOP("CPdf", "Status:"), "xx           0017"),
-            pair(QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), "xx0000000012")
-                + Pair(QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), "xx        013"),
-            pair(QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), "xx0000000012")
-                + Pair(QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), "xx        013"),
-            pair(QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), "xx0000000012")
-                + Pair(QT_TRANSLATE_NOOP("CPdf", "Started Time:"), "xx            017"),
-            pair(QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3")
-                + Pair(QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), "xx            017"),
-            pair(QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016")
-                + Pair(QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), "xx            017")};
+    using Cell = std::pair<const char *, const char *>;
+    const Cell statistics[2][3] = {{{QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), "xx0000000012"},
+                                    {QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), "xx0000000012"},
+                                    {QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), "xx0000000012"}},
+                                   {{QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:"), "xx0000000012"},
+                                    {QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:"), "xx0000000012"},
+                                    {QT_TRANSLATE_NOOP("CPdf", "Average Humidity:"), "xx0000000012"}}};
+    QList<Cell> left(statistics[humidity ? 1 : 0], statistics[humidity ? 1 : 0] + 3);
+    if (!humidity)
+        left << Cell{QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), "xx0000000012"};
+    left << Cell{QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3"}
+         << Cell{QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016"};
+    QList<Cell> right = {{QT_TRANSLATE_NOOP("CPdf", "Status:"), "xx           0017"},
+                         {QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), "xx        013"},
+                         {QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), "xx        013"},
+                         {QT_TRANSLATE_NOOP("CPdf", "Started Time:"), "xx            017"},
+                         {QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), "xx            017"}};
+    if (!humidity)
+        right << Cell{QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), "xx            017"};
+    QStringList rows;
+    for (int i = 0; i < left.size() && i < right.size(); ++i)
+        rows << Pair(left.at(i).first, left.at(i).second) + kTab + Pair(right.at(i).first, right.at(i).second);
+    return rows;
 }
 
 }  // namespace TemplateRows

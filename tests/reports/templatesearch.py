@@ -64,10 +64,10 @@ def working_text(data):
     return text
 
 
-def extract(text, key):
-    """(offset, length) of key's field, blanking it in text[0]; None when absent."""
+def extract(text, key, begin=0):
+    """(offset, length) of key's field at or after begin, blanking it in text[0]; None when absent."""
     body = text[0]
-    p = body.find(key)
+    p = body.find(key, begin)
     if p < 0:
         return None
     special = key.startswith(SPECIAL)
@@ -278,27 +278,7 @@ def extract_mu(text, key, start, hexa):
         fill = " " * length if key.startswith("0.99") else "20" * length
         text[0] = body[:offset] + fill + body[offset + width:]
         return offset, length
-    p = body.find(key, start)
-    if p < 0:
-        return None
-    x = body.find("xx", p)
-    if x < 0 and not special:
-        return None
-    q = p if special else x + 2
-    c = body.find(")", q)
-    if c < 0:
-        return None
-    if key.startswith(("GY", "0.99")):
-        length = len(key)
-    elif key.startswith(("HMax", "HRange", "ALR")):
-        tail = body[p:c][-2:]
-        length = int(tail) if tail.isdigit() else 0
-    else:
-        number = body[q:c].strip()
-        length = int(number) if number.isdigit() else 0
-    offset = p if key.startswith(MARK_PREFIXES) else x
-    text[0] = body[:offset] + " " * length + body[offset + length:]
-    return offset, length
+    return extract(text, key, start)
 
 
 def mark_table(value_marks):

@@ -144,6 +144,14 @@ class TestQ4LcdMuTemplate : public QObject
         return QString::fromUtf8(
             PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
     }
+    // Each wanted text shown (blanks loosely), no unwanted one.
+    static void CheckShown(const QString &text, const QStringList &shown, const QStringList &absent)
+    {
+        for (const QString &wanted : shown)
+            QVERIFY2(ShowsLoosely(text, wanted), qPrintable(wanted + QStringLiteral("\n") + text));
+        for (const QString &unwanted : absent)
+            QVERIFY2(!text.contains(unwanted), qPrintable(unwanted));
+    }
     static QList<QByteArray> Pages(const QString &path) { return PdfCheck::ContentStreams(ReadAll(path)); }
 
     // The independent search and the simulated logger over the template's pages;
@@ -357,10 +365,9 @@ private slots:
         const QString text = Text(path);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, absent);
-        for (const QString &wanted : shown)
-            QVERIFY2(ShowsLoosely(text, wanted), qPrintable(wanted + QStringLiteral("\n") + text));
-        for (const QString &unwanted : absent)
-            QVERIFY2(!text.contains(unwanted), qPrintable(unwanted));
+        CheckShown(text, shown, absent);
+        if (QTest::currentTestFailed())
+            return;
         // Each page with its number, its own summary and graph.
         for (int p = 1; p <= pages; ++p)
             QVERIFY(text.contains(QStringLiteral("(p.%1)").arg(p)));
@@ -413,10 +420,9 @@ private slots:
         const QString text = Text(path);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, absent);
-        for (const QString &wanted : shown)
-            QVERIFY2(ShowsLoosely(text, wanted), qPrintable(wanted + QStringLiteral("\n") + text));
-        for (const QString &unwanted : absent)
-            QVERIFY2(!text.contains(unwanted), qPrintable(unwanted));
+        CheckShown(text, shown, absent);
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
         QFETCH(QStringList, links);
         for (const QString &link : links)
