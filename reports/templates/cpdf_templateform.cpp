@@ -260,7 +260,8 @@ bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const 
             missing = tr("its histogram");
         else if (bookmarkAt <= curveAt || bookmarkAt >= nextCurve)
             missing = tr("its bookmark marks");
-        qsizetype from = firstCurve - 200;
+        // The search starts 200 characters before the curve's start, 4 after its key.
+        qsizetype from = firstCurve + 4 - 200;
         for (const QString &key : LimitLineKeys(page.snippets.at(0))) {
             if (!missing.isEmpty())
                 break;

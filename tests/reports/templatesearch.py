@@ -392,7 +392,7 @@ def multi_use(data, keys, filled_path):
             fail("page %d: bookmark at %d" % (number + 1, mark_at))
         words = curve.split(" ")
         x, y = int(words[0]), int(words[1].split("\n")[0])
-        line_from = first_curve - 200
+        line_from = first_curve + 4 - 200  # the curve starts 4 after its key
         for k in range(1, 5):
             move = "%3d %3d m" % (x, y - k)
             line_at = raw.find(move, line_from)
