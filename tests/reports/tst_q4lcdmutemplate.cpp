@@ -668,6 +668,32 @@ private slots:
         QVERIFY(!QFile::exists(Path(QStringLiteral("gone"))));
     }
 
+    // Layouts whose graph keys the search cannot tell apart are refused: a
+    // light curve beside a humidity page (the same first segment), and a
+    // high-temperature model's second page (its bookmark key equals page 1's).
+    void indistinctGraphKeys_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("light and humidity") << "q4LcdMuH" << quint32(0x2C000040) << "its curves";
+        QTest::newRow("HT model, two pages") << "q4LcdMuHT" << quint32(0x24000040) << "its bookmark marks";
+    }
+    void indistinctGraphKeys()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint32, status);
+        QFETCH(QString, reason);
+        Bytes image = Q4LcdMuImage::Header({}, model, status);
+        image.I16LE(lightRangeLow, 0).I16LE(lightRangeHigh, 240);
+        Template t(image);
+        const QString path = Path(QStringLiteral("indistinct.pdf"));
+        QFile::remove(path);
+        const QString error = t.Write(path);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+    }
+
     // The configure step draws the template of a q4LcdMu logger.
     void configureStep()
     {
