@@ -1,6 +1,5 @@
-// What the q4Lcd and uTote full reports hand to their shared parts: the numbers
-// of the graph box as the family's driver computed them, and the values of the
-// summary box.
+// What the full reports hand to their shared parts: the numbers of the graph
+// box as the family's driver computed them, and the values of the summary box.
 #pragma once
 
 #include <QCoreApplication>
@@ -23,6 +22,17 @@ struct FullReportGraph {
     quint16 alarmWord = 0;   // bits 0-3: levels HH, H, L, LL enabled
     int limits[4] = {};      // hundredths of a degree Celsius
     int limitHeights[4] = {};
+    // Layout of the plot; the defaults are the q4Lcd and uTote graph's.
+    int plotHeight = 312;
+    int divisions = 12;
+    QString axisTitle;       // empty: "Temperature" and the unit
+    bool valueLabels = true;
+    int labelX = 80;         // offset of the value labels from the box's left edge
+    int plusFrom = 1;        // labels from plusFrom to plusTo carry a "+"
+    int plusTo = 99;
+    bool limitsInDegrees = true;  // limits convert to the display unit (else percent)
+    bool lightAxis = false;  // a right axis of 0 to 240 lux
+    QString dateFormat = QStringLiteral("dd/MM/yy");
 };
 
 struct FullReportBookmarks {
