@@ -20,6 +20,10 @@ constexpr int Bins = 24;
 // below every plot, so a report leaves a gap there.
 constexpr int NoHeight = std::numeric_limits<int>::min();
 
+// A field-table entry (plot height, longest histogram bar) that no template of
+// this program wrote reads 0: the template's own value stands in for it.
+inline int FieldOr(int field, int fallback) { return field == 0 ? fallback : field; }
+
 // Value axis in whole degrees of the display unit; low + 12 x step reaches high.
 struct Scale {
     int low = 0;

@@ -46,17 +46,9 @@ double FromDisplay(double value, bool celsiusUnit) { return celsiusUnit ? value 
 int Whole(double value) { return int(std::trunc(value + (value < 0 ? -1e-9 : 1e-9))); }
 }  // namespace
 
-int Cq4LcdMu::PlotHeight() const
-{
-    const int height = U16(plotHeight);
-    return height == 0 ? 312 : height;
-}
+int Cq4LcdMu::PlotHeight() const { return ReportGraph::FieldOr(U16(plotHeight), 312); }
 
-int Cq4LcdMu::HistBarMaxLength() const
-{
-    const int length = U16(graphPdfHistBarMax);
-    return length == 0 ? 60 : length;
-}
+int Cq4LcdMu::HistBarMaxLength() const { return ReportGraph::FieldOr(U16(graphPdfHistBarMax), 60); }
 
 void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high)
 {
@@ -90,17 +82,6 @@ void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high)
     m_graphStep = scale.step;
 }
 
-namespace {
-ReportGraph::Scale ScaleOf(int low, int high, int step)
-{
-    ReportGraph::Scale scale;
-    scale.low = low;
-    scale.high = high;
-    scale.step = step;
-    return scale;
-}
-}  // namespace
-
 void Cq4LcdMu::CreateHistPdf(loggerStruct *logger, int kind)
 {
     const bool humidity = kind == 1;
@@ -122,7 +103,7 @@ void Cq4LcdMu::CreateHistPdf(loggerStruct *logger, int kind)
     if (kind == 0)
         unit = Settings()->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
     const ReportGraph::Histogram histogram =
-        ReportGraph::CountHistogram(ScaleOf(m_graphMin, m_graphMax, m_graphStep), values, first, count,
+        ReportGraph::CountHistogram(ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, values, first, count,
                                     HistBarMaxLength(), U16(nbRecord) != 0, unit);
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
@@ -148,7 +129,7 @@ static int ColumnHeights(const Cq4LcdMu *driver, const loggerStruct *logger, int
         window = ReportGraph::WholeRecordWindow(int(times.size()), driver->U16(q4LcdMuHeader::nbRecord),
                                                 logger ? logger->channelCount : 0, columns);
     }
-    const ReportGraph::Scale scale = ScaleOf(driver->m_graphMin, driver->m_graphMax, driver->m_graphStep);
+    const ReportGraph::Scale scale = ReportGraph::Scale{driver->m_graphMin, driver->m_graphMax, driver->m_graphStep};
     // A logger without channels has no series to read from.
     const ReportGraph::Extremes e =
         (logger && logger->channelCount > 0)
@@ -215,19 +196,19 @@ QDateTime Cq4LcdMu::CalculateGraphDateTime(int k, int kind)
 
 int Cq4LcdMu::Val2Graph(int limit)
 {
-    return ReportGraph::LimitHeight(ScaleOf(m_graphMin, m_graphMax, m_graphStep), limit, Settings()->modeCelsius,
+    return ReportGraph::LimitHeight(ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, limit, Settings()->modeCelsius,
                                     PlotHeight());
 }
 
 int Cq4LcdMu::Val2GraphBookmark(int value)
 {
-    return ReportGraph::ValueHeight(ScaleOf(m_graphMin, m_graphMax, m_graphStep), value, PlotHeight());
+    return ReportGraph::ValueHeight(ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, value, PlotHeight());
 }
 
 int Cq4LcdMu::Hum2Graph(int limit)
 {
     // The humidity page's plot is 2 points lower than the temperature page's.
-    return ReportGraph::ValueHeight(ScaleOf(m_graphMin, m_graphMax, m_graphStep), limit, PlotHeight() - 2);
+    return ReportGraph::ValueHeight(ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, limit, PlotHeight() - 2);
 }
 
 bool Cq4LcdMu::HasReportRange(int channel) const

@@ -40,12 +40,7 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
 
     driver->CalculateGraphPdf(kind, kNoLow, kNoHigh);
     driver->CreateHistPdf(logger, kind);
-    FullReportGraph g;
-    g.low = driver->m_graphMin;
-    g.high = driver->m_graphMax;
-    g.step = driver->m_graphStep;
-    g.histMaxText = driver->m_histMaxText;
-    g.histRangeText = driver->m_histRangeText;
+    FullReportGraph g = FullGraphScale(driver);
     for (int k = 0; k <= 12; ++k)
         g.times[k] = driver->CalculateGraphDateTime(k, kind);
     const int block = humidity ? intHum : intTemp;

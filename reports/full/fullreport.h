@@ -50,6 +50,19 @@ struct FullReportSummary {
     QString startedBy, memory;
 };
 
+// The scale and histogram texts a family's driver last computed.
+template <class Driver>
+FullReportGraph FullGraphScale(const Driver *driver)
+{
+    FullReportGraph g;
+    g.low = driver->m_graphMin;
+    g.high = driver->m_graphMax;
+    g.step = driver->m_graphStep;
+    g.histMaxText = driver->m_histMaxText;
+    g.histRangeText = driver->m_histRangeText;
+    return g;
+}
+
 // The numbers of a family's graph box: the driver computes the scale and the
 // histogram, then gives the division times and the heights of its alarm limits
 // (four signed 16-bit fields from limitOffset).
@@ -58,12 +71,7 @@ FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 a
 {
     driver->CalculateGraphPdf();
     driver->CreateHistPdf(logger);
-    FullReportGraph g;
-    g.low = driver->m_graphMin;
-    g.high = driver->m_graphMax;
-    g.step = driver->m_graphStep;
-    g.histMaxText = driver->m_histMaxText;
-    g.histRangeText = driver->m_histRangeText;
+    FullReportGraph g = FullGraphScale(driver);
     for (int j = 0; j <= 12; ++j)
         g.times[j] = driver->CalculateGraphDateTime(j);
     g.alarmWord = alarmWord;

@@ -141,36 +141,47 @@ private slots:
         QCOMPARE(f.driver.Hum2Graph(rangeEnd * 100), 0);
     }
 
+    void axisFromArgumentsAndSetRange_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("set");        // a set report range, degrees Celsius or %RH
+        QTest::addColumn<double>("setLow");
+        QTest::addColumn<double>("setHigh");
+        QTest::addColumn<int>("argLow");      // extremes passed in, hundredths
+        QTest::addColumn<int>("argHigh");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("step");
+        // The graph over several loggers passes its own extremes (the header's
+        // are -10.00 / 50.00).
+        QTest::newRow("passed extremes") << 0 << true << false << 0.0 << 0.0 << 1850 << 2620 << 16 << 28 << 1;
+        // A set range wins over passed extremes: 10..30, span 20, step 2 about 20.
+        QTest::newRow("set range") << 0 << true << true << 10.0 << 30.0 << 1850 << 2620 << 8 << 32 << 2;
+        // 10..30 C is 50..86 F, converted once: span 36, step 3 about 68 - 2.
+        QTest::newRow("set range F") << 0 << false << true << 10.0 << 30.0 << INT_MAX << -INT_MAX << 48 << 84 << 3;
+        QTest::newRow("set humidity range") << 1 << false << true << 20.0 << 80.0 << INT_MAX << -INT_MAX << 20 << 80
+                                            << 6;
+    }
     void axisFromArgumentsAndSetRange()
     {
-        Fixture f(kTemperature, 10, 1);
+        QFETCH(int, kind);
+        QFETCH(bool, celsius);
+        QFETCH(bool, set);
+        QFETCH(double, setLow);
+        QFETCH(double, setHigh);
+        QFETCH(int, argLow);
+        QFETCH(int, argHigh);
+        Fixture f(kHumidity, 10, 2, celsius);
         f.driver.SetS16(intTemp + minValue, -1000);
         f.driver.SetS16(intTemp + maxValue, 5000);
-        // The graph over several loggers passes its own extremes.
-        f.driver.CalculateGraphPdf(0, 1850, 2620);
-        QCOMPARE(f.driver.m_graphMin, 16);
-        QCOMPARE(f.driver.m_graphMax, 28);
-        // A set range is in degrees Celsius: 10..30 is 50..86 F, converted once
-        // (span 36: step 3 about mid 68 - 2 = 66).
-        f.driver.m_pdfTempRangeSet = true;
-        f.driver.m_pdfTempMin = 10;
-        f.driver.m_pdfTempMax = 30;
-        f.driver.CalculateGraphPdf(0, INT_MAX, -INT_MAX);
-        QCOMPARE(f.driver.m_graphMin, 8);
-        QCOMPARE(f.driver.m_graphMax, 32);
-        f.driver.m_detachedSettings.modeCelsius = false;
-        f.driver.CalculateGraphPdf(0, INT_MAX, -INT_MAX);
-        QCOMPARE(f.driver.m_graphMin, 48);
-        QCOMPARE(f.driver.m_graphMax, 84);
-        QCOMPARE(f.driver.m_graphStep, 3);
-        // The humidity page has a range of its own.
-        f.driver.m_pdfHumRangeSet = true;
-        f.driver.m_pdfHumMin = 20;
-        f.driver.m_pdfHumMax = 80;
-        f.driver.CalculateGraphPdf(1, INT_MAX, -INT_MAX);
-        QCOMPARE(f.driver.m_graphMin, 20);
-        QCOMPARE(f.driver.m_graphMax, 80);
-        QCOMPARE(f.driver.m_graphStep, 6);
+        (kind == 1 ? f.driver.m_pdfHumRangeSet : f.driver.m_pdfTempRangeSet) = set;
+        (kind == 1 ? f.driver.m_pdfHumMin : f.driver.m_pdfTempMin) = setLow;
+        (kind == 1 ? f.driver.m_pdfHumMax : f.driver.m_pdfTempMax) = setHigh;
+        f.driver.CalculateGraphPdf(kind, argLow, argHigh);
+        QTEST(f.driver.m_graphMin, "low");
+        QTEST(f.driver.m_graphMax, "high");
+        QTEST(f.driver.m_graphStep, "step");
     }
 
     void histogram_data()

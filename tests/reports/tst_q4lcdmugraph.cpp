@@ -9,10 +9,10 @@
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
 
 #include <QColor>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <memory>
 
@@ -42,21 +42,13 @@ class TestQ4LcdMuGraph : public QObject
         loggerStruct logger;
         Page(quint32 status, int samples, int channels, bool celsius = true, int language = 3)
         {
-            app.m_timer->stop();
-            app.m_timer1Sec->stop();
+            ReportFixture::Prepare(&app, celsius);
             app.m_settings.language = language;
-            app.m_settings.modeCelsius = celsius;
-            app.m_settings.curveLogPdfColor = QColor(127, 0, 127);
             app.m_settings.curveLog2PdfColor = QColor(0, 180, 0);
-            app.m_settings.curveLogPdfWidth = app.m_settings.curveLog2PdfWidth = 2;
+            app.m_settings.curveLog2PdfWidth = 2;
             app.m_settings.logPdfAlarmWidthHH = app.m_settings.logPdfAlarmWidthH = 1;
             app.m_settings.logPdfAlarmWidthL = app.m_settings.logPdfAlarmWidthLL = 1;
-            pdf.m_pdf = doc.Handle();
-            pdf.m_page = doc.AddPage();
-            pdf.m_fontBold = doc.Font("Courier-Bold", "WinAnsiEncoding");
-            pdf.m_fontRegular = doc.Font("Courier", "WinAnsiEncoding");
-            pdf.m_sizeBold = 10;
-            pdf.m_sizeRegular = 8;
+            ReportFixture::PreparePage(&pdf, &doc);
             pdf.m_unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
 
             Bytes header = Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), status);
@@ -89,17 +81,7 @@ class TestQ4LcdMuGraph : public QObject
         {
             pdf.DrawGraphBox_q4LcdMuFull(&logger, 35, 422, 722, 380, QStringLiteral("Description: Cold room 3"),
                                          nullptr, 600, 0, 0, channel);
-            const QByteArray raw = PdfCheck::ContentStreams(doc.Bytes()).value(0);
-            QByteArray out;
-            for (qsizetype i = 0; i < raw.size(); ++i) {
-                if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) >= '0' && raw.at(i + 1) <= '3') {
-                    out.append(char(raw.mid(i + 1, 3).toInt(nullptr, 8)));
-                    i += 3;
-                } else {
-                    out.append(raw.at(i));
-                }
-            }
-            return out;
+            return PdfCheck::UnescapedStream(doc.Bytes());
         }
     };
 
