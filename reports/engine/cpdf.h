@@ -20,6 +20,7 @@
 #include <memory>
 
 class CMainApp;
+class QColor;
 
 struct loggerStruct;
 struct tableStruct;
@@ -340,4 +341,12 @@ private:
     QString m_templateError;
     // Frees a document without saving it.
     void DiscardFrame();
+    // --- graph parts of the q4LcdMu full report's graph box ---
+    // bars histogram bars over a plot of plotHeight points (24 over 312 above).
+    void DrawFullGraphHistogram(int x, int bottom, const int *bins, int bars, int plotHeight);
+    // The lower and upper envelope of the columns (heights above plotBottom) and
+    // a segment per column: a column after the first whose low height lies below
+    // gapBelow breaks the lines, one of ReportGraph::NoHeight is left out.
+    void DrawFullGraphEnvelope(int x, int plotBottom, const QList<int> &low, const QList<int> &high,
+                               const QColor &colour, int width, int gapBelow);
 };

@@ -1,6 +1,5 @@
-// What the q4Lcd and uTote full reports hand to their shared parts: the numbers
-// of the graph box as the family's driver computed them, and the values of the
-// summary box.
+// What the full reports hand to their shared parts: the numbers of the graph
+// box as the family's driver computed them, and the values of the summary box.
 #pragma once
 
 #include <QCoreApplication>
@@ -23,6 +22,17 @@ struct FullReportGraph {
     quint16 alarmWord = 0;   // bits 0-3: levels HH, H, L, LL enabled
     int limits[4] = {};      // hundredths of a degree Celsius
     int limitHeights[4] = {};
+    // Layout of the plot; the defaults are the q4Lcd and uTote graph's.
+    int plotHeight = 312;
+    int divisions = 12;
+    QString axisTitle;       // empty: "Temperature" and the unit
+    bool valueLabels = true;
+    int labelX = 80;         // offset of the value labels from the box's left edge
+    int plusFrom = 1;        // labels from plusFrom to plusTo carry a "+"
+    int plusTo = 99;
+    bool limitsInDegrees = true;  // limits convert to the display unit (else percent)
+    bool lightAxis = false;  // a right axis of 0 to 240 lux
+    QString dateFormat = QStringLiteral("dd/MM/yy");
 };
 
 struct FullReportBookmarks {
@@ -40,6 +50,19 @@ struct FullReportSummary {
     QString startedBy, memory;
 };
 
+// The scale and histogram texts a family's driver last computed.
+template <class Driver>
+FullReportGraph FullGraphScale(const Driver *driver)
+{
+    FullReportGraph g;
+    g.low = driver->m_graphMin;
+    g.high = driver->m_graphMax;
+    g.step = driver->m_graphStep;
+    g.histMaxText = driver->m_histMaxText;
+    g.histRangeText = driver->m_histRangeText;
+    return g;
+}
+
 // The numbers of a family's graph box: the driver computes the scale and the
 // histogram, then gives the division times and the heights of its alarm limits
 // (four signed 16-bit fields from limitOffset).
@@ -48,12 +71,7 @@ FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 a
 {
     driver->CalculateGraphPdf();
     driver->CreateHistPdf(logger);
-    FullReportGraph g;
-    g.low = driver->m_graphMin;
-    g.high = driver->m_graphMax;
-    g.step = driver->m_graphStep;
-    g.histMaxText = driver->m_histMaxText;
-    g.histRangeText = driver->m_histRangeText;
+    FullReportGraph g = FullGraphScale(driver);
     for (int j = 0; j <= 12; ++j)
         g.times[j] = driver->CalculateGraphDateTime(j);
     g.alarmWord = alarmWord;
