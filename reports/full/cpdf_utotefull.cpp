@@ -175,7 +175,7 @@ void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &in
     const int n = int(std::min({qsizetype(driver->U16(nbRecord)), internalRows.size(), externalRows.size()}));
     const QList<int> widths{25, 50, 75, 30, 30};
     AddDataPages(
-        identification, 35, n, 3,
+        identification, 35, 252, n, 3,
         [&](int i) { return GetDataTable_uTote(logger, internalRows.at(i), externalRows.at(i), i); },
         [&](int x, const QStringList &lines) {
             DrawGroupBoxMultiCol(x, m_height - 30, 562, title, lines, widths, 5, 33);

@@ -1,4 +1,4 @@
-// What the q4Lcd and uTote full reports hand to their shared parts: the numbers
+// What the full reports hand to their shared parts: the numbers
 // of the graph box as the family's driver computed them, and the values of the
 // summary box.
 #pragma once
@@ -38,6 +38,10 @@ struct FullReportSummary {
     QString status, tripDuration, withinSpec, firstTime, lastTime;
     int bookmarks = 0;
     QString startedBy, memory;
+    // A humidity page: humidity labels, no mean kinetic row, and the stop
+    // reason of statusWord in the sixth row.
+    bool humidity = false;
+    quint32 statusWord = 0;
 };
 
 // The numbers of a family's graph box: the driver computes the scale and the
