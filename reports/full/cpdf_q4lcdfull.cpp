@@ -91,22 +91,15 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     DrawGroupBox(135, H - 40, 215, 142, tr("Specification & Configuration"), lines, 100, 0, 0, 0, 17);
 
     // --- alarm table: delays, totals and counters are unsigned counts of records ---
-    int limits[4];
-    qint64 delays[4], totals[4], counters[4];
-    for (int level = 0; level < 4; ++level) {
-        limits[level] = d->S16(alarmLimit + 2 * level);
-        delays[level] = d->U16(alarmDelay + 2 * level);
-        totals[level] = d->U16(alarmTotal + 2 * level);
-        counters[level] = d->U16(alarmCounter + 2 * level);
-    }
-    lines = FullAlarmRows(alarmWord, limits, delays, totals, counters, interval);
+    const FullReportAlarms alarms = FullAlarmFields(d, alarmLimit, alarmDelay, alarmTotal, alarmCounter);
+    lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval);
     DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 17);
 
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
     // Only the H and L counters take time outside the alarm limits.
-    FullSummaryTimes(&summary, records, interval, counters[1] + counters[2],
+    FullSummaryTimes(&summary, records, interval, alarms.counters[1] + alarms.counters[2],
                      Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startClock)),
                      Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)));
     summary.startedBy = StartedByText(status);

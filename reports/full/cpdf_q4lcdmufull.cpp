@@ -131,15 +131,10 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     DrawGroupBox(135, H - 40, 215, 142, tr("Specification & Configuration"), lines, 100, 0, 0, 0, 18);
 
     // --- alarm table ---
-    int limits[4];
-    qint64 delays[4], totals[4], counters[4];
-    for (int level = 0; level < 4; ++level) {
-        limits[level] = d->S16(block + alarmLimit + 2 * level);
-        delays[level] = d->U16(block + alarmDelay + 2 * level);
-        totals[level] = d->U16(block + alarmTotal + 2 * level);
-        counters[level] = d->U16(block + alarmCounter + 2 * level);
-    }
-    lines = FullAlarmRows(alarmWord, limits, delays, totals, counters, interval, humidity);
+    const FullReportAlarms alarms =
+        FullAlarmFields(d, block + alarmLimit, block + alarmDelay, block + alarmTotal, block + alarmCounter);
+    lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval,
+                          humidity);
     DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 18);
 
     // --- summary and statistics ---
@@ -149,7 +144,7 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     summary.status = StatusText(statusWord);
     // Only the H and L counters take time outside the limits; a recording with
     // fewer records than channels has no duration.
-    FullSummaryTimes(&summary, perChannel, interval, counters[1] + counters[2], QDateTime(), QDateTime());
+    FullSummaryTimes(&summary, perChannel, interval, alarms.counters[1] + alarms.counters[2], QDateTime(), QDateTime());
     if (records != 0) {
         summary.firstTime = ReportTime(Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(startClock)), japanese, true);
         summary.lastTime = ReportTime(Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(stopClock)), japanese, true);

@@ -44,6 +44,31 @@ struct FullReportSummary {
     quint32 statusWord = 0;
 };
 
+// The four alarm levels HH, H, L, LL of a channel: signed limits (hundredths),
+// and the delays, totals and out-of-limit counters as the unsigned counts of
+// records the header stores.
+struct FullReportAlarms {
+    int limits[4] = {};
+    qint64 delays[4] = {};
+    qint64 totals[4] = {};
+    qint64 counters[4] = {};
+};
+
+// Every family lays them out as four 16-bit fields each from the offsets given.
+template <class Driver>
+FullReportAlarms FullAlarmFields(const Driver *driver, int limitOffset, int delayOffset, int totalOffset,
+                                 int counterOffset)
+{
+    FullReportAlarms a;
+    for (int level = 0; level < 4; ++level) {
+        a.limits[level] = driver->S16(limitOffset + 2 * level);
+        a.delays[level] = driver->U16(delayOffset + 2 * level);
+        a.totals[level] = driver->U16(totalOffset + 2 * level);
+        a.counters[level] = driver->U16(counterOffset + 2 * level);
+    }
+    return a;
+}
+
 // The numbers of a family's graph box: the driver computes the scale and the
 // histogram, then gives the division times and the heights of its alarm limits
 // (four signed 16-bit fields from limitOffset).

@@ -292,9 +292,8 @@ private slots:
                                                           << QByteArray("00:17:00");
         QTest::newRow("trip duration as page 1") << 0 << 0 << qint64(0) << QByteArray("Trip Duration:") << 1
                                                  << QByteArray("00:19:00");
-        QTest::newRow("accuracy") << 0 << 0 << qint64(0)
-                                  << QByteArray("This q4LcdMuH has an accuracy of \xB1" "2.0%RH from 0%RH to 90%RH.")
-                                  << 0 << QByteArray("This q4LcdMuH has an accuracy of \xB1" "2.0%RH from 0%RH to 90%RH.");
+        const QByteArray accuracy("This q4LcdMuH has an accuracy of \xB1" "2.0%RH from 0%RH to 90%RH.");
+        QTest::newRow("accuracy") << 0 << 0 << qint64(0) << accuracy << 0 << accuracy;
     }
     void humidityPage()
     {
@@ -447,9 +446,9 @@ private slots:
         QTest::newRow("no calibration date, 2019") << "q4LcdMu" << 7 << false << 0 << quint16(0x04) << "XJ9A1234"
                                                    << QByteArray("/Vexlo/2019/VexloStatementOfAccuracy_XJ9A1234.pdf")
                                                    << QByteArray("#XJ9A1234");
-        QTest::newRow("report serial percent-encoded") << "q4LcdMu" << 6 << true << 24 << quint16(0x04) << "XJC/1 2"
-                                                       << QByteArray("/Vexlo/2022/VexloStatementOfAccuracy_XJC%2F1%202.pdf")
-                                                       << QByteArray("#XJ9A1234");
+        QTest::newRow("report serial percent-encoded")
+            << "q4LcdMu" << 6 << true << 24 << quint16(0x04) << "XJC/1 2"
+            << QByteArray("/Vexlo/2022/VexloStatementOfAccuracy_XJC%2F1%202.pdf") << QByteArray("#XJ9A1234");
         QTest::newRow("statement before firmware 6") << "q4LcdMu" << 5 << true << 24 << quint16(0x04) << "XJ6A1234"
                                                      << QByteArray() << QByteArray();
         QTest::newRow("certificate") << "q4LcdMu" << 2 << false << 24 << quint16(0x04) << "XJ6A1234"
