@@ -38,14 +38,8 @@ QByteArray Image()
     u16(intTemp + alarmLimit, 3000);
     u16(intTemp + alarmLimit + 2, 2500);
     u16(plotHeight, 312);
-    const QByteArray model("q4LcdMu"), serial("XJ6A1234");
-    image.replace(strModel, model.size(), model);
-    image.replace(strSerial, serial.size(), serial);
-    for (int i = 0; i < kRecords; ++i) {
-        const quint16 w = quint16(1800 + (i % 1000));
-        image[RecordsStart + 2 * i] = char(w >> 8);
-        image[RecordsStart + 2 * i + 1] = char(w & 0xFF);
-    }
+    SavePdfHarness::PutIdentityAndReadings(&image, strModel, "q4LcdMu", strSerial, "XJ6A1234", RecordsStart,
+                                           kRecords);
     return image;
 }
 
