@@ -170,6 +170,32 @@ private slots:
         QCOMPARE(PdfCheck::Shows(pdf, "Hum."), humidity);
     }
 
+    // A light logger (status bit 27): no page of its own, and data pages of
+    // three temperature boxes of 178 as for any two-channel logger.
+    void lightLogger()
+    {
+        QList<quint16> words;
+        for (int i = 0; i < 277; ++i)
+            words << quint16(2000 + i % 300) << quint16(500 + i);
+        Report r(Q4LcdMuImage::Header(words, QStringLiteral("q4LcdMu"), 0x29000040));
+        QCOMPARE(r.logger.channelCount, 2);
+        QCOMPARE(int(r.logger.showChannel2), 1);
+        r.app.m_settings.pdfstatus = 0x01;
+        const QString path = Path(QStringLiteral("light.pdf"));
+        QVERIFY(r.Write(path));
+        ReportFixture::CheckPages(path, 3);
+        const QByteArray pdf = ReadAll(path);
+        const QByteArray data = PdfCheck::ContentStreams(pdf).value(1);
+        for (const QByteArray frame : {"25 582 178 -562 re", "208 582 178 -562 re", "391 582 178 -562 re"})
+            QVERIFY2(data.contains(frame), frame.constData());
+        QVERIFY(!data.contains("574 582 178 -562 re"));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
+        QVERIFY(shown.contains(" #    Elapsed         Time      T\xB0" "C"));
+        QVERIFY(shown.contains("00277"));
+        QVERIFY(!shown.contains("Maximum Humidity:"));
+        QCOMPARE(CellAfter(shown, "Device Type:", 1), QByteArray("Multi-use Int.Temp."));
+    }
+
     // Values of the temperature page's boxes, each a row of the table drawn
     // with one header field changed.
     void temperaturePage_data()
@@ -501,15 +527,19 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<quint16>("sensors");
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("type");
         QTest::newRow("internal STS40") << "q4LcdMu" << quint16(0x04)
                                         << QByteArray("This q4LcdMu has an accuracy of \xB1" "0.2\xB0" "C from -40\xB0"
-                                                      "C to +80\xB0" "C and a resolution of 0.01\xB0" "C (\xB0" "F).");
+                                                      "C to +80\xB0" "C and a resolution of 0.01\xB0" "C (\xB0" "F).")
+                                        << QByteArray("Multi-use Int.Temp.");
         QTest::newRow("external NTC") << "q4LcdMuE" << quint16(0x02)
                                       << QByteArray("This q4LcdMuE has an accuracy of \xB1" "0.3\xB0" "C from -40\xB0"
-                                                    "C to +130\xB0" "C. File Created by:VexloManager");
+                                                    "C to +130\xB0" "C. File Created by:VexloManager")
+                                      << QByteArray("Multi-use Ext.Temp.");
         QTest::newRow("other") << "q4LcdMuT1" << quint16(0x40)
                                << QByteArray("This q4LcdMuT1 has an accuracy of \xB1" "0.3\xB0" "C from -40\xB0"
-                                             "C to +80\xB0" "C. File Created by:VexloManager");
+                                             "C to +80\xB0" "C. File Created by:VexloManager")
+                               << QByteArray("Multi-use Ext.Temp.");
     }
     void accuracyText()
     {
@@ -527,6 +557,7 @@ private slots:
         QVERIFY(page1.contains("39 32 Td"));
         const QString fonts = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdffonts"), {path}));
         QVERIFY(fonts.contains(QStringLiteral("Times-Italic")));
+        QTEST(CellAfter(PdfCheck::ShownTexts(ReadAll(path)), "Device Type:", 1), "type");
     }
 
     // Fonts by language on both report pages and the data pages.
