@@ -217,6 +217,9 @@ public:
     QString GetDataTableColor_q4LcdMu(loggerStruct *logger, const tableListStruct *tables, int index) const;
     // The same row without colour codes.
     QString GetDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tables, int index) const;
+    // Why the last full report was not made; empty when it was, or when only
+    // its file could not be written.
+    QString m_reportError;
     // A settings colour component 0..255 as 0..1 in steps of 0.01.
     static float Col2F(int component);
     // Elapsed time of a data row: "%03d hh:mm:ss" from its days and time of day.

@@ -43,6 +43,10 @@ QString CPdf::GetDataTableColor_q4LcdMu(loggerStruct *logger, const tableListStr
     if (HumidityColumn(logger)) {
         const tableStruct humidity = tables->humRows.value(index);
         row += QStringLiteral("\t|\t") + humidity.valueText.value(0) + QStringLiteral("\t|\t") + ColourCode(humidity);
+    } else if (logger->showChannel1 != 1) {
+        // The box reads a row's last cell as its colour code: a row without a
+        // value gets one, so that its time is printed.
+        row += QStringLiteral("\t|\t000000");
     }
     return row;
 }

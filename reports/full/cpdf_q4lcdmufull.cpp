@@ -56,6 +56,7 @@ QString ReportTime(const QDateTime &t, bool japanese, bool seconds)
 
 bool CPdf::Create_q4LcdMuFullPdf(loggerStruct *logger, const tableListStruct *rows, const QString &path)
 {
+    m_reportError.clear();
     if (!logger || !logger->m_q4LcdMu || !m_mainApp)
         return false;
     if (!OpenReportFrame(reportWriter::q4LcdMuFull)) {
@@ -69,6 +70,12 @@ bool CPdf::Create_q4LcdMuFullPdf(loggerStruct *logger, const tableListStruct *ro
         DrawQ4LcdMuPage(logger, 1);
     if (m_mainApp->m_settings.pdfstatus & PdfStatus::DataPages)
         AddDataTable_q4LcdMu(logger, rows);
+    // A file without a page is no PDF a viewer opens.
+    if (m_document->PageCount() == 0) {
+        m_reportError = tr("No channel of this logger is shown: the report would have no page.");
+        DiscardFrame();
+        return false;
+    }
     return CloseReportFrame(path);
 }
 
@@ -211,7 +218,12 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
 }
 
 bool WriteQ4LcdMuFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
-                            QString *)
+                            QString *reason)
 {
-    return pdf && pdf->Create_q4LcdMuFullPdf(logger, &rows, path);
+    if (!pdf)
+        return false;
+    const bool saved = pdf->Create_q4LcdMuFullPdf(logger, &rows, path);
+    if (!saved && reason)
+        *reason = pdf->m_reportError;
+    return saved;
 }

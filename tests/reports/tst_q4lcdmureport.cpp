@@ -5,6 +5,7 @@
 #include "kit/testmain.h"
 
 #include "app/cmainapp.h"
+#include "loggers/fullreports.h"
 #include "loggers/q4lcdmuimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
@@ -168,6 +169,31 @@ private slots:
         // The humidity page follows the temperature page.
         QCOMPARE(PdfCheck::Shows(pdf, "Maximum Humidity:"), humidity);
         QCOMPARE(PdfCheck::Shows(pdf, "Hum."), humidity);
+    }
+
+    // Neither channel shown: no report page; the data pages alone, their rows
+    // with their times, or, without them, no file and the reason.
+    void noChannelShown()
+    {
+        Report r(Image(20));
+        r.logger.showChannel1 = 0;
+        r.app.m_settings.pdfstatus = 0x01;
+        const QString path = Path(QStringLiteral("none.pdf"));
+        QVERIFY(r.Write(path));
+        ReportFixture::CheckPages(path, 1);
+        const QByteArray pdf = ReadAll(path);
+        QVERIFY(!PdfCheck::Shows(pdf, "Device Name:"));
+        QVERIFY(PdfCheck::ShownTexts(pdf).contains("05-Mar-2024 10:00:00"));
+        CPdf pdfWriter(&r.app);
+        QCOMPARE(pdfWriter.GetDataTableColor_q4LcdMu(&r.logger, &r.rows, 0),
+                 QStringLiteral("00001\t|\t000 00:00:00\t|\t05-Mar-2024 10:00:00\t|\t000000"));
+        QVERIFY(QFile::remove(path));
+        r.app.m_settings.pdfstatus = 0;
+        QString reason;
+        QVERIFY(!WriteQ4LcdMuFullReport(&pdfWriter, &r.logger, r.rows, path, &reason));
+        QCOMPARE(reason, QStringLiteral("No channel of this logger is shown: the report would have no page."));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!pdfWriter.m_pdf);
     }
 
     // A light logger (status bit 27): no page of its own, and data pages of
