@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace q4LcdMuHeader;
 
@@ -637,6 +638,37 @@ private slots:
         // Data pages in Courier and WinAnsi whatever the language.
         QVERIFY2(fonts3.contains(QStringLiteral("Courier WinAnsi")), qPrintable(fonts3));
         QVERIFY2(!fonts3.contains(QStringLiteral("Custom")), qPrintable(fonts3));
+    }
+
+    // Translated Chinese and Japanese reports print the label table's bytes on
+    // both report pages.
+    void translatedLabels_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("deviceName");
+        QTest::newRow("Chinese") << ":/Lang/VexloManager_cn.qm" << 0 << QByteArray::fromHex("D44F82E4C3FBB751");
+        QTest::newRow("Japanese") << ":/Lang/VexloManager_jp.qm" << 9 << QByteArray::fromHex("9195927596BC3A");
+    }
+    void translatedLabels()
+    {
+        QFETCH(QString, qm);
+        QFETCH(int, language);
+        QTranslator translator;
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+        Report r(Image(30, true));
+        ReportFixture::SetLanguage(&r.app, language);
+        const QString path = Path(QStringLiteral("translated%1.pdf").arg(language));
+        const bool written = r.Write(path);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(written);
+        ReportFixture::CheckTranslated(path, language);
+        const QList<QByteArray> streams = PdfCheck::ContentStreams(ReadAll(path));
+        QFETCH(QByteArray, deviceName);
+        for (int page = 0; page < 2; ++page)
+            QVERIFY2(PdfCheck::ShownTexts("stream\n" + streams.value(page) + "endstream").contains(deviceName),
+                     qPrintable(QString::number(page)));
     }
 
     // Data rows: number, elapsed, time and each shown value with its colour.
