@@ -5,11 +5,13 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "platform/clock.h"
 #include "reports/engine/pdfdocument.h"
 #include "loggers/common/reportgraph.h"
 #include "reports/full/fullreport.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -104,10 +106,12 @@ QString CPdf::WithinSpecText(qint64 S)
 }
 
 QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],
-                                const qint64 totals[4], const qint64 counters[4], qint64 interval) const
+                                const qint64 totals[4], const qint64 counters[4], qint64 interval,
+                                bool humidity) const
 {
     QStringList lines;
-    lines << QStringLiteral("[B]") + tr("Type:") + QStringLiteral("\t|\t") + tr("Temp.") + QStringLiteral("\t|\t")
+    lines << QStringLiteral("[B]") + tr("Type:") + QStringLiteral("\t|\t") + (humidity ? tr("Hum.") : tr("Temp."))
+                 + QStringLiteral("\t|\t")
                  + tr("Consecutive") + QStringLiteral("\t\t|\t") + tr("Total") + QStringLiteral("\t\t\t|\t")
                  + tr("Out of Spec.");
     const char *levelLabels[4] = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
@@ -115,7 +119,8 @@ QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qi
         QString temperature = tr("not set");
         QString consecutive, total, outOfSpec;
         if (alarmWord & (1u << level)) {
-            temperature = FormatTempToString(short(limits[level])) + m_unit;
+            temperature = humidity ? FormatHumToString(short(limits[level])) + QLatin1Char('%')
+                                   : FormatTempToString(short(limits[level])) + m_unit;
             consecutive = FormatDateTimeToStringFull(DurationOf(delays[level] * interval));
             total = FormatDateTimeToStringFull(DurationOf(totals[level] * interval));
             outOfSpec = FormatDateTimeToStringFull(DurationOf(counters[level] * interval));
@@ -130,12 +135,22 @@ QStringList CPdf::FullSummaryRows(const FullReportSummary &s) const
 {
     const QString tab = QStringLiteral("\t|\t");
     QStringList lines;
-    lines << tr("Maximum Temperature:") + tab + s.maximum + tab + tr("Status:") + QStringLiteral("\t\t\t\t\t|\t")
-                 + s.status;
-    lines << tr("Minimum Temperature:") + tab + s.minimum + tab + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t")
-                 + s.tripDuration;
-    lines << tr("Average Temperature:") + tab + s.average + tab + tr("Time within Spec:") + QStringLiteral("\t\t|\t")
-                 + s.withinSpec;
+    lines << (s.humidity ? tr("Maximum Humidity:") : tr("Maximum Temperature:")) + tab + s.maximum + tab
+                 + tr("Status:") + QStringLiteral("\t\t\t\t\t|\t") + s.status;
+    lines << (s.humidity ? tr("Minimum Humidity:") : tr("Minimum Temperature:")) + tab + s.minimum + tab
+                 + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t") + s.tripDuration;
+    lines << (s.humidity ? tr("Average Humidity:") : tr("Average Temperature:")) + tab + s.average + tab
+                 + tr("Time within Spec:") + QStringLiteral("\t\t|\t") + s.withinSpec;
+    if (s.humidity) {
+        // No mean kinetic value: the rows below move up one.
+        lines << tr("Active Bookmarks:") + tab + QString::number(s.bookmarks) + tab + tr("Started Time:")
+                     + QStringLiteral("\t\t\t|\t") + s.firstTime;
+        lines << tr("Started by:") + QStringLiteral("\t\t|\t") + s.startedBy + tab + tr("Stopped Time:")
+                     + QStringLiteral("\t\t\t|\t") + s.lastTime;
+        lines << tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(s.statusWord) + tab
+                     + tr("Memory Used:") + QStringLiteral("\t\t\t|\t") + s.memory;
+        return lines;
+    }
     lines << tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\t") + s.meanKinetic + tab + tr("Started Time:")
                  + QStringLiteral("\t\t\t|\t") + s.firstTime;
     lines << tr("Active Bookmarks:") + QStringLiteral("\t\t|\t") + QString::number(s.bookmarks) + tab
@@ -161,13 +176,37 @@ QString CPdf::FullRangeRow(int rangeLow, int rangeHigh, bool celsius) const
                  .arg(celsius ? QLatin1Char('C') : QLatin1Char('F'));
 }
 
-QStringList CPdf::FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet,
-                                    const QDateTime &stop) const
+QStringList CPdf::FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet, const QDateTime &stop,
+                                    const QString &format) const
 {
     const QString notSet = tr("Parameter not set");
-    const QString format = QStringLiteral("dd/MM/yy hh:mm");
-    return {tr("Start Time:") + QStringLiteral("\t\t\t|\t") + (startSet ? start.toString(format) : notSet),
-            tr("Stop Time:") + QStringLiteral("\t\t\t|\t") + (stopSet ? stop.toString(format) : notSet)};
+    // Month words in English whatever the interface language.
+    const QLocale c = QLocale::c();
+    return {tr("Start Time:") + QStringLiteral("\t\t\t|\t") + (startSet ? c.toString(start, format) : notSet),
+            tr("Stop Time:") + QStringLiteral("\t\t\t|\t") + (stopSet ? c.toString(stop, format) : notSet)};
+}
+
+QStringList CPdf::FullConfiguredRows(const QString &user, quint8 day, quint8 month, quint8 year) const
+{
+    if (m_mainApp->m_settings.modeUAEnable == 0 || day == 0xFF || month == 0xFF || year == 0xFF)
+        return {};
+    const QDate configured(2000 + qint8(year), qint8(month), qint8(day));
+    return {tr("Configured by:") + QStringLiteral("\t|\t") + CellText(user),
+            tr("Configured on:") + QStringLiteral("\t|\t") + DayMonthYear(configured)};
+}
+
+QString CPdf::FullStoppedByRow(quint32 status, bool statement, const QDate &due) const
+{
+    QString row = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status);
+    if (statement)
+        return row;
+    const QString tab = QStringLiteral("\t|\t");
+    const QString dueText = !due.isValid() ? QString()
+                            : Language() == 9 ? due.toString(QStringLiteral("yyyy/MM/dd"))
+                                              : DayMonthYear(due);
+    if (due.isValid() && due > Clock::Now().date())
+        return row + tab + tr("Calibration due:") + tab + dueText;
+    return row + tab + QStringLiteral("[R][B]") + tr("Calibration due:") + tab + QStringLiteral("[R][B]") + dueText;
 }
 
 void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,

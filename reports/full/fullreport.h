@@ -48,6 +48,10 @@ struct FullReportSummary {
     QString status, tripDuration, withinSpec, firstTime, lastTime;
     int bookmarks = 0;
     QString startedBy, memory;
+    // A humidity page: humidity labels, no mean kinetic row, and the stop
+    // reason of statusWord in the sixth row.
+    bool humidity = false;
+    quint32 statusWord = 0;
 };
 
 // The scale and histogram texts a family's driver last computed.
@@ -61,6 +65,31 @@ FullReportGraph FullGraphScale(const Driver *driver)
     g.histMaxText = driver->m_histMaxText;
     g.histRangeText = driver->m_histRangeText;
     return g;
+}
+
+// The four alarm levels HH, H, L, LL of a channel: signed limits (hundredths),
+// and the delays, totals and out-of-limit counters as the unsigned counts of
+// records the header stores.
+struct FullReportAlarms {
+    int limits[4] = {};
+    qint64 delays[4] = {};
+    qint64 totals[4] = {};
+    qint64 counters[4] = {};
+};
+
+// Every family lays them out as four 16-bit fields each from the offsets given.
+template <class Driver>
+FullReportAlarms FullAlarmFields(const Driver *driver, int limitOffset, int delayOffset, int totalOffset,
+                                 int counterOffset)
+{
+    FullReportAlarms a;
+    for (int level = 0; level < 4; ++level) {
+        a.limits[level] = driver->S16(limitOffset + 2 * level);
+        a.delays[level] = driver->U16(delayOffset + 2 * level);
+        a.totals[level] = driver->U16(totalOffset + 2 * level);
+        a.counters[level] = driver->U16(counterOffset + 2 * level);
+    }
+    return a;
 }
 
 // The numbers of a family's graph box: the driver computes the scale and the
