@@ -126,8 +126,8 @@ bool PdfFieldTable::ExtractPdfField(QString *text, const QString &key, quint16 *
     const qsizetype close = text->indexOf(hex ? QLatin1Char('>') : QLatin1Char(')'), start);
     if (close < 0)
         return false;
-    auto digits = [&](qsizetype from, qsizetype to) {
-        const QString part = text->mid(from, to - from);
+    auto digits = [text, hex](qsizetype first, qsizetype end) {
+        const QString part = text->mid(first, end - first);
         return hex ? AppHelpers::ConvertCode2Ascii(part) : part;
     };
 
@@ -135,8 +135,8 @@ bool PdfFieldTable::ExtractPdfField(QString *text, const QString &key, quint16 *
     if (fixedMark) {
         size = int(key.size());
     } else if (sizedMark) {
-        const QString text = digits(p, close);
-        Number(text.size() < 3 ? text : text.right(2), &size);
+        const QString sized = digits(p, close);
+        Number(sized.size() < 3 ? sized : sized.right(2), &size);
     } else {
         Number(digits(start, close), &size);
     }

@@ -632,6 +632,19 @@ private slots:
         QCOMPARE(f.readAll(), t.file);
     }
 
+    // An erased header (0xFF: humidity and light bits, unlimited trips) asks for
+    // a humidity page that a one-page template lacks: refused, header kept.
+    void erasedHeader()
+    {
+        muTemplate t;
+        Setup s(t, kTemperature);
+        s.driver.Vexlo = QByteArray(928, char(0xFF));
+        s.driver.m_curveSnippet2 = muTemplate::CurveSnippet(398);
+        QVERIFY(!s.driver.LocatePdfField(s.path));
+        QVERIFY(!s.driver.ErrorText().isEmpty());
+        QCOMPARE(s.driver.Vexlo, QByteArray(928, char(0xFF)));
+    }
+
     void unreadableTemplate()
     {
         Cq4LcdMu driver(nullptr);
