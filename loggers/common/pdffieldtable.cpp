@@ -313,12 +313,18 @@ bool PdfFieldTable::fieldSearch::CurveToSecond(const QString &snippet, const tab
     return true;
 }
 
+qsizetype PdfFieldTable::fieldSearch::FindSnippet(const QString &snippet, qsizetype from, int *third) const
+{
+    const qsizetype at = snippet.isEmpty() ? -1 : m_text.indexOf(snippet, from);
+    return at >= 0 && Number(Word(snippet, 3), third) ? at : -1;
+}
+
 bool PdfFieldTable::fieldSearch::HistogramBar(const QString &snippet, qsizetype from, const tableLayout &layout,
                                               qsizetype *found)
 {
     int width = 0;
-    const qsizetype bar = snippet.isEmpty() ? -1 : m_text.indexOf(snippet, from);
-    if (bar < 0 || !Number(Word(snippet, 3), &width))
+    const qsizetype bar = FindSnippet(snippet, from, &width);
+    if (bar < 0)
         return Missing(Tr("histogram"));
     Put16(layout.histBarMaxLength, kHistBarMaxLength);
     Put16(layout.histBarPos, int(bar + 7));
@@ -332,8 +338,8 @@ bool PdfFieldTable::fieldSearch::Bookmark(const QString &snippet, qsizetype from
                                           qsizetype *found)
 {
     int size = 0;
-    const qsizetype mark = snippet.isEmpty() ? -1 : m_text.indexOf(snippet, from);
-    if (mark < 0 || !Number(Word(snippet, 3), &size))
+    const qsizetype mark = FindSnippet(snippet, from, &size);
+    if (mark < 0)
         return Missing(Tr("bookmark"));
     Put16(layout.bookmarkPos, int(mark));
     Put8(layout.bookmarkLen, int(snippet.size()));

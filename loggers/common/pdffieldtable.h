@@ -146,6 +146,9 @@ private:
     bool Field(const QString &key, int positionOffset, int lengthOffset, int from);
     bool Missing(const QString &what);
     void PutCurve(const tableLayout &layout, qsizetype start, qsizetype end, int x, int y, int plotHeight);
+    // Where a snippet lies from position from on, with its third item as a
+    // number; -1 when it is empty, not there or its third item no number.
+    qsizetype FindSnippet(const QString &snippet, qsizetype from, int *third) const;
     bool PutAlarmLine(int k, qsizetype line, const tableLayout &layout);
     // The "%3d %3d m" move of alarm line k (1 to 4) below the curve snippet's
     // first point; empty when the snippet holds no point.
