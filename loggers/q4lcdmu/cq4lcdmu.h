@@ -119,9 +119,13 @@ constexpr int KindLight = 6;
 // The header's signed 16-bit MKT field holds this when there is no value.
 constexpr qint16 NoMktValue = -32768;
 
-// Report graph: the status bit of a graph over the measuring range and the
-// entries of the PDF field tables (pdf, pdf2) the full report's graph reads.
-constexpr quint32 StatusGraphFullRange = 1u << 9;
+// Field tables and graph range of the logger-side PDF.
+constexpr int pdfPageStep = pdf2 - pdf;            // page 2's entries lie 362 bytes after page 1's
+constexpr quint32 StatusPdfRangeFull = 1u << 9;    // status word: graph over the measuring range
+constexpr quint32 modePdfRangeSet = 1u << 7;       // mode word: graph over pdfGraphMin..pdfGraphMax
+
+// Report graph: the entries of the PDF field tables (pdf, pdf2) the full
+// report's graph reads.
 constexpr int graphPdfCurveX = 314;        // pdf.curveOriginX
 constexpr int graphPdfHistBarMax = 444;    // pdf.histBarMaxLength
 constexpr int graphPdfBookmarkSide = 503;  // pdf.bookmarkSize (byte)
@@ -308,6 +312,21 @@ public:
     // command's steps (cq4lcdmu_config.cpp, cq4lcdmu_tab.cpp) ---
 
     // --- field table of the logger-side PDF (cq4lcdmu_pdffields.cpp) ---
+    int SetPdfFileNameAndSize(const QString &path) override;
+    // Fills the table of page 1 (pdf) and, for a logger with a humidity page,
+    // of page 2 (pdf2) from the template at path; the file is only read. A
+    // template the logger could not fill in leaves the header as it was.
+    bool LocatePdfField(const QString &path) override;
+    // One field of a working text from position from on, searched in the form
+    // the interface language gives the template (hexadecimal strings with the
+    // Chinese interface).
+    bool ExtractPdfField(QString *text, const QString &label, quint16 *position, quint8 *length,
+                         quint16 from) const;
+    static QString ReplaceCharInText(const QString &text, const QString &escape, const QString &character,
+                                     int limit);
+    // The range of the logger's own PDF graph, edited by the LCD menu dialog.
+    bool LcdPdfRange(lcdPdfRange *range) const override;
+    void SetLcdPdfRange(const lcdPdfRange &range) override;
 
     // --- report graph of the full report (cq4lcdmu_reportgraph.cpp) ---
     // Value axis of the graph of kind 0 (temperature, display unit) or 1

@@ -58,7 +58,7 @@ void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high)
     ReportGraph::ScaleInput in;
     in.divisions = humidity ? 10 : 12;
     in.celsius = celsius;
-    in.fullRange = (U32(status) & StatusGraphFullRange) != 0;
+    in.fullRange = (U32(status) & StatusPdfRangeFull) != 0;
     in.recordCount = U16(nbRecord);
     // The humidity axis over the full range is the humidity channel's range.
     in.rangeLow = S16(block + rangeLow);
