@@ -144,7 +144,7 @@ public:
     // an empty label and bytes untouched when none matches.
     QString GetChineseCodes(const QString &text, QByteArray *bytes) const;
     // That row's bytes as upper-case hex, ">NoStr<" when none matches.
-    QString GetChineseStringCodes(const QString &text) const;
+    QString GetChineseStringCodes(const QString &text) const override;
     static int GetChineseStringCodesLength(const QByteArray &bytes);
     // Two upper-case hex digits per character (its Latin-1 code, 00 above 0xFF).
     static QString Convert2AsciiCode(const QString &text);

@@ -30,14 +30,8 @@ QByteArray Image()
     u16(alarmFlags, 0x0003);
     u16(alarmLimit, 3000);
     u16(alarmLimit + 2, 2500);
-    const QByteArray model("d4UveRo"), serial("AB123456");
-    image.replace(strModel, model.size(), model);
-    image.replace(strSerial, serial.size(), serial);
-    for (int i = 0; i < kReadings; ++i) {
-        const quint16 w = quint16(1800 + (i % 1000));
-        image[RecordsStart + 2 * i] = char(w >> 8);
-        image[RecordsStart + 2 * i + 1] = char(w & 0xFF);
-    }
+    SavePdfHarness::PutIdentityAndReadings(&image, strModel, "d4UveRo", strSerial, "AB123456", RecordsStart,
+                                           kReadings);
     return image;
 }
 

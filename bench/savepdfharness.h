@@ -38,6 +38,20 @@ inline void PutClocks(QByteArray *image, int startOffset, int stopOffset)
     }
 }
 
+// The model and serial texts, and count big-endian record words from offset:
+// 18.00 rising by 0.01 over a thousand readings.
+inline void PutIdentityAndReadings(QByteArray *image, int modelOffset, const QByteArray &model, int serialOffset,
+                                   const QByteArray &serial, int offset, int count)
+{
+    image->replace(modelOffset, model.size(), model);
+    image->replace(serialOffset, serial.size(), serial);
+    for (int i = 0; i < count; ++i) {
+        const quint16 w = quint16(1800 + (i % 1000));
+        (*image)[offset + 2 * i] = char(w >> 8);
+        (*image)[offset + 2 * i + 1] = char(w & 0xFF);
+    }
+}
+
 // Data pages as the bare run writes them: blocks of 92 rows of five cells.
 struct Layout {
     int pages = 0;

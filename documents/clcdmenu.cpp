@@ -21,9 +21,21 @@ CLcdMenu::CLcdMenu(QObject *, loggerStruct *logger)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2").arg(QStringLiteral("VexloManager"), QStringLiteral("1.26.14")));
+    const CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     quint16 word = 0;
-    if (logger && logger->m_driver && logger->m_driver->LcdMenuWord(&word))
+    if (driver && driver->LcdMenuWord(&word))
         m_lcdMenu = word;
+    CLoggerDriver::lcdPdfRange range;
+    if (driver && driver->LcdPdfRange(&range)) {
+        m_pdfRanges = true;
+        m_humidityPresent = driver->HumidityChannelPresent();
+        m_pdfRangeFull = range.full;
+        m_pdfRangeSet = range.set;
+        m_pdfRangeMax = range.max;
+        m_pdfRangeMin = range.min;
+        m_rangeHigh = range.rangeHigh;
+        m_rangeLow = range.rangeLow;
+    }
     UpdateControls();
 }
 
@@ -60,7 +72,34 @@ void CLcdMenu::UpdateControls()
     ui->m_checkBoxLcdOptionHumBig->setEnabled(m_humidityPresent);
     for (const Box &b : Boxes(ui))
         b.box->setChecked(m_lcdMenu & (1u << b.bit));
+    if (m_pdfRanges) {
+        const bool automatic = !m_pdfRangeFull && !m_pdfRangeSet;
+        ui->m_radioButtonPdfRangeFull->setChecked(m_pdfRangeFull);
+        ui->m_radioButtonPdfRangeAuto->setChecked(automatic);
+        ui->m_radioButtonPdfRangeSet->setChecked(m_pdfRangeSet);
+        ui->m_spinBoxPdfRangeMax->setEnabled(m_pdfRangeSet);
+        ui->m_spinBoxPdfRangeMin->setEnabled(m_pdfRangeSet);
+        ui->m_spinBoxPdfRangeMax->setRange(m_pdfRangeMin + 1, m_rangeHigh);
+        ui->m_spinBoxPdfRangeMin->setRange(m_rangeLow, m_pdfRangeMax - 1);
+        ui->m_spinBoxPdfRangeMax->setValue(m_pdfRangeMax);
+        ui->m_spinBoxPdfRangeMin->setValue(m_pdfRangeMin);
+    }
     m_updating = false;
+}
+
+void CLcdMenu::WriteBack(CLoggerDriver *driver)
+{
+    if (!driver)
+        return;
+    driver->SetLcdMenuWord(GetLcdConf());
+    if (!m_pdfRanges)
+        return;
+    CLoggerDriver::lcdPdfRange range;
+    range.full = m_pdfRangeFull;
+    range.set = m_pdfRangeSet;
+    range.max = m_pdfRangeMax;
+    range.min = m_pdfRangeMin;
+    driver->SetLcdPdfRange(range);
 }
 
 void CLcdMenu::on_m_pushButtonLcdMenu_clicked()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class CLoggerDriver;
 struct loggerStruct;
 namespace Ui { class CLcdMenu; }
 
@@ -18,6 +19,9 @@ public:
     // The menu word of the boxes: bit 9 always set, bits 10 and 11 clear.
     quint16 GetLcdConf();
     void UpdateControls();
+    // After OK: the menu word and, for a family whose logger keeps one, the PDF
+    // range into the driver's header.
+    void WriteBack(CLoggerDriver *driver);
 
     loggerStruct *m_logger = nullptr;
     bool m_updating = false;
@@ -29,6 +33,9 @@ public:
     qint16 m_pdfRangeMax = 100;
     qint16 m_rangeHigh = 200;
     qint16 m_rangeLow = -200;
+    // The logger keeps a range for its own PDF graph (the radio buttons and spin
+    // boxes are read from and written to the header).
+    bool m_pdfRanges = false;
 
 private slots:
     void on_m_pushButtonLcdMenu_clicked();

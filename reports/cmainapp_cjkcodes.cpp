@@ -5,6 +5,8 @@
 // hexadecimal, in a logger's PDF.
 #include "app/cmainapp.h"
 
+#include "shared/apphelpers.h"
+
 namespace {
 
 struct cjkRow {
@@ -180,17 +182,6 @@ const cjkRow japaneseRows[] = {
     {u"サマータイム", "83 54 83 7D 81 5B 83 5E 83 43 83 80"},  // 79
 };
 
-int HexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 void CMainApp::InitChineseCodes()
@@ -288,13 +279,7 @@ int CMainApp::GetChineseStringCodesLength(const QByteArray &bytes)
 
 QString CMainApp::Convert2AsciiCode(const QString &text)
 {
-    QString hex;
-    hex.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        const uint code = c.unicode() <= 0xFF ? c.unicode() : 0;
-        hex += QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
-    }
-    return hex;
+    return AppHelpers::Convert2AsciiCode(text);
 }
 
 QString CMainApp::Convert2AsciiCodeByte(const QString &text, QByteArray *bytes)
@@ -311,17 +296,5 @@ QString CMainApp::Convert2AsciiCodeByte(const QString &text, QByteArray *bytes)
 
 QString CMainApp::ConvertCode2Ascii(const QString &hex)
 {
-    QString text;
-    for (int i = 0; i < hex.size(); i += 2) {
-        const int high = HexDigit(hex.at(i).unicode());
-        int value = 0;
-        if (i + 1 < hex.size()) {
-            const int low = HexDigit(hex.at(i + 1).unicode());
-            value = (high < 0 || low < 0) ? 0 : high * 16 + low;
-        } else {
-            value = high < 0 ? 0 : high;
-        }
-        text += QChar(value);
-    }
-    return text;
+    return AppHelpers::ConvertCode2Ascii(hex);
 }

@@ -163,4 +163,41 @@ quint8 TypeFromLoggerFile(const QString &path)
     return head.size() < 2 ? 0 : quint8(head.at(1));
 }
 
+QString Convert2AsciiCode(const QString &text)
+{
+    QString hex;
+    hex.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        const uint code = c.unicode() <= 0xFF ? c.unicode() : 0;
+        hex += QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return hex;
+}
+
+QString ConvertCode2Ascii(const QString &hex)
+{
+    const auto digit = [](char16_t c) {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        return -1;
+    };
+    QString text;
+    for (int i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex.at(i).unicode());
+        int value = 0;
+        if (i + 1 < hex.size()) {
+            const int low = digit(hex.at(i + 1).unicode());
+            value = (high < 0 || low < 0) ? 0 : high * 16 + low;
+        } else {
+            value = high < 0 ? 0 : high;
+        }
+        text += QChar(value);
+    }
+    return text;
+}
+
 }  // namespace AppHelpers

@@ -48,4 +48,13 @@ public:
     virtual CUserAdmin *UserAdmin() const = 0;
     // Loggers in the logger list.
     virtual int LoggerCount() const = 0;
+
+    // The code bytes the report's Chinese or Japanese code table gives a label
+    // (the first row the text starts with) as upper-case hexadecimal, two digits
+    // per byte; ">NoStr<" when no row matches or there is no table.
+    virtual QString GetChineseStringCodes(const QString &text) const
+    {
+        Q_UNUSED(text);
+        return QStringLiteral(">NoStr<");
+    }
 };

@@ -192,5 +192,5 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
         return;
     const int index = m_mainApp->IndexOfRecord(identity);
     if (index >= 0 && m_mainApp->m_loggers[index].m_driver)
-        m_mainApp->m_loggers[index].m_driver->SetLcdMenuWord(dialog.GetLcdConf());
+        dialog.WriteBack(m_mainApp->m_loggers[index].m_driver.get());
 }

@@ -286,3 +286,6 @@ bool CLoggerDriver::StatementOfAccuracyRequested() const
 {
     return false;
 }
+
+bool CLoggerDriver::LcdPdfRange(lcdPdfRange *) const { return false; }
+void CLoggerDriver::SetLcdPdfRange(const lcdPdfRange &) {}

@@ -321,6 +321,20 @@ public:
     // The logger was asked for a statement of accuracy: no calibration
     // certificate is requested from the server for it. Default: false.
     virtual bool StatementOfAccuracyRequested() const;
+    // --- the LCD menu dialog's range of the logger's own PDF graph ---
+    // Whole degrees Celsius; neither full nor set: the logger chooses the range.
+    struct lcdPdfRange {
+        bool full = false;    // the sensor's whole measuring range
+        bool set = false;     // from min to max
+        qint16 max = 0;
+        qint16 min = 0;
+        qint16 rangeHigh = 0;  // the sensor's measuring range (read only)
+        qint16 rangeLow = 0;
+    };
+    // The header's PDF graph range; false for a family whose logger keeps none.
+    virtual bool LcdPdfRange(lcdPdfRange *range) const;
+    // Stores full, set, max and min. Default: nothing.
+    virtual void SetLcdPdfRange(const lcdPdfRange &range);
 
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch

@@ -2,6 +2,7 @@
 #include "loggers/common/pdffieldtable.h"
 
 #include "loggers/common/templatelabels.h"
+#include "shared/apphelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -93,49 +94,80 @@ QString PdfFieldTable::ReplaceCharInText(const QString &text, const QString &fro
     return result;
 }
 
-bool PdfFieldTable::ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length)
+bool PdfFieldTable::ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length, int from,
+                                   const textForm &form)
 {
-    const qsizetype p = text->indexOf(key);
+    const bool fixedMark = StartsWithAny(key, {"GY", "0.99"});
+    const bool sizedMark = StartsWithAny(key, {"HMax", "HRange", "ALR"});
+    const bool mark = fixedMark || sizedMark;
+    const bool hex = form.hexadecimal;
+
+    qsizetype p = -1;
+    if (hex) {
+        const QString needles[] = {form.labelCodes ? form.labelCodes(key) : QString(), AppHelpers::Convert2AsciiCode(key),
+                                   key};
+        for (const QString &needle : needles) {
+            if (!needle.isEmpty())
+                p = text->indexOf(needle, from);
+            if (p >= 0)
+                break;
+        }
+    } else {
+        p = text->indexOf(key, from);
+    }
     if (p < 0)
         return false;
-    const qsizetype x = text->indexOf(QLatin1String("xx"), p);
-    const bool special = StartsWithAny(key, {"GY", "HMax", "HRange", "ALR", "0.99"});
-    if (x < 0 && !special)
+    // The placeholder's "xx", in a hexadecimal string the digits of its bytes.
+    const QString xx = hex ? QStringLiteral("7878") : QStringLiteral("xx");
+    const qsizetype x = text->indexOf(xx, p);
+    if (x < 0 && !mark)
         return false;
-    const qsizetype start = special ? p : x + 2;
-    const qsizetype close = text->indexOf(QLatin1Char(')'), start);
+    const qsizetype start = mark ? p : x + xx.size();
+    const qsizetype close = text->indexOf(hex ? QLatin1Char('>') : QLatin1Char(')'), start);
     if (close < 0)
         return false;
+    auto digits = [text, hex](qsizetype first, qsizetype end) {
+        const QString part = text->mid(first, end - first);
+        return hex ? AppHelpers::ConvertCode2Ascii(part) : part;
+    };
 
     int size = 0;
-    if (StartsWithAny(key, {"GY", "0.99"})) {
+    if (fixedMark) {
         size = int(key.size());
-    } else if (StartsWithAny(key, {"HMax", "HRange", "ALR"})) {
-        const QString mark = text->mid(p, close - p);
-        Number(mark.size() < 3 ? mark : mark.right(2), &size);
+    } else if (sizedMark) {
+        const QString sized = digits(p, close);
+        Number(sized.size() < 3 ? sized : sized.right(2), &size);
     } else {
-        Number(text->mid(start, close - start), &size);
+        Number(digits(start, close), &size);
     }
-    const qsizetype at = StartsWithAny(key, {"GD", "GT", "GY", "HMax", "HRange", "ALR", "0.99"}) ? p : start - 2;
+    const qsizetype at = mark || StartsWithAny(key, {"GD", "GT"}) ? p : x;
 
     *length = quint8(size & 0xFF);
     *position = quint16(at & 0xFFFF);
-    const qsizetype blank = qMin<qsizetype>(*length, text->size() - at);
+    // A hexadecimal field holds two digits a byte; the colour marks are operators,
+    // not strings, and stand as they are.
+    const bool hexField = hex && !key.startsWith(QLatin1String("0.99"));
+    const QString blanks = hexField ? QStringLiteral("20").repeated(*length) : QString(*length, QLatin1Char(' '));
+    const qsizetype blank = qMin<qsizetype>(blanks.size(), text->size() - at);
     if (blank > 0)
-        text->replace(at, blank, QString(blank, QLatin1Char(' ')));
+        text->replace(at, blank, blanks.left(blank));
     return true;
 }
 
-bool PdfFieldTable::Locate(const QString &path, const tableLayout &layout, const snippets &graph, QByteArray *header,
-                           QString *error)
+PdfFieldTable::fieldSearch::fieldSearch(const QByteArray &header, const textForm &form)
+    : m_table(header), m_form(form)
+{
+}
+
+bool PdfFieldTable::fieldSearch::Read(const QString &path, bool backslashAsDegree)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = Tr("Cannot open the logger template %1.").arg(path);
+        m_error = Tr("Cannot open the logger template %1.").arg(path);
         return false;
     }
     if (file.size() > kLargestTemplate) {
-        *error = Tr("The logger template is too large for the logger's field table.");
+        m_error = Tr("The logger template is too large for the logger's field table.");
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -143,135 +175,260 @@ bool PdfFieldTable::Locate(const QString &path, const tableLayout &layout, const
 
     // One character per byte: every position in the working text is the byte
     // offset in the file, whatever the file holds before a field.
-    QString text = QString::fromLatin1(bytes);
-    if (layout.backslashAsDegree)
-        text.replace(QLatin1String("\\134"), QLatin1String("\\260"));
-    const int limit = int(text.indexOf(QLatin1String("/Type /XObject")));
+    m_text = QString::fromLatin1(bytes);
+    if (backslashAsDegree)
+        m_text.replace(QLatin1String("\\134"), QLatin1String("\\260"));
+    const int limit = int(m_text.indexOf(QLatin1String("/Type /XObject")));
     for (const auto &pair : kEscapes)
-        text = ReplaceCharInText(text, QLatin1String(pair.escape), QString(QChar(pair.letter)), limit);
+        m_text = ReplaceCharInText(m_text, QLatin1String(pair.escape), QString(QChar(pair.letter)), limit);
+    return true;
+}
 
-    // The table is built on a copy: a template the logger could not fill in
-    // leaves the header as it was.
-    QByteArray table = *header;
-    auto put16 = [&table](int offset, int value) {
-        if (offset >= 0 && offset + 1 < table.size()) {
-            table[offset] = char(value & 0xFF);
-            table[offset + 1] = char((value >> 8) & 0xFF);
-        }
-    };
-    auto put8 = [&table](int offset, int value) {
-        if (offset >= 0 && offset < table.size())
-            table[offset] = char(value & 0xFF);
-    };
-    auto missing = [error](const QString &what) {
-        *error = Tr("The logger template lacks the field %1.").arg(what);
+int PdfFieldTable::fieldSearch::Entry16(int offset) const
+{
+    if (offset < 0 || offset + 1 >= m_table.size())
+        return 0;
+    return quint8(m_table.at(offset)) | (quint8(m_table.at(offset + 1)) << 8);
+}
+
+void PdfFieldTable::fieldSearch::Put16(int offset, int value)
+{
+    if (offset >= 0 && offset + 1 < m_table.size()) {
+        m_table[offset] = char(value & 0xFF);
+        m_table[offset + 1] = char((value >> 8) & 0xFF);
+    }
+}
+
+void PdfFieldTable::fieldSearch::Put8(int offset, int value)
+{
+    if (offset >= 0 && offset < m_table.size())
+        m_table[offset] = char(value & 0xFF);
+}
+
+bool PdfFieldTable::fieldSearch::Missing(const QString &what)
+{
+    m_error = m_page.isEmpty() ? Tr("The logger template lacks the field %1.").arg(what)
+                               : Tr("The logger template lacks the field %1 on %2.").arg(what, m_page);
+    return false;
+}
+
+bool PdfFieldTable::fieldSearch::Field(const QString &key, int positionOffset, int lengthOffset, int from)
+{
+    quint16 position = 0;
+    quint8 length = 0;
+    if (!ExtractPdfField(&m_text, key, &position, &length, from, m_form))
+        return Missing(key);
+    // The logger would write nothing there.
+    if (length == 0) {
+        m_error = Tr("The field %1 of the logger template has no width.").arg(key);
         return false;
-    };
-    auto extract = [&](const QString &key, int positionOffset, int lengthOffset) {
-        quint16 position = 0;
-        quint8 length = 0;
-        if (!ExtractPdfField(&text, key, &position, &length) || length == 0)
-            return false;
-        put16(positionOffset, position);
-        put8(lengthOffset, length);
-        return true;
-    };
+    }
+    Put16(positionOffset, position);
+    Put8(lengthOffset, length);
+    return true;
+}
 
-    for (const labelSlot &slot : layout.labels)
-        if (!extract(slot.label, slot.position, slot.length))
-            return missing(slot.label);
-    if (!extract(QStringLiteral("HMax"), layout.hMaxPos, layout.hMaxLen))
-        return missing(QStringLiteral("HMax"));
-    if (!extract(QStringLiteral("HRange"), layout.hRangePos, layout.hRangeLen))
-        return missing(QStringLiteral("HRange"));
+bool PdfFieldTable::fieldSearch::Labels(const QList<labelSlot> &labels)
+{
+    for (const labelSlot &slot : labels)
+        if (!Field(slot.label, slot.position, slot.length, slot.after < 0 ? 0 : Entry16(slot.after)))
+            return false;
+    return true;
+}
+
+bool PdfFieldTable::fieldSearch::Marks(const tableLayout &layout, int gyMarks, const tableLayout *after)
+{
+    auto from = [after, this](int tableLayout::*entry, int index) {
+        return after ? Entry16(after->*entry + 2 * index) : 0;
+    };
+    if (!Field(QStringLiteral("HMax"), layout.hMaxPos, layout.hMaxLen, from(&tableLayout::hMaxPos, 0))
+        || !Field(QStringLiteral("HRange"), layout.hRangePos, layout.hRangeLen, from(&tableLayout::hRangePos, 0)))
+        return false;
     const struct {
         const char *prefix;
-        int position;
-        int length;
-    } axes[] = {{"GD", layout.gdPos, layout.gdLen}, {"GT", layout.gtPos, layout.gtLen},
-                {"GY", layout.gyPos, layout.gyLen}};
+        int tableLayout::*position;
+        int tableLayout::*length;
+        int count;
+    } axes[] = {{"GD", &tableLayout::gdPos, &tableLayout::gdLen, 13},
+                {"GT", &tableLayout::gtPos, &tableLayout::gtLen, 13},
+                {"GY", &tableLayout::gyPos, &tableLayout::gyLen, gyMarks}};
     for (const auto &axis : axes) {
-        for (int k = 0; k <= 0xC; ++k) {
+        for (int k = 0; k < axis.count; ++k) {
             const QString key = QLatin1String(axis.prefix) + QString::number(k, 16).toUpper();
-            if (!extract(key, axis.position + 2 * k, axis.length))
-                return missing(key);
+            if (!Field(key, layout.*axis.position + 2 * k, layout.*axis.length, from(axis.position, k)))
+                return false;
         }
     }
     for (int k = 1; k <= 6; ++k) {
         const QString key = QStringLiteral("0.99 0.99 0.99%1 rg").arg(k);
-        if (!extract(key, k <= 5 ? layout.colourPos + 2 * (k - 1) : layout.colour6Pos,
-                     k <= 5 ? layout.colourLen : layout.colour6Len))
-            return missing(key);
+        const bool sixth = k == 6;
+        if (!Field(key, sixth ? layout.colour6Pos : layout.colourPos + 2 * (k - 1),
+                   sixth ? layout.colour6Len : layout.colourLen,
+                   sixth ? from(&tableLayout::colour6Pos, 0) : from(&tableLayout::colourPos, k - 1)))
+            return false;
     }
-    if (!extract(QStringLiteral("ALR"), layout.alrPos, layout.alrLen))
-        return missing(QStringLiteral("ALR"));
+    return Field(QStringLiteral("ALR"), layout.alrPos, layout.alrLen, from(&tableLayout::alrPos, 0));
+}
 
-    // Graph geometry from the snippets the template drew.
-    int x = 0, y = 0, barWidth = 0, markSize = 0;
+void PdfFieldTable::fieldSearch::PutCurve(const tableLayout &layout, qsizetype start, qsizetype end, int x, int y,
+                                          int plotHeight)
+{
+    Put16(layout.graphStartPos, int(start));
+    Put16(layout.graphEndPos, int(end));
+    Put16(layout.curveOriginX, x);
+    Put16(layout.curveOriginY, y - plotHeight);
+    Put16(layout.plotHeight, plotHeight);
+}
+
+bool PdfFieldTable::fieldSearch::Curve(const QString &snippet, qsizetype from, int plotHeight,
+                                       const tableLayout &layout, qsizetype *found)
+{
     const QString curveName = Tr("sample curve");
-    if (graph.curve.isEmpty() || !Number(Word(graph.curve, 1), &x) || !Number(Word(graph.curve, 2), &y))
-        return missing(curveName);
-    const qsizetype curve = text.indexOf(graph.curve);
+    int x = 0, y = 0;
+    if (snippet.isEmpty() || !Number(Word(snippet, 1), &x) || !Number(Word(snippet, 2), &y))
+        return Missing(curveName);
+    const qsizetype curve = m_text.indexOf(snippet, from);
     if (curve < 0)
-        return missing(curveName);
-    qsizetype graphStart = curve;
-    qsizetype graphEnd = -1;
-    if (layout.secondCurveEnds) {
-        graphEnd = text.indexOf(graph.curve, curve + 1);
-        if (graphEnd < 0)
-            return missing(Tr("second sample curve"));
-    } else {
-        graphStart = curve + 4;
-        const qsizetype stroke = text.indexOf(QLatin1Char('S'), graphStart);
-        if (stroke < 0)
-            return missing(curveName);
-        graphEnd = stroke - 4;
-    }
-    put16(layout.graphStartPos, int(graphStart));
-    put16(layout.graphEndPos, int(graphEnd));
-    put16(layout.curveOriginX, x);
-    put16(layout.curveOriginY, y - kPlotHeight);
-    put16(layout.plotHeight, kPlotHeight);
-    put16(layout.histBarMaxLength, kHistBarMaxLength);
+        return Missing(curveName);
+    const qsizetype start = curve + 4;
+    const qsizetype stroke = m_text.indexOf(QLatin1Char('S'), start);
+    if (stroke < 0)
+        return Missing(curveName);
+    PutCurve(layout, start, stroke - 4, x, y, plotHeight);
+    if (found)
+        *found = curve;
+    return true;
+}
 
-    const qsizetype bar = graph.histBar.isEmpty() ? -1 : text.indexOf(graph.histBar);
-    if (bar < 0 || !Number(Word(graph.histBar, 3), &barWidth))
-        return missing(Tr("histogram"));
-    put16(layout.histBarPos, int(bar + 7));
-    put8(layout.histBarLen, int(Word(graph.histBar, 3).size()));
+bool PdfFieldTable::fieldSearch::CurveToSecond(const QString &snippet, const tableLayout &layout)
+{
+    int x = 0, y = 0;
+    const qsizetype curve = snippet.isEmpty() ? -1 : m_text.indexOf(snippet);
+    if (curve < 0 || !Number(Word(snippet, 1), &x) || !Number(Word(snippet, 2), &y))
+        return Missing(Tr("sample curve"));
+    const qsizetype end = m_text.indexOf(snippet, curve + 1);
+    if (end < 0)
+        return Missing(Tr("second sample curve"));
+    PutCurve(layout, curve, end, x, y, kPlotHeight);
+    return true;
+}
 
-    const qsizetype mark = graph.bookmark.isEmpty() ? -1 : text.indexOf(graph.bookmark);
-    if (mark < 0 || !Number(Word(graph.bookmark, 3), &markSize))
-        return missing(Tr("bookmark"));
-    put16(layout.bookmarkPos, int(mark));
-    put8(layout.bookmarkLen, int(graph.bookmark.size()));
-    put8(layout.bookmarkSize, markSize);
+qsizetype PdfFieldTable::fieldSearch::FindSnippet(const QString &snippet, qsizetype from, int *third) const
+{
+    const qsizetype at = snippet.isEmpty() ? -1 : m_text.indexOf(snippet, from);
+    return at >= 0 && Number(Word(snippet, 3), third) ? at : -1;
+}
 
+bool PdfFieldTable::fieldSearch::HistogramBar(const QString &snippet, qsizetype from, const tableLayout &layout,
+                                              qsizetype *found)
+{
+    int width = 0;
+    const qsizetype bar = FindSnippet(snippet, from, &width);
+    if (bar < 0)
+        return Missing(Tr("histogram"));
+    Put16(layout.histBarMaxLength, kHistBarMaxLength);
+    Put16(layout.histBarPos, int(bar + 7));
+    Put8(layout.histBarLen, int(Word(snippet, 3).size()));
+    if (found)
+        *found = bar;
+    return true;
+}
+
+bool PdfFieldTable::fieldSearch::Bookmark(const QString &snippet, qsizetype from, const tableLayout &layout,
+                                          qsizetype *found)
+{
+    int size = 0;
+    const qsizetype mark = FindSnippet(snippet, from, &size);
+    if (mark < 0)
+        return Missing(Tr("bookmark"));
+    Put16(layout.bookmarkPos, int(mark));
+    Put8(layout.bookmarkLen, int(snippet.size()));
+    Put8(layout.bookmarkSize, size);
+    if (found)
+        *found = mark;
+    return true;
+}
+
+bool PdfFieldTable::fieldSearch::PutAlarmLine(int k, qsizetype line, const tableLayout &layout)
+{
+    const qsizetype value = line < 0 ? -1 : line + 4;
+    const qsizetype end = value < 0 ? -1 : m_text.indexOf(QLatin1Char(' '), value);
+    if (end < 0)
+        return Missing(Tr("alarm line %1").arg(k));
+    Put16(layout.alarmLinePos + 2 * (k - 1), int(value));
+    Put8(layout.alarmLineLen + (k - 1), int(end - value));
+    return true;
+}
+
+QString PdfFieldTable::fieldSearch::AlarmLineMove(const QString &curveSnippet, int k)
+{
+    int x = 0, y = 0;
+    if (!Number(Word(curveSnippet, 1), &x) || !Number(Word(curveSnippet, 2), &y))
+        return QString();
+    return QString::asprintf("%3d %3d m", x, y - k);
+}
+
+bool PdfFieldTable::fieldSearch::AlarmLines(const QString &curveSnippet, const tableLayout &layout)
+{
     for (int k = 1; k <= 4; ++k) {
-        const qsizetype line = text.indexOf(QString::asprintf("%3d %3d m", x, y - k));
-        if (line < 0)
-            return missing(Tr("alarm line %1").arg(k));
-        const qsizetype value = line + 4;
-        const qsizetype end = text.indexOf(QLatin1Char(' '), value);
-        if (end < 0)
-            return missing(Tr("alarm line %1").arg(k));
-        put16(layout.alarmLinePos + 2 * (k - 1), int(value));
-        put8(layout.alarmLineLen + (k - 1), int(end - value));
+        const QString move = AlarmLineMove(curveSnippet, k);
+        if (!PutAlarmLine(k, move.isEmpty() ? -1 : m_text.indexOf(move), layout))
+            return false;
     }
+    return true;
+}
 
-    *header = table;
+bool PdfFieldTable::fieldSearch::AlarmLinesBefore(const QString &curveSnippet, qsizetype lowest, qsizetype curve,
+                                                  const tableLayout &layout)
+{
+    // LL is drawn last: the nearest LL before the curve, then each level above it
+    // before the one below. A move of another drawing between them (a light
+    // curve starting at the height of one of the levels) is passed over.
+    qsizetype before = curve;
+    for (int k = 4; k >= 1; --k) {
+        const QString move = AlarmLineMove(curveSnippet, k);
+        qsizetype line = move.isEmpty() || before <= 0 ? -1 : m_text.lastIndexOf(move, before - 1);
+        if (line < lowest)
+            line = -1;
+        if (!PutAlarmLine(k, line, layout))
+            return false;
+        before = line;
+    }
+    return true;
+}
+
+bool PdfFieldTable::Locate(const QString &path, const tableLayout &layout, const snippets &graph, QByteArray *header,
+                           QString *error)
+{
+    fieldSearch search(*header);
+    auto failed = [&search, error] {
+        *error = search.Error();
+        return false;
+    };
+    if (!search.Read(path, layout.backslashAsDegree) || !search.Labels(layout.labels) || !search.Marks(layout))
+        return failed();
+
+    const bool curve = layout.secondCurveEnds ? search.CurveToSecond(graph.curve, layout)
+                                              : search.Curve(graph.curve, 0, kPlotHeight, layout);
+    if (!curve || !search.HistogramBar(graph.histBar, 0, layout) || !search.Bookmark(graph.bookmark, 0, layout)
+        || !search.AlarmLines(graph.curve, layout))
+        return failed();
+
+    *header = search.Table();
     return true;
 }
 
 QList<PdfFieldTable::labelSlot> PdfFieldTable::SearchSlots(const sourceSlot *first, const sourceSlot *last,
-                                                           const char *skip)
+                                                           const char *skip, bool codeTable)
 {
     QList<labelSlot> found;
     for (const sourceSlot *slot = first; slot != last; ++slot) {
         if (skip && qstrcmp(slot->source, skip) == 0)
             continue;
-        // The template drew each label with this same function.
-        found.append({TemplateLabels::SearchLabel(slot->source), slot->position, slot->length});
+        // The template drew each label with these same functions.
+        const QString label =
+            codeTable ? TemplateLabels::CodeTableLabel(slot->source) : TemplateLabels::SearchLabel(slot->source);
+        found.append({label, slot->position, slot->length, slot->after});
     }
     return found;
 }

@@ -3,20 +3,27 @@
 // per field, the byte position of the placeholder in the PDF (16 bits) and its
 // length (8 bits). The q4Lcd and uTote families search their templates alike;
 // only where the table lies in the header and a few graph rules differ, and a
-// family describes those with a tableLayout.
+// family describes those with a tableLayout. A family whose template has more
+// than one page, or whose texts are hexadecimal strings, puts its search
+// together from the steps of a fieldSearch.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace PdfFieldTable {
 
-// A translated label and the header offsets of its position and length.
+// A translated label and the header offsets of its position and length; the
+// search for it starts where the 16-bit entry at offset after points (-1: at
+// the start of the file).
 struct labelSlot {
     QString label;
     int position;
     int length;
+    int after = -1;
 };
 
 // A label's source text (translated in the context "CPdf") and its entries.
@@ -24,11 +31,24 @@ struct sourceSlot {
     const char *source;
     int position;
     int length;
+    int after = -1;
 };
 
 // The slots with their labels as the template drew them, in the same order,
-// leaving out the source skip (nullptr: none).
-QList<labelSlot> SearchSlots(const sourceSlot *first, const sourceSlot *last, const char *skip = nullptr);
+// leaving out the source skip (nullptr: none). codeTable: the template's texts
+// are hexadecimal strings of the report's code table (the Chinese interface).
+QList<labelSlot> SearchSlots(const sourceSlot *first, const sourceSlot *last, const char *skip = nullptr,
+                             bool codeTable = false);
+
+// How the template writes its texts: parenthesised strings, or, with the
+// Chinese interface, hexadecimal strings ("<...>", two digits per byte) of the
+// code bytes the report's code table gives a label, or of a text's own bytes.
+struct textForm {
+    bool hexadecimal = false;
+    // The code bytes of a translated label, two upper-case digits each;
+    // ">NoStr<" when the table has none.
+    std::function<QString(const QString &)> labelCodes;
+};
 
 // Where the table's entries lie in a family's header, and its graph rules.
 struct tableLayout {
@@ -64,9 +84,82 @@ struct snippets {
 bool Locate(const QString &path, const tableLayout &layout, const snippets &graph, QByteArray *header,
             QString *error);
 
-// Finds key and its placeholder in text, returns its position and length, and
-// blanks them in text; false, writing nothing, when there is none.
-bool ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length);
+// Finds key and its placeholder in text from position from on, returns its
+// position and length, and blanks them in text; false, writing nothing, when
+// there is none. In a hexadecimal template the key is looked for as its code
+// bytes, then as its own bytes, then as it stands; its length counts bytes (the
+// field holds twice as many digits), and it is blanked with "20" digits.
+bool ExtractPdfField(QString *text, const QString &key, quint16 *position, quint8 *length, int from = 0,
+                     const textForm &form = textForm());
+
+// The steps of a field search: a template's working text and the table being
+// filled in a copy of a header. Each step stops at the first thing missing with
+// the reason in Error(); the caller takes Table() only when every step succeeded,
+// so a template the logger could not fill in leaves its header as it was.
+class fieldSearch
+{
+public:
+    explicit fieldSearch(const QByteArray &header, const textForm &form = textForm());
+
+    // Reads the template at path into the working text: false when it cannot be
+    // read or is too large for the table's 16-bit positions. The file is only read.
+    bool Read(const QString &path, bool backslashAsDegree = false);
+    // The labelled fields, in the list's order.
+    bool Labels(const QList<labelSlot> &labels);
+    // HMax, HRange, GD0-GDC, GT0-GTC, GY0 to GY of gyMarks - 1, the colour marks
+    // and ALR at the layout's entries; each searched from where the same mark's
+    // entry of after points (nullptr: from the start).
+    bool Marks(const tableLayout &layout, int gyMarks = 13, const tableLayout *after = nullptr);
+    // The sample curve that starts with snippet, searched from from: it starts 4
+    // characters after the snippet and ends 4 before its stroke operator; the
+    // origin is the snippet's first point, its height less plotHeight. *found is
+    // where the snippet lies.
+    bool Curve(const QString &snippet, qsizetype from, int plotHeight, const tableLayout &layout,
+               qsizetype *found = nullptr);
+    // A curve whose snippet itself starts it and whose second channel's curve,
+    // starting with the same snippet, ends it.
+    bool CurveToSecond(const QString &snippet, const tableLayout &layout);
+    // The first histogram bar: its width (the snippet's third item) 7 characters
+    // after the snippet. *found is where the snippet lies.
+    bool HistogramBar(const QString &snippet, qsizetype from, const tableLayout &layout, qsizetype *found = nullptr);
+    // The first bookmark square: where the snippet lies, its length and its size
+    // (the third item).
+    bool Bookmark(const QString &snippet, qsizetype from, const tableLayout &layout, qsizetype *found = nullptr);
+    // The four alarm lines, moved to the curve snippet's first point lowered by
+    // 1 (HH) to 4 (LL) as "%3d %3d m": the first of each anywhere in the file.
+    bool AlarmLines(const QString &curveSnippet, const tableLayout &layout);
+    // The same, drawn in that order before the curve at curve: the last set
+    // that starts at or after lowest.
+    bool AlarmLinesBefore(const QString &curveSnippet, qsizetype lowest, qsizetype curve, const tableLayout &layout);
+
+    // The entries written so far.
+    const QByteArray &Table() const { return m_table; }
+    int Entry16(int offset) const;
+    void Put16(int offset, int value);
+    void Put8(int offset, int value);
+    QString &Text() { return m_text; }
+    QString Error() const { return m_error; }
+    // Names the page whose entries the next steps find, for the error text.
+    void SetPage(const QString &page) { m_page = page; }
+
+private:
+    bool Field(const QString &key, int positionOffset, int lengthOffset, int from);
+    bool Missing(const QString &what);
+    void PutCurve(const tableLayout &layout, qsizetype start, qsizetype end, int x, int y, int plotHeight);
+    // Where a snippet lies from position from on, with its third item as a
+    // number; -1 when it is empty, not there or its third item no number.
+    qsizetype FindSnippet(const QString &snippet, qsizetype from, int *third) const;
+    bool PutAlarmLine(int k, qsizetype line, const tableLayout &layout);
+    // The "%3d %3d m" move of alarm line k (1 to 4) below the curve snippet's
+    // first point; empty when the snippet holds no point.
+    static QString AlarmLineMove(const QString &curveSnippet, int k);
+
+    QString m_text;
+    QByteArray m_table;
+    textForm m_form;
+    QString m_error;
+    QString m_page;
+};
 
 // Replaces the escape from by the letter to (the first occurrences before limit,
 // or all with limit -1) and pads the closing parenthesis of each string that held

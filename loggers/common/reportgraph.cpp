@@ -1,6 +1,7 @@
-// Report-graph numbers shared by the q4Lcd and uTote drivers.
+// Report-graph numbers shared by the q4Lcd, uTote and q4LcdMu drivers.
 #include "loggers/common/reportgraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ReportGraph {
@@ -26,18 +27,25 @@ QString Bound(int value)
 }
 }  // namespace
 
+int WholeDegrees(int celsius, bool celsiusUnit) { return celsiusUnit ? celsius : ToFahrenheit(celsius); }
+
 Scale CalculateScale(const ScaleInput &in)
 {
+    // A humidity axis has 10 divisions, a temperature axis 12; the spans where
+    // the step changes scale with them.
+    const bool humidity = in.divisions == 10;
+    const int divisions = humidity ? 10 : 12;
+    const bool convert = !humidity && !in.celsius;
     Scale scale;
     if (in.fullRange || in.recordCount == 0) {
-        scale.low = in.celsius ? in.rangeLow : ToFahrenheit(in.rangeLow);
-        scale.high = in.celsius ? in.rangeHigh : ToFahrenheit(in.rangeHigh);
-        scale.step = (scale.high - scale.low) / 12;
-        // A range narrower than 12 degrees (or a blank header) would give a
+        scale.low = convert ? ToFahrenheit(in.rangeLow) : in.rangeLow;
+        scale.high = convert ? ToFahrenheit(in.rangeHigh) : in.rangeHigh;
+        scale.step = (scale.high - scale.low) / divisions;
+        // A range narrower than the divisions (or a blank header) would give a
         // zero step and a zero-height axis.
         if (scale.step < 1) {
             scale.step = 1;
-            scale.high = scale.low + 12;
+            scale.high = scale.low + divisions;
         }
         return scale;
     }
@@ -50,39 +58,50 @@ Scale CalculateScale(const ScaleInput &in)
     } else {
         lo = int(std::floor(in.minValue / 100.0));
         hi = in.maxValue > 0 ? int(std::ceil(in.maxValue / 100.0)) : int(std::floor(in.maxValue / 100.0));
-        if (!in.celsius) {
+        if (convert) {
             lo = ToFahrenheit(lo);
             hi = ToFahrenheit(hi);
         }
     }
     const int span = hi - lo;
-    if (span >= 59) {
+    if (span >= (humidity ? 51 : 59)) {
+        // The labels are low + i x step: the step grows until the last one
+        // reaches the high end, so label and height agree.
         scale.low = lo;
         scale.high = hi;
-        scale.step = span / 12;
-        if (lo + 12 * scale.step < hi) {
+        scale.step = span / divisions;
+        if (lo + divisions * scale.step < hi) {
             ++scale.step;
-            scale.high = lo + 12 * scale.step;
+            scale.high = lo + divisions * scale.step;
         }
         return scale;
     }
-    scale.step = span > 48 ? 5 : span > 36 ? 4 : span > 24 ? 3 : span >= 13 ? 2 : 1;
+    const int d = divisions;
+    scale.step = span > 4 * d ? 5 : span > 3 * d ? 4 : span > 2 * d ? 3 : span > d ? 2 : 1;
     int mid = (lo + hi) / 2;
     mid -= mid % scale.step;
-    scale.low = mid - 6 * scale.step;
-    scale.high = mid + 6 * scale.step;
+    scale.low = mid - (divisions / 2) * scale.step;
+    scale.high = scale.low + divisions * scale.step;
     return scale;
 }
 
 Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int recordCount, int barMaxLength,
                           bool celsius)
 {
+    return CountHistogram(scale, values, 0, std::max(recordCount, 0), barMaxLength, recordCount > 0,
+                          celsius ? QStringLiteral("\\C") : QStringLiteral("\\F"));
+}
+
+Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,
+                         int barMaxLength, bool anyRecords, const QString &unit)
+{
     Histogram histogram;
     int counts[Bins] = {};
     const qint64 base = qint64(scale.low) * 100;
     const qint64 width = qint64(std::max(scale.step, 1)) * 50;
-    const qint64 n = std::min<qint64>(std::max(recordCount, 0), values.size());
-    for (qint64 i = 0; i < n; ++i) {
+    const qint64 begin = std::max<qint64>(first, 0);
+    const qint64 end = std::min<qint64>(begin + std::max<qint64>(count, 0), values.size());
+    for (qint64 i = begin; i < end; ++i) {
         const qint64 v = qint64(values.at(i) * 100);
         const qint64 q = (v - base) / width;
         if (q >= 1 && q <= 23)
@@ -99,28 +118,29 @@ Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int r
     for (int k = 0; k < Bins; ++k)
         histogram.bins[k] = max == 0 ? 0 : int(quint16(qint64(barMaxLength) * counts[k] / max));
     histogram.maxText = QStringLiteral("Max. #%1").arg(max);
-    if (recordCount <= 0) {
+    if (!anyRecords) {
         histogram.rangeText = QStringLiteral(" ");
         return histogram;
     }
     const int lo = int(base + maxIndex * width);
     const int hi = int(lo + width);
-    histogram.rangeText = Bound(lo) + QLatin1Char('/') + Bound(hi)
-                          + (celsius ? QStringLiteral("\\C") : QStringLiteral("\\F"));
+    histogram.rangeText = Bound(lo) + QLatin1Char('/') + Bound(hi) + unit;
     return histogram;
 }
 
-ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount)
+ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount, int columns)
 {
     ColumnWindow window;
+    window.columns = std::max(columns, 1);
     window.first = 0;
     window.span = std::max(size, 0);
-    window.perColumn = (channelCount != 0 && recordCount / channelCount >= 601) ? window.span / Columns : 0;
+    window.perColumn =
+        (channelCount != 0 && recordCount / channelCount > window.columns) ? window.span / window.columns : 0;
     window.clamp = window.perColumn > 0;
     return window;
 }
 
-ColumnWindow TimeRangeWindow(const QList<double> &times, double start, double end)
+ColumnWindow TimeRangeWindow(const QList<double> &times, double start, double end, int columns)
 {
     // The last reading before a time: times ascend, so a binary search.
     auto lastBefore = [&times](double t) -> qint64 {
@@ -129,37 +149,55 @@ ColumnWindow TimeRangeWindow(const QList<double> &times, double start, double en
         return std::max<qint64>(index, 0);
     };
     ColumnWindow window;
+    window.columns = std::max(columns, 1);
     window.first = lastBefore(start);
     const qint64 last = lastBefore(end);
     window.span = std::max<qint64>(last - window.first, 0);
-    window.perColumn = window.span >= 601 ? window.span / Columns : 0;
+    window.perColumn = window.span > window.columns ? window.span / window.columns : 0;
     window.clamp = window.perColumn > 0;
     return window;
 }
 
-void ColumnMinMax(const Scale &scale, const QList<double> &values, const ColumnWindow &window, int column,
-                  int plotHeight, int *low, int *high)
+Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
+                        qint64 bottom, qint64 top)
 {
-    const qint64 index = window.first + qint64(column) * window.span / Columns;
-    if (index < 0 || index >= values.size()) {
-        *low = *high = 0;
-        return;
-    }
-    qint64 lowest = qint64(values.at(index) * 100);
-    qint64 highest = lowest;
+    Extremes e;
+    const qint64 index = window.first + qint64(column) * window.span / std::max(window.columns, 1);
+    if (index < 0 || index >= values.size())
+        return e;
+    e.valid = true;
+    e.lowest = qint64(values.at(index) * factor);
+    e.highest = e.lowest;
     for (qint64 j = 1; j <= window.perColumn && index + j < values.size(); ++j) {
-        const qint64 g = qint64(values.at(index + j) * 100);
-        highest = std::max(highest, g);
-        lowest = std::min(lowest, g);
+        const qint64 g = qint64(values.at(index + j) * factor);
+        e.highest = std::max(e.highest, g);
+        e.lowest = std::min(e.lowest, g);
     }
     if (window.clamp) {
-        const qint64 top = qint64(scale.high) * 100;
-        const qint64 bottom = qint64(scale.low) * 100;
-        highest = std::clamp(highest, bottom, std::max(top, bottom));
-        lowest = std::clamp(lowest, bottom, std::max(top, bottom));
+        top = std::max(top, bottom);
+        e.highest = std::clamp(e.highest, bottom, top);
+        e.lowest = std::clamp(e.lowest, bottom, top);
     }
-    *low = int(Height(scale, lowest, plotHeight));
-    *high = int(Height(scale, highest, plotHeight));
+    return e;
+}
+
+bool ColumnMinMax(const Scale &scale, const QList<double> &values, const ColumnWindow &window, int column,
+                  int plotHeight, int *low, int *high)
+{
+    const Extremes e =
+        ColumnExtremes(values, window, column, 100, qint64(scale.low) * 100, qint64(scale.high) * 100);
+    if (!e.valid) {
+        *low = *high = 0;
+        return false;
+    }
+    *low = HundredthsHeight(scale, e.lowest, plotHeight);
+    *high = HundredthsHeight(scale, e.highest, plotHeight);
+    return true;
+}
+
+int HundredthsHeight(const Scale &scale, qint64 hundredths, int plotHeight)
+{
+    return int(Height(scale, hundredths, plotHeight));
 }
 
 int ColumnMax(const Scale &scale, const QList<double> &values, int recordCount, int column, int plotHeight)

@@ -1,18 +1,28 @@
-// The numbers of the report graph of the q4Lcd and uTote full reports: value
-// axis, histogram, column extremes, time divisions and heights. The plot is 600
-// columns wide and plotHeight points high (12 divisions); the histogram has 24
-// bars beside it. Both drivers call these with plain values taken from their
-// header or block, so the rules live in one place.
+// The numbers of the report graphs of the full reports: value axis, histogram,
+// column extremes, time divisions and heights. The plot is 600 columns wide
+// (650 on the report over several loggers) and plotHeight points high (12
+// divisions; 10 on a humidity page); the histogram has 24 bars beside it. The
+// drivers call these with plain values taken from their header or block, so
+// the rules live in one place.
 #pragma once
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <limits>
+
 namespace ReportGraph {
 
 constexpr int Columns = 600;
 constexpr int Bins = 24;
+// Height of a column that has no reading (its index lies past the series):
+// below every plot, so a report leaves a gap there.
+constexpr int NoHeight = std::numeric_limits<int>::min();
+
+// A field-table entry (plot height, longest histogram bar) that no template of
+// this program wrote reads 0: the template's own value stands in for it.
+inline int FieldOr(int field, int fallback) { return field == 0 ? fallback : field; }
 
 // Value axis in whole degrees of the display unit; low + 12 x step reaches high.
 struct Scale {
@@ -32,13 +42,20 @@ struct ScaleInput {
     int minValue = 0;            // recorded extremes, hundredths of a degree Celsius
     int maxValue = 0;
     bool celsius = true;
+    // 12 for a temperature axis; 10 for a humidity axis, whose percent are
+    // never converted.
+    int divisions = 12;
 };
 
 // The axis: the measuring range (converted to the display unit) when asked for
 // or when there are no records, else the recorded extremes or the screen
-// graph's range rounded out to a step of 1 to 5 degrees (spans below 59) or
-// span / 12 (wider spans). The step is never below 1.
+// graph's range rounded out to a step of 1 to 5 units (spans below 59, 51 on a
+// humidity axis) or span / divisions rounded up (wider spans). The step is
+// never below 1 and the high end always lies above the low end.
 Scale CalculateScale(const ScaleInput &in);
+
+// Whole degrees Celsius in whole degrees of the display unit (truncated).
+int WholeDegrees(int celsius, bool celsiusUnit);
 
 struct Histogram {
     int bins[Bins] = {};   // bar lengths in points
@@ -50,6 +67,10 @@ struct Histogram {
 // bucket 0 and values outside the axis are not counted.
 Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int recordCount, int barMaxLength,
                           bool celsius);
+// The same over count values from first (those past the series are not read);
+// the band text ends with unit, and is " " when the logger has no records.
+Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,
+                         int barMaxLength, bool anyRecords, const QString &unit);
 
 // Which readings each of the 600 columns covers.
 struct ColumnWindow {
@@ -57,18 +78,33 @@ struct ColumnWindow {
     qint64 span = 0;    // readings in the window
     qint64 perColumn = 0;  // extra readings per column (0: one reading each)
     bool clamp = false;    // column extremes are limited to the axis
+    int columns = Columns;
 };
 
-// The whole recording: perColumn = size / 600 when recordCount / channelCount
-// reaches 601.
-ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount);
+// The whole recording: perColumn = size / columns when recordCount /
+// channelCount exceeds columns.
+ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount, int columns = Columns);
 // A time range of the screen graph: from the last reading before start to the
 // last before end (times in seconds since 1970, ascending).
-ColumnWindow TimeRangeWindow(const QList<double> &times, double start, double end);
+ColumnWindow TimeRangeWindow(const QList<double> &times, double start, double end, int columns = Columns);
 
-// Heights above the plot bottom of the lowest and highest reading of a column.
-void ColumnMinMax(const Scale &scale, const QList<double> &values, const ColumnWindow &window, int column,
+// The lowest and highest reading of a column, each times factor and truncated,
+// limited to bottom..top when the window says so; invalid when the column's
+// first reading lies past the series.
+struct Extremes {
+    bool valid = false;
+    qint64 lowest = 0;
+    qint64 highest = 0;
+};
+Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
+                        qint64 bottom, qint64 top);
+
+// Heights above the plot bottom of the lowest and highest reading of a column
+// (0 and 0 for a column without a reading; false then).
+bool ColumnMinMax(const Scale &scale, const QList<double> &values, const ColumnWindow &window, int column,
                   int plotHeight, int *low, int *high);
+// Height of a value in hundredths of the display unit, in integers.
+int HundredthsHeight(const Scale &scale, qint64 hundredths, int plotHeight);
 // Height of the highest reading of a column of a recording of recordCount
 // readings (never limited to the axis).
 int ColumnMax(const Scale &scale, const QList<double> &values, int recordCount, int column, int plotHeight);

@@ -58,6 +58,11 @@ QString DrawnText(const char *sourceText)
     return IsLatin1(text) ? text : QString::fromLatin1(sourceText);
 }
 
+QString CodeTableLabel(const char *sourceText)
+{
+    return Translate(sourceText);
+}
+
 QString TextBeforePlaceholder(const char *sourceText)
 {
     const QString text = DrawnText(sourceText);

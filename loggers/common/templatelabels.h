@@ -22,6 +22,11 @@ QString SearchLabel(const char *sourceText);
 // text (never code bytes or "?").
 QString DrawnText(const char *sourceText);
 
+// A label of a template whose texts are hexadecimal strings of the report's
+// code table (the Chinese interface): the translation as it stands, which the
+// code table turns into the bytes drawn, whatever its characters.
+QString CodeTableLabel(const char *sourceText);
+
 // The text before a placeholder in the same string (the summary title): as
 // DrawnText, but without the accented letters whose escapes the search undoes,
 // because undoing them would move the placeholder inside its string.

@@ -6,17 +6,9 @@ using namespace q4LcdHeader;
 
 bool Cq4Lcd::Celsius() const { return Settings()->modeCelsius; }
 
-int Cq4Lcd::PlotHeight() const
-{
-    const int height = U16(plotHeight);
-    return height == 0 ? 312 : height;
-}
+int Cq4Lcd::PlotHeight() const { return ReportGraph::FieldOr(U16(plotHeight), 312); }
 
-int Cq4Lcd::HistBarMaxLength() const
-{
-    const int length = U16(histBarMaxLength);
-    return length == 0 ? 60 : length;
-}
+int Cq4Lcd::HistBarMaxLength() const { return ReportGraph::FieldOr(U16(histBarMaxLength), 60); }
 
 ReportGraph::Scale Cq4Lcd::GraphScale() const
 {

@@ -118,6 +118,19 @@ constexpr int KindHumidity = 5;
 constexpr int KindLight = 6;
 // The header's signed 16-bit MKT field holds this when there is no value.
 constexpr qint16 NoMktValue = -32768;
+
+// Field tables and graph range of the logger-side PDF.
+constexpr int pdfPageStep = pdf2 - pdf;            // page 2's entries lie 362 bytes after page 1's
+constexpr quint32 StatusPdfRangeFull = 1u << 9;    // status word: graph over the measuring range
+constexpr quint32 modePdfRangeSet = 1u << 7;       // mode word: graph over pdfGraphMin..pdfGraphMax
+
+// Report graph: the entries of the PDF field tables (pdf, pdf2) the full
+// report's graph reads.
+constexpr int graphPdfCurveX = 314;        // pdf.curveOriginX
+constexpr int graphPdfHistBarMax = 444;    // pdf.histBarMaxLength
+constexpr int graphPdfBookmarkSide = 503;  // pdf.bookmarkSize (byte)
+constexpr int graphPdf2CurveX = 676;       // pdf2.curveOriginX
+constexpr int graphPdf2BookmarkSide = 865; // pdf2.bookmarkSize (byte)
 }  // namespace q4LcdMuHeader
 
 // One trip of the HRL mode: the samples from firstIndex up to, not including,
@@ -299,8 +312,62 @@ public:
     // command's steps (cq4lcdmu_config.cpp, cq4lcdmu_tab.cpp) ---
 
     // --- field table of the logger-side PDF (cq4lcdmu_pdffields.cpp) ---
+    int SetPdfFileNameAndSize(const QString &path) override;
+    // Fills the table of page 1 (pdf) and, for a logger with a humidity page,
+    // of page 2 (pdf2) from the template at path; the file is only read. A
+    // template the logger could not fill in leaves the header as it was.
+    bool LocatePdfField(const QString &path) override;
+    // One field of a working text from position from on, searched in the form
+    // the interface language gives the template (hexadecimal strings with the
+    // Chinese interface).
+    bool ExtractPdfField(QString *text, const QString &label, quint16 *position, quint8 *length,
+                         quint16 from) const;
+    static QString ReplaceCharInText(const QString &text, const QString &escape, const QString &character,
+                                     int limit);
+    // The range of the logger's own PDF graph, edited by the LCD menu dialog.
+    bool LcdPdfRange(lcdPdfRange *range) const override;
+    void SetLcdPdfRange(const lcdPdfRange &range) override;
 
     // --- report graph of the full report (cq4lcdmu_reportgraph.cpp) ---
+    // Value axis of the graph of kind 0 (temperature, display unit) or 1
+    // (humidity): the measuring range when the status asks for it or there are
+    // no records, else the set report range, else low..high (hundredths) when
+    // low <= high, else the header's extremes.
+    void CalculateGraphPdf(int kind, int low, int high);
+    // Histogram of the samples of that kind (its report window when set).
+    void CreateHistPdf(loggerStruct *logger, int kind);
+    // Heights of the lowest and highest value of a column (600 columns on the
+    // page's plot height; 650 columns of 362 points for the report over several
+    // loggers); channel 0 temperature, 1 humidity. A column without a reading
+    // gets ReportGraph::NoHeight. Returns the low height.
+    int GetDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *low, int *high);
+    int GetDataMinMaxForGraphMulti(loggerStruct *logger, int column, int channel, int *low, int *high);
+    // Heights of the light readings of a column on the fixed 0..240 scale
+    // (outputs for channel 1 only).
+    int GetLightDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *low, int *high);
+    // Time of tick k (0 to 12) of the graph of that kind.
+    QDateTime CalculateGraphDateTime(int k, int kind);
+    // Height of a temperature limit (hundredths of a degree Celsius), of a value
+    // in hundredths of the display unit, of a humidity limit (hundredths of a percent).
+    int Val2Graph(int limit);
+    int Val2GraphBookmark(int value);
+    int Hum2Graph(int limit);
+    // The report ranges on the preferences' PDF page: channel 0 temperature in
+    // the display unit, channel 1 humidity of a humidity logger.
+    bool HasReportRange(int channel) const override;
+    reportRange ReportRange(int channel) const override;
+    void SetReportRange(int channel, const reportRange &range) override;
+    void ResetReportRange(int channel) override;
+    // pdf.plotHeight and pdf.histBarMaxLength, 312 and 60 when the field table
+    // was never written.
+    int PlotHeight() const;
+    int HistBarMaxLength() const;
+    int m_graphMin = 0;   // value axis last chosen, whole display units
+    int m_graphMax = 0;
+    int m_graphStep = 1;
+    int m_histBins[24] = {};
+    QString m_histMaxText;
+    QString m_histRangeText;
 
     // --- members ---
     // First segments of the logger-side template's graphs as the template drew

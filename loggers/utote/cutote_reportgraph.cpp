@@ -26,17 +26,9 @@ const QList<double> &Series(const loggerStruct *logger, int channel)
 }
 }  // namespace
 
-int CuTote::PlotHeight() const
-{
-    const int height = U16(kPlotHeight);
-    return height == 0 ? 312 : height;
-}
+int CuTote::PlotHeight() const { return ReportGraph::FieldOr(U16(kPlotHeight), 312); }
 
-int CuTote::HistBarMaxLength() const
-{
-    const int length = U16(kHistBarMaxLength);
-    return length == 0 ? 60 : length;
-}
+int CuTote::HistBarMaxLength() const { return ReportGraph::FieldOr(U16(kHistBarMaxLength), 60); }
 
 void CuTote::CalculateGraphPdf()
 {

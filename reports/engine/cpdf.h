@@ -20,9 +20,11 @@
 #include <memory>
 
 class CMainApp;
+class QColor;
 
 struct loggerStruct;
 struct tableStruct;
+struct tableListStruct;
 struct TemplateGraphStyle;
 struct FullReportGraph;
 struct FullReportBookmarks;
@@ -204,6 +206,21 @@ public:
     QString GetDataTable(loggerStruct *logger, const tableStruct &row, int index) const;
     QString GetDataTable_uTote(loggerStruct *logger, const tableStruct &internalRow, const tableStruct &externalRow,
                                int index) const;
+    // --- the q4LcdMu full report and its data pages ---
+    // Temperature page, humidity page (status bit 26, second channel shown) and,
+    // by preference, data pages of both channels' rows. True when the file was written.
+    bool Create_q4LcdMuFullPdf(loggerStruct *logger, const tableListStruct *rows, const QString &path);
+    // Data pages of the first channel and of the humidity, 92 rows a box, 4 or 3
+    // boxes a page.
+    void AddDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tables);
+    // Row of sample index: number, elapsed, time, then each shown value with its
+    // colour code; empty past the rows the table holds.
+    QString GetDataTableColor_q4LcdMu(loggerStruct *logger, const tableListStruct *tables, int index) const;
+    // The same row without colour codes.
+    QString GetDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tables, int index) const;
+    // Why the last full report was not made; empty when it was, or when only
+    // its file could not be written.
+    QString m_reportError;
     // A settings colour component 0..255 as 0..1 in steps of 0.01.
     static float Col2F(int component);
     // Elapsed time of a data row: "%03d hh:mm:ss" from its days and time of day.
@@ -294,9 +311,11 @@ private:
                       const QStringList &snippets, int curves);
     // --- parts both full reports share ---
     // Header and four level rows of the alarm table; the delays, totals and
-    // counters are counts of records, turned into durations with interval.
+    // counters are counts of records, turned into durations with interval. The
+    // humidity table heads its limits "Hum." and gives them in percent.
     QStringList FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],
-                              const qint64 totals[4], const qint64 counters[4], qint64 interval) const;
+                              const qint64 totals[4], const qint64 counters[4], qint64 interval,
+                              bool humidity = false) const;
     // The first six rows of the summary box.
     QStringList FullSummaryRows(const FullReportSummary &summary) const;
     // Rows of the configuration box: the firmware version with its revision
@@ -305,7 +324,14 @@ private:
     // where the option bit is clear).
     QString FullFirmwareRow(int major, int minor, char revision) const;
     QString FullRangeRow(int rangeLow, int rangeHigh, bool celsius) const;
-    QStringList FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet, const QDateTime &stop) const;
+    QStringList FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet, const QDateTime &stop,
+                                  const QString &format = QStringLiteral("dd/MM/yy hh:mm")) const;
+    // Rows "Configured by:" and "Configured on:" with user administration on and
+    // a configuration date recorded (no byte 0xFF); none otherwise.
+    QStringList FullConfiguredRows(const QString &user, quint8 day, quint8 month, quint8 year) const;
+    // The stop reason, and unless the logger carries a statement of accuracy the
+    // calibration due date, red and bold from its day on (or when it is no date).
+    QString FullStoppedByRow(quint32 status, bool statement, const QDate &due) const;
     // The summary's trip duration, time within spec (offSpec records outside it),
     // first and last reading; left empty without records.
     void FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
@@ -325,14 +351,22 @@ private:
     void DrawFullFooter(const QString &accuracy, const QString &serial, const QString &target);
     // "/Vexlo/calCert/CalCert_<serial>_Latest.pdf", the serial percent-encoded.
     static QString CalCertPath(const QString &serial);
-    // Data pages after page 1: rows readings in blocks of 92, blocksPerPage a
-    // page from x = left, each page with its identification line and number.
-    void AddDataPages(const QString &identification, int left, int rows, int blocksPerPage,
+    // Data pages after the report pages: rows readings in blocks of 92,
+    // blocksPerPage a page from x = left, pitch points apart, each page with its
+    // identification line and number.
+    void AddDataPages(const QString &identification, int left, int pitch, int rows, int blocksPerPage,
                       const std::function<QString(int)> &rowText,
                       const std::function<void(int x, const QStringList &lines)> &drawBlock);
     // Column heads of a data block: "#", "Elapsed", "Time" and columns, in °F
-    // when the display unit is Fahrenheit.
-    QString DataPageTitle(const QString &columns) const;
+    // when the display unit is Fahrenheit; narrower where the Dutch words need it.
+    QString DataPageTitle(const QString &columns, bool narrowInDutch = false) const;
+    // "%05d\t|\t" number, elapsed text, "\t|\t" and the row's time (month as a
+    // word where asked).
+    static QString DataRowStart(const tableStruct &row, int index, bool monthWord);
+    // --- the q4LcdMu full report's pages ---
+    // One report page of channel 0 (temperature) or 1 (humidity): boxes, graph,
+    // alarm status and footer.
+    void DrawQ4LcdMuPage(loggerStruct *logger, int channel);
     // --- q4LcdMu logger-side template (cpdf_q4lcdmutemplate.cpp, cpdf_templategraph.cpp,
     // cpdf_templateform.cpp) ---
 public:
@@ -386,4 +420,12 @@ private:
     QString m_templateError;
     // Frees a document without saving it.
     void DiscardFrame();
+    // --- graph parts of the q4LcdMu full report's graph box ---
+    // bars histogram bars over a plot of plotHeight points (24 over 312 above).
+    void DrawFullGraphHistogram(int x, int bottom, const int *bins, int bars, int plotHeight);
+    // The lower and upper envelope of the columns (heights above plotBottom) and
+    // a segment per column: a column after the first whose low height lies below
+    // gapBelow breaks the lines, one of ReportGraph::NoHeight is left out.
+    void DrawFullGraphEnvelope(int x, int plotBottom, const QList<int> &low, const QList<int> &high,
+                               const QColor &colour, int width, int gapBelow);
 };

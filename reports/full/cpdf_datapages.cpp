@@ -24,17 +24,27 @@ QString CPdf::ElapsedText(const QDateTime &elapsed)
     return QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days), t.hour(), t.minute(), t.second());
 }
 
-QString CPdf::GetDataTable(loggerStruct *, const tableStruct &row, int index) const
+QString CPdf::DataRowStart(const tableStruct &row, int index, bool monthWord)
 {
     // Written field by field: a data page has tens of thousands of these rows.
+    // Month words in English whatever the interface language.
+    static const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const QDate date = row.dateTime.date();
     const QTime time = row.dateTime.time();
-    const QString stamp = row.dateTime.isValid()
-                              ? QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", date.day(), date.month(), date.year(),
-                                                  time.hour(), time.minute(), time.second())
-                              : QString();
-    return QString::asprintf("%05d\t|\t", index + 1) + ElapsedText(row.elapsed) + QStringLiteral("\t|\t") + stamp
-           + QStringLiteral("\t|\t") + row.valueText.value(0);
+    QString stamp;
+    if (row.dateTime.isValid() && monthWord)
+        stamp = QString::asprintf("%02d-%s-%04d %02d:%02d:%02d", date.day(), kMonths[date.month() - 1], date.year(),
+                                  time.hour(), time.minute(), time.second());
+    else if (row.dateTime.isValid())
+        stamp = QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", date.day(), date.month(), date.year(), time.hour(),
+                                  time.minute(), time.second());
+    return QString::asprintf("%05d\t|\t", index + 1) + ElapsedText(row.elapsed) + QStringLiteral("\t|\t") + stamp;
+}
+
+QString CPdf::GetDataTable(loggerStruct *, const tableStruct &row, int index) const
+{
+    return DataRowStart(row, index, false) + QStringLiteral("\t|\t") + row.valueText.value(0);
 }
 
 QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const
@@ -44,7 +54,7 @@ QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, in
            + QString::asprintf("\t|\t%02X%02X%02X", colour.red(), colour.green(), colour.blue());
 }
 
-void CPdf::AddDataPages(const QString &identification, int left, int rows, int blocksPerPage,
+void CPdf::AddDataPages(const QString &identification, int left, int pitch, int rows, int blocksPerPage,
                         const std::function<QString(int)> &rowText,
                         const std::function<void(int x, const QStringList &lines)> &drawBlock)
 {
@@ -52,7 +62,6 @@ void CPdf::AddDataPages(const QString &identification, int left, int rows, int b
     m_fontRegular = m_document->Font("Courier", "WinAnsiEncoding");
     m_sizeBold = 8;
     m_sizeRegular = 6;
-    const int blockWidth = blocksPerPage == 4 ? 185 : 252;
     int block = 0;
     for (int K = 0; K < rows; K += kRowsPerBlock) {
         if (K % (blocksPerPage * kRowsPerBlock) == 0) {
@@ -65,14 +74,16 @@ void CPdf::AddDataPages(const QString &identification, int left, int rows, int b
         QStringList lines;
         for (int i = 0; i < kRowsPerBlock && K + i < rows; ++i)
             lines << rowText(K + i);
-        drawBlock(left + blockWidth * block, lines);
+        drawBlock(left + pitch * block, lines);
         ++block;
     }
 }
 
-QString CPdf::DataPageTitle(const QString &columns) const
+QString CPdf::DataPageTitle(const QString &columns, bool narrowInDutch) const
 {
-    QString title = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time") + columns;
+    QString title = narrowInDutch && Language() == 5
+                        ? QStringLiteral(" #   ") + tr("Elapsed") + QStringLiteral("       ") + tr("Time") + columns
+                        : QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time") + columns;
     if (!m_mainApp->m_settings.modeCelsius)
         title.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     return title;

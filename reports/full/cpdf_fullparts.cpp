@@ -1,14 +1,17 @@
-// CPdf: the parts the q4Lcd and uTote full reports share: the texts taken from
-// the status word and the counts, the alarm table and summary rows, the graph
-// box without its curves, the histogram bars, the bookmark squares and the
-// certificate line of the footer.
+// CPdf: the parts the full reports share: the texts taken from the status word
+// and the counts, the alarm table and summary rows, the graph box with its
+// envelopes, the histogram bars, the bookmark squares and the certificate line
+// of the footer.
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "platform/clock.h"
 #include "reports/engine/pdfdocument.h"
+#include "loggers/common/reportgraph.h"
 #include "reports/full/fullreport.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -103,10 +106,12 @@ QString CPdf::WithinSpecText(qint64 S)
 }
 
 QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],
-                                const qint64 totals[4], const qint64 counters[4], qint64 interval) const
+                                const qint64 totals[4], const qint64 counters[4], qint64 interval,
+                                bool humidity) const
 {
     QStringList lines;
-    lines << QStringLiteral("[B]") + tr("Type:") + QStringLiteral("\t|\t") + tr("Temp.") + QStringLiteral("\t|\t")
+    lines << QStringLiteral("[B]") + tr("Type:") + QStringLiteral("\t|\t") + (humidity ? tr("Hum.") : tr("Temp."))
+                 + QStringLiteral("\t|\t")
                  + tr("Consecutive") + QStringLiteral("\t\t|\t") + tr("Total") + QStringLiteral("\t\t\t|\t")
                  + tr("Out of Spec.");
     const char *levelLabels[4] = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
@@ -114,7 +119,8 @@ QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qi
         QString temperature = tr("not set");
         QString consecutive, total, outOfSpec;
         if (alarmWord & (1u << level)) {
-            temperature = FormatTempToString(short(limits[level])) + m_unit;
+            temperature = humidity ? FormatHumToString(short(limits[level])) + QLatin1Char('%')
+                                   : FormatTempToString(short(limits[level])) + m_unit;
             consecutive = FormatDateTimeToStringFull(DurationOf(delays[level] * interval));
             total = FormatDateTimeToStringFull(DurationOf(totals[level] * interval));
             outOfSpec = FormatDateTimeToStringFull(DurationOf(counters[level] * interval));
@@ -129,12 +135,22 @@ QStringList CPdf::FullSummaryRows(const FullReportSummary &s) const
 {
     const QString tab = QStringLiteral("\t|\t");
     QStringList lines;
-    lines << tr("Maximum Temperature:") + tab + s.maximum + tab + tr("Status:") + QStringLiteral("\t\t\t\t\t|\t")
-                 + s.status;
-    lines << tr("Minimum Temperature:") + tab + s.minimum + tab + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t")
-                 + s.tripDuration;
-    lines << tr("Average Temperature:") + tab + s.average + tab + tr("Time within Spec:") + QStringLiteral("\t\t|\t")
-                 + s.withinSpec;
+    lines << (s.humidity ? tr("Maximum Humidity:") : tr("Maximum Temperature:")) + tab + s.maximum + tab
+                 + tr("Status:") + QStringLiteral("\t\t\t\t\t|\t") + s.status;
+    lines << (s.humidity ? tr("Minimum Humidity:") : tr("Minimum Temperature:")) + tab + s.minimum + tab
+                 + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t") + s.tripDuration;
+    lines << (s.humidity ? tr("Average Humidity:") : tr("Average Temperature:")) + tab + s.average + tab
+                 + tr("Time within Spec:") + QStringLiteral("\t\t|\t") + s.withinSpec;
+    if (s.humidity) {
+        // No mean kinetic value: the rows below move up one.
+        lines << tr("Active Bookmarks:") + tab + QString::number(s.bookmarks) + tab + tr("Started Time:")
+                     + QStringLiteral("\t\t\t|\t") + s.firstTime;
+        lines << tr("Started by:") + QStringLiteral("\t\t|\t") + s.startedBy + tab + tr("Stopped Time:")
+                     + QStringLiteral("\t\t\t|\t") + s.lastTime;
+        lines << tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(s.statusWord) + tab
+                     + tr("Memory Used:") + QStringLiteral("\t\t\t|\t") + s.memory;
+        return lines;
+    }
     lines << tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\t") + s.meanKinetic + tab + tr("Started Time:")
                  + QStringLiteral("\t\t\t|\t") + s.firstTime;
     lines << tr("Active Bookmarks:") + QStringLiteral("\t\t|\t") + QString::number(s.bookmarks) + tab
@@ -160,13 +176,37 @@ QString CPdf::FullRangeRow(int rangeLow, int rangeHigh, bool celsius) const
                  .arg(celsius ? QLatin1Char('C') : QLatin1Char('F'));
 }
 
-QStringList CPdf::FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet,
-                                    const QDateTime &stop) const
+QStringList CPdf::FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet, const QDateTime &stop,
+                                    const QString &format) const
 {
     const QString notSet = tr("Parameter not set");
-    const QString format = QStringLiteral("dd/MM/yy hh:mm");
-    return {tr("Start Time:") + QStringLiteral("\t\t\t|\t") + (startSet ? start.toString(format) : notSet),
-            tr("Stop Time:") + QStringLiteral("\t\t\t|\t") + (stopSet ? stop.toString(format) : notSet)};
+    // Month words in English whatever the interface language.
+    const QLocale c = QLocale::c();
+    return {tr("Start Time:") + QStringLiteral("\t\t\t|\t") + (startSet ? c.toString(start, format) : notSet),
+            tr("Stop Time:") + QStringLiteral("\t\t\t|\t") + (stopSet ? c.toString(stop, format) : notSet)};
+}
+
+QStringList CPdf::FullConfiguredRows(const QString &user, quint8 day, quint8 month, quint8 year) const
+{
+    if (m_mainApp->m_settings.modeUAEnable == 0 || day == 0xFF || month == 0xFF || year == 0xFF)
+        return {};
+    const QDate configured(2000 + qint8(year), qint8(month), qint8(day));
+    return {tr("Configured by:") + QStringLiteral("\t|\t") + CellText(user),
+            tr("Configured on:") + QStringLiteral("\t|\t") + DayMonthYear(configured)};
+}
+
+QString CPdf::FullStoppedByRow(quint32 status, bool statement, const QDate &due) const
+{
+    QString row = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status);
+    if (statement)
+        return row;
+    const QString tab = QStringLiteral("\t|\t");
+    const QString dueText = !due.isValid() ? QString()
+                            : Language() == 9 ? due.toString(QStringLiteral("yyyy/MM/dd"))
+                                              : DayMonthYear(due);
+    if (due.isValid() && due > Clock::Now().date())
+        return row + tab + tr("Calibration due:") + tab + dueText;
+    return row + tab + QStringLiteral("[R][B]") + tr("Calibration due:") + tab + QStringLiteral("[R][B]") + dueText;
 }
 
 void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
@@ -186,6 +226,9 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
     const settingStruct &settings = m_mainApp->m_settings;
     const int B = y - h;
     const int P = B + 50;
+    const int top = P + g.plotHeight;
+    const int divisions = std::max(g.divisions, 1);
+    const int pitch = g.plotHeight / divisions;
     DrawGroupBox(x, y, w, h, title, {}, 0, 0, 0, 0, family);
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 100, B + 10, tr("Time/Date (dd/mm/yy)"));
@@ -203,38 +246,54 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
 
     // Value-axis title, a quarter turn counter-clockwise, centred on the plot height.
     {
-        const QString axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
+        const QString axisTitle = g.axisTitle.isEmpty() ? tr("Temperature") + QLatin1Char(' ') + m_unit : g.axisTitle;
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
         const QByteArray bytes = EncodeForPage(m_page, axisTitle);
         const double width = HPDF_Page_TextWidth(m_page, bytes.constData());
         HPDF_Page_SetTextMatrix(m_page, 3.1391647e-7f, 1, -1, 3.1391647e-7f, HPDF_REAL(x + 20 - m_sizeBold),
-                                HPDF_REAL(B + 206 - width / 2));
+                                HPDF_REAL(P + g.plotHeight / 2 - width / 2));
         HPDF_Page_ShowText(m_page, bytes.constData());
         HPDF_Page_EndText(m_page);
     }
 
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
     HPDF_Page_SetLineWidth(m_page, 1);
-    HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(B + 362));
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(top));
     HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P));
     HPDF_Page_LineTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(P));
+    if (g.lightAxis)
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(top));
     HPDF_Page_Stroke(m_page);
 
-    for (int i = 0; i <= 12; ++i) {
-        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + 26 * i));
-        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 95), HPDF_REAL(P + 26 * i));
+    for (int i = 0; i <= divisions; ++i) {
+        const int Y = P + pitch * i;
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(Y));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 95), HPDF_REAL(Y));
         HPDF_Page_Stroke(m_page);
+        if (!g.valueLabels)
+            continue;
         const int v = g.low + i * g.step;
-        const QString label = (v >= 1 && v <= 99) ? QStringLiteral("+%1").arg(v) : QString::asprintf("%2d", v);
-        ShowTextAt(m_fontRegular, m_sizeRegular, x + 80, P + 26 * i - m_sizeRegular / 4, label);
+        const QString label =
+            (v >= g.plusFrom && v <= g.plusTo) ? QStringLiteral("+%1").arg(v) : QString::asprintf("%2d", v);
+        ShowTextAt(m_fontRegular, m_sizeRegular, x + g.labelX, Y - m_sizeRegular / 4, label);
+    }
+    if (g.lightAxis) {
+        // The light scale is fixed: 20 lux a division.
+        for (int i = 0; i <= divisions; ++i) {
+            const int Y = P + pitch * i;
+            HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(Y));
+            HPDF_Page_LineTo(m_page, HPDF_REAL(x + 705), HPDF_REAL(Y));
+            HPDF_Page_Stroke(m_page);
+            ShowTextAt(m_fontRegular, m_sizeRegular, x + 708, Y - m_sizeRegular / 4, QString::number(20 * i));
+        }
     }
 
     HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(m_page, 0.1f);
-    for (int i = 1; i <= 12; ++i) {
-        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + 26 * i));
-        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(P + 26 * i));
+    for (int i = 1; i <= divisions; ++i) {
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + pitch * i));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 700), HPDF_REAL(P + pitch * i));
     }
     HPDF_Page_Stroke(m_page);
 
@@ -247,27 +306,27 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
         HPDF_Page_Stroke(m_page);
         const QDateTime &t = g.times[j];
         ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35, t.toString(QStringLiteral("hh:mm:ss")), true);
-        ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35 - m_sizeRegular, t.toString(QStringLiteral("dd/MM/yy")),
-                   true);
+        ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35 - m_sizeRegular, t.toString(g.dateFormat), true);
     }
 
     HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(m_page, 0.1f);
     for (int j = 1; j <= 12; ++j) {
         HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100 + 50 * j), HPDF_REAL(P));
-        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + 50 * j), HPDF_REAL(B + 362));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + 50 * j), HPDF_REAL(top));
     }
     HPDF_Page_Stroke(m_page);
 
-    // Alarm limit lines HH, H, L, LL where enabled and on the axis; a level of
-    // width 0 shows nothing.
+    // Alarm limit lines HH, H, L, LL where enabled and on the axis (whole
+    // degrees of the display unit, or whole percent); a level of width 0 shows
+    // nothing.
     const QColor colours[4] = {settings.logPdfAlarmColorHH, settings.logPdfAlarmColorH, settings.logPdfAlarmColorL,
                                settings.logPdfAlarmColorLL};
     const int widths[4] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH, settings.logPdfAlarmWidthL,
                            settings.logPdfAlarmWidthLL};
     for (int level = 0; level < 4; ++level) {
         double v = g.limits[level] / 100;
-        if (!settings.modeCelsius)
+        if (g.limitsInDegrees && !settings.modeCelsius)
             v = v * 9.0 / 5.0 + 32.0;
         if (!(g.alarmWord & (1u << level)) || v < g.low || v > g.high || widths[level] <= 0)
             continue;
@@ -283,16 +342,64 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
 
 void CPdf::DrawFullGraphHistogram(int x, int B, const int *bins)
 {
+    DrawFullGraphHistogram(x, B, bins, 24, 312);
+}
+
+void CPdf::DrawFullGraphHistogram(int x, int B, const int *bins, int bars, int plotHeight)
+{
     const int P = B + 50;
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
     HPDF_Page_SetLineWidth(m_page, 1);
-    HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 75), HPDF_REAL(B + 362));
+    HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 75), HPDF_REAL(P + plotHeight));
     HPDF_Page_LineTo(m_page, HPDF_REAL(x + 75), HPDF_REAL(P));
     HPDF_Page_Stroke(m_page);
     HPDF_Page_SetRGBFill(m_page, 0.61f, 0.61f, 0.99f);
-    for (int k = 0; k < 24; ++k)
-        HPDF_Page_Rectangle(m_page, HPDF_REAL(x + 75), HPDF_REAL(P + 3 + 13 * k), HPDF_REAL(-bins[k]), 10);
+    // A bar's pitch need not be whole (310 points over 20 bars); each bar
+    // starts 3 points above its band.
+    bars = std::clamp(bars, 1, 24);
+    const double pitch = double(plotHeight) / bars;
+    for (int k = 0; k < bars; ++k)
+        HPDF_Page_Rectangle(m_page, HPDF_REAL(x + 75), HPDF_REAL(int(P + 3 + k * pitch)), HPDF_REAL(-bins[k]),
+                            HPDF_REAL(int(pitch - 3)));
     HPDF_Page_Fill(m_page);
+}
+
+void CPdf::DrawFullGraphEnvelope(int x, int P, const QList<int> &low, const QList<int> &high, const QColor &colour,
+                                 int width, int gapBelow)
+{
+    const int columns = int(std::min(low.size(), high.size()));
+    // Columns without readings are left out; a page whose columns all are
+    // has no path to stroke.
+    const bool any = std::any_of(low.cbegin(), low.cbegin() + columns, [](int h) { return h != ReportGraph::NoHeight; });
+    if (!any)
+        return;
+    HPDF_Page_SetRGBStroke(m_page, Col2F(colour.red()), Col2F(colour.green()), Col2F(colour.blue()));
+    HPDF_Page_SetLineWidth(m_page, HPDF_REAL(width));
+    // Lower and upper envelope; a later column whose lowest reading lies below
+    // gapBelow breaks both lines.
+    for (const QList<int> *line : {&low, &high}) {
+        bool broken = true;
+        for (int c = 0; c < columns; ++c) {
+            if (low.at(c) == ReportGraph::NoHeight || (c > 0 && low.at(c) < gapBelow)) {
+                broken = true;
+                continue;
+            }
+            if (broken)
+                HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + line->at(c)));
+            else
+                HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + line->at(c)));
+            broken = false;
+        }
+    }
+    HPDF_Page_Stroke(m_page);
+    HPDF_Page_SetLineWidth(m_page, 1);
+    for (int c = 0; c < columns; ++c) {
+        if (low.at(c) == ReportGraph::NoHeight)
+            continue;
+        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + low.at(c)));
+        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + high.at(c)));
+    }
+    HPDF_Page_Stroke(m_page);
 }
 
 void CPdf::DrawFullGraphBookmarks(int B, const QList<double> &values, const FullReportBookmarks &marks,

@@ -86,31 +86,20 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
                  + FormatDateTimeToString(DurationOf(d->U32(q4LcdHeader::startDelay)));
     lines << FullStartStopRows(status & kStartSet, Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime)),
                                status & kStopSet, Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopTime)));
-    const quint8 confDay = d->U8(confDate), confMonth = d->U8(confDate + 1), confYear = d->U8(confDate + 2);
-    if (userAdmin && confDay != 0xFF && confMonth != 0xFF && confYear != 0xFF) {
-        lines << tr("Configured by:") + QStringLiteral("\t|\t") + CellText(d->Text(confUser, confUserLength));
-        const QDate configured(2000 + qint8(confYear), qint8(confMonth), qint8(confDay));
-        lines << tr("Configured on:") + QStringLiteral("\t|\t") + DayMonthYear(configured);
-    }
+    lines << FullConfiguredRows(d->Text(confUser, confUserLength), d->U8(confDate), d->U8(confDate + 1),
+                                d->U8(confDate + 2));
     DrawGroupBox(135, H - 40, 215, 142, tr("Specification & Configuration"), lines, 100, 0, 0, 0, 17);
 
     // --- alarm table: delays, totals and counters are unsigned counts of records ---
-    int limits[4];
-    qint64 delays[4], totals[4], counters[4];
-    for (int level = 0; level < 4; ++level) {
-        limits[level] = d->S16(alarmLimit + 2 * level);
-        delays[level] = d->U16(alarmDelay + 2 * level);
-        totals[level] = d->U16(alarmTotal + 2 * level);
-        counters[level] = d->U16(alarmCounter + 2 * level);
-    }
-    lines = FullAlarmRows(alarmWord, limits, delays, totals, counters, interval);
+    const FullReportAlarms alarms = FullAlarmFields(d, alarmLimit, alarmDelay, alarmTotal, alarmCounter);
+    lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval);
     DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 17);
 
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
     // Only the H and L counters take time outside the alarm limits.
-    FullSummaryTimes(&summary, records, interval, counters[1] + counters[2],
+    FullSummaryTimes(&summary, records, interval, alarms.counters[1] + alarms.counters[2],
                      Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startClock)),
                      Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)));
     summary.startedBy = StartedByText(status);
@@ -122,20 +111,9 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     const qint16 mkt = d->S16(mktValue);
     summary.meanKinetic = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
     summary.bookmarks = d->U8(bookmarkCount);
-    const QString tab = QStringLiteral("\t|\t");
     lines = FullSummaryRows(summary);
-    QString row7 = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status);
-    if (!(alarmWord & kStatementOfAccuracy)) {
-        const QDate due(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue));
-        const QString dueText = !due.isValid() ? QString()
-                                : Language() == 9 ? due.toString(QStringLiteral("yyyy/MM/dd"))
-                                                  : DayMonthYear(due);
-        if (due.isValid() && due > Clock::Now().date())
-            row7 += tab + tr("Calibration due:") + tab + dueText;
-        else
-            row7 += tab + QStringLiteral("[R][B]") + tr("Calibration due:") + tab + QStringLiteral("[R][B]") + dueText;
-    }
-    lines << row7;
+    lines << FullStoppedByRow(status, alarmWord & kStatementOfAccuracy,
+                              QDate(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue)));
     const QString summaryTitle = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
                                  + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     DrawGroupBox(W - 435, H - 104, 400, 78, summaryTitle, lines, 110, 85, 110, 95, 17);
@@ -211,7 +189,7 @@ void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
     // The header's count, but never past the rows the table holds.
     const int n = int(std::min<qsizetype>(driver->U16(q4LcdHeader::nbRecord), rows.size()));
     AddDataPages(
-        identification, 25, n, 4, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); },
+        identification, 25, 185, n, 4, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); },
         [&](int x, const QStringList &lines) {
             DrawGroupBoxColor(x, m_height - 30, 180, 562, title, lines, 25, 50, 75, 30, 17);
         });

@@ -43,33 +43,8 @@ void CPdf::DrawGraphBox_q4LcdFull(loggerStruct *logger, int x, int y, int w, int
     for (int c = 0; c < columns; ++c)
         driver->GetDataMinMaxForGraph(logger, c, &low[c], &high[c]);
 
-    const QColor curve = settings.curveLogPdfColor;
-    HPDF_Page_SetRGBStroke(m_page, Col2F(curve.red()), Col2F(curve.green()), Col2F(curve.blue()));
-    HPDF_Page_SetLineWidth(m_page, HPDF_REAL(settings.curveLogPdfWidth));
-    // Lower and upper envelope; a column whose lowest reading is at or below the
-    // plot bottom breaks both lines.
-    for (const QList<int> *line : {&low, &high}) {
-        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + line->at(0)));
-        bool broken = false;
-        for (int c = 1; c < columns; ++c) {
-            if (low.at(c) <= 0) {
-                broken = true;
-                continue;
-            }
-            if (broken)
-                HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + line->at(c)));
-            else
-                HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + line->at(c)));
-            broken = false;
-        }
-    }
-    HPDF_Page_Stroke(m_page);
-    HPDF_Page_SetLineWidth(m_page, 1);
-    for (int c = 0; c < columns; ++c) {
-        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + low.at(c)));
-        HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + high.at(c)));
-    }
-    HPDF_Page_Stroke(m_page);
+    // A column whose lowest reading is at or below the plot bottom breaks the lines.
+    DrawFullGraphEnvelope(x, P, low, high, settings.curveLogPdfColor, settings.curveLogPdfWidth, 1);
 
     DrawFullGraphHistogram(x, B, driver->m_histBins);
 

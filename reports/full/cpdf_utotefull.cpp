@@ -85,22 +85,17 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     DrawGroupBox(170, H - 40, 200, 142, tr("Specification & Configuration"), lines, 90, 0, 0, 0, 33);
 
     // --- alarm table: delays, totals and counters are unsigned counts of records ---
-    int limits[4];
-    qint64 delays[4], totals[4], counters[4];
-    for (int level = 0; level < 4; ++level) {
-        limits[level] = d->S16(intTemp + channel::alarmLimit + 2 * level);
-        delays[level] = d->U16(intTemp + channel::alarmDelay + 2 * level);
-        totals[level] = d->U16(intTemp + channel::alarmTotal + 2 * level);
-        counters[level] = d->U16(intTemp + channel::alarmCounter + 2 * level);
-    }
-    lines = FullAlarmRows(alarmWord, limits, delays, totals, counters, interval);
+    const FullReportAlarms alarms =
+        FullAlarmFields(d, intTemp + channel::alarmLimit, intTemp + channel::alarmDelay,
+                        intTemp + channel::alarmTotal, intTemp + channel::alarmCounter);
+    lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval);
     DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarm Status/Statistics"), lines, 30, 45, 65, 65, 33);
 
     // --- summary box ---
     FullReportSummary summary;
     summary.status = StatusText(status);
     // Only the H and L counters take time outside the alarm limits.
-    FullSummaryTimes(&summary, records, interval, counters[1] + counters[2],
+    FullSummaryTimes(&summary, records, interval, alarms.counters[1] + alarms.counters[2],
                      LoggerClock::Rtcc2DateTimeControl(d->Clock(startClock)),
                      LoggerClock::Rtcc2DateTimeControl(d->Clock(stopClock)));
     summary.startedBy = StartedByText(status);
@@ -175,7 +170,7 @@ void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &in
     const int n = int(std::min({qsizetype(driver->U16(nbRecord)), internalRows.size(), externalRows.size()}));
     const QList<int> widths{25, 50, 75, 30, 30};
     AddDataPages(
-        identification, 35, n, 3,
+        identification, 35, 252, n, 3,
         [&](int i) { return GetDataTable_uTote(logger, internalRows.at(i), externalRows.at(i), i); },
         [&](int x, const QStringList &lines) {
             DrawGroupBoxMultiCol(x, m_height - 30, 562, title, lines, widths, 5, 33);

@@ -1,6 +1,5 @@
-// What the q4Lcd and uTote full reports hand to their shared parts: the numbers
-// of the graph box as the family's driver computed them, and the values of the
-// summary box.
+// What the full reports hand to their shared parts: the numbers of the graph
+// box as the family's driver computed them, and the values of the summary box.
 #pragma once
 
 #include <QCoreApplication>
@@ -23,6 +22,17 @@ struct FullReportGraph {
     quint16 alarmWord = 0;   // bits 0-3: levels HH, H, L, LL enabled
     int limits[4] = {};      // hundredths of a degree Celsius
     int limitHeights[4] = {};
+    // Layout of the plot; the defaults are the q4Lcd and uTote graph's.
+    int plotHeight = 312;
+    int divisions = 12;
+    QString axisTitle;       // empty: "Temperature" and the unit
+    bool valueLabels = true;
+    int labelX = 80;         // offset of the value labels from the box's left edge
+    int plusFrom = 1;        // labels from plusFrom to plusTo carry a "+"
+    int plusTo = 99;
+    bool limitsInDegrees = true;  // limits convert to the display unit (else percent)
+    bool lightAxis = false;  // a right axis of 0 to 240 lux
+    QString dateFormat = QStringLiteral("dd/MM/yy");
 };
 
 struct FullReportBookmarks {
@@ -38,7 +48,49 @@ struct FullReportSummary {
     QString status, tripDuration, withinSpec, firstTime, lastTime;
     int bookmarks = 0;
     QString startedBy, memory;
+    // A humidity page: humidity labels, no mean kinetic row, and the stop
+    // reason of statusWord in the sixth row.
+    bool humidity = false;
+    quint32 statusWord = 0;
 };
+
+// The scale and histogram texts a family's driver last computed.
+template <class Driver>
+FullReportGraph FullGraphScale(const Driver *driver)
+{
+    FullReportGraph g;
+    g.low = driver->m_graphMin;
+    g.high = driver->m_graphMax;
+    g.step = driver->m_graphStep;
+    g.histMaxText = driver->m_histMaxText;
+    g.histRangeText = driver->m_histRangeText;
+    return g;
+}
+
+// The four alarm levels HH, H, L, LL of a channel: signed limits (hundredths),
+// and the delays, totals and out-of-limit counters as the unsigned counts of
+// records the header stores.
+struct FullReportAlarms {
+    int limits[4] = {};
+    qint64 delays[4] = {};
+    qint64 totals[4] = {};
+    qint64 counters[4] = {};
+};
+
+// Every family lays them out as four 16-bit fields each from the offsets given.
+template <class Driver>
+FullReportAlarms FullAlarmFields(const Driver *driver, int limitOffset, int delayOffset, int totalOffset,
+                                 int counterOffset)
+{
+    FullReportAlarms a;
+    for (int level = 0; level < 4; ++level) {
+        a.limits[level] = driver->S16(limitOffset + 2 * level);
+        a.delays[level] = driver->U16(delayOffset + 2 * level);
+        a.totals[level] = driver->U16(totalOffset + 2 * level);
+        a.counters[level] = driver->U16(counterOffset + 2 * level);
+    }
+    return a;
+}
 
 // The numbers of a family's graph box: the driver computes the scale and the
 // histogram, then gives the division times and the heights of its alarm limits
@@ -48,12 +100,7 @@ FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 a
 {
     driver->CalculateGraphPdf();
     driver->CreateHistPdf(logger);
-    FullReportGraph g;
-    g.low = driver->m_graphMin;
-    g.high = driver->m_graphMax;
-    g.step = driver->m_graphStep;
-    g.histMaxText = driver->m_histMaxText;
-    g.histRangeText = driver->m_histRangeText;
+    FullReportGraph g = FullGraphScale(driver);
     for (int j = 0; j <= 12; ++j)
         g.times[j] = driver->CalculateGraphDateTime(j);
     g.alarmWord = alarmWord;

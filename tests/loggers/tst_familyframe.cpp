@@ -90,7 +90,7 @@ private slots:
     }
 
     // Documents and reports: the four families with a logger are saved and
-    // exported; q4Lcd and uTote print a full report, q4Mu and q4LcdMu say that
+    // exported; q4Lcd, q4LcdMu and uTote print a full report, q4Mu says that
     // this program prints none; Q5 documents have neither.
     void reports_data()
     {
@@ -101,8 +101,7 @@ private slots:
         QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << true << true
                               << "This program does not print the full report of a q4Mu logger.";
         QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << true << true << QString();
-        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << true << true
-                                 << "This program does not print the full report of a q4LcdMu logger.";
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << true << true << QString();
         QTest::newRow("uTote") << int(LoggerType::uTote) << true << true << QString();
         QTest::newRow("Q5") << int(LoggerType::Q5) << false << false << QString();
         QTest::newRow("unknown code") << 0x7F << false << false << QString();

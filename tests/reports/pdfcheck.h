@@ -109,6 +109,22 @@ inline QList<QByteArray> ShownTexts(const QByteArray &pdf)
     return texts;
 }
 
+// Content stream index of the file with its octal string escapes undone.
+inline QByteArray UnescapedStream(const QByteArray &pdf, int index = 0)
+{
+    const QByteArray raw = ContentStreams(pdf).value(index);
+    QByteArray out;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) >= '0' && raw.at(i + 1) <= '3') {
+            out.append(char(raw.mid(i + 1, 3).toInt(nullptr, 8)));
+            i += 3;
+        } else {
+            out.append(raw.at(i));
+        }
+    }
+    return out;
+}
+
 inline bool Shows(const QByteArray &pdf, const QByteArray &text)
 {
     for (const QByteArray &shown : ShownTexts(pdf))

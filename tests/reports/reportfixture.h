@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/cmainapp.h"
+#include "reports/engine/cpdf.h"
+#include "reports/engine/pdfdocument.h"
 #include "reports/pdfcheck.h"
 #include "shared/tablerows.h"
 
@@ -43,6 +45,17 @@ inline void SetLanguage(CMainApp *app, int language)
         app->InitChineseCodes();
     if (language == 9)
         app->InitJapaneseCodes();
+}
+
+// A page of doc ready for a report part: Courier fonts at 10 / 8 points.
+inline void PreparePage(CPdf *pdf, PdfDocument *doc)
+{
+    pdf->m_pdf = doc->Handle();
+    pdf->m_page = doc->AddPage();
+    pdf->m_fontBold = doc->Font("Courier-Bold", "WinAnsiEncoding");
+    pdf->m_fontRegular = doc->Font("Courier", "WinAnsiEncoding");
+    pdf->m_sizeBold = 10;
+    pdf->m_sizeRegular = 8;
 }
 
 // Row i of a report's table: one reading a minute from 5 March 2024 10:00.

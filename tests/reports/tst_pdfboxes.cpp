@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -28,27 +29,12 @@ class TestPdfBoxes : public QObject
             app.m_timer->stop();
             app.m_timer1Sec->stop();
             app.m_settings.language = 3;
-            pdf.m_pdf = doc.Handle();
-            pdf.m_page = doc.AddPage();
-            pdf.m_fontBold = doc.Font("Courier-Bold", "WinAnsiEncoding");
-            pdf.m_fontRegular = doc.Font("Courier", "WinAnsiEncoding");
-            pdf.m_sizeBold = 10;
-            pdf.m_sizeRegular = 8;
+            ReportFixture::PreparePage(&pdf, &doc);
         }
         // The page's content with the string escapes undone.
         QByteArray Stream()
         {
-            const QByteArray raw = PdfCheck::ContentStreams(doc.Bytes()).value(0);
-            QByteArray out;
-            for (qsizetype i = 0; i < raw.size(); ++i) {
-                if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) >= '0' && raw.at(i + 1) <= '3') {
-                    out.append(char(raw.mid(i + 1, 3).toInt(nullptr, 8)));
-                    i += 3;
-                } else {
-                    out.append(raw.at(i));
-                }
-            }
-            return out;
+            return PdfCheck::UnescapedStream(doc.Bytes());
         }
         static bool Has(const QByteArray &stream, const QString &pattern)
         {

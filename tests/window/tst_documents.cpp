@@ -481,11 +481,8 @@ private slots:
         QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("reason");
         const QString mu = QStringLiteral("This program does not print the full report of a q4Mu logger.");
-        const QString lcdMu = QStringLiteral("This program does not print the full report of a q4LcdMu logger.");
         QTest::newRow("q4Mu, Save PDF") << "q4Mu" << 1 << false << mu;
         QTest::newRow("q4Mu, Save As PDF") << "q4Mu" << 1 << true << mu;
-        QTest::newRow("q4LcdMu, Save PDF") << "q4LcdMu" << 1 << false << lcdMu;
-        QTest::newRow("q4LcdMu, Save As PDF") << "q4LcdMu" << 1 << true << lcdMu;
         QTest::newRow("two q4LcdMu, Save PDF")
             << "q4LcdMu" << 2 << false
             << QStringLiteral("This program does not print the report of several q4LcdMu loggers.");
@@ -517,6 +514,44 @@ private slots:
                  qPrintable(messages.first()));
         QVERIFY(QDir(home).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
+    }
+
+    // A q4LcdMu logger's full report: Save PDF, Save As and the batch export
+    // write it, with its data pages, and say so in the status bar.
+    void aQ4LcdMuReportIsWritten_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Save PDF") << "pdf";
+        QTest::newRow("Save As PDF") << "as";
+        QTest::newRow("batch export") << "batch";
+    }
+    void aQ4LcdMuReportIsWritten()
+    {
+        QFETCH(QString, how);
+        const QString source = WriteQ4LcdMuFile(QStringLiteral("mu.vxl"));
+        m_window->LoadFile({source});
+        Pump();
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        App()->m_settings.pdfstatus = 0x01;
+        const QString home = App()->m_settings.HomePath;
+        QString file;
+        if (how == QLatin1String("pdf")) {
+            m_window->SavePdf(QString());
+            file = home + QStringLiteral("/XJ9A1234_20240601_120000.pdf");
+        } else if (how == QLatin1String("as")) {
+            file = home + QStringLiteral("/as.pdf");
+            TestKit::Prompts().AnswerFile(file);
+            m_window->ui->m_actionSave_As->trigger();
+        } else {
+            m_window->ui->m_actionExportBatchPdf->trigger();
+            file = PathOf(QStringLiteral("mu.pdf"));
+        }
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+        // The temperature page and one data page of its four readings.
+        QCOMPARE(PdfCheck::PageCount(file), 2);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved:") + file);
     }
 
     void batchExport()

@@ -1,0 +1,102 @@
+// CPdf: the data pages of the q4LcdMu full report: every sample's number,
+// elapsed time, time and its temperature and humidity in the colours of the
+// alarm levels they reached, 92 rows a box, 4 or 3 boxes a page.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "platform/clock.h"
+#include "shared/tablerows.h"
+
+#include <QColor>
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace q4LcdMuHeader;
+
+namespace {
+
+bool HumidityColumn(const loggerStruct *logger)
+{
+    return (logger->m_q4LcdMu->U32(status) & StatusHumidity) && logger->showChannel2 == 1;
+}
+
+QString ColourCode(const tableStruct &row)
+{
+    const QColor colour = row.valueColor.value(0, QColor(0, 0, 0));
+    return QString::asprintf("%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+}
+
+}  // namespace
+
+QString CPdf::GetDataTableColor_q4LcdMu(loggerStruct *logger, const tableListStruct *tables, int index) const
+{
+    if (!logger || !logger->m_q4LcdMu || !tables || index < 0 || index >= tables->intTempRows.size())
+        return QString();
+    const tableStruct &temperature = tables->intTempRows.at(index);
+    // The temperature's cell follows the time without a tab.
+    QString row = DataRowStart(temperature, index, true);
+    if (logger->showChannel1 == 1)
+        row += QStringLiteral("|\t") + temperature.valueText.value(0) + QStringLiteral("\t|\t")
+               + ColourCode(temperature);
+    if (HumidityColumn(logger)) {
+        const tableStruct humidity = tables->humRows.value(index);
+        row += QStringLiteral("\t|\t") + humidity.valueText.value(0) + QStringLiteral("\t|\t") + ColourCode(humidity);
+    } else if (logger->showChannel1 != 1) {
+        // The box reads a row's last cell as its colour code: a row without a
+        // value gets one, so that its time is printed.
+        row += QStringLiteral("\t|\t000000");
+    }
+    return row;
+}
+
+QString CPdf::GetDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tables, int index) const
+{
+    if (!logger || !logger->m_q4LcdMu || !tables || index < 0 || index >= tables->intTempRows.size())
+        return QString();
+    const tableStruct &temperature = tables->intTempRows.at(index);
+    QString row = DataRowStart(temperature, index, true) + QStringLiteral("\t|\t") + temperature.valueText.value(0);
+    if (logger->m_q4LcdMu->U32(status) & StatusHumidity)
+        row += QStringLiteral("\t|\t") + tables->humRows.value(index).valueText.value(0);
+    return row;
+}
+
+void CPdf::AddDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tables)
+{
+    if (!m_document || !logger || !logger->m_q4LcdMu || !tables)
+        return;
+    const Cq4LcdMu *d = logger->m_q4LcdMu;
+    const bool humidity = HumidityColumn(logger);
+    const bool temperature = logger->showChannel1 == 1;
+    QString columns;
+    if (temperature)
+        columns += QStringLiteral("      T°C");
+    if (humidity)
+        columns += QStringLiteral("  %RH");
+    const QString title = DataPageTitle(columns, true);
+    if (logger->channelCount <= 0)
+        return;
+    // The header's count, but never past the rows the tables hold.
+    qsizetype samples = std::min<qsizetype>(d->U16(nbRecord) / logger->channelCount, tables->intTempRows.size());
+    if (humidity)
+        samples = std::min(samples, tables->humRows.size());
+    if (samples <= 0)
+        return;
+    const int boxes = logger->channelCount == 1                                                           ? 4
+                      : logger->channelCount == 2 && !(logger->showChannel1 == 1 && logger->showChannel2) ? 4
+                                                                                                          : 3;
+    const bool wide = humidity && logger->showChannel1;
+    const int width = wide ? 200 : 178;
+    const QString identification =
+        d->Text(strModel, strModelLength) + QStringLiteral(" #") + d->Text(strSerial, strSerialLength)
+        + QLatin1Char(' ') + tr("Description:") + d->Text(strDeviceDescription, strDeviceDescriptionLength)
+        + QStringLiteral("\t\t") + tr("File Created at:")
+        + QLocale::c().toString(Clock::Now(), QStringLiteral("dd-MMM-yy hh:mm:ss"));
+    AddDataPages(
+        identification, 25, wide ? 265 : 183, int(samples), boxes,
+        [&](int i) { return GetDataTableColor_q4LcdMu(logger, tables, i); },
+        [&](int x, const QStringList &lines) {
+            DrawGroupBoxColor(x, m_height - 30, width, 562, title, lines, 25, 50, 75, 28, 17);
+        });
+}
