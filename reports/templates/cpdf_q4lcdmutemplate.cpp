@@ -21,7 +21,6 @@
 
 using namespace q4LcdMuHeader;
 using TemplateLabels::DrawnText;
-using TemplateLabels::SearchLabel;
 using TemplateRows::Row;
 
 namespace {
@@ -34,7 +33,7 @@ constexpr quint8 kSensorInternal = 0x0C;
 // The labels the field search looks for on a page: the q4Lcd's, on the
 // humidity page with the humidity statistics and without the mean kinetic
 // temperature and the memory used.
-QStringList SearchedLabels(bool humidityPage, bool tripsRemaining)
+QStringList SearchedLabels(bool humidityPage, bool tripsRemaining, TemplateRows::LabelText labelText)
 {
     const std::pair<const char *, const char *> humidity[] = {
         {"Maximum Temperature:", QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:")},
@@ -51,7 +50,7 @@ QStringList SearchedLabels(bool humidityPage, bool tripsRemaining)
             if (humidityPage && qstrcmp(source, swap.first) == 0)
                 label = swap.second;
         if (label)
-            labels << SearchLabel(label);
+            labels << labelText(label);
     }
     return labels;
 }
@@ -72,7 +71,9 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
     const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
     const bool celsius = settings.modeCelsius;
     const bool userAdmin = settings.modeUAEnable != 0;
-    const bool hex = Language() == 0;  // CID fonts: texts as hexadecimal strings
+    // CID fonts: texts as hexadecimal strings, searched labels in the code table's form.
+    const bool hex = Language() == 0;
+    const TemplateRows::LabelText label = hex ? TemplateLabels::CodeTableLabel : TemplateLabels::SearchLabel;
     const int W = m_width;
     const int H = m_height;
     const quint8 options = d->U8(status);
@@ -106,9 +107,9 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
         QStringList lines = TemplateRows::IdentityRows(
             {model, deviceType, serial, d->U8(zoneCode), d->U8(fwMajor), d->U8(fwMinor), d->U8(fwRevision)});
         lines << Row(DrawnText(QT_TR_NOOP("Software Version:")), QStringLiteral(VEXLO_VERSION));
-        lines << Row(SearchLabel(QT_TR_NOOP("Trip Number:")), QStringLiteral("xx005"));
+        lines << Row(label(QT_TR_NOOP("Trip Number:")), QStringLiteral("xx005"));
         if (trips != 0xFFFF)
-            lines << Row(SearchLabel(QT_TR_NOOP("Trips Remaining:")), QStringLiteral("xx005"));
+            lines << Row(label(QT_TR_NOOP("Trips Remaining:")), QStringLiteral("xx005"));
         else if (humidityPage)
             lines << Row(DrawnText(QT_TR_NOOP("Trips Remaining:")), QStringLiteral("Multiple"));
         else
@@ -121,8 +122,8 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
         else if (!userAdmin)
             lines << Row(DrawnText(QT_TR_NOOP("Temp. Range:")),
                          TemplateRows::RangeText(d->S16(block + rangeLow), d->S16(block + rangeHigh), celsius));
-        lines << Row(SearchLabel(QT_TR_NOOP("Battery:")), QStringLiteral("xx       012"));
-        lines << Row(SearchLabel(QT_TR_NOOP("Total Records:")), QStringLiteral("xx005"));
+        lines << Row(label(QT_TR_NOOP("Battery:")), QStringLiteral("xx       012"));
+        lines << Row(label(QT_TR_NOOP("Total Records:")), QStringLiteral("xx005"));
         lines << TemplateRows::TimingRows(*this, samplingInterval, d->U32(startDelay), options,
                                           Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(startTime)),
                                           Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(stopTime)),
@@ -141,11 +142,11 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
             levels[level] = {(word & (1u << level)) != 0, d->S16(block + alarmLimit + 2 * level),
                              d->U16(block + alarmDelay + 2 * level), d->U16(block + alarmTotal + 2 * level)};
         DrawGroupBox(W - 310, H - 40, 275, 55, DrawnText(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
-                     TemplateRows::AlarmRows(*this, levels, samplingInterval, humidityPage), 30, 45, 65, 65, 18);
+                     TemplateRows::AlarmRows(*this, levels, samplingInterval, humidityPage, label), 30, 45, 65, 65, 18);
 
         // --- summary: label and placeholder pairs, then the calibration due date ---
-        lines = TemplateRows::SummaryRows(humidityPage);
-        QString stoppedBy = TemplateRows::Pair(QT_TR_NOOP("Stopped by:"), "xx           016") + tab;
+        lines = TemplateRows::SummaryRows(humidityPage, label);
+        QString stoppedBy = TemplateRows::Pair(QT_TR_NOOP("Stopped by:"), "xx           016", label) + tab;
         if (!statement) {
             const QDate due(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue));
             const QString label = DrawnText(QT_TR_NOOP("Calibration due:"));
@@ -156,8 +157,9 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
         }
         lines << stoppedBy;
         // The placeholder ends the title's string: nothing may follow it there.
-        const QString summaryTitle = TemplateLabels::TextBeforePlaceholder(QT_TR_NOOP("Summary / Statistics"))
-                                     + QStringLiteral("         ") + SearchLabel(QT_TR_NOOP("File Created at:"))
+        const QString summaryTitle = (hex ? label(QT_TR_NOOP("Summary / Statistics"))
+                                          : TemplateLabels::TextBeforePlaceholder(QT_TR_NOOP("Summary / Statistics")))
+                                     + QStringLiteral("         ") + label(QT_TR_NOOP("File Created at:"))
                                      + QStringLiteral(" xx            017");
         DrawGroupBox(W - 435, H - 104, 400, 78, summaryTitle, lines, 110, 85, 110, 95, 17);
 
@@ -175,7 +177,7 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
         }
         // A humidity page has ten value divisions: GY0 to GYA.
         const bool highTemperature = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Kalder"));
-        pages << TemplatePageKeys{SearchedLabels(humidityPage, trips != 0xFFFF), keys, 1,
+        pages << TemplatePageKeys{SearchedLabels(humidityPage, trips != 0xFFFF, label), keys, 1,
                                   humidityPage && !highTemperature ? 11 : 13, false};
 
         DrawAlarmBox(W - 435, H - 40, 125, 55, false, false, false, false);

@@ -71,8 +71,11 @@ QStringList TimingRows(const CPdf &pdf, qint64 intervalSeconds, qint64 startDela
             Row(DrawnText(QT_TRANSLATE_NOOP("CPdf", "Stop Time:")), stopSet ? stop.toString(format) : notSet)};
 }
 
-QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds, bool humidity)
+QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds, bool humidity,
+                      LabelText label)
 {
+    if (!label)
+        label = SearchLabel;
     QStringList lines;
     lines << QStringLiteral("[B]") + DrawnText(QT_TRANSLATE_NOOP("CPdf", "Type:")) + kTab
                  + (humidity ? DrawnText(QT_TRANSLATE_NOOP("CPdf", "Hum.")) : DrawnText(QT_TRANSLATE_NOOP("CPdf", "Temp.")))
@@ -92,15 +95,18 @@ QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 interv
             consecutive = pdf.FormatDateTimeToStringFull(Duration(qint64(a.delay) * intervalSeconds));
             total = pdf.FormatDateTimeToStringFull(Duration(qint64(a.total) * intervalSeconds));
         }
-        lines << SearchLabel(labels[level]) + kTab + limit + kTab + consecutive + kTab + total + kTab
+        lines << label(labels[level]) + kTab + limit + kTab + consecutive + kTab + total + kTab
                      + QStringLiteral("xx       012");
     }
     return lines;
 }
 
-QString Pair(const char *label, const char *placeholder) { return SearchLabel(label) + kTab + QLatin1String(placeholder); }
+QString Pair(const char *label, const char *placeholder, LabelText labelText)
+{
+    return (labelText ? labelText : SearchLabel)(label) + kTab + QLatin1String(placeholder);
+}
 
-QStringList SummaryRows(bool humidity)
+QStringList SummaryRows(bool humidity, LabelText label)
 {
     using Cell = std::pair<const char *, const char *>;
     const Cell statistics[2][3] = {{{QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), "xx0000000012"},
@@ -123,7 +129,8 @@ QStringList SummaryRows(bool humidity)
         right << Cell{QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), "xx            017"};
     QStringList rows;
     for (int i = 0; i < left.size() && i < right.size(); ++i)
-        rows << Pair(left.at(i).first, left.at(i).second) + kTab + Pair(right.at(i).first, right.at(i).second);
+        rows << Pair(left.at(i).first, left.at(i).second, label) + kTab
+                    + Pair(right.at(i).first, right.at(i).second, label);
     return rows;
 }
 

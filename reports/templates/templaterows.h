@@ -11,6 +11,10 @@ class CPdf;
 
 namespace TemplateRows {
 
+// How a template draws the labels the field search looks for: SearchLabel, or
+// CodeTableLabel on a template of hexadecimal strings.
+using LabelText = QString (*)(const char *sourceText);
+
 // Seconds as the drivers' duration form; counts times intervals are 64-bit and
 // anything beyond the form's reach prints as its largest value.
 QDateTime Duration(qint64 seconds);
@@ -50,12 +54,13 @@ struct AlarmLevel {
 // The header row and the rows EH, H, L, EL, in the order the field search relies
 // on ("H:" is first found inside "EH:"). Each ends in its out-of-limits
 // placeholder. humidity: the limits are hundredths of %RH, the column "Hum.".
-QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds, bool humidity = false);
+QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 intervalSeconds, bool humidity = false,
+                      LabelText label = nullptr);
 // Summary rows 1 to 6 (statistics, status, times, bookmarks, started by, memory),
 // label and placeholder pairs; humidity: the humidity statistics, without the
 // mean kinetic temperature and the memory used.
-QStringList SummaryRows(bool humidity = false);
-// A searched label and its placeholder as neighbouring cells.
-QString Pair(const char *label, const char *placeholder);
+QStringList SummaryRows(bool humidity = false, LabelText label = nullptr);
+// A searched label (SearchLabel unless given) and its placeholder as neighbouring cells.
+QString Pair(const char *label, const char *placeholder, LabelText labelText = nullptr);
 
 }  // namespace TemplateRows

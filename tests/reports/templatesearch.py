@@ -218,7 +218,7 @@ def main():
         if at < 0:
             fail("marker %r of %r not shown" % (value, key))
         elif key in labels:
-            label = shown.rfind(key, 0, at)
+            label = shown.rfind(shown_form(key), 0, at)
             if label < 0 or re.search(r"Q\d\d", shown[label:at]):
                 fail("marker %r not right after its label %r" % (value, key))
     for message in failures:
@@ -248,12 +248,21 @@ def from_hex(digits):
     return out
 
 
+def search_form(key):
+    """A label given as "hex:" and its code-table bytes is searched as those digits."""
+    return key[4:] if key.startswith("hex:") else to_hex(key)
+
+
+def shown_form(key):
+    return from_hex(key[4:]) if key.startswith("hex:") else key
+
+
 def extract_mu(text, key, start, hexa):
     """(offset, length) of key's field at or after start, blanking it; None when absent."""
     body = text[0]
     special = key.startswith(SPECIAL)
     if hexa:
-        p = body.find(to_hex(key), start)
+        p = body.find(search_form(key), start)
         if p < 0:
             p = body.find(key, start)
         if p < 0:
@@ -346,9 +355,13 @@ def multi_use(data, keys, filled_path):
         close = ">" if hexa else ")"
         shown = from_hex(raw[offset:offset + width]) if hexa and kind != "colour" else raw[offset:offset + width]
         if kind == "label":
-            form = to_hex(key) if hexa else escaped(key)
-            own = raw.find(("<" + form + "> Tj") if hexa else ("(" + form + ") Tj"), page_start)
-            if 0 <= own < page_end:
+            form = search_form(key) if hexa else escaped(key)
+            own = raw.find(("<" + form + ">") if hexa else ("(" + form + ") Tj"), page_start)
+            if hexa and not 0 <= own < page_end:  # inside the summary title
+                own = raw.find(form, page_start)
+            if hexa:  # the label's string, or the summary title that holds it
+                expected = raw.find("7878", own + len(form)) if 0 <= own < page_end else -1
+            elif 0 <= own < page_end:
                 expected = raw.find("<7878" if hexa else "(xx", own) + 1
             else:  # "File Created at:" and its placeholder share the summary title
                 own = raw.find(form + (to_hex(" xx") if hexa else " xx"), page_start)
@@ -434,7 +447,7 @@ def multi_use(data, keys, filled_path):
         if at < 0:
             fail("marker %r of %r not shown" % (value, key))
         elif (number, key) in found and found[(number, key)][2] == "label":
-            label = shown.rfind(key, 0, at)
+            label = shown.rfind(shown_form(key), 0, at)
             if label < 0 or re.search(r"Q[0-9A-Z]{2}", shown[label:at]):
                 fail("marker %r not right after its label %r" % (value, key))
     return report({"%d:%s" % k: [o, n] for k, (o, n, _) in found.items()})

@@ -498,11 +498,16 @@ private slots:
             else
                 QCOMPARE(page.count("> Tj"), 0);
         }
-        // Labels the search looks for in English, as their characters' codes in Chinese.
-        if (language == 0)
-            QVERIFY(PdfCheck::Shows(ReadAll(path), "Total Records:"));
-        else
+        // In Chinese a searched label without translation stands as its characters,
+        // a translated one as its code-table bytes.
+        if (language == 0) {
+            QVERIFY(PdfCheck::Shows(ReadAll(path), "Trip Number:"));
+            QVERIFY(PdfCheck::Shows(ReadAll(path), QByteArray::fromHex(t.app.GetChineseStringCodes(
+                                                                           QString::fromUtf8("總錄總數:"))
+                                                                           .toLatin1())));
+        } else {
             QVERIFY(Text(path).contains(QStringLiteral("Total Records:")));
+        }
     }
 
     // The real template through the independent search and the simulated logger.
@@ -559,11 +564,19 @@ private slots:
             kept = {{"Trip Duration:", "Durée du voyage:"}, {"Minimum Temperature:", "Température minimale:"},
                     {"Maximum Humidity:", "Humidité maximale:"}};
         QList<QStringList> labels = {Labels(kPage1Sources, trips, kept)};
+        // In Chinese the translated labels stand as their code-table bytes.
+        QHash<QString, QString> codes;
+        if (language == 0) {
+            const QHash<QString, QString> chinese = Chinese();
+            for (auto it = chinese.begin(); it != chinese.end(); ++it)
+                codes.insert(it.key(), QStringLiteral("hex:") + t.app.GetChineseStringCodes(it.value()));
+            labels = {Labels(kPage1Sources, trips, codes)};
+        }
         QList<QStringList> snippets = {t.Snippets(0)};
         if (t.logger.statusFlags & StatusLight)
             snippets[0] << t.driver->m_curveSnippet2;
         if (humidity) {
-            labels << Labels(kPage2Sources, trips, kept);
+            labels << Labels(kPage2Sources, trips, language == 0 ? codes : kept);
             snippets << t.Snippets(1);
             QCOMPARE(snippets.at(1), (QStringList{"135 402 m\n136 402 l\n", "110 95 -60 12 re\n", "130 397 10 10"}));
         }
@@ -692,6 +705,99 @@ private slots:
         const QString error = t.Write(path);
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The driver's own field search over the real template: every entry of both
+    // tables points at what was drawn for it.
+    void fieldSearch_data() { contract_data(); }
+    void fieldSearch()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(bool, celsius);
+        QFETCH(int, userAdmin);
+        QFETCH(int, language);
+        Template t(image);
+        t.app.m_settings.modeCelsius = celsius;
+        t.app.m_settings.modeUAEnable = userAdmin;
+        t.app.m_settings.language = language;
+        t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
+        if (language == 0)
+            t.app.InitChineseCodes();
+        if (language == 9)
+            t.app.InitJapaneseCodes();
+        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
+        QCoreApplication::installTranslator(&translator);
+        const QString path = Path(QStringLiteral("fields.pdf"));
+        const QString error = t.Write(path);
+        const bool located = t.driver->LocatePdfField(path);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(error, QString());
+        QVERIFY2(located, qPrintable(t.driver->ErrorText()));
+        const QByteArray file = ReadAll(path);
+        const bool hex = language == 0;
+        const bool humidity = t.driver->U32(status) & StatusHumidity;
+        const bool light = t.driver->U32(status) & StatusLight;
+        const bool trips = t.driver->U16(maxTrip) != 0xFFFF;
+        // Text of the file at a field: hexadecimal strings decoded.
+        auto field = [&](int position, int length) {
+            return hex ? QByteArray::fromHex(file.mid(position, 2 * length)) : file.mid(position, length);
+        };
+        const char close = hex ? '>' : ')';
+        for (int page = 0; page < (humidity ? 2 : 1); ++page) {
+            const int base = page == 0 ? pdf : pdf2;
+            const QByteArray where = "page " + QByteArray::number(page + 1) + " entry ";
+            auto position = [&](int record) { return int(t.driver->U16(base + record)); };
+            auto length = [&](int record) { return int(t.driver->U8(base + record)); };
+            // Labelled fields: records 18 to 52 (lengths from 168), 156 to 162 (from 197).
+            QList<QPair<int, int>> labelled;
+            for (int k = 0; k < 18; ++k)
+                if (!(page == 1 && k == 11))  // page 2 has no mean kinetic temperature
+                    labelled << qMakePair(18 + 2 * k, 168 + k);
+            for (int k = 0; k < 4; ++k)
+                if (trips || k != 3)
+                    labelled << qMakePair(156 + 2 * k, 197 + k);
+            for (const auto &entry : labelled) {
+                const int at = position(entry.first);
+                const int n = length(entry.second);
+                const QByteArray text = field(at, n);
+                QVERIFY2(n > 0 && text.startsWith("xx") && text.endsWith(QByteArray::number(n))
+                             && file.at(at + (hex ? 2 * n : n)) == close,
+                         (where + QByteArray::number(entry.first) + ": " + text).constData());
+            }
+            // Marks: dates, times, value labels, histogram texts, status, colours.
+            const int valueMarks = page == 1 ? 11 : 13;
+            for (int k = 0; k <= 12; ++k) {
+                QCOMPARE(field(position(54 + 2 * k), 3), QString::asprintf("GD%X", k).toLatin1());
+                QCOMPARE(field(position(80 + 2 * k), 3), QString::asprintf("GT%X", k).toLatin1());
+                if (k < valueMarks)
+                    QCOMPARE(field(position(106 + 2 * k), 3), QString::asprintf("GY%X", k).toLatin1());
+            }
+            QCOMPARE(length(186), 8);
+            QCOMPARE(length(187), 8);
+            QCOMPARE(length(188), 3);
+            QCOMPARE(field(position(136), length(190)), QByteArray("HMax.000011"));
+            QCOMPARE(field(position(138), length(191)), QByteArray("HRange......00017"));
+            QCOMPARE(field(position(152), length(195)), QByteArray("ALR05"));
+            for (int k = 0; k < 6; ++k) {
+                const int at = position(k < 5 ? 142 + 2 * k : 154);
+                QCOMPARE(file.mid(at, length(k < 5 ? 194 : 196)), QString::asprintf("0.99 0.99 0.99%d rg", k + 1).toLatin1());
+            }
+            // Graph: the curve 4 characters after its key, the first bar 7 after,
+            // the bookmark square at its key, the limit lines' y numbers.
+            const QString curve = page == 0 ? t.driver->m_curveSnippet : t.driver->m_curveSnippet2;
+            QVERIFY2(file.mid(position(0) - 4).startsWith(curve.toLatin1()), where.constData());
+            QVERIFY(file.mid(position(2) + 4).startsWith("S\n"));
+            QCOMPARE(file.mid(position(132) - 7).left(t.Snippets(page).at(1).size()), t.Snippets(page).at(1).toLatin1());
+            QCOMPARE(int(t.driver->U16(base + 134)), 60);
+            QCOMPARE(file.mid(position(140), length(192)), t.Snippets(page).at(2).toLatin1());
+            QCOMPARE(length(193), 10);
+            const QStringList words = curve.split(QLatin1Char(' '));
+            const int y = words.at(1).section(QLatin1Char('\n'), 0, 0).toInt();
+            for (int k = 1; k <= 4; ++k)
+                QCOMPARE(file.mid(position(8 + 2 * k) - 4, 9), QString::asprintf("%3d %3d m", 135, y - k).toLatin1());
+        }
+        if (light && !humidity)
+            QVERIFY(ReadAll(path).mid(t.driver->U16(pdf2) - 4).startsWith(t.driver->m_curveSnippet2.toLatin1()));
     }
 
     // The configure step draws the template of a q4LcdMu logger.
