@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace q4LcdMuHeader;
 
 namespace {
@@ -143,6 +145,27 @@ class TestQ4LcdMuTemplate : public QObject
     {
         return QString::fromUtf8(
             PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+    }
+    // The template of t written in the unit, user administration and language
+    // (with the test's translations); then, still translated, after(). Its error.
+    static QString WriteConfigured(Template *t, const QString &path, bool celsius, int userAdmin, int language,
+                                   const std::function<void()> &after = {})
+    {
+        t->app.m_settings.modeCelsius = celsius;
+        t->app.m_settings.modeUAEnable = userAdmin;
+        t->app.m_settings.language = language;
+        t->LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
+        if (language == 0)
+            t->app.InitChineseCodes();
+        if (language == 9)
+            t->app.InitJapaneseCodes();
+        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
+        QCoreApplication::installTranslator(&translator);
+        const QString error = t->Write(path);
+        if (after)
+            after();
+        QCoreApplication::removeTranslator(&translator);
+        return error;
     }
     // Each wanted text shown (blanks loosely), no unwanted one.
     static void CheckShown(const QString &text, const QStringList &shown, const QStringList &absent)
@@ -541,19 +564,8 @@ private slots:
         QFETCH(int, userAdmin);
         QFETCH(int, language);
         Template t(image);
-        t.app.m_settings.modeCelsius = celsius;
-        t.app.m_settings.modeUAEnable = userAdmin;
-        t.app.m_settings.language = language;
-        t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
-        if (language == 0)
-            t.app.InitChineseCodes();
-        if (language == 9)
-            t.app.InitJapaneseCodes();
-        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
-        QCoreApplication::installTranslator(&translator);
         const QString path = Path(QStringLiteral("contract.pdf"));
-        const QString error = t.Write(path);
-        QCoreApplication::removeTranslator(&translator);
+        const QString error = WriteConfigured(&t, path, celsius, userAdmin, language);
         QCOMPARE(error, QString());
         const bool trips = t.driver->U16(maxTrip) != 0xFFFF;
         const bool humidity = t.logger.statusFlags & StatusHumidity;
@@ -717,20 +729,10 @@ private slots:
         QFETCH(int, userAdmin);
         QFETCH(int, language);
         Template t(image);
-        t.app.m_settings.modeCelsius = celsius;
-        t.app.m_settings.modeUAEnable = userAdmin;
-        t.app.m_settings.language = language;
-        t.LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
-        if (language == 0)
-            t.app.InitChineseCodes();
-        if (language == 9)
-            t.app.InitJapaneseCodes();
-        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
-        QCoreApplication::installTranslator(&translator);
         const QString path = Path(QStringLiteral("fields.pdf"));
-        const QString error = t.Write(path);
-        const bool located = t.driver->LocatePdfField(path);
-        QCoreApplication::removeTranslator(&translator);
+        bool located = false;
+        const QString error = WriteConfigured(&t, path, celsius, userAdmin, language,
+                                              [&] { located = t.driver->LocatePdfField(path); });
         QCOMPARE(error, QString());
         QVERIFY2(located, qPrintable(t.driver->ErrorText()));
         const QByteArray file = ReadAll(path);
