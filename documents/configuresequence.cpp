@@ -73,6 +73,11 @@ QString CConfigureSequence::RemovedText()
     return tr("The logger was removed.");
 }
 
+QString CConfigureSequence::NotPluggedText()
+{
+    return tr("This record is a document, not a plugged logger.");
+}
+
 QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory,
                                    const QString &pdfPath)
 {
@@ -143,6 +148,9 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         m_audited = Audit(QStringLiteral("Configure: ") + m_serial);
         return outcome::TabOnly;
     }
+    // A document's file is no logger volume: nothing may be written beside it.
+    if (!connected)
+        return Finish(NotPluggedText());
     // Until the header is on the volume, a failed run leaves the family object
     // with the header the logger still holds (its records, its state), not the
     // one prepared for writing.
@@ -184,6 +192,12 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         return fail(removed);
     driver->PrepareLogger(logger);
     driver->SetRawDataBits(m_app->m_settings.flagRawData, m_app->m_settings.flagExtBrute);
+    if (steps.statementCalibration && run.statementOfAccuracy && run.renewCalibration
+        && driver->HoldsPlainCalibration()) {
+        run.renewCalibration();
+        if (!record())
+            return fail(removed);
+    }
 
     const QString memory = driver->m_memoryPath;
     const QString notWritten = tr("The logger could not be written.");
@@ -222,6 +236,8 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
 
     if (steps.readBack && !(m_app->m_settings.automtion & kVerifyOff)) {
         const QString differs = Verify(driver.get(), recordId, memory, pdfPath);
+        if (steps.reloadAfterReadBack > 0)
+            m_app->m_vxlCountdown = steps.reloadAfterReadBack;
         if (!differs.isEmpty())
             return Finish(differs);
     }
@@ -246,22 +262,30 @@ CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool
         return outcome::NotRun;
     }
     const quint32 flags = m_app->m_loggers.at(index).statusFlags;
-    if (!(flags & kRecording) && confirmErase && !ConfirmErase(asker))
+    QString command;
+    if (flags & kRecording)
+        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);
+    else if (flags & kStartable)
+        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x01);
+    const CLoggerDriver *family = m_app->m_loggers.at(index).m_driver.get();
+    const bool sends = !command.isEmpty() && family && family->CanConfigure() && family->TakesStartStopCommand();
+    // A document has no logger to erase: it is not asked about.
+    const bool plugged = m_app->m_loggers.at(index).connected;
+    if (!(flags & kRecording) && confirmErase && (plugged || !sends) && !ConfirmErase(asker))
         return outcome::Cancelled;
     index = m_app->IndexOfRecord(recordId);
     if (index < 0)
         return outcome::NotRun;
     loggerStruct *logger = &m_app->m_loggers[index];
     m_serial = logger->reportSerialNumber;
-    QString command;
-    if (flags & kRecording)
-        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);
-    else if (flags & kStartable)
-        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x01);
     outcome result = outcome::Done;
     CLoggerDriver *driver = logger->m_driver.get();
-    if (!command.isEmpty() && driver && driver->CanConfigure() && driver->TakesStartStopCommand()) {
-        if (driver->SaveCmd2Logger(driver->m_memoryPath, command)) {
+    if (sends && driver) {
+        if (!logger->connected) {
+            m_errorText = NotPluggedText();
+            result = outcome::Failed;
+            emit Notice(m_errorText);
+        } else if (driver->SaveCmd2Logger(driver->m_memoryPath, command)) {
             m_audited = Audit(QStringLiteral("Start/Stop: ") + m_serial);
         } else {
             m_errorText = driver->ErrorText();

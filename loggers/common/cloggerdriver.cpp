@@ -286,3 +286,8 @@ bool CLoggerDriver::StatementOfAccuracyRequested() const
 {
     return false;
 }
+
+bool CLoggerDriver::HoldsPlainCalibration() const
+{
+    return false;
+}
