@@ -116,6 +116,13 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         m_errorText = tr("A logger configuration is running.");
         return outcome::NotRun;
     }
+    // A document's file is no logger volume: nothing may be written beside it,
+    // and there is no logger memory to ask about.
+    if (const loggerStruct &asked = m_app->m_loggers.at(index); asked.m_driver->CanConfigure() && !asked.connected) {
+        m_serial = asked.reportSerialNumber;
+        emit Progress(0);
+        return Finish(NotPluggedText());
+    }
     if (run.confirmErase && !ConfirmErase(run.asker))
         return outcome::Cancelled;
     // The question ran an event loop: the run is for the logger it was asked for.
@@ -148,9 +155,6 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         m_audited = Audit(QStringLiteral("Configure: ") + m_serial);
         return outcome::TabOnly;
     }
-    // A document's file is no logger volume: nothing may be written beside it.
-    if (!connected)
-        return Finish(NotPluggedText());
     // Until the header is on the volume, a failed run leaves the family object
     // with the header the logger still holds (its records, its state), not the
     // one prepared for writing.

@@ -63,7 +63,7 @@ public:
     // done or 100 when it failed. The audit trail receives "Configure: " or
     // "Configure failed: " with the serial while a user is logged in. A record
     // that is no plugged logger (a document) of a family that is written to
-    // fails before anything is read or drawn.
+    // fails before anything is asked, read or drawn.
     outcome Run(quint64 recordId, const options &run);
 
     // The start/stop command that the record's status flags call for (stop when
