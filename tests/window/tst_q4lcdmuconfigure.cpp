@@ -10,6 +10,7 @@
 #include "../loggers/q4lcdconfigurebench.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "admin/cuseradmin.h"
+#include "kit/readonlypath.h"
 #include "platform/clock.h"
 #include "shared/apphelpers.h"
 
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 
@@ -396,6 +398,91 @@ private slots:
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XJ9A1234"));
         QCOMPARE(App()->m_vxlCountdown, 0);
         QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), kClockLine);
+    }
+
+    // Each row: what goes wrong, and at which progress step (-1: before the
+    // run). The run ends red with its reason in the status bar; until the header
+    // is on the volume the program keeps the header the logger holds, and a
+    // volume that went away is not made again.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("step");
+        QTest::newRow("memory file gone before the run") << "unplug" << -1;
+        QTest::newRow("memory file gone at 25 %") << "unplug" << 25;
+        QTest::newRow("volume gone at 25 %") << "volume" << 25;
+        QTest::newRow("memory file gone at 50 %") << "unplug" << 50;
+        QTest::newRow("volume gone at 50 %") << "volume" << 50;
+        QTest::newRow("memory file gone at 75 %") << "unplug" << 75;
+        QTest::newRow("volume gone at 75 %") << "volume" << 75;
+        QTest::newRow("clock never answered") << "clock" << -1;
+        QTest::newRow("read-only volume") << "readonly" << -1;
+    }
+    void failures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, step);
+        Plug(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}), true);
+        const QByteArray headerDetected = Header();
+        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
+        m_logger->answer = fault != QLatin1String("clock");
+        const auto pull = [this, fault]() {
+            if (fault == QLatin1String("volume"))
+                m_volume->Unplug();
+            else
+                QVERIFY(m_volume->Remove(QStringLiteral("XJ9A1234.VXL")));
+        };
+        if (step < 0 && fault == QLatin1String("unplug"))
+            pull();
+        if (step >= 0)
+            connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [step, pull](int value) {
+                if (value == step)
+                    pull();
+            });
+        // A volume mounted read-only: its folder and both files.
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
+        if (fault == QLatin1String("readonly")) {
+            for (const QString &name : {QStringLiteral("XJ9A1234.VXL"), QStringLiteral("CMD.TXT"), QString()}) {
+                readOnly.push_back(std::make_unique<ReadOnlyPath>(name.isEmpty() ? m_volume->Path()
+                                                                                 : m_volume->FilePath(name)));
+                if (!readOnly.back()->Holds())
+                    QSKIP("this system cannot make a path read-only");
+            }
+        }
+        m_window->ConfigureLogger(true);
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        QCOMPARE(m_window->m_progressBar->value(), 100);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: XJ9A1234"));
+        QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
+        // The reason, after the failure text.
+        QVERIFY(m_window->statusBar()->currentMessage().startsWith(
+            QStringLiteral("Verification Failed, Logger: XJ9A1234 (")));
+        QVERIFY(m_window->statusBar()->currentMessage().size() > 40);
+        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: XJ9A1234)")});
+        QVERIFY(!App()->m_configureRunning);
+        readOnly.clear();
+
+        if (fault == QLatin1String("volume"))
+            QVERIFY(!m_volume->IsPlugged());
+        if (fault == QLatin1String("unplug"))
+            QVERIFY(!m_volume->Exists(QStringLiteral("XJ9A1234.VXL")));
+        if (step < 50 && fault != QLatin1String("clock")) {
+            // Refused before anything reached the volume.
+            if (m_volume->IsPlugged()) {
+                QVERIFY(!m_volume->Exists(QStringLiteral("XJ9A1234.PDF")));
+                QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), QByteArray());
+            }
+            QVERIFY(m_logger->commands.isEmpty());
+            if (fault == QLatin1String("readonly"))
+                QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
+        }
+        if (fault == QLatin1String("clock"))
+            QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), kClockLine);
+        // Until the header is on the volume, the program keeps the logger's.
+        if (step < 75 && fault != QLatin1String("clock"))
+            QCOMPARE(Header(), headerDetected);
+        // Only a verified run updates the record.
+        QCOMPARE(Record().recordCount, 4);
     }
 
     // A document is no logger: Configure ends red before anything is drawn or
