@@ -309,7 +309,7 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     const QString model = Text(strModel, strModelLength);
     for (const char *tail : {"E", "1", "EC", "EL"})
         if (model.endsWith(QLatin1String(tail)))
-            SetStatusBit(13, true);
+            HeaderEncode::SetBits32(&Vexlo, status, StatusExtProbeModel, true);
     HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmEncoded, true);
 
     const quint32 step = quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
@@ -350,7 +350,7 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
 
     SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
-    SetStatusBit(28, ui->m_checkBoxConfManualRestartEnable->isChecked());
+    HeaderEncode::SetBits32(&Vexlo, status, StatusManualRestart, ui->m_checkBoxConfManualRestartEnable->isChecked());
     HeaderEncode::SetBits32(&Vexlo, status2, loopMode, ui->m_checkBoxConfLoopMode->isChecked());
     HeaderEncode::SetBits32(&Vexlo, status2, modeHRL, ui->m_checkBoxConfHRLEnable->isChecked());
     HeaderEncode::SetBits16(&Vexlo, lcdMenu, LcdNotAlwaysOn, !ui->m_checkBoxConfLcdAlwaysOn->isChecked());
