@@ -73,6 +73,11 @@ QString CConfigureSequence::RemovedText()
     return tr("The logger was removed.");
 }
 
+QString CConfigureSequence::NotPluggedText()
+{
+    return tr("This record is a document, not a plugged logger.");
+}
+
 QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory,
                                    const QString &pdfPath)
 {
@@ -110,6 +115,13 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     if (m_app->m_configureRunning) {
         m_errorText = tr("A logger configuration is running.");
         return outcome::NotRun;
+    }
+    // A document's file is no logger volume: nothing may be written beside it,
+    // and there is no logger memory to ask about.
+    if (const loggerStruct &asked = m_app->m_loggers.at(index); asked.m_driver->CanConfigure() && !asked.connected) {
+        m_serial = asked.reportSerialNumber;
+        emit Progress(0);
+        return Finish(NotPluggedText());
     }
     if (run.confirmErase && !ConfirmErase(run.asker))
         return outcome::Cancelled;
@@ -184,6 +196,12 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         return fail(removed);
     driver->PrepareLogger(logger);
     driver->SetRawDataBits(m_app->m_settings.flagRawData, m_app->m_settings.flagExtBrute);
+    if (steps.statementCalibration && run.statementOfAccuracy && run.renewCalibration
+        && driver->HoldsPlainCalibration()) {
+        run.renewCalibration();
+        if (!record())
+            return fail(removed);
+    }
 
     const QString memory = driver->m_memoryPath;
     const QString notWritten = tr("The logger could not be written.");
@@ -222,6 +240,8 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
 
     if (steps.readBack && !(m_app->m_settings.automtion & kVerifyOff)) {
         const QString differs = Verify(driver.get(), recordId, memory, pdfPath);
+        if (steps.reloadAfterReadBack > 0)
+            m_app->m_vxlCountdown = steps.reloadAfterReadBack;
         if (!differs.isEmpty())
             return Finish(differs);
     }
@@ -246,22 +266,30 @@ CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool
         return outcome::NotRun;
     }
     const quint32 flags = m_app->m_loggers.at(index).statusFlags;
-    if (!(flags & kRecording) && confirmErase && !ConfirmErase(asker))
+    QString command;
+    if (flags & kRecording)
+        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);
+    else if (flags & kStartable)
+        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x01);
+    const CLoggerDriver *family = m_app->m_loggers.at(index).m_driver.get();
+    const bool sends = !command.isEmpty() && family && family->CanConfigure() && family->TakesStartStopCommand();
+    // A document has no logger to erase: it is not asked about.
+    const bool plugged = m_app->m_loggers.at(index).connected;
+    if (!(flags & kRecording) && confirmErase && (plugged || !sends) && !ConfirmErase(asker))
         return outcome::Cancelled;
     index = m_app->IndexOfRecord(recordId);
     if (index < 0)
         return outcome::NotRun;
     loggerStruct *logger = &m_app->m_loggers[index];
     m_serial = logger->reportSerialNumber;
-    QString command;
-    if (flags & kRecording)
-        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x00);
-    else if (flags & kStartable)
-        command = QString::asprintf(".%02X%02X\r\n", kStartStopOpcode, 0x01);
     outcome result = outcome::Done;
     CLoggerDriver *driver = logger->m_driver.get();
-    if (!command.isEmpty() && driver && driver->CanConfigure() && driver->TakesStartStopCommand()) {
-        if (driver->SaveCmd2Logger(driver->m_memoryPath, command)) {
+    if (sends && driver) {
+        if (!logger->connected) {
+            m_errorText = NotPluggedText();
+            result = outcome::Failed;
+            emit Notice(m_errorText);
+        } else if (driver->SaveCmd2Logger(driver->m_memoryPath, command)) {
             m_audited = Audit(QStringLiteral("Start/Stop: ") + m_serial);
         } else {
             m_errorText = driver->ErrorText();

@@ -50,18 +50,27 @@ public:
         // document-only family) before anything is written; a text back refuses
         // the run with that reason. Null: the header goes out as it stands.
         std::function<QString(CLoggerDriver *driver, loggerStruct *logger)> readConfiguration;
+        // The configuration asks for a statement of accuracy (the tab's box).
+        bool statementOfAccuracy = false;
+        // Clears the logger's calibration and sets it again from the settings,
+        // for a family whose statement of accuracy needs it (the window's
+        // calibration commands). Null: the calibration stays as prepared.
+        std::function<void()> renewCalibration;
     };
 
     // Configures the logger of the record. Progress: 0 at the start, 25 once the
     // configuration is read, 50 and 75 as the writes go out, then 99 when it is
     // done or 100 when it failed. The audit trail receives "Configure: " or
-    // "Configure failed: " with the serial while a user is logged in.
+    // "Configure failed: " with the serial while a user is logged in. A record
+    // that is no plugged logger (a document) of a family that is written to
+    // fails before anything is asked, read or drawn.
     outcome Run(quint64 recordId, const options &run);
 
     // The start/stop command that the record's status flags call for (stop when
     // recording, start when ready, stopped or waiting). A logger that is not
     // recording is erased by a start: the erase question comes first when
-    // confirmErase. The logger is read again at the next tick.
+    // confirmErase. The logger is read again at the next tick. A document gets
+    // no command: it has no logger to receive one.
     outcome StartStop(quint64 recordId, bool confirmErase, QObject *asker = nullptr);
 
     // The serial of the last run's logger, as messages and the audit show it.
@@ -93,6 +102,7 @@ private:
     // holds the header read back).
     QString Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory, const QString &pdfPath);
     static QString RemovedText();
+    static QString NotPluggedText();
 
     CMainApp *m_app;
     QString m_serial;

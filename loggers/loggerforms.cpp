@@ -58,7 +58,7 @@ const QList<loggerFormRow> &LoggerForms()
     static const QList<loggerFormRow> forms = {
         {LoggerType::q4Lcd, &Fill<Cq4Lcd>, &Encode<Cq4Lcd>, nullptr, &CalCertLink<Cq4Lcd>,
          &QualityReportLink<Cq4Lcd>, nullptr},
-        {LoggerType::q4LcdMu, &Fill<Cq4LcdMu>, nullptr, nullptr, &CalCertLink<Cq4LcdMu>,
+        {LoggerType::q4LcdMu, &Fill<Cq4LcdMu>, &Encode<Cq4LcdMu>, nullptr, &CalCertLink<Cq4LcdMu>,
          &QualityReportLink<Cq4LcdMu>, nullptr},
         {LoggerType::q4Mu, &Fill<Cq4Mu>, nullptr, nullptr, &CalCertLink<Cq4Mu>, nullptr, nullptr},
         {LoggerType::uTote, &Fill<CuTote>, &Encode<CuTote>, nullptr, nullptr, nullptr, nullptr},

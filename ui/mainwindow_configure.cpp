@@ -145,6 +145,18 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         return QString();
     };
 
+    // A statement of accuracy over the logger's own calibration takes the
+    // calibration of the settings again: cleared, then set.
+    run.statementOfAccuracy = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
+    run.renewCalibration = [this, identity = logger->recordId]() {
+        auto stillCurrent = [this, identity]() { return CurrentLogger() && CurrentLogger()->recordId == identity; };
+        if (!stillCurrent())
+            return;
+        CalClr();
+        if (stillCurrent())
+            CalSet();
+    };
+
     CConfigureSequence sequence(m_mainApp);
     connect(&sequence, &CConfigureSequence::Progress, this, [this, &sequence](int percent) {
         if (percent == 0) {

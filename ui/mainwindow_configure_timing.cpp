@@ -6,6 +6,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/loggerforms.h"
 #include "platform/clock.h"
@@ -23,12 +24,6 @@ QDateTime DurationBase()
 }
 
 // The recording-duration editor holds whole days in its millisecond field.
-qint64 StopDelaySeconds(const QDateTime &value)
-{
-    const QTime t = value.time();
-    return qint64(t.msec()) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
-}
-
 QDateTime StopDelayValue(qint64 seconds)
 {
     const qint64 rest = seconds % 86400;
@@ -176,7 +171,7 @@ void MainWindow::on_m_pushButtonConfMaxUnder_clicked()
 
 void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
 {
-    qint64 seconds = StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+    qint64 seconds = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
     const int step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
     if (RoundToStep(&seconds, step))
         ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayValue(seconds));

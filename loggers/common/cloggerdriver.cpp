@@ -289,3 +289,8 @@ bool CLoggerDriver::StatementOfAccuracyRequested() const
 
 bool CLoggerDriver::LcdPdfRange(lcdPdfRange *) const { return false; }
 void CLoggerDriver::SetLcdPdfRange(const lcdPdfRange &) {}
+
+bool CLoggerDriver::HoldsPlainCalibration() const
+{
+    return false;
+}

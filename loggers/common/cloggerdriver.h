@@ -251,6 +251,13 @@ public:
         bool readBack = true;             // reload afterwards: header, PDF and clock compared
         bool alwaysRemoveTemplate = false;  // the template file goes even when the caller keeps it
         QStringList closingCommands;      // sent in this order after both writes
+        // With the statement of accuracy asked for and a header that holds a valid
+        // calibration without user offset (HoldsPlainCalibration()), the
+        // calibration is cleared and set again once the header is prepared.
+        bool statementCalibration = false;
+        // Seconds until the next periodic re-read of the logger once the read-back
+        // is over, whatever its outcome; 0 leaves the countdown as it is.
+        int reloadAfterReadBack = 0;
     };
     virtual configureSteps ConfigureSteps() const;
     virtual bool TurnOffLogger(loggerStruct *logger);
@@ -335,6 +342,10 @@ public:
     virtual bool LcdPdfRange(lcdPdfRange *range) const;
     // Stores full, set, max and min. Default: nothing.
     virtual void SetLcdPdfRange(const lcdPdfRange &range);
+
+    // --- configuration: the header's calibration as a configuration sees it ---
+    // The header holds a valid calibration and no user offset. Default: false.
+    virtual bool HoldsPlainCalibration() const;
 
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch

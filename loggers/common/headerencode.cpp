@@ -81,3 +81,15 @@ void HeaderEncode::SetDateBytes(QByteArray *image, int offset, const QDate &date
     HeaderFields::SetU8(image, offset + 1, quint8(date.month()));
     HeaderFields::SetU8(image, offset + 2, quint8((date.year() + 48) % 256));
 }
+
+void HeaderEncode::SetBits16(QByteArray *image, int offset, quint16 mask, bool on)
+{
+    const quint16 word = HeaderFields::U16(*image, offset);
+    HeaderFields::SetU16(image, offset, on ? quint16(word | mask) : quint16(word & ~mask));
+}
+
+void HeaderEncode::SetBits32(QByteArray *image, int offset, quint32 mask, bool on)
+{
+    const quint32 word = HeaderFields::U32(*image, offset);
+    HeaderFields::SetU32(image, offset, on ? (word | mask) : (word & ~mask));
+}

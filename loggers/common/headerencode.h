@@ -44,4 +44,9 @@ quint32 FloatBits(double value);
 // The date byte triple at offset: day, month and (year + 48) mod 256, plain bytes.
 void SetDateBytes(QByteArray *image, int offset, const QDate &date);
 
+// Sets (on) or clears the bits of mask in the little-endian 16-bit or 32-bit
+// word at offset.
+void SetBits16(QByteArray *image, int offset, quint16 mask, bool on);
+void SetBits32(QByteArray *image, int offset, quint32 mask, bool on);
+
 }  // namespace HeaderEncode

@@ -131,6 +131,19 @@ constexpr int graphPdfHistBarMax = 444;    // pdf.histBarMaxLength
 constexpr int graphPdfBookmarkSide = 503;  // pdf.bookmarkSize (byte)
 constexpr int graphPdf2CurveX = 676;       // pdf2.curveOriginX
 constexpr int graphPdf2BookmarkSide = 865; // pdf2.bookmarkSize (byte)
+
+// Configuration: header fields and bits the tab encoding and the preparation set.
+constexpr int configuredHours = 308;  // u16, 3600 when zero before a write
+constexpr quint32 StatusReady = 1u << 5;
+constexpr quint32 StatusExtProbeModel = 1u << 13;
+constexpr quint32 StatusManualRestart = 1u << 28;
+constexpr quint32 StatusLcdForcedOn = 1u << 31;
+constexpr quint32 modeCleared = 1u << 3;
+constexpr quint32 modeBeep = 1u << 4;
+constexpr quint16 LcdNotAlwaysOn = 1u << 11;
+constexpr quint16 AlarmUserOffset = 1u << 4;
+constexpr quint16 AlarmEncoded = 1u << 7;
+constexpr int BeepFirmware = 0x0603;  // first firmware that beeps on alarm (version 6.03)
 }  // namespace q4LcdMuHeader
 
 // One trip of the HRL mode: the samples from firstIndex up to, not including,
@@ -221,23 +234,23 @@ public:
 
     int GetNbSensor() const;
     void MeasureBatteryCapacity();
-    void EraseCalibrationSettings();
+    void EraseCalibrationSettings() override;
     void GetProductRange(int *low, int *high) const;
 
     // --- volume detection and memory-file access ---
     bool SearchForLogger() override;
     bool LoadFromLogger(const QString &path) override;
     bool PatchStopTimeError();
-    bool Save2Logger(const QString &path);
+    bool Save2Logger(const QString &path) override;
     // Header bytes a configuration writes: 512 or 1024.
     int WriteLength() const;
-    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath);
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
     bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
     QDateTime ExtractDateTimeFromPdf(const QString &memoryPath) override;
-    void Copy_Vexlo2vexloMem();
-    bool Compare_Vexlo2VexloMem();
-    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath);
-    bool CheckLoggerRTC();
+    void Copy_Vexlo2vexloMem() override;
+    bool Compare_Vexlo2VexloMem() override;
+    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath) override;
+    bool CheckLoggerRTC() override;
     void Save_Vexlo();
     void Restore_Vexlo();
 
@@ -270,10 +283,10 @@ public:
     void LoadTemplate(const QString &path) override;
 
     // --- command file and live readout ---
-    bool SaveCmd2Logger(const QString &path, const QString &text);
-    bool SyncRTC(loggerStruct *logger);
+    bool SaveCmd2Logger(const QString &path, const QString &text) override;
+    bool SyncRTC(loggerStruct *logger) override;
     bool StopLogger(loggerStruct *logger);
-    bool TurnOffLogger(loggerStruct *logger);
+    bool TurnOffLogger(loggerStruct *logger) override;
     bool SendRtdCalLogger(loggerStruct *logger, bool reference);
     bool SendResetRtdRefCur(loggerStruct *logger, bool reference);
     bool SendAdminModeLogger(loggerStruct *logger, bool on);
@@ -310,6 +323,25 @@ public:
 
     // --- configuration: encoding the tab, preparing the header, the configure
     // command's steps (cq4lcdmu_config.cpp, cq4lcdmu_tab.cpp) ---
+    // The configuration tab into the header (the second argument is not used).
+    void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
+    // Mission state and statistics reset, settings copied, calibration by
+    // firmware; run once before each write.
+    void PrepareLogger(loggerStruct *logger) override;
+    bool CanConfigure() const override { return true; }
+    void SetZoneCode(quint8 code) override { SetU8(q4LcdMuHeader::zoneCode, code); }
+    configureSteps ConfigureSteps() const override;
+    bool HoldsPlainCalibration() const override;
+    // Any interval the editor allows.
+    int MinimumInterval(const loggerStruct &) const override { return 0; }
+    bool SetTimerRecord(bool start, const QDateTime &when) override;
+    void SetStatusBit(int bit, bool on) override;
+    QString SetIdentityText(IdentityField field, const QString &text) override;
+    bool SetPasswordField(const QString &password) override;
+    void SetTripCounters(bool maximum, quint16 value) override;
+    void ClearStatementOfAccuracy() override;
+    bool LcdMenuWord(quint16 *word) const override;
+    void SetLcdMenuWord(quint16 word) override;
 
     // --- field table of the logger-side PDF (cq4lcdmu_pdffields.cpp) ---
     int SetPdfFileNameAndSize(const QString &path) override;

@@ -1,8 +1,9 @@
 // q4LcdMu driver: the configuration tab and status controls filled from the header,
-// with the calibration link and dates.
+// with the calibration link and dates, and the tab encoded into the header.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
@@ -293,4 +294,89 @@ void Cq4LcdMu::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
     const QDate due(2000 + U8(calDue + 2), U8(calDue + 1), U8(calDue));
     if (due.isValid())
         ui->m_dateEditConfCalDue->setDate(due);
+}
+
+void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
+{
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+
+    SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
+    SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
+    SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
+    SetU8(keptByte, 0);
+
+    const QString model = Text(strModel, strModelLength);
+    for (const char *tail : {"E", "1", "EC", "EL"})
+        if (model.endsWith(QLatin1String(tail)))
+            HeaderEncode::SetBits32(&Vexlo, status, StatusExtProbeModel, true);
+    HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmEncoded, true);
+
+    const quint32 step = quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    SetU32(interval, step);
+    // Limits in hundredths: temperatures shown in Fahrenheit are converted to
+    // degrees Celsius first, humidities are taken as they are.
+    auto encodePage = [this, step](const AlarmWidgets::Set &page, int block, bool celsiusValues) {
+        quint16 enables = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (page.enable[k]->isChecked())
+                enables |= quint16(1u << k);
+            SetS16(block + alarmLimit + 2 * k, HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues));
+        }
+        SetU16(block + alarmFlags, quint16((U16(block + alarmFlags) & ~0x000Fu) | enables));
+        // Without an interval the counts cannot be had: the header keeps its own.
+        if (step == 0)
+            return;
+        for (int k = 0; k < 4; ++k) {
+            SetU16(block + alarmDelay + 2 * k,
+                   HeaderEncode::IntervalCount(LoggerClock::DateTimeControl2Sec(page.delay[k]->dateTime()), step));
+            SetU16(block + alarmTotal + 2 * k,
+                   HeaderEncode::IntervalCount(LoggerClock::DateTimeControl2Sec(page.total[k]->dateTime()), step));
+        }
+    };
+    encodePage(AlarmWidgets::IntTemp(ui), intTemp, celsius);
+    if (U32(status) & StatusHumidity)
+        encodePage(AlarmWidgets::Hum(ui), intHum, true);
+
+    SetU32(startDelay, quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+    if (step != 0) {
+        // The recording duration counts the records of every channel.
+        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        SetU32(stopDelay, quint32(qint64(GetNbSensor()) * duration / step));
+        m_durationText = DurationText(duration);
+    }
+
+    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
+    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+
+    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
+    HeaderEncode::SetBits32(&Vexlo, status, StatusManualRestart, ui->m_checkBoxConfManualRestartEnable->isChecked());
+    HeaderEncode::SetBits32(&Vexlo, status2, loopMode, ui->m_checkBoxConfLoopMode->isChecked());
+    HeaderEncode::SetBits32(&Vexlo, status2, modeHRL, ui->m_checkBoxConfHRLEnable->isChecked());
+    HeaderEncode::SetBits16(&Vexlo, lcdMenu, LcdNotAlwaysOn, !ui->m_checkBoxConfLcdAlwaysOn->isChecked());
+    HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmStatement,
+                            ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    ui->m_checkBoxConfManualResetAlarms->hide();
+    SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+
+    HeaderEncode::SetDateBytes(&Vexlo, calDate, ui->m_dateEditConfCalDate->date());
+    HeaderEncode::SetDateBytes(&Vexlo, calDue, ui->m_dateEditConfCalDue->date());
+
+    // A password that does not fit keeps the field as it was (ErrorText() says why).
+    SetPasswordField(ui->m_lineEditConfPassword->text());
+
+    if (settings.modeUserOffsetEnable != 0) {
+        // A user offset replaces the calibration polynomial by a constant; no
+        // offset leaves only the statement of accuracy asked for.
+        auto encodeOffset = [this](int block, double offset, int coefficients) {
+            const quint16 flags = U16(block + alarmFlags) & ~(AlarmUserOffset | AlarmStatement | AlarmCalibrationValid);
+            SetU16(block + alarmFlags, offset == 0 ? quint16(flags | AlarmStatement)
+                                                   : quint16(flags | AlarmUserOffset | AlarmStatement
+                                                             | AlarmCalibrationValid));
+            for (int k = 0; k < coefficients; ++k)
+                SetF32(block + calibCoef + 4 * k, k == 0 ? float(offset) : 0.0f);
+        };
+        encodeOffset(intTemp, ui->m_spinBoxConfOffsetTemp->value(), 7);
+        encodeOffset(intHum, ui->m_spinBoxConfOffsetHum->value(), 2);
+    }
 }

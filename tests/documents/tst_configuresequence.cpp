@@ -313,6 +313,58 @@ private slots:
         QVERIFY(!QFile::exists(TemplatePath()));
     }
 
+    // A document of a family that programs its loggers, even one whose driver
+    // names its data file as memory file (a reassessed document), is no logger:
+    // Configure and Start/Stop end at once, nothing is asked, read, drawn or
+    // written beside the file, and no run is audited as done.
+    void documentsAreNeverWritten_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("takesCommands");  // a uTote takes no start/stop command
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << true;
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << true;
+        QTest::newRow("uTote") << int(LoggerType::uTote) << false;
+    }
+    void documentsAreNeverWritten()
+    {
+        QFETCH(int, family);
+        QFETCH(bool, takesCommands);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("LOG00001.VXL"));
+        const QByteArray bytes = MemoryImage();
+        {
+            QFile data(file);
+            QVERIFY(data.open(QIODevice::WriteOnly) && data.write(bytes) == bytes.size());
+        }
+        const quint64 id = AddRecord(quint16(family), false);
+        m_app->m_loggers[0].m_driver->SetFilePath(file);
+        m_app->m_loggers[0].loggerPath = file;
+        m_app->m_loggers[0].statusFlags = 0x0040;
+        int read = 0;
+        CConfigureSequence::options options = Options();
+        options.confirmErase = true;
+        options.readConfiguration = [&read](CLoggerDriver *, loggerStruct *) {
+            ++read;
+            return QString();
+        };
+        Run run(m_app);
+        QCOMPARE(run.sequence.Run(id, options), CConfigureSequence::outcome::Failed);
+        QCOMPARE(run.progress, (QList<int>{0, 100}));
+        QCOMPARE(read, 0);
+        QVERIFY(!run.sequence.ErrorText().isEmpty());
+        QCOMPARE(run.sequence.StartStop(id, takesCommands),
+                 takesCommands ? CConfigureSequence::outcome::Failed : CConfigureSequence::outcome::Done);
+        QCOMPARE(run.notices.size(), takesCommands ? 1 : 0);
+        QCOMPARE(m_app->m_vxlOnce, 1);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Audit(), QStringList{QStringLiteral("Audit(Configure failed: XQ8A0001)")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("LOG00001.VXL")});
+        QFile data(file);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll(), bytes);
+        QVERIFY(!QFile::exists(TemplatePath()));
+    }
+
     // The erase question comes before anything is written; a run while another
     // one is going, or for a record that is gone, does nothing.
     void notRun_data()
