@@ -3,7 +3,11 @@
 //  - every page, and every inner page of the alarm and calibration tabs, with
 //    the logger dock shown and hidden ("<n>-<page>.png", "<n>-<page>-nodock.png");
 //  - the configuration page after New q4Mu (humidity) and after New q4LcdMu
-//    ("m_actionNew_q4MuH.png", "m_actionNew_q4LcdMu.png").
+//    ("m_actionNew_q4MuH.png", "m_actionNew_q4LcdMu.png");
+//  - a plugged q4LcdMuH logger on a fake volume: its configuration page, after
+//    Configure, after Configure once unplugged ("q4LcdMuH-plugged.png",
+//    "q4LcdMuH-configured.png", "q4LcdMuH-unplugged.png"), and the Save PDF
+//    report of its readings, written before the configure erases them.
 //
 //   screenshots <folder>
 //
@@ -14,10 +18,18 @@
 #include "kit/testmain.h"
 #include "window/windowfixture.h"
 
+#include "loggers/q4lcdconfigurebench.h"
+#include "loggers/q4lcdmuimage.h"
+#include "platform/clock.h"
+
 #include "ui/cwebpage.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QStatusBar>
 
 #include <cstdio>
 
@@ -90,6 +102,55 @@ bool NewDocuments(const QString &folder)
     return ok;
 }
 
+// A temperature and humidity logger with 300 readings of each, plugged: shown,
+// configured, configured again once unplugged, and saved as a PDF report.
+bool PluggedQ4LcdMuH(const QString &folder)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 300; ++i)
+        words << quint16(2000 + (i * 7) % 500) << quint16(4500 + (i * 11) % 900);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    Clock::SetNow(now);
+    FakeVolumes volumes;
+    const FakeVolume volume = volumes.Plug(QStringLiteral("q4LcdMu"));
+    volume.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::HumidityHeader(words));
+    volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+    ConfigureBench::FakeLogger logger(&volume, now);
+
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    CMainApp *app = window->m_mainApp;
+    app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+    if (app->m_loggers.size() != 1) {
+        std::fprintf(stderr, "the plugged q4LcdMuH was not found\n");
+        Clock::Reset();
+        return false;
+    }
+    app->m_currentLogger = 0;
+    window->UpdateControls();
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_configure);
+    window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+    bool ok = Save(window.get(), folder + QStringLiteral("/q4LcdMuH-plugged.png"));
+    app->m_settings.HomePath = folder;
+    app->m_settings.subFolder = 0;
+    app->m_settings.pdfstatus = 0x01;
+    if (app->m_selectedLoggers.isEmpty())
+        app->m_selectedLoggers << 0;
+    window->ui->m_actionSavePdfFile->trigger();
+    std::printf("save PDF: %s\n", qPrintable(window->statusBar()->currentMessage()));
+
+    window->ConfigureLogger(false);
+    std::printf("configure: %s\n", qPrintable(window->m_progressBar->format()));
+    ok = Save(window.get(), folder + QStringLiteral("/q4LcdMuH-configured.png")) && ok;
+
+    volume.Unplug();
+    window->ConfigureLogger(false);
+    std::printf("configure unplugged: %s\n", qPrintable(window->m_progressBar->format()));
+    ok = Save(window.get(), folder + QStringLiteral("/q4LcdMuH-unplugged.png")) && ok;
+    Clock::Reset();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -111,7 +172,8 @@ int main(int argc, char *argv[])
     }
     const bool pages = Pages(folder);
     const bool documents = NewDocuments(folder);
+    const bool plugged = PluggedQ4LcdMuH(folder);
     for (const TestPrompter::Call &call : TestKit::Prompts().calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
-    return pages && documents ? 0 : 1;
+    return pages && documents && plugged ? 0 : 1;
 }
