@@ -23,6 +23,18 @@ QString FontName(HPDF_Font font)
                 : QStringLiteral("-");
 }
 
+// A report object of an application whose interface speaks language.
+struct Frame {
+    explicit Frame(int language)
+    {
+        ReportFixture::Prepare(&app);
+        ReportFixture::SetLanguage(&app, language);
+    }
+    QObject window;
+    CMainApp app{&window};
+    CPdf pdf{&app};
+};
+
 }  // namespace
 
 class TestReportFrame : public QObject
@@ -103,11 +115,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QObject window;
-        CMainApp app(&window);
-        ReportFixture::Prepare(&app);
-        ReportFixture::SetLanguage(&app, language);
-        CPdf pdf(&app);
+        Frame frame(language);
+        CPdf &pdf = frame.pdf;
         QVERIFY(pdf.OpenReportFrame(writer));
         auto fonts = [&pdf] {
             return FontName(pdf.m_fontBold) + QLatin1Char(' ') + FontName(pdf.m_fontRegular) + QLatin1Char(' ')
@@ -143,11 +152,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, secondPage);
         QFETCH(QString, font);
-        QObject window;
-        CMainApp app(&window);
-        ReportFixture::Prepare(&app);
-        ReportFixture::SetLanguage(&app, language);
-        CPdf pdf(&app);
+        Frame frame(language);
+        CPdf &pdf = frame.pdf;
         QVERIFY(pdf.OpenReportFrame(writer));
         QVERIFY(pdf.AddReportPage(false));
         if (secondPage)
