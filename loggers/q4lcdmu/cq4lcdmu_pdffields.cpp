@@ -199,8 +199,9 @@ bool Cq4LcdMu::LocatePdfField(const QString &path)
 
     // Curves. A light logger without humidity draws its light curve before the
     // sample curve on its one page, and page 2's curve entries describe it. With
-    // humidity the second snippet is the humidity page's curve, found after
-    // page 1's.
+    // humidity page 2's entries hold the humidity curve, found after page 1's
+    // sample curve: page 1's light curve, drawn before that and possibly
+    // starting with the same segment, is in neither table.
     qsizetype curve1 = -1;
     qsizetype curve2 = -1;
     if (light && !humidity) {

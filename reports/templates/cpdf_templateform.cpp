@@ -231,11 +231,15 @@ bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const 
         missing = QLatin1Char('"') + missing + QLatin1Char('"');
     // The graph keys as the search takes them: each page's after the previous
     // page's, the histogram bar and the bookmark after their own page's curve
-    // and before the next page's.
+    // and before the next page's. A light curve drawn before a page's curve may
+    // start like a later page's curve: that one is searched past this page's.
     QHash<QString, int> curveStarts;
-    for (const TemplatePageKeys &page : pages)
+    for (const TemplatePageKeys &page : pages) {
         if (page.snippets.size() >= 3)
             curveStarts[page.snippets.at(0)] += page.curves;
+        if (page.snippets.size() >= 4)
+            ++curveStarts[page.snippets.at(3)];
+    }
     qsizetype previousCurve = -1, previousBar = -1, previousBookmark = 0;
     for (int p = 0; p < pages.size() && missing.isEmpty(); ++p) {
         const TemplatePageKeys &page = pages.at(p);
@@ -253,8 +257,10 @@ bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const 
             next && !next->snippets.isEmpty() ? head.indexOf(next->snippets.at(0).toLatin1(), curveAt + 1) : head.size();
         const qsizetype barAt = head.indexOf(page.snippets.at(1).toLatin1(), previousBar + 1);
         const qsizetype bookmarkAt = head.indexOf(page.snippets.at(2).toLatin1(), previousBookmark);
-        if (curveAt < 0 || (!light.isEmpty() && (lightAt < 0 || occurrences(light) != 1))
-            || occurrences(curve) != curveStarts.value(page.snippets.at(0)))
+        const bool lightFound = light.isEmpty()
+                                || (lightAt >= 0 && curveAt > lightAt
+                                    && occurrences(light) == curveStarts.value(page.snippets.at(3)));
+        if (curveAt < 0 || !lightFound || occurrences(curve) != curveStarts.value(page.snippets.at(0)))
             missing = tr("its curves");
         else if (barAt <= curveAt || barAt >= nextCurve)
             missing = tr("its histogram");

@@ -540,22 +540,35 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("userAdmin");
         QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lightKey");  // first segment of page 1's light curve
         const Bytes one = Q4LcdMuImage::Header();
         const Bytes two = Q4LcdMuImage::HumidityHeader({});
         Bytes limited = Q4LcdMuImage::HumidityHeader({});
         limited.U16LE(maxTrip, 5);
-        Bytes light = Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMuL"), 0x29000040);
-        light.I16LE(lightRangeLow, 0).I16LE(lightRangeHigh, 240);
-        QTest::newRow("one page") << one.Data() << true << 0 << 3;
-        QTest::newRow("two pages") << limited.Data() << true << 0 << 3;
-        QTest::newRow("light") << light.Data() << true << 0 << 3;
-        QTest::newRow("Fahrenheit") << limited.Data() << false << 0 << 3;
-        QTest::newRow("user administration") << limited.Data() << true << 1 << 3;
-        QTest::newRow("trips 0xFFFF") << two.Data() << true << 0 << 3;
-        QTest::newRow("French") << limited.Data() << true << 1 << 4;
-        QTest::newRow("Chinese") << limited.Data() << true << 0 << 0;
-        QTest::newRow("Chinese, one page, trips 0xFFFF") << one.Data() << true << 1 << 0;
-        QTest::newRow("Japanese") << limited.Data() << false << 1 << 9;
+        auto light = [](const QString &model, quint32 status, qint16 high) {
+            Bytes image = Q4LcdMuImage::Header({}, model, status);
+            image.I16LE(lightRangeLow, 0).I16LE(lightRangeHigh, high);
+            return image.Data();
+        };
+        // The light curve starts at the height of the H limit line (0 to 240)
+        // or of the HH line (0 to 1000); with humidity its key is also page 2's.
+        const QString atH = QStringLiteral("135 402 m\n136 402 l\n");
+        const QString atHH = QStringLiteral("135 403 m\n136 403 l\n");
+        QTest::newRow("one page") << one.Data() << true << 0 << 3 << QString();
+        QTest::newRow("two pages") << limited.Data() << true << 0 << 3 << QString();
+        QTest::newRow("light") << light("q4LcdMuL", 0x29000040, 240) << true << 0 << 3 << atH;
+        QTest::newRow("light 0 to 1000") << light("q4LcdMuL", 0x29000040, 1000) << true << 0 << 3 << atHH;
+        QTest::newRow("light and humidity") << light("q4LcdMuH", 0x2C000040, 240) << true << 0 << 3 << atH;
+        QTest::newRow("light 0 to 1000 and humidity") << light("q4LcdMuH", 0x2C000040, 1000) << false << 1 << 4
+                                                      << atHH;
+        QTest::newRow("Chinese, light and humidity") << light("q4LcdMuH", 0x2C000040, 240) << true << 0 << 0 << atH;
+        QTest::newRow("Fahrenheit") << limited.Data() << false << 0 << 3 << QString();
+        QTest::newRow("user administration") << limited.Data() << true << 1 << 3 << QString();
+        QTest::newRow("trips 0xFFFF") << two.Data() << true << 0 << 3 << QString();
+        QTest::newRow("French") << limited.Data() << true << 1 << 4 << QString();
+        QTest::newRow("Chinese") << limited.Data() << true << 0 << 0 << QString();
+        QTest::newRow("Chinese, one page, trips 0xFFFF") << one.Data() << true << 1 << 0 << QString();
+        QTest::newRow("Japanese") << limited.Data() << false << 1 << 9 << QString();
     }
     void contract()
     {
@@ -584,9 +597,13 @@ private slots:
                 codes.insert(it.key(), QStringLiteral("hex:") + t.app.GetChineseStringCodes(it.value()));
             labels = {Labels(kPage1Sources, trips, codes)};
         }
+        QFETCH(QString, lightKey);
         QList<QStringList> snippets = {t.Snippets(0)};
-        if (t.logger.statusFlags & StatusLight)
-            snippets[0] << t.driver->m_curveSnippet2;
+        QCOMPARE(bool(t.logger.statusFlags & StatusLight), !lightKey.isEmpty());
+        if (!lightKey.isEmpty())
+            snippets[0] << lightKey;
+        if (!humidity)
+            QCOMPARE(t.driver->m_curveSnippet2, lightKey);
         if (humidity) {
             labels << Labels(kPage2Sources, trips, language == 0 ? codes : kept);
             snippets << t.Snippets(1);
@@ -694,14 +711,16 @@ private slots:
     }
 
     // Layouts whose graph keys the search cannot tell apart are refused: a
-    // light curve beside a humidity page (the same first segment), and a
     // high-temperature model's second page (its bookmark key equals page 1's).
+    // A light curve that starts like page 2's humidity curve is told apart by
+    // order (page 2's curve is searched past page 1's): that logger is
+    // configured, its template drawn and its tables filled.
     void indistinctGraphKeys_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<quint32>("status");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("light and humidity") << "q4LcdMuH" << quint32(0x2C000040) << "its curves";
+        QTest::addColumn<QString>("reason");  // empty: configured
+        QTest::newRow("light and humidity") << "q4LcdMuH" << quint32(0x2C000040) << "";
         QTest::newRow("HT model, two pages") << "q4LcdMuHT" << quint32(0x24000040) << "its bookmark marks";
     }
     void indistinctGraphKeys()
@@ -714,9 +733,32 @@ private slots:
         Template t(image);
         const QString path = Path(QStringLiteral("indistinct.pdf"));
         QFile::remove(path);
-        const QString error = t.Write(path);
-        QVERIFY2(error.contains(reason), qPrintable(error));
-        QVERIFY(!QFile::exists(path));
+        QString error;
+        const bool built = BuildLoggerTemplate(&t.app, &t.logger, path, &error);
+        if (!reason.isEmpty()) {
+            QVERIFY(!built);
+            QVERIFY2(error.contains(reason), qPrintable(error));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QVERIFY2(built, qPrintable(error));
+        QCOMPARE(PdfCheck::PageCount(path), 2);
+        const QByteArray before = ReadAll(path);
+        QCOMPARE(t.driver->SetPdfFileNameAndSize(path), int(before.size()));
+        QVERIFY2(t.driver->LocatePdfField(path), qPrintable(t.driver->ErrorText()));
+        QCOMPARE(ReadAll(path), before);
+        // Page 1's sample curve after its light curve, page 2's humidity curve
+        // after both, though it starts like the light curve.
+        const QByteArray light("135 402 m\n136 402 l\n");
+        const qsizetype lightAt = before.indexOf(light);
+        const int curve = t.driver->U16(pdf) - 4;
+        const int humidityCurve = t.driver->U16(pdf2) - 4;
+        QVERIFY(lightAt > 0 && lightAt < curve && curve < humidityCurve);
+        QVERIFY(before.mid(curve).startsWith("135 404 m\n136 404 l\n"));
+        QCOMPARE(before.mid(humidityCurve, light.size()), light);
+        QCOMPARE(before.lastIndexOf(light), qsizetype(humidityCurve));
+        QCOMPARE(int(t.driver->U16(pdf + 8)), 312);
+        QCOMPARE(int(t.driver->U16(pdf2 + 8)), 310);
     }
 
     // The driver's own field search over the real template: every entry of both
@@ -745,11 +787,27 @@ private slots:
             return hex ? QByteArray::fromHex(file.mid(position, 2 * length)) : file.mid(position, length);
         };
         const char close = hex ? '>' : ')';
+        const QList<QByteArray> streams = PdfCheck::ContentStreams(file);
+        QCOMPARE(streams.size(), humidity ? 2 : 1);
         for (int page = 0; page < (humidity ? 2 : 1); ++page) {
             const int base = page == 0 ? pdf : pdf2;
             const QByteArray where = "page " + QByteArray::number(page + 1) + " entry ";
             auto position = [&](int record) { return int(t.driver->U16(base + record)); };
             auto length = [&](int record) { return int(t.driver->U8(base + record)); };
+            // Every position the search wrote lies in its own page's content
+            // stream: curve, limit lines, fields, marks, bar, bookmark, colours.
+            const qsizetype pageStart = file.indexOf(streams.at(page));
+            const qsizetype pageEnd = pageStart + streams.at(page).size();
+            for (int record = 0; record <= 162; record += 2) {
+                const bool notPosition = (record >= 4 && record <= 8) || record == 134;
+                // Page 2 has no mean kinetic temperature nor GYB, GYC; its
+                // memory use is page 1's field.
+                const bool notOnPage2 = record == 40 || record == 52 || record == 128 || record == 130;
+                if (notPosition || (page == 1 && notOnPage2) || (record == 162 && !trips))
+                    continue;
+                QVERIFY2(pageStart <= position(record) && position(record) < pageEnd,
+                         (where + QByteArray::number(record)).constData());
+            }
             // Labelled fields: records 18 to 52 (lengths from 168), 156 to 162 (from 197).
             QList<QPair<int, int>> labelled;
             for (int k = 0; k < 18; ++k)
@@ -795,8 +853,13 @@ private slots:
             QCOMPARE(length(193), 10);
             const QStringList words = curve.split(QLatin1Char(' '));
             const int y = words.at(1).section(QLatin1Char('\n'), 0, 0).toInt();
-            for (int k = 1; k <= 4; ++k)
-                QCOMPARE(file.mid(position(8 + 2 * k) - 4, 9), QString::asprintf("%3d %3d m", 135, y - k).toLatin1());
+            // A limit line runs across the plot; a light curve starting at the
+            // same height goes on one column.
+            for (int k = 1; k <= 4; ++k) {
+                const QByteArray line = QString::asprintf("%3d %3d m\n%3d %3d l\n", 135, y - k, 735, y - k).toLatin1();
+                QVERIFY2(file.mid(position(8 + 2 * k) - 4).startsWith(line), line.constData());
+                QCOMPARE(length(164 + k - 1), 3);
+            }
         }
         if (light && !humidity)
             QVERIFY(ReadAll(path).mid(t.driver->U16(pdf2) - 4).startsWith(t.driver->m_curveSnippet2.toLatin1()));
