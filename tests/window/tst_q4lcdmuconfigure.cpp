@@ -2,8 +2,9 @@
 // options, identity, password, trip and statement edits of the configuration
 // tab reaching header and record, the Start/Stop command, and the configure
 // run's own steps (calibration taken again for a statement of accuracy, the
-// re-read after the read-back). Offsets are the header's documented byte
-// positions, written out.
+// re-read after the read-back), runs with the program's own template and
+// field search, and the bad input a run can meet. Offsets are the header's
+// documented byte positions, written out.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -557,6 +557,9 @@ private slots:
             QVERIFY(!m_volume->IsPlugged());
         if (fault == QLatin1String("unplug"))
             QVERIFY(!m_volume->Exists(QStringLiteral("XJ9A1234.VXL")));
+        // Nothing is created beside a memory file that went away before the writes.
+        if (fault == QLatin1String("unplug") && step <= 50)
+            QCOMPARE(Files(m_volume->Path()), QStringList{QStringLiteral("CMD.TXT")});
         if (step < 50 && fault != QLatin1String("clock")) {
             // Refused before anything reached the volume.
             if (m_volume->IsPlugged()) {
@@ -574,6 +577,68 @@ private slots:
             QCOMPARE(Header(), headerDetected);
         // Only a verified run updates the record.
         QCOMPARE(Record().recordCount, 4);
+    }
+
+    // An erased logger (everything 0xFF but marker and family: texts without
+    // their NUL, clocks without a date, measuring range -1 to -1, interval 0,
+    // 200 bookmarks) and descriptions holding what the field search looks for.
+    // A run either programs the logger with a table that points at the
+    // template's own fields, or ends red with its reason and nothing on the
+    // volume.
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("reason");  // a part of the status bar's reason
+        // The memory of 65,535 records it claims, erased too.
+        Bytes erased = Q4LcdMuImage::HumidityHeader({});
+        erased.Fill(4, 1020, char(0xFF)).Append(QByteArray(2 * 65535, char(0xFF)));
+        erased.U32LE(12, 0).I16LE(74, -1).I16LE(76, -1).U8(291, 200);
+        QTest::newRow("erased header") << QByteArray(erased) << false << "does not hold its curves";
+        const auto described = [](const QByteArray &description, bool humidity) {
+            Bytes b = humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header();
+            return QByteArray(b.Raw(198, description.leftJustified(33, '\0', true)));
+        };
+        QTest::newRow("label and placeholder, one page") << described("Total Records: xx005", false) << true << "";
+        QTest::newRow("label and placeholder, two pages") << described("Total Records: xx005", true) << false
+                                                          << "holds \"Total Records:\"";
+        QTest::newRow("graph mark") << described("GD0xx008", false) << false << "holds \"GD0\"";
+        QTest::newRow("alarm mark") << described("ALR05", true) << false << "holds \"ALR\"";
+        QTest::newRow("colour mark") << described("0.99 0.99 0.991 rg", false) << false
+                                     << "holds \"0.99 0.99 0.99\"";
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(bool, configured);
+        QFETCH(QString, reason);
+        Plug(image);
+        const QString serial = Record().reportSerialNumber;
+        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
+        m_window->ConfigureLogger(true);
+        if (configured) {
+            QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
+            const QByteArray pdf = m_volume->Read(QStringLiteral("XJ9A1234.PDF"));
+            const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
+            // The description is drawn after the labels: every labelled field
+            // points at a placeholder of the template, none at the description's.
+            const int described = int(pdf.indexOf("Total Records: xx005"));
+            QVERIFY(described > 0);
+            QCOMPARE(pdf.mid(U16(header, 328), quint8(header.at(478))), QByteArray("xx005"));
+            for (int at = 328; at <= 362; at += 2)
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 20);
+            for (int at = 466; at <= 470; at += 2)
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 20);
+            return;
+        }
+        QCOMPARE(m_window->m_progressBar->value(), 100);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
+        QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
+        QVERIFY(m_window->statusBar()->currentMessage().contains(reason));
+        QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), QStringLiteral("XJ9A1234.VXL")}));
+        QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
+        QVERIFY(m_logger->commands.isEmpty());
+        QVERIFY(!App()->m_configureRunning);
     }
 
     // A document is no logger: Configure ends red before anything is drawn or
