@@ -2,8 +2,9 @@
 // options, identity, password, trip and statement edits of the configuration
 // tab reaching header and record, the Start/Stop command, and the configure
 // run's own steps (calibration taken again for a statement of accuracy, the
-// re-read after the read-back). Offsets are the header's documented byte
-// positions, written out.
+// re-read after the read-back), runs with the program's own template and
+// field search, and the bad input a run can meet. Offsets are the header's
+// documented byte positions, written out.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -16,11 +17,11 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 using namespace WindowFixture;
@@ -45,22 +46,6 @@ public:
         return true;
     }
 };
-
-// A q4LcdMu driver that takes any template as located, so that a run reaches
-// the writes with a small template of the test's own.
-class LocatingQ4LcdMu : public Cq4LcdMu
-{
-public:
-    using Cq4LcdMu::Cq4LcdMu;
-    int SetPdfFileNameAndSize(const QString &path) override
-    {
-        m_pdfSize = int(QFileInfo(path).size());
-        return m_pdfSize;
-    }
-    bool LocatePdfField(const QString &) override { return true; }
-};
-
-const QByteArray kTemplate = "%PDF-1.3\n% a logger template\n%%EOF\n";
 
 int U16(const QByteArray &b, int at)
 {
@@ -91,10 +76,9 @@ private:
     loggerStruct &Record() { return App()->m_loggers[App()->m_currentLogger]; }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
 
-    // A plugged temperature-humidity logger, found by the tick, its tab filled
-    // and readied for runs without questions (manual start, recording duration).
-    // locating: its driver takes the test's template as located.
-    void Plug(const QByteArray &image, bool locating = false)
+    // A plugged logger, found by the tick, its tab filled and readied for runs
+    // without questions (manual start, recording duration).
+    void Plug(const QByteArray &image)
     {
         m_volumes = std::make_unique<FakeVolumes>();
         m_volume = std::make_unique<FakeVolume>(m_volumes->Plug(QStringLiteral("q4LcdMu")));
@@ -104,14 +88,6 @@ private:
         Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         App()->m_currentLogger = 0;
-        if (locating) {
-            auto driver = std::make_shared<LocatingQ4LcdMu>(App());
-            const QString memory = Record().m_driver->m_memoryPath;
-            QVERIFY(driver->LoadFromLogger(memory));
-            driver->m_memoryPath = memory;
-            driver->CopyToLog(&Record());
-            CLoggerDriver::Attach(&Record(), driver);
-        }
         Ready();
     }
 
@@ -150,6 +126,21 @@ private:
         m_window->calls.clear();
     }
 
+    // Configures as the Configure button does (the template removed at the end)
+    // and returns the template as it was drawn, taken once the writes begin.
+    QByteArray ConfigureKeepingTemplate()
+    {
+        QByteArray drawn;
+        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, &drawn](int value) {
+            QFile file(m_window->LoggerTemplatePath());
+            if (value == 50 && file.open(QIODevice::ReadOnly))
+                drawn = file.readAll();
+        });
+        m_window->ConfigureLogger(true);
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        return drawn;
+    }
+
     QStringList Files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
 private slots:
@@ -166,10 +157,6 @@ private slots:
         App()->m_settings.GMT = 0x0102;
         // Configure and Start/Stop lines are audited while a user is logged in.
         App()->m_userAdmin->m_loggedUser = 0;
-        SetLoggerTemplateBuilder([](loggerStruct *, const QString &path, QString *) {
-            QFile file(path);
-            return file.open(QIODevice::WriteOnly) && file.write(kTemplate) == kTemplate.size();
-        });
     }
     void cleanup()
     {
@@ -362,11 +349,11 @@ private slots:
         QFETCH(int, flags);
         QFETCH(bool, answer);
         QFETCH(QStringList, calls);
-        Plug(Bytes(Q4LcdMuImage::HumidityHeader({})).U16LE(118, quint16(flags)), true);
+        Plug(Bytes(Q4LcdMuImage::HumidityHeader({})).U16LE(118, quint16(flags)));
         m_logger->answer = answer;
         Ui()->m_checkBoxConfStatementOfAccuracy->setChecked(statement);
         App()->m_vxlCountdown = 0;
-        m_window->ConfigureLogger(true);
+        const QByteArray drawn = ConfigureKeepingTemplate();
         QCOMPARE(m_window->calls, calls);
         QCOMPARE(App()->m_vxlCountdown, 5);
         QCOMPARE(m_window->m_progressBar->value(), 100);
@@ -381,15 +368,119 @@ private slots:
         QCOMPARE(quint8(header.at(287)), quint8(0x02));
         QCOMPARE(U32(header, 8) & 0x00FF00E1u, 0x20u);
         QCOMPARE(U16(header, 64), 0);
-        QCOMPARE(U32(header, 160), quint32(kTemplate.size()));
+        QCOMPARE(U32(header, 160), quint32(drawn.size()));
         QCOMPARE(U16(header, 600), 240);
-        QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.PDF")), kTemplate);
+        QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.PDF")), drawn);
+    }
+
+    // The program's own template, drawn, located and written: the volume PDF is
+    // the template; every labelled field of the header's tables points at the
+    // "xx" of a placeholder after its label with the placeholder's own width, the
+    // graph marks at their marks. Tables: page 1 at 310, page 2 at 672; the
+    // template's size at 160. A light logger's light curve is described by the
+    // page 2 curve entries and drawn before the sample curve.
+    void configuredWithTheProgramsTemplate_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("light");
+        QTest::newRow("temperature, one page") << QByteArray(Q4LcdMuImage::Header()) << 1 << false;
+        QTest::newRow("temperature and humidity, two pages")
+            << QByteArray(Q4LcdMuImage::HumidityHeader({})) << 2 << false;
+        QTest::newRow("temperature and light, one page")
+            << QByteArray(Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMuL"), 0x29000040).I16LE(598, 0).I16LE(600, 240))
+            << 1 << true;
+    }
+    void configuredWithTheProgramsTemplate()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, pages);
+        QFETCH(bool, light);
+        Plug(image);
+        m_window->ConfigureLogger(false);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XJ9A1234"));
+        QFile kept(m_window->LoggerTemplatePath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray pdf = m_volume->Read(QStringLiteral("XJ9A1234.PDF"));
+        QCOMPARE(pdf, kept.readAll());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() < 65536);
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), pages);
+        const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
+        QCOMPARE(U32(header, 160), quint32(pdf.size()));
+        QCOMPARE(m_logger->commands, QList<QByteArray>{kClockLine});
+        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure: XJ9A1234)")});
+        // Record offsets of the labelled fields: position, length.
+        const QList<std::tuple<QByteArray, int, int>> fields = {
+            {"Total Records:", 18, 168}, {"Battery:", 20, 169}, {"Started by:", 22, 170}, {"Stopped by:", 24, 171},
+            {"EH:", 26, 172}, {"H:", 28, 173}, {"L:", 30, 174}, {"EL:", 32, 175}, {"Active Bookmarks:", 42, 180},
+            {"Trip Duration:", 44, 181}, {"Time within Spec:", 46, 182}, {"Started Time:", 48, 183},
+            {"Stopped Time:", 50, 184}, {"Memory Used:", 52, 185}, {"Status:", 156, 197},
+            {"File Created at:", 158, 198}, {"Trip Number:", 160, 199}};
+        // A curve's start: "x y m" then "x y l", the point at the entry.
+        const QRegularExpression curveStart(QStringLiteral("^\\d+ \\d+ m\\n\\d+ \\d+ l\\n"));
+        const auto curveAt = [&](int table, int plotHeight) {
+            const int start = U16(header, table);
+            QVERIFY(curveStart.match(QString::fromLatin1(pdf.mid(start - 4, 40))).hasMatch());
+            QCOMPARE(pdf.at(U16(header, table + 2) + 4), 'S');
+            QCOMPARE(U16(header, table + 8), plotHeight);
+        };
+        QList<int> tables{310};
+        if (pages == 2)
+            tables << 672;
+        for (int table : tables) {
+            QList<std::tuple<QByteArray, int, int>> page = fields;
+            const bool first = table == 310;
+            page << std::make_tuple(QByteArray(first ? "Maximum Temperature:" : "Maximum Humidity:"), 34, 176)
+                 << std::make_tuple(QByteArray(first ? "Minimum Temperature:" : "Minimum Humidity:"), 36, 177)
+                 << std::make_tuple(QByteArray(first ? "Average Temperature:" : "Average Humidity:"), 38, 178);
+            if (first)
+                page << std::make_tuple(QByteArray("Mean Kinetic Temp:"), 40, 179);
+            for (const auto &[label, at, lengthAt] : page) {
+                const int position = U16(header, table + at);
+                const int length = quint8(header.at(table + lengthAt));
+                const QByteArray field = pdf.mid(position, length);
+                QVERIFY2(field.startsWith("xx"), label.constData());
+                // "xx", blanks or zeros, then the placeholder's own width.
+                QVERIFY2(field.mid(2).trimmed().toInt() == length, label.constData());
+                QCOMPARE(pdf.at(position + length), ')');
+                QVERIFY2(pdf.lastIndexOf(label, position) >= 0, label.constData());
+            }
+            for (int k = 0; k <= 0xC; ++k) {
+                const QByteArray digit = QByteArray::number(k, 16).toUpper();
+                QCOMPARE(pdf.mid(U16(header, table + 54 + 2 * k), 3), "GD" + digit);
+                QCOMPARE(pdf.mid(U16(header, table + 80 + 2 * k), 3), "GT" + digit);
+                if (first || k <= 0xA)
+                    QCOMPARE(pdf.mid(U16(header, table + 106 + 2 * k), 3), "GY" + digit);
+            }
+            QCOMPARE(quint8(header.at(table + 186)), quint8(8));
+            QCOMPARE(quint8(header.at(table + 187)), quint8(8));
+            QCOMPARE(quint8(header.at(table + 188)), quint8(3));
+            QCOMPARE(pdf.mid(U16(header, table + 136), quint8(header.at(table + 190))), QByteArray("HMax.000011"));
+            QCOMPARE(pdf.mid(U16(header, table + 138), quint8(header.at(table + 191))), QByteArray("HRange......00017"));
+            QCOMPARE(pdf.mid(U16(header, table + 152), quint8(header.at(table + 195))), QByteArray("ALR05"));
+            for (int k = 0; k < 6; ++k) {
+                const int at = k < 5 ? 142 + 2 * k : 154;
+                const int length = quint8(header.at(table + (k < 5 ? 194 : 196)));
+                QCOMPARE(pdf.mid(U16(header, table + at), length), "0.99 0.99 0.99" + QByteArray::number(k + 1) + " rg");
+            }
+            curveAt(table, first ? 312 : 310);
+            QCOMPARE(U16(header, table + 134), 60);
+            QCOMPARE(quint8(header.at(table + 193)), quint8(10));
+        }
+        if (light) {
+            // The light curve first, on the one page, with the humidity page's height.
+            curveAt(672, 310);
+            QVERIFY(U16(header, 672) < U16(header, 310));
+        }
+        if (pages == 2)
+            QVERIFY(U16(header, 310) < U16(header, 672));
     }
 
     // Verification switched off: no read-back, and no re-read is scheduled.
     void verificationOff()
     {
-        Plug(Q4LcdMuImage::HumidityHeader({}), true);
+        Plug(Q4LcdMuImage::HumidityHeader({}));
         // Nothing reads the logger back: its answer would only overwrite the line.
         m_logger->answer = false;
         App()->m_settings.automtion |= 0x4000;
@@ -422,7 +513,7 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(int, step);
-        Plug(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}), true);
+        Plug(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}));
         const QByteArray headerDetected = Header();
         const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
         m_logger->answer = fault != QLatin1String("clock");
@@ -466,6 +557,9 @@ private slots:
             QVERIFY(!m_volume->IsPlugged());
         if (fault == QLatin1String("unplug"))
             QVERIFY(!m_volume->Exists(QStringLiteral("XJ9A1234.VXL")));
+        // Nothing is created beside a memory file that went away before the writes.
+        if (fault == QLatin1String("unplug") && step <= 50)
+            QCOMPARE(Files(m_volume->Path()), QStringList{QStringLiteral("CMD.TXT")});
         if (step < 50 && fault != QLatin1String("clock")) {
             // Refused before anything reached the volume.
             if (m_volume->IsPlugged()) {
@@ -483,6 +577,68 @@ private slots:
             QCOMPARE(Header(), headerDetected);
         // Only a verified run updates the record.
         QCOMPARE(Record().recordCount, 4);
+    }
+
+    // An erased logger (everything 0xFF but marker and family: texts without
+    // their NUL, clocks without a date, measuring range -1 to -1, interval 0,
+    // 200 bookmarks) and descriptions holding what the field search looks for.
+    // A run either programs the logger with a table that points at the
+    // template's own fields, or ends red with its reason and nothing on the
+    // volume.
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("reason");  // a part of the status bar's reason
+        // The memory of 65,535 records it claims, erased too.
+        Bytes erased = Q4LcdMuImage::HumidityHeader({});
+        erased.Fill(4, 1020, char(0xFF)).Append(QByteArray(2 * 65535, char(0xFF)));
+        erased.U32LE(12, 0).I16LE(74, -1).I16LE(76, -1).U8(291, 200);
+        QTest::newRow("erased header") << QByteArray(erased) << false << "does not hold its curves";
+        const auto described = [](const QByteArray &description, bool humidity) {
+            Bytes b = humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header();
+            return QByteArray(b.Raw(198, description.leftJustified(33, '\0', true)));
+        };
+        QTest::newRow("label and placeholder, one page") << described("Total Records: xx005", false) << true << "";
+        QTest::newRow("label and placeholder, two pages") << described("Total Records: xx005", true) << false
+                                                          << "holds \"Total Records:\"";
+        QTest::newRow("graph mark") << described("GD0xx008", false) << false << "holds \"GD0\"";
+        QTest::newRow("alarm mark") << described("ALR05", true) << false << "holds \"ALR\"";
+        QTest::newRow("colour mark") << described("0.99 0.99 0.991 rg", false) << false
+                                     << "holds \"0.99 0.99 0.99\"";
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(bool, configured);
+        QFETCH(QString, reason);
+        Plug(image);
+        const QString serial = Record().reportSerialNumber;
+        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
+        m_window->ConfigureLogger(true);
+        if (configured) {
+            QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
+            const QByteArray pdf = m_volume->Read(QStringLiteral("XJ9A1234.PDF"));
+            const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
+            // The description is drawn after the labels: every labelled field
+            // points at a placeholder of the template, none at the description's.
+            const int described = int(pdf.indexOf("Total Records: xx005"));
+            QVERIFY(described > 0);
+            QCOMPARE(pdf.mid(U16(header, 328), quint8(header.at(478))), QByteArray("xx005"));
+            for (int at = 328; at <= 362; at += 2)
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 20);
+            for (int at = 466; at <= 470; at += 2)
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 20);
+            return;
+        }
+        QCOMPARE(m_window->m_progressBar->value(), 100);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
+        QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
+        QVERIFY(m_window->statusBar()->currentMessage().contains(reason));
+        QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), QStringLiteral("XJ9A1234.VXL")}));
+        QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
+        QVERIFY(m_logger->commands.isEmpty());
+        QVERIFY(!App()->m_configureRunning);
     }
 
     // A document is no logger: Configure ends red before anything is drawn or
