@@ -141,6 +141,10 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         }
         if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes)
             return tr("The password is longer than 16 bytes.");
+        // A logger sampling every 0 seconds records nothing (an erased logger
+        // shows 0 until the user sets a rate).
+        if (m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime()) <= 0)
+            return tr("The sampling rate is 0: set it before configuring the logger.");
         LoggerForm::PopulateLogFromControls(driver, ui, record->connected);
         return QString();
     };

@@ -579,22 +579,14 @@ private slots:
         QCOMPARE(Record().recordCount, 4);
     }
 
-    // An erased logger (everything 0xFF but marker and family: texts without
-    // their NUL, clocks without a date, measuring range -1 to -1, interval 0,
-    // 200 bookmarks) and descriptions holding what the field search looks for.
-    // A run either programs the logger with a table that points at the
-    // template's own fields, or ends red with its reason and nothing on the
-    // volume.
+    // Descriptions holding what the field search looks for: a run either
+    // programs the logger with a table that points at the template's own
+    // fields, or ends red with its reason and nothing on the volume.
     void badInput_data()
     {
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<bool>("configured");
         QTest::addColumn<QString>("reason");  // a part of the status bar's reason
-        // The memory of 65,535 records it claims, erased too.
-        Bytes erased = Q4LcdMuImage::HumidityHeader({});
-        erased.Fill(4, 1020, char(0xFF)).Append(QByteArray(2 * 65535, char(0xFF)));
-        erased.U32LE(12, 0).I16LE(74, -1).I16LE(76, -1).U8(291, 200);
-        QTest::newRow("erased header") << QByteArray(erased) << false << "does not hold its curves";
         const auto described = [](const QByteArray &description, bool humidity) {
             Bytes b = humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header();
             return QByteArray(b.Raw(198, description.leftJustified(33, '\0', true)));
@@ -639,6 +631,43 @@ private slots:
         QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
         QVERIFY(m_logger->commands.isEmpty());
         QVERIFY(!App()->m_configureRunning);
+    }
+
+    // An erased logger (everything 0xFF but marker and family: texts without
+    // their NUL, clocks without a date, humidity and light, measuring range -1
+    // to -1, interval 0, 200 bookmarks, and the 65,535 records it claims): the
+    // tab shows a sampling rate of 0, and a configure refuses it, red with its
+    // reason, nothing on the volume; once the user sets a rate the tab's values
+    // replace the erased ones and a sound header goes out with its template.
+    void erasedLogger()
+    {
+        Bytes erased = Q4LcdMuImage::HumidityHeader({});
+        erased.Fill(4, 1020, char(0xFF)).Append(QByteArray(2 * 65535, char(0xFF)));
+        erased.U32LE(12, 0).I16LE(74, -1).I16LE(76, -1).U8(291, 200);
+        Plug(erased);
+        const QString serial = Record().reportSerialNumber;
+        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
+        m_window->ConfigureLogger(true);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
+        QVERIFY(m_window->statusBar()->currentMessage().contains(QLatin1String("The sampling rate is 0")));
+        QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), QStringLiteral("XJ9A1234.VXL")}));
+        QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
+        QVERIFY(m_logger->commands.isEmpty());
+
+        Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(300));
+        const QByteArray kept = ConfigureKeepingTemplate();
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
+        const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
+        QCOMPARE(quint8(header.at(0)), quint8(0xAA));
+        QCOMPARE(quint8(header.at(1)), quint8(0x12));
+        QCOMPARE(U32(header, 12), quint32(300));
+        QCOMPARE(U16(header, 64), quint16(0));        // no records
+        QCOMPARE(quint8(header.at(291)), quint8(0));  // no bookmarks
+        QVERIFY(U32(header, 8) & (1u << 5));          // ready
+        const QByteArray pdf = m_volume->Read(QStringLiteral("XJ9A1234.PDF"));
+        QCOMPARE(pdf, kept);
+        QCOMPARE(U32(header, 160), quint32(pdf.size()));
+        QCOMPARE(pdf.mid(U16(header, 328), quint8(header.at(478))), QByteArray("xx005"));
     }
 
     // A document is no logger: Configure ends red before anything is drawn or
