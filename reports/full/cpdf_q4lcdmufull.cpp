@@ -102,7 +102,7 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     const QString serial = d->Text(strSerial, strSerialLength);
     const quint16 sensors = d->U16(intTemp + sensorKind);
 
-    // --- specification and configuration ---
+    // --- the device and configuration box ---
     QStringList lines;
     const bool userAdmin = settings.modeUAEnable != 0;
     lines << tr("Device Name:") + S2 + CellText(model);
