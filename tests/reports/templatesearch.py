@@ -64,31 +64,43 @@ def working_text(data):
     return text
 
 
-def extract(text, key, begin=0):
-    """(offset, length) of key's field at or after begin, blanking it in text[0]; None when absent."""
+def extract(text, key, begin=0, hexa=False):
+    """(offset, length) of key's field at or after begin, blanking it in text[0]; None when absent.
+
+    A hexadecimal template (hexa) holds its texts as digits: the key is looked for
+    in its searched form first, placeholders begin with "7878", strings end with
+    ">", and a field is blanked with "20" per character (colour marks stay plain).
+    """
     body = text[0]
-    p = body.find(key, begin)
+    p = body.find(search_form(key), begin) if hexa else -1
+    if p < 0:
+        p = body.find(key, begin)
     if p < 0:
         return None
     special = key.startswith(SPECIAL)
-    x = body.find("xx", p)
+    xx, end, decode = ("7878", ">", from_hex) if hexa else ("xx", ")", lambda s: s)
+    x = body.find(xx, p)
     if x < 0 and not special:
         return None
-    start = p if special else x + 2
-    c = body.find(")", start)
+    start = p if special else x + len(xx)
+    c = body.find(end, start)
     if c < 0:
         return None
     if key.startswith(("GY", "0.99")):
         length = len(key)
     elif key.startswith(("HMax", "HRange", "ALR")):
-        tail = body[p:c]
+        tail = decode(body[p:c])
         tail = tail[-2:] if len(tail) >= 3 else tail
         length = int(tail) if tail.strip().isdigit() else 0
     else:
-        number = body[start:c].strip()
+        number = decode(body[start:c]).strip()
         length = int(number) if number.isdigit() else 0
-    offset = p if key.startswith(("GD", "GT", "GY", "HMax", "HRange", "ALR", "0.99")) else start - 2
-    text[0] = body[:offset] + " " * length + body[offset + length:]
+    offset = p if key.startswith(MARK_PREFIXES) else x
+    if hexa and not key.startswith("0.99"):
+        width, fill = 2 * length, "20" * length
+    else:
+        width, fill = length, " " * length
+    text[0] = body[:offset] + fill + body[offset + width:]
     return offset, length
 
 
@@ -257,39 +269,6 @@ def shown_form(key):
     return from_hex(key[4:]) if key.startswith("hex:") else key
 
 
-def extract_mu(text, key, start, hexa):
-    """(offset, length) of key's field at or after start, blanking it; None when absent."""
-    body = text[0]
-    special = key.startswith(SPECIAL)
-    if hexa:
-        p = body.find(search_form(key), start)
-        if p < 0:
-            p = body.find(key, start)
-        if p < 0:
-            return None
-        x = body.find("7878", p)
-        if x < 0 and not special:
-            return None
-        q = p if special else x + 4
-        c = body.find(">", q)
-        if c < 0:
-            return None
-        if key.startswith(("GY", "0.99")):
-            length = len(key)
-        elif key.startswith(("HMax", "HRange", "ALR")):
-            tail = from_hex(body[p:c])[-2:]
-            length = int(tail) if tail.isdigit() else 0
-        else:
-            number = from_hex(body[x + 4:c]).strip()
-            length = int(number) if number.isdigit() else 0
-        offset = p if key.startswith(MARK_PREFIXES) else x
-        width = length if key.startswith("0.99") else 2 * length
-        fill = " " * length if key.startswith("0.99") else "20" * length
-        text[0] = body[:offset] + fill + body[offset + width:]
-        return offset, length
-    return extract(text, key, start)
-
-
 def mark_table(value_marks):
     table = ["HMax", "HRange"] + ["GD" + h for h in HEX] + ["GT" + h for h in HEX]
     table += ["GY" + h for h in HEX[:value_marks]]
@@ -333,14 +312,14 @@ def multi_use(data, keys, filled_path):
                     statistics = [l for l in first if l not in labels]
                     own = [l for l in labels if l not in first]
                     start = found.get((0, statistics[own.index(label)]), (0,))[0]
-            hit = extract_mu(text, label, start, hexa)
+            hit = extract(text, label, start, hexa)
             if hit is None:
                 fail("page %d: key %r not found" % (number + 1, label))
                 continue
             found[(number, label)] = (hit[0], hit[1], "label")
         for mark in mark_table(page.get("valueMarks", 13)):
             start = found.get((0, mark), (0,))[0] if number == 1 else 0
-            hit = extract_mu(text, mark, start, hexa)
+            hit = extract(text, mark, start, hexa)
             if hit is None:
                 fail("page %d: mark %r not found" % (number + 1, mark))
                 continue
