@@ -22,18 +22,21 @@ bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &row
     return write && write(pdf, logger, rows, path, reason);
 }
 
-bool Create_q4LcdMuFullMultiPdf(CPdf *, const QList<specStruct> &, QList<int> *, QList<loggerStruct> *,
-                                const QString &, bool, QString *reason)
+bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, const QList<int> *selected, const QList<loggerStruct> *loggers,
+                                const QString &path, bool labelByDescription, QString *reason)
 {
-    return ReportNotPrinted(reason,
-                            QT_TRANSLATE_NOOP("DocumentReports",
-                                              "This program does not print the report of several q4LcdMu loggers."));
+    if (!pdf)
+        return false;
+    const bool saved = pdf->Create_q4LcdMuFullMultiPdf(selected, loggers, path, labelByDescription);
+    if (!saved && reason)
+        *reason = pdf->m_reportError;
+    return saved;
 }
 
-bool SaveLoggerTxtFileMulti(CPdf *, const QList<specStruct> &, QList<int> *, QList<loggerStruct> *,
-                            const QString &, int, int, bool)
+bool SaveLoggerTxtFileMulti(CPdf *pdf, const QList<int> *selected, const QList<loggerStruct> *loggers,
+                            const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription)
 {
-    return false;
+    return pdf && pdf->SaveLoggerTxtFileMulti(selected, loggers, path, csvSepIndex, csvDecIndex, labelByDescription);
 }
 
 }  // namespace DocumentReports

@@ -7,7 +7,6 @@
 
 class CPdf;
 struct loggerStruct;
-struct specStruct;
 struct tableListStruct;
 
 namespace DocumentReports {
@@ -21,12 +20,12 @@ bool IsExportFamily(int loggerType);
 bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
                      QString *reason = nullptr);
 
-// statistics: the rows of the statistics table beside the graph for the selection.
-bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, const QList<specStruct> &statistics, QList<int> *selected,
-                                QList<loggerStruct> *loggers, const QString &path, bool descriptionSplit,
-                                QString *reason = nullptr);
-bool SaveLoggerTxtFileMulti(CPdf *pdf, const QList<specStruct> &statistics, QList<int> *selected,
-                            QList<loggerStruct> *loggers, const QString &path, int csvSepIndex, int csvDecIndex,
-                            bool descriptionSplit);
+// The report over the selected q4LcdMu loggers (the first selected one of the
+// family decides its pages), and its text/CSV twin. labelByDescription names
+// the loggers by their description tag, else by serial number.
+bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, const QList<int> *selected, const QList<loggerStruct> *loggers,
+                                const QString &path, bool labelByDescription, QString *reason = nullptr);
+bool SaveLoggerTxtFileMulti(CPdf *pdf, const QList<int> *selected, const QList<loggerStruct> *loggers,
+                            const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription);
 
 }  // namespace DocumentReports

@@ -469,20 +469,18 @@ void MainWindow::SavePdf(const QString &path)
             file = path + QLatin1Char('/') + stamp + QStringLiteral(".pdf");
         if (!MayWriteTo(file, true))
             return;
-        // The statistics of the table beside the graph, made for the selection.
-        const QList<specStruct> statistics = CTableBuilder(app).GraphStatistics(&app->m_selectedLoggers).rows;
         CPdf pdf(app);
         QString reason;
-        const bool saved = DocumentReports::Create_q4LcdMuFullMultiPdf(
-            &pdf, statistics, &app->m_selectedLoggers, &app->m_loggers, file, split, &reason);
+        const bool saved = DocumentReports::Create_q4LcdMuFullMultiPdf(&pdf, &app->m_selectedLoggers,
+                                                                        &app->m_loggers, file, split, &reason);
         ReportSaveOutcome(saved, file, reason);
         if (!saved)
             return;
         if (settings.pdfstatus & PdfStatus::OpenAfter)
             CPdf::OpenPdf(file);
-        DocumentReports::SaveLoggerTxtFileMulti(&pdf, statistics, &app->m_selectedLoggers,
-                                                &app->m_loggers, DocumentNames::MultiReportTwin(file),
-                                                settings.csvSepIndex, settings.csvDecIndex, split);
+        DocumentReports::SaveLoggerTxtFileMulti(&pdf, &app->m_selectedLoggers, &app->m_loggers,
+                                                DocumentNames::MultiReportTwin(file), settings.csvSepIndex,
+                                                settings.csvDecIndex, split);
         return;
     }
     if (multiLogger && app->m_selectedLoggers.isEmpty())

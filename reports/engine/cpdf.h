@@ -29,6 +29,7 @@ struct TemplateGraphStyle;
 struct FullReportGraph;
 struct FullReportBookmarks;
 struct FullReportSummary;
+struct multiReportRun;
 
 // Common time axis of several loggers, filled by CPdf::BuildAlignedTimeline and
 // read only when the build returned true.
@@ -384,6 +385,28 @@ public:
     QStringList DrawGraphBox_q4LcdMu(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
                                      int *samples, int columns, int low, int high, int channel,
                                      const QString &model);
+
+    // --- the report over several q4LcdMu loggers (reports/multi/) ---
+    // One mapping-study report of the selected q4LcdMu loggers on a common
+    // timeline: a temperature and a humidity page by the first logger's
+    // channels, legend pages and data pages by preference, statistics pages
+    // always. True when the file was written; else m_reportError says why
+    // when the report could not be made.
+    bool Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QList<loggerStruct> *loggers,
+                                    const QString &path, bool labelByDescription);
+    // The combined graph of one channel page (channel 0 temperature, 1
+    // humidity) between the lower and upper envelope records.
+    void DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct *lower, loggerStruct *upper, int x,
+                                       int y, int w, int h, const QString &title, int columns, int channel);
+    // The legend pages and the statistics pages of the report.
+    void DrawMultiLegendPages(const multiReportRun &run);
+    void DrawMultiStatisticsPages(const multiReportRun &run);
+    // The aligned data pages; true when at least one box was laid out.
+    bool AddDataTableMulti_q4LcdMu(const multiReportRun &run);
+    // The report's text/CSV twin: the aligned readings of the same loggers, one
+    // line per axis point. True when the file was written.
+    bool SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<loggerStruct> *loggers,
+                                const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription);
 
 private:
     // What the field search looks for on one page of a template.

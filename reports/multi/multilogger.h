@@ -1,0 +1,105 @@
+// The report over several q4LcdMu loggers of a mapping study, its legend and
+// statistics, combined graph, aligned data pages and text/CSV twin: who takes
+// part, how each logger is named and coloured, which readings count, and what
+// the report's pages hand each other.
+#pragma once
+
+#include "reports/engine/cpdf.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct loggerStruct;
+
+// One hot or cold spot of a channel page.
+struct spotStruct {
+    QString serial;     // serial number of the logger holding the reading
+    QString label;      // its description tag when loggers are named by it, else empty
+    double value = 0;   // as the series holds it (display unit, %RH)
+    QDateTime time;     // start time + index x sampling interval
+};
+
+// The statistics row of one logger with records.
+struct multiStatStruct {
+    QString serial;
+    double minTemp = 1e9;
+    double maxTemp = -1e9;
+    double avgTemp = 0;
+    double mktTemp = 0;
+    double minHum = 1e9;
+    double maxHum = -1e9;
+    double avgHum = 0;
+    qint32 sampleCount = 0;
+    qint32 isHotTemp = 0;
+    qint32 isColdTemp = 0;
+    qint32 isHighHum = 0;
+    qint32 isLowHum = 0;
+};
+
+// The columns of one logger on the aligned data pages.
+struct dataColumnStruct {
+    const loggerStruct *logger = nullptr;
+    bool showTemp = false;
+    bool showHum = false;
+    int loggerIndex = 0;  // position among the participants
+};
+
+struct multiLoggerColor {
+    float red;
+    float green;
+    float blue;
+};
+
+// The colour of the logger at position i is entry i mod 32, in the legend and
+// in the graph alike.
+extern const multiLoggerColor multiLoggerPalette[32];
+
+// What the report's pages share while one report is written.
+struct multiReportRun {
+    // The loggers that take part, in selection order: their positions number
+    // the legend, pick the colours and order the columns.
+    QList<const loggerStruct *> participants;
+    bool labelByDescription = false;
+    // The first participant's channels: they decide the pages and the columns.
+    bool temperature = false;
+    bool humidity = false;
+    AlignedTimeline timeline;
+    // The time window of the graph of the page being drawn: the cycle from the
+    // earliest first record to the latest last record.
+    QDateTime windowStart;
+    QDateTime windowEnd;
+    QList<spotStruct> hotTemp, coldTemp, highHum, lowHum;
+};
+
+namespace MultiLogger {
+
+// The selected indices that lie inside the list and name a q4LcdMu logger with
+// its driver, in selection order.
+QList<const loggerStruct *> Participants(const QList<int> *selected, const QList<loggerStruct> *loggers);
+
+// The description split at every "|": with two parts or more the second, cut
+// to its last 6 characters; otherwise empty.
+QString DescriptionTag(const QString &description);
+// The tag when loggers are named by their description, else the serial number.
+QString Name(const loggerStruct &logger, bool labelByDescription);
+
+// The logger's own header says it records humidity (status bit 26): only then
+// is its second series humidity (a light logger's is light).
+bool HumidityFitted(const loggerStruct &logger);
+// The logger shows its temperature (first series) or its humidity (second series).
+bool ShowsTemperature(const loggerStruct &logger);
+bool ShowsHumidity(const loggerStruct &logger);
+
+// A reading that takes part in extremes, spots, averages, MKT, envelopes and
+// curves: a number, and on the temperature channel (0) above the -300 °C the
+// decoder keeps out of its statistics. celsius: the display unit of the series.
+bool Usable(double value, int channel, bool celsius);
+// Equal for spots and marks: |a - b| x 10^12 no larger than the smaller
+// magnitude, or exactly equal.
+bool SameValue(double a, double b);
+
+// "[FILL%.2f,%.2f,%.2f]" of the colour of position.
+QString Swatch(int position);
+
+}  // namespace MultiLogger
