@@ -52,7 +52,8 @@ inline void PutIdentityAndReadings(QByteArray *image, int modelOffset, const QBy
     }
 }
 
-// Data pages as the bare run writes them: blocks of 92 rows of five cells.
+// Data pages as the bare run writes them: blocks of rows of cells (92 rows of
+// five unless said otherwise).
 struct Layout {
     int pages = 0;
     int blocks = 0;      // a page
@@ -60,6 +61,9 @@ struct Layout {
     int step = 0;        // from block to block
     int width = 0;       // of a block
     int cellStep = 0;    // from cell to cell
+    int rows = 92;       // a block
+    int cells = 5;       // a row
+    int pitch = 6;       // from row to row, and the font size
 };
 
 inline void BareHaru(const QStringList &cells, const Layout &layout)
@@ -75,12 +79,13 @@ inline void BareHaru(const QStringList &cells, const Layout &layout)
             HPDF_Page_SetLineWidth(page, 0.1f);
             HPDF_Page_Rectangle(page, HPDF_REAL(x), 582, HPDF_REAL(layout.width), -562);
             HPDF_Page_Stroke(page);
-            for (int r = 0; r < 92; ++r) {
-                for (int c = 0; c < 5; ++c) {
+            for (int r = 0; r < layout.rows; ++r) {
+                for (int c = 0; c < layout.cells; ++c) {
                     const QByteArray text = cells.at(cell++ % cells.size()).toLatin1();
                     HPDF_Page_BeginText(page);
-                    HPDF_Page_SetFontAndSize(page, font, 6);
-                    HPDF_Page_MoveTextPos(page, HPDF_REAL(x + 4 + layout.cellStep * c), HPDF_REAL(566 - 6 * r));
+                    HPDF_Page_SetFontAndSize(page, font, HPDF_REAL(layout.pitch));
+                    HPDF_Page_MoveTextPos(page, HPDF_REAL(x + 4 + layout.cellStep * c),
+                                          HPDF_REAL(566 - layout.pitch * r));
                     HPDF_Page_ShowText(page, text.constData());
                     HPDF_Page_EndText(page);
                 }
@@ -131,6 +136,24 @@ public:
     int Run(const char *what, int records, const Layout &layout,
             const std::function<bool(CPdf *, loggerStruct *, const tableListStruct &, const QString &)> &report)
     {
+        return RunPath(what, records, layout, [this, &report](const QString &path, qint64 *rowsMs, int *rows) {
+            QElapsedTimer timer;
+            timer.start();
+            tableListStruct tables;
+            CTableBuilder(&m_app).ReportRowsFor(m_app.m_loggers.at(m_app.m_currentLogger).recordId, &tables);
+            *rowsMs = timer.elapsed();
+            *rows = int(tables.intTempRows.size());
+            CPdf pdf(&m_app);
+            return report(&pdf, &m_app.m_loggers[m_app.m_currentLogger], tables, path);
+        });
+    }
+
+    // Times a Save PDF path (path: the report to write; it tells the time
+    // spent on rows and how many it made) against the bare floor over the data
+    // table of the selection, prints both and the ratio; 0 when it was saved.
+    int RunPath(const char *what, int records, const Layout &layout,
+                const std::function<bool(const QString &path, qint64 *rowsMs, int *rows)> &savePath)
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bench.pdf"));
         QTableWidget table;
@@ -141,17 +164,15 @@ public:
         int reportRows = 0;
         for (int run = 0; run < 3; ++run) {
             timer.restart();
-            tableListStruct rows;
-            CTableBuilder(&m_app).ReportRowsFor(m_app.m_loggers.at(m_app.m_currentLogger).recordId, &rows);
-            const qint64 rebuilt = timer.elapsed();
-            CPdf pdf(&m_app);
-            saved = report(&pdf, &m_app.m_loggers[m_app.m_currentLogger], rows, path);
+            qint64 rebuilt = 0;
+            int rows = 0;
+            saved = savePath(path, &rebuilt, &rows);
             const qint64 elapsed = timer.elapsed();
             if (ours < 0 || elapsed < ours) {
                 ours = elapsed;
                 tablePart = rebuilt;
             }
-            reportRows = int(rows.intTempRows.size());
+            reportRows = rows;
         }
         // The data table's cells, filled bare: first build the table and let it
         // finish the cells it fills in slices, then copy their texts.

@@ -7,7 +7,10 @@
 //  - a plugged q4LcdMuH logger on a fake volume: its configuration page, after
 //    Configure, after Configure once unplugged ("q4LcdMuH-plugged.png",
 //    "q4LcdMuH-configured.png", "q4LcdMuH-unplugged.png"), and the Save PDF
-//    report of its readings, written before the configure erases them.
+//    report of its readings, written before the configure erases them;
+//  - three q4LcdMu data files opened and selected together in the logger tree,
+//    and the Save PDF report over the three with its CSV twin
+//    ("several-q4LcdMu.png", "q4LcdMuH_<stamp>.pdf" and ".csv").
 //
 //   screenshots <folder>
 //
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -151,6 +155,51 @@ bool PluggedQ4LcdMuH(const QString &folder)
     return ok;
 }
 
+// Three temperature-humidity loggers of a mapping study, started a few minutes
+// apart, opened from their data files, selected together and saved as one report.
+bool SeveralQ4LcdMu(const QString &folder)
+{
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    CMainApp *app = window->m_mainApp;
+    const struct {
+        const char *serial;
+        int minutesLater;
+        int warmer;  // hundredths of a degree above the others
+    } loggers[] = {{"XJ9A0001", 0, 0}, {"XJ9A0002", 7, 150}, {"XJ9A0003", 15, -120}};
+    for (const auto &l : loggers) {
+        QList<quint16> words;
+        for (int i = 0; i < 240; ++i)
+            words << quint16(2000 + l.warmer + (i * 13) % 400) << quint16(4500 + (i * 17) % 900);
+        Bytes image = Q4LcdMuImage::HumidityHeader(words);
+        image.Text(181, l.serial, 10);
+        image.Raw(48, Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(60 * l.minutesLater)));
+        Cq4LcdMu driver(nullptr);
+        Q4LcdMuImage::Load(&driver, image);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(l.serial) + QStringLiteral(".vxl");
+        if (!driver.SaveLoggerFile(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        window->LoadFile({path});
+        QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
+    }
+    QTreeWidget *tree = window->ui->m_treeWidgetLogger;
+    tree->clearSelection();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tree->topLevelItem(i)->setSelected(true);
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_graph);
+    bool ok = Save(window.get(), folder + QStringLiteral("/several-q4LcdMu.png"));
+    app->m_settings.HomePath = folder;
+    app->m_settings.subFolder = 0;
+    // Data pages, mean kinetic temperature and legend.
+    app->m_settings.pdfstatus = 0x01 | 0x04 | 0x10;
+    window->ui->m_actionSavePdfFile->trigger();
+    std::printf("save PDF of %lld loggers: %s\n", static_cast<long long>(app->m_selectedLoggers.size()),
+                qPrintable(window->statusBar()->currentMessage()));
+    ok = window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")) && ok;
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -173,7 +222,8 @@ int main(int argc, char *argv[])
     const bool pages = Pages(folder);
     const bool documents = NewDocuments(folder);
     const bool plugged = PluggedQ4LcdMuH(folder);
+    const bool several = SeveralQ4LcdMu(folder);
     for (const TestPrompter::Call &call : TestKit::Prompts().calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
-    return pages && documents && plugged ? 0 : 1;
+    return pages && documents && plugged && several ? 0 : 1;
 }
