@@ -81,6 +81,9 @@ QList<QByteArray> PageTexts(const QByteArray &pdf, int page)
     return PdfCheck::ShownTexts("stream\n" + PdfCheck::ContentStreams(pdf).value(page) + "endstream");
 }
 
+// Equal readings, or both gaps.
+bool SameReading(double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b; }
+
 // The font named in a font dictionary of the file.
 bool HasFont(const QByteArray &pdf, const QByteArray &name)
 {
@@ -275,7 +278,8 @@ private slots:
         QTest::addColumn<int>("secondOffsetDays");
         QTest::addColumn<QString>("why");
         QTest::newRow("first interval 0") << 0 << 0 << "the first logger's sampling interval is 0";
-        QTest::newRow("loggers three years apart") << 60 << 1096 << "the recordings lie too far apart for one time axis";
+        QTest::newRow("loggers three years apart")
+            << 60 << 1096 << "the recordings lie too far apart for one time axis";
     }
     void timelineRefused()
     {
@@ -286,8 +290,8 @@ private slots:
         s.Add(Image({20, 21, 22}), QStringLiteral("A")).samplingInterval = quint32(firstInterval);
         s.Add(Image({20, 21, 22}, {}, T0().addDays(secondOffsetDays)), QStringLiteral("B"));
         const QString path = Path(QStringLiteral("axis.pdf"));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Create_q4LcdMuFullMultiPdf: no common time axis: ")
-                                                      + why));
+        const QString warning = QStringLiteral("Create_q4LcdMuFullMultiPdf: no common time axis: ") + why;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QVERIFY(!s.Write(path));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(s.reason, QStringLiteral("The selected loggers have no common time axis: %1.").arg(why));
@@ -504,9 +508,9 @@ private slots:
         QCOMPARE(low.size(), 15);
         QCOMPARE(high.size(), 15);
         for (int k = 0; k < 15; ++k) {
-            QVERIFY2(std::isnan(low.at(k)) == std::isnan(wantLow.at(k)) && (std::isnan(low.at(k)) || low.at(k) == wantLow.at(k)),
+            QVERIFY2(SameReading(low.at(k), wantLow.at(k)),
                      qPrintable(QStringLiteral("low %1: %2").arg(k).arg(low.at(k))));
-            QVERIFY2(std::isnan(high.at(k)) == std::isnan(wantHigh.at(k)) && (std::isnan(high.at(k)) || high.at(k) == wantHigh.at(k)),
+            QVERIFY2(SameReading(high.at(k), wantHigh.at(k)),
                      qPrintable(QStringLiteral("high %1: %2").arg(k).arg(high.at(k))));
         }
         // Copies of the first logger and of logger 1, their own driver shared,
