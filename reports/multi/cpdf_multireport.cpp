@@ -107,31 +107,39 @@ bool FindSpots(const multiReportRun &run, int channel, bool celsius, double *gmi
     if (!any)
         return false;
     QSet<QString> hotSerials, coldSerials;
-    auto keep = [](QList<spotStruct> *list, QSet<QString> *serials, const spotStruct &spot) {
-        if (list->size() < kSpotRows || !serials->contains(spot.serial)) {
-            list->append(spot);
-            serials->insert(spot.serial);
-        }
-    };
     for (const loggerStruct *logger : run.participants) {
         const QList<double> *values = ShownSeries(*logger, channel);
         if (!values)
             continue;
+        // Whether this logger's serial is in a list already: asked once per logger.
+        bool hotHeld = false, coldHeld = false;
+        auto keeps = [&logger](const QList<spotStruct> *list, const QSet<QString> &serials, bool *held) {
+            if (list->size() < kSpotRows)
+                return true;
+            *held = *held || serials.contains(logger->serialNumber);
+            return !*held;
+        };
         const QString label = run.labelByDescription ? DescriptionTag(logger->description) : QString();
         for (qsizetype j = 0; j < values->size(); ++j) {
             const double v = values->at(j);
             if (!Usable(v, channel, celsius))
                 continue;
-            const bool isCold = SameValue(v, *gmin);
-            const bool isHot = SameValue(v, *gmax);
-            if (!isCold && !isHot)
+            const bool toCold = SameValue(v, *gmin) && keeps(cold, coldSerials, &coldHeld);
+            const bool toHot = SameValue(v, *gmax) && keeps(hot, hotSerials, &hotHeld);
+            if (!toCold && !toHot)
                 continue;
             const spotStruct spot{logger->serialNumber, label, v,
                                   logger->startTime.addSecs(qint64(j) * qint64(logger->samplingInterval))};
-            if (isCold)
-                keep(cold, &coldSerials, spot);
-            if (isHot)
-                keep(hot, &hotSerials, spot);
+            if (toCold) {
+                cold->append(spot);
+                coldSerials.insert(spot.serial);
+                coldHeld = true;
+            }
+            if (toHot) {
+                hot->append(spot);
+                hotSerials.insert(spot.serial);
+                hotHeld = true;
+            }
         }
     }
     return true;
