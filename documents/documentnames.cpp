@@ -1,5 +1,6 @@
 #include "documents/documentnames.h"
 
+#include "reports/multi/multilogger.h"
 #include "shared/apphelpers.h"
 #include "shared/settingstruct.h"
 
@@ -75,9 +76,8 @@ QString MultiReportName(const settingStruct &settings, const QString &home, cons
 
 QString MultiReportTwin(const QString &reportPath)
 {
-    if (reportPath.endsWith(QLatin1String(".pdf")))
-        return reportPath.left(reportPath.size() - 4) + QStringLiteral(".csv");
-    return reportPath + QStringLiteral(".csv");
+    // The report names its data set by the same rule.
+    return MultiLogger::TwinPath(reportPath);
 }
 
 QString BatchOutputPath(const QString &source, BatchKind kind, const QString &folder)

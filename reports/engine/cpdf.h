@@ -368,6 +368,10 @@ private:
     // One report page of channel 0 (temperature) or 1 (humidity): boxes, graph,
     // alarm status and footer.
     void DrawQ4LcdMuPage(loggerStruct *logger, int channel);
+    // --- the accuracy sentence of the q4LcdMu reports' footers ---
+    // By the sensor-kind bits (header 68) and the page, the model word "q4Lcd"
+    // replaced by model.
+    static QString Q4LcdMuAccuracyText(quint16 sensors, bool humidity, const QString &model);
     // --- q4LcdMu logger-side template (cpdf_q4lcdmutemplate.cpp, cpdf_templategraph.cpp,
     // cpdf_templateform.cpp) ---
 public:

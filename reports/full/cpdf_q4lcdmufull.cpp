@@ -192,19 +192,8 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
                      alarmWord & 0x800);
 
     // --- footer ---
-    const QString createdBy = QLatin1Char(' ') + tr("File Created by:") + QStringLiteral("VexloManager");
-    QString accuracy;
-    if (sensors & kInternalDigital)
-        accuracy = humidity ? tr("This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.")
-                            : tr("This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of "
-                                 "0.01°C (°F).");
-    else if ((sensors & kExternalNtc) && !humidity)
-        accuracy = tr("This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.") + createdBy;
-    else
-        accuracy = tr("This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.") + createdBy;
-    accuracy.replace(QStringLiteral("q4Lcd"), model);
     CPdf::reportFooter footer;
-    footer.accuracy = accuracy;
+    footer.accuracy = Q4LcdMuAccuracyText(sensors, humidity, model);
     footer.serial = serial;
     footer.reportSerial = logger->reportSerialNumber;
     if ((tempAlarmWord & AlarmStatement) || d->U8(calDate + 2) == 0)
@@ -215,6 +204,21 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     if (!humidity && EndsWithAny(model, {"TE", "T1"}) && (sensors & SensorExtProbe))
         footer.identifier = QString::asprintf("%08X", logger->probeId);
     DrawReportFooter(footer, humidity);
+}
+
+QString CPdf::Q4LcdMuAccuracyText(quint16 sensors, bool humidity, const QString &model)
+{
+    const QString createdBy = QLatin1Char(' ') + tr("File Created by:") + QStringLiteral("VexloManager");
+    QString accuracy;
+    if (sensors & kInternalDigital)
+        accuracy = humidity ? tr("This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.")
+                            : tr("This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of "
+                                 "0.01°C (°F).");
+    else if ((sensors & kExternalNtc) && !humidity)
+        accuracy = tr("This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.") + createdBy;
+    else
+        accuracy = tr("This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.") + createdBy;
+    return accuracy.replace(QStringLiteral("q4Lcd"), model);
 }
 
 bool WriteQ4LcdMuFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,

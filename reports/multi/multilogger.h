@@ -102,4 +102,25 @@ bool SameValue(double a, double b);
 // "[FILL%.2f,%.2f,%.2f]" of the colour of position.
 QString Swatch(int position);
 
+// --- the report's channel pages and file names (cpdf_multireport.cpp) ---
+// The extremes of a channel page (0 temperature, 1 humidity) over the usable
+// readings of the loggers that show the channel, and its spots in logger and
+// sample order: a list keeps its first 9 spots (the most a spots box shows)
+// and one spot of every further serial that holds the extreme. False when no
+// reading takes part.
+bool FindSpots(const multiReportRun &run, int channel, bool celsius, double *gmin, double *gmax,
+               QList<spotStruct> *hot, QList<spotStruct> *cold);
+// The envelope records of a channel page: copies of the first participant
+// and of participant 1 (the first when alone) whose only readings are the
+// lowest and the highest usable reading of the loggers that show the channel
+// at each axis point (NaN where none has one), timed at the axis points.
+void EnvelopeRecords(const multiReportRun &run, int channel, bool celsius, loggerStruct *lower,
+                     loggerStruct *upper);
+// The report's CSV twin beside it: a final ".pdf" becomes ".csv", any other
+// path gets ".csv" added.
+QString TwinPath(const QString &reportPath);
+// The twin's name as the report calls its data set: TwinPath, then only the
+// text after the last "/" and after the last "\" (one at position 0 stays).
+QString DatasetName(const QString &reportPath);
+
 }  // namespace MultiLogger

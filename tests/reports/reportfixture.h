@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/cmainapp.h"
+#include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/engine/pdfdocument.h"
 #include "reports/pdfcheck.h"
@@ -22,6 +23,13 @@ inline QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The report tests' clock: Berlin, 1 June 2025 12:00.
+inline void SetClock()
+{
+    Clock::SetZone(QTimeZone("Europe/Berlin"));
+    Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
 }
 
 // Timers stopped, English, the given unit, no data pages, the internal curve in

@@ -110,8 +110,7 @@ class TestQ4LcdMuReport : public QObject
 private slots:
     void initTestCase()
     {
-        Clock::SetZone(QTimeZone("Europe/Berlin"));
-        Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+        ReportFixture::SetClock();
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
     }
     void cleanupTestCase() { Clock::Reset(); }

@@ -480,12 +480,15 @@ private slots:
         QTest::addColumn<int>("loggers");
         QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("channelsOff");  // no logger shows a channel
         const QString mu = QStringLiteral("This program does not print the full report of a q4Mu logger.");
-        QTest::newRow("q4Mu, Save PDF") << "q4Mu" << 1 << false << mu;
-        QTest::newRow("q4Mu, Save As PDF") << "q4Mu" << 1 << true << mu;
-        QTest::newRow("two q4LcdMu, Save PDF")
+        QTest::newRow("q4Mu, Save PDF") << "q4Mu" << 1 << false << mu << false;
+        QTest::newRow("q4Mu, Save As PDF") << "q4Mu" << 1 << true << mu << false;
+        QTest::newRow("two q4LcdMu showing no channel, Save PDF")
             << "q4LcdMu" << 2 << false
-            << QStringLiteral("This program does not print the report of several q4LcdMu loggers.");
+            << QStringLiteral("The first selected logger shows neither temperature nor humidity: the report would "
+                              "have no page.")
+            << true;
     }
     void aReportNotPrintedSaysWhy()
     {
@@ -493,10 +496,13 @@ private slots:
         QFETCH(int, loggers);
         QFETCH(bool, saveAs);
         QFETCH(QString, reason);
+        QFETCH(bool, channelsOff);
         for (int i = 0; i < loggers; ++i) {
             const QString name = QStringLiteral("r%1.vxl").arg(i);
             m_window->LoadFile({family == QLatin1String("q4Mu") ? WriteQ4MuFile(name) : WriteQ4LcdMuFile(name)});
             Pump();
+            if (channelsOff)
+                App()->m_loggers[i].showChannel1 = App()->m_loggers[i].showChannel2 = 0;
         }
         App()->m_selectedLoggers = loggers == 1 ? QList<int>{0} : QList<int>{0, 1};
         App()->m_currentLogger = 0;
