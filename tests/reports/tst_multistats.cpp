@@ -128,11 +128,19 @@ QList<Page> Pages(const QByteArray &pdf)
 {
     QList<Page> pages;
     for (const QByteArray &stream : PdfCheck::ContentStreams(pdf)) {
+        // The page number "(p." as a string, or in hexadecimal on a CID font.
         const QByteArray unescaped = Unescape(stream);
-        if (unescaped.contains("(p."))
+        if (unescaped.contains("(p.") || stream.toUpper().contains("<28702E"))
             pages << Page(stream);
     }
     return pages;
+}
+
+QString FontName(HPDF_Font font)
+{
+    return font ? QString::fromLatin1(HPDF_Font_GetFontName(font)) + QLatin1Char('/')
+                      + QString::fromLatin1(HPDF_Font_GetEncodingName(font))
+                : QStringLiteral("-");
 }
 
 // A test logger: its own records, one a minute.
@@ -153,6 +161,8 @@ struct Report {
     std::shared_ptr<Cq4LcdMu> humidityDriver;
     QList<loggerStruct> loggers;
     multiReportRun run;
+    // Bold, regular and italic font after the legend (when drawn) and after the statistics.
+    QStringList fontsAfter;
 
     explicit Report(bool celsius = true, quint16 pdfstatus = 0)
     {
@@ -212,9 +222,17 @@ struct Report {
         if (!pdf.OpenReportFrame(reportWriter::MultiLogger) || !pdf.AddReportPage(false))
             return {};
         const HPDF_Page channelPage = pdf.m_page1;
-        if (legend)
+        auto fonts = [&pdf]() {
+            return FontName(pdf.m_fontBold) + QLatin1Char(' ') + FontName(pdf.m_fontRegular) + QLatin1Char(' ')
+                   + FontName(pdf.m_fontItalic);
+        };
+        fontsAfter.clear();
+        if (legend) {
             pdf.DrawMultiLegendPages(run);
+            fontsAfter << fonts();
+        }
         pdf.DrawMultiStatisticsPages(run);
+        fontsAfter << fonts();
         // The logos stay on the channel page.
         if (pdf.m_page1 != channelPage || pdf.m_page2)
             return {};
@@ -542,6 +560,34 @@ private slots:
         while (row.size() < light.size())
             row << QByteArray();  // an empty cell may print nothing
         QCOMPARE(row, light);
+    }
+
+    // Both kinds of page load the fonts of the interface language with an
+    // italic font: Chinese, Japanese, else Latin (Vietnamese too).
+    void fontsByLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("fonts");
+        const QString latin =
+            QStringLiteral("Courier-Bold/WinAnsiEncoding Courier/WinAnsiEncoding Times-Italic/WinAnsiEncoding");
+        QTest::newRow("English") << 3 << latin;
+        QTest::newRow("Vietnamese") << 11 << latin;
+        QTest::newRow("Chinese") << 0 << QStringLiteral("SimHei/GBK-EUC-H SimSun/GBK-EUC-H SimSun/GBK-EUC-H");
+        QTest::newRow("Japanese") << 9
+                                  << QStringLiteral("MS-Mincho,Bold/90ms-RKSJ-H MS-Mincho/90ms-RKSJ-H "
+                                                    "MS-Mincho/90ms-RKSJ-H");
+    }
+    void fontsByLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, fonts);
+        Report r(false, 0x14);
+        ReportFixture::SetLanguage(&r.app, language);
+        r.Add({QStringLiteral("XJ1"), {68, 70}, {}, QStringLiteral("Kühlraum|Tür")});
+        const QString path = Path("fonts.pdf");
+        QCOMPARE(r.Write(path, true).size(), 3);
+        QCOMPARE(r.fontsAfter, (QStringList{fonts, fonts}));
+        QCOMPARE(PdfCheck::PageCount(path), 3);
     }
 
     // No logger with records: the statistics page holds its page number alone.
