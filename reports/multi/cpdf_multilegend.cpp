@@ -7,7 +7,6 @@
 #include "shared/loggerstruct.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -23,23 +22,6 @@ constexpr int kLegendRows = 60;
 constexpr int kStatisticsRows = 67;
 constexpr int kBoxHeight = 550;
 constexpr int kBoxFamily = 18;
-
-// Rows laid out in boxes of at most rowsPerBox rows from x = 35, boxWidth
-// apart, perPage side by side; a new page only when rows remain for it.
-void LayOutBoxes(const QStringList &rows, int rowsPerBox, int boxWidth, int perPage,
-                 const std::function<void(int x, const QStringList &box)> &draw,
-                 const std::function<void()> &newPage)
-{
-    int onPage = 0;
-    for (qsizetype first = 0; first < rows.size(); first += rowsPerBox) {
-        if (onPage == perPage) {
-            newPage();
-            onPage = 0;
-        }
-        draw(35 + boxWidth * onPage, rows.mid(first, rowsPerBox));
-        ++onPage;
-    }
-}
 
 // A value cell: right-aligned in 7 characters with 2 decimals, behind its mark.
 QString ValueCell(double value, const char *mark = "")
@@ -71,19 +53,39 @@ struct seriesStats {
 
 }  // namespace
 
-void CPdf::DrawMultiLegendPages(const multiReportRun &run)
+void CPdf::DrawMultiListPages(const QString &title, const QList<int> &widths, const QStringList &rows,
+                              int rowsPerBox, bool sideBySide)
 {
-    if (!m_document)
+    if (!m_document || rowsPerBox < 1)
         return;
     LoadFrameFonts(kPageFonts);
-    // Pages of their own, added without becoming the report pages that carry
-    // the logos.
+    // NewPage, not AddReportPage: these pages never become the report pages
+    // that carry the logos.
     auto startPage = [this]() {
         if (NewPage())
             AddPage();
     };
     startPage();
+    int boxWidth = 0;
+    for (int w : widths)
+        boxWidth += w;
+    const int perPage = sideBySide && boxWidth > 0 ? std::max(1, (m_width - 70) / boxWidth) : 1;
+    int onPage = 0;
+    for (qsizetype first = 0; first < rows.size(); first += rowsPerBox) {
+        if (onPage == perPage) {
+            startPage();
+            onPage = 0;
+        }
+        DrawGroupBoxMultiCol(35 + boxWidth * onPage, m_height - 40, kBoxHeight, title, rows.mid(first, rowsPerBox),
+                             widths, int(widths.size()), kBoxFamily);
+        ++onPage;
+    }
+}
 
+void CPdf::DrawMultiLegendPages(const multiReportRun &run)
+{
+    if (!m_document || !m_mainApp)
+        return;
     const bool swatches = !(m_mainApp->m_settings.pdfstatus & kPdfFilledTraces);
     const QList<int> widths = swatches ? QList<int>{25, 35, 70, 90, 400} : QList<int>{25, 70, 90, 420};
     const QString title =
@@ -102,26 +104,13 @@ void CPdf::DrawMultiLegendPages(const multiReportRun &run)
         cells << CellText(logger.serialNumber) << CellText(logger.modelName) << CellText(description);
         rows << cells.join(QLatin1Char('|'));
     }
-    // One box a page.
-    LayOutBoxes(
-        rows, kLegendRows, 0, 1,
-        [&](int x, const QStringList &box) {
-            DrawGroupBoxMultiCol(x, m_height - 40, kBoxHeight, title, box, widths, int(widths.size()), kBoxFamily);
-        },
-        startPage);
+    DrawMultiListPages(title, widths, rows, kLegendRows, false);
 }
 
 void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
 {
-    if (!m_document)
+    if (!m_document || !m_mainApp)
         return;
-    LoadFrameFonts(kPageFonts);
-    auto startPage = [this]() {
-        if (NewPage())
-            AddPage();
-    };
-    startPage();
-
     const settingStruct &settings = m_mainApp->m_settings;
     const bool celsius = Celsius();
     const bool withMkt = run.temperature && (settings.pdfstatus & kPdfMkt);
@@ -140,9 +129,6 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         title += QStringLiteral("   MaxH%  MinH%  AvgH%");
         widths << 35 << 35 << 35;
     }
-    int total = 0;
-    for (int w : widths)
-        total += w;
 
     // The accumulator works in °C (k = E x 1000 / R on kelvin): a Fahrenheit
     // series is converted on the way in and the result back to the display unit.
@@ -207,10 +193,5 @@ void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
         }
         rows << cells.join(QLatin1Char('|'));
     }
-    LayOutBoxes(
-        rows, kStatisticsRows, total, std::max(1, (m_width - 70) / total),
-        [&](int x, const QStringList &box) {
-            DrawGroupBoxMultiCol(x, m_height - 40, kBoxHeight, title, box, widths, int(widths.size()), kBoxFamily);
-        },
-        startPage);
+    DrawMultiListPages(title, widths, rows, kStatisticsRows, true);
 }
