@@ -406,6 +406,8 @@ private slots:
             << true << QList<double>{nan, 20, -300, 30, -327.68} << QByteArrayList{"30.00", "20.00", "25.00", "26.26"};
         QTest::newRow("NaN and -508 °F left out")
             << false << QList<double>{68, nan, -508, 86} << QByteArrayList{"86.00", "68.00", "77.00", "79.27"};
+        QTest::newRow("no usable reading: empty cells")
+            << true << QList<double>{nan, -300} << QByteArrayList{"", "", "", ""};
         QTest::newRow("below zero") << true << QList<double>{-20.5, -18.5} << QByteArrayList{"-18.50", "-20.50", "-19.50", "-19.43"};
     }
     void statisticsValues()
@@ -421,7 +423,10 @@ private slots:
         const QByteArray u = celsius ? "\260C" : "\260F";
         QCOMPARE(stats.RowTexts(565),
                  QByteArrayList{" #    Serial   MaxT" + u + " MinT" + u + " AvgT" + u + "  MKT" + u});
-        QCOMPARE(stats.RowTexts(RowY(0)), (QByteArrayList{"1", "A1"} + cells));
+        QByteArrayList row = stats.RowTexts(RowY(0));
+        while (row.size() < 2 + cells.size())
+            row << QByteArray();  // an empty cell may print nothing
+        QCOMPARE(row, (QByteArrayList{"1", "A1"} + cells));
     }
 
     // A value that is a spot of its page is bold and red (hot) or blue (cold),
