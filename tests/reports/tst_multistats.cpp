@@ -144,7 +144,7 @@ QString FontName(HPDF_Font font)
 }
 
 // A test logger: its own records, one a minute.
-struct LoggerSpec {
+struct LoggerRecipe {
     QString serial;
     QList<double> temperature;
     QList<double> humidity;  // with a humidity header (status bit 26) when not empty
@@ -152,7 +152,7 @@ struct LoggerSpec {
     bool lightLogger = false;  // a second series that is light, not humidity
 };
 
-// An application, loggers built from specs and a report document with its
+// An application, loggers built from recipes and a report document with its
 // channel page open, as the report has it when its legend and statistics follow.
 struct Report {
     QObject window;
@@ -175,28 +175,28 @@ struct Report {
         Q4LcdMuImage::Load(humidityDriver.get(), Q4LcdMuImage::HumidityHeader({}));
     }
 
-    void Add(const LoggerSpec &spec)
+    void Add(const LoggerRecipe &recipe)
     {
         loggerStruct logger;
-        const bool humidity = !spec.humidity.isEmpty() && !spec.lightLogger;
+        const bool humidity = !recipe.humidity.isEmpty() && !recipe.lightLogger;
         CLoggerDriver::Attach(&logger, humidity ? humidityDriver : temperatureDriver);
         logger.loggerType = 18;
-        logger.serialNumber = spec.serial;
+        logger.serialNumber = recipe.serial;
         logger.modelName = humidity ? QStringLiteral("q4LcdMuH") : QStringLiteral("q4LcdMu");
-        logger.description = spec.description;
+        logger.description = recipe.description;
         logger.samplingInterval = 60;
         logger.startTime = Q4LcdMuImage::Start();
         logger.showChannel1 = 1;
-        logger.showChannel2 = spec.humidity.isEmpty() ? 0 : 1;
-        logger.channelCount = spec.humidity.isEmpty() ? 1 : 2;
+        logger.showChannel2 = recipe.humidity.isEmpty() ? 0 : 1;
+        logger.channelCount = recipe.humidity.isEmpty() ? 1 : 2;
         QList<double> times;
-        for (int i = 0; i < spec.temperature.size(); ++i)
+        for (int i = 0; i < recipe.temperature.size(); ++i)
             times << double(logger.startTime.toSecsSinceEpoch() + 60 * i);
         logger.dataX << times;
-        logger.dataY << spec.temperature;
-        if (!spec.humidity.isEmpty()) {
+        logger.dataY << recipe.temperature;
+        if (!recipe.humidity.isEmpty()) {
             logger.dataX << times;
-            logger.dataY << spec.humidity;
+            logger.dataY << recipe.humidity;
         }
         loggers << logger;
     }
@@ -551,7 +551,7 @@ private slots:
             r.Add({QStringLiteral("HUM"), {20}, {45.5, std::nan(""), 55.5}});
         else
             r.Add({QStringLiteral("HUM"), {20}, {}});
-        LoggerSpec lux{QStringLiteral("LUX"), {21}, {800, 900}};
+        LoggerRecipe lux{QStringLiteral("LUX"), {21}, {800, 900}};
         lux.lightLogger = true;
         r.Add(lux);
         const QList<Page> pages = r.Write(Path("humidity.pdf"), false);
