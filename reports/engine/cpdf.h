@@ -405,6 +405,11 @@ public:
     // The legend pages and the statistics pages of the report.
     void DrawMultiLegendPages(const multiReportRun &run);
     void DrawMultiStatisticsPages(const multiReportRun &run);
+    // --- the pages both of them start: fonts loaded, a page of their own (never a
+    // report page with the logos), rows in boxes of rowsPerBox from x = 35, side
+    // by side as many as the page width takes when sideBySide, else one a page.
+    void DrawMultiListPages(const QString &title, const QList<int> &widths, const QStringList &rows, int rowsPerBox,
+                            bool sideBySide);
     // The aligned data pages; true when at least one box was laid out.
     bool AddDataTableMulti_q4LcdMu(const multiReportRun &run);
     // The report's text/CSV twin: the aligned readings of the same loggers, one

@@ -1,8 +1,197 @@
 // CPdf: the legend and statistics pages of the report over several loggers.
 #include "reports/engine/cpdf.h"
 
+#include "app/cmainapp.h"
 #include "reports/multi/multilogger.h"
+#include "shared/cmkt.h"
+#include "shared/loggerstruct.h"
 
-void CPdf::DrawMultiLegendPages(const multiReportRun &) {}
+#include <algorithm>
 
-void CPdf::DrawMultiStatisticsPages(const multiReportRun &) {}
+namespace {
+
+// PDF status bits of the settings that shape these pages.
+constexpr quint16 kPdfMkt = 0x04;
+constexpr quint16 kPdfFilledTraces = 0x08;
+
+// Both kinds of page load the Chinese or Japanese set for those languages and
+// the Latin set with Times-Italic otherwise.
+constexpr reportFontChoice kPageFonts{true, false, true};
+
+constexpr int kLegendRows = 60;
+constexpr int kStatisticsRows = 67;
+constexpr int kBoxHeight = 550;
+constexpr int kBoxFamily = 18;
+
+// A value cell: right-aligned in 7 characters with 2 decimals, behind its mark.
+QString ValueCell(double value, const char *mark = "")
+{
+    return QString::fromLatin1(mark) + QStringLiteral("%1").arg(value, 7, 'f', 2);
+}
+
+bool Marked(const QList<spotStruct> &spots, const QString &serial, double value)
+{
+    return std::any_of(spots.cbegin(), spots.cend(), [&](const spotStruct &spot) {
+        return spot.serial == serial && MultiLogger::SameValue(spot.value, value);
+    });
+}
+
+// Lowest, highest and average of the usable readings of one series.
+struct seriesStats {
+    double min = 1e9;
+    double max = -1e9;
+    double sum = 0;
+    int count = 0;
+    void Add(double v)
+    {
+        min = std::min(min, v);
+        max = std::max(max, v);
+        sum += v;
+        ++count;
+    }
+};
+
+}  // namespace
+
+void CPdf::DrawMultiListPages(const QString &title, const QList<int> &widths, const QStringList &rows,
+                              int rowsPerBox, bool sideBySide)
+{
+    if (!m_document || rowsPerBox < 1)
+        return;
+    LoadFrameFonts(kPageFonts);
+    // NewPage, not AddReportPage: these pages never become the report pages
+    // that carry the logos.
+    auto startPage = [this]() {
+        if (NewPage())
+            AddPage();
+    };
+    startPage();
+    int boxWidth = 0;
+    for (int w : widths)
+        boxWidth += w;
+    const int perPage = sideBySide && boxWidth > 0 ? std::max(1, (m_width - 70) / boxWidth) : 1;
+    int onPage = 0;
+    for (qsizetype first = 0; first < rows.size(); first += rowsPerBox) {
+        if (onPage == perPage) {
+            startPage();
+            onPage = 0;
+        }
+        DrawGroupBoxMultiCol(35 + boxWidth * onPage, m_height - 40, kBoxHeight, title, rows.mid(first, rowsPerBox),
+                             widths, int(widths.size()), kBoxFamily);
+        ++onPage;
+    }
+}
+
+void CPdf::DrawMultiLegendPages(const multiReportRun &run)
+{
+    if (!m_document || !m_mainApp)
+        return;
+    const bool swatches = !(m_mainApp->m_settings.pdfstatus & kPdfFilledTraces);
+    const QList<int> widths = swatches ? QList<int>{25, 35, 70, 90, 400} : QList<int>{25, 70, 90, 420};
+    const QString title =
+        swatches ? QStringLiteral(" #|") + tr("Color") + QLatin1Char('|') + tr("Serial") + QLatin1Char('|')
+                       + tr("Product Code") + QLatin1Char('|') + tr("Description")
+                 : tr(" #    Serial        Product Code           Description");
+
+    QStringList rows;
+    for (int i = 0; i < run.participants.size(); ++i) {
+        const loggerStruct &logger = *run.participants.at(i);
+        QStringList cells{QString::number(i + 1)};
+        if (swatches)
+            cells << MultiLogger::Swatch(i);
+        QString description = logger.description;
+        description.replace(QLatin1Char('|'), QLatin1Char(' '));
+        cells << CellText(logger.serialNumber) << CellText(logger.modelName) << CellText(description);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    DrawMultiListPages(title, widths, rows, kLegendRows, false);
+}
+
+void CPdf::DrawMultiStatisticsPages(const multiReportRun &run)
+{
+    if (!m_document || !m_mainApp)
+        return;
+    const settingStruct &settings = m_mainApp->m_settings;
+    const bool celsius = Celsius();
+    const bool withMkt = run.temperature && (settings.pdfstatus & kPdfMkt);
+    const QString u = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    QString title = QStringLiteral(" #    Serial  ");
+    QList<int> widths{25, 45};
+    if (run.temperature) {
+        title += QStringLiteral(" MaxT") + u + QStringLiteral(" MinT") + u + QStringLiteral(" AvgT") + u;
+        widths << 35 << 35 << 35;
+    }
+    if (withMkt) {
+        title += QStringLiteral("  MKT") + u;
+        widths << 35;
+    }
+    if (run.humidity) {
+        title += QStringLiteral("   MaxH%  MinH%  AvgH%");
+        widths << 35 << 35 << 35;
+    }
+
+    // The accumulator works in °C (k = E x 1000 / R on kelvin): a Fahrenheit
+    // series is converted on the way in and the result back to the display unit.
+    CMkt mkt(settings.mktActivationEvergy);
+    QStringList rows;
+    for (const loggerStruct *logger : run.participants) {
+        if (logger->dataY.isEmpty() || logger->dataY.first().isEmpty())
+            continue;
+        multiStatStruct stat;
+        stat.serial = logger->serialNumber;
+        if (withMkt)
+            mkt.Reset();
+        seriesStats temp;
+        for (double v : logger->dataY.first()) {
+            if (!MultiLogger::Usable(v, 0, celsius))
+                continue;
+            temp.Add(v);
+            if (withMkt)
+                mkt.AddTempIntoMkt(celsius ? v : (v - 32.0) * 5.0 / 9.0);
+        }
+        stat.minTemp = temp.min;
+        stat.maxTemp = temp.max;
+        stat.sampleCount = temp.count;
+        if (temp.count > 0) {
+            stat.avgTemp = temp.sum / temp.count;
+            if (withMkt)
+                stat.mktTemp = C2F(mkt.CalculateMkt());
+            stat.isHotTemp = Marked(run.hotTemp, stat.serial, stat.maxTemp);
+            stat.isColdTemp = Marked(run.coldTemp, stat.serial, stat.minTemp);
+        }
+        seriesStats hum;
+        if (run.humidity && MultiLogger::ShowsHumidity(*logger)) {
+            for (double v : logger->dataY.at(1))
+                if (MultiLogger::Usable(v, 1, celsius))
+                    hum.Add(v);
+        }
+        if (hum.count > 0) {
+            stat.minHum = hum.min;
+            stat.maxHum = hum.max;
+            stat.avgHum = hum.sum / hum.count;
+            stat.sampleCount = hum.count;
+            stat.isHighHum = Marked(run.highHum, stat.serial, stat.maxHum);
+            stat.isLowHum = Marked(run.lowHum, stat.serial, stat.minHum);
+        }
+
+        // A channel without a usable reading leaves its cells empty.
+        QStringList cells{QString::number(rows.size() + 1),
+                          CellText(MultiLogger::Name(*logger, run.labelByDescription))};
+        if (run.temperature) {
+            const bool any = temp.count > 0;
+            cells << (any ? ValueCell(stat.maxTemp, stat.isHotTemp ? "[B][RGB1.0,0.0,0.0]" : "") : QString())
+                  << (any ? ValueCell(stat.minTemp, stat.isColdTemp ? "[B][RGB0.0,0.0,1.0]" : "") : QString())
+                  << (any ? ValueCell(stat.avgTemp) : QString());
+            if (withMkt)
+                cells << (any ? ValueCell(stat.mktTemp) : QString());
+        }
+        if (run.humidity) {
+            const bool any = hum.count > 0;
+            cells << (any ? ValueCell(stat.maxHum, stat.isHighHum ? "[B][RGB1.0,0.0,0.0]" : "") : QString())
+                  << (any ? ValueCell(stat.minHum, stat.isLowHum ? "[B][RGB0.0,0.0,1.0]" : "") : QString())
+                  << (any ? ValueCell(stat.avgHum) : QString());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    DrawMultiListPages(title, widths, rows, kStatisticsRows, true);
+}
