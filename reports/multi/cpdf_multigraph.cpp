@@ -3,8 +3,9 @@
 // the time axis the cycle (or the first logger's set report range); then
 // either one curve per logger in its palette colour, placed by time, or one
 // band between the lowest and the highest reading of all loggers at each axis
-// point, and on the temperature page of a light logger its light band. The
-// axis comes from the first logger's driver; the columns are computed here.
+// point; on the temperature page of a light logger its light readings as a
+// band, placed by time too. The value axis comes from the first logger's
+// driver; the columns are computed here.
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
@@ -46,19 +47,23 @@ struct plotGeometry {
 
 qint64 RoundHalfAway(double q) { return qint64(q + (q < 0 ? -0.5 : 0.5)); }
 
-// The lowest and highest reading of every column as heights over a plot of
-// plotHeight points for bottom..top, NoHeight where a column holds no reading.
-// Unlike the single-logger graphs a column of one reading is limited to the
-// axis too, so a band never leaves the plot.
+// Heights of values between bottom and top (axis units) over plotHeight points.
+int AxisHeight(qint64 value, qint64 bottom, qint64 top, int plotHeight)
+{
+    return int((value - bottom) * plotHeight / std::max<qint64>(top - bottom, 1));
+}
+
+// The lowest and highest reading of every column as heights, NoHeight where a
+// column holds no reading. Unlike the single-logger graphs a column of one
+// reading is limited to the axis too, so a band never leaves the plot.
 void BandHeights(const QList<double> &values, ReportGraph::ColumnWindow window, double factor, qint64 bottom,
                  qint64 top, int plotHeight, QList<int> *low, QList<int> *high)
 {
     window.clamp = true;
-    const qint64 span = std::max<qint64>(top - bottom, 1);
     for (int c = 0; c < window.columns; ++c) {
         const ReportGraph::Extremes e = ReportGraph::PresentColumnExtremes(values, window, c, factor, bottom, top);
-        (*low)[c] = e.valid ? int((e.lowest - bottom) * plotHeight / span) : ReportGraph::NoHeight;
-        (*high)[c] = e.valid ? int((e.highest - bottom) * plotHeight / span) : ReportGraph::NoHeight;
+        (*low)[c] = e.valid ? AxisHeight(e.lowest, bottom, top, plotHeight) : ReportGraph::NoHeight;
+        (*high)[c] = e.valid ? AxisHeight(e.highest, bottom, top, plotHeight) : ReportGraph::NoHeight;
     }
 }
 
@@ -76,30 +81,40 @@ ReportGraph::ColumnWindow EnvelopeWindow(const loggerStruct &record, int series,
     return ReportGraph::WholeRecordWindow(size, size, 1, columns);
 }
 
-// One logger's curve, its columns placed by time: column M stands for
-// start + M x span / columns and takes the logger's records from the one
-// nearest to it up to the one before the record nearest to the next column
-// (at least the nearest); its height is the middle of their lowest and highest
-// usable reading. NoHeight where the logger has no record within half an
-// interval or only readings that take no part.
-QList<int> CurveHeights(const loggerStruct &logger, const QList<double> &values, int channel, bool celsius,
-                        const QDateTime &start, qint64 span, int columns, const ReportGraph::Scale &scale,
-                        int plotHeight)
+// How one logger's readings are placed on the columns: the time window they
+// span and the axis of their heights.
+struct timeColumns {
+    QDateTime start;
+    qint64 span = 0;      // whole seconds
+    double factor = 100;  // a reading in axis units: hundredths, or whole lux
+    qint64 bottom = 0;
+    qint64 top = 0;
+    int plotHeight = 0;
+};
+
+// One logger's readings placed by time: column M stands for start + M x span
+// / columns and takes the logger's records from the one nearest to it up to
+// the one before the record nearest to the next column (at least the nearest),
+// limited to the axis. NoHeight where the logger has no record within half an
+// interval, or only readings that take no part.
+void TimeColumnHeights(const loggerStruct &logger, const QList<double> &values, int channel, bool celsius,
+                       const timeColumns &axis, QList<int> *low, QList<int> *high)
 {
-    QList<int> heights(columns, ReportGraph::NoHeight);
+    const int columns = int(low->size());
+    std::fill(low->begin(), low->end(), ReportGraph::NoHeight);
+    std::fill(high->begin(), high->end(), ReportGraph::NoHeight);
     const qint64 n = values.size();
     const qint64 h = logger.samplingInterval;
-    if (n == 0 || h == 0 || span <= 0 || scale.high == scale.low || !start.isValid() || !logger.startTime.isValid())
-        return heights;
+    if (n == 0 || h == 0 || axis.span <= 0 || axis.top <= axis.bottom || !axis.start.isValid() ||
+        !logger.startTime.isValid())
+        return;
     const qint64 half = h / 2;
-    const qint64 offsetMs = start.toMSecsSinceEpoch() - logger.startTime.toMSecsSinceEpoch();
+    const qint64 offsetMs = axis.start.toMSecsSinceEpoch() - logger.startTime.toMSecsSinceEpoch();
     // Whole seconds from the logger's first record to the time of column M.
     auto secondsAt = [&](int M) {
-        const qint64 seconds = qint64(double(M) * double(span) / double(columns));
+        const qint64 seconds = qint64(double(M) * double(axis.span) / double(columns));
         return (offsetMs + seconds * 1000) / 1000;
     };
-    const qint64 bottom = qint64(scale.low) * 100;
-    const qint64 top = qint64(scale.high) * 100;
     qint64 d = secondsAt(0);
     for (int M = 0; M < columns; ++M) {
         const qint64 next = secondsAt(M + 1);
@@ -113,22 +128,18 @@ QList<int> CurveHeights(const loggerStruct &logger, const QList<double> &values,
                 const double v = values.at(i);
                 if (!MultiLogger::Usable(v, channel, celsius))
                     continue;
-                const qint64 g = qint64(v * 100);
+                const qint64 g = qint64(v * axis.factor);
                 lo = any ? std::min(lo, g) : g;
                 hi = any ? std::max(hi, g) : g;
                 any = true;
             }
             if (any) {
-                lo = std::clamp(lo, bottom, top);
-                hi = std::clamp(hi, bottom, top);
-                heights[M] = (ReportGraph::HundredthsHeight(scale, lo, plotHeight) +
-                              ReportGraph::HundredthsHeight(scale, hi, plotHeight)) /
-                             2;
+                (*low)[M] = AxisHeight(std::clamp(lo, axis.bottom, axis.top), axis.bottom, axis.top, axis.plotHeight);
+                (*high)[M] = AxisHeight(std::clamp(hi, axis.bottom, axis.top), axis.bottom, axis.top, axis.plotHeight);
             }
         }
         d = next;
     }
-    return heights;
 }
 
 // A polyline through the columns that have a height; a column without one
@@ -189,13 +200,15 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
     const int B = y - h;
 
     // The value axis spans the recorded extremes of every logger that shows
-    // the channel; without one the first logger's own extremes count.
+    // the channel (the header of one without readings holds none); without
+    // one the first logger's own extremes count.
     int low = kNoLow;
     int high = kNoHigh;
     for (const loggerStruct *logger : run.participants) {
         if (!logger || !logger->m_q4LcdMu)
             continue;
-        if (!(humidity ? MultiLogger::ShowsHumidity(*logger) : MultiLogger::ShowsTemperature(*logger)))
+        if (!(humidity ? MultiLogger::ShowsHumidity(*logger) : MultiLogger::ShowsTemperature(*logger)) ||
+            logger->dataY.at(kind).isEmpty())
             continue;
         const int block = humidity ? intHum : intTemp;
         low = std::min(low, int(logger->m_q4LcdMu->S16(block + minValue)));
@@ -301,14 +314,20 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
     const int envelopeX = plot.left - 100;
     QList<int> lowHeights(columns), highHeights(columns);
 
-    // The first logger's own light readings (its last series), spread over the
-    // columns by their own count.
+    // Curves and the light band are placed by time over the window.
+    timeColumns placing;
+    placing.start = windowStart;
+    if (windowStart.isValid() && windowEnd.isValid())
+        placing.span = (windowEnd.toMSecsSinceEpoch() - windowStart.toMSecsSinceEpoch()) / 1000;
+    placing.plotHeight = plot.height;
+
+    // The first logger's own light readings (its last series), in whole lux.
     const loggerStruct *first = run.participants.value(0);
     if (light && first && first->dataY.size() >= 2) {
-        const QList<double> &lux = first->dataY.last();
-        const int size = int(lux.size());
-        BandHeights(lux, ReportGraph::WholeRecordWindow(size, size, 1, columns), 1, 0, kLightTop, plot.height,
-                    &lowHeights, &highHeights);
+        timeColumns lux = placing;
+        lux.factor = 1;
+        lux.top = kLightTop;
+        TimeColumnHeights(*first, first->dataY.last(), 1, celsius, lux, &lowHeights, &highHeights);
         DrawFullGraphEnvelope(envelopeX, plot.bottom, lowHeights, highHeights, settings.curveLog2PdfColor,
                               settings.curveLog2PdfWidth, 0);
     }
@@ -341,17 +360,20 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         return;
     }
 
-    // One curve per logger that shows the channel, in its palette colour.
-    const qint64 span = (windowStart.isValid() && windowEnd.isValid())
-                            ? (windowEnd.toMSecsSinceEpoch() - windowStart.toMSecsSinceEpoch()) / 1000
-                            : 0;
+    // One curve per logger that shows the channel, in its palette colour, at
+    // the middle of each column's lowest and highest reading.
+    placing.bottom = qint64(scale.low) * 100;
+    placing.top = qint64(scale.high) * 100;
     for (int p = 0; p < run.participants.size(); ++p) {
         const loggerStruct *logger = run.participants.at(p);
         if (!logger || !(humidity ? MultiLogger::ShowsHumidity(*logger) : MultiLogger::ShowsTemperature(*logger)))
             continue;
-        const QList<int> heights = CurveHeights(*logger, logger->dataY.at(kind), kind, celsius, windowStart, span,
-                                                columns, scale, plot.height);
-        DrawCurve(m_page, plot, heights, multiLoggerPalette[p % 32],
+        TimeColumnHeights(*logger, logger->dataY.at(kind), kind, celsius, placing, &lowHeights, &highHeights);
+        for (int c = 0; c < columns; ++c) {
+            if (lowHeights[c] != ReportGraph::NoHeight)
+                lowHeights[c] = (lowHeights[c] + highHeights[c]) / 2;
+        }
+        DrawCurve(m_page, plot, lowHeights, multiLoggerPalette[p % 32],
                   humidity ? settings.curveLog2PdfWidth : settings.curveLogPdfWidth);
     }
 }

@@ -55,7 +55,8 @@ class TestMultiGraph : public QObject
         CMainApp app{&window};
         PdfDocument doc;
         CPdf pdf{&app};
-        QList<loggerStruct> loggers;
+        // The application's own list, as the window holds it.
+        QList<loggerStruct> &loggers = app.m_loggers;
         multiReportRun run;
         loggerStruct lower;
         loggerStruct upper;
@@ -340,6 +341,8 @@ private slots:
         // A logger of another family between them takes no part: the second
         // q4LcdMu logger is still participant 1 (blue).
         QTest::newRow("other family between") << "uTote between" << QByteArray("(+8)") << QByteArray("(+32)") << true;
+        // A logger without readings: its header extremes are none.
+        QTest::newRow("no readings") << "no readings" << QByteArray("(+16)") << QByteArray("(+28)") << false;
         // A q4Lcd record carrying extremes of 0 / 80 C is no participant.
         QTest::newRow("q4Lcd") << "q4Lcd" << QByteArray("(+16)") << QByteArray("(+28)") << false;
     }
@@ -363,6 +366,10 @@ private slots:
             b.showChannel1 = 0;
         if (second == QLatin1String("interval 0"))
             b.samplingInterval = 0;
+        if (second == QLatin1String("no readings")) {
+            b.dataX = {{}};
+            b.dataY = {{}};
+        }
         if (second == QLatin1String("q4Lcd")) {
             b.loggerType = 17;
             b.m_q4LcdMu->SetS16(intTemp + minValue, 0);
@@ -404,35 +411,42 @@ private slots:
 
     void lightBand_data()
     {
-        QTest::addColumn<int>("lightReadings");
+        QTest::addColumn<QList<double>>("lux");
+        QTest::addColumn<Curve>("outline");  // the band's lower outline
         QTest::addColumn<int>("lowSegments");   // at 120 lux
         QTest::addColumn<int>("highSegments");  // at 240 lux
-        // The light series is spread over the 650 columns by its own count: the
-        // last of 5 readings from column 520 on, the last of 10 from 585 on.
-        QTest::newRow("short light series") << 5 << 520 << 130;
-        QTest::newRow("full light series") << 10 << 585 << 65;
+        // The light logger starts 100 minutes into the cycle: its readings stand
+        // at their own times, one a column from column 100, and end with its
+        // light series (shorter than its temperature series); 120 lux is half of
+        // the 0..240 axis, 181 of the plot's 362 points.
+        QTest::newRow("short light series") << QList<double>{120, 120, 120, 120, 240}
+                                            << Curve{Subpath{QPoint(185, 273), QPoint(186, 273), QPoint(187, 273),
+                                                             QPoint(188, 273), QPoint(189, 454)}}
+                                            << 4 << 1;
+        // A missing reading breaks the band.
+        QTest::newRow("NaN reading") << QList<double>{120, kNaN, 120, 240}
+                                     << Curve{Subpath{QPoint(185, 273)}, Subpath{QPoint(187, 273), QPoint(188, 454)}}
+                                     << 2 << 1;
     }
     void lightBand()
     {
-        // 120 lux is half of the 0..240 axis: 181 of the plot's 362 points.
-        QFETCH(int, lightReadings);
+        QFETCH(QList<double>, lux);
+        QFETCH(Curve, outline);
         Graph g;
-        QList<double> lux = Values(lightReadings, 120.0);
-        lux.last() = 240.0;
-        g.Add(kLight, 0, Values(10, 20.0), lux);
+        g.Add(kLight, 100, Values(10, 20.0), lux);
+        g.Add(kTemperature, 0, Values(650, 22.0));
         g.Start();
         const QByteArray s = g.Draw(0);
         const QList<Curve> band = Curves(s, "0 0.7 0");
         QCOMPARE(band.size(), 1);
-        QCOMPARE(band.first().size(), 2);
-        QCOMPARE(band.first().first().size(), 650);
+        QCOMPARE(band.first().mid(0, outline.size()), outline);
         QTEST(Segments(s, 181, 181), "lowSegments");
         QTEST(Segments(s, 362, 362), "highSegments");
         QVERIFY(s.contains("(Temperature \260C / Light (Lux)) Tj"));
         QVERIFY(s.contains("735 92 l\n735 454 l\nS"));
         QVERIFY(s.contains("743 450 Td\n(240) Tj"));
-        // The temperature curve over it.
-        QCOMPARE(Curves(s, "1 0 0").size(), 1);
+        // The light logger's temperature curve over it, from the same column.
+        QCOMPARE(Curves(s, "1 0 0"), (QList<Curve>{Curve{Flat(100, 109, 120)}}));
     }
 
     void humidityCurves()
@@ -476,11 +490,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("reportRange");
         QTest::addColumn<QList<QByteArray>>("shown");
-        // The cycle: 13:00 to 23:50, tick 6 at 18:25.
+        // The cycle of all loggers, 12:00 to 22:50, not the first logger's own
+        // clocks (13:00 to 13:00): tick 6 at 17:25.
         QTest::newRow("English") << 3 << false
-                                 << QList<QByteArray>{"(13:00:00) Tj", "(09/03/25) Tj", "(18:25:00) Tj",
-                                                      "(23:50:00) Tj"};
-        QTest::newRow("Japanese") << 9 << false << QList<QByteArray>{"(13:00:00) Tj", "(25/03/09) Tj"};
+                                 << QList<QByteArray>{"(12:00:00) Tj", "(09/03/25) Tj", "(17:25:00) Tj",
+                                                      "(22:50:00) Tj"};
+        QTest::newRow("Japanese") << 9 << false << QList<QByteArray>{"(12:00:00) Tj", "(25/03/09) Tj"};
         // The first logger's set report range, 14:00 to 02:00 the next day.
         QTest::newRow("report range") << 3 << true
                                       << QList<QByteArray>{"(14:00:00) Tj", "(20:00:00) Tj", "(02:00:00) Tj",
@@ -494,6 +509,8 @@ private slots:
         Graph g(language);
         g.Add(kTemperature, 0, Values(10, 20.0));
         g.Start();
+        g.run.windowStart = T0().addSecs(-3600);
+        g.run.windowEnd = T0().addSecs(590 * 60);
         if (reportRange) {
             CLoggerDriver::reportRange range = g.lower.m_q4LcdMu->ReportRange(0);
             range.manual = true;
@@ -506,6 +523,7 @@ private slots:
         const QByteArray s = g.Draw(0);
         for (const QByteArray &text : shown)
             QVERIFY2(s.contains(text), text.constData());
+        QVERIFY(!s.contains("(13:00:00) Tj"));
         QVERIFY(!s.contains("(09/03/25) Tj") || language != 9);
     }
 };
