@@ -150,15 +150,10 @@ class TestMultiGraph : public QObject
         }
         return curves;
     }
+    // Matches of pattern in the stream (none of the patterns can overlap).
     static int Count(const QByteArray &stream, const QString &pattern)
     {
-        int n = 0;
-        auto it = QRegularExpression(pattern).globalMatch(QString::fromLatin1(stream));
-        while (it.hasNext()) {
-            it.next();
-            ++n;
-        }
-        return n;
+        return int(QString::fromLatin1(stream).count(QRegularExpression(pattern)));
     }
     // Vertical column segments of the band from height low to height high.
     static int Segments(const QByteArray &stream, int low, int high)
