@@ -116,6 +116,19 @@ class TestMultiGraph : public QObject
             lower = *run.participants.value(0);
             upper = *run.participants.value(run.participants.size() > 1 ? 1 : 0);
         }
+        // Every participant's header and readings, to compare after drawing.
+        QList<QByteArray> Snapshot() const
+        {
+            QList<QByteArray> state;
+            for (const loggerStruct &logger : loggers) {
+                QByteArray bytes = logger.m_q4LcdMu ? logger.m_q4LcdMu->Vexlo : QByteArray();
+                for (const QList<double> &series : logger.dataY)
+                    bytes.append(reinterpret_cast<const char *>(series.constData()),
+                                 series.size() * qsizetype(sizeof(double)));
+                state << bytes;
+            }
+            return state;
+        }
         QByteArray Draw(int channel)
         {
             pdf.DrawGraphBox_q4LcdMuFullMulti(run, &lower, &upper, 35, 472, 722, 430, QStringLiteral("Dataset:Room.csv"),
@@ -190,7 +203,10 @@ private slots:
         g.Add(kTemperature, 100, Values(300, 22.0));
         g.Add(kTemperature, 300, Values(350, 24.0));
         g.Start();
+        const QList<QByteArray> before = g.Snapshot();
         const QByteArray s = g.Draw(0);
+        // Nothing of the loggers or their headers changes.
+        QCOMPARE(g.Snapshot(), before);
 
         const QList<Curve> red = Curves(s, "1 0 0");
         QCOMPARE(red.size(), 1);
@@ -515,7 +531,9 @@ private slots:
             range.high = 28;
             g.lower.m_q4LcdMu->SetReportRange(0, range);
         }
+        const QList<QByteArray> before = g.Snapshot();
         const QByteArray s = g.Draw(0);
+        QCOMPARE(g.Snapshot(), before);
         for (const QByteArray &text : shown)
             QVERIFY2(s.contains(text), text.constData());
         QVERIFY(!s.contains("(13:00:00) Tj"));
