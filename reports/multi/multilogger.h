@@ -102,4 +102,13 @@ bool SameValue(double a, double b);
 // "[FILL%.2f,%.2f,%.2f]" of the colour of position.
 QString Swatch(int position);
 
+// --- aligned data pages and text/CSV twin ---
+// The reading of series (0 temperature, 1 humidity) at a record index of the
+// aligned timeline: false for no record (-1), a series or index the logger
+// lacks, or a reading that is not a number; those cells show the missing mark.
+bool ReadingAt(const loggerStruct &logger, int series, qint32 index, double *value);
+// An axis point's day as "dd-MMM-yyyy", month words in English whatever the
+// interface language.
+QString AxisDay(const QDateTime &point);
+
 }  // namespace MultiLogger
