@@ -260,6 +260,38 @@ private slots:
         QCOMPARE(shown.count(heading), 1);
     }
 
+    // The data pages print in the fonts the report set for its language: the
+    // CJK fonts write every text as a hexadecimal string, Courier as a literal.
+    void fonts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("font");
+        QTest::newRow("Chinese") << 0 << QByteArray("SimSun");
+        QTest::newRow("English") << 3 << QByteArray("Courier");
+        QTest::newRow("Japanese") << 9 << QByteArray("MS-Mincho");
+    }
+    void fonts()
+    {
+        QFETCH(int, language);
+        QFETCH(QByteArray, font);
+        MultiStudy::Study study;
+        ReportFixture::SetLanguage(&study.app, language);
+        study.Add(QStringLiteral("XJ9A1234"), sensors::Humidity, 5);
+        const QByteArray pdf = Write(study, false, QStringLiteral("fonts.pdf"));
+        QVERIFY(!pdf.isEmpty());
+        ReportFixture::CheckClean(m_dir.filePath(QStringLiteral("fonts.pdf")));
+        const QByteArray stream = PdfCheck::ContentStreams(pdf).value(1);
+        const QList<QByteArray> shown = ShownOn(stream);
+        QVERIFY(shown.contains("09-Mar-2025 13:04:00"));
+        QVERIFY(shown.contains("45.04"));
+        QVERIFY(shown.contains("#\t   Date Time           \t9A1234\t R.H.%"));
+        const bool cjk = language != 3;
+        QCOMPARE(stream.contains(") Tj"), !cjk);
+        QCOMPARE(stream.contains("> Tj"), cjk);
+        const QByteArray fonts = PdfCheck::Run(QStringLiteral("pdffonts"), {m_dir.filePath(QStringLiteral("fonts.pdf"))});
+        QVERIFY2(fonts.contains(font), fonts.constData());
+    }
+
     // Nothing to lay out: false, and the document keeps its one page.
     void refused_data()
     {

@@ -193,6 +193,7 @@ private slots:
         QTest::newRow("line break") << "a\nb" << "" << false << 1 << ";" << "a\nb";
         QTest::newRow("tab with tab separator") << "a\tb" << "" << false << 0 << "\t" << "a\tb";
         QTest::newRow("cell tags") << "a|[B]b" << "" << false << 1 << ";" << "a|[B]b";
+        QTest::newRow("fill tag with comma separator") << "[FILL1,0,0]" << "" << false << 2 << "," << "[FILL1,0,0]";
         QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "" << false << 1 << ";" << "'=HYPERLINK(\"x\")";
     }
     void names()
