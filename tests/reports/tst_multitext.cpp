@@ -151,6 +151,7 @@ private slots:
         QTest::addColumn<int>("samples");
         QTest::addColumn<QString>("last");
         QTest::newRow("a day, two hours, three minutes, four seconds") << qint64(93784) << 2 << "001 02:03:04";
+        QTest::newRow("2050 minutes: written in several pieces") << qint64(60) << 2050 << "001 10:09:00";
         QTest::newRow("1000 days") << qint64(86400) << 1001 << "1000 00:00:00";
         QTest::newRow("80 years: past 32 bits of seconds") << qint64(86400) * 365 << 81 << "29200 00:00:00";
     }
