@@ -37,13 +37,7 @@ QString Cell(const Layout &layout, const QString &text)
     QString value = ExportCell::Neutralized(text);
     if (layout.decimalComma)
         value.replace(QLatin1Char('.'), QLatin1Char(','));
-    const bool breaks = value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
-    const bool quote = value.contains(layout.separator) || breaks
-        || (layout.csv && value.contains(QLatin1Char('"')));
-    if (!quote)
-        return value;
-    value.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + value + QLatin1Char('"');
+    return ExportCell::Quoted(value, layout.separator, layout.csv);
 }
 
 // Cells joined by the separator; with trailing, every cell (the last one too)

@@ -45,3 +45,13 @@ QString ExportCell::Neutralized(const QString &text)
         return text;
     }
 }
+
+QString ExportCell::Quoted(const QString &text, QChar separator, bool quotes)
+{
+    const bool breaks = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!text.contains(separator) && !breaks && !(quotes && text.contains(QLatin1Char('"'))))
+        return text;
+    QString value = text;
+    value.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}

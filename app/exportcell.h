@@ -13,4 +13,9 @@ namespace ExportCell {
 // "--> 12.50 <--") and every other text keep their characters.
 QString Neutralized(const QString &text);
 
+// --- quoting, shared by the data-table export and the several-logger twin ---
+// The cell quoted the RFC 4180 way (an inner '"' doubled) when it holds the
+// separator, a line break or, with quotes set, a double quote; else unchanged.
+QString Quoted(const QString &text, QChar separator, bool quotes = true);
+
 }  // namespace ExportCell

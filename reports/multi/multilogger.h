@@ -122,5 +122,13 @@ QString TwinPath(const QString &reportPath);
 // The twin's name as the report calls its data set: TwinPath, then only the
 // text after the last "/" and after the last "\" (one at position 0 stays).
 QString DatasetName(const QString &reportPath);
+// --- aligned data pages and text/CSV twin ---
+// The reading of series (0 temperature, 1 humidity) at a record index of the
+// aligned timeline: false for no record (-1), a series or index the logger
+// lacks, or a reading that is not a number; those cells show the missing mark.
+bool ReadingAt(const loggerStruct &logger, int series, qint32 index, double *value);
+// An axis point's day as "dd-MMM-yyyy", month words in English whatever the
+// interface language.
+QString AxisDay(const QDateTime &point);
 
 }  // namespace MultiLogger
