@@ -4,6 +4,7 @@
 #include "shared/loggerstruct.h"
 
 #include <QDebug>
+#include <QTimeZone>
 
 #include <cmath>
 #include <limits>
@@ -46,6 +47,18 @@ qint64 RecordCount(const loggerStruct &logger)
 qint64 SecondsFromStart(const loggerStruct &logger, qint64 timeMs)
 {
     return (timeMs - logger.startTime.toMSecsSinceEpoch()) / 1000;
+}
+
+// The instant ms as a date-time in the same time representation as like: the
+// axis points read as the loggers' times do. Built from the instant, not by
+// adding to a local time, which would convert through the time zone each time.
+QDateTime InstantLike(const QDateTime &like, qint64 ms)
+{
+    switch (like.timeSpec()) {
+    case Qt::TimeZone: return QDateTime::fromMSecsSinceEpoch(ms, like.timeZone());
+    case Qt::OffsetFromUTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, like.offsetFromUtc());
+    default: return QDateTime::fromMSecsSinceEpoch(ms, like.timeSpec());
+    }
 }
 
 double Closest(const loggerStruct &logger, int series, const QDateTime &time)
@@ -117,18 +130,31 @@ bool CPdf::BuildAlignedTimeline(const QList<const loggerStruct *> &loggers, Alig
     if (points > AxisPointsAlwaysAllowed && points > AxisPointsPerRecord * totalRecords)
         return false;
 
+    // Each logger's first instant, count and interval, taken once: the axis
+    // asks for them at every point.
+    struct column {
+        qint64 firstMs = 0;
+        qint64 count = 0;
+        qint64 interval = 0;
+    };
+    QList<column> columns;
+    columns.reserve(loggers.size());
+    for (const loggerStruct *logger : loggers) {
+        const qint64 count = RecordCount(*logger);
+        columns.append({count > 0 ? logger->startTime.toMSecsSinceEpoch() : 0, count,
+                        qint64(logger->samplingInterval)});
+    }
     timeline->times.reserve(points);
     timeline->indexByLogger = QList<QList<qint32>>(loggers.size());
-    for (QList<qint32> &column : timeline->indexByLogger)
-        column.reserve(points);
+    for (QList<qint32> &indices : timeline->indexByLogger)
+        indices.reserve(points);
     for (qint64 k = 0; k < points; ++k) {
         const qint64 tMs = startMs + k * stepMs;
-        timeline->times.append(timeline->start.addMSecs(k * stepMs));
-        for (int i = 0; i < loggers.size(); ++i) {
-            const loggerStruct &logger = *loggers.at(i);
-            const qint32 index = logger.samplingInterval == 0
-                ? -1
-                : NearestRecord(SecondsFromStart(logger, tMs), RecordCount(logger), logger.samplingInterval);
+        timeline->times.append(InstantLike(timeline->start, tMs));
+        for (int i = 0; i < columns.size(); ++i) {
+            const column &c = columns.at(i);
+            const qint32 index =
+                c.interval == 0 ? -1 : NearestRecord((tMs - c.firstMs) / 1000, c.count, c.interval);
             timeline->indexByLogger[i].append(index);
         }
     }

@@ -153,8 +153,10 @@ void EnvelopeRecords(const multiReportRun &run, int channel, bool celsius, logge
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const int points = run.timeline.times.size();
     QList<double> low(points, nan), high(points, nan), axisSeconds(points);
+    // The axis points lie a whole step apart from its start.
+    const qint64 startSecs = points > 0 ? run.timeline.start.toSecsSinceEpoch() : 0;
     for (int k = 0; k < points; ++k) {
-        axisSeconds[k] = double(run.timeline.times.at(k).toSecsSinceEpoch());
+        axisSeconds[k] = double(startSecs + qint64(k) * run.timeline.stepSec);
         for (int i = 0; i < series.size(); ++i) {
             const qint32 index = run.timeline.indexByLogger.at(i).at(k);
             if (!series.at(i) || index < 0 || index >= series.at(i)->size())

@@ -59,10 +59,11 @@ bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<lo
     auto cell = [separator](const QString &text) {
         return ExportCell::Quoted(ExportCell::Neutralized(text), separator);
     };
+    const QString missing = cell(QStringLiteral(" - "));
     auto value = [&](const loggerStruct &logger, int series, qint32 index) {
         double reading = 0;
         if (!MultiLogger::ReadingAt(logger, series, index, &reading))
-            return cell(QStringLiteral(" - "));
+            return missing;
         QString text = QString::number(reading, 'f', 2);
         if (decimalComma)
             text.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -83,17 +84,28 @@ bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<lo
     }
     heading += QLatin1Char('\n');
 
-    // Elapsed days and time of day counted from 2000-01-01 in UTC, where no
-    // daylight-saving change can add or drop an hour.
-    const QDateTime elapsedBase(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     CFile file(nullptr);
     const bool written = file.WriteFileAtomicWith(path, [&](QIODevice *out) {
         QString lines = heading;
+        // The day changes once in many points: its text is made once a day.
+        QDate day;
+        QString dayCell;
         for (int k = 0; k < axis.times.size(); ++k) {
             const QDateTime &point = axis.times.at(k);
-            lines += QString::number(k + 1) + separator + cell(ElapsedText(elapsedBase.addSecs(axis.start.secsTo(point))))
-                     + separator + cell(MultiLogger::AxisDay(point)) + separator
-                     + cell(point.toString(QStringLiteral("hh:mm:ss")));
+            if (point.date() != day) {
+                day = point.date();
+                dayCell = cell(MultiLogger::AxisDay(point));
+            }
+            const QTime time = point.time();
+            // Elapsed whole days and time of day since the first point.
+            const qint64 elapsed = qint64(k) * axis.stepSec;
+            const qint64 days = elapsed / 86400;
+            const qint64 rest = elapsed % 86400;
+            lines += QString::number(k + 1) + separator
+                     + cell(QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days),
+                                              int(rest / 3600), int(rest / 60 % 60), int(rest % 60)))
+                     + separator + dayCell + separator
+                     + QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
             for (int i = 0; i < columns.size(); ++i) {
                 const qint32 index = axis.indexByLogger.at(i).at(k);
                 if (columns.at(i).temperature)
