@@ -266,6 +266,12 @@ public:
     double m_f0 = 0;
 
 
+    // --- configuration (cq4mu_config.cpp) ---
+
+    // --- field table of the logger-side PDF and its transfer (cq4mu_pdffields.cpp) ---
+
+    // --- report graph (cq4mu_reportgraph.cpp) ---
+
     // --- documents, reassessment and graph range (cq4mu_document.cpp) ---
     bool HasReassessment() const override { return true; }
     QString SavedFilePath() const override;

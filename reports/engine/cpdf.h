@@ -417,6 +417,15 @@ public:
     bool SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<loggerStruct> *loggers,
                                 const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription);
 
+    // --- the q4Mu full report (reports/full/cpdf_q4mu*.cpp) ---
+    // The graph box of one page of a q4Mu document: channel 0 the first sensor,
+    // 1 the second (humidity, or the ambient temperature of a high-temperature
+    // model). The array and the two ints after columns are not read.
+    void DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title, int *unused,
+                               int columns, int unused2, int unused3, int channel);
+
+    // --- the q4Mu logger template (reports/templates/cpdf_q4mutemplate.cpp) ---
+
 private:
     // What the field search looks for on one page of a template.
     struct TemplatePageKeys {
