@@ -87,3 +87,18 @@ bool LoggerPdf::Write(const QString &sourcePath, const QString &target, const QS
     }
     return true;
 }
+
+bool LoggerPdf::WriteBeside(const QString &sourcePath, const QString &memoryPath, QString *error)
+{
+    return Write(sourcePath, PathOf(memoryPath), memoryPath, error);
+}
+
+bool LoggerPdf::CopyBeside(const QString &memoryPath, const QString &destination, QString *error)
+{
+    const QString source = PathOf(memoryPath);
+    if (source.isEmpty()) {
+        *error = QCoreApplication::translate("LoggerPdf", "No logger PDF belongs to %1.").arg(memoryPath);
+        return false;
+    }
+    return DeviceFile::Copy(source, destination, error);
+}

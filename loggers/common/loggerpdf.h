@@ -26,4 +26,14 @@ bool Matches(const QString &volumePdf, const QString &sourcePath);
 // False with *error on failure.
 bool Write(const QString &sourcePath, const QString &target, const QString &memoryPath, QString *error);
 
+// --- the PDF beside a memory file (PathOf) ---
+
+// Write() of the file at sourcePath over the PDF of the logger whose memory
+// file is memoryPath.
+bool WriteBeside(const QString &sourcePath, const QString &memoryPath, QString *error);
+
+// Copies the PDF beside the memory file at memoryPath to destination, in
+// process. False with *error when there is none or the copy fails.
+bool CopyBeside(const QString &memoryPath, const QString &destination, QString *error);
+
 }  // namespace LoggerPdf

@@ -3,6 +3,7 @@
 
 #include "loggers/common/templatelabels.h"
 #include "shared/apphelpers.h"
+#include "shared/apphost.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -353,7 +354,8 @@ bool PdfFieldTable::fieldSearch::PutAlarmLine(int k, qsizetype line, const table
 {
     const qsizetype value = line < 0 ? -1 : line + 4;
     const qsizetype end = value < 0 ? -1 : m_text.indexOf(QLatin1Char(' '), value);
-    if (end < 0)
+    // A line without a number there gives the logger nothing to write.
+    if (end <= value)
         return Missing(Tr("alarm line %1").arg(k));
     Put16(layout.alarmLinePos + 2 * (k - 1), int(value));
     Put8(layout.alarmLineLen + (k - 1), int(end - value));
@@ -397,6 +399,19 @@ bool PdfFieldTable::fieldSearch::AlarmLinesBefore(const QString &curveSnippet, q
     return true;
 }
 
+bool PdfFieldTable::fieldSearch::AlarmLinesFrom(const QString &curveSnippet, qsizetype from, const tableLayout &layout)
+{
+    qsizetype after = qMax<qsizetype>(0, from);
+    for (int k = 1; k <= 4; ++k) {
+        const QString move = AlarmLineMove(curveSnippet, k);
+        const qsizetype line = move.isEmpty() ? -1 : m_text.indexOf(move, after);
+        if (!PutAlarmLine(k, line, layout))
+            return false;
+        after = line + 4;
+    }
+    return true;
+}
+
 bool PdfFieldTable::Locate(const QString &path, const tableLayout &layout, const snippets &graph, QByteArray *header,
                            QString *error)
 {
@@ -431,4 +446,36 @@ QList<PdfFieldTable::labelSlot> PdfFieldTable::SearchSlots(const sourceSlot *fir
         found.append({label, slot->position, slot->length, slot->after});
     }
     return found;
+}
+
+QList<PdfFieldTable::labelSlot> PdfFieldTable::PageSlots(const sourceSlot *first, const sourceSlot *last, int step,
+                                                         bool limitedTrips, bool codeTable)
+{
+    static const char kTripsRemaining[] = "Trips Remaining:";
+    static const char kFileCreated[] = "File Created at:";
+    static const char kSummary[] = QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics");
+    QList<sourceSlot> chosen;
+    for (const sourceSlot *row = first; row != last; ++row) {
+        if (!limitedTrips && qstrcmp(row->source, kTripsRemaining) == 0)
+            continue;
+        sourceSlot slot = *row;
+        if (codeTable && qstrcmp(row->source, kFileCreated) == 0)
+            slot.source = kSummary;
+        if (step != 0 && slot.after < 0)
+            slot.after = row->position;
+        slot.position += step;
+        slot.length += step;
+        chosen << slot;
+    }
+    return SearchSlots(chosen.constData(), chosen.constData() + chosen.size(), nullptr, codeTable);
+}
+
+PdfFieldTable::textForm PdfFieldTable::InterfaceForm(bool chinese, const CAppHost *app)
+{
+    textForm form;
+    form.hexadecimal = chinese;
+    form.labelCodes = [app](const QString &label) {
+        return app ? app->GetChineseStringCodes(label) : QStringLiteral(">NoStr<");
+    };
+    return form;
 }

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class CAppHost;
+
 namespace PdfFieldTable {
 
 // A translated label and the header offsets of its position and length; the
@@ -131,6 +133,9 @@ public:
     // The same, drawn in that order before the curve at curve: the last set
     // that starts at or after lowest.
     bool AlarmLinesBefore(const QString &curveSnippet, qsizetype lowest, qsizetype curve, const tableLayout &layout);
+    // The same, HH first from from on, each level below from where the level
+    // above it was found.
+    bool AlarmLinesFrom(const QString &curveSnippet, qsizetype from, const tableLayout &layout);
 
     // The entries written so far.
     const QByteArray &Table() const { return m_table; }
@@ -168,5 +173,21 @@ QString ReplaceCharInText(const QString &text, const QString &from, const QStrin
 
 // Size of the file at path (0 when there is none), as a header's 32-bit field.
 quint32 FileSize(const QString &path);
+
+// --- pages of a template drawn by the report engine (q4LcdMu, q4Mu) ---
+
+// The labels of one page's table as the template drew them: a logger with
+// unlimited trips (limitedTrips false) has no "Trips Remaining:", and with the
+// Chinese interface (codeTable) the summary title stands in place of "File
+// Created at:". A later page's entries lie step bytes after the first page's,
+// and each is searched from where the first page's entry of the same field (or
+// the slot's own after) points.
+QList<labelSlot> PageSlots(const sourceSlot *first, const sourceSlot *last, int step, bool limitedTrips,
+                           bool codeTable);
+
+// The template's text form for the interface: with Chinese (chinese) every
+// text is a hexadecimal string and a label the code bytes of the application's
+// code table (none without an application).
+textForm InterfaceForm(bool chinese, const CAppHost *app);
 
 }  // namespace PdfFieldTable

@@ -19,9 +19,6 @@ using PdfFieldTable::sourceSlot;
 constexpr int kPlotHeight = 312;   // temperature page
 constexpr int kPlotHeight2 = 310;  // humidity page
 constexpr int kHumidityGyMarks = 11;  // GY0 to GYA
-const char kTripsRemaining[] = "Trips Remaining:";
-const char kFileCreated[] = "File Created at:";
-const char kSummary[] = QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics");
 // Header offsets of page 1's entries that page 2's searches start from or copy.
 constexpr int kMemoryUsedPos = 362, kMemoryUsedLen = 495;
 constexpr int kAlarmLabelsFrom = 342;  // the "EL:" field: page 2's four alarm labels start there
@@ -79,27 +76,11 @@ const sourceSlot kPage2[] = {
     {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), 468, 508},
 };
 
-// The labels of one page's table as the template drew them: a logger with
-// unlimited trips has no "Trips Remaining:", and the Chinese template's summary
-// title stands in place of "File Created at:".
+// The labels of one page's table as the template drew them.
 template <size_t N>
 QList<PdfFieldTable::labelSlot> Slots(const sourceSlot (&rows)[N], int step, bool limitedTrips, bool chinese)
 {
-    QList<sourceSlot> chosen;
-    for (const sourceSlot &row : rows) {
-        if (!limitedTrips && qstrcmp(row.source, kTripsRemaining) == 0)
-            continue;
-        sourceSlot slot = row;
-        if (chinese && qstrcmp(row.source, kFileCreated) == 0)
-            slot.source = kSummary;
-        // Page 2 searches from where page 1's entry of the same field points.
-        if (step != 0 && slot.after < 0)
-            slot.after = row.position;
-        slot.position += step;
-        slot.length += step;
-        chosen << slot;
-    }
-    return PdfFieldTable::SearchSlots(chosen.constData(), chosen.constData() + chosen.size(), nullptr, chinese);
+    return PdfFieldTable::PageSlots(std::begin(rows), std::end(rows), step, limitedTrips, chinese);
 }
 
 // The entries of one page's table: page 1 from header byte 310, page 2 from 672.
@@ -139,16 +120,9 @@ PdfFieldTable::tableLayout Layout(int base)
     return t;
 }
 
-// With the Chinese interface the template's texts are hexadecimal strings, its
-// labels the code bytes of the application's code table.
 PdfFieldTable::textForm TextForm(bool chinese, const CAppHost *app)
 {
-    PdfFieldTable::textForm form;
-    form.hexadecimal = chinese;
-    form.labelCodes = [app](const QString &label) {
-        return app ? app->GetChineseStringCodes(label) : QStringLiteral(">NoStr<");
-    };
-    return form;
+    return PdfFieldTable::InterfaceForm(chinese, app);
 }
 
 }  // namespace

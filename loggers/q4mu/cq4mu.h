@@ -269,6 +269,23 @@ public:
     // --- configuration (cq4mu_config.cpp) ---
 
     // --- field table of the logger-side PDF and its transfer (cq4mu_pdffields.cpp) ---
+    // The logger template's second page: none, the humidity channel's, or the
+    // ambient sensor's of an HT model with its probe fitted (before humidity).
+    enum class SecondPageKind { None, Humidity, Ambient };
+    SecondPageKind SecondPage() const;
+    int SetPdfFileNameAndSize(const QString &path) override;
+    // Fills the table of page 1 (pdf) and, with a second page, of page 2 (pdf2)
+    // from the template at path and the graph keys; the file is only read. A
+    // label, mark, key or alarm line missing, a width 0 or a template past 64 KiB
+    // leaves the header as it was: false with ErrorText().
+    bool LocatePdfField(const QString &path) override;
+    // The template written in place over the PDF beside the memory file (".VXL"
+    // or ".RVL"), read back; false with ErrorText() when it did not get there.
+    bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
+    // The PDF beside the memory file starts with the bytes of the file at pdfPath.
+    bool ComparePdfFiles(const QString &memoryPath, const QString &pdfPath) override;
+    // Copies the PDF beside the memory file to destination; false with ErrorText().
+    bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
 
     // --- report graph (cq4mu_reportgraph.cpp) ---
 
