@@ -131,6 +131,8 @@ def main():
     keys = json.load(open(keys_path))
     if keys.get("family") == "q4LcdMu":
         return multi_use(data, keys, filled_path)
+    if keys.get("family") == "q4Mu":
+        return q4mu(data, keys, filled_path)
     labels, snippets = keys["labels"], keys["snippets"]
     curves = keys.get("curves", 1)
     if len(data) >= 65536:
@@ -430,6 +432,240 @@ def multi_use(data, keys, filled_path):
             if label < 0 or re.search(r"Q[0-9A-Z]{2}", shown[label:at]):
                 fail("marker %r not right after its label %r" % (value, key))
     return report({"%d:%s" % k: [o, n] for k, (o, n, _) in found.items()})
+
+
+# --- q4Mu: the header's two 202-byte field tables at bytes 352 and 554 ---
+
+Q4MU_TABLE, Q4MU_PAGE = 352, 202
+# Labels in search order: English text, block offsets of position and length.
+Q4MU_ROWS = [("Total Records:", 18, 168), ("Battery:", 20, 169), ("EH:", 26, 172), ("H:", 28, 173),
+             ("L:", 30, 174), ("EL:", 32, 175), ("Status:", 156, 197), ("Trip Number:", 160, 199),
+             ("Trips Remaining:", 162, 200), ("Maximum Temperature:", 34, 176),
+             ("Minimum Temperature:", 36, 177), ("Average Temperature:", 38, 178),
+             ("Mean Kinetic Temp:", 40, 179), ("Active Bookmarks:", 42, 180), ("Trip Duration:", 44, 181),
+             ("Time within Spec:", 46, 182), ("Started Time:", 48, 183), ("Stopped Time:", 50, 184),
+             ("Started by:", 22, 170), ("Stopped by:", 24, 171), ("Memory Used:", 52, 185),
+             ("File Created at:", 158, 198)]
+Q4MU_HUMIDITY = {"Maximum Temperature:": "Maximum Humidity:", "Minimum Temperature:": "Minimum Humidity:",
+                 "Average Temperature:": "Average Humidity:"}
+
+
+def q4mu_marks(value_marks):
+    """(mark, position, length) block offsets of the marks, in search order."""
+    marks = [("HMax", 136, 190), ("HRange", 138, 191)]
+    marks += [("GD" + h, 54 + 2 * k, 186) for k, h in enumerate(HEX)]
+    marks += [("GT" + h, 80 + 2 * k, 187) for k, h in enumerate(HEX)]
+    marks += [("GY" + h, 106 + 2 * k, 188) for k, h in enumerate(HEX[:value_marks])]
+    marks += [(COLOURS[k], 142 + 2 * k, 194) for k in range(5)]
+    return marks + [(COLOURS[5], 154, 196), ("ALR", 152, 195)]
+
+
+def q4mu_second_page(header):
+    """None, "humidity" or "ambient": an HT model ("HT" or "Kalder" at the end of
+    the model name) with its probe (byte 148 bit 2) shows its ambient sensor,
+    else the humidity bit (byte 11 bit 2) a humidity page."""
+    model = header[244:261].split(b"\0")[0].decode("utf-8", "replace")
+    if model.endswith(("HT", "Kalder")) and header[148] & 0x04:
+        return "ambient"
+    if header[11] & 0x04:
+        return "humidity"
+    return None
+
+
+def q4mu_table(data, header, labels, keys, hexa):
+    """The field tables (header bytes 352 to 755) for the template bytes data.
+
+    header: the 784 bytes before the search; labels: English label -> label as
+    searched; keys: the six graph keys. Entries not found keep their bytes and
+    are reported through fail()."""
+    table = bytearray(header[Q4MU_TABLE:Q4MU_TABLE + 2 * Q4MU_PAGE])
+
+    def put16(page, at, value):
+        table[page * Q4MU_PAGE + at:page * Q4MU_PAGE + at + 2] = (value & 0xFFFF).to_bytes(2, "little")
+
+    def put8(page, at, value):
+        table[page * Q4MU_PAGE + at] = value & 0xFF
+
+    def get16(page, at):
+        return int.from_bytes(table[page * Q4MU_PAGE + at:page * Q4MU_PAGE + at + 2], "little")
+
+    raw = data.decode("utf-8", "replace")
+    limit = raw.find("/Type /XObject")
+    text = [raw]
+    for old, new in LETTERS:
+        text[0] = replace_char(text[0], old, new, limit)
+    second = q4mu_second_page(header)
+    limited = int.from_bytes(header[6:8], "little") != 0xFFFF
+    found = {}
+
+    def field(page, key, pos, length, begin):
+        hit = extract(text, key, begin, hexa)
+        if hit is None:
+            fail("page %d: %r not found" % (page + 1, key))
+            return
+        if hit[1] == 0:
+            fail("page %d: %r has width 0" % (page + 1, key))
+        if hit[0] + max(hit[1], 1) > 65536:
+            fail("page %d: %r past 64 KiB" % (page + 1, key))
+        put16(page, pos, hit[0])
+        put8(page, length, hit[1])
+        found[(page, key)] = hit
+
+    def label(english):
+        if hexa and english == "File Created at:":
+            english = "Summary / Statistics"
+        return labels.get(english, english)
+
+    for page in range(2 if second else 1):
+        humidity = page == 1 and second == "humidity"
+        for english, pos, length in Q4MU_ROWS:
+            if english == "Trips Remaining:" and not limited:
+                continue
+            if humidity and english == "Mean Kinetic Temp:":
+                continue
+            if humidity and english == "Memory Used:":
+                put16(1, pos, get16(0, pos))
+                put8(1, length, table[length])
+                continue
+            begin = 0
+            if page == 1:
+                begin = get16(0, 32) if english in ("EH:", "H:", "L:", "EL:") else get16(0, pos)
+            shown = Q4MU_HUMIDITY.get(english, english) if humidity else english
+            field(page, label(shown), pos, length, begin)
+        for mark, pos, length in q4mu_marks(11 if humidity else 13):
+            field(page, mark, pos, length, get16(0, pos) if page == 1 else 0)
+
+    curve, bar, square = keys[0:3]
+    curve2, bar2, square2 = (keys[3:6] + ["", "", ""])[:3]
+    body = text[0]
+
+    def number(word):
+        try:
+            return int(word)
+        except ValueError:
+            return 0
+
+    def part(key, n):
+        words = key.split(" ")
+        return words[n - 1] if len(words) >= n else None
+
+    def curve_entries(page, key, begin, height):
+        at = body.find(key, begin) if key else -1
+        if at < 0 or part(key, 2) is None:
+            fail("page %d: curve key %r not found" % (page + 1, key))
+            return
+        start = at + 4
+        put16(page, 0, start)
+        put16(page, 2, body.find("S", start) - 4)
+        put16(page, 4, number(part(key, 1)))
+        put16(page, 6, number(part(key, 2)) - height)
+        put16(page, 8, height)
+
+    def bar_entries(page, key, begin):
+        at = body.find(key, begin) if key else -1
+        if at < 0 or part(key, 3) is None:
+            fail("page %d: bar key %r not found" % (page + 1, key))
+            return
+        put16(page, 134, 60)
+        put16(page, 132, at + 7)
+        put8(page, 189, len(part(key, 3)))
+
+    def square_entries(page, key, begin):
+        at = body.find(key, begin) if key else -1
+        if at < 0 or part(key, 3) is None:
+            fail("page %d: square key %r not found" % (page + 1, key))
+            return
+        put16(page, 140, at)
+        put8(page, 192, len(key))
+        put8(page, 193, number(part(key, 3)))
+
+    def alarm_lines(page, key, begin, chained):
+        x, y = number(part(key, 1) or ""), number((part(key, 2) or "").split("\n")[0])
+        for k in range(1, 5):
+            at = body.find("%3d %3d m" % (x, y - k), max(begin, 0))
+            if at < 0:
+                fail("page %d: alarm line %d not found" % (page + 1, k))
+                return
+            value = at + 4
+            end = body.find(" ", value)
+            if end <= value:
+                fail("page %d: alarm line %d has no number" % (page + 1, k))
+            put16(page, 10 + 2 * (k - 1), value)
+            put8(page, 164 + k - 1, end - value)
+            if chained:
+                begin = value
+
+    curve_entries(0, curve, 0, 312)
+    if second:
+        curve_entries(1, curve2, get16(0, 0), 310 if second == "humidity" else 312)
+    bar_entries(0, bar, 0)
+    if second:
+        bar_entries(1, bar2, get16(0, 132))
+    square_entries(0, square, 0)
+    if second:
+        square_entries(1, square2, get16(0, 140) + 300)
+    alarm_lines(0, curve, 0, False)
+    if second:
+        alarm_lines(1, curve2, get16(1, 0) - 200, True)
+    return bytes(table), found
+
+
+def q4mu(data, keys, filled_path):
+    header = bytes.fromhex(keys["header"])
+    hexa = keys.get("hex", False)
+    if len(data) > 65535:
+        fail("template of %d bytes: positions are 16-bit" % len(data))
+    if any(b > 0x7E for b in data[16:]):
+        fail("a byte outside ASCII")
+    table, found = q4mu_table(data, header, keys.get("labels", {}), keys["keys"], hexa)
+    raw = data.decode("latin-1")
+    ranges = content_ranges(data)
+
+    # Each field inside a content stream, none overlapping another.
+    spans = []
+    for (page, key), (offset, length) in found.items():
+        width = 2 * length if hexa and not key.startswith("0.99") else length
+        if not any(a <= offset and offset + width <= b for a, b in ranges):
+            fail("page %d: %r outside the content streams" % (page + 1, key))
+        spans.append((offset, offset + width, "%d:%s" % (page + 1, key)))
+    spans.sort()
+    for (s1, e1, k1), (s2, e2, k2) in zip(spans, spans[1:]):
+        if s2 < e1:
+            fail("%r and %r overlap" % (k1, k2))
+
+    # The logger fills every field with a marker of its length.
+    filled = bytearray(data)
+    markers = {}
+    for index, ((page, key), (offset, length)) in enumerate(found.items()):
+        if key.startswith("0.99"):
+            written = ("0.%02d 0.50 0.500 rg" % (index % 100))[:length]
+        else:
+            value = ("Q" + DIGITS[index // 36] + DIGITS[index % 36]).ljust(length, "-")[:length]
+            markers[(page, key)] = value
+            written = to_hex(value) if hexa else value
+        filled[offset:offset + len(written)] = written.encode("ascii")
+    open(filled_path, "wb").write(bytes(filled))
+    check = subprocess.run(["qpdf", "--check", filled_path], capture_output=True, text=True)
+    if check.returncode != 0:
+        fail("qpdf --check: " + check.stdout + check.stderr)
+    if hexa:
+        shown = "\n".join(from_hex(m.group(1)) for m in re.finditer(r"<([0-9A-F]*)> Tj", bytes(filled).decode("latin-1")))
+    else:
+        shown = subprocess.run(["pdftotext", "-raw", filled_path, "-"], capture_output=True, text=True).stdout
+    marks = tuple(m for m, _, _ in q4mu_marks(13))
+    for (page, key), value in markers.items():
+        at = shown.find(value)
+        if at < 0:
+            fail("marker %r of %r not shown" % (value, key))
+        elif key not in marks:
+            label = shown.rfind(shown_form(key), 0, at)
+            if label < 0 or re.search(r"Q[0-9A-Z]{2}", shown[label + len(shown_form(key)):at]):
+                fail("marker %r not right after its label %r" % (value, key))
+    for message in failures:
+        print(message)
+    json.dump({"table": table.hex().upper()}, sys.stdout)
+    print()
+    return 1 if failures else 0
 
 
 def report(table):
