@@ -5,6 +5,7 @@
 
 #include "kit/readonlypath.h"
 #include "q4muimage.h"
+#include "reports/templatecheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -190,21 +191,6 @@ struct muTemplate {
     }
 };
 
-// Labels of the template's report context, as a translation would give them.
-class TableTranslator : public QTranslator
-{
-public:
-    explicit TableTranslator(QHash<QString, QString> table) : m_table(std::move(table)) {}
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return qstrcmp(context, "CPdf") == 0 ? m_table.value(QString::fromLatin1(source)) : QString();
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    QHash<QString, QString> m_table;
-};
-
 // Headers of the second-page cases: status word, model, probe bit (byte 148 bit 2).
 struct equipment {
     quint32 status;
@@ -358,23 +344,6 @@ private slots:
         QCOMPARE(int(driver.SecondPage()), kind);
     }
 
-    void pdfFileNameAndSize()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("temp.pdf"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4321, 'x'));
-        f.close();
-        Cq4Mu driver(nullptr);
-        CLoggerDriver *base = &driver;
-        QCOMPARE(base->SetPdfFileNameAndSize(path), 4321);
-        QCOMPARE(driver.m_pdfSize, 4321);
-        QCOMPARE(driver.m_pdfPath, path);
-        QCOMPARE(base->SetPdfFileNameAndSize(dir.filePath(QStringLiteral("none.pdf"))), 0);
-        QCOMPARE(driver.m_pdfSize, 0);
-    }
-
     // Whole templates: every entry names the place the template drew its field;
     // the entries no row writes keep their bytes and the file stays as it was.
     void wholeTemplate_data()
@@ -401,7 +370,7 @@ private slots:
         QFETCH(bool, accented);
         QFETCH(bool, hex);
         QFETCH(int, padTo);
-        TableTranslator translator({{QStringLiteral("Battery:"), QString::fromUtf8("Batteri\xC3\xA9:")}});
+        TemplateCheck::TableTranslator translator({{QStringLiteral("Battery:"), QString::fromUtf8("Batteri\xC3\xA9:")}});
         if (accented)
             QCoreApplication::installTranslator(&translator);
         muTemplate t;
@@ -414,7 +383,10 @@ private slots:
             t.drawn.insert("Battery:", "Batteri\\351:");
         t.padTo = padTo;
         Setup s(t, fitted, quint16(maxTrips));
-        QVERIFY2(s.driver.LocatePdfField(s.path), qPrintable(s.driver.ErrorText()));
+        CLoggerDriver *base = &s.driver;
+        QCOMPARE(base->SetPdfFileNameAndSize(s.path), int(t.file.size()));
+        QCOMPARE(s.driver.m_pdfPath, s.path);
+        QVERIFY2(base->LocatePdfField(s.path), qPrintable(s.driver.ErrorText()));
         QCoreApplication::removeTranslator(&translator);
         const QByteArray &h = s.driver.Vexlo;
 
@@ -544,6 +516,8 @@ private slots:
         Cq4Mu driver(nullptr);
         Q4MuImage::Load(&driver, Q4MuImage::Header());
         const QByteArray before = driver.Vexlo;
+        QCOMPARE(driver.SetPdfFileNameAndSize(QStringLiteral("/nonexistent/temp.pdf")), 0);
+        QCOMPARE(driver.m_pdfSize, 0);
         QVERIFY(!driver.LocatePdfField(QStringLiteral("/nonexistent/temp.pdf")));
         QVERIFY(!driver.ErrorText().isEmpty());
         QCOMPARE(driver.Vexlo, before);

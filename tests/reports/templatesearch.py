@@ -277,6 +277,32 @@ def mark_table(value_marks):
     return table + COLOURS + ["ALR"]
 
 
+def simulate_logger(data, fields, hexa, filled_path):
+    """The logger fills every field (id, offset, length, colour) with a marker of
+    its length; the filled file is written and checked by qpdf. Returns the
+    markers by id and the text the filled file shows."""
+    filled = bytearray(data)
+    markers = {}
+    for index, (key, offset, length, colour) in enumerate(fields):
+        if colour:
+            written = ("0.%02d 0.50 0.500 rg" % (index % 100))[:length]
+        else:
+            value = ("Q" + DIGITS[index // 36] + DIGITS[index % 36]).ljust(length, "-")[:length]
+            markers[key] = value
+            written = to_hex(value) if hexa else value
+        filled[offset:offset + len(written)] = written.encode("ascii")
+    open(filled_path, "wb").write(bytes(filled))
+    check = subprocess.run(["qpdf", "--check", filled_path], capture_output=True, text=True)
+    if check.returncode != 0:
+        fail("qpdf --check: " + check.stdout + check.stderr)
+    if hexa:
+        # The CID fonts are not embedded: the hexadecimal strings in drawing order.
+        shown = "\n".join(from_hex(m.group(1)) for m in re.finditer(r"<([0-9A-F]*)> Tj", bytes(filled).decode("latin-1")))
+    else:
+        shown = subprocess.run(["pdftotext", "-raw", filled_path, "-"], capture_output=True, text=True).stdout
+    return markers, shown
+
+
 def multi_use(data, keys, filled_path):
     hexa = keys.get("hex", False)
     pages = keys["pages"]
@@ -402,27 +428,8 @@ def multi_use(data, keys, filled_path):
         if s2 < e1:
             fail("%r and %r overlap" % (k1, k2))
 
-    # The logger fills every field with a marker of its length.
-    filled = bytearray(data)
-    markers = {}
-    for index, (key, (offset, length, kind)) in enumerate(found.items()):
-        if kind == "colour":
-            value = ("0.%02d 0.50 0.500 rg" % (index % 100))[:length]
-            written = value
-        else:
-            value = ("Q" + DIGITS[index // 36] + DIGITS[index % 36]).ljust(length, "-")[:length]
-            markers[key] = value
-            written = to_hex(value) if hexa else value
-        filled[offset:offset + len(written)] = written.encode("ascii")
-    open(filled_path, "wb").write(bytes(filled))
-    check = subprocess.run(["qpdf", "--check", filled_path], capture_output=True, text=True)
-    if check.returncode != 0:
-        fail("qpdf --check: " + check.stdout + check.stderr)
-    if hexa:
-        # The CID fonts are not embedded: the hexadecimal strings in drawing order.
-        shown = "\n".join(from_hex(m.group(1)) for m in re.finditer(r"<([0-9A-F]*)> Tj", bytes(filled).decode("latin-1")))
-    else:
-        shown = subprocess.run(["pdftotext", "-raw", filled_path, "-"], capture_output=True, text=True).stdout
+    markers, shown = simulate_logger(data, ((key, o, n, k == "colour") for key, (o, n, k) in found.items()), hexa,
+                                     filled_path)
     for (number, key), value in markers.items():
         at = shown.find(value)
         if at < 0:
@@ -633,25 +640,8 @@ def q4mu(data, keys, filled_path):
         if s2 < e1:
             fail("%r and %r overlap" % (k1, k2))
 
-    # The logger fills every field with a marker of its length.
-    filled = bytearray(data)
-    markers = {}
-    for index, ((page, key), (offset, length)) in enumerate(found.items()):
-        if key.startswith("0.99"):
-            written = ("0.%02d 0.50 0.500 rg" % (index % 100))[:length]
-        else:
-            value = ("Q" + DIGITS[index // 36] + DIGITS[index % 36]).ljust(length, "-")[:length]
-            markers[(page, key)] = value
-            written = to_hex(value) if hexa else value
-        filled[offset:offset + len(written)] = written.encode("ascii")
-    open(filled_path, "wb").write(bytes(filled))
-    check = subprocess.run(["qpdf", "--check", filled_path], capture_output=True, text=True)
-    if check.returncode != 0:
-        fail("qpdf --check: " + check.stdout + check.stderr)
-    if hexa:
-        shown = "\n".join(from_hex(m.group(1)) for m in re.finditer(r"<([0-9A-F]*)> Tj", bytes(filled).decode("latin-1")))
-    else:
-        shown = subprocess.run(["pdftotext", "-raw", filled_path, "-"], capture_output=True, text=True).stdout
+    markers, shown = simulate_logger(data, ((key, o, n, key[1].startswith("0.99")) for key, (o, n) in found.items()),
+                                     hexa, filled_path)
     marks = tuple(m for m, _, _ in q4mu_marks(13))
     for (page, key), value in markers.items():
         at = shown.find(value)
