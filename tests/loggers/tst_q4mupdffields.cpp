@@ -350,28 +350,38 @@ private slots:
     {
         QTest::addColumn<equipment>("fitted");
         QTest::addColumn<int>("maxTrips");
-        QTest::addColumn<bool>("accented");
+        QTest::addColumn<QString>("battery");      // translation of "Battery:"
+        QTest::addColumn<QByteArray>("drawn");     // as the template draws it
         QTest::addColumn<bool>("hex");
         QTest::addColumn<int>("padTo");
-        QTest::newRow("q4Mu, one page") << kQ4Mu << 20 << false << false << 0;
-        QTest::newRow("unlimited trips: no Trips Remaining") << kQ4Mu << 0xFFFF << false << false << 0;
-        QTest::newRow("accented label") << kQ4Mu << 20 << true << false << 0;
-        QTest::newRow("65535 bytes") << kQ4Mu << 20 << false << false << 0xFFFF;
-        QTest::newRow("q4MuH, humidity page") << kQ4MuH << 20 << false << false << 0;
-        QTest::newRow("q4MuH, unlimited trips, accented") << kQ4MuH << 0xFFFF << true << false << 0;
-        QTest::newRow("HT with probe, ambient page") << kHtProbe << 20 << false << false << 0;
-        QTest::newRow("HT without probe, one page") << kHtNoProbe << 20 << false << false << 0;
-        QTest::newRow("hexadecimal strings, humidity page") << kQ4MuH << 20 << false << true << 0;
+        const QString english;
+        const QByteArray asIs = "Battery:";
+        const QString acute = QString::fromUtf8("Batteri\xC3\xA9:");
+        QTest::newRow("q4Mu, one page") << kQ4Mu << 20 << english << asIs << false << 0;
+        QTest::newRow("unlimited trips: no Trips Remaining") << kQ4Mu << 0xFFFF << english << asIs << false << 0;
+        QTest::newRow("accented label") << kQ4Mu << 20 << acute << QByteArray("Batteri\\351:") << false << 0;
+        // A letter whose escape the search does not undo: both sides take the
+        // English text.
+        QTest::newRow("label with a cedilla drawn in English")
+            << kQ4Mu << 20 << QString::fromUtf8("Fa\xC3\xA7on pile:") << asIs << false << 0;
+        QTest::newRow("65535 bytes") << kQ4Mu << 20 << english << asIs << false << 0xFFFF;
+        QTest::newRow("q4MuH, humidity page") << kQ4MuH << 20 << english << asIs << false << 0;
+        QTest::newRow("q4MuH, unlimited trips, accented") << kQ4MuH << 0xFFFF << acute
+                                                          << QByteArray("Batteri\\351:") << false << 0;
+        QTest::newRow("HT with probe, ambient page") << kHtProbe << 20 << english << asIs << false << 0;
+        QTest::newRow("HT without probe, one page") << kHtNoProbe << 20 << english << asIs << false << 0;
+        QTest::newRow("hexadecimal strings, humidity page") << kQ4MuH << 20 << english << asIs << true << 0;
     }
     void wholeTemplate()
     {
         QFETCH(equipment, fitted);
         QFETCH(int, maxTrips);
-        QFETCH(bool, accented);
+        QFETCH(QString, battery);
+        QFETCH(QByteArray, drawn);
         QFETCH(bool, hex);
         QFETCH(int, padTo);
-        TemplateCheck::TableTranslator translator({{QStringLiteral("Battery:"), QString::fromUtf8("Batteri\xC3\xA9:")}});
-        if (accented)
+        TemplateCheck::TableTranslator translator({{QStringLiteral("Battery:"), battery}});
+        if (!battery.isEmpty())
             QCoreApplication::installTranslator(&translator);
         muTemplate t;
         t.hex = hex;
@@ -379,8 +389,7 @@ private slots:
             t.pages << pageKind::Humidity;
         else if (fitted.probe)
             t.pages << pageKind::Temperature;
-        if (accented)
-            t.drawn.insert("Battery:", "Batteri\\351:");
+        t.drawn.insert("Battery:", drawn);
         t.padTo = padTo;
         Setup s(t, fitted, quint16(maxTrips));
         CLoggerDriver *base = &s.driver;
