@@ -4,6 +4,7 @@
 #include "kit/testmain.h"
 
 #include "kit/readonlypath.h"
+#include "pdffieldcheck.h"
 #include "q4muimage.h"
 #include "reports/templatecheck.h"
 
@@ -19,8 +20,8 @@
 
 namespace {
 
-int U16(const QByteArray &h, int at) { return quint8(h.at(at)) | (quint8(h.at(at + 1)) << 8); }
-int U8(const QByteArray &h, int at) { return quint8(h.at(at)); }
+using PdfFieldCheck::U16;
+using PdfFieldCheck::U8;
 
 // Page 1's labelled fields with the header offsets of their position and
 // length; page 2's lie 202 bytes further.
