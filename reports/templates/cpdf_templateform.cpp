@@ -256,7 +256,7 @@ bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const 
         const qsizetype nextCurve =
             next && !next->snippets.isEmpty() ? head.indexOf(next->snippets.at(0).toLatin1(), curveAt + 1) : head.size();
         const qsizetype barAt = head.indexOf(page.snippets.at(1).toLatin1(), previousBar + 1);
-        const qsizetype bookmarkAt = head.indexOf(page.snippets.at(2).toLatin1(), previousBookmark);
+        const qsizetype bookmarkAt = head.indexOf(page.snippets.at(2).toLatin1(), previousBookmark + page.bookmarkFrom);
         const bool lightFound = light.isEmpty()
                                 || (lightAt >= 0 && curveAt > lightAt
                                     && occurrences(light) == curveStarts.value(page.snippets.at(3)));
