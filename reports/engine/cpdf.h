@@ -461,6 +461,14 @@ private:
     // characters before each page's first curve.
     bool SaveTemplatePages(const QString &path, const QString &refusal, const QList<TemplatePageKeys> &pages,
                            bool hex);
+    // The pages of a multi-use template: drawPage(false), and drawPage(true) on
+    // a second report page when secondPage; the logos; then the header texts
+    // the pages print are refused where the field search would take them for
+    // a key (the description only before a second page's labels, the user
+    // only when not empty), and the file saved with the keys drawPage left in pages.
+    void DrawTemplatePages(const QString &path, bool secondPage, const std::function<void(bool)> &drawPage,
+                           const QList<TemplatePageKeys> &pages, const QString &model, const QString &serial,
+                           const QString &description, const QString &user, bool hex);
     // RefusedTemplateText for a template whose texts are hexadecimal strings when
     // hex is set: a user text is refused when its bytes, in hexadecimal, hold a
     // key the search takes in that form.

@@ -240,30 +240,6 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
         DrawReportFooter(footer, secondPage);
     };
 
-    drawPage(false);
-    if (second != q4MuSecondPage::None) {
-        if (!AddReportPage(true)) {
-            DiscardFrame();
-            m_templateError = tr("The PDF library could not start the report template.");
-            return {};
-        }
-        drawPage(true);
-    }
-    DrawReportLogos();
-
-    // Texts of the header the pages print, and whether the search meets them
-    // before a label it looks for: on a second page everything is.
-    const bool twoPages = pages.size() > 1;
-    QList<TemplateUserText> texts = {{tr("Device name"), model, true},
-                                     {tr("Serial number"), serial, true},
-                                     {tr("Description"), description, twoPages}};
-    if (userAdmin)
-        texts << TemplateUserText{tr("User name"), user, true};
-    QStringList labels;
-    for (const TemplatePageKeys &page : pages)
-        labels += page.labels;
-    labels.removeDuplicates();
-    const QStringList keys = pages.isEmpty() ? QStringList() : pages.constFirst().snippets;
-    SaveTemplatePages(path, RefusedTemplateText(texts, labels, keys, hex), pages, hex);
+    DrawTemplatePages(path, second != q4MuSecondPage::None, drawPage, pages, model, serial, description, user, hex);
     return {};
 }

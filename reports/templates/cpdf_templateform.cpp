@@ -180,6 +180,37 @@ bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStri
     return SaveTemplatePages(path, refusal, {page}, false);
 }
 
+void CPdf::DrawTemplatePages(const QString &path, bool secondPage, const std::function<void(bool)> &drawPage,
+                             const QList<TemplatePageKeys> &pages, const QString &model, const QString &serial,
+                             const QString &description, const QString &user, bool hex)
+{
+    drawPage(false);
+    if (secondPage) {
+        if (!AddReportPage(true)) {
+            DiscardFrame();
+            m_templateError = tr("The PDF library could not start the report template.");
+            return;
+        }
+        drawPage(true);
+    }
+    DrawReportLogos();
+
+    // Texts of the header the pages print, and whether the search meets them
+    // before a label it looks for: on a second page everything is.
+    const bool twoPages = pages.size() > 1;
+    QList<TemplateUserText> texts = {{tr("Device name"), model, true},
+                                     {tr("Serial number"), serial, true},
+                                     {tr("Description"), description, twoPages}};
+    if (!user.isEmpty())
+        texts << TemplateUserText{tr("User name"), user, true};
+    QStringList labels;
+    for (const TemplatePageKeys &page : pages)
+        labels += page.labels;
+    labels.removeDuplicates();
+    const QStringList keys = pages.isEmpty() ? QStringList() : pages.constFirst().snippets;
+    SaveTemplatePages(path, RefusedTemplateText(texts, labels, keys, hex), pages, hex);
+}
+
 bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const QList<TemplatePageKeys> &pages,
                              bool hex)
 {

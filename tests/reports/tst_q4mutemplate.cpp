@@ -155,13 +155,25 @@ class TestQ4MuTemplate : public QObject
         return QString::fromUtf8(
             PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
     }
-    // Each wanted text shown (blanks loosely), no unwanted one.
-    static void CheckShown(const QString &text, const QStringList &shown, const QStringList &absent)
+    // Writes t's template to path and checks its text against the row's
+    // "shown" texts (blanks loosely) and "absent" ones; the text.
+    static QString WriteShowing(Template *t, const QString &path)
     {
+        const QString error = t->Write(path);
+        if (!error.isEmpty()) {
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+            return QString();
+        }
+        const QString text = Text(path);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
         for (const QString &wanted : shown)
-            QVERIFY2(ShowsLoosely(text, wanted), qPrintable(wanted + QStringLiteral("\n") + text));
+            if (!ShowsLoosely(text, wanted))
+                QTest::qFail(qPrintable(wanted + QStringLiteral("\n") + text), __FILE__, __LINE__);
         for (const QString &unwanted : absent)
-            QVERIFY2(!text.contains(unwanted), qPrintable(unwanted));
+            if (text.contains(unwanted))
+                QTest::qFail(qPrintable(unwanted), __FILE__, __LINE__);
+        return text;
     }
 
 private slots:
@@ -356,11 +368,7 @@ private slots:
         t.app.m_settings.modeCelsius = celsius;
         t.LogIn();
         const QString path = Path(QStringLiteral("rows.pdf"));
-        QCOMPARE(t.Write(path), QString());
-        const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        CheckShown(text, shown, absent);
+        const QString text = WriteShowing(&t, path);
         if (QTest::currentTestFailed())
             return;
         // Each page with its number and 16 configuration rows, its own summary.
@@ -431,11 +439,7 @@ private slots:
         Template t(image);
         t.logger.reportSerialNumber = reportSerial;
         const QString path = Path(QStringLiteral("footer.pdf"));
-        QCOMPARE(t.Write(path), QString());
-        const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        CheckShown(text, shown, absent);
+        WriteShowing(&t, path);
         if (QTest::currentTestFailed())
             return;
         const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
