@@ -13,3 +13,4 @@ using loggerTemplateWriter = void (*)(CPdf *pdf, loggerStruct *logger, const QSt
 void WriteQ4LcdLoggerTemplate(CPdf *pdf, loggerStruct *logger, const QString &path);
 void WriteUToteLoggerTemplate(CPdf *pdf, loggerStruct *logger, const QString &path);
 void WriteQ4LcdMuLoggerTemplate(CPdf *pdf, loggerStruct *logger, const QString &path);
+void WriteQ4MuLoggerTemplate(CPdf *pdf, loggerStruct *logger, const QString &path);

@@ -425,6 +425,19 @@ public:
                                int columns, int unused2, int unused3, int channel);
 
     // --- the q4Mu logger template (reports/templates/cpdf_q4mutemplate.cpp) ---
+    // The one- or two-page report a q4Mu logger keeps on its volume and fills
+    // in itself: page 1 for the first sensor, page 2 for the humidity, or for
+    // the ambient temperature of a high-temperature model with its second
+    // probe. Stores the graph keys of both pages in the driver; returns the
+    // empty list. TemplateError() tells whether the file was saved (nothing is
+    // written when the logger's field search would be misled or the file is
+    // 64 KiB or more).
+    QStringList Create_q4MuPdf(loggerStruct *logger, const QString &path);
+    // DrawGraphBox_q4LcdMu with the kind of the page given by the caller: a
+    // temperature page (12 divisions) or the humidity page (10).
+    QStringList DrawMultiUseTemplateGraph(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
+                                          int *samples, int columns, int low, int high, int channel,
+                                          const QString &model, bool temperaturePage);
 
 private:
     // What the field search looks for on one page of a template.
@@ -436,6 +449,9 @@ private:
         // The limit lines looked for from the file's start (each once in the
         // file), not in the 200 characters before the page's first curve.
         bool limitLinesFromStart = false;
+        // Characters past the previous page's bookmark key from where this
+        // page's is looked for.
+        int bookmarkFrom = 0;
     };
     // Starts a template on the report frame of writer and adds its first page.
     bool BeginReportTemplate(bool haveDriver, const QString &family, reportWriter writer);
@@ -445,6 +461,14 @@ private:
     // characters before each page's first curve.
     bool SaveTemplatePages(const QString &path, const QString &refusal, const QList<TemplatePageKeys> &pages,
                            bool hex);
+    // The pages of a multi-use template: drawPage(false), and drawPage(true) on
+    // a second report page when secondPage; the logos; then the header texts
+    // the pages print are refused where the field search would take them for
+    // a key (the description only before a second page's labels, the user
+    // only when not empty), and the file saved with the keys drawPage left in pages.
+    void DrawTemplatePages(const QString &path, bool secondPage, const std::function<void(bool)> &drawPage,
+                           const QList<TemplatePageKeys> &pages, const QString &model, const QString &serial,
+                           const QString &description, const QString &user, bool hex);
     // RefusedTemplateText for a template whose texts are hexadecimal strings when
     // hex is set: a user text is refused when its bytes, in hexadecimal, hold a
     // key the search takes in that form.

@@ -17,8 +17,6 @@
 #include "reports/templates/templaterows.h"
 #include "shared/loggerstruct.h"
 
-#include <utility>
-
 using namespace q4LcdMuHeader;
 using TemplateLabels::DrawnText;
 using TemplateRows::Row;
@@ -29,31 +27,6 @@ constexpr int kHumidityLimitsBlock = intHum;
 // Sensor-kind bits of byte 68: external NTC probe, internal digital sensors.
 constexpr quint8 kSensorNtcProbe = 0x02;
 constexpr quint8 kSensorInternal = 0x0C;
-
-// The labels the field search looks for on a page: the q4Lcd's, on the
-// humidity page with the humidity statistics and without the mean kinetic
-// temperature and the memory used.
-QStringList SearchedLabels(bool humidityPage, bool tripsRemaining, TemplateRows::LabelText labelText)
-{
-    const std::pair<const char *, const char *> humidity[] = {
-        {"Maximum Temperature:", QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:")},
-        {"Minimum Temperature:", QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:")},
-        {"Average Temperature:", QT_TRANSLATE_NOOP("CPdf", "Average Humidity:")},
-        {"Mean Kinetic Temp:", nullptr},
-        {"Memory Used:", nullptr}};
-    QStringList labels;
-    for (const char *source : TemplateLabels::Q4LcdSearchSources()) {
-        if (!tripsRemaining && qstrcmp(source, "Trips Remaining:") == 0)
-            continue;
-        const char *label = source;
-        for (const auto &swap : humidity)
-            if (humidityPage && qstrcmp(source, swap.first) == 0)
-                label = swap.second;
-        if (label)
-            labels << labelText(label);
-    }
-    return labels;
-}
 
 }  // namespace
 
@@ -177,7 +150,7 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
         }
         // A humidity page has ten value divisions: GY0 to GYA.
         const bool highTemperature = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Kalder"));
-        pages << TemplatePageKeys{SearchedLabels(humidityPage, trips != 0xFFFF, label), keys, 1,
+        pages << TemplatePageKeys{TemplateRows::SearchedLabels(humidityPage, trips != 0xFFFF, true, label), keys, 1,
                                   humidityPage && !highTemperature ? 11 : 13, false};
 
         DrawAlarmBox(W - 435, H - 40, 125, 55, false, false, false, false);
@@ -213,29 +186,5 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
         DrawReportFooter(footer, humidityPage);
     };
 
-    drawPage(false);
-    if (humidityLogger) {
-        if (!AddReportPage(true)) {
-            DiscardFrame();
-            m_templateError = tr("The PDF library could not start the report template.");
-            return;
-        }
-        drawPage(true);
-    }
-    DrawReportLogos();
-
-    // Texts of the header the pages print, and whether the search meets them
-    // before a label it looks for: on a second page everything is.
-    const bool twoPages = pages.size() > 1;
-    QList<TemplateUserText> texts = {{tr("Device name"), model, true},
-                                     {tr("Serial number"), serial, true},
-                                     {tr("Description"), description, twoPages}};
-    if (userAdmin)
-        texts << TemplateUserText{tr("User name"), user, true};
-    QStringList labels;
-    for (const TemplatePageKeys &page : pages)
-        labels += page.labels;
-    labels.removeDuplicates();
-    const QStringList keys = pages.isEmpty() ? QStringList() : pages.constFirst().snippets;
-    SaveTemplatePages(path, RefusedTemplateText(texts, labels, keys, hex), pages, hex);
+    DrawTemplatePages(path, humidityLogger, drawPage, pages, model, serial, description, user, hex);
 }

@@ -180,6 +180,37 @@ bool CPdf::SaveTemplate(const QString &path, const QString &refusal, const QStri
     return SaveTemplatePages(path, refusal, {page}, false);
 }
 
+void CPdf::DrawTemplatePages(const QString &path, bool secondPage, const std::function<void(bool)> &drawPage,
+                             const QList<TemplatePageKeys> &pages, const QString &model, const QString &serial,
+                             const QString &description, const QString &user, bool hex)
+{
+    drawPage(false);
+    if (secondPage) {
+        if (!AddReportPage(true)) {
+            DiscardFrame();
+            m_templateError = tr("The PDF library could not start the report template.");
+            return;
+        }
+        drawPage(true);
+    }
+    DrawReportLogos();
+
+    // Texts of the header the pages print, and whether the search meets them
+    // before a label it looks for: on a second page everything is.
+    const bool twoPages = pages.size() > 1;
+    QList<TemplateUserText> texts = {{tr("Device name"), model, true},
+                                     {tr("Serial number"), serial, true},
+                                     {tr("Description"), description, twoPages}};
+    if (!user.isEmpty())
+        texts << TemplateUserText{tr("User name"), user, true};
+    QStringList labels;
+    for (const TemplatePageKeys &page : pages)
+        labels += page.labels;
+    labels.removeDuplicates();
+    const QStringList keys = pages.isEmpty() ? QStringList() : pages.constFirst().snippets;
+    SaveTemplatePages(path, RefusedTemplateText(texts, labels, keys, hex), pages, hex);
+}
+
 bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const QList<TemplatePageKeys> &pages,
                              bool hex)
 {
@@ -256,7 +287,7 @@ bool CPdf::SaveTemplatePages(const QString &path, const QString &refusal, const 
         const qsizetype nextCurve =
             next && !next->snippets.isEmpty() ? head.indexOf(next->snippets.at(0).toLatin1(), curveAt + 1) : head.size();
         const qsizetype barAt = head.indexOf(page.snippets.at(1).toLatin1(), previousBar + 1);
-        const qsizetype bookmarkAt = head.indexOf(page.snippets.at(2).toLatin1(), previousBookmark);
+        const qsizetype bookmarkAt = head.indexOf(page.snippets.at(2).toLatin1(), previousBookmark + page.bookmarkFrom);
         const bool lightFound = light.isEmpty()
                                 || (lightAt >= 0 && curveAt > lightAt
                                     && occurrences(light) == curveStarts.value(page.snippets.at(3)));

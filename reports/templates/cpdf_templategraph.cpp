@@ -131,14 +131,22 @@ QStringList CPdf::DrawGraphBox_q4LcdMu(loggerStruct *logger, int x, int y, int w
                                        int *samples, int columns, int low, int high, int channel,
                                        const QString &model)
 {
+    // The second page of a high-temperature model shows its ambient temperature.
+    const bool temperaturePage = channel == 0 || EndsWithHighTemperatureModel(model);
+    return DrawMultiUseTemplateGraph(logger, x, y, w, h, title, samples, columns, low, high, channel, model,
+                                     temperaturePage);
+}
+
+QStringList CPdf::DrawMultiUseTemplateGraph(loggerStruct *logger, int x, int y, int w, int h, const QString &title,
+                                            int *samples, int columns, int low, int high, int channel,
+                                            const QString &model, bool temperaturePage)
+{
     const settingStruct defaults;
     const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
     TemplateGraphStyle style;
     style.family = 18;
     style.SetLimitsFromSettings(settings);
-    // The second page of a high-temperature model shows its ambient temperature.
     const bool highTemperature = EndsWithHighTemperatureModel(model);
-    const bool temperaturePage = channel == 0 || highTemperature;
     const QString unit = QLatin1Char(' ') + m_unit;
     if (!temperaturePage)
         style.axisTitle = TemplateLabels::DrawnText(QT_TR_NOOP("Humidity %R.H."));

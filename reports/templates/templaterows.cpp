@@ -106,7 +106,7 @@ QString Pair(const char *label, const char *placeholder, LabelText labelText)
     return (labelText ? labelText : SearchLabel)(label) + kTab + QLatin1String(placeholder);
 }
 
-QStringList SummaryRows(bool humidity, LabelText label)
+QStringList SummaryRows(bool humidity, LabelText label, bool bookmarks)
 {
     using Cell = std::pair<const char *, const char *>;
     const Cell statistics[2][3] = {{{QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"), "xx0000000012"},
@@ -118,8 +118,11 @@ QStringList SummaryRows(bool humidity, LabelText label)
     QList<Cell> left(statistics[humidity ? 1 : 0], statistics[humidity ? 1 : 0] + 3);
     if (!humidity)
         left << Cell{QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), "xx0000000012"};
-    left << Cell{QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3"}
-         << Cell{QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016"};
+    if (bookmarks)
+        left << Cell{QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), "xx3"};
+    left << Cell{QT_TRANSLATE_NOOP("CPdf", "Started by:"), "xx           016"};
+    if (!bookmarks)
+        left << Cell{QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), "xx           016"};
     QList<Cell> right = {{QT_TRANSLATE_NOOP("CPdf", "Status:"), "xx           0017"},
                          {QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), "xx        013"},
                          {QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), "xx        013"},
@@ -132,6 +135,29 @@ QStringList SummaryRows(bool humidity, LabelText label)
         rows << Pair(left.at(i).first, left.at(i).second, label) + kTab
                     + Pair(right.at(i).first, right.at(i).second, label);
     return rows;
+}
+
+QStringList SearchedLabels(bool humidity, bool tripsRemaining, bool bookmarks, LabelText label)
+{
+    const std::pair<const char *, const char *> humidityLabels[] = {
+        {"Maximum Temperature:", QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:")},
+        {"Minimum Temperature:", QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:")},
+        {"Average Temperature:", QT_TRANSLATE_NOOP("CPdf", "Average Humidity:")},
+        {"Mean Kinetic Temp:", nullptr},
+        {"Memory Used:", nullptr}};
+    QStringList labels;
+    for (const char *source : TemplateLabels::Q4LcdSearchSources()) {
+        if ((!tripsRemaining && qstrcmp(source, "Trips Remaining:") == 0)
+            || (!bookmarks && qstrcmp(source, "Active Bookmarks:") == 0))
+            continue;
+        const char *text = source;
+        for (const auto &swap : humidityLabels)
+            if (humidity && qstrcmp(source, swap.first) == 0)
+                text = swap.second;
+        if (text)
+            labels << (label ? label : SearchLabel)(text);
+    }
+    return labels;
 }
 
 }  // namespace TemplateRows

@@ -58,8 +58,14 @@ QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 interv
                       LabelText label = nullptr);
 // Summary rows 1 to 6 (statistics, status, times, bookmarks, started by, memory),
 // label and placeholder pairs; humidity: the humidity statistics, without the
-// mean kinetic temperature and the memory used.
-QStringList SummaryRows(bool humidity = false, LabelText label = nullptr);
+// mean kinetic temperature and the memory used. Without bookmarks the left
+// column goes on with "Started by:" and "Stopped by:" instead.
+QStringList SummaryRows(bool humidity = false, LabelText label = nullptr, bool bookmarks = true);
+// The labels the field search looks for on a page of a multi-use template, in
+// its order: the q4Lcd's, "Trips Remaining:" only when the logger counts its
+// trips; on the humidity page the humidity statistics, without the mean kinetic
+// temperature and the memory used; without "Active Bookmarks:" unless bookmarks.
+QStringList SearchedLabels(bool humidity, bool tripsRemaining, bool bookmarks, LabelText label);
 // A searched label (SearchLabel unless given) and its placeholder as neighbouring cells.
 QString Pair(const char *label, const char *placeholder, LabelText labelText = nullptr);
 

@@ -137,6 +137,37 @@ inline QString Search(const QString &pdfPath, const QStringList &labels, const Q
     return code == 0 ? QString() : QString::fromUtf8(out);
 }
 
+// The independent search and the simulated logger over a template of one or
+// two pages of a multi-use family ("q4LcdMu", "q4Mu"): per page its labels in
+// search order, its snippets and how many value marks it draws; hex: every
+// text a hexadecimal string. Empty when every check holds, else the report.
+inline QString SearchPages(const QString &path, const QString &family, const QList<QStringList> &labels,
+                           const QList<QStringList> &snippets, const QList<int> &valueMarks, bool hex)
+{
+    QJsonArray pages;
+    for (int p = 0; p < labels.size(); ++p) {
+        QJsonObject page;
+        page.insert(QStringLiteral("labels"), QJsonArray::fromStringList(labels.at(p)));
+        page.insert(QStringLiteral("snippets"), QJsonArray::fromStringList(snippets.value(p)));
+        page.insert(QStringLiteral("valueMarks"), valueMarks.value(p, 13));
+        pages.append(page);
+    }
+    QJsonObject keys;
+    keys.insert(QStringLiteral("family"), family);
+    keys.insert(QStringLiteral("hex"), hex);
+    keys.insert(QStringLiteral("pages"), pages);
+    const QString keysPath = path + QStringLiteral(".json");
+    QFile file(keysPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(keys).toJson()) <= 0)
+        return QStringLiteral("cannot write the keys");
+    file.close();
+    const QString script = qEnvironmentVariable("VEXLO_SOURCE_DIR") + QStringLiteral("/tests/reports/templatesearch.py");
+    int code = -1;
+    const QByteArray out = PdfCheck::Run(QStringLiteral("python3"),
+                                         {script, path, keysPath, path + QStringLiteral(".filled.pdf")}, &code);
+    return code == 0 ? QString() : QString::fromUtf8(out);
+}
+
 // Search with the snippets the driver kept from the template it drew.
 template <class Driver>
 QString Contract(const QString &pdfPath, const QStringList &labels, const Driver &driver, int curves)

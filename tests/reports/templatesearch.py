@@ -14,7 +14,10 @@ is how many curves start with the curve snippet, the first being the search's.
 A q4LcdMu template (one or two pages, its texts hexadecimal strings with the
 Chinese interface) takes {"family": "q4LcdMu", "hex": bool, "pages": [{"labels":
 [...], "snippets": [curve, bar, bookmark, light curve?], "valueMarks": n}, ...]}:
-page 1 is searched from the file's start, page 2 from page 1's fields.
+page 1 is searched from the file's start, page 2 from page 1's fields. A q4Mu
+template takes the same with "family": "q4Mu": its first page's limit lines are
+searched from the file's start, its second page's bookmark square from 300
+characters past the first page's.
 Exit status 0 when every check holds.
 """
 import json
@@ -129,7 +132,7 @@ def main():
     template, keys_path, filled_path = sys.argv[1:4]
     data = open(template, "rb").read()
     keys = json.load(open(keys_path))
-    if keys.get("family") == "q4LcdMu":
+    if keys.get("family") in ("q4LcdMu", "q4Mu"):
         return multi_use(data, keys, filled_path)
     if keys.get("family") == "q4Mu":
         return q4mu(data, keys, filled_path)
@@ -305,6 +308,7 @@ def simulate_logger(data, fields, hexa, filled_path):
 
 def multi_use(data, keys, filled_path):
     hexa = keys.get("hex", False)
+    q4mu = keys.get("family") == "q4Mu"
     pages = keys["pages"]
     if len(data) >= 65536:
         fail("template of %d bytes: positions are 16-bit" % len(data))
@@ -404,7 +408,7 @@ def multi_use(data, keys, filled_path):
                     start:stroke].count(" m\n") != 1:
                 fail("page %d: %s at %d is not a curve of its page" % (number + 1, name, start))
         bar_at = raw.find(bar, previous["bar"] + 7)
-        mark_at = raw.find(bookmark, previous["bookmark"])
+        mark_at = raw.find(bookmark, previous["bookmark"] + (300 if q4mu and number > 0 else 0))
         bars = 24 if " 10 re" in bar else 20
         if not at < bar_at < page_end or raw[bar_at:page_end].count(" -60 %s re\n" % bar.split(" ")[3]) != bars:
             fail("page %d: histogram bar at %d" % (number + 1, bar_at))
@@ -412,14 +416,15 @@ def multi_use(data, keys, filled_path):
             fail("page %d: bookmark at %d" % (number + 1, mark_at))
         words = curve.split(" ")
         x, y = int(words[0]), int(words[1].split("\n")[0])
-        line_from = first_curve + 4 - 200  # the curve starts 4 after its key
+        # The curve starts 4 after its key.
+        line_from = 0 if q4mu and number == 0 else first_curve + 4 - 200
         for k in range(1, 5):
             move = "%3d %3d m" % (x, y - k)
             line_at = raw.find(move, line_from)
             if line_at < 0 or line_at >= first_curve or not raw.startswith(move + "\n", line_at):
                 fail("page %d: limit line %r at %d" % (number + 1, move, line_at))
                 break
-            line_from = line_at + 4
+            line_from = 0 if q4mu and number == 0 else line_at + 4
         previous = {"curve": at, "bar": bar_at, "bookmark": mark_at}
 
     # No two fields overlapping.

@@ -19,9 +19,6 @@
 #include <QColor>
 #include <QFile>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -182,28 +179,8 @@ class TestQ4LcdMuTemplate : public QObject
     static QString Search(const QString &path, const QList<QStringList> &labels, const QList<QStringList> &snippets,
                           bool hex, bool humidity)
     {
-        QJsonArray pages;
-        for (int p = 0; p < labels.size(); ++p) {
-            QJsonObject page;
-            page.insert(QStringLiteral("labels"), QJsonArray::fromStringList(labels.at(p)));
-            page.insert(QStringLiteral("snippets"), QJsonArray::fromStringList(snippets.at(p)));
-            page.insert(QStringLiteral("valueMarks"), p == 1 && humidity ? 11 : 13);
-            pages.append(page);
-        }
-        QJsonObject keys;
-        keys.insert(QStringLiteral("family"), QStringLiteral("q4LcdMu"));
-        keys.insert(QStringLiteral("hex"), hex);
-        keys.insert(QStringLiteral("pages"), pages);
-        const QString keysPath = path + QStringLiteral(".json");
-        QFile file(keysPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(keys).toJson()) <= 0)
-            return QStringLiteral("cannot write the keys");
-        file.close();
-        const QString script = qEnvironmentVariable("VEXLO_SOURCE_DIR") + QStringLiteral("/tests/reports/templatesearch.py");
-        int code = -1;
-        const QByteArray out = PdfCheck::Run(
-            QStringLiteral("python3"), {script, path, keysPath, path + QStringLiteral(".filled.pdf")}, &code);
-        return code == 0 ? QString() : QString::fromUtf8(out);
+        return TemplateCheck::SearchPages(path, QStringLiteral("q4LcdMu"), labels, snippets, {13, humidity ? 11 : 13},
+                                          hex);
     }
 
 private slots:
