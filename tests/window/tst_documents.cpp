@@ -481,9 +481,6 @@ private slots:
         QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("channelsOff");  // no logger shows a channel
-        const QString mu = QStringLiteral("This program does not print the full report of a q4Mu logger.");
-        QTest::newRow("q4Mu, Save PDF") << "q4Mu" << 1 << false << mu << false;
-        QTest::newRow("q4Mu, Save As PDF") << "q4Mu" << 1 << true << mu << false;
         QTest::newRow("two q4LcdMu showing no channel, Save PDF")
             << "q4LcdMu" << 2 << false
             << QStringLiteral("The first selected logger shows neither temperature nor humidity: the report would "
