@@ -33,12 +33,6 @@ bool SecondTemperature(const loggerStruct *logger)
            && (logger->m_q4Mu->U16(intHum + q4MuChannel::sensorBits) & kSecondProbe);
 }
 
-QString ColourCode(const tableStruct &row)
-{
-    const QColor colour = row.valueColor.value(0, QColor(0, 0, 0));
-    return QString::asprintf("%02X%02X%02X", colour.red(), colour.green(), colour.blue());
-}
-
 }  // namespace
 
 QString CPdf::GetDataTableColor_q4Mu(loggerStruct *logger, const tableListStruct *tables, int index) const
@@ -47,10 +41,10 @@ QString CPdf::GetDataTableColor_q4Mu(loggerStruct *logger, const tableListStruct
         return QString();
     const tableStruct &first = tables->intTempRows.at(index);
     QString row = DataRowStart(first, index, true) + QStringLiteral("\t|\t") + first.valueText.value(0)
-                  + QStringLiteral("\t|\t") + ColourCode(first);
+                  + QStringLiteral("\t|\t") + DataColourCode(first);
     if (SecondTemperature(logger) || HumidityValue(logger)) {
         const tableStruct second = tables->humRows.value(index);
-        row += QStringLiteral("\t|\t") + second.valueText.value(0) + QStringLiteral("\t|\t") + ColourCode(second);
+        row += QStringLiteral("\t|\t") + second.valueText.value(0) + QStringLiteral("\t|\t") + DataColourCode(second);
     }
     return row;
 }

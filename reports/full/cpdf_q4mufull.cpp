@@ -54,7 +54,7 @@ QString CPdf::Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const
     return tr("Conf. Trip Dur.:") + S2 + CellText(durationText);
 }
 
-QString CPdf::Q4MuBatteryText(int v)
+QString CPdf::BatteryBandText(int v)
 {
     if (v >= 300)
         return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
@@ -123,7 +123,7 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
     if (!userAdmin)
         lines << FullRangeRow(d->S16(intTemp + q4MuChannel::rangeLow), d->S16(intTemp + q4MuChannel::rangeHigh),
                               settings.modeCelsius);
-    lines << tr("Battery:") + S3 + Q4MuBatteryText(d->U16(batteryVoltage));
+    lines << tr("Battery:") + S3 + BatteryBandText(d->U16(batteryVoltage));
     lines << tr("Total Records:") + S2
                  + (logger->channelCount > 0 ? QString::number(records / logger->channelCount) : QString());
     lines << tr("Sampling Rate:") + S2 + FormatDateTimeToString(DurationOf(interval));
