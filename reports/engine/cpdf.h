@@ -423,6 +423,41 @@ public:
     // model). The array and the two ints after columns are not read.
     void DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int h, const QString &title, int *unused,
                                int columns, int unused2, int unused3, int channel);
+    // Page 1 for the first channel and, for a humidity logger or a
+    // high-temperature model, page 2 for the second; by preference data pages.
+    // Values as the driver's header holds them. True when the file was written.
+    bool Create_q4MuFullPdf(loggerStruct *logger, const tableListStruct *rows, const QString &path);
+    // Data pages: 92 rows a box, 3 boxes a page; a second value for humidity or
+    // the second probe of a high-temperature model.
+    void AddDataTable_q4Mu(loggerStruct *logger, const tableListStruct *tables);
+    // Row of reading index: number, elapsed, time, value and colour code (and
+    // the second value's); empty past the rows the table holds.
+    QString GetDataTableColor_q4Mu(loggerStruct *logger, const tableListStruct *tables, int index) const;
+    // The same row without colour codes; the second value for humidity only.
+    QString GetDataTable_q4Mu(loggerStruct *logger, const tableListStruct *tables, int index) const;
+    // --- texts of a q4Mu header that the full report and the template print ---
+    // (the status and the memory texts are StatusText and MemoryText)
+    // "GMT:+1 DST " of the time-zone byte.
+    QString Q4MuZoneText(quint8 zone) const;
+    // The device type by model name (case-sensitive) and humidity sensor.
+    QString Q4MuDeviceTypeText(const QString &model, bool humidity) const;
+    // The trips row: with no trip limit (0xFFFF) the configured trip duration on
+    // the first page and "Multiple" on the second, else the trips remaining.
+    QString Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const QString &durationText) const;
+    // "3.00V - 100%" ... "2.59V -   0%" of the battery word (hundredths of a
+    // volt) in the bands of the q4Lcd and q4Mu loggers.
+    static QString BatteryBandText(int hundredths);
+    // A data row's colour as "%02X%02X%02X"; black when the row has none.
+    static QString DataColourCode(const tableStruct &row);
+
+private:
+    // The model cases of one report, derived once from the header.
+    struct q4MuReportCase;
+    // One channel page: boxes, graph, alarm status and footer.
+    void DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool secondPage);
+    QStringList Q4MuSummaryRows(loggerStruct *logger, const q4MuReportCase &report, bool secondPage) const;
+
+public:
 
     // --- the q4Mu logger template (reports/templates/cpdf_q4mutemplate.cpp) ---
     // The one- or two-page report a q4Mu logger keeps on its volume and fills

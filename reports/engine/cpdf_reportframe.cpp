@@ -45,6 +45,16 @@ reportFrameStyle FullStyle(const reportFontChoice &opening, const reportFontChoi
     return s;
 }
 
+// The q4Mu full report: Japanese gets its fonts wherever Chinese gets its own,
+// on both pages and in both footers.
+reportFrameStyle Q4MuFullStyle()
+{
+    reportFrameStyle s = FullStyle(kCjkLatin, kCjkLatinItalic, true, false);
+    s.footerKeepsJapaneseFontOnSecondPage = true;
+    s.certificateKeepsStatementFill = true;
+    return s;
+}
+
 int HexDigit(QChar c)
 {
     const char l = c.toLatin1();
@@ -65,7 +75,7 @@ const reportFrameStyle &ReportFrameStyle(reportWriter writer)
     static const reportFrameStyle q4LcdMuTemplate = TemplateStyle(true);
     static const reportFrameStyle multiLogger = FullStyle(kCjkLatin, kCjkLatinItalic, true, true);
     static const reportFrameStyle q4MuTemplate = TemplateStyle(false);
-    static const reportFrameStyle q4MuFull = FullStyle(kChineseLatin, kChineseLatinItalic, false, false);
+    static const reportFrameStyle q4MuFull = Q4MuFullStyle();
     switch (writer) {
     case reportWriter::q4LcdMuFull: return q4LcdMuFull;
     case reportWriter::q4LcdMuTemplate: return q4LcdMuTemplate;
@@ -149,7 +159,9 @@ void CPdf::DrawReportFooter(const reportFooter &footer, bool secondPage)
     HPDF_Font font = m_fontItalic;
     if (!m_frameStyle->loggerTemplate) {
         const int language = Language();
-        const bool keep = language == 0 || (language == 9 && m_frameStyle->footerKeepsJapaneseFont && !secondPage);
+        const bool keep = language == 0
+                          || (language == 9 && m_frameStyle->footerKeepsJapaneseFont
+                              && (!secondPage || m_frameStyle->footerKeepsJapaneseFontOnSecondPage));
         if (!keep)
             m_fontRegular = m_document->Font("Times-Italic", "WinAnsiEncoding");
         font = m_fontRegular;
@@ -191,7 +203,8 @@ void CPdf::DrawReportFooter(const reportFooter &footer, bool secondPage)
     if (footer.certificate) {
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, font, 7);
-        HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+        if (!(footer.statement && m_frameStyle->certificateKeepsStatementFill))
+            HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
         HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
         PageShowText(m_page, tr("The reference equipment used is traceable to National Institute of Standards and "
                                 "Technology. Device:"));

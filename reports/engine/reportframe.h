@@ -35,6 +35,11 @@ struct reportFrameStyle {
     // The logo: DrawLogoDalvier at (35, H-20), 95 by 60, or DrawLogo at (35, H-40),
     // 85 by 60.
     bool dalvierLogo = true;
+    // --- the q4Mu full report ---
+    // Japanese keeps its font for the footer of the second page too.
+    bool footerKeepsJapaneseFontOnSecondPage = false;
+    // The traceability text keeps the fill the statement left (blue), else black.
+    bool certificateKeepsStatementFill = false;
 };
 
 const reportFrameStyle &ReportFrameStyle(reportWriter writer);

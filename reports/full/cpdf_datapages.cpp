@@ -47,11 +47,15 @@ QString CPdf::GetDataTable(loggerStruct *, const tableStruct &row, int index) co
     return DataRowStart(row, index, false) + QStringLiteral("\t|\t") + row.valueText.value(0);
 }
 
-QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const
+QString CPdf::DataColourCode(const tableStruct &row)
 {
     const QColor colour = row.valueColor.value(0, QColor(0, 0, 0));
-    return GetDataTable(logger, row, index)
-           + QString::asprintf("\t|\t%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+    return QString::asprintf("%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+}
+
+QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, int index) const
+{
+    return GetDataTable(logger, row, index) + QStringLiteral("\t|\t") + DataColourCode(row);
 }
 
 void CPdf::AddDataPages(const QString &identification, int left, int pitch, int rows, int blocksPerPage,

@@ -25,16 +25,6 @@ namespace {
 constexpr quint32 kStartSet = 0x08, kStopSet = 0x10;
 constexpr quint16 kStatementOfAccuracy = 0x20;
 
-QString BatteryText(int v)
-{
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
-    if (v < 260)
-        return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
-    const int percent = v >= 290 ? 100 : v >= 280 ? 75 : v >= 270 ? 50 : 25;
-    return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, percent);
-}
-
 }  // namespace
 
 bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &rows, const QString &path)
@@ -79,7 +69,7 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     lines << tr("Temp. Unit:") + QStringLiteral("\t\t\t|\t") + (celsius ? tr("Celsius") : tr("Fahrenheit"));
     if (!userAdmin)
         lines << FullRangeRow(d->S16(rangeLow), d->S16(rangeHigh), celsius);
-    lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(vBatt));
+    lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryBandText(d->U16(vBatt));
     lines << tr("Total Records:") + QStringLiteral("\t\t|\t") + QString::number(records);
     lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(interval));
     lines << tr("Start Delay:") + QStringLiteral("\t\t|\t")

@@ -22,12 +22,6 @@ bool HumidityColumn(const loggerStruct *logger)
     return (logger->m_q4LcdMu->U32(status) & StatusHumidity) && logger->showChannel2 == 1;
 }
 
-QString ColourCode(const tableStruct &row)
-{
-    const QColor colour = row.valueColor.value(0, QColor(0, 0, 0));
-    return QString::asprintf("%02X%02X%02X", colour.red(), colour.green(), colour.blue());
-}
-
 }  // namespace
 
 QString CPdf::GetDataTableColor_q4LcdMu(loggerStruct *logger, const tableListStruct *tables, int index) const
@@ -39,10 +33,10 @@ QString CPdf::GetDataTableColor_q4LcdMu(loggerStruct *logger, const tableListStr
     QString row = DataRowStart(temperature, index, true);
     if (logger->showChannel1 == 1)
         row += QStringLiteral("|\t") + temperature.valueText.value(0) + QStringLiteral("\t|\t")
-               + ColourCode(temperature);
+               + DataColourCode(temperature);
     if (HumidityColumn(logger)) {
         const tableStruct humidity = tables->humRows.value(index);
-        row += QStringLiteral("\t|\t") + humidity.valueText.value(0) + QStringLiteral("\t|\t") + ColourCode(humidity);
+        row += QStringLiteral("\t|\t") + humidity.valueText.value(0) + QStringLiteral("\t|\t") + DataColourCode(humidity);
     } else if (logger->showChannel1 != 1) {
         // The box reads a row's last cell as its colour code: a row without a
         // value gets one, so that its time is printed.

@@ -90,16 +90,14 @@ private slots:
     }
 
     // Documents and reports: the four families with a logger are saved and
-    // exported; q4Lcd, q4LcdMu and uTote print a full report, q4Mu says that
-    // this program prints none; Q5 documents have neither.
+    // exported and print a full report; Q5 documents have neither.
     void reports_data()
     {
         QTest::addColumn<int>("family");
         QTest::addColumn<bool>("exported");
         QTest::addColumn<bool>("writer");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << true << true
-                              << "This program does not print the full report of a q4Mu logger.";
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << true << true << QString();
         QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << true << true << QString();
         QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << true << true << QString();
         QTest::newRow("uTote") << int(LoggerType::uTote) << true << true << QString();

@@ -122,6 +122,19 @@ inline void CheckUnwritable(const QString &dir, const std::function<bool(const Q
     QCOMPARE(ReadAll(path), before);
 }
 
+// The text shown `after` texts after the occurrence-th shown text equal to
+// label; "<missing>" when there is none.
+inline QByteArray CellAfter(const QList<QByteArray> &shown, const QByteArray &label, int after, int occurrence = 0)
+{
+    qsizetype at = -1;
+    for (int k = 0; k <= occurrence; ++k) {
+        at = shown.indexOf(label, at + 1);
+        if (at < 0)
+            return QByteArray("<missing>");
+    }
+    return shown.value(at + after, "<missing>");
+}
+
 // qpdf's verdict, the page count and the US Letter landscape size.
 inline void CheckPages(const QString &path, int pages)
 {

@@ -40,17 +40,7 @@ Bytes Image(int samples, bool humidity = false)
 
 using ReportFixture::ReadAll;
 
-// The cell shown `after` texts after the first shown text equal to label.
-QByteArray CellAfter(const QList<QByteArray> &shown, const QByteArray &label, int after, int occurrence = 0)
-{
-    qsizetype at = -1;
-    for (int k = 0; k <= occurrence; ++k) {
-        at = shown.indexOf(label, at + 1);
-        if (at < 0)
-            return QByteArray("<missing>");
-    }
-    return shown.value(at + after, "<missing>");
-}
+using ReportFixture::CellAfter;
 
 }  // namespace
 

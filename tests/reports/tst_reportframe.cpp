@@ -106,7 +106,8 @@ private slots:
         QTest::newRow("multi japanese") << multi << 9 << japanese + "-" << japanese + "MS-Mincho/90ms-RKSJ-H";
         QTest::newRow("multi vietnamese") << multi << 11 << latin + "-" << latin + timesItalic;
         const reportWriter q4Mu = reportWriter::q4MuFull;
-        QTest::newRow("q4Mu japanese") << q4Mu << 9 << latin + "-" << latin + timesItalic;
+        QTest::newRow("q4Mu japanese") << q4Mu << 9 << japanese + "-" << japanese + "MS-Mincho/90ms-RKSJ-H";
+        QTest::newRow("q4Mu vietnamese") << q4Mu << 11 << latin + "-" << latin + timesItalic;
         QTest::newRow("q4Mu chinese") << q4Mu << 0 << chinese + "-" << chinese + "SimSun/GBK-EUC-H";
     }
     void fontsByWriterAndLanguage()
@@ -143,7 +144,9 @@ private slots:
         QTest::newRow("chinese second") << full << 0 << true << "SimSun";
         QTest::newRow("japanese first") << full << 9 << false << "MS-Mincho";
         QTest::newRow("japanese second") << full << 9 << true << "Times-Italic";
-        QTest::newRow("q4Mu japanese first") << reportWriter::q4MuFull << 9 << false << "Times-Italic";
+        QTest::newRow("q4Mu japanese first") << reportWriter::q4MuFull << 9 << false << "MS-Mincho";
+        QTest::newRow("q4Mu japanese second") << reportWriter::q4MuFull << 9 << true << "MS-Mincho";
+        QTest::newRow("q4Mu english second") << reportWriter::q4MuFull << 3 << true << "Times-Italic";
         QTest::newRow("template english") << reportWriter::q4LcdMuTemplate << 3 << false << "Times-Italic";
     }
     void footerFont()

@@ -472,7 +472,7 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
-    // A report this program does not print: the box says so, in place of the
+    // A report that cannot be made: the box says why, in place of the
     // missing home path, and no file is written.
     void aReportNotPrintedSaysWhy_data()
     {
@@ -481,9 +481,6 @@ private slots:
         QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("channelsOff");  // no logger shows a channel
-        const QString mu = QStringLiteral("This program does not print the full report of a q4Mu logger.");
-        QTest::newRow("q4Mu, Save PDF") << "q4Mu" << 1 << false << mu << false;
-        QTest::newRow("q4Mu, Save As PDF") << "q4Mu" << 1 << true << mu << false;
         QTest::newRow("two q4LcdMu showing no channel, Save PDF")
             << "q4LcdMu" << 2 << false
             << QStringLiteral("The first selected logger shows neither temperature nor humidity: the report would "
@@ -522,19 +519,27 @@ private slots:
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:")));
     }
 
-    // A q4LcdMu logger's full report: Save PDF, Save As and the batch export
-    // write it, with its data pages, and say so in the status bar.
+    // A q4LcdMu or q4Mu logger's full report: Save PDF, Save As and the batch
+    // export write it, with its data pages, and say so in the status bar.
     void aQ4LcdMuReportIsWritten_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Save PDF") << "pdf";
-        QTest::newRow("Save As PDF") << "as";
-        QTest::newRow("batch export") << "batch";
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("serial");
+        for (const char *family : {"q4LcdMu", "q4Mu"}) {
+            const QString serial = QLatin1String(family) == QLatin1String("q4Mu") ? "4M123456" : "XJ9A1234";
+            QTest::addRow("%s, Save PDF", family) << "pdf" << family << serial;
+            QTest::addRow("%s, Save As PDF", family) << "as" << family << serial;
+            QTest::addRow("%s, batch export", family) << "batch" << family << serial;
+        }
     }
     void aQ4LcdMuReportIsWritten()
     {
         QFETCH(QString, how);
-        const QString source = WriteQ4LcdMuFile(QStringLiteral("mu.vxl"));
+        QFETCH(QString, family);
+        QFETCH(QString, serial);
+        const QString source = family == QLatin1String("q4Mu") ? WriteQ4MuFile(QStringLiteral("mu.vxl"))
+                                                               : WriteQ4LcdMuFile(QStringLiteral("mu.vxl"));
         m_window->LoadFile({source});
         Pump();
         App()->m_selectedLoggers = {0};
@@ -544,7 +549,7 @@ private slots:
         QString file;
         if (how == QLatin1String("pdf")) {
             m_window->SavePdf(QString());
-            file = home + QStringLiteral("/XJ9A1234_20240601_120000.pdf");
+            file = home + QLatin1Char('/') + serial + QStringLiteral("_20240601_120000.pdf");
         } else if (how == QLatin1String("as")) {
             file = home + QStringLiteral("/as.pdf");
             TestKit::Prompts().AnswerFile(file);
