@@ -439,7 +439,9 @@ public:
     // (the status and the memory texts are StatusText and MemoryText)
     // "GMT:+1 DST " of the time-zone byte.
     QString Q4MuZoneText(quint8 zone) const;
-    // The device type by model name (case-sensitive) and humidity sensor.
+    // The device type by model name (case-sensitive) and humidity sensor: its
+    // source text (context CPdf), which the template draws too, and translated.
+    static const char *Q4MuDeviceType(const QString &model, bool humidity);
     QString Q4MuDeviceTypeText(const QString &model, bool humidity) const;
     // The trips row: with no trip limit (0xFFFF) the configured trip duration on
     // the first page and "Multiple" on the second, else the trips remaining.

@@ -35,13 +35,18 @@ QString CPdf::Q4MuZoneText(quint8 zone) const
     return QStringLiteral("GMT:%1 ").arg(ZoneText(zone, tr("DST")));
 }
 
-QString CPdf::Q4MuDeviceTypeText(const QString &model, bool humidity) const
+const char *CPdf::Q4MuDeviceType(const QString &model, bool humidity)
 {
     if (ModelRules::IsHighTemperatureModel(model))
-        return tr("Multi-use High Temp.");
+        return QT_TR_NOOP("Multi-use High Temp.");
     if (!model.contains(QLatin1String("Mu")))
-        return tr("Single use Int.Temp.");
-    return humidity ? tr("Multi-use Int.Temp/Hum") : tr("Multi-use Int.Temp.");
+        return QT_TR_NOOP("Single use Int.Temp.");
+    return humidity ? QT_TR_NOOP("Multi-use Int.Temp/Hum") : QT_TR_NOOP("Multi-use Int.Temp.");
+}
+
+QString CPdf::Q4MuDeviceTypeText(const QString &model, bool humidity) const
+{
+    return tr(Q4MuDeviceType(model, humidity));
 }
 
 QString CPdf::Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const QString &durationText) const

@@ -27,47 +27,10 @@ using TemplateRows::Row;
 
 namespace {
 
-// Bit 2 of byte 148: the second probe of a high-temperature model is fitted.
-constexpr quint8 kSecondProbe = 0x04;
-
-// What the second page of a q4Mu template shows. The configure command's
-// field search must take the pages by this same rule: a high-temperature
-// model (by its name) with its second probe has an ambient-temperature page,
-// whatever its humidity bit; any other logger with the humidity sensor a
-// humidity page; every other logger one page, an "HT" without that probe too.
-enum class q4MuSecondPage { None, Humidity, AmbientTemperature };
-
-bool Q4MuHighTemperatureCase(const Cq4Mu &d)
-{
-    return ModelRules::IsHighTemperatureModel(d.Text(modelName, modelNameLength))
-           && (d.U8(intHum + q4MuChannel::sensorBits) & kSecondProbe);
-}
-
-q4MuSecondPage Q4MuSecondPage(const Cq4Mu &d)
-{
-    if (Q4MuHighTemperatureCase(d))
-        return q4MuSecondPage::AmbientTemperature;
-    if (d.U32(status) & StatusHumidity)
-        return q4MuSecondPage::Humidity;
-    return q4MuSecondPage::None;
-}
-
-// The device type of the configuration box, by the model name and the humidity sensor.
-QString Q4MuDeviceTypeText(const QString &model, bool humidity)
-{
-    if (ModelRules::IsHighTemperatureModel(model))
-        return DrawnText(QT_TRANSLATE_NOOP("CPdf", "Multi-use High Temp."));
-    if (!model.contains(QLatin1String("Mu")))
-        return DrawnText(QT_TRANSLATE_NOOP("CPdf", "Single use Int.Temp."));
-    if (humidity)
-        return DrawnText(QT_TRANSLATE_NOOP("CPdf", "Multi-use Int.Temp/Hum"));
-    return DrawnText(QT_TRANSLATE_NOOP("CPdf", "Multi-use Int.Temp."));
-}
-
 // The row under the trip number: the remaining trips' placeholder when the
 // logger counts them (maxTrips not 0xFFFF), else the configured trip duration
 // on the first page and "Multiple" on the second.
-QString Q4MuTripsRow(quint16 maxTrips, bool secondPage, const QString &duration, TemplateRows::LabelText label)
+QString TemplateTripsRow(quint16 maxTrips, bool secondPage, const QString &duration, TemplateRows::LabelText label)
 {
     if (maxTrips != 0xFFFF)
         return Row(label(QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:")), QStringLiteral("xx005"));
@@ -132,8 +95,8 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
     const QString description = d->Text(q4MuHeader::description, descriptionLength);
     const quint8 options = d->U8(status);
     const bool humiditySensor = d->U32(status) & StatusHumidity;
-    const q4MuSecondPage second = Q4MuSecondPage(*d);
-    const bool highTemperature = second == q4MuSecondPage::AmbientTemperature;
+    const Cq4Mu::SecondPageKind second = d->SecondPage();
+    const bool highTemperature = second == Cq4Mu::SecondPageKind::Ambient;
     const bool firmware6 = !highTemperature && d->U8(firmwareMajor) >= 6;
     const QString recordModel = logger->modelName;
     const bool calibrationDue = !recordModel.startsWith(QLatin1String("tarvi"))
@@ -149,14 +112,14 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
     QList<TemplatePageKeys> pages;
     auto drawPage = [&](bool secondPage) {
         const int block = secondPage ? intHum : intTemp;
-        const bool humidityPage = secondPage && second == q4MuSecondPage::Humidity;
+        const bool humidityPage = secondPage && second == Cq4Mu::SecondPageKind::Humidity;
         // --- configuration box ---
-        QStringList lines = TemplateRows::IdentityRows({model, userAdmin ? QString() : Q4MuDeviceTypeText(model, humiditySensor),
+        QStringList lines = TemplateRows::IdentityRows({model, userAdmin ? QString() : DrawnText(CPdf::Q4MuDeviceType(model, humiditySensor)),
                                                         serial, d->U8(timeZone), d->U8(firmwareMajor),
                                                         d->U8(firmwareMinor), d->U8(firmwareRevision)});
         lines << Row(DrawnText(QT_TR_NOOP("Software Version:")), QStringLiteral(VEXLO_VERSION));
         lines << Row(label(QT_TR_NOOP("Trip Number:")), QStringLiteral("xx005"));
-        lines << Q4MuTripsRow(trips, secondPage, d->m_tripDurationText, label);
+        lines << TemplateTripsRow(trips, secondPage, d->m_tripDurationText, label);
         lines << Row(DrawnText(QT_TR_NOOP("Temp. Unit:")),
                      celsius ? DrawnText(QT_TR_NOOP("Celsius")) : DrawnText(QT_TR_NOOP("Fahrenheit")));
         if (!userAdmin)
@@ -240,6 +203,6 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
         DrawReportFooter(footer, secondPage);
     };
 
-    DrawTemplatePages(path, second != q4MuSecondPage::None, drawPage, pages, model, serial, description, user, hex);
+    DrawTemplatePages(path, second != Cq4Mu::SecondPageKind::None, drawPage, pages, model, serial, description, user, hex);
     return {};
 }
