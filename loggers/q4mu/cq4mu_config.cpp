@@ -4,15 +4,15 @@
 #include "loggers/q4mu/cq4mu.h"
 
 #include "admin/cuseradmin.h"
+#include "loggers/common/documentlinks.h"
 #include "loggers/common/headerencode.h"
 #include "platform/clock.h"
 #include "shared/apphost.h"
-#include "shared/serverrequests.h"
-
-#include <QRegularExpression>
 
 using namespace q4MuHeader;
 using namespace q4MuChannel;
+using DocumentLinks::DocumentUrl;
+using DocumentLinks::LinkableSerial;
 
 namespace {
 
@@ -31,28 +31,11 @@ constexpr unsigned char kDefaultPolynomial[28] = {
     0x47, 0x99, 0x02, 0x43, 0xfc, 0xa8, 0xe6, 0xbc, 0x81, 0x63, 0x3d, 0x36, 0xd1, 0xc1,
     0xec, 0xac, 0x66, 0x45, 0x05, 0xa9, 0xc9, 0x61, 0x39, 0x22, 0x7e, 0x49, 0xa1, 0x9a};
 
-// Serial numbers the server names documents by; any other text gets no link, so
-// nothing of a hostile serial reaches an address or the label's rich text.
-bool LinkableSerial(const QString &serial)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,16}$"));
-    return pattern.match(serial).hasMatch();
-}
-
 int HexValue(const QString &text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 16);
     return ok ? value : 0;
-}
-
-QUrl DocumentUrl(const CAppHost *app, const QString &path)
-{
-    if (app)
-        return app->ServerUrl(path);
-    QUrl url(QString::fromLatin1(ServerRequest::DefaultServerAddress));
-    url.setPath(path);
-    return url;
 }
 
 }  // namespace

@@ -285,6 +285,49 @@ private slots:
         QCOMPARE(LoggerClock::DateTimeControl2Sec(Ui()->m_dateTimeEditConfInterval->dateTime()), seconds);
     }
 
+    // Load Template through the window: a q4Mu data file's configuration goes
+    // into the header (interval at 12, HH limit at 86) while the logger keeps its
+    // serial and records; a damaged one is named in a warning and changes nothing.
+    void loadTemplate_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("whole template") << 0 << true;
+        QTest::newRow("shorter than its header") << 700 << false;
+        QTest::newRow("fewer records than it says") << 1026 << false;
+    }
+    void loadTemplate()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        Plug(HumidityHeader());
+        QByteArray tpl = Bytes(Q4MuImage::Header({1, 2}, Q4MuImage::TwoChannels, "q4MuH"))
+                             .U32LE(12, 600)
+                             .U16LE(86, 1234)
+                             .Text(261, "4M000777", 17);
+        if (length > 0)
+            tpl.truncate(length);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("template.vxl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(tpl);
+        file.close();
+        const QByteArray before = Header();
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_actionLoadTemplate_triggered();
+        if (taken) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QCOMPARE(U32(Header(), 12), 600u);
+            QCOMPARE(U16(Header(), 86), 1234);
+            QCOMPARE(Header().mid(261, 9), QByteArray("4M123456\0", 9));
+            QCOMPARE(Record().samplingInterval, 600u);
+        } else {
+            QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+            QCOMPARE(Header(), before);
+        }
+    }
+
     // --- Start/Stop ---
 
     // A recording logger is stopped, a ready or stopped one started; the line
