@@ -60,7 +60,8 @@ const QList<loggerFormRow> &LoggerForms()
          &QualityReportLink<Cq4Lcd>, nullptr},
         {LoggerType::q4LcdMu, &Fill<Cq4LcdMu>, &Encode<Cq4LcdMu>, nullptr, &CalCertLink<Cq4LcdMu>,
          &QualityReportLink<Cq4LcdMu>, nullptr},
-        {LoggerType::q4Mu, &Fill<Cq4Mu>, nullptr, nullptr, &CalCertLink<Cq4Mu>, nullptr, nullptr},
+        {LoggerType::q4Mu, &Fill<Cq4Mu>, &Encode<Cq4Mu>, nullptr, &CalCertLink<Cq4Mu>,
+         &QualityReportLink<Cq4Mu>, nullptr},
         {LoggerType::uTote, &Fill<CuTote>, &Encode<CuTote>, nullptr, nullptr, nullptr, nullptr},
         {LoggerType::Q5, &Fill<CQ5>, nullptr, &EncodeQ5Record, nullptr, nullptr, &Q5AlarmEnables},
     };

@@ -1,6 +1,7 @@
 // Shared configuration-tab pieces.
 #include "loggers/common/tabfill.h"
 
+#include "platform/opener.h"
 #include "shared/mainwindowlink.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QUrl>
 #include <limits>
 
 namespace {
@@ -96,4 +98,26 @@ void TabFill::ShowReassessmentRange(const RangeWidgets &widgets, const StoredRan
         SetQuietly(widgets.start, range.base.addSecs(qint64(range.first) * logger.samplingInterval), window);
         SetQuietly(widgets.stop, range.base.addSecs(qint64(range.last) * logger.samplingInterval), window);
     }
+}
+
+// --- document links of the tab ---
+
+void TabFill::ShowLink(QLabel *label, const QUrl &url, const QString &text)
+{
+    label->show();
+    if (url.isEmpty()) {
+        label->clear();
+        return;
+    }
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                   | Qt::LinksAccessibleByKeyboard);
+    label->setOpenExternalLinks(false);
+    if (!label->property("vexloLinkOpener").toBool()) {
+        QObject::connect(label, &QLabel::linkActivated, label,
+                         [](const QString &link) { Opener::Open(QUrl(link, QUrl::StrictMode)); });
+        label->setProperty("vexloLinkOpener", true);
+    }
+    label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                       .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped()));
 }

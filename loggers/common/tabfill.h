@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTabWidget;
+class QUrl;
 class QWidget;
 
 namespace TabFill {
@@ -105,5 +106,12 @@ qint16 ReadStartStopOptions(Form *ui, Driver *driver)
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
     return qint16(tempDelay.time().hour() * 60 + tempDelay.time().minute());
 }
+
+// --- document links of the tab ---
+
+// The label shows an anchor to url with text (both escaped) and hands a click to
+// the desktop through the opener; an empty url clears the label. Either way the
+// label is shown.
+void ShowLink(QLabel *label, const QUrl &url, const QString &text);
 
 }  // namespace TabFill

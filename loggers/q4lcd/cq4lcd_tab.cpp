@@ -4,6 +4,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/alarmwidgets.h"
+#include "loggers/common/documentlinks.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
@@ -261,44 +262,13 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
 
 namespace {
 
-// Serial numbers the server names documents by; any other text gets no link, so
-// nothing of a hostile serial reaches an address or the label's rich text.
-bool LinkableSerial(const QString &serial)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,16}$"));
-    return pattern.match(serial).hasMatch();
-}
-
-QUrl DocumentUrl(const CAppHost *app, const QString &path)
-{
-    if (app)
-        return app->ServerUrl(path);
-    QUrl url(QString::fromLatin1(ServerRequest::DefaultServerAddress));
-    url.setPath(path);
-    return url;
-}
-
-// The label shows the anchor and hands a click to the desktop through the opener.
-void ShowLink(QLabel *label, const QUrl &url, const QString &text)
-{
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                   | Qt::LinksAccessibleByKeyboard);
-    label->setOpenExternalLinks(false);
-    if (!label->property("vexloLinkOpener").toBool()) {
-        QObject::connect(label, &QLabel::linkActivated, label,
-                         [](const QString &link) { Opener::Open(QUrl(link, QUrl::StrictMode)); });
-        label->setProperty("vexloLinkOpener", true);
-    }
-    label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                       .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped()));
-    label->show();
-}
+using DocumentLinks::DocumentUrl;
+using DocumentLinks::LinkableSerial;
+using TabFill::ShowLink;
 
 void ShowNoLink(QLabel *label)
 {
-    label->clear();
-    label->show();
+    ShowLink(label, QUrl(), QString());
 }
 
 int HexDigit(QChar c)

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
+#include <QUrl>
 
 // Byte offsets of the q4Mu header (little-endian numbers, floats IEEE single).
 namespace q4MuHeader {
@@ -266,7 +267,36 @@ public:
     double m_f0 = 0;
 
 
-    // --- configuration (cq4mu_config.cpp) ---
+    // --- configuration (cq4mu_config.cpp; the tab slice in cq4mu_tab.cpp) ---
+    // The configuration tab into the header (the second argument is not used).
+    void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
+    void UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger);
+    // Address of the calibration document of the header's model and serial;
+    // *statement tells a statement of accuracy from a calibration report. Empty
+    // for a serial the server cannot name a document by.
+    QUrl CalCertUrl(bool *statement) const;
+    // Address of the quality report of ownSerial, its year from the header's serial.
+    QUrl QualityReportUrl(const QString &ownSerial) const;
+    // The configuration of a q4Mu data file; the logger's identity, calibration and
+    // battery stay, and so do its records. A file that cannot be read changes nothing.
+    void LoadTemplate(const QString &path) override;
+    // Mission state and statistics reset, settings copied, default calibration of
+    // old firmware; run once before each write.
+    void PrepareLogger(loggerStruct *logger) override;
+    void EraseCalibrationSettings() override;
+    bool CanConfigure() const override { return true; }
+    void SetZoneCode(quint8 code) override { SetU8(q4MuHeader::timeZone, code); }
+    void SetRawDataBits(bool rawData, bool extBrute) override;
+    configureSteps ConfigureSteps() const override;
+    // The read-back over the whole header.
+    bool Compare_Vexlo2VexloMem() override { return Compare_Vexlo2VexloMem(q4MuHeader::Size); }
+    int MinimumInterval(const loggerStruct &logger) const override;
+    bool SetTimerRecord(bool start, const QDateTime &when) override;
+    void SetStatusBit(int bit, bool on) override;
+    QString SetIdentityText(IdentityField field, const QString &text) override;
+    bool SetPasswordField(const QString &password) override;
+    void SetTripCounters(bool maximum, quint16 value) override;
+    void ClearStatementOfAccuracy() override;
 
     // --- field table of the logger-side PDF and its transfer (cq4mu_pdffields.cpp) ---
     // The logger template's second page: none, the humidity channel's, or the

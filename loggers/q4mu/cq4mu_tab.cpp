@@ -1,8 +1,9 @@
-// q4Mu driver: the configuration tab filled from the header, the longest
-// recording text and the sensor description.
+// q4Mu driver: the configuration tab filled from the header and read back into
+// it, the document links, the longest recording text and the sensor description.
 #include "loggers/q4mu/cq4mu.h"
 
 #include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
@@ -270,4 +271,96 @@ QString Cq4Mu::GetSensorInfo() const
     return info;
 }
 
-void Cq4Mu::UpdateCalCertLink(Ui::MainWindow *, loggerStruct *) {}
+// --- the tab into the header, and the document links ---
+
+void Cq4Mu::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    logger->reportSerialNumber = Text(serialNumber, serialNumberLength);
+    logger->modelName = Text(modelName, modelNameLength);
+    bool statement = false;
+    const QUrl url = CalCertUrl(&statement);
+    TabFill::ShowLink(ui->m_labelCalCert, url, statement ? tr("Statement of Accuracy") : tr("Calibration Report"));
+
+    const QDate calibrated(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate));
+    if (calibrated.isValid())
+        ui->m_dateEditConfCalDate->setDate(calibrated);
+    const QDate due(2000 + U8(calDueDate + 2), U8(calDueDate + 1), U8(calDueDate));
+    if (due.isValid())
+        ui->m_dateEditConfCalDue->setDate(due);
+}
+
+void Cq4Mu::UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger)
+{
+    logger->reportSerialNumber = Text(serialNumber, serialNumberLength);
+    logger->modelName = Text(modelName, modelNameLength);
+    TabFill::ShowLink(ui->m_labelQualityReport, QualityReportUrl(logger->serialNumber), tr("Quality Report"));
+}
+
+void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
+{
+    using namespace q4MuChannel;
+    const settingStruct &settings = *Settings();
+    const bool celsius = settings.modeCelsius;
+
+    SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
+    SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
+    SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
+    SetU8(configByte, 0);
+    HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), 1u << 7, true);
+
+    const quint32 step = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    // Limits in hundredths: temperatures shown in Fahrenheit are converted to
+    // degrees Celsius first, humidities are taken as they are.
+    auto encodePage = [this, step](const AlarmWidgets::Set &page, int channel, bool celsiusValues) {
+        quint16 enables = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (page.enable[k]->isChecked())
+                enables |= quint16(1u << k);
+            SetS16(Ch(channel, alarmLimit) + 2 * k, HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues));
+        }
+        SetU16(Ch(channel, alarmFlags), quint16((U16(Ch(channel, alarmFlags)) & ~0x000Fu) | enables));
+        // Without an interval the counts cannot be had: the header keeps its own.
+        if (step == 0)
+            return;
+        for (int k = 0; k < 4; ++k) {
+            SetU16(Ch(channel, alarmDelay) + 2 * k,
+                   HeaderEncode::IntervalCount(DateTimeControl2Sec(page.delay[k]->dateTime()), step));
+            SetU16(Ch(channel, alarmTotal) + 2 * k,
+                   HeaderEncode::IntervalCount(DateTimeControl2Sec(page.total[k]->dateTime()), step));
+        }
+    };
+    encodePage(AlarmWidgets::IntTemp(ui), 0, celsius);
+    SetU32(samplingInterval, step);
+    // The second channel: humidity, or the ambient temperature of an HT model
+    // (as named now); a model with neither keeps its fields.
+    const QString model = Text(modelName, modelNameLength);
+    if (U32(status) & StatusHumidity)
+        encodePage(AlarmWidgets::Hum(ui), 1, true);
+    else if (IsHtModel(model))
+        encodePage(AlarmWidgets::ExtTemp(ui), 1, celsius);
+
+    SetU32(startDelay, quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+    if (step != 0) {
+        // The logger counts the trip in record words: one per channel and sample.
+        const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+        SetU32(stopDelay, quint32(qint64(ChannelCount(model)) * duration / step));
+        m_tripDurationText = HeaderText::StopDelayText(duration, settings.language);
+    }
+
+    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
+    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+
+    SetU16(startTempDelay, quint16(TabFill::ReadStartStopOptions(ui, this)));
+    SetStatusBit(28, ui->m_checkBoxConfLedOnDemand->isChecked());
+    SetStatusBit(13, ui->m_checkBoxConfManualRestartEnable->isChecked());
+    SetStatusBit(15, ui->m_checkBoxConfManualResetAlarms->isChecked());
+    HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), AlarmStatementOfAccuracy,
+                            ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+
+    HeaderEncode::SetDateBytes(&Vexlo, calDate, ui->m_dateEditConfCalDate->date());
+    HeaderEncode::SetDateBytes(&Vexlo, calDueDate, ui->m_dateEditConfCalDue->date());
+
+    // A password that does not fit keeps the field as it was (ErrorText() says why).
+    SetPasswordField(ui->m_lineEditConfPassword->text());
+}

@@ -275,8 +275,7 @@ private slots:
     }
 
     // Families that are not written: a document keeps the configuration in its
-    // image; a plugged logger of such a family ends red and is not audited as
-    // configured.
+    // image.
     void familiesWithoutAWritePath_data()
     {
         QTest::addColumn<int>("family");
@@ -287,8 +286,6 @@ private slots:
         QTest::addColumn<QString>("audit");
         QTest::newRow("Q5 document") << int(LoggerType::Q5) << false << int(CConfigureSequence::outcome::TabOnly)
                                      << QList<int>{0} << 1 << "Audit(Configure: XQ8A0001)";
-        QTest::newRow("plugged q4Mu") << int(LoggerType::q4Mu) << true << int(CConfigureSequence::outcome::Failed)
-                                      << QList<int>{0, 100} << 0 << "Audit(Configure failed: XQ8A0001)";
     }
     void familiesWithoutAWritePath()
     {
@@ -324,6 +321,7 @@ private slots:
         QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << true;
         QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << true;
         QTest::newRow("uTote") << int(LoggerType::uTote) << false;
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << true;
     }
     void documentsAreNeverWritten()
     {

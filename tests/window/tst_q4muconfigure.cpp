@@ -1,0 +1,386 @@
+// A q4Mu logger, plugged or a document, in the main window: the start options,
+// identity, links, password, trip, option and statement edits of the
+// configuration tab reaching header and record, the interval's lower bound, the
+// Start/Stop command, and Configure on a document. Offsets are the header's
+// documented byte positions, written out.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "../loggers/q4lcdconfigurebench.h"
+#include "../loggers/q4muimage.h"
+#include "admin/cuseradmin.h"
+#include "platform/clock.h"
+#include "shared/apphelpers.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace WindowFixture;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC);
+const QDateTime kLocalNow(QDate(2026, 12, 12), QTime(13, 0, 0));  // Berlin
+const QString kSerial = QStringLiteral("4M123456");
+const QString kMemory = QStringLiteral("LOG00001.VXL");
+
+// The window with the audit lines noted.
+class NotingWindow : public MainWindow
+{
+public:
+    QStringList calls;
+    bool AddStrInAuditTrail(const QString &text) override
+    {
+        calls << QStringLiteral("Audit(%1)").arg(text);
+        return true;
+    }
+};
+
+int U16(const QByteArray &b, int at)
+{
+    return quint8(b.at(at)) | (quint8(b.at(at + 1)) << 8);
+}
+
+quint32 U32(const QByteArray &b, int at)
+{
+    return quint32(U16(b, at)) | (quint32(U16(b, at + 2)) << 16);
+}
+
+Bytes HumidityHeader()
+{
+    return Q4MuImage::Header({}, Q4MuImage::TwoChannels, "q4MuH");
+}
+
+}  // namespace
+
+class TestQ4MuConfigure : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<NotingWindow> m_window;
+    std::unique_ptr<FakeVolumes> m_volumes;
+    std::unique_ptr<FakeVolume> m_volume;
+    std::unique_ptr<ConfigureBench::FakeLogger> m_logger;
+    QTemporaryDir m_files;
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    Ui::MainWindow *Ui() const { return m_window->ui; }
+    QByteArray &Header() { return App()->m_loggers[App()->m_currentLogger].m_driver->Vexlo; }
+    loggerStruct &Record() { return App()->m_loggers[App()->m_currentLogger]; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+
+    // A plugged logger, found by the tick, its tab filled and readied.
+    void Plug(const QByteArray &image)
+    {
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_volume = std::make_unique<FakeVolume>(m_volumes->Plug(QStringLiteral("q4Mu")));
+        QVERIFY(m_volume->Write(kMemory, image));
+        QVERIFY(m_volume->Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        m_logger = std::make_unique<ConfigureBench::FakeLogger>(m_volume.get(), kNow);
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        QVERIFY(Record().connected);
+        Ready();
+    }
+
+    // A q4Mu data file opened as a document.
+    void OpenDocument(const QByteArray &image)
+    {
+        Cq4Mu writer(nullptr);
+        Q4MuImage::Load(&writer, image);
+        const QString path = m_files.filePath(QStringLiteral("4M123456.vxl"));
+        QVERIFY(writer.SaveLoggerFile(path));
+        m_window->LoadFile({path});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        QVERIFY(!Record().connected);
+        Ready();
+    }
+
+    void Open(bool plugged, const QByteArray &image = HumidityHeader())
+    {
+        if (plugged)
+            Plug(image);
+        else
+            OpenDocument(image);
+    }
+
+    void Ready()
+    {
+        m_window->UpdateControls();
+        Ui()->m_checkBoxTemplateNoPrompt->setChecked(true);
+        m_window->m_updatingControls = true;
+        Ui()->m_checkBoxConfStartTime->setChecked(false);
+        Ui()->m_checkBoxConfStopTime->setChecked(false);
+        Ui()->m_checkBoxConfStartDelay->setChecked(true);
+        Ui()->m_checkBoxConfStopDelay->setChecked(true);
+        m_window->m_updatingControls = false;
+        m_window->calls.clear();
+    }
+
+    QStringList Files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        ::Clock::SetNow(kNow);
+        UseLocalHomePage();
+        m_window = std::make_unique<NotingWindow>();
+        HoldTimers(m_window.get());
+        App()->m_settings.flagAutoUpgradeDisable = true;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        App()->m_settings.GMT = 0x0102;
+        // Configure and Start/Stop lines are audited while a user is logged in.
+        App()->m_userAdmin->m_loggedUser = 0;
+    }
+    void cleanup()
+    {
+        m_logger.reset();
+        m_window.reset();
+        m_volume.reset();
+        m_volumes.reset();
+        ::Clock::Reset();
+    }
+
+    // --- the tab's handlers, plugged and as a document ---
+
+    void startOptions_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::newRow("plugged") << true;
+        QTest::newRow("document") << false;
+    }
+    // "Auto Start Time" sets the start timer to now and bit 3; the other start
+    // modes set their bits; the last start mode cannot be unticked; one stop mode.
+    void startOptions()
+    {
+        QFETCH(bool, plugged);
+        Open(plugged);
+        Header().replace(24, 8, QByteArray(8, '\0'));
+        Ui()->m_checkBoxConfStartTime->click();
+        QCOMPARE(Header().mid(24, 8), Q4MuImage::ClockBytes(kLocalNow));
+        QVERIFY(U32(Header(), 8) & (1u << 3));
+        Ui()->m_checkBoxConfStartTemp->click();
+        QVERIFY(U32(Header(), 8) & (1u << 10));
+        Ui()->m_checkBoxConfStartDelay->click();
+        QVERIFY(U32(Header(), 8) & (1u << 1));
+        Ui()->m_checkBoxConfStartDelay->click();
+        Ui()->m_checkBoxConfStartTime->click();
+        QCOMPARE(U32(Header(), 8) & ((1u << 1) | (1u << 3) | (1u << 10)), 1u << 10);
+        QCOMPARE(Header().mid(24, 8), Q4MuImage::ClockBytes(kLocalNow));
+        Ui()->m_checkBoxConfStartTemp->click();
+        QVERIFY(Ui()->m_checkBoxConfStartTemp->isChecked());
+        Ui()->m_checkBoxConfStopTime->click();
+        QCOMPARE(U32(Header(), 8) & ((1u << 2) | (1u << 4)), 1u << 4);
+    }
+
+    void identity_data() { startOptions_data(); }
+    // Serial (16 bytes), model and description into header and record, the
+    // serial's links refreshed; trips into bytes 4-7; the statement of accuracy
+    // unticked clears word 118 bit 5.
+    void identity()
+    {
+        QFETCH(bool, plugged);
+        Open(plugged);
+        Ui()->m_lineEditConfDeviceSerial->setReadOnly(false);
+        Ui()->m_lineEditConfDeviceSerial->setMaxLength(100);
+        Ui()->m_lineEditConfDeviceSerial->setText(QStringLiteral("4M9A1234567890ABCD"));
+        emit Ui()->m_lineEditConfDeviceSerial->editingFinished();
+        QCOMPARE(Header().mid(261, 17), QByteArray("4M9A1234567890AB\0", 17));
+        QCOMPARE(Record().serialNumber, QStringLiteral("4M9A1234567890AB"));
+        QCOMPARE(Record().reportSerialNumber, QStringLiteral("4M9A1234567890AB"));
+        QVERIFY(Ui()->m_labelQualityReport->text().contains(
+            QLatin1String("/Vexlo/2019/QualityReport_4M9A1234567890AB.pdf\">Quality Report</a>")));
+        QVERIFY(Ui()->m_labelCalCert->text().contains(
+            QLatin1String("/Vexlo/2019/VexloStatementOfAccuracy_4M9A1234567890AB.pdf\">Statement of Accuracy</a>")));
+
+        Ui()->m_lineEditConfDeviceName->setReadOnly(false);
+        Ui()->m_lineEditConfDeviceName->setText(QStringLiteral("q4MuHT"));
+        emit Ui()->m_lineEditConfDeviceName->editingFinished();
+        QCOMPARE(Header().mid(244, 17), QByteArray("q4MuHT").leftJustified(17, '\0'));
+        QCOMPARE(Record().modelName, QStringLiteral("q4MuHT"));
+
+        Ui()->m_lineEditConfDeviceDescription->setText(QStringLiteral("..Fr:eezer/2.."));
+        QCOMPARE(Header().mid(278, 33), QByteArray("Freezer2").leftJustified(33, '\0'));
+        QCOMPARE(Record().description, QStringLiteral("Freezer2"));
+
+        Ui()->m_lineEditConfCurrentTrip->setText(QStringLiteral("3"));
+        Ui()->m_lineEditConfMaxTrip->setText(QStringLiteral("70000"));
+        QCOMPARE(Header().mid(4, 4), QByteArray("\x03\x00\xFF\xFF", 4));
+        QCOMPARE(Record().currentTrip, 3);
+        QCOMPARE(Record().maxTrip, 65535);
+
+        Header()[118] = char(0xA0);
+        Header()[119] = char(0x80);
+        Ui()->m_checkBoxConfStatementOfAccuracy->setChecked(true);
+        Ui()->m_checkBoxConfStatementOfAccuracy->click();
+        QCOMPARE(U16(Header(), 118) & 0x0020, 0);
+    }
+
+    void optionBoxes_data() { startOptions_data(); }
+    // The option boxes re-encode the tab: manual restart (bit 13), stop button
+    // (bit 29), manual reset of alarms (bit 15).
+    void optionBoxes()
+    {
+        QFETCH(bool, plugged);
+        Open(plugged);
+        const struct {
+            QCheckBox *box;
+            quint32 bit;
+        } boxes[] = {{Ui()->m_checkBoxConfManualRestartEnable, 1u << 13},
+                     {Ui()->m_checkBoxConfStopButtonEnable, 1u << 29},
+                     {Ui()->m_checkBoxConfManualResetAlarms, 1u << 15}};
+        for (const auto &row : boxes) {
+            row.box->setEnabled(true);
+            row.box->setVisible(true);
+            row.box->setChecked(false);
+            row.box->click();
+            QVERIFY2(U32(Header(), 8) & row.bit, qPrintable(row.box->objectName()));
+            row.box->click();
+            QVERIFY2(!(U32(Header(), 8) & row.bit), qPrintable(row.box->objectName()));
+        }
+    }
+
+    void password_data() { startOptions_data(); }
+    // The password dialog's choice goes to the edit, the record and the field at
+    // 311 (coded bytes and a zero).
+    void password()
+    {
+        QFETCH(bool, plugged);
+        Open(plugged);
+        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("Kx9"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("Kx9"));
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return int(QDialog::Accepted);
+        });
+        Ui()->m_pushButtonConfPassword->click();
+        QCOMPARE(Record().password, QStringLiteral("Kx9"));
+        const QByteArray coded = AppHelpers::EncodePassword(QStringLiteral("Kx9"));
+        QCOMPARE(Header().mid(311, coded.size() + 1), coded + '\0');
+    }
+
+    // The interval editor's lower bound: 60 s, any interval for the HT models.
+    void interval_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("q4MuH") << QByteArray("q4MuH") << 60;
+        QTest::newRow("q4MuHT") << QByteArray("q4MuHT") << 30;
+    }
+    void interval()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(int, seconds);
+        Plug(Q4MuImage::Header({}, Q4MuImage::OneChannel, model));
+        Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(30));
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(Ui()->m_dateTimeEditConfInterval->dateTime()), seconds);
+    }
+
+    // Load Template through the window: a q4Mu data file's configuration goes
+    // into the header (interval at 12, HH limit at 86) while the logger keeps its
+    // serial and records; a damaged one is named in a warning and changes nothing.
+    void loadTemplate_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("whole template") << 0 << true;
+        QTest::newRow("shorter than its header") << 700 << false;
+        QTest::newRow("fewer records than it says") << 1026 << false;
+    }
+    void loadTemplate()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        Plug(HumidityHeader());
+        QByteArray tpl = Bytes(Q4MuImage::Header({1, 2}, Q4MuImage::TwoChannels, "q4MuH"))
+                             .U32LE(12, 600)
+                             .U16LE(86, 1234)
+                             .Text(261, "4M000777", 17);
+        if (length > 0)
+            tpl.truncate(length);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("template.vxl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(tpl);
+        file.close();
+        const QByteArray before = Header();
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_actionLoadTemplate_triggered();
+        if (taken) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QCOMPARE(U32(Header(), 12), 600u);
+            QCOMPARE(U16(Header(), 86), 1234);
+            QCOMPARE(Header().mid(261, 9), QByteArray("4M123456\0", 9));
+            QCOMPARE(Record().samplingInterval, 600u);
+        } else {
+            QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+            QCOMPARE(Header(), before);
+        }
+    }
+
+    // --- Start/Stop ---
+
+    // A recording logger is stopped, a ready or stopped one started; the line
+    // goes into CMD.TXT beside the memory file and is audited.
+    void startStop_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("recording: stop") << (Q4MuImage::TwoChannels | 0x1u) << QByteArray(".0E00\r\n");
+        QTest::newRow("stopped: start") << (Q4MuImage::TwoChannels | 0x40u) << QByteArray(".0E01\r\n");
+        QTest::newRow("ready: start") << (Q4MuImage::TwoChannels | 0x20u) << QByteArray(".0E01\r\n");
+    }
+    void startStop()
+    {
+        QFETCH(quint32, status);
+        QFETCH(QByteArray, line);
+        Plug(Bytes(HumidityHeader()).U32LE(8, status));
+        App()->m_vxlOnce = 0;
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        m_logger->Poll();
+        QCOMPARE(m_logger->commands, QList<QByteArray>{line});
+        QCOMPARE(App()->m_vxlOnce, 1);
+        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Start/Stop: ") + kSerial + ')'});
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+    }
+
+    // A document has no logger: nothing is asked, nothing is written beside its
+    // file.
+    void startStopOnADocument()
+    {
+        OpenDocument(Bytes(HumidityHeader()).U32LE(8, Q4MuImage::TwoChannels | 0x40u));
+        Ui()->m_checkBoxTemplateNoPrompt->setChecked(false);
+        m_window->on_m_pushButtonStartStopLogger_clicked();
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Files(m_files.path()), QStringList{QStringLiteral("4M123456.vxl")});
+        QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Start/Stop: ")).isEmpty());
+    }
+
+    // A document is no logger: Configure ends red before anything is drawn or
+    // written, and is never audited as configured.
+    void configureADocument()
+    {
+        OpenDocument(HumidityHeader());
+        const QByteArray before = Header();
+        m_window->ConfigureLogger(true);
+        QCOMPARE(m_window->m_progressBar->value(), 100);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + kSerial);
+        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: ") + kSerial + ')'});
+        QCOMPARE(Files(m_files.path()), QStringList{QStringLiteral("4M123456.vxl")});
+        QVERIFY(!QFile::exists(m_window->LoggerTemplatePath()));
+        QCOMPARE(Header(), before);
+    }
+};
+
+VEXLO_TEST_MAIN(TestQ4MuConfigure)
+#include "tst_q4muconfigure.moc"
