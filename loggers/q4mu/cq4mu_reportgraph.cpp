@@ -5,6 +5,7 @@
 #include "loggers/q4mu/cq4mu.h"
 
 #include "loggers/common/reportgraph.h"
+#include "loggers/common/reportrange.h"
 
 #include <algorithm>
 
@@ -128,40 +129,25 @@ bool Cq4Mu::HasReportRange(int channel) const
 
 CLoggerDriver::reportRange Cq4Mu::ReportRange(int channel) const
 {
-    reportRange range;
-    const bool celsius = channel == 1 || Settings()->modeCelsius;
-    if (channel == 0) {
-        range.manual = m_pdfGraph1UseRange;
-        range.start = m_pdfGraph1From;
-        range.end = m_pdfGraph1To;
-        range.high = ReportGraph::DisplayDegrees(m_pdfGraph1Top, celsius);
-        range.low = ReportGraph::DisplayDegrees(m_pdfGraph1Bottom, celsius);
-    } else if (channel == 1) {
-        range.manual = m_pdfGraph2UseRange;
-        range.start = m_pdfGraph2From;
-        range.end = m_pdfGraph2To;
-        range.high = m_pdfGraph2Top;
-        range.low = m_pdfGraph2Bottom;
-    }
-    return range;
+    const bool celsius = Settings()->modeCelsius;
+    if (channel == 0)
+        return ShownReportRange(m_pdfGraph1UseRange, m_pdfGraph1From, m_pdfGraph1To, m_pdfGraph1Top,
+                                m_pdfGraph1Bottom, true, celsius);
+    if (channel == 1)
+        return ShownReportRange(m_pdfGraph2UseRange, m_pdfGraph2From, m_pdfGraph2To, m_pdfGraph2Top,
+                                m_pdfGraph2Bottom, false, celsius);
+    return reportRange();
 }
 
 void Cq4Mu::SetReportRange(int channel, const reportRange &range)
 {
     const bool celsius = Settings()->modeCelsius;
-    if (channel == 0) {
-        m_pdfGraph1UseRange = range.manual;
-        m_pdfGraph1From = range.start;
-        m_pdfGraph1To = range.end;
-        m_pdfGraph1Top = ReportGraph::CelsiusDegrees(range.high, celsius);
-        m_pdfGraph1Bottom = ReportGraph::CelsiusDegrees(range.low, celsius);
-    } else if (channel == 1) {
-        m_pdfGraph2UseRange = range.manual;
-        m_pdfGraph2From = range.start;
-        m_pdfGraph2To = range.end;
-        m_pdfGraph2Top = range.high;
-        m_pdfGraph2Bottom = range.low;
-    }
+    if (channel == 0)
+        KeepReportRange(range, true, celsius, &m_pdfGraph1UseRange, &m_pdfGraph1From, &m_pdfGraph1To,
+                        &m_pdfGraph1Top, &m_pdfGraph1Bottom);
+    else if (channel == 1)
+        KeepReportRange(range, false, celsius, &m_pdfGraph2UseRange, &m_pdfGraph2From, &m_pdfGraph2To,
+                        &m_pdfGraph2Top, &m_pdfGraph2Bottom);
 }
 
 void Cq4Mu::ResetReportRange(int channel)

@@ -38,11 +38,9 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
     FullReportGraph g = FullGraphScale(driver);
     for (int k = 0; k <= 12; ++k)
         g.times[k] = driver->CalculateGraphDateTime(k);
-    g.alarmWord = driver->U16(Cq4Mu::Ch(channel, q4MuChannel::alarmFlags));
-    for (int level = 0; level < 4; ++level) {
-        g.limits[level] = driver->S16(Cq4Mu::Ch(channel, q4MuChannel::alarmLimit) + 2 * level);
-        g.limitHeights[level] = humidity ? driver->Hum2Graph(g.limits[level]) : driver->Val2Graph(g.limits[level]);
-    }
+    FullGraphLimits(driver, &g, driver->U16(Cq4Mu::Ch(channel, q4MuChannel::alarmFlags)),
+                    Cq4Mu::Ch(channel, q4MuChannel::alarmLimit),
+                    [driver, humidity](int limit) { return humidity ? driver->Hum2Graph(limit) : driver->Val2Graph(limit); });
     if (humidity) {
         g.plotHeight = 310;
         g.divisions = 10;

@@ -8,15 +8,18 @@
 #include "loggers/q4muimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "reports/graphstream.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 
 #include <QColor>
-#include <QRegularExpression>
 
 #include <memory>
 
 using namespace q4MuHeader;
+using GraphStream::AlarmLine;
+using GraphStream::Count;
+using GraphStream::Segments;
 
 namespace {
 constexpr quint32 kOne = Q4MuImage::OneChannel;
@@ -83,23 +86,6 @@ class TestQ4MuGraph : public QObject
         }
     };
 
-    static int Count(const QByteArray &stream, const QString &pattern)
-    {
-        int n = 0;
-        auto it = QRegularExpression(pattern).globalMatch(QString::fromLatin1(stream));
-        while (it.hasNext()) {
-            it.next();
-            ++n;
-        }
-        return n;
-    }
-    // A horizontal alarm line at y, stroked on its own after its colour.
-    static QByteArray AlarmLine(int y) { return QStringLiteral("RG\n135 %1 m\n735 %1 l\nS").arg(y).toLatin1(); }
-    // Column segments at one height: same x, same y, one per column.
-    static int Segments(const QByteArray &stream, int y)
-    {
-        return Count(stream, QStringLiteral("(?<![\\d.])(\\d+) %1 m\\n\\1 %1 l(?=\\n)").arg(y));
-    }
     // Histogram bars of one height, drawn left of x + 75.
     static int Bars(const QByteArray &stream, int height)
     {
