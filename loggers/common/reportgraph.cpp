@@ -65,6 +65,11 @@ Scale CalculateScale(const ScaleInput &in)
     }
     const int span = hi - lo;
     if (span >= (humidity ? 51 : 59)) {
+        if (humidity && in.wideSpanIsRange) {
+            ScaleInput range = in;
+            range.fullRange = true;
+            return CalculateScale(range);
+        }
         // The labels are low + i x step: the step grows until the last one
         // reaches the high end, so label and height agree.
         scale.low = lo;
@@ -261,5 +266,15 @@ Extremes PresentColumnExtremes(const QList<double> &values, const ColumnWindow &
     }
     return e;
 }
+
+// --- report ranges kept in degrees Celsius, shown in the display unit ---
+double DisplayDegrees(double celsius, bool celsiusUnit)
+{
+    return celsiusUnit ? celsius : std::round((celsius * 9.0 / 5.0 + 32.0) * 1e6) / 1e6;
+}
+
+double CelsiusDegrees(double display, bool celsiusUnit) { return celsiusUnit ? display : (display - 32.0) * 5.0 / 9.0; }
+
+int WholeUnits(double value) { return int(std::trunc(value + (value < 0 ? -1e-9 : 1e-9))); }
 
 }  // namespace ReportGraph

@@ -45,6 +45,8 @@ struct ScaleInput {
     // 12 for a temperature axis; 10 for a humidity axis, whose percent are
     // never converted.
     int divisions = 12;
+    // A humidity axis whose span reaches 51 % is the measuring range instead.
+    bool wideSpanIsRange = false;
 };
 
 // The axis: the measuring range (converted to the display unit) when asked for
@@ -123,5 +125,13 @@ int ValueHeight(const Scale &scale, double value, int plotHeight);
 // invalid.
 Extremes PresentColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
                                qint64 bottom, qint64 top);
+
+// --- report ranges kept in degrees Celsius, shown in the display unit ---
+// Degrees Celsius in the display unit and back, exact enough that a whole
+// degree survives the way there and back.
+double DisplayDegrees(double celsius, bool celsiusUnit);
+double CelsiusDegrees(double display, bool celsiusUnit);
+// Whole units toward zero, forgiving the last bits of a conversion.
+int WholeUnits(double value);
 
 }  // namespace ReportGraph

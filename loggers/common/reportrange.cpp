@@ -1,6 +1,8 @@
 // Report range of the q4Lcd and uTote full reports' graph.
 #include "loggers/common/reportrange.h"
 
+#include "loggers/common/reportgraph.h"
+
 CLoggerDriver::reportRange FirstChannelReportRange::RangeOf(int channel) const
 {
     CLoggerDriver::reportRange range;
@@ -31,4 +33,29 @@ void FirstChannelReportRange::SetAutomaticRange(const QDateTime &start, const QD
     m_graphRangeEnd = end;
     m_graphRangeLow = low;
     m_graphRangeHigh = high;
+}
+
+// --- two-channel report ranges kept in degrees Celsius (percent kept as they are) ---
+CLoggerDriver::reportRange ShownReportRange(bool manual, const QDateTime &start, const QDateTime &end, double high,
+                                            double low, bool degrees, bool celsius)
+{
+    const bool unchanged = !degrees || celsius;
+    CLoggerDriver::reportRange range;
+    range.manual = manual;
+    range.start = start;
+    range.end = end;
+    range.high = ReportGraph::DisplayDegrees(high, unchanged);
+    range.low = ReportGraph::DisplayDegrees(low, unchanged);
+    return range;
+}
+
+void KeepReportRange(const CLoggerDriver::reportRange &range, bool degrees, bool celsius, bool *manual,
+                     QDateTime *start, QDateTime *end, double *high, double *low)
+{
+    const bool unchanged = !degrees || celsius;
+    *manual = range.manual;
+    *start = range.start;
+    *end = range.end;
+    *high = ReportGraph::CelsiusDegrees(range.high, unchanged);
+    *low = ReportGraph::CelsiusDegrees(range.low, unchanged);
 }

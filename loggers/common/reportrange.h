@@ -25,3 +25,12 @@ protected:
     bool RangeIsAutomatic(int channel) const { return channel == 0 && !m_graphRangeFromGraph; }
     void SetAutomaticRange(const QDateTime &start, const QDateTime &end, int low, int high);
 };
+
+// --- two-channel report ranges kept in degrees Celsius (percent kept as they are) ---
+// One channel's range as the preferences show it: degrees in the display unit
+// when degrees is set.
+CLoggerDriver::reportRange ShownReportRange(bool manual, const QDateTime &start, const QDateTime &end, double high,
+                                            double low, bool degrees, bool celsius);
+// Keeps a range the preferences give into a driver's members, degrees back in Celsius.
+void KeepReportRange(const CLoggerDriver::reportRange &range, bool degrees, bool celsius, bool *manual,
+                     QDateTime *start, QDateTime *end, double *high, double *low);

@@ -89,6 +89,13 @@ constexpr quint32 StatusHumidity = 1u << 26;
 constexpr quint32 StatusOneChannel = 1u << 27;
 // The empty-recording mark of the 16-bit MKT field (no samples, no value).
 constexpr qint16 NoMktValue = -32768;
+
+// Report graph: the fixed-scale status bit and the field-table entries the full report's graph reads.
+constexpr quint32 StatusPdfRangeFull = 1u << 9;        // value axis over channel 1's measuring range
+constexpr int reportGraphCurveX = pdf + 4;             // 356: left edge of page 1's plot
+constexpr int reportGraphBookmarkSide = pdf + 193;     // 545: bookmark marker side of page 1 (byte)
+constexpr int reportGraph2CurveX = pdf2 + 4;           // 558
+constexpr int reportGraph2BookmarkSide = pdf2 + 193;   // 747
 }  // namespace q4MuHeader
 
 // Offsets inside one 80-byte channel record.
@@ -318,6 +325,38 @@ public:
     bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
 
     // --- report graph (cq4mu_reportgraph.cpp) ---
+    // Value axis of channel 0 (temperature or probe, display unit, 12
+    // divisions) or 1 (humidity in percent, 10 divisions; the ambient
+    // temperature of an HT model like channel 0): the fixed scale (status bit 9)
+    // or no records give the measuring range (a humidity channel's own), else
+    // the set report range, else the recorded extremes.
+    void CalculateGraphPdf(int channel);
+    // Histogram of the channel's first records-per-channel readings on that axis.
+    void CreateHistPdf(loggerStruct *logger, int channel);
+    // Heights of the lowest and highest reading of a column (0 to 599) on the
+    // page's plot height; a column without a reading, or a recording with fewer
+    // records than channels, gets ReportGraph::NoHeight. Other channels write nothing.
+    void GetDataMinMaxForGraph(loggerStruct *logger, int column, int channel, int *yMin, int *yMax);
+    // Time of tick k (0 to 12) between the first and the last record's clocks.
+    QDateTime CalculateGraphDateTime(int k);
+    // Heights of an alarm limit (hundredths of a degree Celsius), of a reading
+    // (hundredths of the display unit) and of a humidity limit (hundredths of a
+    // percent, on the humidity page's plot 2 points lower).
+    int Val2Graph(int limit);
+    int Val2GraphBookmark(int value);
+    int Hum2Graph(int limit);
+    // The report ranges on the preferences' PDF page: channel 0 in the display
+    // unit (kept in degrees Celsius), channel 1 the humidity in percent.
+    bool HasReportRange(int channel) const override;
+    reportRange ReportRange(int channel) const override;
+    void SetReportRange(int channel, const reportRange &range) override;
+    void ResetReportRange(int channel) override;
+    // The field table's plot height and longest histogram bar; 312 and 60 when
+    // the table was never written.
+    int PlotHeight() const;
+    int HistBarMaxLength() const;
+    // Channel 1 is a humidity channel (not the ambient temperature of an HT model).
+    bool HumidityGraph(int channel) const;
 
     // --- documents, reassessment and graph range (cq4mu_document.cpp) ---
     bool HasReassessment() const override { return true; }

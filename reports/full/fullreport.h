@@ -140,3 +140,16 @@ inline bool ReportNotPrinted(QString *reason, const char *text)
         *reason = QCoreApplication::translate("DocumentReports", text);
     return false;
 }
+
+// --- the alarm lines of a two-channel graph box ---
+// The channel's alarm word and its four limits (signed 16-bit fields from
+// limitOffset) with their heights on the page's axis.
+template <class Driver, class Height>
+void FullGraphLimits(const Driver *driver, FullReportGraph *g, quint16 alarmWord, int limitOffset, Height height)
+{
+    g->alarmWord = alarmWord;
+    for (int level = 0; level < 4; ++level) {
+        g->limits[level] = driver->S16(limitOffset + 2 * level);
+        g->limitHeights[level] = height(g->limits[level]);
+    }
+}
