@@ -26,7 +26,7 @@ constexpr int kSecondAlarmLinesBefore = 200;
 
 // Page 1's entries that page 2's searches start from or copy.
 constexpr int kAlarmEHPos = 378, kAlarmELPos = 384;
-constexpr int kMaximumPos = 386, kMinimumPos = 388, kAveragePos = 390, kMktPos = 392;
+constexpr int kMaximumPos = 386, kMinimumPos = 388, kAveragePos = 390, kMktPos = 392, kBookmarksPos = 394;
 constexpr int kMemoryUsedPos = 404, kMemoryUsedLen = 537;
 
 // Page 1's labels in search order with their entries (position, length).
@@ -44,7 +44,7 @@ const sourceSlot kPage1[] = {
     {QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"), kMinimumPos, 529},
     {QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"), kAveragePos, 530},
     {QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), kMktPos, 531},
-    {QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), 394, 532},
+    {QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), kBookmarksPos, 532},
     {QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), 396, 533},
     {QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), 398, 534},
     {QT_TRANSLATE_NOOP("CPdf", "Started Time:"), 400, 535},
@@ -68,10 +68,20 @@ const struct {
 // Page 2's rows, with page 1's entries: the four alarm rows searched from page
 // 1's "EL:"; a humidity page has its own statistics labels, no MKT, and shows
 // page 1's memory use (not searched).
-QList<sourceSlot> SecondPageRows(bool humidity)
+// Page 1's rows; the high-temperature template shows no bookmark count.
+QList<sourceSlot> FirstPageRows(bool highTemperature)
 {
     QList<sourceSlot> rows;
-    for (sourceSlot row : kPage1) {
+    for (const sourceSlot &row : kPage1)
+        if (!(highTemperature && row.position == kBookmarksPos))
+            rows << row;
+    return rows;
+}
+
+QList<sourceSlot> SecondPageRows(bool humidity, bool highTemperature)
+{
+    QList<sourceSlot> rows;
+    for (sourceSlot row : FirstPageRows(highTemperature)) {
         if (row.position >= kAlarmEHPos && row.position <= kAlarmELPos)
             row.after = kAlarmELPos;
         if (humidity) {
@@ -153,14 +163,18 @@ bool Cq4Mu::LocatePdfField(const QString &path)
     const PdfFieldTable::tableLayout page2 = PageLayout(q4MuHeader::pdf2);
     const QString secondPage = tr("page 2");
 
+    // The high-temperature template (an ambient second page) has no bookmark count.
+    const bool highTemperature = second == SecondPageKind::Ambient;
+    const QList<sourceSlot> firstRows = FirstPageRows(highTemperature);
     PdfFieldTable::fieldSearch search(Vexlo, PdfFieldTable::InterfaceForm(chinese, App()));
     auto failed = [this, &search] { return Fail(search.Error()); };
     if (!search.Read(path)
-        || !search.Labels(PdfFieldTable::PageSlots(std::begin(kPage1), std::end(kPage1), 0, limitedTrips, chinese))
+        || !search.Labels(PdfFieldTable::PageSlots(firstRows.constData(), firstRows.constData() + firstRows.size(), 0,
+                                                   limitedTrips, chinese))
         || !search.Marks(page1))
         return failed();
     if (twoPages) {
-        const QList<sourceSlot> rows = SecondPageRows(humidity);
+        const QList<sourceSlot> rows = SecondPageRows(humidity, highTemperature);
         search.SetPage(secondPage);
         if (!search.Labels(PdfFieldTable::PageSlots(rows.constData(), rows.constData() + rows.size(), kPageStep,
                                                     limitedTrips, chinese))

@@ -72,6 +72,7 @@ struct muTemplate {
     QHash<QByteArray, QPair<int, int>> spots;  // "page:label or mark" -> position, length
     QHash<int, qsizetype> curves, bars, squares;
 
+    bool HighTemperatureLayout() const { return pages.size() == 2 && pages.at(1) == pageKind::Temperature; }
     static QByteArray Curve() { return "150 400 m\n151 400 l\n"; }
     static QByteArray Bar() { return "500 300 -60 10 re\n"; }
     static QByteArray Square() { return "200 300 10 10"; }
@@ -141,7 +142,9 @@ struct muTemplate {
         if (!humidity)
             Field(page, "Mean Kinetic Temp:", "xx0000000012");
         Field(page, "Started Time:", "xx            017");
-        Field(page, "Active Bookmarks:", "xx3");
+        // The high-temperature template (two temperature pages) has no bookmark count.
+        if (!HighTemperatureLayout())
+            Field(page, "Active Bookmarks:", "xx3");
         Field(page, "Stopped Time:", "xx            017");
         Field(page, "Started by:", "xx           016");
         if (!humidity)
@@ -407,6 +410,13 @@ private slots:
             QVERIFY(Untouched(h, 552, 553));
             QVERIFY(Untouched(h, 716, 718));
             QVERIFY(Untouched(h, 754, 755));
+        }
+        if (t.HighTemperatureLayout()) {
+            skip << "Active Bookmarks:";
+            QVERIFY(Untouched(h, 394, 396));
+            QVERIFY(Untouched(h, 532, 533));
+            QVERIFY(Untouched(h, 394 + kStep, 396 + kStep));
+            QVERIFY(Untouched(h, 532 + kStep, 533 + kStep));
         }
         if (hex) {
             // Positions at the placeholder's 7878, lengths in characters.

@@ -13,6 +13,8 @@
 #include "shared/apphelpers.h"
 
 #include <QDialogButtonBox>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -368,6 +370,51 @@ private slots:
 
     // A document is no logger: Configure ends red before anything is drawn or
     // written, and is never audited as configured.
+    // Configure of a plugged logger with the program's own template: green, the
+    // volume's PDF is the template as drawn, its size and every field position
+    // in the header point into it, the clock line in CMD.TXT, one audit line.
+    void configuredWithTheProgramsTemplate_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("temperature, one page") << QByteArray(Q4MuImage::Header()) << 1;
+        QTest::newRow("temperature and humidity, two pages") << QByteArray(HumidityHeader()) << 2;
+        QTest::newRow("high temperature with its second probe, two pages")
+            << QByteArray(Q4MuImage::Header({}, Q4MuImage::OneChannel, "q4HT").U16LE(68, 4).U16LE(148, 4)) << 2;
+    }
+    void configuredWithTheProgramsTemplate()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, pages);
+        Plug(image);
+        m_window->ConfigureLogger(false);
+        QVERIFY2(m_window->m_progressBar->format() == QStringLiteral("Ready, please disconnect logger: ") + kSerial,
+                 qPrintable(m_window->m_progressBar->format() + QStringLiteral(" / ")
+                            + m_window->statusBar()->currentMessage()));
+        QFile kept(m_window->LoggerTemplatePath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray pdf = m_volume->Read(QStringLiteral("LOG00001.PDF"));
+        QCOMPARE(pdf, kept.readAll());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() < 65536);
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), pages);
+        const QByteArray header = m_volume->Read(kMemory).left(784);
+        // The template's size at 240; the first entry of each page's table
+        // (bytes 352 and 554) the start of that page's curve: "x y m", "x y l".
+        QCOMPARE(U32(header, 240), quint32(pdf.size()));
+        QList<int> tables{352};
+        if (pages == 2)
+            tables << 554;
+        for (int table : tables) {
+            const int position = U16(header, table);
+            QVERIFY(position > 4 && position < pdf.size());
+            const QRegularExpression curveStart(QStringLiteral("^\\d+ \\d+ m\\n\\d+ \\d+ l\\n"));
+            QVERIFY2(curveStart.match(QString::fromLatin1(pdf.mid(position - 4, 40))).hasMatch(),
+                     pdf.mid(position - 4, 40).constData());
+        }
+        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure: ") + kSerial + ')'});
+    }
+
     void configureADocument()
     {
         OpenDocument(HumidityHeader());

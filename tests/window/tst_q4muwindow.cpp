@@ -137,30 +137,6 @@ private slots:
         QVERIFY(App()->m_loggers.isEmpty());
     }
 
-    // The family has no write path here: a plugged q4Mu is never reported (nor
-    // audited) as configured, and nothing on its volume changes.
-    void configureOfAPluggedLoggerEndsRed()
-    {
-        FakeVolumes volumes;
-        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Mu"));
-        PlugHumidityLogger(volume);
-        Tick();
-        Pump();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        const QStringList files = QDir(volume.Path()).entryList(QDir::Files);
-        QList<QByteArray> before;
-        for (const QString &name : files)
-            before << volume.Read(name);
-        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
-        m_window->ConfigureLogger(true);
-        const QProgressBar *bar = m_window->m_progressBar;
-        QCOMPARE(bar->format(), QStringLiteral("Verification Failed, Logger: ") + App()->m_loggers.first().reportSerialNumber);
-        QVERIFY(!App()->m_configureRunning);
-        QCOMPARE(QDir(volume.Path()).entryList(QDir::Files), files);
-        for (int i = 0; i < files.size(); ++i)
-            QCOMPARE(volume.Read(files.at(i)), before.at(i));
-    }
-
     void unreadableMemoryIsSaid()
     {
         FakeVolumes volumes;
