@@ -10,7 +10,9 @@
 //    report of its readings, written before the configure erases them;
 //  - three q4LcdMu data files opened and selected together in the logger tree,
 //    and the Save PDF report over the three with its CSV twin
-//    ("several-q4LcdMu.png", "q4LcdMuH_<stamp>.pdf" and ".csv").
+//    ("several-q4LcdMu.png", "q4LcdMuH_<stamp>.pdf" and ".csv");
+//  - a q4MuH data file opened and saved as its full PDF report with data
+//    pages ("4M123456_<stamp>.pdf").
 //
 //   screenshots <folder>
 //
@@ -23,6 +25,7 @@
 
 #include "loggers/q4lcdconfigurebench.h"
 #include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
 #include "platform/clock.h"
 
 #include "ui/cwebpage.h"
@@ -200,6 +203,36 @@ bool SeveralQ4LcdMu(const QString &folder)
     return ok;
 }
 
+// A temperature-humidity q4Mu of 277 readings of each, opened from its data
+// file and saved as its full report.
+bool SavedQ4MuH(const QString &folder)
+{
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    CMainApp *app = window->m_mainApp;
+    QList<quint16> words;
+    for (int i = 0; i < 277; ++i)
+        words << quint16(0x0834 + (i * 11) % 600) << quint16(0x1194 + (i * 23) % 1500);
+    Cq4Mu driver(nullptr);
+    // The extremes and averages the logger keeps in its channel blocks.
+    Bytes image = Q4MuImage::Header(words, Q4MuImage::TwoChannels, "q4MuH");
+    image.I16LE(68 + 10, 2100).I16LE(68 + 12, 2398).I16LE(68 + 14, 2699);
+    image.I16LE(148 + 10, 4500).I16LE(148 + 12, 5249).I16LE(148 + 14, 5999);
+    Q4MuImage::Load(&driver, image);
+    const QString path = folder + QStringLiteral("/4M123456.vxl");
+    if (!driver.SaveLoggerFile(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    window->LoadFile({path});
+    QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
+    app->m_settings.HomePath = folder;
+    app->m_settings.subFolder = 0;
+    app->m_settings.pdfstatus = 0x01;
+    window->ui->m_actionSavePdfFile->trigger();
+    std::printf("save PDF of a q4MuH: %s\n", qPrintable(window->statusBar()->currentMessage()));
+    return window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:"));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -223,7 +256,8 @@ int main(int argc, char *argv[])
     const bool documents = NewDocuments(folder);
     const bool plugged = PluggedQ4LcdMuH(folder);
     const bool several = SeveralQ4LcdMu(folder);
+    const bool q4Mu = SavedQ4MuH(folder);
     for (const TestPrompter::Call &call : TestKit::Prompts().calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
-    return pages && documents && plugged && several ? 0 : 1;
+    return pages && documents && plugged && several && q4Mu ? 0 : 1;
 }

@@ -56,7 +56,9 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
         g.axisTitle = tr("Humidity %R.H.");
         // A logger without a humidity sensor shows the ticks only.
         g.valueLabels = (driver->U32(status) & StatusHumidity) != 0;
-        g.plusFrom = INT_MIN;
+        // Every humidity label from 0 up carries its "+"; a value below 0 (an
+        // axis centred on a recording without readings) its own "-".
+        g.plusFrom = 0;
         g.plusTo = INT_MAX;
         g.limitsInDegrees = false;
     } else {

@@ -47,7 +47,9 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
         g.axisTitle = tr("Humidity %R.H.");
         // A logger without a humidity sensor shows the ticks only.
         g.valueLabels = (driver->U32(status) & StatusHumidity) != 0;
-        g.plusFrom = INT_MIN;
+        // Every humidity label from 0 up carries its "+"; a value below 0 (an
+        // axis centred on a recording without readings) its own "-".
+        g.plusFrom = 0;
         g.plusTo = INT_MAX;
         g.limitsInDegrees = false;
     } else if (ht) {
