@@ -54,7 +54,7 @@ struct graphEntries {
 
 enum class pageKind { Temperature, Humidity };
 
-// A small q4Mu template. Each page: the six colour marks, the specification,
+// A small q4Mu template. Each page: the six colour marks, the configuration,
 // alarm and summary rows with their placeholders as the logger template draws
 // them, the graph marks, the four alarm lines below the curve key, the curve,
 // a histogram bar and a bookmark square. Both pages draw the same graph keys.
