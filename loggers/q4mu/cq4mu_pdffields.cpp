@@ -65,9 +65,6 @@ const struct {
     {kAveragePos, QT_TRANSLATE_NOOP("CPdf", "Average Humidity:")},
 };
 
-// Page 2's rows, with page 1's entries: the four alarm rows searched from page
-// 1's "EL:"; a humidity page has its own statistics labels, no MKT, and shows
-// page 1's memory use (not searched).
 // Page 1's rows; the high-temperature template shows no bookmark count.
 QList<sourceSlot> FirstPageRows(bool highTemperature)
 {
@@ -78,6 +75,9 @@ QList<sourceSlot> FirstPageRows(bool highTemperature)
     return rows;
 }
 
+// Page 2's rows, with page 1's entries: the four alarm rows searched from page
+// 1's "EL:"; a humidity page has its own statistics labels, no MKT, and shows
+// page 1's memory use (not searched).
 QList<sourceSlot> SecondPageRows(bool humidity, bool highTemperature)
 {
     QList<sourceSlot> rows;

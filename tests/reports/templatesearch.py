@@ -17,7 +17,10 @@ Chinese interface) takes {"family": "q4LcdMu", "hex": bool, "pages": [{"labels":
 page 1 is searched from the file's start, page 2 from page 1's fields. A q4Mu
 template takes the same with "family": "q4Mu": its first page's limit lines are
 searched from the file's start, its second page's bookmark square from 300
-characters past the first page's.
+characters past the first page's. Given also "header" (the 784 header bytes
+before the search, hexadecimal), "labels" (English label -> label as drawn or
+"hex:" codes) and "keys" (the six graph keys), a q4Mu template's search prints
+{"table": hex} with the header's field tables, bytes 352 to 755.
 Exit status 0 when every check holds.
 """
 import json
@@ -132,10 +135,10 @@ def main():
     template, keys_path, filled_path = sys.argv[1:4]
     data = open(template, "rb").read()
     keys = json.load(open(keys_path))
+    if keys.get("family") == "q4Mu" and "header" in keys:
+        return q4mu(data, keys, filled_path)
     if keys.get("family") in ("q4LcdMu", "q4Mu"):
         return multi_use(data, keys, filled_path)
-    if keys.get("family") == "q4Mu":
-        return q4mu(data, keys, filled_path)
     labels, snippets = keys["labels"], keys["snippets"]
     curves = keys.get("curves", 1)
     if len(data) >= 65536:
@@ -501,7 +504,7 @@ def q4mu_table(data, header, labels, keys, hexa):
     def get16(page, at):
         return int.from_bytes(table[page * Q4MU_PAGE + at:page * Q4MU_PAGE + at + 2], "little")
 
-    raw = data.decode("utf-8", "replace")
+    raw = data.decode("latin-1")
     limit = raw.find("/Type /XObject")
     text = [raw]
     for old, new in LETTERS:
@@ -532,6 +535,9 @@ def q4mu_table(data, header, labels, keys, hexa):
         humidity = page == 1 and second == "humidity"
         for english, pos, length in Q4MU_ROWS:
             if english == "Trips Remaining:" and not limited:
+                continue
+            # The high-temperature layout draws no bookmark count.
+            if english == "Active Bookmarks:" and second == "ambient":
                 continue
             if humidity and english == "Mean Kinetic Temp:":
                 continue

@@ -18,7 +18,12 @@
 #include <QColor>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -150,6 +155,60 @@ class TestQ4MuTemplate : public QObject
 
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
+    // Writes t's template to path with the row's unit, user administration,
+    // language and colours, in the language's translation; after runs while
+    // the translation is installed. The template's error, empty on success.
+    static QString WriteRow(Template *t, const QString &path, const std::function<void()> &after = {})
+    {
+        QFETCH(bool, celsius);
+        QFETCH(int, userAdmin);
+        QFETCH(int, language);
+        QFETCH(bool, longColours);
+        settingStruct &s = t->app.m_settings;
+        s.modeCelsius = celsius;
+        s.modeUAEnable = userAdmin;
+        s.language = language;
+        if (longColours) {
+            // Colours of three-digit fractions and wide lines: the longest operators.
+            s.curveLogPdfColor = QColor(254, 253, 251);
+            s.curveLog2PdfColor = QColor(251, 254, 253);
+            s.logPdfAlarmColorHH = s.logPdfAlarmColorH = QColor(253, 251, 254);
+            s.logPdfAlarmColorL = s.logPdfAlarmColorLL = QColor(252, 250, 249);
+            s.curveLogPdfWidth = s.curveLog2PdfWidth = 10;
+            s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 10;
+        }
+        t->LogIn();
+        if (language == 0)
+            t->app.InitChineseCodes();
+        if (language == 9)
+            t->app.InitJapaneseCodes();
+        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
+        QCoreApplication::installTranslator(&translator);
+        const QString error = t->Write(path);
+        if (error.isEmpty() && after)
+            after();
+        QCoreApplication::removeTranslator(&translator);
+        return error;
+    }
+
+    // The labels drawn in their translation, by source text. Only the French é
+    // labels keep it; ç, the title's label and non-Latin-1 translations fall
+    // back to the source. In Chinese the translated labels stand as their
+    // code-table bytes.
+    static QHash<QString, QString> Kept(Template &t, int language)
+    {
+        QHash<QString, QString> kept;
+        if (language == 4)
+            kept = {{"Trip Duration:", "Durée du voyage:"}, {"Minimum Temperature:", "Température minimale:"},
+                    {"Maximum Humidity:", "Humidité maximale:"}};
+        if (language == 0) {
+            const QHash<QString, QString> chinese = Chinese();
+            for (auto it = chinese.begin(); it != chinese.end(); ++it)
+                kept.insert(it.key(), QStringLiteral("hex:") + t.app.GetChineseStringCodes(it.value()));
+        }
+        return kept;
+    }
+
     static QString Text(const QString &path)
     {
         return QString::fromUtf8(
@@ -226,35 +285,10 @@ private slots:
     void contract()
     {
         QFETCH(QByteArray, image);
-        QFETCH(bool, celsius);
-        QFETCH(int, userAdmin);
         QFETCH(int, language);
-        QFETCH(bool, longColours);
         Template t(image);
-        settingStruct &s = t.app.m_settings;
-        s.modeCelsius = celsius;
-        s.modeUAEnable = userAdmin;
-        s.language = language;
-        if (longColours) {
-            // Colours of three-digit fractions and wide lines: the longest operators.
-            s.curveLogPdfColor = QColor(254, 253, 251);
-            s.curveLog2PdfColor = QColor(251, 254, 253);
-            s.logPdfAlarmColorHH = s.logPdfAlarmColorH = QColor(253, 251, 254);
-            s.logPdfAlarmColorL = s.logPdfAlarmColorLL = QColor(252, 250, 249);
-            s.curveLogPdfWidth = s.curveLog2PdfWidth = 10;
-            s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 10;
-        }
-        t.LogIn();
-        if (language == 0)
-            t.app.InitChineseCodes();
-        if (language == 9)
-            t.app.InitJapaneseCodes();
-        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
-        QCoreApplication::installTranslator(&translator);
         const QString path = Path(QStringLiteral("contract.pdf"));
-        const QString error = t.Write(path);
-        QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(error, QString());
+        QCOMPARE(WriteRow(&t, path), QString());
 
         QFETCH(int, pages);
         QFETCH(bool, ambient);
@@ -269,18 +303,7 @@ private slots:
         else
             QCOMPARE(t.Snippets(1), (QStringList{QString(), QString(), QString()}));
 
-        // Only the French é labels keep their translation; ç, the title's label
-        // and non-Latin-1 translations fall back to the source. In Chinese the
-        // translated labels stand as their code-table bytes.
-        QHash<QString, QString> kept;
-        if (language == 4)
-            kept = {{"Trip Duration:", "Durée du voyage:"}, {"Minimum Temperature:", "Température minimale:"},
-                    {"Maximum Humidity:", "Humidité maximale:"}};
-        if (language == 0) {
-            const QHash<QString, QString> chinese = Chinese();
-            for (auto it = chinese.begin(); it != chinese.end(); ++it)
-                kept.insert(it.key(), QStringLiteral("hex:") + t.app.GetChineseStringCodes(it.value()));
-        }
+        const QHash<QString, QString> kept = Kept(t, language);
         const bool trips = t.driver->U16(6) != 0xFFFF;
         QList<QStringList> labels = {Labels(false, ambient, trips, kept)};
         QList<int> valueMarks = {13};
@@ -296,6 +319,63 @@ private slots:
         const QString fonts = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdffonts"), {path}));
         QCOMPARE(fonts.contains(QStringLiteral("SimSun")), language == 0);
         QVERIFY(!fonts.contains(QStringLiteral("MS-Mincyo")));
+    }
+
+    // The driver's field tables (header bytes 352 to 755) on the real template
+    // are the ones the independent search gives for the same header bytes.
+    void fieldTables_data() { contract_data(); }
+    void fieldTables()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, language);
+        Template t(image);
+        const QString path = Path(QStringLiteral("tables.pdf"));
+        QByteArray before;
+        bool located = false;
+        QCOMPARE(WriteRow(&t, path,
+                          [&] {
+                              before = t.driver->Vexlo;
+                              located = t.driver->LocatePdfField(path);
+                          }),
+                 QString());
+        QVERIFY2(located, qPrintable(t.driver->ErrorText()));
+        QCOMPARE(before.size(), 784);
+
+        QJsonObject labels;
+        const QHash<QString, QString> kept = Kept(t, language);
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            labels.insert(it.key(), it.value());
+        QJsonObject keys;
+        keys.insert(QStringLiteral("family"), QStringLiteral("q4Mu"));
+        keys.insert(QStringLiteral("hex"), language == 0);
+        keys.insert(QStringLiteral("header"), QString::fromLatin1(before.toHex()));
+        keys.insert(QStringLiteral("labels"), labels);
+        keys.insert(QStringLiteral("keys"), QJsonArray::fromStringList(t.Snippets(0) + t.Snippets(1)));
+        const QString keysPath = path + QStringLiteral(".json");
+        QFile file(keysPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QJsonDocument(keys).toJson()) > 0);
+        file.close();
+        int code = -1;
+        const QByteArray out = PdfCheck::Run(
+            QStringLiteral("python3"),
+            {qEnvironmentVariable("VEXLO_SOURCE_DIR") + QStringLiteral("/tests/reports/templatesearch.py"), path,
+             keysPath, path + QStringLiteral(".filled.pdf")},
+            &code);
+        QVERIFY2(code == 0, out.constData());
+        const QByteArray last = out.trimmed().split('\n').last();
+        const QByteArray table = QByteArray::fromHex(QJsonDocument::fromJson(last).object().value("table").toString().toLatin1());
+        QCOMPARE(table.size(), 404);
+        const QByteArray driver = t.driver->Vexlo.mid(352, 404);
+        for (int at = 0; at < 404; ++at)
+            QVERIFY2(table.at(at) == driver.at(at),
+                     qPrintable(QStringLiteral("byte %1: search %2, driver %3")
+                                    .arg(352 + at)
+                                    .arg(quint8(table.at(at)))
+                                    .arg(quint8(driver.at(at)))));
+        // The bytes outside the tables are the search's input.
+        QCOMPARE(t.driver->Vexlo.left(352), before.left(352));
+        QCOMPARE(t.driver->Vexlo.mid(756), before.mid(756));
     }
 
     // The printed rows of both pages.
