@@ -1,14 +1,18 @@
 // A q4Mu logger, plugged or a document, in the main window: the start options,
 // identity, links, password, trip, option and statement edits of the
 // configuration tab reaching header and record, the interval's lower bound, the
-// Start/Stop command, and Configure on a document. Offsets are the header's
-// documented byte positions, written out.
+// Start/Stop command, Configure of a plugged logger (green with the program's
+// template; red on a vanished memory file or volume, a read-only volume, a
+// silent clock, a description holding search keys, an erased header) and on a
+// document. Offsets are the header's documented byte positions, written out.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
 #include "../loggers/q4lcdconfigurebench.h"
 #include "../loggers/q4muimage.h"
+#include "../reports/templatecheck.h"
 #include "admin/cuseradmin.h"
+#include "kit/readonlypath.h"
 #include "platform/clock.h"
 #include "shared/apphelpers.h"
 
@@ -28,6 +32,8 @@ const QDateTime kNow(QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC);
 const QDateTime kLocalNow(QDate(2026, 12, 12), QTime(13, 0, 0));  // Berlin
 const QString kSerial = QStringLiteral("4M123456");
 const QString kMemory = QStringLiteral("LOG00001.VXL");
+const QString kPdf = QStringLiteral("LOG00001.PDF");
+const QByteArray kClockLine = ".310D0000060C0C1A\r\n";
 
 // The window with the audit lines noted.
 class NotingWindow : public MainWindow
@@ -126,6 +132,46 @@ private:
     }
 
     QStringList Files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+    // Configures as the Configure button does (the template removed at the end)
+    // and returns the template as it was drawn, taken once the writes begin.
+    QByteArray ConfigureKeepingTemplate()
+    {
+        QByteArray drawn;
+        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, &drawn](int value) {
+            QFile file(m_window->LoggerTemplatePath());
+            if (value == 50 && file.open(QIODevice::ReadOnly))
+                drawn = file.readAll();
+        });
+        m_window->ConfigureLogger(true);
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        return drawn;
+    }
+
+    // The PDF bytes pass qpdf's check.
+    static bool TemplateCheckClean(const QByteArray &pdf)
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("check.pdf"));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(pdf) == pdf.size()
+               && (file.close(), TemplateCheck::QpdfClean(path));
+    }
+
+    // The run ended red with its reason after the failure text, audited as
+    // failed, and is over.
+    void CheckRed(const QString &reason = QString())
+    {
+        QCOMPARE(m_window->m_progressBar->value(), 100);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + kSerial);
+        QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
+        const QString message = m_window->statusBar()->currentMessage();
+        QVERIFY2(message.startsWith(QStringLiteral("Verification Failed, Logger: ") + kSerial + QStringLiteral(" (")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: ") + kSerial + ')'});
+        QVERIFY(!App()->m_configureRunning);
+    }
 
 private slots:
     void init()
@@ -368,8 +414,178 @@ private slots:
         QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Start/Stop: ")).isEmpty());
     }
 
-    // A document is no logger: Configure ends red before anything is drawn or
-    // written, and is never audited as configured.
+    // --- what goes wrong during a configure ---
+
+    // Each row: what goes wrong, and at which progress step (-1: before the
+    // run). The run ends red with its reason in the status bar; until the header
+    // is on the volume the program keeps the header the logger holds, nothing is
+    // created beside a memory file that went away, and a volume that went away
+    // is not made again.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("step");
+        QTest::newRow("memory file gone before the run") << "unplug" << -1;
+        QTest::newRow("memory file gone at 25 %") << "unplug" << 25;
+        QTest::newRow("volume gone at 25 %") << "volume" << 25;
+        QTest::newRow("memory file gone at 50 %") << "unplug" << 50;
+        QTest::newRow("volume gone at 50 %") << "volume" << 50;
+        QTest::newRow("memory file gone at 75 %") << "unplug" << 75;
+        QTest::newRow("volume gone at 75 %") << "volume" << 75;
+        QTest::newRow("clock never answered") << "clock" << -1;
+        QTest::newRow("read-only volume") << "readonly" << -1;
+    }
+    void failures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, step);
+        Plug(Q4MuImage::Header({2000, 4500, 2010, 4510}, Q4MuImage::TwoChannels, "q4MuH"));
+        const QByteArray headerDetected = Header();
+        const int recordsDetected = Record().recordCount;
+        const QByteArray memoryBefore = m_volume->Read(kMemory);
+        m_logger->answer = fault != QLatin1String("clock");
+        const auto pull = [this, fault]() {
+            if (fault == QLatin1String("volume"))
+                m_volume->Unplug();
+            else
+                QVERIFY(m_volume->Remove(kMemory));
+        };
+        if (step < 0 && fault == QLatin1String("unplug"))
+            pull();
+        if (step >= 0)
+            connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [step, pull](int value) {
+                if (value == step)
+                    pull();
+            });
+        // A volume mounted read-only: its folder and both files.
+        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
+        if (fault == QLatin1String("readonly")) {
+            for (const QString &name : {kMemory, QStringLiteral("CMD.TXT"), QString()}) {
+                readOnly.push_back(
+                    std::make_unique<ReadOnlyPath>(name.isEmpty() ? m_volume->Path() : m_volume->FilePath(name)));
+                if (!readOnly.back()->Holds())
+                    QSKIP("this system cannot make a path read-only");
+            }
+        }
+        m_window->ConfigureLogger(true);
+        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
+        CheckRed();
+        readOnly.clear();
+
+        if (fault == QLatin1String("volume"))
+            QVERIFY(!m_volume->IsPlugged());
+        if (fault == QLatin1String("unplug"))
+            QVERIFY(!m_volume->Exists(kMemory));
+        if (fault == QLatin1String("unplug") && step <= 50)
+            QCOMPARE(Files(m_volume->Path()), QStringList{QStringLiteral("CMD.TXT")});
+        if (step < 50 && fault != QLatin1String("clock")) {
+            // Refused before anything reached the volume.
+            if (m_volume->IsPlugged()) {
+                QVERIFY(!m_volume->Exists(kPdf));
+                QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), QByteArray());
+            }
+            QVERIFY(m_logger->commands.isEmpty());
+            if (fault == QLatin1String("readonly"))
+                QCOMPARE(m_volume->Read(kMemory), memoryBefore);
+        }
+        if (fault == QLatin1String("clock"))
+            QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), kClockLine);
+        // Until the header is on the volume, the program keeps the logger's.
+        if (step < 75 && fault != QLatin1String("clock"))
+            QCOMPARE(Header(), headerDetected);
+        // Only a verified run updates the record.
+        QCOMPARE(Record().recordCount, recordsDetected);
+    }
+
+    // A description holding what the field search looks for, or a hostile
+    // one: the run either programs the logger with tables that point at the
+    // template's own fields, or ends red with its reason and nothing on the
+    // volume.
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("reason");  // a part of the status bar's reason
+        const auto described = [](const QByteArray &description, bool humidity) {
+            Bytes b = humidity ? HumidityHeader() : Q4MuImage::Header();
+            return QByteArray(b.Raw(278, description.leftJustified(33, '\0', true)));
+        };
+        QTest::newRow("label and placeholder, one page") << described("Total Records: xx005", false) << true << "";
+        QTest::newRow("PDF operators and a path") << described(") Tj ET /../../etc/passwd", false) << true << "";
+        QTest::newRow("label and placeholder, two pages") << described("Total Records: xx005", true) << false
+                                                          << "holds \"Total Records:\"";
+        QTest::newRow("graph mark") << described("GD0xx008", false) << false << "holds \"GD0\"";
+        QTest::newRow("alarm mark") << described("ALR05", true) << false << "holds \"ALR\"";
+        QTest::newRow("colour mark") << described("0.99 0.99 0.991 rg", false) << false
+                                     << "holds \"0.99 0.99 0.99\"";
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(bool, configured);
+        QFETCH(QString, reason);
+        Plug(image);
+        const QByteArray memoryBefore = m_volume->Read(kMemory);
+        m_window->ConfigureLogger(true);
+        if (configured) {
+            QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + kSerial);
+            const QByteArray pdf = m_volume->Read(kPdf);
+            QVERIFY(TemplateCheckClean(pdf));
+            const QByteArray header = m_volume->Read(kMemory).left(784);
+            // The description is drawn after the labels: every labelled field
+            // points at a placeholder of the template, none into the description.
+            const QByteArray description = image.mid(278, 33).left(image.mid(278, 33).indexOf('\0'));
+            const int described = int(pdf.indexOf(description.right(6))) - 40;
+            QVERIFY(described > 0);
+            QCOMPARE(pdf.mid(U16(header, 352 + 18), quint8(header.at(352 + 168))), QByteArray("xx005"));
+            for (int at = 352 + 18; at <= 352 + 52; at += 2)
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 50);
+            for (int at = 352 + 156; at <= 352 + 160; at += 2)
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 50);
+            return;
+        }
+        CheckRed(reason);
+        QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), kMemory}));
+        QCOMPARE(m_volume->Read(kMemory), memoryBefore);
+        QVERIFY(m_logger->commands.isEmpty());
+    }
+
+    // An erased logger (everything 0xFF but marker and family: texts without
+    // their NUL, clocks without a date, measuring range -1 to -1, interval 0,
+    // 200 bookmarks, and the 65,535 records it claims): a configure refuses
+    // it, red with its reason, nothing on the volume; once the user sets a rate
+    // the tab's values replace the erased ones and a sound header goes out with
+    // its template.
+    void erasedLogger()
+    {
+        Bytes erased = HumidityHeader();
+        erased.Fill(4, 780, char(0xFF)).Append(QByteArray(2 * 65535, char(0xFF)));
+        erased.U32LE(12, 0).I16LE(74, -1).I16LE(76, -1).U8(333, 200);
+        Plug(erased);
+        const QString serial = Record().reportSerialNumber;
+        const QByteArray memoryBefore = m_volume->Read(kMemory);
+        m_window->ConfigureLogger(true);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
+        QVERIFY(m_window->statusBar()->currentMessage().contains(QLatin1String("The sampling rate is 0")));
+        QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), kMemory}));
+        QCOMPARE(m_volume->Read(kMemory), memoryBefore);
+        QVERIFY(m_logger->commands.isEmpty());
+
+        Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(300));
+        const QByteArray kept = ConfigureKeepingTemplate();
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
+        const QByteArray header = m_volume->Read(kMemory).left(784);
+        QCOMPARE(quint8(header.at(0)), quint8(0xAA));
+        QCOMPARE(quint8(header.at(1)), quint8(0x10));
+        QCOMPARE(U32(header, 12), quint32(300));
+        QCOMPARE(U16(header, 64), 0);                 // no records
+        QCOMPARE(quint8(header.at(333)), quint8(0));  // no bookmarks
+        const QByteArray pdf = m_volume->Read(kPdf);
+        QCOMPARE(pdf, kept);
+        QCOMPARE(U32(header, 240), quint32(pdf.size()));
+        QVERIFY(TemplateCheckClean(pdf));
+    }
+
     // Configure of a plugged logger with the program's own template: green, the
     // volume's PDF is the template as drawn, its size and every field position
     // in the header point into it, the clock line in CMD.TXT, one audit line.
@@ -412,9 +628,12 @@ private slots:
             QVERIFY2(curveStart.match(QString::fromLatin1(pdf.mid(position - 4, 40))).hasMatch(),
                      pdf.mid(position - 4, 40).constData());
         }
+        QCOMPARE(m_logger->commands, QList<QByteArray>{kClockLine});
         QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure: ") + kSerial + ')'});
     }
 
+    // A document is no logger: Configure ends red before anything is drawn or
+    // written, and is never audited as configured.
     void configureADocument()
     {
         OpenDocument(HumidityHeader());
