@@ -4,10 +4,11 @@
 //    the logger dock shown and hidden ("<n>-<page>.png", "<n>-<page>-nodock.png");
 //  - the configuration page after New q4Mu (humidity) and after New q4LcdMu
 //    ("m_actionNew_q4MuH.png", "m_actionNew_q4LcdMu.png");
-//  - a plugged q4LcdMuH logger on a fake volume: its configuration page, after
-//    Configure, after Configure once unplugged ("q4LcdMuH-plugged.png",
-//    "q4LcdMuH-configured.png", "q4LcdMuH-unplugged.png"), and the Save PDF
-//    report of its readings, written before the configure erases them;
+//  - a plugged q4LcdMuH and a plugged q4MuH logger on fake volumes: the
+//    configuration page, after Configure, after Configure once unplugged
+//    ("q4LcdMuH-plugged.png", "q4LcdMuH-configured.png",
+//    "q4LcdMuH-unplugged.png", the same for "q4MuH"), and the Save PDF report
+//    of the readings, written before the configure erases them;
 //  - three q4LcdMu data files opened and selected together in the logger tree,
 //    and the Save PDF report over the three with its CSV twin
 //    ("several-q4LcdMu.png", "q4LcdMuH_<stamp>.pdf" and ".csv");
@@ -109,18 +110,18 @@ bool NewDocuments(const QString &folder)
     return ok;
 }
 
-// A temperature and humidity logger with 300 readings of each, plugged: shown,
-// configured, configured again once unplugged, and saved as a PDF report.
-bool PluggedQ4LcdMuH(const QString &folder)
+// A plugged logger named name, its memory file on a fake volume of the given
+// label: shown, configured, configured again once unplugged, and saved as a
+// PDF report ("<name>-plugged.png", "<name>-configured.png",
+// "<name>-unplugged.png").
+bool Plugged(const QString &folder, const QString &name, const QString &label, const QString &memoryFile,
+             const QByteArray &image)
 {
-    QList<quint16> words;
-    for (int i = 0; i < 300; ++i)
-        words << quint16(2000 + (i * 7) % 500) << quint16(4500 + (i * 11) % 900);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     Clock::SetNow(now);
     FakeVolumes volumes;
-    const FakeVolume volume = volumes.Plug(QStringLiteral("q4LcdMu"));
-    volume.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::HumidityHeader(words));
+    const FakeVolume volume = volumes.Plug(label);
+    volume.Write(memoryFile, image);
     volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
     ConfigureBench::FakeLogger logger(&volume, now);
 
@@ -129,7 +130,7 @@ bool PluggedQ4LcdMuH(const QString &folder)
     app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
     QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
     if (app->m_loggers.size() != 1) {
-        std::fprintf(stderr, "the plugged q4LcdMuH was not found\n");
+        std::fprintf(stderr, "the plugged %s was not found\n", qPrintable(name));
         Clock::Reset();
         return false;
     }
@@ -137,7 +138,8 @@ bool PluggedQ4LcdMuH(const QString &folder)
     window->UpdateControls();
     window->ui->m_tabWidget->setCurrentWidget(window->ui->m_configure);
     window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
-    bool ok = Save(window.get(), folder + QStringLiteral("/q4LcdMuH-plugged.png"));
+    const QString pictures = folder + QLatin1Char('/') + name;
+    bool ok = Save(window.get(), pictures + QStringLiteral("-plugged.png"));
     app->m_settings.HomePath = folder;
     app->m_settings.subFolder = 0;
     app->m_settings.pdfstatus = 0x01;
@@ -148,14 +150,34 @@ bool PluggedQ4LcdMuH(const QString &folder)
 
     window->ConfigureLogger(false);
     std::printf("configure: %s\n", qPrintable(window->m_progressBar->format()));
-    ok = Save(window.get(), folder + QStringLiteral("/q4LcdMuH-configured.png")) && ok;
+    ok = Save(window.get(), pictures + QStringLiteral("-configured.png")) && ok;
 
     volume.Unplug();
     window->ConfigureLogger(false);
     std::printf("configure unplugged: %s\n", qPrintable(window->m_progressBar->format()));
-    ok = Save(window.get(), folder + QStringLiteral("/q4LcdMuH-unplugged.png")) && ok;
+    ok = Save(window.get(), pictures + QStringLiteral("-unplugged.png")) && ok;
     Clock::Reset();
     return ok;
+}
+
+// A temperature and humidity q4LcdMu with 300 readings of each, plugged.
+bool PluggedQ4LcdMuH(const QString &folder)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 300; ++i)
+        words << quint16(2000 + (i * 7) % 500) << quint16(4500 + (i * 11) % 900);
+    return Plugged(folder, QStringLiteral("q4LcdMuH"), QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234.VXL"),
+                   Q4LcdMuImage::HumidityHeader(words));
+}
+
+// A temperature and humidity q4Mu with 300 readings of each, plugged.
+bool PluggedQ4MuH(const QString &folder)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 300; ++i)
+        words << quint16(0x0834 + (i * 7) % 500) << quint16(0x1194 + (i * 11) % 900);
+    return Plugged(folder, QStringLiteral("q4MuH"), QStringLiteral("q4Mu"), QStringLiteral("LOG00001.VXL"),
+                   Q4MuImage::Header(words, Q4MuImage::TwoChannels, "q4MuH"));
 }
 
 // Three temperature-humidity loggers of a mapping study, started a few minutes
@@ -254,7 +276,7 @@ int main(int argc, char *argv[])
     }
     const bool pages = Pages(folder);
     const bool documents = NewDocuments(folder);
-    const bool plugged = PluggedQ4LcdMuH(folder);
+    const bool plugged = PluggedQ4LcdMuH(folder) && PluggedQ4MuH(folder);
     const bool several = SeveralQ4LcdMu(folder);
     const bool q4Mu = SavedQ4MuH(folder);
     for (const TestPrompter::Call &call : TestKit::Prompts().calls)
