@@ -168,6 +168,43 @@ inline QString SearchPages(const QString &path, const QString &family, const QLi
     return code == 0 ? QString() : QString::fromUtf8(out);
 }
 
+// The header's q4Mu field tables (bytes 352 to 755, 404 bytes) the independent
+// search gives for the template at path: header is the 784 header bytes before
+// the search, labels the drawn label by English source (or "hex:" and its
+// codes), keys the six graph keys. Empty with the script's report in *error
+// when a check fails.
+inline QByteArray Q4MuTables(const QString &path, const QByteArray &header, const QHash<QString, QString> &labels,
+                             const QStringList &keys, bool hex, QString *error)
+{
+    QJsonObject drawn;
+    for (auto it = labels.begin(); it != labels.end(); ++it)
+        drawn.insert(it.key(), it.value());
+    QJsonObject input;
+    input.insert(QStringLiteral("family"), QStringLiteral("q4Mu"));
+    input.insert(QStringLiteral("hex"), hex);
+    input.insert(QStringLiteral("header"), QString::fromLatin1(header.toHex()));
+    input.insert(QStringLiteral("labels"), drawn);
+    input.insert(QStringLiteral("keys"), QJsonArray::fromStringList(keys));
+    const QString keysPath = path + QStringLiteral(".json");
+    QFile file(keysPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(input).toJson()) <= 0) {
+        *error = QStringLiteral("cannot write the keys");
+        return QByteArray();
+    }
+    file.close();
+    const QString script = qEnvironmentVariable("VEXLO_SOURCE_DIR") + QStringLiteral("/tests/reports/templatesearch.py");
+    int code = -1;
+    const QByteArray out = PdfCheck::Run(QStringLiteral("python3"),
+                                         {script, path, keysPath, path + QStringLiteral(".filled.pdf")}, &code);
+    const QByteArray table = QByteArray::fromHex(
+        QJsonDocument::fromJson(out.trimmed().split('\n').last()).object().value(QStringLiteral("table")).toString().toLatin1());
+    if (code != 0 || table.size() != 404) {
+        *error = QString::fromUtf8(out);
+        return QByteArray();
+    }
+    return table;
+}
+
 // Search with the snippets the driver kept from the template it drew.
 template <class Driver>
 QString Contract(const QString &pdfPath, const QStringList &labels, const Driver &driver, int curves)

@@ -18,9 +18,6 @@
 #include <QColor>
 #include <QFile>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -341,30 +338,10 @@ private slots:
         QVERIFY2(located, qPrintable(t.driver->ErrorText()));
         QCOMPARE(before.size(), 784);
 
-        QJsonObject labels;
-        const QHash<QString, QString> kept = Kept(t, language);
-        for (auto it = kept.begin(); it != kept.end(); ++it)
-            labels.insert(it.key(), it.value());
-        QJsonObject keys;
-        keys.insert(QStringLiteral("family"), QStringLiteral("q4Mu"));
-        keys.insert(QStringLiteral("hex"), language == 0);
-        keys.insert(QStringLiteral("header"), QString::fromLatin1(before.toHex()));
-        keys.insert(QStringLiteral("labels"), labels);
-        keys.insert(QStringLiteral("keys"), QJsonArray::fromStringList(t.Snippets(0) + t.Snippets(1)));
-        const QString keysPath = path + QStringLiteral(".json");
-        QFile file(keysPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(QJsonDocument(keys).toJson()) > 0);
-        file.close();
-        int code = -1;
-        const QByteArray out = PdfCheck::Run(
-            QStringLiteral("python3"),
-            {qEnvironmentVariable("VEXLO_SOURCE_DIR") + QStringLiteral("/tests/reports/templatesearch.py"), path,
-             keysPath, path + QStringLiteral(".filled.pdf")},
-            &code);
-        QVERIFY2(code == 0, out.constData());
-        const QByteArray last = out.trimmed().split('\n').last();
-        const QByteArray table = QByteArray::fromHex(QJsonDocument::fromJson(last).object().value("table").toString().toLatin1());
+        QString error;
+        const QByteArray table = TemplateCheck::Q4MuTables(path, before, Kept(t, language),
+                                                           t.Snippets(0) + t.Snippets(1), language == 0, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(table.size(), 404);
         const QByteArray driver = t.driver->Vexlo.mid(352, 404);
         for (int at = 0; at < 404; ++at)

@@ -630,6 +630,24 @@ private slots:
         }
         QCOMPARE(m_logger->commands, QList<QByteArray>{kClockLine});
         QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure: ") + kSerial + ')'});
+
+        // Both field tables as written are what the independent search of the
+        // volume's PDF gives, with the graph keys the template was drawn with.
+        const auto *driver = dynamic_cast<const Cq4Mu *>(Record().m_driver.get());
+        QVERIFY(driver);
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("volume.pdf"));
+        QFile written(copy);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(pdf) == pdf.size());
+        written.close();
+        QString error;
+        const QByteArray table = TemplateCheck::Q4MuTables(
+            copy, header, {},
+            {driver->pdfGraphBegining, driver->pdfGraphBar, driver->pdfGraphSquare, driver->pdfGraphBegining2,
+             driver->pdfGraphBar2, driver->pdfGraphSquare2},
+            false, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(table.toHex(), header.mid(352, 404).toHex());
     }
 
     // A document is no logger: Configure ends red before anything is drawn or
