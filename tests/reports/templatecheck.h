@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
+
 namespace TemplateCheck {
 
 inline QByteArray ReadAll(const QString &path)
@@ -69,6 +71,26 @@ public:
 private:
     QHash<QString, QString> m_table;
 };
+
+// Runs write with the application in the given language: the Chinese or
+// Japanese code table loaded, table installed as the translation. Then, when
+// write returned no error, after, still in that language. write's error.
+inline QString InLanguage(CMainApp *app, int language, const QHash<QString, QString> &table,
+                          const std::function<QString()> &write, const std::function<void()> &after = {})
+{
+    app->m_settings.language = language;
+    if (language == 0)
+        app->InitChineseCodes();
+    if (language == 9)
+        app->InitJapaneseCodes();
+    TableTranslator translator(table);
+    QCoreApplication::installTranslator(&translator);
+    const QString error = write();
+    if (error.isEmpty() && after)
+        after();
+    QCoreApplication::removeTranslator(&translator);
+    return error;
+}
 
 // The wanted text with any run of blanks matching any run of blanks: pdftotext
 // spaces the cells by their places.

@@ -150,19 +150,10 @@ class TestQ4LcdMuTemplate : public QObject
     {
         t->app.m_settings.modeCelsius = celsius;
         t->app.m_settings.modeUAEnable = userAdmin;
-        t->app.m_settings.language = language;
         t->LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
-        if (language == 0)
-            t->app.InitChineseCodes();
-        if (language == 9)
-            t->app.InitJapaneseCodes();
-        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
-        QCoreApplication::installTranslator(&translator);
-        const QString error = t->Write(path);
-        if (after)
-            after();
-        QCoreApplication::removeTranslator(&translator);
-        return error;
+        return TemplateCheck::InLanguage(&t->app, language,
+                                         language == 4 ? French() : language == 0 ? Chinese() : Japanese(),
+                                         [&] { return t->Write(path); }, after);
     }
     // Each wanted text shown (blanks loosely), no unwanted one.
     static void CheckShown(const QString &text, const QStringList &shown, const QStringList &absent)

@@ -164,7 +164,6 @@ class TestQ4MuTemplate : public QObject
         settingStruct &s = t->app.m_settings;
         s.modeCelsius = celsius;
         s.modeUAEnable = userAdmin;
-        s.language = language;
         if (longColours) {
             // Colours of three-digit fractions and wide lines: the longest operators.
             s.curveLogPdfColor = QColor(254, 253, 251);
@@ -175,17 +174,9 @@ class TestQ4MuTemplate : public QObject
             s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 10;
         }
         t->LogIn();
-        if (language == 0)
-            t->app.InitChineseCodes();
-        if (language == 9)
-            t->app.InitJapaneseCodes();
-        TableTranslator translator(language == 4 ? French() : language == 0 ? Chinese() : Japanese());
-        QCoreApplication::installTranslator(&translator);
-        const QString error = t->Write(path);
-        if (error.isEmpty() && after)
-            after();
-        QCoreApplication::removeTranslator(&translator);
-        return error;
+        return TemplateCheck::InLanguage(&t->app, language,
+                                         language == 4 ? French() : language == 0 ? Chinese() : Japanese(),
+                                         [&] { return t->Write(path); }, after);
     }
 
     // The labels drawn in their translation, by source text. Only the French é

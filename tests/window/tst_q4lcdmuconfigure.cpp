@@ -8,10 +8,9 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
-#include "../loggers/q4lcdconfigurebench.h"
+#include "configurebench.h"
 #include "../loggers/q4lcdmuimage.h"
 #include "admin/cuseradmin.h"
-#include "kit/readonlypath.h"
 #include "platform/clock.h"
 #include "shared/apphelpers.h"
 
@@ -126,20 +125,6 @@ private:
         m_window->calls.clear();
     }
 
-    // Configures as the Configure button does (the template removed at the end)
-    // and returns the template as it was drawn, taken once the writes begin.
-    QByteArray ConfigureKeepingTemplate()
-    {
-        QByteArray drawn;
-        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, &drawn](int value) {
-            QFile file(m_window->LoggerTemplatePath());
-            if (value == 50 && file.open(QIODevice::ReadOnly))
-                drawn = file.readAll();
-        });
-        m_window->ConfigureLogger(true);
-        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
-        return drawn;
-    }
 
     QStringList Files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
@@ -353,7 +338,7 @@ private slots:
         m_logger->answer = answer;
         Ui()->m_checkBoxConfStatementOfAccuracy->setChecked(statement);
         App()->m_vxlCountdown = 0;
-        const QByteArray drawn = ConfigureKeepingTemplate();
+        const QByteArray drawn = ConfigureBench::ConfigureKeepingTemplate(m_window.get());
         QCOMPARE(m_window->calls, calls);
         QCOMPARE(App()->m_vxlCountdown, 5);
         QCOMPARE(m_window->m_progressBar->value(), 100);
@@ -495,53 +480,19 @@ private slots:
     // run). The run ends red with its reason in the status bar; until the header
     // is on the volume the program keeps the header the logger holds, and a
     // volume that went away is not made again.
-    void failures_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("step");
-        QTest::newRow("memory file gone before the run") << "unplug" << -1;
-        QTest::newRow("memory file gone at 25 %") << "unplug" << 25;
-        QTest::newRow("volume gone at 25 %") << "volume" << 25;
-        QTest::newRow("memory file gone at 50 %") << "unplug" << 50;
-        QTest::newRow("volume gone at 50 %") << "volume" << 50;
-        QTest::newRow("memory file gone at 75 %") << "unplug" << 75;
-        QTest::newRow("volume gone at 75 %") << "volume" << 75;
-        QTest::newRow("clock never answered") << "clock" << -1;
-        QTest::newRow("read-only volume") << "readonly" << -1;
-    }
+    void failures_data() { ConfigureBench::AddFaultRows(); }
     void failures()
     {
         QFETCH(QString, fault);
         QFETCH(int, step);
         Plug(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}));
         const QByteArray headerDetected = Header();
-        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
-        m_logger->answer = fault != QLatin1String("clock");
-        const auto pull = [this, fault]() {
-            if (fault == QLatin1String("volume"))
-                m_volume->Unplug();
-            else
-                QVERIFY(m_volume->Remove(QStringLiteral("XJ9A1234.VXL")));
-        };
-        if (step < 0 && fault == QLatin1String("unplug"))
-            pull();
-        if (step >= 0)
-            connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [step, pull](int value) {
-                if (value == step)
-                    pull();
-            });
-        // A volume mounted read-only: its folder and both files.
-        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
-        if (fault == QLatin1String("readonly")) {
-            for (const QString &name : {QStringLiteral("XJ9A1234.VXL"), QStringLiteral("CMD.TXT"), QString()}) {
-                readOnly.push_back(std::make_unique<ReadOnlyPath>(name.isEmpty() ? m_volume->Path()
-                                                                                 : m_volume->FilePath(name)));
-                if (!readOnly.back()->Holds())
-                    QSKIP("this system cannot make a path read-only");
-            }
-        }
+        const QString memory = QStringLiteral("XJ9A1234.VXL");
+        const QByteArray memoryBefore = m_volume->Read(memory);
+        ConfigureBench::Fault laid(fault, step, m_volume.get(), memory, m_window->m_progressBar, m_logger.get());
+        if (!laid.Arm())
+            QSKIP("this system cannot make a path read-only");
         m_window->ConfigureLogger(true);
-        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
         QCOMPARE(m_window->m_progressBar->value(), 100);
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: XJ9A1234"));
         QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
@@ -551,53 +502,23 @@ private slots:
         QVERIFY(m_window->statusBar()->currentMessage().size() > 40);
         QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: XJ9A1234)")});
         QVERIFY(!App()->m_configureRunning);
-        readOnly.clear();
-
-        if (fault == QLatin1String("volume"))
-            QVERIFY(!m_volume->IsPlugged());
-        if (fault == QLatin1String("unplug"))
-            QVERIFY(!m_volume->Exists(QStringLiteral("XJ9A1234.VXL")));
-        // Nothing is created beside a memory file that went away before the writes.
-        if (fault == QLatin1String("unplug") && step <= 50)
-            QCOMPARE(Files(m_volume->Path()), QStringList{QStringLiteral("CMD.TXT")});
-        if (step < 50 && fault != QLatin1String("clock")) {
-            // Refused before anything reached the volume.
-            if (m_volume->IsPlugged()) {
-                QVERIFY(!m_volume->Exists(QStringLiteral("XJ9A1234.PDF")));
-                QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), QByteArray());
-            }
-            QVERIFY(m_logger->commands.isEmpty());
-            if (fault == QLatin1String("readonly"))
-                QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
-        }
-        if (fault == QLatin1String("clock"))
-            QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), kClockLine);
-        // Until the header is on the volume, the program keeps the logger's.
-        if (step < 75 && fault != QLatin1String("clock"))
+        laid.CheckVolume(QStringLiteral("XJ9A1234.PDF"), memoryBefore, m_logger->commands, kClockLine);
+        if (laid.KeepsDetectedHeader())
             QCOMPARE(Header(), headerDetected);
         // Only a verified run updates the record.
         QCOMPARE(Record().recordCount, 4);
     }
 
-    // Descriptions holding what the field search looks for: a run either
-    // programs the logger with a table that points at the template's own
-    // fields, or ends red with its reason and nothing on the volume.
+    // Descriptions holding what the field search looks for, or a hostile
+    // one: a run either programs the logger with a table that points at the
+    // template's own fields, or ends red with its reason and nothing on the
+    // volume.
     void badInput_data()
     {
-        QTest::addColumn<QByteArray>("image");
-        QTest::addColumn<bool>("configured");
-        QTest::addColumn<QString>("reason");  // a part of the status bar's reason
-        const auto described = [](const QByteArray &description, bool humidity) {
+        ConfigureBench::AddDescriptionRows([](const QByteArray &description, bool humidity) {
             Bytes b = humidity ? Q4LcdMuImage::HumidityHeader({}) : Q4LcdMuImage::Header();
             return QByteArray(b.Raw(198, description.leftJustified(33, '\0', true)));
-        };
-        QTest::newRow("label and placeholder, one page") << described("Total Records: xx005", false) << true << "";
-        QTest::newRow("label and placeholder, two pages") << described("Total Records: xx005", true) << false
-                                                          << "holds \"Total Records:\"";
-        QTest::newRow("graph mark") << described("GD0xx008", false) << false << "holds \"GD0\"";
-        QTest::newRow("alarm mark") << described("ALR05", true) << false << "holds \"ALR\"";
-        QTest::newRow("colour mark") << described("0.99 0.99 0.991 rg", false) << false
-                                     << "holds \"0.99 0.99 0.99\"";
+        });
     }
     void badInput()
     {
@@ -614,13 +535,13 @@ private slots:
             const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
             // The description is drawn after the labels: every labelled field
             // points at a placeholder of the template, none at the description's.
-            const int described = int(pdf.indexOf("Total Records: xx005"));
+            const int described = ConfigureBench::DescriptionAt(pdf, image, 198);
             QVERIFY(described > 0);
             QCOMPARE(pdf.mid(U16(header, 328), quint8(header.at(478))), QByteArray("xx005"));
             for (int at = 328; at <= 362; at += 2)
-                QVERIFY(U16(header, at) < described || U16(header, at) > described + 20);
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 50);
             for (int at = 466; at <= 470; at += 2)
-                QVERIFY(U16(header, at) < described || U16(header, at) > described + 20);
+                QVERIFY(U16(header, at) < described || U16(header, at) > described + 50);
             return;
         }
         QCOMPARE(m_window->m_progressBar->value(), 100);
@@ -655,7 +576,7 @@ private slots:
         QVERIFY(m_logger->commands.isEmpty());
 
         Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(300));
-        const QByteArray kept = ConfigureKeepingTemplate();
+        const QByteArray kept = ConfigureBench::ConfigureKeepingTemplate(m_window.get());
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
         const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
         QCOMPARE(quint8(header.at(0)), quint8(0xAA));

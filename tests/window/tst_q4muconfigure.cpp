@@ -8,11 +8,10 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
-#include "../loggers/q4lcdconfigurebench.h"
+#include "configurebench.h"
 #include "../loggers/q4muimage.h"
 #include "../reports/templatecheck.h"
 #include "admin/cuseradmin.h"
-#include "kit/readonlypath.h"
 #include "platform/clock.h"
 #include "shared/apphelpers.h"
 
@@ -133,20 +132,6 @@ private:
 
     QStringList Files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
-    // Configures as the Configure button does (the template removed at the end)
-    // and returns the template as it was drawn, taken once the writes begin.
-    QByteArray ConfigureKeepingTemplate()
-    {
-        QByteArray drawn;
-        connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [this, &drawn](int value) {
-            QFile file(m_window->LoggerTemplatePath());
-            if (value == 50 && file.open(QIODevice::ReadOnly))
-                drawn = file.readAll();
-        });
-        m_window->ConfigureLogger(true);
-        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
-        return drawn;
-    }
 
     // The PDF bytes pass qpdf's check.
     static bool TemplateCheckClean(const QByteArray &pdf)
@@ -421,20 +406,7 @@ private slots:
     // is on the volume the program keeps the header the logger holds, nothing is
     // created beside a memory file that went away, and a volume that went away
     // is not made again.
-    void failures_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("step");
-        QTest::newRow("memory file gone before the run") << "unplug" << -1;
-        QTest::newRow("memory file gone at 25 %") << "unplug" << 25;
-        QTest::newRow("volume gone at 25 %") << "volume" << 25;
-        QTest::newRow("memory file gone at 50 %") << "unplug" << 50;
-        QTest::newRow("volume gone at 50 %") << "volume" << 50;
-        QTest::newRow("memory file gone at 75 %") << "unplug" << 75;
-        QTest::newRow("volume gone at 75 %") << "volume" << 75;
-        QTest::newRow("clock never answered") << "clock" << -1;
-        QTest::newRow("read-only volume") << "readonly" << -1;
-    }
+    void failures_data() { ConfigureBench::AddFaultRows(); }
     void failures()
     {
         QFETCH(QString, fault);
@@ -443,55 +415,13 @@ private slots:
         const QByteArray headerDetected = Header();
         const int recordsDetected = Record().recordCount;
         const QByteArray memoryBefore = m_volume->Read(kMemory);
-        m_logger->answer = fault != QLatin1String("clock");
-        const auto pull = [this, fault]() {
-            if (fault == QLatin1String("volume"))
-                m_volume->Unplug();
-            else
-                QVERIFY(m_volume->Remove(kMemory));
-        };
-        if (step < 0 && fault == QLatin1String("unplug"))
-            pull();
-        if (step >= 0)
-            connect(m_window->m_progressBar, &QProgressBar::valueChanged, this, [step, pull](int value) {
-                if (value == step)
-                    pull();
-            });
-        // A volume mounted read-only: its folder and both files.
-        std::vector<std::unique_ptr<ReadOnlyPath>> readOnly;
-        if (fault == QLatin1String("readonly")) {
-            for (const QString &name : {kMemory, QStringLiteral("CMD.TXT"), QString()}) {
-                readOnly.push_back(
-                    std::make_unique<ReadOnlyPath>(name.isEmpty() ? m_volume->Path() : m_volume->FilePath(name)));
-                if (!readOnly.back()->Holds())
-                    QSKIP("this system cannot make a path read-only");
-            }
-        }
+        ConfigureBench::Fault laid(fault, step, m_volume.get(), kMemory, m_window->m_progressBar, m_logger.get());
+        if (!laid.Arm())
+            QSKIP("this system cannot make a path read-only");
         m_window->ConfigureLogger(true);
-        disconnect(m_window->m_progressBar, &QProgressBar::valueChanged, this, nullptr);
         CheckRed();
-        readOnly.clear();
-
-        if (fault == QLatin1String("volume"))
-            QVERIFY(!m_volume->IsPlugged());
-        if (fault == QLatin1String("unplug"))
-            QVERIFY(!m_volume->Exists(kMemory));
-        if (fault == QLatin1String("unplug") && step <= 50)
-            QCOMPARE(Files(m_volume->Path()), QStringList{QStringLiteral("CMD.TXT")});
-        if (step < 50 && fault != QLatin1String("clock")) {
-            // Refused before anything reached the volume.
-            if (m_volume->IsPlugged()) {
-                QVERIFY(!m_volume->Exists(kPdf));
-                QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), QByteArray());
-            }
-            QVERIFY(m_logger->commands.isEmpty());
-            if (fault == QLatin1String("readonly"))
-                QCOMPARE(m_volume->Read(kMemory), memoryBefore);
-        }
-        if (fault == QLatin1String("clock"))
-            QCOMPARE(m_volume->Read(QStringLiteral("CMD.TXT")), kClockLine);
-        // Until the header is on the volume, the program keeps the logger's.
-        if (step < 75 && fault != QLatin1String("clock"))
+        laid.CheckVolume(kPdf, memoryBefore, m_logger->commands, kClockLine);
+        if (laid.KeepsDetectedHeader())
             QCOMPARE(Header(), headerDetected);
         // Only a verified run updates the record.
         QCOMPARE(Record().recordCount, recordsDetected);
@@ -503,21 +433,10 @@ private slots:
     // volume.
     void badInput_data()
     {
-        QTest::addColumn<QByteArray>("image");
-        QTest::addColumn<bool>("configured");
-        QTest::addColumn<QString>("reason");  // a part of the status bar's reason
-        const auto described = [](const QByteArray &description, bool humidity) {
+        ConfigureBench::AddDescriptionRows([](const QByteArray &description, bool humidity) {
             Bytes b = humidity ? HumidityHeader() : Q4MuImage::Header();
             return QByteArray(b.Raw(278, description.leftJustified(33, '\0', true)));
-        };
-        QTest::newRow("label and placeholder, one page") << described("Total Records: xx005", false) << true << "";
-        QTest::newRow("PDF operators and a path") << described(") Tj ET /../../etc/passwd", false) << true << "";
-        QTest::newRow("label and placeholder, two pages") << described("Total Records: xx005", true) << false
-                                                          << "holds \"Total Records:\"";
-        QTest::newRow("graph mark") << described("GD0xx008", false) << false << "holds \"GD0\"";
-        QTest::newRow("alarm mark") << described("ALR05", true) << false << "holds \"ALR\"";
-        QTest::newRow("colour mark") << described("0.99 0.99 0.991 rg", false) << false
-                                     << "holds \"0.99 0.99 0.99\"";
+        });
     }
     void badInput()
     {
@@ -534,8 +453,7 @@ private slots:
             const QByteArray header = m_volume->Read(kMemory).left(784);
             // The description is drawn after the labels: every labelled field
             // points at a placeholder of the template, none into the description.
-            const QByteArray description = image.mid(278, 33).left(image.mid(278, 33).indexOf('\0'));
-            const int described = int(pdf.indexOf(description.right(6))) - 40;
+            const int described = ConfigureBench::DescriptionAt(pdf, image, 278);
             QVERIFY(described > 0);
             QCOMPARE(pdf.mid(U16(header, 352 + 18), quint8(header.at(352 + 168))), QByteArray("xx005"));
             for (int at = 352 + 18; at <= 352 + 52; at += 2)
@@ -572,7 +490,7 @@ private slots:
         QVERIFY(m_logger->commands.isEmpty());
 
         Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(300));
-        const QByteArray kept = ConfigureKeepingTemplate();
+        const QByteArray kept = ConfigureBench::ConfigureKeepingTemplate(m_window.get());
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
         const QByteArray header = m_volume->Read(kMemory).left(784);
         QCOMPARE(quint8(header.at(0)), quint8(0xAA));
