@@ -23,6 +23,7 @@ class CMainApp;
 class QColor;
 
 struct loggerStruct;
+struct settingStruct;
 struct tableStruct;
 struct tableListStruct;
 struct TemplateGraphStyle;
@@ -275,6 +276,8 @@ private:
     // Saves and frees the document; true when the file was written.
     bool CloseFrame(const QString &path);
     int Language() const;
+    // The application's settings; the defaults without an application.
+    const settingStruct &Settings() const;
     // One text object: text at (x, y) in font and size (centred on x when asked).
     void ShowTextAt(HPDF_Font font, int size, double x, double y, const QString &text, bool centred = false);
     // Adds a borderless link annotation to the current page.

@@ -15,6 +15,12 @@
 
 int CPdf::Language() const { return m_mainApp ? m_mainApp->m_settings.language : 3; }
 
+const settingStruct &CPdf::Settings() const
+{
+    static const settingStruct defaults;
+    return m_mainApp ? m_mainApp->m_settings : defaults;
+}
+
 bool CPdf::OpenFrame(int sizeBold, int sizeRegular)
 {
     m_sizeBold = sizeBold;

@@ -44,23 +44,12 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
     for (int k = 0; k <= 12; ++k)
         g.times[k] = driver->CalculateGraphDateTime(k, kind);
     const int block = humidity ? intHum : intTemp;
-    g.alarmWord = driver->U16(block + alarmFlags);
-    for (int level = 0; level < 4; ++level) {
-        g.limits[level] = driver->S16(block + alarmLimit + 2 * level);
-        g.limitHeights[level] = humidity ? driver->Hum2Graph(g.limits[level]) : driver->Val2Graph(g.limits[level]);
-    }
+    FullGraphLimits(driver, &g, driver->U16(block + alarmFlags), block + alarmLimit,
+                    [driver, humidity](int limit) { return humidity ? driver->Hum2Graph(limit) : driver->Val2Graph(limit); });
     g.dateFormat = Language() == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
     if (humidity) {
-        g.plotHeight = 310;
-        g.divisions = 10;
+        FullHumidityAxis(&g, (driver->U32(status) & StatusHumidity) != 0);
         g.axisTitle = tr("Humidity %R.H.");
-        // A logger without a humidity sensor shows the ticks only.
-        g.valueLabels = (driver->U32(status) & StatusHumidity) != 0;
-        // Every humidity label from 0 up carries its "+"; a value below 0 (an
-        // axis centred on a recording without readings) its own "-".
-        g.plusFrom = 0;
-        g.plusTo = INT_MAX;
-        g.limitsInDegrees = false;
     } else {
         g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
         if (light)

@@ -42,16 +42,8 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
                     Cq4Mu::Ch(channel, q4MuChannel::alarmLimit),
                     [driver, humidity](int limit) { return humidity ? driver->Hum2Graph(limit) : driver->Val2Graph(limit); });
     if (humidity) {
-        g.plotHeight = 310;
-        g.divisions = 10;
+        FullHumidityAxis(&g, (driver->U32(status) & StatusHumidity) != 0);
         g.axisTitle = tr("Humidity %R.H.");
-        // A logger without a humidity sensor shows the ticks only.
-        g.valueLabels = (driver->U32(status) & StatusHumidity) != 0;
-        // Every humidity label from 0 up carries its "+"; a value below 0 (an
-        // axis centred on a recording without readings) its own "-".
-        g.plusFrom = 0;
-        g.plusTo = INT_MAX;
-        g.limitsInDegrees = false;
     } else if (ht) {
         g.axisTitle = (channel == 0 ? tr("External Temperature") : tr("Ambient Temperature")) + QLatin1Char(' ')
                       + m_unit;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 
 struct loggerStruct;
 
@@ -152,4 +153,18 @@ void FullGraphLimits(const Driver *driver, FullReportGraph *g, quint16 alarmWord
         g->limits[level] = driver->S16(limitOffset + 2 * level);
         g->limitHeights[level] = height(g->limits[level]);
     }
+}
+
+// The humidity page's axis: a plot of 310 points in 10 divisions, limits in
+// percent. A logger without a humidity sensor shows the ticks only. Every
+// label from 0 up carries its "+"; a value below 0 (an axis centred on a
+// recording without readings) its own "-".
+inline void FullHumidityAxis(FullReportGraph *g, bool sensor)
+{
+    g->plotHeight = 310;
+    g->divisions = 10;
+    g->valueLabels = sensor;
+    g->plusFrom = 0;
+    g->plusTo = INT_MAX;
+    g->limitsInDegrees = false;
 }

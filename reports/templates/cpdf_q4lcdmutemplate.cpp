@@ -40,8 +40,7 @@ void CPdf::Create_q4LcdMuPdf(loggerStruct *logger, const QString &path)
     if (!BeginReportTemplate(logger && logger->m_q4LcdMu, QStringLiteral("q4LcdMu"), reportWriter::q4LcdMuTemplate))
         return;
     Cq4LcdMu *d = logger->m_q4LcdMu;
-    const settingStruct defaults;
-    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    const settingStruct &settings = Settings();
     const bool celsius = settings.modeCelsius;
     const bool userAdmin = settings.modeUAEnable != 0;
     // CID fonts: texts as hexadecimal strings, searched labels in the code table's form.

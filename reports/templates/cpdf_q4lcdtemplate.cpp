@@ -34,8 +34,7 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
     if (!BeginTemplate(logger && logger->m_q4Lcd, QStringLiteral("q4Lcd")))
         return {};
     Cq4Lcd *d = logger->m_q4Lcd;
-    const settingStruct defaults;
-    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    const settingStruct &settings = Settings();
     const bool celsius = settings.modeCelsius;
     const bool userAdmin = settings.modeUAEnable != 0;
     const int W = m_width;

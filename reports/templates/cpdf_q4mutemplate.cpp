@@ -81,8 +81,7 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
     if (!BeginReportTemplate(logger && logger->m_q4Mu, QStringLiteral("q4Mu"), reportWriter::q4MuTemplate))
         return {};
     Cq4Mu *d = logger->m_q4Mu;
-    const settingStruct defaults;
-    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    const settingStruct &settings = Settings();
     const bool celsius = settings.modeCelsius;
     const bool userAdmin = settings.modeUAEnable != 0;
     // CID fonts: texts as hexadecimal strings, searched labels in the code table's form.

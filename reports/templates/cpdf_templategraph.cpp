@@ -94,8 +94,7 @@ struct TemplateGraphStyle {
 QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString &title, int *samples, int count,
                                      int lo, int hi)
 {
-    const settingStruct defaults;
-    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    const settingStruct &settings = Settings();
     TemplateGraphStyle style;
     style.SetLimitsFromSettings(settings);
     style.curveColours[0] = settings.curveLogPdfColor;
@@ -107,8 +106,7 @@ QStringList CPdf::DrawGraphBox_q4Lcd(int x0, int y0, int w, int h, const QString
 QStringList CPdf::DrawGraphBox_uTote(int x, int y, int w, int h, const QString &title, int *values, int count,
                                      int low, int high)
 {
-    const settingStruct defaults;
-    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    const settingStruct &settings = Settings();
     TemplateGraphStyle style;
     style.family = 33;
     // Fixed colours for EH, H, L and EL; the logger moves the lines, not their colour.
@@ -141,8 +139,7 @@ QStringList CPdf::DrawMultiUseTemplateGraph(loggerStruct *logger, int x, int y, 
                                             int *samples, int columns, int low, int high, int channel,
                                             const QString &model, bool temperaturePage)
 {
-    const settingStruct defaults;
-    const settingStruct &settings = m_mainApp ? m_mainApp->m_settings : defaults;
+    const settingStruct &settings = Settings();
     TemplateGraphStyle style;
     style.family = 18;
     style.SetLimitsFromSettings(settings);
