@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class CProduction : public QObject
 {
@@ -13,6 +14,14 @@ public:
 
     // Advances the batch sequence; the tick passes 1 for a newly detected logger.
     void Process(int step) { m_lastStep = step; ++m_processCalls; }
+
+    // The last line the production log holds for the serial number; empty
+    // when there is none.
+    QString GetLastHistoryLine(const QString &serial) const
+    {
+        Q_UNUSED(serial);
+        return QString();
+    }
 
     // The last step asked for and how often, for the tick's tests.
     int m_lastStep = 0;

@@ -34,6 +34,7 @@
 #include <functional>
 
 class CMainApp;
+class CPdf;
 class CPlot;
 class QCheckBox;
 class QLabel;
@@ -205,6 +206,14 @@ public slots:
     void on_m_actionCloseAllFiles_triggered();
     void on_m_actionUserAdminLogout_triggered();
     void on_m_tabWidget_currentChanged(int index);
+
+    // --- certificates of the debug page (mainwindow_certificates.cpp) ---
+    void on_m_pushButtonDebugCreateStatement_clicked();
+    void on_m_pushButtonDebugCreateStatementBatch_clicked();
+    void on_m_pushButtonDebugCreateStatementFromVxl_clicked();
+    void on_m_pushButtonDebugCreateStatementForLot_clicked();
+    void on_m_pushButtonDebugCreateQualityReport_clicked();
+    void on_m_pushButtonDebugCreateHeatReport_clicked();
 
     // --- logger tree ---
     void on_m_treeWidgetLogger_itemSelectionChanged();
@@ -411,6 +420,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // --- certificates ---
+    // data folder/<prefix><name part>.pdf, the name part made safe as a file name.
+    QString CertificatePath(const QString &prefix, const QString &namePart) const;
+    // Writes one document with a generator of its own; a failure names the file.
+    bool WriteCertificate(const QString &path, const std::function<bool(CPdf *)> &write);
+    const loggerStruct *CurrentCertificateLogger() const;
+    // The statement date field as "dd/MM/yyyy".
+    QString StatementDateText() const;
     // Steps of the request pump that need more than a flag test.
     void AskLoggerPassword();
     void RunSaveAutomation();

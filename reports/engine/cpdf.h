@@ -473,6 +473,20 @@ public:
     // written when the logger's field search would be misled or the file is
     // 64 KiB or more).
     QStringList Create_q4MuPdf(loggerStruct *logger, const QString &path);
+    // --- certificates (reports/certificates/) ---
+    // The one-page quality report of a logger's production test, from its
+    // last production history line. True when the file was written; a file
+    // that cannot be written leaves the earlier one intact.
+    bool CreateQualityReport(loggerStruct *logger, const QString &historyLine, const QString &path);
+    // The one-page heat-treatment report of a logger; the history line is not read.
+    bool CreateHeatReport(loggerStruct *logger, const QString &historyLine, const QString &path);
+    // The statement of accuracy of one logger: device name, serial number,
+    // date text, and the firmware version that chooses the accuracy rows.
+    bool CreateStatement(const QString &model, const QString &serial, const QString &date, const QString &path,
+                         quint16 firmwareVersion);
+    // One statement for a lot: serials separated by ",", a trailing comma dropped.
+    bool CreateStatementLot(const QString &model, const QString &serials, const QString &date, const QString &path);
+
     // DrawGraphBox_q4LcdMu with the kind of the page given by the caller: a
     // temperature page (12 divisions) or the humidity page (10).
     QStringList DrawMultiUseTemplateGraph(loggerStruct *logger, int x, int y, int w, int h, const QString &title,

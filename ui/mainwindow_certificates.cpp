@@ -1,0 +1,143 @@
+// The certificate buttons of the debug page: statements of accuracy for the
+// current logger, a numbered batch, every open logger or one lot, and the
+// quality and heat-treatment reports of every open logger. Files go into the
+// data folder; a file that cannot be written is named in the status bar.
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "platform/clock.h"
+#include "reports/engine/cpdf.h"
+#include "service/cproduction.h"
+#include "shared/apphelpers.h"
+#include "shared/loggerstruct.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kMessageSeconds = 10;
+
+const QString kStatementPrefix = QStringLiteral("VexloStatementOfAccuracy_");
+
+}  // namespace
+
+// The data folder's file of the name: the text given as a name part cannot
+// lead out of the folder.
+QString MainWindow::CertificatePath(const QString &prefix, const QString &namePart) const
+{
+    return m_mainApp->GetHomePath() + QLatin1Char('/') + prefix + AppHelpers::SafeFolderName(namePart)
+           + QStringLiteral(".pdf");
+}
+
+// Writes one document with a generator of its own; a failure is named.
+bool MainWindow::WriteCertificate(const QString &path, const std::function<bool(CPdf *)> &write)
+{
+    CPdf pdf(m_mainApp);
+    if (write(&pdf))
+        return true;
+    ShowMessage(tr("%1 was not written.").arg(path), kMessageSeconds);
+    return false;
+}
+
+const loggerStruct *MainWindow::CurrentCertificateLogger() const
+{
+    const int current = m_mainApp->m_currentLogger;
+    if (current < 0 || current >= m_mainApp->m_loggers.size())
+        return nullptr;
+    return &m_mainApp->m_loggers.at(current);
+}
+
+QString MainWindow::StatementDateText() const
+{
+    return ui->m_dateEditDebugStatementBatchDate->date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
+{
+    const loggerStruct *logger = CurrentCertificateLogger();
+    if (!logger)
+        return;
+    const QString path = m_mainApp->GetHomePath() + QStringLiteral("/Statement.pdf");
+    const QString date = ::Clock::Now().date().toString(QStringLiteral("dd/MM/yyyy"));
+    WriteCertificate(path, [&](CPdf *pdf) {
+        return pdf->CreateStatement(logger->modelName, logger->serialNumber, date, path, logger->firmwareVersion);
+    });
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
+{
+    const loggerStruct *logger = CurrentCertificateLogger();
+    if (!logger)
+        return;
+    const QString name = ui->m_lineEditDebugStatementBatchName->text();
+    const QString date = StatementDateText();
+    const QString serial = ui->m_lineEditDebugStatementBatchSerial->text();
+    bool ok = false;
+    const int count = ui->m_lineEditDebugStatementBatchNumber->text().toInt(&ok);
+    if (!ok || count < 1)
+        return;
+    // The last four characters number the batch, the first four are its prefix.
+    const int first = serial.right(4).toInt();
+    const QString prefix = serial.left(4);
+    CPdf pdf(m_mainApp);
+    for (int i = 0; i < count; ++i) {
+        const QString number = prefix + QString::asprintf("%04d", first + i);
+        const QString path = CertificatePath(kStatementPrefix, number);
+        if (!pdf.CreateStatement(name, number, date, path, logger->firmwareVersion))
+            ShowMessage(tr("%1 was not written.").arg(path), kMessageSeconds);
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementFromVxl_clicked()
+{
+    if (!CurrentCertificateLogger())
+        return;
+    const QString name = ui->m_lineEditDebugStatementBatchName->text();
+    const QString date = StatementDateText();
+    for (const loggerStruct &logger : std::as_const(m_mainApp->m_loggers)) {
+        const QString path = CertificatePath(kStatementPrefix, logger.serialNumber);
+        WriteCertificate(path, [&](CPdf *pdf) {
+            return pdf->CreateStatement(name, logger.serialNumber, date, path, logger.firmwareVersion);
+        });
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
+{
+    if (!CurrentCertificateLogger())
+        return;
+    QString serials;
+    for (const loggerStruct &logger : std::as_const(m_mainApp->m_loggers))
+        serials += logger.serialNumber + QLatin1Char(',');
+    const QString name = ui->m_lineEditDebugStatementBatchName->text();
+    const QString date = StatementDateText();
+    const QString path = CertificatePath(kStatementPrefix, ui->m_lineEditDebugStatementBatchSerial->text());
+    WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateStatementLot(name, serials, date, path); });
+}
+
+void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
+{
+    if (!CurrentCertificateLogger())
+        return;
+    for (int i = 0; i < m_mainApp->m_loggers.size(); ++i) {
+        loggerStruct *logger = &m_mainApp->m_loggers[i];
+        const QString line = m_mainApp->m_production ? m_mainApp->m_production->GetLastHistoryLine(logger->serialNumber)
+                                                     : QString();
+        const QString path = CertificatePath(QStringLiteral("QualityReport_"), logger->serialNumber);
+        WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateQualityReport(logger, line, path); });
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
+{
+    if (!CurrentCertificateLogger())
+        return;
+    for (int i = 0; i < m_mainApp->m_loggers.size(); ++i) {
+        loggerStruct *logger = &m_mainApp->m_loggers[i];
+        const QString line = m_mainApp->m_production ? m_mainApp->m_production->GetLastHistoryLine(logger->serialNumber)
+                                                     : QString();
+        const QString path = CertificatePath(QStringLiteral("VexloVirusHeatTreatProtocolReport_"), logger->serialNumber);
+        WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateHeatReport(logger, line, path); });
+    }
+}
