@@ -66,6 +66,30 @@ inline void PreparePage(CPdf *pdf, PdfDocument *doc)
     pdf->m_sizeRegular = 8;
 }
 
+// A page of a document ready for drawing report parts, with the application
+// it reads its settings from.
+struct DrawingPage {
+    QObject window;
+    CMainApp app{&window};
+    PdfDocument doc;
+    CPdf pdf{&app};
+    // The page's content with the string escapes undone.
+    QByteArray Stream() { return PdfCheck::UnescapedStream(doc.Bytes()); }
+};
+
+// A graph box's page: the report settings with the logger curve in 0/180/0 at
+// width 2, alarm lines 1 wide, and the unit of the mode.
+inline void PrepareGraphPage(DrawingPage *page, bool celsius)
+{
+    Prepare(&page->app, celsius);
+    page->app.m_settings.curveLog2PdfColor = QColor(0, 180, 0);
+    page->app.m_settings.curveLog2PdfWidth = 2;
+    page->app.m_settings.logPdfAlarmWidthHH = page->app.m_settings.logPdfAlarmWidthH = 1;
+    page->app.m_settings.logPdfAlarmWidthL = page->app.m_settings.logPdfAlarmWidthLL = 1;
+    PreparePage(&page->pdf, &page->doc);
+    page->pdf.m_unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+}
+
 // Row i of a report's table: one reading a minute from 5 March 2024 10:00.
 inline tableStruct TableRow(int i, const QString &value)
 {

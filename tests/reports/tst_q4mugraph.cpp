@@ -36,22 +36,12 @@ class TestQ4MuGraph : public QObject
     // HT model). Extremes 18.50 / 24.20 on channel 1, 35.50 / 62.20 on channel 2
     // (18.50 / 24.20 on an HT model). Channel 1 limits 32, 30, 20, 18; channel 2
     // limits 90, 80, 40, 10 (32, 30, 20, 18 on an HT model); all enabled.
-    struct Page {
-        QObject window;
-        CMainApp app{&window};
-        PdfDocument doc;
-        CPdf pdf{&app};
+    struct Page : ReportFixture::DrawingPage {
         std::shared_ptr<Cq4Mu> driver;
         loggerStruct logger;
         Page(quint32 status, const QByteArray &model, int samples, int channels, bool celsius = true)
         {
-            ReportFixture::Prepare(&app, celsius);
-            app.m_settings.curveLog2PdfColor = QColor(0, 180, 0);
-            app.m_settings.curveLog2PdfWidth = 2;
-            app.m_settings.logPdfAlarmWidthHH = app.m_settings.logPdfAlarmWidthH = 1;
-            app.m_settings.logPdfAlarmWidthL = app.m_settings.logPdfAlarmWidthLL = 1;
-            ReportFixture::PreparePage(&pdf, &doc);
-            pdf.m_unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+            ReportFixture::PrepareGraphPage(this, celsius);
 
             const bool ht = model.endsWith("HT");
             Bytes header = Q4MuImage::Header({}, status, model);
@@ -82,7 +72,7 @@ class TestQ4MuGraph : public QObject
         {
             pdf.DrawGraphBox_q4MuFull(&logger, 35, 422, 722, 380, QStringLiteral("Description: Cold room 3"),
                                       nullptr, 600, 0, 0, channel);
-            return PdfCheck::UnescapedStream(doc.Bytes());
+            return Stream();
         }
     };
 
