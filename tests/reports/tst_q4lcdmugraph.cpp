@@ -87,10 +87,7 @@ private slots:
         QTest::addColumn<quint32>("status");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<QList<QByteArray>>("shown");
-        QTest::addColumn<QList<QByteArray>>("absent");
-        QTest::addColumn<QList<int>>("alarmLines");
-        QTest::addColumn<QList<int>>("noAlarmLines");
+        GraphStream::AddPageColumns();
         // Axis 16..28: labels at x + 76, 26 points apart, 2 below their tick.
         // Limits H 31 and HH 45 lie above it, LL -10 below; L 21 at 130.
         QTest::newRow("temperature") << kTemperature << true << 0
@@ -128,20 +125,9 @@ private slots:
         QFETCH(quint32, status);
         QFETCH(bool, celsius);
         QFETCH(int, channel);
-        QFETCH(QList<QByteArray>, shown);
-        QFETCH(QList<QByteArray>, absent);
-        QFETCH(QList<int>, alarmLines);
-        QFETCH(QList<int>, noAlarmLines);
         Page p(status, 10, (status & (1u << 26)) ? 2 : (status & (1u << 27)) ? 2 : 1, celsius);
         const QByteArray s = p.Draw(channel);
-        for (const QByteArray &text : shown)
-            QVERIFY2(s.contains(text), text.constData());
-        for (const QByteArray &text : absent)
-            QVERIFY2(!s.contains(text), text.constData());
-        for (int y : alarmLines)
-            QVERIFY2(s.contains(AlarmLine(y)), QByteArray::number(y).constData());
-        for (int y : noAlarmLines)
-            QVERIFY2(!s.contains(AlarmLine(y)), QByteArray::number(y).constData());
+        GraphStream::CheckPage(s);
     }
 
     void valueLabelSigns()

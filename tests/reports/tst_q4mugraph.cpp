@@ -91,10 +91,7 @@ private slots:
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<QList<QByteArray>>("shown");
-        QTest::addColumn<QList<QByteArray>>("absent");
-        QTest::addColumn<QList<int>>("alarmLines");
-        QTest::addColumn<QList<int>>("noAlarmLines");
+        GraphStream::AddPageColumns();
         QTest::addColumn<int>("curveY");     // height of the page's readings
         QTest::addColumn<int>("barHeight");
         QTest::addColumn<int>("bars");
@@ -147,23 +144,12 @@ private slots:
         QFETCH(QByteArray, model);
         QFETCH(bool, celsius);
         QFETCH(int, channel);
-        QFETCH(QList<QByteArray>, shown);
-        QFETCH(QList<QByteArray>, absent);
-        QFETCH(QList<int>, alarmLines);
-        QFETCH(QList<int>, noAlarmLines);
         QFETCH(int, curveY);
         QFETCH(int, barHeight);
         QFETCH(int, bars);
         Page p(status, model, 10, 2, celsius);
         const QByteArray s = p.Draw(channel);
-        for (const QByteArray &text : shown)
-            QVERIFY2(s.contains(text), text.constData());
-        for (const QByteArray &text : absent)
-            QVERIFY2(!s.contains(text), text.constData());
-        for (int y : alarmLines)
-            QVERIFY2(s.contains(AlarmLine(y)), QByteArray::number(y).constData());
-        for (int y : noAlarmLines)
-            QVERIFY2(!s.contains(AlarmLine(y)), QByteArray::number(y).constData());
+        GraphStream::CheckPage(s);
         QCOMPARE(Segments(s, curveY), 600);
         QCOMPARE(Bars(s, barHeight), bars);
         QCOMPARE(Bars(s, barHeight == 10 ? 12 : 10), 0);
