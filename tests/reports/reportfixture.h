@@ -32,6 +32,20 @@ inline void SetClock()
     Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
 }
 
+// A report test's start: the report clock set and pdfinfo at hand.
+inline void Begin()
+{
+    SetClock();
+    QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+}
+
+// The same with the clock at now.
+inline void Begin(const QDateTime &now)
+{
+    Clock::SetNow(now);
+    QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+}
+
 // Timers stopped, English, the given unit, no data pages, the internal curve in
 // 127/0/127 at width 2.
 inline void Prepare(CMainApp *app, bool celsius = true)
@@ -90,6 +104,19 @@ inline void PrepareGraphPage(DrawingPage *page, bool celsius)
     page->pdf.m_unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
 }
 
+// One record word per sample and channel: 20.00 °C rising by 0.01 and, with
+// two channels, 45.00 %RH rising by 0.01.
+inline QList<quint16> ChannelWords(int samples, bool two)
+{
+    QList<quint16> words;
+    for (int i = 0; i < samples; ++i) {
+        words << quint16(2000 + (i % 300));
+        if (two)
+            words << quint16(4500 + (i % 100));
+    }
+    return words;
+}
+
 // Row i of a report's table: one reading a minute from 5 March 2024 10:00.
 inline tableStruct TableRow(int i, const QString &value)
 {
@@ -99,6 +126,38 @@ inline tableStruct TableRow(int i, const QString &value)
     row.valueText << value;
     return row;
 }
+
+// An application prepared for a report (links to the vendor's site) and a
+// logger with its table rows.
+struct ReportApp {
+    QObject window;
+    CMainApp app{&window};
+    loggerStruct logger;
+    tableListStruct rows;
+
+    ReportApp()
+    {
+        Prepare(&app);
+        app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
+    }
+    // The table rows of the logger's readings: channel 1 red above 22, the
+    // second channel of a two-channel logger in blue.
+    void FillRows()
+    {
+        const QList<double> first = logger.dataY.value(0);
+        const QList<double> second = logger.channelCount == 2 ? logger.dataY.value(1) : QList<double>();
+        for (int i = 0; i < first.size(); ++i) {
+            tableStruct row = TableRow(i, QString::number(first.at(i), 'f', 2));
+            row.valueColor << (first.at(i) > 22 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            rows.intTempRows << row;
+            if (i < second.size()) {
+                tableStruct hum = TableRow(i, QString::number(second.at(i), 'f', 2));
+                hum.valueColor << QColor(0, 0, 255);
+                rows.humRows << hum;
+            }
+        }
+    }
+};
 
 // A field of 1, 2 or 4 bytes, as a logger would have left it.
 template <class Driver>
