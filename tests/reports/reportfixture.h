@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/engine/pdfdocument.h"
@@ -170,6 +171,16 @@ void SetField(Driver *driver, int offset, int size, qint64 value)
     else
         driver->SetU32(offset, quint32(value));
 }
+
+// The same with a family's driver attached to the logger.
+template <class Driver>
+struct DriverReport : ReportApp {
+    std::shared_ptr<Driver> driver = std::make_shared<Driver>(&app);
+
+    DriverReport() { CLoggerDriver::Attach(&logger, driver); }
+    // Header fields set after decoding, as a logger would have left them.
+    void Set(int offset, int size, qint64 value) { SetField(driver.get(), offset, size, value); }
+};
 
 inline void CheckClean(const QString &path)
 {

@@ -39,20 +39,14 @@ class TestQ4LcdMuReport : public QObject
 
     QTemporaryDir m_dir;
 
-    struct Report : ReportFixture::ReportApp {
-        std::shared_ptr<Cq4LcdMu> driver;
-
+    struct Report : ReportFixture::DriverReport<Cq4LcdMu> {
         explicit Report(const QByteArray &image)
         {
-            driver = std::make_shared<Cq4LcdMu>(&app);
-            CLoggerDriver::Attach(&logger, driver);
             Q4LcdMuImage::Load(driver.get(), image);
             driver->CopyQ4Lcd2Log(&logger);
             driver->FillData(&logger, false);
             FillRows();
         }
-        // Header fields set after decoding, as a logger would have left them.
-        void Set(int offset, int size, qint64 value) { ReportFixture::SetField(driver.get(), offset, size, value); }
         bool Write(const QString &path)
         {
             CPdf pdf(&app);

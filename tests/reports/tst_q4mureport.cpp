@@ -53,21 +53,15 @@ class TestQ4MuReport : public QObject
 
     QTemporaryDir m_dir;
 
-    struct Report : ReportFixture::ReportApp {
-        std::shared_ptr<Cq4Mu> driver;
-
+    struct Report : ReportFixture::DriverReport<Cq4Mu> {
         explicit Report(const QByteArray &image)
         {
-            driver = std::make_shared<Cq4Mu>(&app);
-            CLoggerDriver::Attach(&logger, driver);
             Q4MuImage::Load(driver.get(), image);
             driver->CopyQ4Mu2Log(&logger);
             driver->FillData(&logger, false);
             logger.reportSerialNumber = QStringLiteral("4M623456");
             FillRows();
         }
-        // Header fields set after decoding, as a logger would have left them.
-        void Set(int offset, int size, qint64 value) { ReportFixture::SetField(driver.get(), offset, size, value); }
         bool Write(const QString &path)
         {
             CPdf pdf(&app);
