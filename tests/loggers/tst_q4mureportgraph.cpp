@@ -5,6 +5,7 @@
 #include "kit/testmain.h"
 
 #include "loggers/common/reportgraph.h"
+#include "reportgraphfixture.h"
 #include "platform/clock.h"
 #include "q4muimage.h"
 
@@ -24,28 +25,12 @@ private:
     // A driver on a q4MuImage header of the given status and model, and a record
     // whose series hold samples per channel (one a minute from the header's
     // start), every reading 20.
-    struct Fixture {
-        Cq4Mu driver{nullptr};
-        loggerStruct logger;
+    struct Fixture : ReportGraphFixture::Fixture<Cq4Mu> {
         Fixture(quint32 status, int samples, int channels, bool celsius = true, const QByteArray &model = "q4Mu")
         {
             driver.m_detachedSettings.modeCelsius = celsius;
             Q4MuImage::Load(&driver, Q4MuImage::Header({}, status, model));
-            driver.SetU16(recNb, quint16(samples * channels));
-            logger.channelCount = channels;
-            QList<double> times;
-            const double start = double(Q4MuImage::Start().toSecsSinceEpoch());
-            for (int i = 0; i < samples; ++i)
-                times << start + 60.0 * i;
-            logger.dataX = {times};
-            for (int c = 0; c < std::max(channels, 1); ++c)
-                logger.dataY << QList<double>(samples, 20.0);
-        }
-        void Axis(int low, int high, int step)
-        {
-            driver.m_graphMin = low;
-            driver.m_graphMax = high;
-            driver.m_graphStep = step;
+            Series(samples, channels, recNb, Q4MuImage::Start());
         }
         void Extremes(int channel, int lowest, int highest)
         {
@@ -235,15 +220,8 @@ private slots:
         QFETCH(QList<double>, values);
         QFETCH(int, fullestBin);
         Fixture f(channels > 1 ? kTwo : kOne, int(values.size()), channels, celsius, model);
-        f.driver.SetU16(recNb, quint16(values.size() * std::max(channels, 1)));
-        f.logger.dataY[channels > 1 ? channel : 0] = values;
-        f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
-        f.driver.CreateHistPdf(&f.logger, channel);
-        QTEST(f.driver.m_histMaxText, "maxText");
-        QTEST(f.driver.m_histRangeText, "rangeText");
-        QCOMPARE(f.driver.m_histBins[0], 0);
-        if (fullestBin >= 0)
-            QCOMPARE(f.driver.m_histBins[fullestBin], 60);
+        ReportGraphFixture::CheckHistogram(f, recNb, channels > 1 ? channel : 0, channels, channel, values, axisLow,
+                                           axisStep, fullestBin);
     }
 
     void histogramCountsAndBars()
@@ -390,63 +368,21 @@ private slots:
         // A bookmarked reading is already in the display unit.
         if (!celsius)
             QCOMPARE(f.driver.Val2GraphBookmark(7700), 247);
-        // Humidity limits on the humidity page, 2 points lower: 80 % of 0..100.
-        f.Axis(0, 100, 10);
-        QCOMPARE(f.driver.Hum2Graph(8000), 248);
-        QCOMPARE(f.driver.Val2GraphBookmark(8000), 249);
-        // The field table's plot height counts.
-        f.driver.SetU16(graphHeight, 200);
-        QCOMPARE(f.driver.Hum2Graph(8000), 158);
+        ReportGraphFixture::CheckHumidityHeights(f, graphHeight);
     }
 
     void reportRanges()
     {
         Fixture f(kOne, 10, 1, false);
-        QVERIFY(f.driver.HasReportRange(0));
-        QVERIFY(!f.driver.HasReportRange(1));
         Fixture h(kTwo, 10, 2, true, "q4MuH");
-        QVERIFY(h.driver.HasReportRange(1));
-
-        // The page edits in the display unit; the driver keeps degrees Celsius.
-        CLoggerDriver::reportRange range;
-        range.manual = true;
-        range.start = Q4MuImage::Start().addSecs(60);
-        range.end = Q4MuImage::Start().addSecs(480);
-        range.low = 60;
-        range.high = 84;
-        f.driver.SetReportRange(0, range);
-        QVERIFY(f.driver.m_pdfGraph1UseRange);
-        QCOMPARE(f.driver.m_pdfGraph1Top, (84 - 32) * 5.0 / 9.0);
-        QCOMPARE(f.driver.m_pdfGraph1To, range.end);
-        const CLoggerDriver::reportRange back = f.driver.ReportRange(0);
-        QCOMPARE(back.high, 84.0);
-        QCOMPARE(back.low, 60.0);
-        QVERIFY(back.manual);
-        // The report draws what the page shows: 60..84 F, step 2.
-        f.driver.CalculateGraphPdf(0);
-        QCOMPARE(f.driver.m_graphMin, 60);
-        QCOMPARE(f.driver.m_graphMax, 84);
-        // A range set by hand is not reset.
-        f.driver.ResetReportRange(0);
-        QCOMPARE(f.driver.ReportRange(0).high, 84.0);
-
-        // An automatic range becomes the whole recording on the automatic axis.
-        f.driver.m_pdfGraph1UseRange = false;
-        f.Extremes(0, 1850, 2420);
-        f.driver.ResetReportRange(0);
-        const CLoggerDriver::reportRange automatic = f.driver.ReportRange(0);
-        QVERIFY(!automatic.manual);
-        QCOMPARE(automatic.low, 58.0);
-        QCOMPARE(automatic.high, 82.0);
-        QCOMPARE(automatic.start, Q4MuImage::Start());
-
-        // Humidity is never converted.
-        range.low = 20;
-        range.high = 80;
-        h.driver.SetReportRange(1, range);
-        QCOMPARE(h.driver.m_pdfGraph2Bottom, 20.0);
-        QCOMPARE(h.driver.ReportRange(1).high, 80.0);
-        QVERIFY(!h.driver.m_pdfGraph1UseRange);
+        const ReportGraphFixture::RangeFields<Cq4Mu> fields{
+            &Cq4Mu::m_pdfGraph1UseRange, &Cq4Mu::m_pdfGraph1Top, &Cq4Mu::m_pdfGraph1To, &Cq4Mu::m_pdfGraph2Bottom,
+            [](Cq4Mu &d) { d.CalculateGraphPdf(0); },
+            [](Cq4Mu &d, int lowest, int highest) {
+                d.SetS16(Cq4Mu::Ch(0, q4MuChannel::minValue), qint16(lowest));
+                d.SetS16(Cq4Mu::Ch(0, q4MuChannel::maxValue), qint16(highest));
+            }};
+        ReportGraphFixture::CheckReportRanges(f, h, Q4MuImage::Start(), fields, 2420, 58.0, 82.0);
     }
 };
 
