@@ -43,6 +43,38 @@ struct Fixture {
     }
 };
 
+// The axis f's driver drew: the row's "low", "high" and "step".
+template <class Driver>
+void CheckAxis(const Fixture<Driver> &f)
+{
+    QTEST(f.driver.m_graphMin, "low");
+    QTEST(f.driver.m_graphMax, "high");
+    QTEST(f.driver.m_graphStep, "step");
+}
+
+// The columns of a table of limit heights: the display unit, the axis from
+// axisLow in 12 steps of axisStep, a limit (hundredths of a degree Celsius)
+// and its height above the plot's bottom.
+inline void AddHeightColumns()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<int>("axisLow");
+    QTest::addColumn<int>("axisStep");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("height");
+}
+
+// The row's limit drawn at its height on the row's axis.
+template <class Driver>
+void CheckLimitHeight(Fixture<Driver> &f)
+{
+    QFETCH(int, axisLow);
+    QFETCH(int, axisStep);
+    QFETCH(int, limit);
+    f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
+    QTEST(f.driver.Val2Graph(limit), "height");
+}
+
 // The histogram of values on the series (of `series`) of f drawn on the axis
 // from axisLow in 12 steps: the row's "maxText" and "rangeText", band 0 never
 // counted and the fullest band (none when negative) at 60 points.

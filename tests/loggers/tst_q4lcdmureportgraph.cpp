@@ -93,9 +93,7 @@ private slots:
         f.driver.SetS16(intHum + rangeLow, 10);
         f.driver.SetS16(intHum + rangeHigh, 90);
         f.driver.CalculateGraphPdf(kind, INT_MAX, -INT_MAX);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void axisNeverFlat_data()
@@ -164,9 +162,7 @@ private slots:
         (kind == 1 ? f.driver.m_pdfHumMin : f.driver.m_pdfTempMin) = setLow;
         (kind == 1 ? f.driver.m_pdfHumMax : f.driver.m_pdfTempMax) = setHigh;
         f.driver.CalculateGraphPdf(kind, argLow, argHigh);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void histogram_data()
@@ -419,11 +415,7 @@ private slots:
 
     void heights_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<int>("height");
+        ReportGraphFixture::AddHeightColumns();
         // 25.00 C on the Celsius axis 16..28: 900 x 312 / 1200.
         QTest::newRow("25 C") << true << 16 << 1 << 2500 << 234;
         // In Fahrenheit 25.00 C is drawn at 7700 on the axis 60..84: 1700 x 312 / 2400.
@@ -434,12 +426,8 @@ private slots:
     void heights()
     {
         QFETCH(bool, celsius);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
-        QFETCH(int, limit);
         Fixture f(kHumidity, 10, 2, celsius);
-        f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
-        QTEST(f.driver.Val2Graph(limit), "height");
+        ReportGraphFixture::CheckLimitHeight(f);
         // A bookmarked reading of 77.00 F is drawn at its own display value.
         if (!celsius)
             QCOMPARE(f.driver.Val2GraphBookmark(7700), 221);

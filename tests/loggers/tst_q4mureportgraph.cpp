@@ -101,9 +101,7 @@ private slots:
         // The other channel's extremes never count.
         f.Extremes(1 - channel, -30000, 30000);
         f.driver.CalculateGraphPdf(channel);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void axisNeverFlat_data()
@@ -171,9 +169,7 @@ private slots:
         (channel == 1 ? f.driver.m_pdfGraph2Bottom : f.driver.m_pdfGraph1Bottom) = setLow;
         (channel == 1 ? f.driver.m_pdfGraph2Top : f.driver.m_pdfGraph1Top) = setHigh;
         f.driver.CalculateGraphPdf(channel);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void histogram_data()
@@ -344,11 +340,7 @@ private slots:
 
     void heights_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<int>("height");
+        ReportGraphFixture::AddHeightColumns();
         // 25.00 C on the axis 15..27 with plot height 312: 1000 x 312 / 1200.
         QTest::newRow("25 C") << true << 15 << 1 << 2500 << 260;
         // In Fahrenheit on 58..82: 77.00 F is 1900 x 312 / 2400.
@@ -359,12 +351,8 @@ private slots:
     void heights()
     {
         QFETCH(bool, celsius);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
-        QFETCH(int, limit);
         Fixture f(kTwo, 10, 2, celsius, "q4MuH");
-        f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
-        QTEST(f.driver.Val2Graph(limit), "height");
+        ReportGraphFixture::CheckLimitHeight(f);
         // A bookmarked reading is already in the display unit.
         if (!celsius)
             QCOMPARE(f.driver.Val2GraphBookmark(7700), 247);
