@@ -67,6 +67,53 @@ struct Form : DriverFields<Form<Driver>> {
     void Encode() { driver.PopulateLogFromControls(&ui, 1); }
 };
 
+// --- the tab into the header ---
+
+// A value typed into limit editors, the header's temperature and humidity words.
+inline void AddLimitColumns()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<int>("humidity");
+}
+
+// Model, serial and description typed, and their fields as written.
+inline void AddIdentityColumns()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QByteArray>("modelField");
+    QTest::addColumn<QByteArray>("serialField");
+    QTest::addColumn<QByteArray>("descriptionField");
+}
+
+// The row's identity texts typed into the tab.
+template <class Driver>
+void TypeIdentity(Form<Driver> &f)
+{
+    QFETCH(QString, model);
+    QFETCH(QString, serial);
+    QFETCH(QString, description);
+    f.ui.m_lineEditConfDeviceName->setText(model);
+    f.ui.m_lineEditConfDeviceSerial->setText(serial);
+    f.ui.m_lineEditConfDeviceDescription->setText(description);
+}
+
+// The row's identity fields in the encoded header: model (17 bytes) at
+// modelAt, serial at serialAt, description (33 bytes) at descriptionAt.
+template <class Driver>
+void CheckIdentityFields(const Form<Driver> &f, int modelAt, int serialAt, int serialLength, int descriptionAt)
+{
+    QFETCH(QByteArray, modelField);
+    QFETCH(QByteArray, serialField);
+    QFETCH(QByteArray, descriptionField);
+    QCOMPARE(f.bytes(modelAt, 17), modelField);
+    QCOMPARE(f.bytes(serialAt, serialLength), serialField);
+    QCOMPARE(f.bytes(descriptionAt, 33), descriptionField);
+}
+
 // --- alarm counts ---
 
 inline void AddCountColumns()

@@ -56,10 +56,7 @@ private slots:
     // humidity is taken as it is in either unit.
     void limits_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("temperature");
-        QTest::addColumn<int>("humidity");
+        ConfigForm::AddLimitColumns();
         QTest::newRow("98.6 F") << false << 98.6 << 3700 << 9860;
         QTest::newRow("32.0 F") << false << 32.0 << 0 << 3200;
         QTest::newRow("33.8 F rounds to 100") << false << 33.8 << 100 << 3380;
@@ -161,12 +158,7 @@ private slots:
     // cleared; external-probe models get status bit 13.
     void identity_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("serial");
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QByteArray>("modelField");
-        QTest::addColumn<QByteArray>("serialField");
-        QTest::addColumn<QByteArray>("descriptionField");
+        ConfigForm::AddIdentityColumns();
         QTest::addColumn<bool>("bit13");
         const QByteArray oldModel = QByteArray("q4LcdMu").leftJustified(17, '\0');
         const QByteArray oldSerial = QByteArray("XJ9A1234").leftJustified(10, '\0');
@@ -188,25 +180,15 @@ private slots:
     }
     void identity()
     {
-        QFETCH(QString, model);
-        QFETCH(QString, serial);
-        QFETCH(QString, description);
-        QFETCH(QByteArray, modelField);
-        QFETCH(QByteArray, serialField);
-        QFETCH(QByteArray, descriptionField);
         QFETCH(bool, bit13);
         Form f;
         for (QLineEdit *edit : {f.ui.m_lineEditConfDeviceName, f.ui.m_lineEditConfDeviceSerial,
                                 f.ui.m_lineEditConfDeviceDescription})
             edit->setMaxLength(100);
-        f.ui.m_lineEditConfDeviceName->setText(model);
-        f.ui.m_lineEditConfDeviceSerial->setText(serial);
-        f.ui.m_lineEditConfDeviceDescription->setText(description);
+        ConfigForm::TypeIdentity(f);
         f.driver.SetU8(290, 7);
         f.Encode();
-        QCOMPARE(f.bytes(164, 17), modelField);
-        QCOMPARE(f.bytes(181, 10), serialField);
-        QCOMPARE(f.bytes(198, 33), descriptionField);
+        ConfigForm::CheckIdentityFields(f, 164, 181, 10, 198);
         QCOMPARE(bool(f.u32(8) & (1u << 13)), bit13);
         QCOMPARE(f.u8(290), 0);
         // The next field after the description is the password, untouched.

@@ -82,10 +82,7 @@ private slots:
     // to 99 and 28); humidity is taken as it is in either unit.
     void limits_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("temperature");
-        QTest::addColumn<int>("humidity");
+        ConfigForm::AddLimitColumns();
         QTest::newRow("77.0 F") << false << 77.0 << 2500 << 7700;
         QTest::newRow("33.8 F rounds to 100") << false << 33.8 << 100 << 3380;
         QTest::newRow("-40 F") << false << -40.0 << -4000 << -4000;
@@ -202,12 +199,7 @@ private slots:
     // clears it; the configuration byte is cleared and word 118 gets bit 7.
     void identity_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("serial");
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QByteArray>("modelField");
-        QTest::addColumn<QByteArray>("serialField");
-        QTest::addColumn<QByteArray>("descriptionField");
+        ConfigForm::AddIdentityColumns();
         const QByteArray oldModel = QByteArray("q4Mu").leftJustified(17, '\0');
         const QByteArray oldSerial = QByteArray("4M123456").leftJustified(17, '\0');
         QTest::newRow("empty model and serial keep, empty description clears")
@@ -222,22 +214,12 @@ private slots:
     }
     void identity()
     {
-        QFETCH(QString, model);
-        QFETCH(QString, serial);
-        QFETCH(QString, description);
-        QFETCH(QByteArray, modelField);
-        QFETCH(QByteArray, serialField);
-        QFETCH(QByteArray, descriptionField);
         Form f;
-        f.ui.m_lineEditConfDeviceName->setText(model);
-        f.ui.m_lineEditConfDeviceSerial->setText(serial);
-        f.ui.m_lineEditConfDeviceDescription->setText(description);
+        ConfigForm::TypeIdentity(f);
         f.driver.SetU8(332, 7);
         f.driver.SetU16(118, 0);
         f.Encode();
-        QCOMPARE(f.bytes(244, 17), modelField);
-        QCOMPARE(f.bytes(261, 17), serialField);
-        QCOMPARE(f.bytes(278, 33), descriptionField);
+        ConfigForm::CheckIdentityFields(f, 244, 261, 17, 278);
         QCOMPARE(f.u8(332), 0);
         QCOMPARE(f.u16(118), 0x0080);
     }
