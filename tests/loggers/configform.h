@@ -65,6 +65,13 @@ struct Form : DriverFields<Form<Driver>> {
         ui.m_spinBoxConfStartTemp->setRange(-1000, 1000);
     }
     void Encode() { driver.PopulateLogFromControls(&ui, 1); }
+    // The header finished for writing, for a record of the model.
+    void Prepare(const QString &model = QString())
+    {
+        loggerStruct logger;
+        logger.modelName = model;
+        driver.PrepareLogger(&logger);
+    }
 };
 
 // --- the tab into the header ---

@@ -6,17 +6,11 @@
 
 #include "q4lcdmuimage.h"
 
-#include "../appobj/fakewindow.h"
-#include "admin/cuseradmin.h"
-#include "loggers/common/alarmwidgets.h"
-#include "platform/clock.h"
-#include "shared/apphelpers.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "configform.h"
 
-#include <cstring>
 
 namespace {
 
@@ -38,12 +32,7 @@ private:
             Q4LcdMuImage::Load(&driver, image);
             Widen({AlarmWidgets::IntTemp(&ui), AlarmWidgets::Hum(&ui)}, false);
         }
-        void Prepare(const QString &model = QStringLiteral("q4LcdMu"))
-        {
-            loggerStruct logger;
-            logger.modelName = model;
-            driver.PrepareLogger(&logger);
-        }
+        void Prepare(const QString &model = QStringLiteral("q4LcdMu")) { ConfigForm::Form<Cq4LcdMu>::Prepare(model); }
     };
 
 private slots:

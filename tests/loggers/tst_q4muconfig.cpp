@@ -6,11 +6,6 @@
 
 #include "q4muimage.h"
 
-#include "../appobj/fakewindow.h"
-#include "admin/cuseradmin.h"
-#include "loggers/common/alarmwidgets.h"
-#include "platform/clock.h"
-#include "shared/apphelpers.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -19,7 +14,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstring>
 
 using namespace Q4MuImage;
 
@@ -49,11 +43,6 @@ private:
             for (QLineEdit *edit : {ui.m_lineEditConfDeviceName, ui.m_lineEditConfDeviceSerial,
                                     ui.m_lineEditConfDeviceDescription, ui.m_lineEditConfPassword})
                 edit->setMaxLength(100);
-        }
-        void Prepare()
-        {
-            loggerStruct logger;
-            driver.PrepareLogger(&logger);
         }
     };
 
