@@ -85,6 +85,23 @@ inline void AddLimitColumns()
     QTest::addColumn<int>("humidity");
 }
 
+// The row's value typed into the temperature editors and the humidity
+// editor: the row's "temperature" words at their offsets, its "humidity" word
+// at the humidity editor's.
+template <class Driver>
+void CheckLimits(Form<Driver> &f, const QList<QPair<QDoubleSpinBox *, int>> &temperatures,
+                 const QPair<QDoubleSpinBox *, int> &humidity)
+{
+    QFETCH(double, value);
+    for (const auto &field : temperatures)
+        field.first->setValue(value);
+    humidity.first->setValue(value);
+    f.Encode();
+    for (const auto &field : temperatures)
+        QTEST(int(f.s16(field.second)), "temperature");
+    QTEST(int(f.s16(humidity.second)), "humidity");
+}
+
 // Model, serial and description typed, and their fields as written.
 inline void AddIdentityColumns()
 {

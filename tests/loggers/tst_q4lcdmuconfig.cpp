@@ -57,17 +57,10 @@ private slots:
     void limits()
     {
         QFETCH(bool, celsius);
-        QFETCH(double, value);
-        QFETCH(int, temperature);
-        QFETCH(int, humidity);
         Form f(Q4LcdMuImage::HumidityHeader({}), celsius);
-        f.ui.m_spinBoxConfAlarm_IT_HH->setValue(value);
-        f.ui.m_spinBoxConfStartTemp->setValue(value);
-        f.ui.m_spinBoxConfAlarm_IH_LL->setValue(value);
-        f.Encode();
-        QCOMPARE(int(f.s16(86)), temperature);  // HH limit
-        QCOMPARE(int(f.s16(46)), temperature);  // start temperature
-        QCOMPARE(int(f.s16(536)), humidity);    // humidity LL limit
+        // HH limit, start temperature; humidity LL limit.
+        ConfigForm::CheckLimits(f, {{f.ui.m_spinBoxConfAlarm_IT_HH, 86}, {f.ui.m_spinBoxConfStartTemp, 46}},
+                                {f.ui.m_spinBoxConfAlarm_IH_LL, 536});
     }
 
     // Enables of both channels; the humidity page only for a humidity logger

@@ -82,19 +82,13 @@ private slots:
     void limits()
     {
         QFETCH(bool, celsius);
-        QFETCH(double, value);
-        QFETCH(int, temperature);
-        QFETCH(int, humidity);
         Form f(HumidityHeader(), celsius);
-        f.ui.m_spinBoxConfAlarm_IT_HH->setValue(value);
-        f.ui.m_spinBoxConfAlarm_IT_LL->setValue(value);
-        f.ui.m_spinBoxConfStartTemp->setValue(value);
-        f.ui.m_spinBoxConfAlarm_IH_L->setValue(value);
-        f.Encode();
-        QCOMPARE(int(f.s16(86)), temperature);   // channel 1 HH
-        QCOMPARE(int(f.s16(92)), temperature);   // channel 1 LL
-        QCOMPARE(int(f.s16(46)), temperature);   // start temperature
-        QCOMPARE(int(f.s16(170)), humidity);     // channel 2 L
+        // Channel 1 HH and LL, the start temperature; channel 2 L.
+        ConfigForm::CheckLimits(f,
+                                {{f.ui.m_spinBoxConfAlarm_IT_HH, 86},
+                                 {f.ui.m_spinBoxConfAlarm_IT_LL, 92},
+                                 {f.ui.m_spinBoxConfStartTemp, 46}},
+                                {f.ui.m_spinBoxConfAlarm_IH_L, 170});
     }
 
     // The second channel: the humidity page for a humidity logger (status bit
