@@ -153,6 +153,18 @@ inline QString UseShippedLanguage(CMainApp *app, int language, QTranslator *tran
     return QString();
 }
 
+// The row's "links" (paths on the maker's site) among the link annotations of
+// the PDF at path; with none, no link to the site's documents.
+inline void CheckRowLinks(const QString &path)
+{
+    const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
+    QFETCH(QStringList, links);
+    for (const QString &link : links)
+        QVERIFY2(json.contains("https://www.vexlo.com" + link.toLatin1()), qPrintable(link));
+    if (links.isEmpty())
+        QVERIFY(!json.contains("/Vexlo/"));
+}
+
 // Translations of the report generator's context from a table.
 class TableTranslator : public QTranslator
 {
@@ -205,6 +217,14 @@ inline void CheckShown(const QString &text, const QStringList &shown, const QStr
         QVERIFY2(ShowsLoosely(text, wanted), qPrintable(wanted + QStringLiteral("\n") + text));
     for (const QString &unwanted : absent)
         QVERIFY2(!text.contains(unwanted), qPrintable(unwanted));
+}
+
+// The row's "shown" texts in text (blanks loosely), none of its "absent" ones.
+inline void CheckRowShown(const QString &text)
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    CheckShown(text, shown, absent);
 }
 
 // True when qpdf finds nothing wrong with the file.

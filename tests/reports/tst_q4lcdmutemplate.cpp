@@ -106,10 +106,6 @@ class TestQ4LcdMuTemplate : public QObject
                                          TemplateCheck::Translations(language),
                                          [&] { return t->Write(path); }, after);
     }
-    static void CheckShown(const QString &text, const QStringList &shown, const QStringList &absent)
-    {
-        TemplateCheck::CheckShown(text, shown, absent);
-    }
     static QList<QByteArray> Pages(const QString &path) { return PdfCheck::ContentStreams(ReadAll(path)); }
 
     // The independent search and the simulated logger over the template's pages;
@@ -299,9 +295,7 @@ private slots:
         QCOMPARE(PdfCheck::PageCount(path), pages);
         QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
         const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        CheckShown(text, shown, absent);
+        TemplateCheck::CheckRowShown(text);
         if (QTest::currentTestFailed())
             return;
         // Each page with its number, its own summary and graph.
@@ -354,17 +348,10 @@ private slots:
         const QString path = Path(QStringLiteral("footer.pdf"));
         QCOMPARE(t.Write(path), QString());
         const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        CheckShown(text, shown, absent);
+        TemplateCheck::CheckRowShown(text);
         if (QTest::currentTestFailed())
             return;
-        const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
-        QFETCH(QStringList, links);
-        for (const QString &link : links)
-            QVERIFY2(json.contains("https://www.vexlo.com" + link.toLatin1()), qPrintable(link));
-        if (links.isEmpty())
-            QVERIFY(!json.contains("/Vexlo/"));
+        TemplateCheck::CheckRowLinks(path);
     }
 
     void calibrationDue_data()

@@ -161,9 +161,7 @@ class TestQ4MuTemplate : public QObject
             return QString();
         }
         const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        TemplateCheck::CheckShown(text, shown, absent);
+        TemplateCheck::CheckRowShown(text);
         return text;
     }
 
@@ -432,12 +430,7 @@ private slots:
         WriteShowing(&t, path);
         if (QTest::currentTestFailed())
             return;
-        const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
-        QFETCH(QStringList, links);
-        for (const QString &link : links)
-            QVERIFY2(json.contains("https://www.vexlo.com" + link.toLatin1()), qPrintable(link));
-        if (links.isEmpty())
-            QVERIFY(!json.contains("/Vexlo/"));
+        TemplateCheck::CheckRowLinks(path);
     }
 
     void calibrationDue_data()
