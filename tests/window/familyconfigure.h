@@ -65,12 +65,12 @@ public:
     }
 };
 
-// What the fixture needs to know of a family.
+// What the fixture needs to know of a family. The template goes beside the
+// memory file under its name with "PDF" for "VXL"; a document is saved under
+// the serial.
 struct Family {
     QString volume;       // the volume's label
     QString memory;       // the memory file on the volume
-    QString pdf;          // the template file beside it
-    QString document;     // the name a data file of the image is saved under
     QString serial;       // the serial of image
     QByteArray image;     // the logger most tests open
     int headerSize = 0;   // bytes of header before the records
@@ -79,7 +79,21 @@ struct Family {
     std::function<bool(const QByteArray &image, const QString &path)> save;
     // The header's clock bytes of a local time.
     std::function<QByteArray(const QDateTime &)> clockBytes;
+
+    QString Pdf() const { return memory.chopped(3) + QStringLiteral("PDF"); }
+    QString Document() const { return serial + QStringLiteral(".vxl"); }
 };
+
+// A family's save: image loaded into a Driver by load and saved as its data file.
+template <class Driver>
+std::function<bool(const QByteArray &, const QString &)> SaveWith(void (*load)(Driver *, const QByteArray &))
+{
+    return [load](const QByteArray &image, const QString &path) {
+        Driver writer(nullptr);
+        load(&writer, image);
+        return writer.SaveLoggerFile(path);
+    };
+}
 
 // Where one family keeps the fields the identity edits write.
 struct IdentityFields {
@@ -154,7 +168,7 @@ protected:
     // A data file of the family opened as a document.
     void OpenDocument(const QByteArray &image)
     {
-        const QString path = m_files.filePath(m_family.document);
+        const QString path = m_files.filePath(m_family.Document());
         QVERIFY(m_family.save(image, path));
         m_window->LoadFile({path});
         QCOMPARE(App()->m_loggers.size(), 1);
@@ -203,6 +217,7 @@ protected:
 
     // --- the tab's handlers ---
 
+    // The tab of a plugged logger and of a document, each tab test run on both.
     void AddPluggedRows()
     {
         QTest::addColumn<bool>("plugged");
@@ -212,8 +227,9 @@ protected:
 
     // "Auto Start Time" sets the start timer to now and bit 3; the other start
     // modes set their bits; the last start mode cannot be unticked; one stop mode.
-    void CheckStartOptions(bool plugged)
+    void CheckStartOptions()
     {
+        QFETCH(bool, plugged);
         Open(plugged);
         Header().replace(24, 8, QByteArray(8, '\0'));
         Ui()->m_checkBoxConfStartTime->click();
@@ -238,8 +254,9 @@ protected:
     // Serial, model and description into header and record; trips into bytes
     // 4-7, the maximum held to 65,535; the statement of accuracy unticked
     // clears word 118 bit 5. afterSerial checks what the serial alone changed.
-    void CheckIdentity(bool plugged, const IdentityFields &fields, const std::function<void()> &afterSerial = {})
+    void CheckIdentity(const IdentityFields &fields, const std::function<void()> &afterSerial = {})
     {
+        QFETCH(bool, plugged);
         Open(plugged);
         Ui()->m_lineEditConfDeviceSerial->setReadOnly(false);
         Ui()->m_lineEditConfDeviceSerial->setMaxLength(100);
@@ -280,8 +297,9 @@ protected:
 
     // The password dialog's choice goes to the edit, the record and the field at
     // passwordAt (coded bytes and a zero).
-    void CheckPassword(bool plugged, int passwordAt)
+    void CheckPassword(int passwordAt)
     {
+        QFETCH(bool, plugged);
         Open(plugged);
         TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
             dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
@@ -320,7 +338,7 @@ protected:
         Ui()->m_checkBoxTemplateNoPrompt->setChecked(false);
         m_window->on_m_pushButtonStartStopLogger_clicked();
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
-        QCOMPARE(Files(m_files.path()), QStringList{m_family.document});
+        QCOMPARE(Files(m_files.path()), QStringList{m_family.Document()});
         QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Start/Stop: ")).isEmpty());
     }
 
@@ -341,7 +359,7 @@ protected:
             QSKIP("this system cannot make a path read-only");
         m_window->ConfigureLogger(true);
         CheckRed();
-        laid.CheckVolume(m_family.pdf, memoryBefore, m_logger->commands, kClockLine);
+        laid.CheckVolume(m_family.Pdf(), memoryBefore, m_logger->commands, kClockLine);
         if (laid.KeepsDetectedHeader())
             QCOMPARE(Header(), headerDetected);
         QCOMPARE(Record().recordCount, recordsDetected);
@@ -360,7 +378,7 @@ protected:
         if (configured) {
             QCOMPARE(m_window->m_progressBar->format(),
                      QStringLiteral("Ready, please disconnect logger: ") + m_family.serial);
-            *pdf = m_volume->Read(m_family.pdf);
+            *pdf = m_volume->Read(m_family.Pdf());
             const QByteArray header = m_volume->Read(m_family.memory).left(m_family.headerSize);
             // The description is drawn after the labels.
             const int described = ConfigureBench::DescriptionAt(*pdf, image, descriptionAt);
@@ -409,7 +427,7 @@ protected:
         QCOMPARE(U32(*header, 12), quint32(300));
         QCOMPARE(U16(*header, 64), 0);                         // no records
         QCOMPARE(quint8(header->at(bookmarksAt)), quint8(0));  // no bookmarks
-        *pdf = m_volume->Read(m_family.pdf);
+        *pdf = m_volume->Read(m_family.Pdf());
         QCOMPARE(*pdf, kept);
         QCOMPARE(U32(*header, m_family.templateSizeAt), quint32(pdf->size()));
     }
@@ -429,7 +447,7 @@ protected:
                             + m_window->statusBar()->currentMessage()));
         QFile kept(m_window->LoggerTemplatePath());
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        *pdf = m_volume->Read(m_family.pdf);
+        *pdf = m_volume->Read(m_family.Pdf());
         QCOMPARE(*pdf, kept.readAll());
         QVERIFY(pdf->startsWith("%PDF-"));
         QVERIFY(pdf->size() < 65536);
@@ -450,7 +468,7 @@ protected:
         QCOMPARE(m_window->m_progressBar->value(), 100);
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + m_family.serial);
         QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: ") + m_family.serial + ')'});
-        QCOMPARE(Files(m_files.path()), QStringList{m_family.document});
+        QCOMPARE(Files(m_files.path()), QStringList{m_family.Document()});
         QVERIFY(!QFile::exists(m_window->LoggerTemplatePath()));
         QCOMPARE(Header(), before);
     }

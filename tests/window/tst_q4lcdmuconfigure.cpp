@@ -20,22 +20,9 @@ namespace {
 
 Family Q4LcdMu()
 {
-    Family family;
-    family.volume = QStringLiteral("q4LcdMu");
-    family.memory = QStringLiteral("XJ9A1234.VXL");
-    family.pdf = QStringLiteral("XJ9A1234.PDF");
-    family.document = QStringLiteral("XJ9A1234.vxl");
-    family.serial = QStringLiteral("XJ9A1234");
-    family.image = Q4LcdMuImage::HumidityHeader({});
-    family.headerSize = 1024;
-    family.templateSizeAt = 160;
-    family.save = [](const QByteArray &image, const QString &path) {
-        Cq4LcdMu writer(nullptr);
-        Q4LcdMuImage::Load(&writer, image);
-        return writer.SaveLoggerFile(path);
-    };
-    family.clockBytes = [](const QDateTime &t) { return Q4LcdMuImage::ClockBytes(t); };
-    return family;
+    return {QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234.VXL"), QStringLiteral("XJ9A1234"),
+            Q4LcdMuImage::HumidityHeader({}), 1024, 160, SaveWith<Cq4LcdMu>(Q4LcdMuImage::Load),
+            [](const QDateTime &t) { return Q4LcdMuImage::ClockBytes(t); }};
 }
 
 }  // namespace
@@ -59,11 +46,7 @@ private slots:
     // --- the tab's handlers, plugged and as a document ---
 
     void startOptions_data() { AddPluggedRows(); }
-    void startOptions()
-    {
-        QFETCH(bool, plugged);
-        CheckStartOptions(plugged);
-    }
+    void startOptions() { CheckStartOptions(); }
 
     void identity_data() { AddPluggedRows(); }
     // Serial (9 bytes), model and description into header and record; trips
@@ -71,9 +54,8 @@ private slots:
     // and keeps the rest of the word.
     void identity()
     {
-        QFETCH(bool, plugged);
-        CheckIdentity(plugged, {QStringLiteral("XJ9A12345678"), QStringLiteral("XJ9A12345"), 181, 10,
-                                QStringLiteral("q4LcdMuEL"), 164, 198});
+        CheckIdentity({QStringLiteral("XJ9A12345678"), QStringLiteral("XJ9A12345"), 181, 10,
+                       QStringLiteral("q4LcdMuEL"), 164, 198});
         QCOMPARE(U16(Header(), 118), 0x8080);
     }
 
@@ -99,11 +81,7 @@ private slots:
     }
 
     void password_data() { AddPluggedRows(); }
-    void password()
-    {
-        QFETCH(bool, plugged);
-        CheckPassword(plugged, 231);
-    }
+    void password() { CheckPassword(231); }
 
     // --- Start/Stop ---
 

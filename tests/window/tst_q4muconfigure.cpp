@@ -28,22 +28,8 @@ Bytes HumidityHeader()
 
 Family Q4Mu()
 {
-    Family family;
-    family.volume = QStringLiteral("q4Mu");
-    family.memory = QStringLiteral("LOG00001.VXL");
-    family.pdf = QStringLiteral("LOG00001.PDF");
-    family.document = QStringLiteral("4M123456.vxl");
-    family.serial = kSerial;
-    family.image = HumidityHeader();
-    family.headerSize = 784;
-    family.templateSizeAt = 240;
-    family.save = [](const QByteArray &image, const QString &path) {
-        Cq4Mu writer(nullptr);
-        Q4MuImage::Load(&writer, image);
-        return writer.SaveLoggerFile(path);
-    };
-    family.clockBytes = [](const QDateTime &t) { return Q4MuImage::ClockBytes(t); };
-    return family;
+    return {QStringLiteral("q4Mu"), QStringLiteral("LOG00001.VXL"), kSerial, HumidityHeader(), 784, 240,
+            SaveWith<Cq4Mu>(Q4MuImage::Load), [](const QDateTime &t) { return Q4MuImage::ClockBytes(t); }};
 }
 
 }  // namespace
@@ -73,11 +59,7 @@ private slots:
     // --- the tab's handlers, plugged and as a document ---
 
     void startOptions_data() { AddPluggedRows(); }
-    void startOptions()
-    {
-        QFETCH(bool, plugged);
-        CheckStartOptions(plugged);
-    }
+    void startOptions() { CheckStartOptions(); }
 
     void identity_data() { AddPluggedRows(); }
     // Serial (16 bytes), model and description into header and record, the
@@ -85,9 +67,7 @@ private slots:
     // unticked clears word 118 bit 5.
     void identity()
     {
-        QFETCH(bool, plugged);
-        CheckIdentity(plugged,
-                      {QStringLiteral("4M9A1234567890ABCD"), QStringLiteral("4M9A1234567890AB"), 261, 17,
+        CheckIdentity({QStringLiteral("4M9A1234567890ABCD"), QStringLiteral("4M9A1234567890AB"), 261, 17,
                        QStringLiteral("q4MuHT"), 244, 278},
                       [this] {
                           QVERIFY(Ui()->m_labelQualityReport->text().contains(
@@ -122,11 +102,7 @@ private slots:
     }
 
     void password_data() { AddPluggedRows(); }
-    void password()
-    {
-        QFETCH(bool, plugged);
-        CheckPassword(plugged, 311);
-    }
+    void password() { CheckPassword(311); }
 
     // The interval editor's lower bound: 60 s, any interval for the HT models.
     void interval_data()
