@@ -75,13 +75,29 @@ void CheckLimitHeight(Fixture<Driver> &f)
     QTEST(f.driver.Val2Graph(limit), "height");
 }
 
-// The histogram of values on the series (of `series`) of f drawn on the axis
-// from axisLow in 12 steps: the row's "maxText" and "rangeText", band 0 never
-// counted and the fullest band (none when negative) at 60 points.
-template <class Driver>
-void CheckHistogram(Fixture<Driver> &f, int recordsAt, int series, int channels, int page,
-                    const QList<double> &values, int axisLow, int axisStep, int fullestBin)
+// The columns of a histogram table after the family's own: the axis from
+// axisLow in 12 steps of axisStep, the readings, the texts drawn with the bars
+// and the fullest band (none when negative).
+inline void AddHistogramColumns()
 {
+    QTest::addColumn<int>("axisLow");
+    QTest::addColumn<int>("axisStep");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QString>("maxText");
+    QTest::addColumn<QString>("rangeText");
+    QTest::addColumn<int>("fullestBin");
+}
+
+// The histogram of the row's values on the series `series` of f (of
+// channels) for the page: the row's texts, band 0 never counted and the
+// fullest band at 60 points.
+template <class Driver>
+void CheckHistogram(Fixture<Driver> &f, int recordsAt, int series, int channels, int page)
+{
+    QFETCH(int, axisLow);
+    QFETCH(int, axisStep);
+    QFETCH(QList<double>, values);
+    QFETCH(int, fullestBin);
     f.driver.SetU16(recordsAt, quint16(values.size() * std::max(channels, 1)));
     f.logger.dataY[series] = values;
     f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);

@@ -170,12 +170,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QString>("maxText");
-        QTest::addColumn<QString>("rangeText");
-        QTest::addColumn<int>("fullestBin");
+        ReportGraphFixture::AddHistogramColumns();
         // Axis 16..28: bands of half a degree from 16.0; 24.5..25.0 is band 17.
         QTest::newRow("+24.5/+25.0") << 0 << true << 1 << 16 << 1 << QList<double>{24.6, 24.7, 20.2} << "Max. #2"
                                      << "+24.5/+25.0°C" << 17;
@@ -198,13 +193,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, celsius);
         QFETCH(int, channels);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
         QFETCH(QList<double>, values);
-        QFETCH(int, fullestBin);
         Fixture f(kind == 1 ? kHumidity : kTemperature, int(values.size()), channels, celsius);
-        ReportGraphFixture::CheckHistogram(f, nbRecord, kind == 1 && channels > 1 ? 1 : 0, channels, kind, values,
-                                           axisLow, axisStep, fullestBin);
+        ReportGraphFixture::CheckHistogram(f, nbRecord, kind == 1 && channels > 1 ? 1 : 0, channels, kind);
     }
 
     void histogramOfWindowAndOfNothing()

@@ -178,12 +178,7 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QString>("maxText");
-        QTest::addColumn<QString>("rangeText");
-        QTest::addColumn<int>("fullestBin");
+        ReportGraphFixture::AddHistogramColumns();
         // Axis 15..27: bands of half a degree from 15.0; 24.5..25.0 is band 19.
         QTest::newRow("+24.5/+25.0") << 0 << true << QByteArray("q4Mu") << 1 << 15 << 1
                                      << QList<double>{24.6, 24.7, 20.2} << "Max. #2" << "+24.5/+25.0\\C" << 19;
@@ -211,13 +206,9 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(QByteArray, model);
         QFETCH(int, channels);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
         QFETCH(QList<double>, values);
-        QFETCH(int, fullestBin);
         Fixture f(channels > 1 ? kTwo : kOne, int(values.size()), channels, celsius, model);
-        ReportGraphFixture::CheckHistogram(f, recNb, channels > 1 ? channel : 0, channels, channel, values, axisLow,
-                                           axisStep, fullestBin);
+        ReportGraphFixture::CheckHistogram(f, recNb, channels > 1 ? channel : 0, channels, channel);
     }
 
     void histogramCountsAndBars()
