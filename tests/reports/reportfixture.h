@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -80,6 +81,14 @@ inline void PreparePage(CPdf *pdf, PdfDocument *doc)
     pdf->m_sizeBold = 10;
     pdf->m_sizeRegular = 8;
 }
+
+// The folder a test writes its reports into.
+class Folder
+{
+protected:
+    QTemporaryDir m_dir;
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+};
 
 // A page of a document ready for drawing report parts, with the application
 // it reads its settings from.
@@ -172,14 +181,20 @@ void SetField(Driver *driver, int offset, int size, qint64 value)
         driver->SetU32(offset, quint32(value));
 }
 
-// The same with a family's driver attached to the logger.
-template <class Driver>
+// The same with a family's driver attached to the logger, written by the
+// family's full-report writer of CPdf.
+template <class Driver, bool (CPdf::*Create)(loggerStruct *, const tableListStruct *, const QString &)>
 struct DriverReport : ReportApp {
     std::shared_ptr<Driver> driver = std::make_shared<Driver>(&app);
 
     DriverReport() { CLoggerDriver::Attach(&logger, driver); }
     // Header fields set after decoding, as a logger would have left them.
     void Set(int offset, int size, qint64 value) { SetField(driver.get(), offset, size, value); }
+    bool Write(const QString &path)
+    {
+        CPdf pdf(&app);
+        return (pdf.*Create)(&logger, &rows, path);
+    }
 };
 
 inline void CheckClean(const QString &path)

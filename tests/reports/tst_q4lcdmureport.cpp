@@ -33,24 +33,17 @@ using ReportFixture::CellAfter;
 
 }  // namespace
 
-class TestQ4LcdMuReport : public QObject
+class TestQ4LcdMuReport : public QObject, private ReportFixture::Folder
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
-    struct Report : ReportFixture::DriverReport<Cq4LcdMu> {
+    struct Report : ReportFixture::DriverReport<Cq4LcdMu, &CPdf::Create_q4LcdMuFullPdf> {
         explicit Report(const QByteArray &image)
         {
             Q4LcdMuImage::Load(driver.get(), image);
             driver->CopyQ4Lcd2Log(&logger);
             driver->FillData(&logger, false);
             FillRows();
-        }
-        bool Write(const QString &path)
-        {
-            CPdf pdf(&app);
-            return pdf.Create_q4LcdMuFullPdf(&logger, &rows, path);
         }
         // The written report's bytes, its "/" unescaped.
         QByteArray WriteAndRead(const QString &path)
@@ -60,8 +53,6 @@ class TestQ4LcdMuReport : public QObject
             return ReadAll(path).replace("\\057", "/");
         }
     };
-
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
     void initTestCase()

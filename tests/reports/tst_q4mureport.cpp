@@ -47,13 +47,11 @@ QStringList LinkUris(const QString &path)
 
 }  // namespace
 
-class TestQ4MuReport : public QObject
+class TestQ4MuReport : public QObject, private ReportFixture::Folder
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
-    struct Report : ReportFixture::DriverReport<Cq4Mu> {
+    struct Report : ReportFixture::DriverReport<Cq4Mu, &CPdf::Create_q4MuFullPdf> {
         explicit Report(const QByteArray &image)
         {
             Q4MuImage::Load(driver.get(), image);
@@ -62,18 +60,11 @@ class TestQ4MuReport : public QObject
             logger.reportSerialNumber = QStringLiteral("4M623456");
             FillRows();
         }
-        bool Write(const QString &path)
-        {
-            CPdf pdf(&app);
-            return pdf.Create_q4MuFullPdf(&logger, &rows, path);
-        }
         QList<QByteArray> Shown(const QString &path)
         {
             return Write(path) ? PdfCheck::ShownTexts(ReadAll(path)) : QList<QByteArray>();
         }
     };
-
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
     void initTestCase()
