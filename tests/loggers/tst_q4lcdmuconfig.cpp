@@ -6,30 +6,16 @@
 
 #include "q4lcdmuimage.h"
 
-#include "../appobj/fakewindow.h"
-#include "admin/cuseradmin.h"
-#include "loggers/common/alarmwidgets.h"
-#include "platform/clock.h"
-#include "shared/apphelpers.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include <cstring>
+#include "configform.h"
+
 
 namespace {
 
-quint32 FloatBits(float value)
-{
-    quint32 bits = 0;
-    std::memcpy(&bits, &value, 4);
-    return bits;
-}
-
-// The recording-duration editor's value: whole days in the millisecond field.
-QDateTime StopDelayValue(int days, int h, int m, int s)
-{
-    return QDateTime(QDate(1900, 1, 1), QTime(h, m, s, days));
-}
+using ConfigForm::FloatBits;
+using ConfigForm::StopDelayValue;
 
 }  // namespace
 
@@ -39,30 +25,14 @@ class TestQ4LcdMuConfig : public QObject
 
 private:
     // A driver on a documented header with the tab of the main window's form.
-    struct Form : DriverFields<Form> {
-        QMainWindow window;
-        Ui::MainWindow ui;
-        Cq4LcdMu driver{nullptr};
+    struct Form : ConfigForm::Form<Cq4LcdMu> {
         explicit Form(const QByteArray &image = Q4LcdMuImage::Header(), bool celsius = true)
+            : ConfigForm::Form<Cq4LcdMu>(celsius)
         {
-            ui.setupUi(&window);
-            driver.m_detachedSettings.modeCelsius = celsius;
             Q4LcdMuImage::Load(&driver, image);
-            for (const AlarmWidgets::Set &page : {AlarmWidgets::IntTemp(&ui), AlarmWidgets::Hum(&ui)})
-                for (QDoubleSpinBox *box : page.limit)
-                    box->setRange(-1000, 1000);
-            ui.m_spinBoxConfStartTemp->setRange(-1000, 1000);
-            ui.m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(60));
-            // The main window fills the comparison combo at start.
-            ui.m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
+            Widen({AlarmWidgets::IntTemp(&ui), AlarmWidgets::Hum(&ui)}, false);
         }
-        void Encode() { driver.PopulateLogFromControls(&ui, 1); }
-        void Prepare(const QString &model = QStringLiteral("q4LcdMu"))
-        {
-            loggerStruct logger;
-            logger.modelName = model;
-            driver.PrepareLogger(&logger);
-        }
+        void Prepare(const QString &model = QStringLiteral("q4LcdMu")) { ConfigForm::Form<Cq4LcdMu>::Prepare(model); }
     };
 
 private slots:
@@ -75,10 +45,7 @@ private slots:
     // humidity is taken as it is in either unit.
     void limits_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("temperature");
-        QTest::addColumn<int>("humidity");
+        ConfigForm::AddLimitColumns();
         QTest::newRow("98.6 F") << false << 98.6 << 3700 << 9860;
         QTest::newRow("32.0 F") << false << 32.0 << 0 << 3200;
         QTest::newRow("33.8 F rounds to 100") << false << 33.8 << 100 << 3380;
@@ -90,17 +57,10 @@ private slots:
     void limits()
     {
         QFETCH(bool, celsius);
-        QFETCH(double, value);
-        QFETCH(int, temperature);
-        QFETCH(int, humidity);
         Form f(Q4LcdMuImage::HumidityHeader({}), celsius);
-        f.ui.m_spinBoxConfAlarm_IT_HH->setValue(value);
-        f.ui.m_spinBoxConfStartTemp->setValue(value);
-        f.ui.m_spinBoxConfAlarm_IH_LL->setValue(value);
-        f.Encode();
-        QCOMPARE(int(f.s16(86)), temperature);  // HH limit
-        QCOMPARE(int(f.s16(46)), temperature);  // start temperature
-        QCOMPARE(int(f.s16(536)), humidity);    // humidity LL limit
+        // HH limit, start temperature; humidity LL limit.
+        ConfigForm::CheckLimits(f, {{f.ui.m_spinBoxConfAlarm_IT_HH, 86}, {f.ui.m_spinBoxConfStartTemp, 46}},
+                                {f.ui.m_spinBoxConfAlarm_IH_LL, 536});
     }
 
     // Enables of both channels; the humidity page only for a humidity logger
@@ -131,9 +91,7 @@ private slots:
     // without an interval the header keeps its counts and its recording duration.
     void counts_data()
     {
-        QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<int>("count");
+        ConfigForm::AddCountColumns();
         QTest::newRow("00:05:00 at 60 s") << 60 << 300 << 5;
         QTest::newRow("00:05:30 at 60 s truncates") << 60 << 330 << 5;
         QTest::newRow("50 days at 60 s holds at 65535") << 60 << 50 * 86400 << 65535;
@@ -141,28 +99,8 @@ private slots:
     }
     void counts()
     {
-        QFETCH(int, interval);
-        QFETCH(int, seconds);
-        QFETCH(int, count);
         Form f(Q4LcdMuImage::HumidityHeader({}));
-        f.driver.SetU32(20, 77);
-        f.driver.m_durationText = QStringLiteral("kept");
-        f.ui.m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(interval));
-        f.ui.m_timeEditConfAlarmDelayIntTempHH->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_timeEditConfAlarmTotalIntTempL->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_timeEditConfAlarmDelayHumLL->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_timeEditConfAlarmTotalHumH->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_dateTimeEditConfStopDelay->setDateTime(StopDelayValue(3, 0, 0, 0));
-        f.Encode();
-        QCOMPARE(int(f.u32(12)), interval);
-        QCOMPARE(f.u16(94), count);   // temperature HH delay
-        QCOMPARE(f.u16(106), count);  // temperature L total
-        QCOMPARE(f.u16(544), count);  // humidity LL delay
-        QCOMPARE(f.u16(548), count);  // humidity H total
-        if (interval == 0) {
-            QCOMPARE(int(f.u32(20)), 77);
-            QCOMPARE(f.driver.m_durationText, QStringLiteral("kept"));
-        }
+        ConfigForm::CheckCounts(f, &Cq4LcdMu::m_durationText, 544, 548);
     }
 
     // The recording duration is taken from the editor's value, not its text: the
@@ -202,12 +140,7 @@ private slots:
     // cleared; external-probe models get status bit 13.
     void identity_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("serial");
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QByteArray>("modelField");
-        QTest::addColumn<QByteArray>("serialField");
-        QTest::addColumn<QByteArray>("descriptionField");
+        ConfigForm::AddIdentityColumns();
         QTest::addColumn<bool>("bit13");
         const QByteArray oldModel = QByteArray("q4LcdMu").leftJustified(17, '\0');
         const QByteArray oldSerial = QByteArray("XJ9A1234").leftJustified(10, '\0');
@@ -229,25 +162,15 @@ private slots:
     }
     void identity()
     {
-        QFETCH(QString, model);
-        QFETCH(QString, serial);
-        QFETCH(QString, description);
-        QFETCH(QByteArray, modelField);
-        QFETCH(QByteArray, serialField);
-        QFETCH(QByteArray, descriptionField);
         QFETCH(bool, bit13);
         Form f;
         for (QLineEdit *edit : {f.ui.m_lineEditConfDeviceName, f.ui.m_lineEditConfDeviceSerial,
                                 f.ui.m_lineEditConfDeviceDescription})
             edit->setMaxLength(100);
-        f.ui.m_lineEditConfDeviceName->setText(model);
-        f.ui.m_lineEditConfDeviceSerial->setText(serial);
-        f.ui.m_lineEditConfDeviceDescription->setText(description);
+        ConfigForm::TypeIdentity(f);
         f.driver.SetU8(290, 7);
         f.Encode();
-        QCOMPARE(f.bytes(164, 17), modelField);
-        QCOMPARE(f.bytes(181, 10), serialField);
-        QCOMPARE(f.bytes(198, 33), descriptionField);
+        ConfigForm::CheckIdentityFields(f, 164, 181, 10, 198);
         QCOMPARE(bool(f.u32(8) & (1u << 13)), bit13);
         QCOMPARE(f.u8(290), 0);
         // The next field after the description is the password, untouched.
@@ -342,12 +265,7 @@ private slots:
     // the settings the logger keeps.
     void prepare_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<int>("separatorIndex");
-        QTest::addColumn<int>("separator");
-        QTest::addColumn<int>("decimalIndex");
-        QTest::addColumn<int>("decimal");
-        QTest::addColumn<bool>("forceLcd");
+        ConfigForm::AddPrepareColumns();
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("bit31");
         QTest::newRow("Celsius, tab, point") << true << 0 << int('\t') << 0 << int('.') << false << "q4LcdMu" << false;
@@ -365,11 +283,6 @@ private slots:
     void prepare()
     {
         QFETCH(bool, celsius);
-        QFETCH(int, separatorIndex);
-        QFETCH(int, separator);
-        QFETCH(int, decimalIndex);
-        QFETCH(int, decimal);
-        QFETCH(bool, forceLcd);
         QFETCH(QString, model);
         QFETCH(bool, bit31);
         Bytes image = Q4LcdMuImage::HumidityHeader({2000, 4500, 2100, 4600});
@@ -380,14 +293,7 @@ private slots:
         image.I16LE(78, 1900).I16LE(80, 2000).I16LE(82, 2100).I16LE(522, 4400).I16LE(524, 4500).I16LE(526, 4600);
         image.U32LE(248, 0x0000000E);
         Form f(image, celsius);
-        settingStruct &s = f.driver.m_detachedSettings;
-        s.csvSepIndex = separatorIndex;
-        s.csvDecIndex = decimalIndex;
-        s.flagForceLcdOn = forceLcd;
-        s.mktActivationEvergy = 83.144;
-        s.language = 0x104;
-        s.startButtonDelay = 300;
-        f.driver.m_pdfSize = 0x12345;
+        ConfigForm::UseRowSettings(f);
         f.Prepare(model);
         const quint32 expected = (0x24000040u & ~0x40u) | 0x20u | (celsius ? 0u : 0x100u) | (bit31 ? 0x80000000u : 0u);
         QCOMPARE(f.u32(8), expected);
@@ -401,12 +307,7 @@ private slots:
         QCOMPARE(int(f.s16(80)), 0);
         QCOMPARE(int(f.s16(78)), 80);
         QCOMPARE(f.bytes(522, 6), QByteArray(6, '\0'));
-        QCOMPARE(f.u32(160), 0x12345u);
-        QCOMPARE(f.u8(159), separator);
-        QCOMPARE(f.u8(152), decimal);
-        QCOMPARE(f.u32(40), FloatBits(83.144f));
-        QCOMPARE(f.u8(151), 0x04);
-        QCOMPARE(f.u8(150), 300 & 0xFF);
+        ConfigForm::CheckRowSettings(f, 160);
         QCOMPARE(f.u16(308), 3600);
         QCOMPARE(int(f.s16(598)), 0);
         QCOMPARE(int(f.s16(600)), 240);
@@ -510,11 +411,7 @@ private slots:
     // zero) and today's date are kept; without it both fields stay.
     void configuredBy_data()
     {
-        QTest::addColumn<int>("administration");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("last");
-        QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QByteArray>("date");
+        ConfigForm::AddUserColumns();
         QTest::newRow("12 characters keep 10") << 1 << "Alexandra" << "Montgomery" << QByteArray("A.Montgome\0", 11)
                                                << QByteArray("\x0C\x0C\x1A", 3);
         QTest::newRow("short name") << 1 << "Jo" << "Li" << QByteArray("J.Li").leftJustified(11, '\0')
@@ -527,29 +424,9 @@ private slots:
     }
     void configuredBy()
     {
-        QFETCH(int, administration);
-        QFETCH(QString, first);
-        QFETCH(QString, last);
-        QFETCH(QByteArray, name);
-        QFETCH(QByteArray, date);
-        ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0), Qt::UTC));
-        FakeWindow window;
-        CMainApp *app = window.MakeApp();
-        app->m_settings.modeUAEnable = administration;
-        userStruct user;
-        user.userName = QStringLiteral("someone");
-        user.firstName = first;
-        user.lastName = last;
-        app->m_userAdmin->m_users << user;
-        app->m_userAdmin->SetLoggedUser(int(app->m_userAdmin->m_users.size()) - 1);
-        Bytes image = Q4LcdMuImage::Header();
-        image.Text(252, "old", 11).Raw(263, QByteArray("\x01\x02\x03", 3));
-        Cq4LcdMu driver(app);
-        Q4LcdMuImage::Load(&driver, image);
-        loggerStruct logger;
-        driver.PrepareLogger(&logger);
-        QCOMPARE(driver.Vexlo.mid(252, 11), name);
-        QCOMPARE(driver.Vexlo.mid(263, 3), date);
+        ConfigForm::CheckConfiguredBy<Cq4LcdMu>(
+            Q4LcdMuImage::Header(), 252, 11, 263,
+            [](Cq4LcdMu *driver, const QByteArray &image) { Q4LcdMuImage::Load(driver, image); });
     }
 
     // --- header edits of the configuration tab's handlers ---
@@ -557,40 +434,16 @@ private slots:
     void hooks()
     {
         Form f;
-        QVERIFY(f.driver.CanConfigure());
+        ConfigForm::CheckHooks(f, {287, (0x21000040u | 0x8u) & ~0x01000000u, QStringLiteral("XJ9A12345678"),
+                                   QStringLiteral("XJ9A12345"), QStringLiteral("q4LcdMu"), 230, 231});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(f.driver.MinimumInterval(loggerStruct()), 0);
-        f.driver.SetZoneCode(0x47);
-        QCOMPARE(f.u8(287), 0x47);
-        QVERIFY(f.driver.SetTimerRecord(true, QDateTime(QDate(2026, 12, 24), QTime(18, 30, 5))));
-        QVERIFY(f.driver.SetTimerRecord(false, QDateTime(QDate(2027, 1, 2), QTime(7, 8, 9))));
-        QCOMPARE(f.bytes(24, 8), QByteArray("\x26\x00\x24\x12\x18\x04\x05\x30", 8));
-        QCOMPARE(f.bytes(32, 8), QByteArray("\x27\x00\x02\x01\x07\x06\x09\x08", 8));
-        f.driver.SetStatusBit(3, true);
-        f.driver.SetStatusBit(24, false);
-        f.driver.SetStatusBit(32, true);  // no such bit: nothing
-        QCOMPARE(f.u32(8), (0x21000040u | 0x8u) & ~0x01000000u);
-        f.driver.SetTripCounters(false, 0x1234);
-        f.driver.SetTripCounters(true, 0xFFFE);
-        QCOMPARE(f.bytes(4, 4), QByteArray("\x34\x12\xFE\xFF", 4));
-        f.driver.SetU16(118, 0x80A5);
-        f.driver.ClearStatementOfAccuracy();
-        QCOMPARE(f.u16(118), 0x8085);
         f.driver.SetLcdMenuWord(0x2BCD);
         quint16 word = 0;
         QVERIFY(f.driver.LcdMenuWord(&word));
         QCOMPARE(word, quint16(0x2BCD));
         QCOMPARE(f.bytes(148, 2), QByteArray("\xCD\x2B", 2));
-        QCOMPARE(f.driver.SetIdentityText(CLoggerDriver::IdentityField::Serial, QStringLiteral("XJ9A12345678")),
-                 QStringLiteral("XJ9A12345"));
-        QCOMPARE(f.driver.SetIdentityText(CLoggerDriver::IdentityField::Model, QString()), QStringLiteral("q4LcdMu"));
-        QCOMPARE(f.driver.SetIdentityText(CLoggerDriver::IdentityField::Description, QString(33, QLatin1Char('d'))),
-                 QString(32, QLatin1Char('d')));
-        QCOMPARE(f.u8(230), 0);
-        QVERIFY(!f.driver.SetPasswordField(QString(17, QLatin1Char('p'))));
-        QVERIFY(!f.driver.ErrorText().isEmpty());
-        QCOMPARE(f.u8(231), 0);
-        QVERIFY(f.driver.SetPasswordField(QStringLiteral("pw")));
-        QCOMPARE(f.bytes(231, 3), AppHelpers::EncodePassword(QStringLiteral("pw")) + '\0');
     }
 
     // The configure run's own steps: the calibration taken again for a statement

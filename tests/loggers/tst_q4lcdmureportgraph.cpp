@@ -7,6 +7,7 @@
 #include "loggers/common/reportgraph.h"
 #include "platform/clock.h"
 #include "q4lcdmuimage.h"
+#include "reportgraphfixture.h"
 
 #include <climits>
 
@@ -27,28 +28,12 @@ private:
     // A driver on a header of the given status, and a record whose series hold
     // samples per channel (one a minute from the header's start), each value
     // from its channel's function.
-    struct Fixture {
-        Cq4LcdMu driver{nullptr};
-        loggerStruct logger;
+    struct Fixture : ReportGraphFixture::Fixture<Cq4LcdMu> {
         Fixture(quint32 status, int samples, int channels, bool celsius = true)
         {
             driver.m_detachedSettings.modeCelsius = celsius;
             Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), status));
-            driver.SetU16(nbRecord, quint16(samples * channels));
-            logger.channelCount = channels;
-            QList<double> times;
-            const double start = double(Q4LcdMuImage::Start().toSecsSinceEpoch());
-            for (int i = 0; i < samples; ++i)
-                times << start + 60.0 * i;
-            logger.dataX = {times};
-            for (int c = 0; c < std::max(channels, 1); ++c)
-                logger.dataY << QList<double>(samples, 20.0);
-        }
-        void Axis(int low, int high, int step)
-        {
-            driver.m_graphMin = low;
-            driver.m_graphMax = high;
-            driver.m_graphStep = step;
+            Series(samples, channels, nbRecord, Q4LcdMuImage::Start());
         }
         QDateTime Time(int sample) const { return Q4LcdMuImage::Start().addSecs(60 * sample); }
     };
@@ -108,9 +93,7 @@ private slots:
         f.driver.SetS16(intHum + rangeLow, 10);
         f.driver.SetS16(intHum + rangeHigh, 90);
         f.driver.CalculateGraphPdf(kind, INT_MAX, -INT_MAX);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void axisNeverFlat_data()
@@ -179,9 +162,7 @@ private slots:
         (kind == 1 ? f.driver.m_pdfHumMin : f.driver.m_pdfTempMin) = setLow;
         (kind == 1 ? f.driver.m_pdfHumMax : f.driver.m_pdfTempMax) = setHigh;
         f.driver.CalculateGraphPdf(kind, argLow, argHigh);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void histogram_data()
@@ -189,12 +170,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QString>("maxText");
-        QTest::addColumn<QString>("rangeText");
-        QTest::addColumn<int>("fullestBin");
+        ReportGraphFixture::AddHistogramColumns();
         // Axis 16..28: bands of half a degree from 16.0; 24.5..25.0 is band 17.
         QTest::newRow("+24.5/+25.0") << 0 << true << 1 << 16 << 1 << QList<double>{24.6, 24.7, 20.2} << "Max. #2"
                                      << "+24.5/+25.0°C" << 17;
@@ -217,20 +193,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, celsius);
         QFETCH(int, channels);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
         QFETCH(QList<double>, values);
-        QFETCH(int, fullestBin);
         Fixture f(kind == 1 ? kHumidity : kTemperature, int(values.size()), channels, celsius);
-        f.driver.SetU16(nbRecord, quint16(values.size() * std::max(channels, 1)));
-        f.logger.dataY[kind == 1 && channels > 1 ? 1 : 0] = values;
-        f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
-        f.driver.CreateHistPdf(&f.logger, kind);
-        QTEST(f.driver.m_histMaxText, "maxText");
-        QTEST(f.driver.m_histRangeText, "rangeText");
-        QCOMPARE(f.driver.m_histBins[0], 0);
-        if (fullestBin >= 0)
-            QCOMPARE(f.driver.m_histBins[fullestBin], 60);
+        ReportGraphFixture::CheckHistogram(f, nbRecord, kind == 1 && channels > 1 ? 1 : 0, channels, kind);
     }
 
     void histogramOfWindowAndOfNothing()
@@ -441,11 +406,7 @@ private slots:
 
     void heights_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<int>("height");
+        ReportGraphFixture::AddHeightColumns();
         // 25.00 C on the Celsius axis 16..28: 900 x 312 / 1200.
         QTest::newRow("25 C") << true << 16 << 1 << 2500 << 234;
         // In Fahrenheit 25.00 C is drawn at 7700 on the axis 60..84: 1700 x 312 / 2400.
@@ -456,73 +417,26 @@ private slots:
     void heights()
     {
         QFETCH(bool, celsius);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
-        QFETCH(int, limit);
         Fixture f(kHumidity, 10, 2, celsius);
-        f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
-        QTEST(f.driver.Val2Graph(limit), "height");
+        ReportGraphFixture::CheckLimitHeight(f);
         // A bookmarked reading of 77.00 F is drawn at its own display value.
         if (!celsius)
             QCOMPARE(f.driver.Val2GraphBookmark(7700), 221);
-        // Humidity limits on the humidity page, 2 points lower: 80 % of 0..100.
-        f.Axis(0, 100, 10);
-        QCOMPARE(f.driver.Hum2Graph(8000), 248);
-        QCOMPARE(f.driver.Val2GraphBookmark(8000), 249);
-        // The field table's plot height counts.
-        f.driver.SetU16(plotHeight, 200);
-        QCOMPARE(f.driver.Hum2Graph(8000), 158);
+        ReportGraphFixture::CheckHumidityHeights(f, plotHeight);
     }
 
     void reportRanges()
     {
         Fixture f(kTemperature, 10, 1, false);
-        QVERIFY(f.driver.HasReportRange(0));
-        QVERIFY(!f.driver.HasReportRange(1));
         Fixture h(kHumidity, 10, 2);
-        QVERIFY(h.driver.HasReportRange(1));
-
-        // The page edits in the display unit; the driver keeps degrees Celsius.
-        CLoggerDriver::reportRange range;
-        range.manual = true;
-        range.start = f.Time(1);
-        range.end = f.Time(8);
-        range.low = 60;
-        range.high = 84;
-        f.driver.SetReportRange(0, range);
-        QVERIFY(f.driver.m_pdfTempRangeSet);
-        QCOMPARE(f.driver.m_pdfTempMax, (84 - 32) * 5.0 / 9.0);
-        QCOMPARE(f.driver.m_pdfTempStop, f.Time(8));
-        const CLoggerDriver::reportRange back = f.driver.ReportRange(0);
-        QCOMPARE(back.high, 84.0);
-        QCOMPARE(back.low, 60.0);
-        QVERIFY(back.manual);
-        // The report draws what the page shows: 60..84 F, step 2.
-        f.driver.CalculateGraphPdf(0, INT_MAX, -INT_MAX);
-        QCOMPARE(f.driver.m_graphMin, 60);
-        QCOMPARE(f.driver.m_graphMax, 84);
-        // A range set by hand is not reset.
-        f.driver.ResetReportRange(0);
-        QCOMPARE(f.driver.ReportRange(0).high, 84.0);
-
-        // An automatic range becomes the whole recording on the automatic axis.
-        f.driver.m_pdfTempRangeSet = false;
-        f.driver.SetS16(intTemp + minValue, 1850);
-        f.driver.SetS16(intTemp + maxValue, 2620);
-        f.driver.ResetReportRange(0);
-        const CLoggerDriver::reportRange automatic = f.driver.ReportRange(0);
-        QVERIFY(!automatic.manual);
-        QCOMPARE(automatic.low, 60.0);
-        QCOMPARE(automatic.high, 84.0);
-        QCOMPARE(automatic.start, Q4LcdMuImage::Start());
-
-        // Humidity is never converted.
-        range.low = 20;
-        range.high = 80;
-        h.driver.SetReportRange(1, range);
-        QCOMPARE(h.driver.m_pdfHumMin, 20.0);
-        QCOMPARE(h.driver.ReportRange(1).high, 80.0);
-        QVERIFY(!h.driver.m_pdfTempRangeSet);
+        const ReportGraphFixture::RangeFields<Cq4LcdMu> fields{
+            &Cq4LcdMu::m_pdfTempRangeSet, &Cq4LcdMu::m_pdfTempMax, &Cq4LcdMu::m_pdfTempStop, &Cq4LcdMu::m_pdfHumMin,
+            [](Cq4LcdMu &d) { d.CalculateGraphPdf(0, INT_MAX, -INT_MAX); },
+            [](Cq4LcdMu &d, int lowest, int highest) {
+                d.SetS16(intTemp + minValue, qint16(lowest));
+                d.SetS16(intTemp + maxValue, qint16(highest));
+            }};
+        ReportGraphFixture::CheckReportRanges(f, h, Q4LcdMuImage::Start(), fields, 2620, 60.0, 84.0);
     }
 };
 

@@ -6,28 +6,20 @@
 
 #include "q4muimage.h"
 
-#include "../appobj/fakewindow.h"
-#include "admin/cuseradmin.h"
-#include "loggers/common/alarmwidgets.h"
-#include "platform/clock.h"
-#include "shared/apphelpers.h"
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
+
+#include "configform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstring>
 
 using namespace Q4MuImage;
 
 namespace {
 
-// The recording-duration editor's value: whole days in the millisecond field.
-QDateTime StopDelayValue(int days, int h, int m, int s)
-{
-    return QDateTime(QDate(1900, 1, 1), QTime(h, m, s, days));
-}
+using ConfigForm::StopDelayValue;
 
 // A humidity logger of the older generation (two words a sample).
 QByteArray HumidityHeader(const QByteArray &model = "q4MuH")
@@ -43,35 +35,14 @@ class TestQ4MuConfig : public QObject
 
 private:
     // A driver on a documented header with the tab of the main window's form.
-    struct Form : DriverFields<Form> {
-        QMainWindow window;
-        Ui::MainWindow ui;
-        Cq4Mu driver{nullptr};
-        explicit Form(const QByteArray &image = Header(), bool celsius = true)
+    struct Form : ConfigForm::Form<Cq4Mu> {
+        explicit Form(const QByteArray &image = Header(), bool celsius = true) : ConfigForm::Form<Cq4Mu>(celsius)
         {
-            ui.setupUi(&window);
-            driver.m_detachedSettings.modeCelsius = celsius;
             Load(&driver, image);
-            for (const AlarmWidgets::Set &page :
-                 {AlarmWidgets::IntTemp(&ui), AlarmWidgets::ExtTemp(&ui), AlarmWidgets::Hum(&ui)})
-                for (QDoubleSpinBox *box : page.limit) {
-                    box->setDecimals(2);
-                    box->setRange(-1000, 1000);
-                }
-            ui.m_spinBoxConfStartTemp->setDecimals(2);
-            ui.m_spinBoxConfStartTemp->setRange(-1000, 1000);
-            ui.m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(60));
-            // The main window fills the comparison combo at start.
-            ui.m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
+            Widen({AlarmWidgets::IntTemp(&ui), AlarmWidgets::ExtTemp(&ui), AlarmWidgets::Hum(&ui)}, true);
             for (QLineEdit *edit : {ui.m_lineEditConfDeviceName, ui.m_lineEditConfDeviceSerial,
                                     ui.m_lineEditConfDeviceDescription, ui.m_lineEditConfPassword})
                 edit->setMaxLength(100);
-        }
-        void Encode() { driver.PopulateLogFromControls(&ui, 1); }
-        void Prepare()
-        {
-            loggerStruct logger;
-            driver.PrepareLogger(&logger);
         }
     };
 
@@ -100,10 +71,7 @@ private slots:
     // to 99 and 28); humidity is taken as it is in either unit.
     void limits_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("temperature");
-        QTest::addColumn<int>("humidity");
+        ConfigForm::AddLimitColumns();
         QTest::newRow("77.0 F") << false << 77.0 << 2500 << 7700;
         QTest::newRow("33.8 F rounds to 100") << false << 33.8 << 100 << 3380;
         QTest::newRow("-40 F") << false << -40.0 << -4000 << -4000;
@@ -114,19 +82,13 @@ private slots:
     void limits()
     {
         QFETCH(bool, celsius);
-        QFETCH(double, value);
-        QFETCH(int, temperature);
-        QFETCH(int, humidity);
         Form f(HumidityHeader(), celsius);
-        f.ui.m_spinBoxConfAlarm_IT_HH->setValue(value);
-        f.ui.m_spinBoxConfAlarm_IT_LL->setValue(value);
-        f.ui.m_spinBoxConfStartTemp->setValue(value);
-        f.ui.m_spinBoxConfAlarm_IH_L->setValue(value);
-        f.Encode();
-        QCOMPARE(int(f.s16(86)), temperature);   // channel 1 HH
-        QCOMPARE(int(f.s16(92)), temperature);   // channel 1 LL
-        QCOMPARE(int(f.s16(46)), temperature);   // start temperature
-        QCOMPARE(int(f.s16(170)), humidity);     // channel 2 L
+        // Channel 1 HH and LL, the start temperature; channel 2 L.
+        ConfigForm::CheckLimits(f,
+                                {{f.ui.m_spinBoxConfAlarm_IT_HH, 86},
+                                 {f.ui.m_spinBoxConfAlarm_IT_LL, 92},
+                                 {f.ui.m_spinBoxConfStartTemp, 46}},
+                                {f.ui.m_spinBoxConfAlarm_IH_L, 170});
     }
 
     // The second channel: the humidity page for a humidity logger (status bit
@@ -170,37 +132,15 @@ private slots:
     // without an interval the header keeps its counts, its stop delay and its text.
     void counts_data()
     {
-        QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<int>("count");
+        ConfigForm::AddCountColumns();
         QTest::newRow("00:05:30 at 60 s truncates") << 60 << 330 << 5;
         QTest::newRow("50 days at 60 s holds at 65535") << 60 << 50 * 86400 << 65535;
         QTest::newRow("interval 0 keeps") << 0 << 300 << 1;
     }
     void counts()
     {
-        QFETCH(int, interval);
-        QFETCH(int, seconds);
-        QFETCH(int, count);
         Form f(HumidityHeader());
-        f.driver.SetU32(20, 77);
-        f.driver.m_tripDurationText = QStringLiteral("kept");
-        f.ui.m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(interval));
-        f.ui.m_timeEditConfAlarmDelayIntTempHH->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_timeEditConfAlarmTotalIntTempL->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_timeEditConfAlarmDelayHumLL->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_timeEditConfAlarmTotalHumH->setDateTime(LoggerClock::Sec2TimeControl(seconds));
-        f.ui.m_dateTimeEditConfStopDelay->setDateTime(StopDelayValue(3, 0, 0, 0));
-        f.Encode();
-        QCOMPARE(int(f.u32(12)), interval);
-        QCOMPARE(f.u16(94), count);   // channel 1 HH delay
-        QCOMPARE(f.u16(106), count);  // channel 1 L total
-        QCOMPARE(f.u16(180), count);  // channel 2 LL delay
-        QCOMPARE(f.u16(184), count);  // channel 2 H total
-        if (interval == 0) {
-            QCOMPARE(int(f.u32(20)), 77);
-            QCOMPARE(f.driver.m_tripDurationText, QStringLiteral("kept"));
-        }
+        ConfigForm::CheckCounts(f, &Cq4Mu::m_tripDurationText, 180, 184);
     }
 
     // The stop delay comes from the editor's value, not its text: the same in
@@ -242,12 +182,7 @@ private slots:
     // clears it; the configuration byte is cleared and word 118 gets bit 7.
     void identity_data()
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("serial");
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QByteArray>("modelField");
-        QTest::addColumn<QByteArray>("serialField");
-        QTest::addColumn<QByteArray>("descriptionField");
+        ConfigForm::AddIdentityColumns();
         const QByteArray oldModel = QByteArray("q4Mu").leftJustified(17, '\0');
         const QByteArray oldSerial = QByteArray("4M123456").leftJustified(17, '\0');
         QTest::newRow("empty model and serial keep, empty description clears")
@@ -262,22 +197,12 @@ private slots:
     }
     void identity()
     {
-        QFETCH(QString, model);
-        QFETCH(QString, serial);
-        QFETCH(QString, description);
-        QFETCH(QByteArray, modelField);
-        QFETCH(QByteArray, serialField);
-        QFETCH(QByteArray, descriptionField);
         Form f;
-        f.ui.m_lineEditConfDeviceName->setText(model);
-        f.ui.m_lineEditConfDeviceSerial->setText(serial);
-        f.ui.m_lineEditConfDeviceDescription->setText(description);
+        ConfigForm::TypeIdentity(f);
         f.driver.SetU8(332, 7);
         f.driver.SetU16(118, 0);
         f.Encode();
-        QCOMPARE(f.bytes(244, 17), modelField);
-        QCOMPARE(f.bytes(261, 17), serialField);
-        QCOMPARE(f.bytes(278, 33), descriptionField);
+        ConfigForm::CheckIdentityFields(f, 244, 261, 17, 278);
         QCOMPARE(f.u8(332), 0);
         QCOMPARE(f.u16(118), 0x0080);
     }
@@ -460,12 +385,7 @@ private slots:
     // Mission state and statistics reset, the settings copied.
     void prepare_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<int>("separatorIndex");
-        QTest::addColumn<int>("separator");
-        QTest::addColumn<int>("decimalIndex");
-        QTest::addColumn<int>("decimal");
-        QTest::addColumn<bool>("forceLcd");
+        ConfigForm::AddPrepareColumns();
         QTest::newRow("Celsius, tab, point") << true << 0 << int('\t') << 0 << int('.') << false;
         QTest::newRow("Fahrenheit, semicolon, comma") << false << 1 << int(';') << 1 << int(',') << false;
         QTest::newRow("comma, display forced on") << true << 2 << int(',') << 2 << int('.') << true;
@@ -475,10 +395,6 @@ private slots:
     void prepare()
     {
         QFETCH(bool, celsius);
-        QFETCH(int, separatorIndex);
-        QFETCH(int, separator);
-        QFETCH(int, decimalIndex);
-        QFETCH(int, decimal);
         QFETCH(bool, forceLcd);
         Bytes image(Header(T14({2000, 2100}), TwoChannels));
         // Recording, reasons and state bits of a mission, bookmarks, levels reached.
@@ -486,14 +402,7 @@ private slots:
         image.U8(333, 3).U16LE(334, 1).U16LE(118, 0x0F81).U16LE(198, 0x0A81).U8(228, 9);
         image.I16LE(78, 1900).I16LE(80, 2000).I16LE(82, 2100).I16LE(158, 4400).I16LE(160, 4500).I16LE(162, 4600);
         Form f(image, celsius);
-        settingStruct &s = f.driver.m_detachedSettings;
-        s.csvSepIndex = separatorIndex;
-        s.csvDecIndex = decimalIndex;
-        s.flagForceLcdOn = forceLcd;
-        s.mktActivationEvergy = 83.144;
-        s.language = 0x104;
-        s.startButtonDelay = 300;
-        f.driver.m_pdfSize = 0x12345;
+        ConfigForm::UseRowSettings(f);
         f.Prepare();
         const quint32 expected = TwoChannels | 0x20u | (celsius ? 0u : 0x100u) | (forceLcd ? 0x80000000u : 0u);
         QCOMPARE(f.u32(8), expected);
@@ -504,15 +413,7 @@ private slots:
         QCOMPARE(f.u16(198), 0x0081);
         QCOMPARE(f.bytes(78, 6), QByteArray(6, '\0'));
         QCOMPARE(f.bytes(158, 6), QByteArray(6, '\0'));
-        QCOMPARE(f.u32(240), 0x12345u);
-        QCOMPARE(f.u8(239), separator);
-        QCOMPARE(f.u8(232), decimal);
-        float energy = 83.144f;
-        quint32 bits = 0;
-        std::memcpy(&bits, &energy, 4);
-        QCOMPARE(f.u32(40), bits);
-        QCOMPARE(f.u8(231), 0x04);
-        QCOMPARE(f.u8(230), 300 & 0xFF);
+        ConfigForm::CheckRowSettings(f, 240);
         QCOMPARE(f.u8(228), 0);
         // Firmware 4.02: the calibration is not touched.
         QCOMPARE(f.bytes(120, 28), QByteArray(28, '\0'));
@@ -557,11 +458,7 @@ private slots:
     // bytes and a zero) and today's date are kept; without it both stay.
     void startedBy_data()
     {
-        QTest::addColumn<int>("administration");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("last");
-        QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QByteArray>("date");
+        ConfigForm::AddUserColumns();
         const QByteArray today("\x0C\x0C\x1A", 3);
         QTest::newRow("14 characters keep 11") << 1 << "Alexandra" << "Montgomeryyy" << QByteArray("A.Montgomer\0", 12)
                                                << today;
@@ -574,30 +471,9 @@ private slots:
     }
     void startedBy()
     {
-        QFETCH(int, administration);
-        QFETCH(QString, first);
-        QFETCH(QString, last);
-        QFETCH(QByteArray, name);
-        QFETCH(QByteArray, date);
-        ::Clock::SetNow(QDateTime(QDate(2026, 12, 12), QTime(12, 0), Qt::UTC));
-        FakeWindow window;
-        CMainApp *app = window.MakeApp();
-        app->m_settings.modeUAEnable = administration;
-        userStruct user;
-        user.userName = QStringLiteral("someone");
-        user.firstName = first;
-        user.lastName = last;
-        app->m_userAdmin->m_users << user;
-        app->m_userAdmin->SetLoggedUser(int(app->m_userAdmin->m_users.size()) - 1);
-        Bytes image(Header());
-        image.Text(764, "old", 12).Raw(776, QByteArray("\x01\x02\x03", 3));
-        Cq4Mu driver(app);
-        Load(&driver, image);
-        loggerStruct logger;
-        driver.PrepareLogger(&logger);
-        QCOMPARE(driver.Vexlo.mid(764, 12), name);
-        QCOMPARE(driver.Vexlo.mid(776, 3), date);
-        QCOMPARE(driver.Vexlo.size(), 784);
+        ConfigForm::CheckConfiguredBy<Cq4Mu>(
+            Header(), 764, 12, 776, [](Cq4Mu *driver, const QByteArray &image) { Load(driver, image); },
+            [](const QByteArray &header) { QCOMPARE(header.size(), 784); });
     }
 
     void eraseCalibration()
@@ -639,35 +515,10 @@ private slots:
     void hooks()
     {
         Form f;
-        QVERIFY(f.driver.CanConfigure());
-        f.driver.SetZoneCode(0x47);
-        QCOMPARE(f.u8(329), 0x47);
-        QVERIFY(f.driver.SetTimerRecord(true, QDateTime(QDate(2026, 12, 24), QTime(18, 30, 5))));
-        QVERIFY(f.driver.SetTimerRecord(false, QDateTime(QDate(2027, 1, 2), QTime(7, 8, 9))));
-        QCOMPARE(f.bytes(24, 8), QByteArray("\x26\x00\x24\x12\x18\x04\x05\x30", 8));
-        QCOMPARE(f.bytes(32, 8), QByteArray("\x27\x00\x02\x01\x07\x06\x09\x08", 8));
-        f.driver.SetStatusBit(3, true);
-        f.driver.SetStatusBit(24, false);
-        f.driver.SetStatusBit(32, true);  // no such bit: nothing
-        f.driver.SetStatusBit(-1, true);
-        QCOMPARE(f.u32(8), 0x8u);
-        f.driver.SetTripCounters(false, 0x1234);
-        f.driver.SetTripCounters(true, 0xFFFE);
-        QCOMPARE(f.bytes(4, 4), QByteArray("\x34\x12\xFE\xFF", 4));
-        f.driver.SetU16(118, 0x80A5);
-        f.driver.ClearStatementOfAccuracy();
-        QCOMPARE(f.u16(118), 0x8085);
-        QCOMPARE(f.driver.SetIdentityText(CLoggerDriver::IdentityField::Serial, QStringLiteral("4M9A1234567890ABCD")),
-                 QStringLiteral("4M9A1234567890AB"));
-        QCOMPARE(f.driver.SetIdentityText(CLoggerDriver::IdentityField::Model, QString()), QStringLiteral("q4Mu"));
-        QCOMPARE(f.driver.SetIdentityText(CLoggerDriver::IdentityField::Description, QString(33, QLatin1Char('d'))),
-                 QString(32, QLatin1Char('d')));
-        QCOMPARE(f.u8(310), 0);
-        QVERIFY(!f.driver.SetPasswordField(QString(17, QLatin1Char('p'))));
-        QVERIFY(!f.driver.ErrorText().isEmpty());
-        QCOMPARE(f.u8(311), 0);
-        QVERIFY(f.driver.SetPasswordField(QStringLiteral("pw")));
-        QCOMPARE(f.bytes(311, 3), AppHelpers::EncodePassword(QStringLiteral("pw")) + '\0');
+        ConfigForm::CheckHooks(f, {329, 0x8u, QStringLiteral("4M9A1234567890ABCD"), QStringLiteral("4M9A1234567890AB"),
+                                   QStringLiteral("q4Mu"), 310, 311});
+        if (QTest::currentTestFailed())
+            return;
 
         const CLoggerDriver::configureSteps steps = f.driver.ConfigureSteps();
         QVERIFY(steps.readBack);

@@ -5,6 +5,7 @@
 #include "kit/testmain.h"
 
 #include "loggers/common/reportgraph.h"
+#include "reportgraphfixture.h"
 #include "platform/clock.h"
 #include "q4muimage.h"
 
@@ -24,28 +25,12 @@ private:
     // A driver on a q4MuImage header of the given status and model, and a record
     // whose series hold samples per channel (one a minute from the header's
     // start), every reading 20.
-    struct Fixture {
-        Cq4Mu driver{nullptr};
-        loggerStruct logger;
+    struct Fixture : ReportGraphFixture::Fixture<Cq4Mu> {
         Fixture(quint32 status, int samples, int channels, bool celsius = true, const QByteArray &model = "q4Mu")
         {
             driver.m_detachedSettings.modeCelsius = celsius;
             Q4MuImage::Load(&driver, Q4MuImage::Header({}, status, model));
-            driver.SetU16(recNb, quint16(samples * channels));
-            logger.channelCount = channels;
-            QList<double> times;
-            const double start = double(Q4MuImage::Start().toSecsSinceEpoch());
-            for (int i = 0; i < samples; ++i)
-                times << start + 60.0 * i;
-            logger.dataX = {times};
-            for (int c = 0; c < std::max(channels, 1); ++c)
-                logger.dataY << QList<double>(samples, 20.0);
-        }
-        void Axis(int low, int high, int step)
-        {
-            driver.m_graphMin = low;
-            driver.m_graphMax = high;
-            driver.m_graphStep = step;
+            Series(samples, channels, recNb, Q4MuImage::Start());
         }
         void Extremes(int channel, int lowest, int highest)
         {
@@ -116,9 +101,7 @@ private slots:
         // The other channel's extremes never count.
         f.Extremes(1 - channel, -30000, 30000);
         f.driver.CalculateGraphPdf(channel);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void axisNeverFlat_data()
@@ -186,9 +169,7 @@ private slots:
         (channel == 1 ? f.driver.m_pdfGraph2Bottom : f.driver.m_pdfGraph1Bottom) = setLow;
         (channel == 1 ? f.driver.m_pdfGraph2Top : f.driver.m_pdfGraph1Top) = setHigh;
         f.driver.CalculateGraphPdf(channel);
-        QTEST(f.driver.m_graphMin, "low");
-        QTEST(f.driver.m_graphMax, "high");
-        QTEST(f.driver.m_graphStep, "step");
+        ReportGraphFixture::CheckAxis(f);
     }
 
     void histogram_data()
@@ -197,12 +178,7 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QString>("maxText");
-        QTest::addColumn<QString>("rangeText");
-        QTest::addColumn<int>("fullestBin");
+        ReportGraphFixture::AddHistogramColumns();
         // Axis 15..27: bands of half a degree from 15.0; 24.5..25.0 is band 19.
         QTest::newRow("+24.5/+25.0") << 0 << true << QByteArray("q4Mu") << 1 << 15 << 1
                                      << QList<double>{24.6, 24.7, 20.2} << "Max. #2" << "+24.5/+25.0\\C" << 19;
@@ -230,20 +206,9 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(QByteArray, model);
         QFETCH(int, channels);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
         QFETCH(QList<double>, values);
-        QFETCH(int, fullestBin);
         Fixture f(channels > 1 ? kTwo : kOne, int(values.size()), channels, celsius, model);
-        f.driver.SetU16(recNb, quint16(values.size() * std::max(channels, 1)));
-        f.logger.dataY[channels > 1 ? channel : 0] = values;
-        f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
-        f.driver.CreateHistPdf(&f.logger, channel);
-        QTEST(f.driver.m_histMaxText, "maxText");
-        QTEST(f.driver.m_histRangeText, "rangeText");
-        QCOMPARE(f.driver.m_histBins[0], 0);
-        if (fullestBin >= 0)
-            QCOMPARE(f.driver.m_histBins[fullestBin], 60);
+        ReportGraphFixture::CheckHistogram(f, recNb, channels > 1 ? channel : 0, channels, channel);
     }
 
     void histogramCountsAndBars()
@@ -366,11 +331,7 @@ private slots:
 
     void heights_data()
     {
-        QTest::addColumn<bool>("celsius");
-        QTest::addColumn<int>("axisLow");
-        QTest::addColumn<int>("axisStep");
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<int>("height");
+        ReportGraphFixture::AddHeightColumns();
         // 25.00 C on the axis 15..27 with plot height 312: 1000 x 312 / 1200.
         QTest::newRow("25 C") << true << 15 << 1 << 2500 << 260;
         // In Fahrenheit on 58..82: 77.00 F is 1900 x 312 / 2400.
@@ -381,72 +342,26 @@ private slots:
     void heights()
     {
         QFETCH(bool, celsius);
-        QFETCH(int, axisLow);
-        QFETCH(int, axisStep);
-        QFETCH(int, limit);
         Fixture f(kTwo, 10, 2, celsius, "q4MuH");
-        f.Axis(axisLow, axisLow + 12 * axisStep, axisStep);
-        QTEST(f.driver.Val2Graph(limit), "height");
+        ReportGraphFixture::CheckLimitHeight(f);
         // A bookmarked reading is already in the display unit.
         if (!celsius)
             QCOMPARE(f.driver.Val2GraphBookmark(7700), 247);
-        // Humidity limits on the humidity page, 2 points lower: 80 % of 0..100.
-        f.Axis(0, 100, 10);
-        QCOMPARE(f.driver.Hum2Graph(8000), 248);
-        QCOMPARE(f.driver.Val2GraphBookmark(8000), 249);
-        // The field table's plot height counts.
-        f.driver.SetU16(graphHeight, 200);
-        QCOMPARE(f.driver.Hum2Graph(8000), 158);
+        ReportGraphFixture::CheckHumidityHeights(f, graphHeight);
     }
 
     void reportRanges()
     {
         Fixture f(kOne, 10, 1, false);
-        QVERIFY(f.driver.HasReportRange(0));
-        QVERIFY(!f.driver.HasReportRange(1));
         Fixture h(kTwo, 10, 2, true, "q4MuH");
-        QVERIFY(h.driver.HasReportRange(1));
-
-        // The page edits in the display unit; the driver keeps degrees Celsius.
-        CLoggerDriver::reportRange range;
-        range.manual = true;
-        range.start = Q4MuImage::Start().addSecs(60);
-        range.end = Q4MuImage::Start().addSecs(480);
-        range.low = 60;
-        range.high = 84;
-        f.driver.SetReportRange(0, range);
-        QVERIFY(f.driver.m_pdfGraph1UseRange);
-        QCOMPARE(f.driver.m_pdfGraph1Top, (84 - 32) * 5.0 / 9.0);
-        QCOMPARE(f.driver.m_pdfGraph1To, range.end);
-        const CLoggerDriver::reportRange back = f.driver.ReportRange(0);
-        QCOMPARE(back.high, 84.0);
-        QCOMPARE(back.low, 60.0);
-        QVERIFY(back.manual);
-        // The report draws what the page shows: 60..84 F, step 2.
-        f.driver.CalculateGraphPdf(0);
-        QCOMPARE(f.driver.m_graphMin, 60);
-        QCOMPARE(f.driver.m_graphMax, 84);
-        // A range set by hand is not reset.
-        f.driver.ResetReportRange(0);
-        QCOMPARE(f.driver.ReportRange(0).high, 84.0);
-
-        // An automatic range becomes the whole recording on the automatic axis.
-        f.driver.m_pdfGraph1UseRange = false;
-        f.Extremes(0, 1850, 2420);
-        f.driver.ResetReportRange(0);
-        const CLoggerDriver::reportRange automatic = f.driver.ReportRange(0);
-        QVERIFY(!automatic.manual);
-        QCOMPARE(automatic.low, 58.0);
-        QCOMPARE(automatic.high, 82.0);
-        QCOMPARE(automatic.start, Q4MuImage::Start());
-
-        // Humidity is never converted.
-        range.low = 20;
-        range.high = 80;
-        h.driver.SetReportRange(1, range);
-        QCOMPARE(h.driver.m_pdfGraph2Bottom, 20.0);
-        QCOMPARE(h.driver.ReportRange(1).high, 80.0);
-        QVERIFY(!h.driver.m_pdfGraph1UseRange);
+        const ReportGraphFixture::RangeFields<Cq4Mu> fields{
+            &Cq4Mu::m_pdfGraph1UseRange, &Cq4Mu::m_pdfGraph1Top, &Cq4Mu::m_pdfGraph1To, &Cq4Mu::m_pdfGraph2Bottom,
+            [](Cq4Mu &d) { d.CalculateGraphPdf(0); },
+            [](Cq4Mu &d, int lowest, int highest) {
+                d.SetS16(Cq4Mu::Ch(0, q4MuChannel::minValue), qint16(lowest));
+                d.SetS16(Cq4Mu::Ch(0, q4MuChannel::maxValue), qint16(highest));
+            }};
+        ReportGraphFixture::CheckReportRanges(f, h, Q4MuImage::Start(), fields, 2420, 58.0, 82.0);
     }
 };
 

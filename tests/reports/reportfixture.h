@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
 #include "reports/engine/pdfdocument.h"
@@ -12,6 +13,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +32,20 @@ inline void SetClock()
 {
     Clock::SetZone(QTimeZone("Europe/Berlin"));
     Clock::SetNow(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+}
+
+// A report test's start: the report clock set and pdfinfo at hand.
+inline void Begin()
+{
+    SetClock();
+    QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+}
+
+// The same with the clock at now.
+inline void Begin(const QDateTime &now)
+{
+    Clock::SetNow(now);
+    QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
 }
 
 // Timers stopped, English, the given unit, no data pages, the internal curve in
@@ -66,6 +82,51 @@ inline void PreparePage(CPdf *pdf, PdfDocument *doc)
     pdf->m_sizeRegular = 8;
 }
 
+// The folder a test writes its reports into.
+class Folder
+{
+protected:
+    QTemporaryDir m_dir;
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+};
+
+// A page of a document ready for drawing report parts, with the application
+// it reads its settings from.
+struct DrawingPage {
+    QObject window;
+    CMainApp app{&window};
+    PdfDocument doc;
+    CPdf pdf{&app};
+    // The page's content with the string escapes undone.
+    QByteArray Stream() { return PdfCheck::UnescapedStream(doc.Bytes()); }
+};
+
+// A graph box's page: the report settings with the logger curve in 0/180/0 at
+// width 2, alarm lines 1 wide, and the unit of the mode.
+inline void PrepareGraphPage(DrawingPage *page, bool celsius)
+{
+    Prepare(&page->app, celsius);
+    page->app.m_settings.curveLog2PdfColor = QColor(0, 180, 0);
+    page->app.m_settings.curveLog2PdfWidth = 2;
+    page->app.m_settings.logPdfAlarmWidthHH = page->app.m_settings.logPdfAlarmWidthH = 1;
+    page->app.m_settings.logPdfAlarmWidthL = page->app.m_settings.logPdfAlarmWidthLL = 1;
+    PreparePage(&page->pdf, &page->doc);
+    page->pdf.m_unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+}
+
+// One record word per sample and channel: 20.00 °C rising by 0.01 and, with
+// two channels, 45.00 %RH rising by 0.01.
+inline QList<quint16> ChannelWords(int samples, bool two)
+{
+    QList<quint16> words;
+    for (int i = 0; i < samples; ++i) {
+        words << quint16(2000 + (i % 300));
+        if (two)
+            words << quint16(4500 + (i % 100));
+    }
+    return words;
+}
+
 // Row i of a report's table: one reading a minute from 5 March 2024 10:00.
 inline tableStruct TableRow(int i, const QString &value)
 {
@@ -75,6 +136,38 @@ inline tableStruct TableRow(int i, const QString &value)
     row.valueText << value;
     return row;
 }
+
+// An application prepared for a report (links to the vendor's site) and a
+// logger with its table rows.
+struct ReportApp {
+    QObject window;
+    CMainApp app{&window};
+    loggerStruct logger;
+    tableListStruct rows;
+
+    ReportApp()
+    {
+        Prepare(&app);
+        app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
+    }
+    // The table rows of the logger's readings: channel 1 red above 22, the
+    // second channel of a two-channel logger in blue.
+    void FillRows()
+    {
+        const QList<double> first = logger.dataY.value(0);
+        const QList<double> second = logger.channelCount == 2 ? logger.dataY.value(1) : QList<double>();
+        for (int i = 0; i < first.size(); ++i) {
+            tableStruct row = TableRow(i, QString::number(first.at(i), 'f', 2));
+            row.valueColor << (first.at(i) > 22 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            rows.intTempRows << row;
+            if (i < second.size()) {
+                tableStruct hum = TableRow(i, QString::number(second.at(i), 'f', 2));
+                hum.valueColor << QColor(0, 0, 255);
+                rows.humRows << hum;
+            }
+        }
+    }
+};
 
 // A field of 1, 2 or 4 bytes, as a logger would have left it.
 template <class Driver>
@@ -87,6 +180,22 @@ void SetField(Driver *driver, int offset, int size, qint64 value)
     else
         driver->SetU32(offset, quint32(value));
 }
+
+// The same with a family's driver attached to the logger, written by the
+// family's full-report writer of CPdf.
+template <class Driver, bool (CPdf::*Create)(loggerStruct *, const tableListStruct *, const QString &)>
+struct DriverReport : ReportApp {
+    std::shared_ptr<Driver> driver = std::make_shared<Driver>(&app);
+
+    DriverReport() { CLoggerDriver::Attach(&logger, driver); }
+    // Header fields set after decoding, as a logger would have left them.
+    void Set(int offset, int size, qint64 value) { SetField(driver.get(), offset, size, value); }
+    bool Write(const QString &path)
+    {
+        CPdf pdf(&app);
+        return (pdf.*Create)(&logger, &rows, path);
+    }
+};
 
 inline void CheckClean(const QString &path)
 {

@@ -5,8 +5,12 @@
 
 #include "app/cmainapp.h"
 #include "app/startup.h"
+#include "admin/cuseradmin.h"
+#include "loggers/common/cloggerdriver.h"
+#include "platform/clock.h"
 #include "reports/pdfcheck.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +25,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 namespace TemplateCheck {
 
@@ -40,6 +45,97 @@ inline void Prepare(CMainApp *app)
     app->m_serverAddress = QStringLiteral("https://www.vexlo.com");
 }
 
+// A template test's start: the clock at 1 June 2024 12:00 and the tools the
+// checks run at hand.
+inline void Begin(const QStringList &tools = {QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"),
+                                              QStringLiteral("pdffonts"), QStringLiteral("qpdf"),
+                                              QStringLiteral("python3")})
+{
+    Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    for (const QString &tool : tools)
+        QVERIFY2(PdfCheck::HaveTool(tool), qPrintable(tool));
+}
+
+// An application prepared for a template and a logger with a family's driver
+// attached.
+template <class Driver>
+struct DriverTemplate {
+    QObject window;
+    CMainApp app{&window};
+    loggerStruct logger;
+    std::shared_ptr<Driver> driver;
+
+    DriverTemplate()
+    {
+        Prepare(&app);
+        driver = std::make_shared<Driver>(&app);
+        CLoggerDriver::Attach(&logger, driver);
+    }
+    // Without user administration, the curves in 127/0/127 and 0/180/0 at
+    // width 2, the alarm lines red to blue at width 1.
+    void UseDefaultColours()
+    {
+        settingStruct &s = app.m_settings;
+        s.modeUAEnable = 0;
+        s.curveLogPdfColor = QColor(127, 0, 127);
+        s.curveLog2PdfColor = QColor(0, 180, 0);
+        s.curveLogPdfWidth = s.curveLog2PdfWidth = 2;
+        s.logPdfAlarmColorHH = QColor(255, 0, 0);
+        s.logPdfAlarmColorH = QColor(255, 102, 102);
+        s.logPdfAlarmColorL = QColor(102, 102, 255);
+        s.logPdfAlarmColorLL = QColor(0, 0, 255);
+        s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 1;
+    }
+    // The user jsmith with that name logged in.
+    void LogIn(const QString &first = QStringLiteral("John"), const QString &last = QStringLiteral("Smith"))
+    {
+        userStruct user;
+        user.userName = QStringLiteral("jsmith");
+        user.firstName = first;
+        user.lastName = last;
+        app.m_userAdmin->m_users << user;
+        app.m_userAdmin->SetLoggedUser(int(app.m_userAdmin->m_users.size()) - 1);
+    }
+};
+
+// The test translations of the two-page templates: French labels with é
+// (which the search undoes), ç (escaped and not undone) and one sharing its
+// string with a placeholder; Chinese and Japanese labels of the code tables.
+inline QHash<QString, QString> French()
+{
+    return {{"Trip Duration:", "Durée du voyage:"},
+            {"Minimum Temperature:", "Température minimale:"},
+            {"Maximum Humidity:", "Humidité maximale:"},
+            {"Battery:", "Façon pile:"},
+            {"File Created at:", "Fichier créé le:"},
+            {"Temp. Unit:", "Unité temp.:"}};
+}
+
+inline QHash<QString, QString> Chinese()
+{
+    return {{"Total Records:", "總錄總數:"}, {"Battery:", "電量:"}, {"Status:", "狀態:"},
+            {"Device Name:", "設備名稱:"}, {"Summary / Statistics", "總結/統計"}, {"EH", "很高"},
+            {"File Created at:", "文件被建於:"}, {"Description:", "描述:"}};
+}
+
+inline QHash<QString, QString> Japanese()
+{
+    return {{"Total Records:", "トータルレコード:"}, {"Battery:", "バッテリー:"}, {"Device Name:", "装置名:"}};
+}
+
+// The table of a language: 4 French, 0 Chinese, else Japanese.
+inline QHash<QString, QString> Translations(int language)
+{
+    return language == 4 ? French() : language == 0 ? Chinese() : Japanese();
+}
+
+// The shown texts in the order of the content stream, cells of a row on one line.
+inline QString RawText(const QString &path)
+{
+    return QString::fromUtf8(
+        PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+}
+
 // The interface language with its code tables (0 Chinese, 9 Japanese) and its
 // shipped translation (none for English) loaded into translator and installed.
 // Empty, or the resource that did not load (then nothing is installed).
@@ -55,6 +151,18 @@ inline QString UseShippedLanguage(CMainApp *app, int language, QTranslator *tran
         return resource;
     QCoreApplication::installTranslator(translator);
     return QString();
+}
+
+// The row's "links" (paths on the maker's site) among the link annotations of
+// the PDF at path; with none, no link to the site's documents.
+inline void CheckRowLinks(const QString &path)
+{
+    const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
+    QFETCH(QStringList, links);
+    for (const QString &link : links)
+        QVERIFY2(json.contains("https://www.vexlo.com" + link.toLatin1()), qPrintable(link));
+    if (links.isEmpty())
+        QVERIFY(!json.contains("/Vexlo/"));
 }
 
 // Translations of the report generator's context from a table.
@@ -100,6 +208,23 @@ inline bool ShowsLoosely(const QString &text, const QString &wanted)
     for (const QString &word : wanted.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\s+")) + QRegularExpression::escape(word);
     return QRegularExpression(pattern).match(text).hasMatch();
+}
+
+// Each wanted text shown (blanks loosely), no unwanted one.
+inline void CheckShown(const QString &text, const QStringList &shown, const QStringList &absent)
+{
+    for (const QString &wanted : shown)
+        QVERIFY2(ShowsLoosely(text, wanted), qPrintable(wanted + QStringLiteral("\n") + text));
+    for (const QString &unwanted : absent)
+        QVERIFY2(!text.contains(unwanted), qPrintable(unwanted));
+}
+
+// The row's "shown" texts in text (blanks loosely), none of its "absent" ones.
+inline void CheckRowShown(const QString &text)
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    CheckShown(text, shown, absent);
 }
 
 // True when qpdf finds nothing wrong with the file.

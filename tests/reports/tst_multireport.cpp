@@ -176,8 +176,7 @@ class TestMultiReport : public QObject
 private slots:
     void initTestCase()
     {
-        ReportFixture::SetClock();
-        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+        ReportFixture::Begin();
     }
     void cleanupTestCase() { Clock::Reset(); }
 

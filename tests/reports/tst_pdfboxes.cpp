@@ -19,22 +19,13 @@ class TestPdfBoxes : public QObject
     Q_OBJECT
 
     // A page ready for drawing with the report fonts at 10 / 8 points.
-    struct Page {
-        QObject window;
-        CMainApp app{&window};
-        PdfDocument doc;
-        CPdf pdf{&app};
+    struct Page : ReportFixture::DrawingPage {
         Page()
         {
             app.m_timer->stop();
             app.m_timer1Sec->stop();
             app.m_settings.language = 3;
             ReportFixture::PreparePage(&pdf, &doc);
-        }
-        // The page's content with the string escapes undone.
-        QByteArray Stream()
-        {
-            return PdfCheck::UnescapedStream(doc.Bytes());
         }
         static bool Has(const QByteArray &stream, const QString &pattern)
         {

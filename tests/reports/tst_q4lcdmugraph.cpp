@@ -8,6 +8,7 @@
 #include "loggers/q4lcdmuimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "reports/graphstream.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 
@@ -17,6 +18,9 @@
 #include <memory>
 
 using namespace q4LcdMuHeader;
+using GraphStream::AlarmLine;
+using GraphStream::Count;
+using GraphStream::Segments;
 
 namespace {
 constexpr quint32 kTemperature = 0x21000040;  // bit 24
@@ -33,23 +37,13 @@ class TestQ4LcdMuGraph : public QObject
     // 20.00, humidity 50.00, light 120. Extremes 18.50 / 26.20 C and 35.50 /
     // 62.20 %; temperature limits HH 45, H 31, L 21, LL -10 and humidity limits
     // 90, 80, 20, 10, all enabled.
-    struct Page {
-        QObject window;
-        CMainApp app{&window};
-        PdfDocument doc;
-        CPdf pdf{&app};
+    struct Page : ReportFixture::DrawingPage {
         std::shared_ptr<Cq4LcdMu> driver;
         loggerStruct logger;
         Page(quint32 status, int samples, int channels, bool celsius = true, int language = 3)
         {
-            ReportFixture::Prepare(&app, celsius);
+            ReportFixture::PrepareGraphPage(this, celsius);
             app.m_settings.language = language;
-            app.m_settings.curveLog2PdfColor = QColor(0, 180, 0);
-            app.m_settings.curveLog2PdfWidth = 2;
-            app.m_settings.logPdfAlarmWidthHH = app.m_settings.logPdfAlarmWidthH = 1;
-            app.m_settings.logPdfAlarmWidthL = app.m_settings.logPdfAlarmWidthLL = 1;
-            ReportFixture::PreparePage(&pdf, &doc);
-            pdf.m_unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
 
             Bytes header = Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), status);
             header.U16LE(nbRecord, quint16(samples * channels));
@@ -81,27 +75,9 @@ class TestQ4LcdMuGraph : public QObject
         {
             pdf.DrawGraphBox_q4LcdMuFull(&logger, 35, 422, 722, 380, QStringLiteral("Description: Cold room 3"),
                                          nullptr, 600, 0, 0, channel);
-            return PdfCheck::UnescapedStream(doc.Bytes());
+            return Stream();
         }
     };
-
-    static int Count(const QByteArray &stream, const QString &pattern)
-    {
-        int n = 0;
-        auto it = QRegularExpression(pattern).globalMatch(QString::fromLatin1(stream));
-        while (it.hasNext()) {
-            it.next();
-            ++n;
-        }
-        return n;
-    }
-    // A horizontal alarm line at y, stroked on its own after its colour.
-    static QByteArray AlarmLine(int y) { return QStringLiteral("RG\n135 %1 m\n735 %1 l\nS").arg(y).toLatin1(); }
-    // Column segments at one height: same x, same y, one per column.
-    static int Segments(const QByteArray &stream, int y)
-    {
-        return Count(stream, QStringLiteral("(?<![\\d.])(\\d+) %1 m\\n\\1 %1 l(?=\\n)").arg(y));
-    }
 
 private slots:
     void initTestCase() { Clock::SetZone(QTimeZone("Europe/Berlin")); }
@@ -111,10 +87,7 @@ private slots:
         QTest::addColumn<quint32>("status");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<QList<QByteArray>>("shown");
-        QTest::addColumn<QList<QByteArray>>("absent");
-        QTest::addColumn<QList<int>>("alarmLines");
-        QTest::addColumn<QList<int>>("noAlarmLines");
+        GraphStream::AddPageColumns();
         // Axis 16..28: labels at x + 76, 26 points apart, 2 below their tick.
         // Limits H 31 and HH 45 lie above it, LL -10 below; L 21 at 130.
         QTest::newRow("temperature") << kTemperature << true << 0
@@ -152,20 +125,9 @@ private slots:
         QFETCH(quint32, status);
         QFETCH(bool, celsius);
         QFETCH(int, channel);
-        QFETCH(QList<QByteArray>, shown);
-        QFETCH(QList<QByteArray>, absent);
-        QFETCH(QList<int>, alarmLines);
-        QFETCH(QList<int>, noAlarmLines);
         Page p(status, 10, (status & (1u << 26)) ? 2 : (status & (1u << 27)) ? 2 : 1, celsius);
         const QByteArray s = p.Draw(channel);
-        for (const QByteArray &text : shown)
-            QVERIFY2(s.contains(text), text.constData());
-        for (const QByteArray &text : absent)
-            QVERIFY2(!s.contains(text), text.constData());
-        for (int y : alarmLines)
-            QVERIFY2(s.contains(AlarmLine(y)), QByteArray::number(y).constData());
-        for (int y : noAlarmLines)
-            QVERIFY2(!s.contains(AlarmLine(y)), QByteArray::number(y).constData());
+        GraphStream::CheckPage(s);
     }
 
     void valueLabelSigns()

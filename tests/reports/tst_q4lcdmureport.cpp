@@ -21,21 +21,10 @@ using namespace q4LcdMuHeader;
 
 namespace {
 
-// One word per sample and channel: 20.00 °C rising by 0.01, and 45.00 %RH.
-QList<quint16> Words(int samples, bool humidity)
-{
-    QList<quint16> words;
-    for (int i = 0; i < samples; ++i) {
-        words << quint16(2000 + (i % 300));
-        if (humidity)
-            words << quint16(4500 + (i % 100));
-    }
-    return words;
-}
-
 Bytes Image(int samples, bool humidity = false)
 {
-    return humidity ? Q4LcdMuImage::HumidityHeader(Words(samples, true)) : Q4LcdMuImage::Header(Words(samples, false));
+    const QList<quint16> words = ReportFixture::ChannelWords(samples, humidity);
+    return humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
 }
 
 using ReportFixture::ReadAll;
@@ -44,47 +33,17 @@ using ReportFixture::CellAfter;
 
 }  // namespace
 
-class TestQ4LcdMuReport : public QObject
+class TestQ4LcdMuReport : public QObject, private ReportFixture::Folder
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
-    struct Report {
-        QObject window;
-        CMainApp app{&window};
-        loggerStruct logger;
-        tableListStruct rows;
-        std::shared_ptr<Cq4LcdMu> driver;
-
+    struct Report : ReportFixture::DriverReport<Cq4LcdMu, &CPdf::Create_q4LcdMuFullPdf> {
         explicit Report(const QByteArray &image)
         {
-            ReportFixture::Prepare(&app);
-            app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
-            driver = std::make_shared<Cq4LcdMu>(&app);
-            CLoggerDriver::Attach(&logger, driver);
             Q4LcdMuImage::Load(driver.get(), image);
             driver->CopyQ4Lcd2Log(&logger);
             driver->FillData(&logger, false);
-            const QList<double> temperature = logger.dataY.value(0);
-            const QList<double> humidity = logger.channelCount == 2 ? logger.dataY.value(1) : QList<double>();
-            for (int i = 0; i < temperature.size(); ++i) {
-                tableStruct row = ReportFixture::TableRow(i, QString::number(temperature.at(i), 'f', 2));
-                row.valueColor << (temperature.at(i) > 22 ? QColor(255, 0, 0) : QColor(0, 0, 0));
-                rows.intTempRows << row;
-                if (i < humidity.size()) {
-                    tableStruct hum = ReportFixture::TableRow(i, QString::number(humidity.at(i), 'f', 2));
-                    hum.valueColor << QColor(0, 0, 255);
-                    rows.humRows << hum;
-                }
-            }
-        }
-        // Header fields set after decoding, as a logger would have left them.
-        void Set(int offset, int size, qint64 value) { ReportFixture::SetField(driver.get(), offset, size, value); }
-        bool Write(const QString &path)
-        {
-            CPdf pdf(&app);
-            return pdf.Create_q4LcdMuFullPdf(&logger, &rows, path);
+            FillRows();
         }
         // The written report's bytes, its "/" unescaped.
         QByteArray WriteAndRead(const QString &path)
@@ -95,13 +54,10 @@ class TestQ4LcdMuReport : public QObject
         }
     };
 
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-
 private slots:
     void initTestCase()
     {
-        ReportFixture::SetClock();
-        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+        ReportFixture::Begin();
     }
     void cleanupTestCase() { Clock::Reset(); }
 
@@ -513,7 +469,7 @@ private slots:
         QFETCH(QString, reportSerial);
         QFETCH(QByteArray, uri);
         QFETCH(QByteArray, identifier);
-        Bytes image = Q4LcdMuImage::Header(Words(5, false), model);
+        Bytes image = Q4LcdMuImage::Header(ReportFixture::ChannelWords(5, false), model);
         image.U8(fwMajor, quint8(firmware)).U8(calDate + 2, quint8(calYear)).U16LE(intTemp + sensorKind, sensors);
         image.U32LE(probeId, 0xABCD);
         if (statementBit)
@@ -561,7 +517,7 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(quint16, sensors);
-        Bytes image = Q4LcdMuImage::Header(Words(5, false), model);
+        Bytes image = Q4LcdMuImage::Header(ReportFixture::ChannelWords(5, false), model);
         image.U16LE(intTemp + sensorKind, sensors);
         Report r(image);
         const QString path = Path(QStringLiteral("accuracy.pdf"));

@@ -30,29 +30,10 @@ namespace {
 
 using TemplateCheck::ReadAll;
 using TemplateCheck::ShowsLoosely;
+using TemplateCheck::Chinese;
+using TemplateCheck::French;
+using TemplateCheck::Japanese;
 using TemplateCheck::TableTranslator;
-
-QHash<QString, QString> French()
-{
-    return {{"Trip Duration:", "Durée du voyage:"},          // é: the search undoes its escape
-            {"Minimum Temperature:", "Température minimale:"},
-            {"Maximum Humidity:", "Humidité maximale:"},
-            {"Battery:", "Façon pile:"},                      // ç: escaped and not undone
-            {"File Created at:", "Fichier créé le:"},         // shares its string with the placeholder
-            {"Temp. Unit:", "Unité temp.:"}};
-}
-
-QHash<QString, QString> Chinese()
-{
-    return {{"Total Records:", "總錄總數:"}, {"Battery:", "電量:"}, {"Status:", "狀態:"},
-            {"Device Name:", "設備名稱:"}, {"Summary / Statistics", "總結/統計"}, {"EH", "很高"},
-            {"File Created at:", "文件被建於:"}, {"Description:", "描述:"}};
-}
-
-QHash<QString, QString> Japanese()
-{
-    return {{"Total Records:", "トータルレコード:"}, {"Battery:", "バッテリー:"}, {"Device Name:", "装置名:"}};
-}
 
 const char *const kPage1Sources[] = {"Battery:", "Total Records:", "EH:", "H:", "L:", "EL:", "Trip Number:",
                                      "Trips Remaining:", "Maximum Temperature:", "Status:", "Minimum Temperature:",
@@ -87,40 +68,14 @@ class TestQ4LcdMuTemplate : public QObject
 
     QTemporaryDir m_dir;
 
-    struct Template {
-        QObject window;
-        CMainApp app{&window};
-        loggerStruct logger;
-        std::shared_ptr<Cq4LcdMu> driver;
-
+    struct Template : TemplateCheck::DriverTemplate<Cq4LcdMu> {
         explicit Template(const QByteArray &image)
         {
-            TemplateCheck::Prepare(&app);
-            settingStruct &s = app.m_settings;
-            s.modeUAEnable = 0;
-            s.curveLogPdfColor = QColor(127, 0, 127);
-            s.curveLog2PdfColor = QColor(0, 180, 0);
-            s.curveLogPdfWidth = s.curveLog2PdfWidth = 2;
-            s.logPdfAlarmColorHH = QColor(255, 0, 0);
-            s.logPdfAlarmColorH = QColor(255, 102, 102);
-            s.logPdfAlarmColorL = QColor(102, 102, 255);
-            s.logPdfAlarmColorLL = QColor(0, 0, 255);
-            s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 1;
-            driver = std::make_shared<Cq4LcdMu>(&app);
-            CLoggerDriver::Attach(&logger, driver);
+            UseDefaultColours();
             Q4LcdMuImage::Load(driver.get(), image);
             driver->CopyQ4Lcd2Log(&logger);
             logger.reportSerialNumber = QStringLiteral("XJ6A1234");
             driver->m_durationText = QStringLiteral("007d 00:00:00");
-        }
-        void LogIn(const QString &first, const QString &last)
-        {
-            userStruct user;
-            user.userName = QStringLiteral("jsmith");
-            user.firstName = first;
-            user.lastName = last;
-            app.m_userAdmin->m_users << user;
-            app.m_userAdmin->SetLoggedUser(int(app.m_userAdmin->m_users.size()) - 1);
         }
         QString Write(const QString &path)
         {
@@ -138,11 +93,7 @@ class TestQ4LcdMuTemplate : public QObject
 
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
-    static QString Text(const QString &path)
-    {
-        return QString::fromUtf8(
-            PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
-    }
+    static QString Text(const QString &path) { return TemplateCheck::RawText(path); }
     // The template of t written in the unit, user administration and language
     // (with the test's translations); then, still translated, after(). Its error.
     static QString WriteConfigured(Template *t, const QString &path, bool celsius, int userAdmin, int language,
@@ -152,16 +103,8 @@ class TestQ4LcdMuTemplate : public QObject
         t->app.m_settings.modeUAEnable = userAdmin;
         t->LogIn(QStringLiteral("John"), QStringLiteral("Smith"));
         return TemplateCheck::InLanguage(&t->app, language,
-                                         language == 4 ? French() : language == 0 ? Chinese() : Japanese(),
+                                         TemplateCheck::Translations(language),
                                          [&] { return t->Write(path); }, after);
-    }
-    // Each wanted text shown (blanks loosely), no unwanted one.
-    static void CheckShown(const QString &text, const QStringList &shown, const QStringList &absent)
-    {
-        for (const QString &wanted : shown)
-            QVERIFY2(ShowsLoosely(text, wanted), qPrintable(wanted + QStringLiteral("\n") + text));
-        for (const QString &unwanted : absent)
-            QVERIFY2(!text.contains(unwanted), qPrintable(unwanted));
     }
     static QList<QByteArray> Pages(const QString &path) { return PdfCheck::ContentStreams(ReadAll(path)); }
 
@@ -177,9 +120,7 @@ class TestQ4LcdMuTemplate : public QObject
 private slots:
     void initTestCase()
     {
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-        for (const char *tool : {"pdfinfo", "pdftotext", "pdffonts", "qpdf", "python3"})
-            QVERIFY2(PdfCheck::HaveTool(QString::fromLatin1(tool)), tool);
+        TemplateCheck::Begin();
     }
     void cleanupTestCase() { Clock::Reset(); }
 
@@ -354,9 +295,7 @@ private slots:
         QCOMPARE(PdfCheck::PageCount(path), pages);
         QCOMPARE(PdfCheck::PageSize(path), QStringLiteral("792 x 612"));
         const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        CheckShown(text, shown, absent);
+        TemplateCheck::CheckRowShown(text);
         if (QTest::currentTestFailed())
             return;
         // Each page with its number, its own summary and graph.
@@ -409,17 +348,10 @@ private slots:
         const QString path = Path(QStringLiteral("footer.pdf"));
         QCOMPARE(t.Write(path), QString());
         const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        CheckShown(text, shown, absent);
+        TemplateCheck::CheckRowShown(text);
         if (QTest::currentTestFailed())
             return;
-        const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
-        QFETCH(QStringList, links);
-        for (const QString &link : links)
-            QVERIFY2(json.contains("https://www.vexlo.com" + link.toLatin1()), qPrintable(link));
-        if (links.isEmpty())
-            QVERIFY(!json.contains("/Vexlo/"));
+        TemplateCheck::CheckRowLinks(path);
     }
 
     void calibrationDue_data()

@@ -80,8 +80,7 @@ class TestQ4LcdReport : public QObject
 private slots:
     void initTestCase()
     {
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+        ReportFixture::Begin(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     }
     void cleanupTestCase() { Clock::Reset(); }
 

@@ -30,6 +30,7 @@ namespace {
 
 using TemplateCheck::ReadAll;
 using TemplateCheck::ShowsLoosely;
+using TemplateCheck::Chinese;
 using TemplateCheck::TableTranslator;
 
 QHash<QString, QString> French()
@@ -43,13 +44,6 @@ QHash<QString, QString> French()
             {"Device Name:", "Nom de l'appareil:"},
             {"Temp. Unit:", "Unité temp.:"},
             {"Parameter not set", "Paramètre non défini"}};
-}
-
-QHash<QString, QString> Chinese()
-{
-    return {{"Total Records:", "總錄總數:"}, {"Battery:", "電量:"},          {"Status:", "狀態:"},
-            {"Device Name:", "設備名稱:"},   {"Summary / Statistics", "總結/統計"}, {"EH", "很高"},
-            {"File Created at:", "文件被建於:"}, {"Description:", "描述:"}};
 }
 
 QHash<QString, QString> Japanese()
@@ -66,30 +60,13 @@ class TestQ4LcdTemplate : public QObject
 
     QTemporaryDir m_dir;
 
-    struct Template {
-        QObject window;
-        CMainApp app{&window};
-        loggerStruct logger;
-        std::shared_ptr<Cq4Lcd> driver;
-
+    struct Template : TemplateCheck::DriverTemplate<Cq4Lcd> {
         explicit Template(const QByteArray &image)
         {
-            TemplateCheck::Prepare(&app);
             app.m_settings.modeUAEnable = 0;
-            driver = std::make_shared<Cq4Lcd>(&app);
-            CLoggerDriver::Attach(&logger, driver);
             Q4LcdImage::Load(driver.get(), image);
             driver->CopyQ4Lcd2Log(&logger);
             driver->m_durationText = QStringLiteral("007d 00:00:00");
-        }
-        void LogIn(const QString &first, const QString &last)
-        {
-            userStruct user;
-            user.userName = QStringLiteral("jsmith");
-            user.firstName = first;
-            user.lastName = last;
-            app.m_userAdmin->m_users << user;
-            app.m_userAdmin->SetLoggedUser(int(app.m_userAdmin->m_users.size()) - 1);
         }
         // The template, and the error of the generator that made it.
         QString Write(const QString &path)
@@ -132,9 +109,7 @@ class TestQ4LcdTemplate : public QObject
 private slots:
     void initTestCase()
     {
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-        for (const char *tool : {"pdfinfo", "pdftotext", "pdffonts", "qpdf", "python3"})
-            QVERIFY2(PdfCheck::HaveTool(QString::fromLatin1(tool)), tool);
+        TemplateCheck::Begin();
     }
     void cleanupTestCase() { Clock::Reset(); }
 

@@ -36,22 +36,12 @@ class TestQ4MuGraph : public QObject
     // HT model). Extremes 18.50 / 24.20 on channel 1, 35.50 / 62.20 on channel 2
     // (18.50 / 24.20 on an HT model). Channel 1 limits 32, 30, 20, 18; channel 2
     // limits 90, 80, 40, 10 (32, 30, 20, 18 on an HT model); all enabled.
-    struct Page {
-        QObject window;
-        CMainApp app{&window};
-        PdfDocument doc;
-        CPdf pdf{&app};
+    struct Page : ReportFixture::DrawingPage {
         std::shared_ptr<Cq4Mu> driver;
         loggerStruct logger;
         Page(quint32 status, const QByteArray &model, int samples, int channels, bool celsius = true)
         {
-            ReportFixture::Prepare(&app, celsius);
-            app.m_settings.curveLog2PdfColor = QColor(0, 180, 0);
-            app.m_settings.curveLog2PdfWidth = 2;
-            app.m_settings.logPdfAlarmWidthHH = app.m_settings.logPdfAlarmWidthH = 1;
-            app.m_settings.logPdfAlarmWidthL = app.m_settings.logPdfAlarmWidthLL = 1;
-            ReportFixture::PreparePage(&pdf, &doc);
-            pdf.m_unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+            ReportFixture::PrepareGraphPage(this, celsius);
 
             const bool ht = model.endsWith("HT");
             Bytes header = Q4MuImage::Header({}, status, model);
@@ -82,7 +72,7 @@ class TestQ4MuGraph : public QObject
         {
             pdf.DrawGraphBox_q4MuFull(&logger, 35, 422, 722, 380, QStringLiteral("Description: Cold room 3"),
                                       nullptr, 600, 0, 0, channel);
-            return PdfCheck::UnescapedStream(doc.Bytes());
+            return Stream();
         }
     };
 
@@ -101,10 +91,7 @@ private slots:
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<QList<QByteArray>>("shown");
-        QTest::addColumn<QList<QByteArray>>("absent");
-        QTest::addColumn<QList<int>>("alarmLines");
-        QTest::addColumn<QList<int>>("noAlarmLines");
+        GraphStream::AddPageColumns();
         QTest::addColumn<int>("curveY");     // height of the page's readings
         QTest::addColumn<int>("barHeight");
         QTest::addColumn<int>("bars");
@@ -157,23 +144,12 @@ private slots:
         QFETCH(QByteArray, model);
         QFETCH(bool, celsius);
         QFETCH(int, channel);
-        QFETCH(QList<QByteArray>, shown);
-        QFETCH(QList<QByteArray>, absent);
-        QFETCH(QList<int>, alarmLines);
-        QFETCH(QList<int>, noAlarmLines);
         QFETCH(int, curveY);
         QFETCH(int, barHeight);
         QFETCH(int, bars);
         Page p(status, model, 10, 2, celsius);
         const QByteArray s = p.Draw(channel);
-        for (const QByteArray &text : shown)
-            QVERIFY2(s.contains(text), text.constData());
-        for (const QByteArray &text : absent)
-            QVERIFY2(!s.contains(text), text.constData());
-        for (int y : alarmLines)
-            QVERIFY2(s.contains(AlarmLine(y)), QByteArray::number(y).constData());
-        for (int y : noAlarmLines)
-            QVERIFY2(!s.contains(AlarmLine(y)), QByteArray::number(y).constData());
+        GraphStream::CheckPage(s);
         QCOMPARE(Segments(s, curveY), 600);
         QCOMPARE(Bars(s, barHeight), bars);
         QCOMPARE(Bars(s, barHeight == 10 ? 12 : 10), 0);

@@ -22,22 +22,12 @@ using ReportFixture::ReadAll;
 
 namespace {
 
-// Temperature words 20.00 °C rising by 0.01 and, with two channels, 45.00 %RH.
-QList<quint16> Words(int samples, bool two)
-{
-    QList<quint16> words;
-    for (int i = 0; i < samples; ++i) {
-        words << quint16(2000 + (i % 300));
-        if (two)
-            words << quint16(4500 + (i % 100));
-    }
-    return words;
-}
-
-// "q4Mu" with one channel, "q4MuH" with humidity (status bit 26).
+// "q4Mu" with one channel, "q4MuH" with humidity (status bit 26): 20.00 °C
+// rising by 0.01 and 45.00 %RH.
 Bytes Image(int samples, bool humidity = false, const QByteArray &model = QByteArray())
 {
-    return Q4MuImage::Header(Words(samples, humidity), humidity ? Q4MuImage::TwoChannels : Q4MuImage::OneChannel,
+    return Q4MuImage::Header(ReportFixture::ChannelWords(samples, humidity),
+                             humidity ? Q4MuImage::TwoChannels : Q4MuImage::OneChannel,
                              model.isEmpty() ? QByteArray(humidity ? "q4MuH" : "q4Mu") : model);
 }
 
@@ -57,48 +47,18 @@ QStringList LinkUris(const QString &path)
 
 }  // namespace
 
-class TestQ4MuReport : public QObject
+class TestQ4MuReport : public QObject, private ReportFixture::Folder
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
-    struct Report {
-        QObject window;
-        CMainApp app{&window};
-        loggerStruct logger;
-        tableListStruct rows;
-        std::shared_ptr<Cq4Mu> driver;
-
+    struct Report : ReportFixture::DriverReport<Cq4Mu, &CPdf::Create_q4MuFullPdf> {
         explicit Report(const QByteArray &image)
         {
-            ReportFixture::Prepare(&app);
-            app.m_serverAddress = QStringLiteral("https://www.vexlo.com");
-            driver = std::make_shared<Cq4Mu>(&app);
-            CLoggerDriver::Attach(&logger, driver);
             Q4MuImage::Load(driver.get(), image);
             driver->CopyQ4Mu2Log(&logger);
             driver->FillData(&logger, false);
             logger.reportSerialNumber = QStringLiteral("4M623456");
-            const QList<double> first = logger.dataY.value(0);
-            const QList<double> second = logger.channelCount == 2 ? logger.dataY.value(1) : QList<double>();
-            for (int i = 0; i < first.size(); ++i) {
-                tableStruct row = ReportFixture::TableRow(i, QString::number(first.at(i), 'f', 2));
-                row.valueColor << (first.at(i) > 22 ? QColor(255, 0, 0) : QColor(0, 0, 0));
-                rows.intTempRows << row;
-                if (i < second.size()) {
-                    tableStruct hum = ReportFixture::TableRow(i, QString::number(second.at(i), 'f', 2));
-                    hum.valueColor << QColor(0, 0, 255);
-                    rows.humRows << hum;
-                }
-            }
-        }
-        // Header fields set after decoding, as a logger would have left them.
-        void Set(int offset, int size, qint64 value) { ReportFixture::SetField(driver.get(), offset, size, value); }
-        bool Write(const QString &path)
-        {
-            CPdf pdf(&app);
-            return pdf.Create_q4MuFullPdf(&logger, &rows, path);
+            FillRows();
         }
         QList<QByteArray> Shown(const QString &path)
         {
@@ -106,13 +66,10 @@ class TestQ4MuReport : public QObject
         }
     };
 
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-
 private slots:
     void initTestCase()
     {
-        ReportFixture::SetClock();
-        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+        ReportFixture::Begin();
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("qpdf")));
     }
     void cleanupTestCase() { Clock::Reset(); }

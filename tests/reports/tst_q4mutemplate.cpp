@@ -26,33 +26,12 @@ namespace {
 
 using TemplateCheck::ReadAll;
 using TemplateCheck::ShowsLoosely;
+using TemplateCheck::Chinese;
 using TemplateCheck::TableTranslator;
 
 // Statuses: one channel; humidity (bit 26); an "HT" model's probe bit is byte 148 bit 2.
 constexpr quint32 kOne = Q4MuImage::OneChannel;
 constexpr quint32 kHumidity = Q4MuImage::TwoChannels;
-
-QHash<QString, QString> French()
-{
-    return {{"Trip Duration:", "Durée du voyage:"},          // é: the search undoes its escape
-            {"Minimum Temperature:", "Température minimale:"},
-            {"Maximum Humidity:", "Humidité maximale:"},
-            {"Battery:", "Façon pile:"},                      // ç: escaped and not undone
-            {"File Created at:", "Fichier créé le:"},         // shares its string with the placeholder
-            {"Temp. Unit:", "Unité temp.:"}};
-}
-
-QHash<QString, QString> Chinese()
-{
-    return {{"Total Records:", "總錄總數:"}, {"Battery:", "電量:"}, {"Status:", "狀態:"},
-            {"Device Name:", "設備名稱:"}, {"Summary / Statistics", "總結/統計"}, {"EH", "很高"},
-            {"File Created at:", "文件被建於:"}, {"Description:", "描述:"}};
-}
-
-QHash<QString, QString> Japanese()
-{
-    return {{"Total Records:", "トータルレコード:"}, {"Battery:", "バッテリー:"}, {"Device Name:", "装置名:"}};
-}
 
 // The search's order of the labels of a temperature page.
 const QStringList kTemperatureLabels = {
@@ -101,40 +80,14 @@ class TestQ4MuTemplate : public QObject
 
     QTemporaryDir m_dir;
 
-    struct Template {
-        QObject window;
-        CMainApp app{&window};
-        loggerStruct logger;
-        std::shared_ptr<Cq4Mu> driver;
-
+    struct Template : TemplateCheck::DriverTemplate<Cq4Mu> {
         explicit Template(const QByteArray &image)
         {
-            TemplateCheck::Prepare(&app);
-            settingStruct &s = app.m_settings;
-            s.modeUAEnable = 0;
-            s.curveLogPdfColor = QColor(127, 0, 127);
-            s.curveLog2PdfColor = QColor(0, 180, 0);
-            s.curveLogPdfWidth = s.curveLog2PdfWidth = 2;
-            s.logPdfAlarmColorHH = QColor(255, 0, 0);
-            s.logPdfAlarmColorH = QColor(255, 102, 102);
-            s.logPdfAlarmColorL = QColor(102, 102, 255);
-            s.logPdfAlarmColorLL = QColor(0, 0, 255);
-            s.logPdfAlarmWidthHH = s.logPdfAlarmWidthH = s.logPdfAlarmWidthL = s.logPdfAlarmWidthLL = 1;
-            driver = std::make_shared<Cq4Mu>(&app);
-            CLoggerDriver::Attach(&logger, driver);
+            UseDefaultColours();
             Q4MuImage::Load(driver.get(), image);
             driver->CopyQ4Mu2Log(&logger);
             logger.reportSerialNumber = QStringLiteral("4M9A1234");
             driver->m_tripDurationText = QStringLiteral("007d 00:00:00");
-        }
-        void LogIn()
-        {
-            userStruct user;
-            user.userName = QStringLiteral("jsmith");
-            user.firstName = QStringLiteral("John");
-            user.lastName = QStringLiteral("Smith");
-            app.m_userAdmin->m_users << user;
-            app.m_userAdmin->SetLoggedUser(int(app.m_userAdmin->m_users.size()) - 1);
         }
         QString Write(const QString &path)
         {
@@ -175,7 +128,7 @@ class TestQ4MuTemplate : public QObject
         }
         t->LogIn();
         return TemplateCheck::InLanguage(&t->app, language,
-                                         language == 4 ? French() : language == 0 ? Chinese() : Japanese(),
+                                         TemplateCheck::Translations(language),
                                          [&] { return t->Write(path); }, after);
     }
 
@@ -197,11 +150,7 @@ class TestQ4MuTemplate : public QObject
         return kept;
     }
 
-    static QString Text(const QString &path)
-    {
-        return QString::fromUtf8(
-            PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
-    }
+    static QString Text(const QString &path) { return TemplateCheck::RawText(path); }
     // Writes t's template to path and checks its text against the row's
     // "shown" texts (blanks loosely) and "absent" ones; the text.
     static QString WriteShowing(Template *t, const QString &path)
@@ -212,23 +161,14 @@ class TestQ4MuTemplate : public QObject
             return QString();
         }
         const QString text = Text(path);
-        QFETCH(QStringList, shown);
-        QFETCH(QStringList, absent);
-        for (const QString &wanted : shown)
-            if (!ShowsLoosely(text, wanted))
-                QTest::qFail(qPrintable(wanted + QStringLiteral("\n") + text), __FILE__, __LINE__);
-        for (const QString &unwanted : absent)
-            if (text.contains(unwanted))
-                QTest::qFail(qPrintable(unwanted), __FILE__, __LINE__);
+        TemplateCheck::CheckRowShown(text);
         return text;
     }
 
 private slots:
     void initTestCase()
     {
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-        for (const char *tool : {"pdfinfo", "pdftotext", "pdffonts", "qpdf", "python3"})
-            QVERIFY2(PdfCheck::HaveTool(QString::fromLatin1(tool)), tool);
+        TemplateCheck::Begin();
     }
     void cleanupTestCase() { Clock::Reset(); }
 
@@ -490,12 +430,7 @@ private slots:
         WriteShowing(&t, path);
         if (QTest::currentTestFailed())
             return;
-        const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
-        QFETCH(QStringList, links);
-        for (const QString &link : links)
-            QVERIFY2(json.contains("https://www.vexlo.com" + link.toLatin1()), qPrintable(link));
-        if (links.isEmpty())
-            QVERIFY(!json.contains("/Vexlo/"));
+        TemplateCheck::CheckRowLinks(path);
     }
 
     void calibrationDue_data()

@@ -114,8 +114,7 @@ class TestUToteReport : public QObject
 private slots:
     void initTestCase()
     {
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdfinfo")));
+        ReportFixture::Begin(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     }
     void cleanupTestCase() { Clock::Reset(); }
 

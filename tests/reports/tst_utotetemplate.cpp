@@ -64,19 +64,12 @@ class TestUToteTemplate : public QObject
 
     QTemporaryDir m_dir;
 
-    struct Template {
-        QObject window;
-        CMainApp app{&window};
-        loggerStruct logger;
-        std::shared_ptr<CuTote> driver;
+    struct Template : TemplateCheck::DriverTemplate<CuTote> {
         QStringList keys;
         QStringList searchKeys;
 
         explicit Template(const QByteArray &image)
         {
-            TemplateCheck::Prepare(&app);
-            driver = std::make_shared<CuTote>(&app);
-            CLoggerDriver::Attach(&logger, driver);
             UToteImage::Load(driver.get(), image);
             driver->CopyUTote2Log(&logger);
         }
@@ -93,11 +86,7 @@ class TestUToteTemplate : public QObject
     QString Path(const QString &name) const { return m_dir.filePath(name); }
     static QByteArray Page(const QString &path) { return PdfCheck::ContentStreams(ReadAll(path)).value(0); }
     // The shown texts in the order of the content stream, cells of a row on one line.
-    static QString Text(const QString &path)
-    {
-        return QString::fromUtf8(
-            PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
-    }
+    static QString Text(const QString &path) { return TemplateCheck::RawText(path); }
     static QStringList Labels()
     {
         QStringList labels;
@@ -127,9 +116,8 @@ class TestUToteTemplate : public QObject
 private slots:
     void initTestCase()
     {
-        Clock::SetNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-        for (const char *tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "qpdf", "python3"})
-            QVERIFY2(PdfCheck::HaveTool(QString::fromLatin1(tool)), tool);
+        TemplateCheck::Begin({QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"), QStringLiteral("pdffonts"),
+                              QStringLiteral("pdfimages"), QStringLiteral("qpdf"), QStringLiteral("python3")});
     }
     void cleanupTestCase() { Clock::Reset(); }
 

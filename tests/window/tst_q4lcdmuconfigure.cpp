@@ -8,225 +8,58 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
-#include "configurebench.h"
+#include "familyconfigure.h"
 #include "../loggers/q4lcdmuimage.h"
-#include "admin/cuseradmin.h"
-#include "platform/clock.h"
-#include "shared/apphelpers.h"
 
-#include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QStatusBar>
 
 using namespace WindowFixture;
+using namespace FamilyConfigure;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC);
-const QDateTime kLocalNow(QDate(2026, 12, 12), QTime(13, 0, 0));  // Berlin
-const QByteArray kClockLine = ".310D0000060C0C1A\r\n";
-const QString kSerial = QStringLiteral("XJ9A1234");
-
-// The window with the calibration commands and the audit lines noted.
-class NotingWindow : public MainWindow
+Family Q4LcdMu()
 {
-public:
-    QStringList calls;
-    void CalClr() override { calls << QStringLiteral("CalClr"); }
-    void CalSet() override { calls << QStringLiteral("CalSet"); }
-    bool AddStrInAuditTrail(const QString &text) override
-    {
-        calls << QStringLiteral("Audit(%1)").arg(text);
-        return true;
-    }
-};
-
-int U16(const QByteArray &b, int at)
-{
-    return quint8(b.at(at)) | (quint8(b.at(at + 1)) << 8);
-}
-
-quint32 U32(const QByteArray &b, int at)
-{
-    return quint32(U16(b, at)) | (quint32(U16(b, at + 2)) << 16);
+    return {QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234.VXL"), QStringLiteral("XJ9A1234"),
+            Q4LcdMuImage::HumidityHeader({}), 1024, 160, SaveWith<Cq4LcdMu>(Q4LcdMuImage::Load),
+            [](const QDateTime &t) { return Q4LcdMuImage::ClockBytes(t); }};
 }
 
 }  // namespace
 
-class TestQ4LcdMuConfigure : public QObject
+class TestQ4LcdMuConfigure : public QObject, private FamilyWindow
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<NotingWindow> m_window;
-    std::unique_ptr<FakeVolumes> m_volumes;
-    std::unique_ptr<FakeVolume> m_volume;
-    std::unique_ptr<ConfigureBench::FakeLogger> m_logger;
-    QTemporaryDir m_files;
-
-    CMainApp *App() const { return m_window->m_mainApp; }
-    Ui::MainWindow *Ui() const { return m_window->ui; }
-    QByteArray &Header() { return App()->m_loggers[App()->m_currentLogger].m_driver->Vexlo; }
-    loggerStruct &Record() { return App()->m_loggers[App()->m_currentLogger]; }
-    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
-
-    // A plugged logger, found by the tick, its tab filled and readied for runs
-    // without questions (manual start, recording duration).
-    void Plug(const QByteArray &image)
-    {
-        m_volumes = std::make_unique<FakeVolumes>();
-        m_volume = std::make_unique<FakeVolume>(m_volumes->Plug(QStringLiteral("q4LcdMu")));
-        QVERIFY(m_volume->Write(QStringLiteral("XJ9A1234.VXL"), image));
-        QVERIFY(m_volume->Write(QStringLiteral("CMD.TXT"), QByteArray()));
-        m_logger = std::make_unique<ConfigureBench::FakeLogger>(m_volume.get(), kNow);
-        Tick();
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        Ready();
-    }
-
-    // A q4LcdMu data file opened as a document.
-    void OpenDocument(const QByteArray &image)
-    {
-        Cq4LcdMu writer(nullptr);
-        Q4LcdMuImage::Load(&writer, image);
-        const QString path = m_files.filePath(QStringLiteral("XJ9A1234.vxl"));
-        QVERIFY(writer.SaveLoggerFile(path));
-        m_window->LoadFile({path});
-        QCOMPARE(App()->m_loggers.size(), 1);
-        App()->m_currentLogger = 0;
-        QVERIFY(!Record().connected);
-        Ready();
-    }
-
-    void Open(bool plugged, const QByteArray &image = Q4LcdMuImage::HumidityHeader({}))
-    {
-        if (plugged)
-            Plug(image);
-        else
-            OpenDocument(image);
-    }
-
-    void Ready()
-    {
-        m_window->UpdateControls();
-        Ui()->m_checkBoxTemplateNoPrompt->setChecked(true);
-        m_window->m_updatingControls = true;
-        Ui()->m_checkBoxConfStartTime->setChecked(false);
-        Ui()->m_checkBoxConfStopTime->setChecked(false);
-        Ui()->m_checkBoxConfStartDelay->setChecked(true);
-        Ui()->m_checkBoxConfStopDelay->setChecked(true);
-        m_window->m_updatingControls = false;
-        m_window->calls.clear();
-    }
-
-
-    QStringList Files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+public:
+    TestQ4LcdMuConfigure() : FamilyWindow(Q4LcdMu()) {}
 
 private slots:
     void init()
     {
-        TestKit::Prompts().Clear();
-        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-        ::Clock::SetNow(kNow);
-        UseLocalHomePage();
-        m_window = std::make_unique<NotingWindow>();
-        HoldTimers(m_window.get());
-        App()->m_settings.flagAutoUpgradeDisable = true;
-        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
-        App()->m_settings.GMT = 0x0102;
-        // Configure and Start/Stop lines are audited while a user is logged in.
-        App()->m_userAdmin->m_loggedUser = 0;
+        Init();
+        // The calibration commands of a run are noted, not sent.
+        m_window->noteCalibration = true;
     }
-    void cleanup()
-    {
-        SetLoggerTemplateBuilder({});
-        m_logger.reset();
-        m_window.reset();
-        m_volume.reset();
-        m_volumes.reset();
-        ::Clock::Reset();
-    }
+    void cleanup() { Cleanup(); }
 
     // --- the tab's handlers, plugged and as a document ---
 
-    void startOptions_data()
-    {
-        QTest::addColumn<bool>("plugged");
-        QTest::newRow("plugged") << true;
-        QTest::newRow("document") << false;
-    }
-    // "Auto Start Time" sets the start timer to now and bit 3; the other start
-    // modes set their bits; the last start mode cannot be unticked.
-    void startOptions()
-    {
-        QFETCH(bool, plugged);
-        Open(plugged);
-        Header().replace(24, 8, QByteArray(8, '\0'));
-        Ui()->m_checkBoxConfStartTime->click();
-        QCOMPARE(Header().mid(24, 8), Q4LcdMuImage::ClockBytes(kLocalNow));
-        QVERIFY(U32(Header(), 8) & (1u << 3));
-        Ui()->m_checkBoxConfStartTemp->click();
-        QVERIFY(U32(Header(), 8) & (1u << 10));
-        Ui()->m_checkBoxConfStartDelay->click();
-        QVERIFY(U32(Header(), 8) & (1u << 1));
-        Ui()->m_checkBoxConfStartDelay->click();
-        Ui()->m_checkBoxConfStartTime->click();
-        QCOMPARE(U32(Header(), 8) & ((1u << 1) | (1u << 3) | (1u << 10)), 1u << 10);
-        // The start time stays as it was when its box is unticked.
-        QCOMPARE(Header().mid(24, 8), Q4LcdMuImage::ClockBytes(kLocalNow));
-        Ui()->m_checkBoxConfStartTemp->click();
-        QVERIFY(Ui()->m_checkBoxConfStartTemp->isChecked());
-        // Exactly one stop mode: "Auto Stop Time" replaces "Recording Duration".
-        Ui()->m_checkBoxConfStopTime->click();
-        QCOMPARE(U32(Header(), 8) & ((1u << 2) | (1u << 4)), 1u << 4);
-    }
+    void startOptions_data() { AddPluggedRows(); }
+    void startOptions() { CheckStartOptions(); }
 
-    void identity_data() { startOptions_data(); }
+    void identity_data() { AddPluggedRows(); }
     // Serial (9 bytes), model and description into header and record; trips
-    // into bytes 4-7; the statement of accuracy unticked clears word 118 bit 5.
+    // into bytes 4-7; the statement of accuracy unticked clears word 118 bit 5
+    // and keeps the rest of the word.
     void identity()
     {
-        QFETCH(bool, plugged);
-        Open(plugged);
-        Ui()->m_lineEditConfDeviceSerial->setReadOnly(false);
-        Ui()->m_lineEditConfDeviceSerial->setMaxLength(100);
-        Ui()->m_lineEditConfDeviceSerial->setText(QStringLiteral("XJ9A12345678"));
-        emit Ui()->m_lineEditConfDeviceSerial->editingFinished();
-        QCOMPARE(Header().mid(181, 10), QByteArray("XJ9A12345\0", 10));
-        QCOMPARE(Record().serialNumber, QStringLiteral("XJ9A12345"));
-        QCOMPARE(Record().reportSerialNumber, QStringLiteral("XJ9A12345"));
-
-        Ui()->m_lineEditConfDeviceName->setReadOnly(false);
-        Ui()->m_lineEditConfDeviceName->setText(QStringLiteral("q4LcdMuEL"));
-        emit Ui()->m_lineEditConfDeviceName->editingFinished();
-        QCOMPARE(Header().mid(164, 17), QByteArray("q4LcdMuEL").leftJustified(17, '\0'));
-        QCOMPARE(Record().modelName, QStringLiteral("q4LcdMuEL"));
-
-        Ui()->m_lineEditConfDeviceDescription->setText(QStringLiteral("..Fr:eezer/2.."));
-        QCOMPARE(Header().mid(198, 33), QByteArray("Freezer2").leftJustified(33, '\0'));
-        QCOMPARE(Record().description, QStringLiteral("Freezer2"));
-
-        Ui()->m_lineEditConfCurrentTrip->setText(QStringLiteral("3"));
-        Ui()->m_lineEditConfMaxTrip->setText(QStringLiteral("70000"));
-        QCOMPARE(Ui()->m_lineEditConfMaxTrip->text(), QStringLiteral("65535"));
-        QCOMPARE(Header().mid(4, 4), QByteArray("\x03\x00\xFF\xFF", 4));
-        QCOMPARE(Record().currentTrip, 3);
-        QCOMPARE(Record().maxTrip, 65535);
-
-        Header()[118] = char(0xA0);
-        Header()[119] = char(0x80);
-        Ui()->m_checkBoxConfStatementOfAccuracy->setChecked(true);
-        Ui()->m_checkBoxConfStatementOfAccuracy->click();
+        CheckIdentity({QStringLiteral("XJ9A12345678"), QStringLiteral("XJ9A12345"), 181, 10,
+                       QStringLiteral("q4LcdMuEL"), 164, 198});
         QCOMPARE(U16(Header(), 118), 0x8080);
     }
 
-    void optionBoxes_data() { startOptions_data(); }
+    void optionBoxes_data() { AddPluggedRows(); }
     // The option boxes re-encode the tab: manual restart (bit 28), stop button
     // (bit 29), "LCD always on" (LCD word bit 11 clear).
     void optionBoxes()
@@ -247,25 +80,8 @@ private slots:
         QCOMPARE(U16(Header(), 148) & 0x0800, 0x0800);
     }
 
-    void password_data() { startOptions_data(); }
-    // The password dialog's choice goes to the edit, the record and the field at
-    // 231 (coded bytes and a zero).
-    void password()
-    {
-        QFETCH(bool, plugged);
-        Open(plugged);
-        TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
-            dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("Kx9"));
-            dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("Kx9"));
-            dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))->button(QDialogButtonBox::Ok)->click();
-            return int(QDialog::Accepted);
-        });
-        Ui()->m_pushButtonConfPassword->click();
-        QCOMPARE(Record().password, QStringLiteral("Kx9"));
-        const QByteArray coded = AppHelpers::EncodePassword(QStringLiteral("Kx9"));
-        QCOMPARE(Header().mid(231, coded.size() + 1), coded + '\0');
-    }
+    void password_data() { AddPluggedRows(); }
+    void password() { CheckPassword(231); }
 
     // --- Start/Stop ---
 
@@ -285,27 +101,10 @@ private slots:
     {
         QFETCH(quint32, status);
         QFETCH(QByteArray, line);
-        Plug(Bytes(Q4LcdMuImage::HumidityHeader({})).U32LE(8, status));
-        App()->m_vxlOnce = 0;
-        m_window->on_m_pushButtonStartStopLogger_clicked();
-        m_logger->Poll();
-        QCOMPARE(m_logger->commands, QList<QByteArray>{line});
-        QCOMPARE(App()->m_vxlOnce, 1);
-        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Start/Stop: XJ9A1234)")});
-        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        CheckStartStop(Bytes(Q4LcdMuImage::HumidityHeader({})).U32LE(8, status), line);
     }
 
-    // A document has no logger: nothing is asked, nothing is written beside its
-    // file.
-    void startStopOnADocument()
-    {
-        OpenDocument(Q4LcdMuImage::HumidityHeader({}));
-        Ui()->m_checkBoxTemplateNoPrompt->setChecked(false);
-        m_window->on_m_pushButtonStartStopLogger_clicked();
-        QVERIFY(TestKit::Prompts().Texts().isEmpty());
-        QCOMPARE(Files(m_files.path()), QStringList{QStringLiteral("XJ9A1234.vxl")});
-        QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Start/Stop: ")).isEmpty());
-    }
+    void startStopOnADocument() { CheckStartStopOnADocument(Q4LcdMuImage::HumidityHeader({})); }
 
     // --- the configure run's own steps ---
 
@@ -381,20 +180,11 @@ private slots:
         QFETCH(QByteArray, image);
         QFETCH(int, pages);
         QFETCH(bool, light);
-        Plug(image);
-        m_window->ConfigureLogger(false);
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XJ9A1234"));
-        QFile kept(m_window->LoggerTemplatePath());
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        const QByteArray pdf = m_volume->Read(QStringLiteral("XJ9A1234.PDF"));
-        QCOMPARE(pdf, kept.readAll());
-        QVERIFY(pdf.startsWith("%PDF-"));
-        QVERIFY(pdf.size() < 65536);
-        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), pages);
-        const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
-        QCOMPARE(U32(header, 160), quint32(pdf.size()));
-        QCOMPARE(m_logger->commands, QList<QByteArray>{kClockLine});
-        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure: XJ9A1234)")});
+        QByteArray header;
+        QByteArray pdf;
+        CheckConfiguredWithTheProgramsTemplate(image, pages, &header, &pdf);
+        if (QTest::currentTestFailed())
+            return;
         // Record offsets of the labelled fields: position, length.
         const QList<std::tuple<QByteArray, int, int>> fields = {
             {"Total Records:", 18, 168}, {"Battery:", 20, 169}, {"Started by:", 22, 170}, {"Stopped by:", 24, 171},
@@ -485,27 +275,9 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(int, step);
-        Plug(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}));
-        const QByteArray headerDetected = Header();
-        const QString memory = QStringLiteral("XJ9A1234.VXL");
-        const QByteArray memoryBefore = m_volume->Read(memory);
-        ConfigureBench::Fault laid(fault, step, m_volume.get(), memory, m_window->m_progressBar, m_logger.get());
-        if (!laid.Arm())
-            QSKIP("this system cannot make a path read-only");
-        m_window->ConfigureLogger(true);
-        QCOMPARE(m_window->m_progressBar->value(), 100);
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: XJ9A1234"));
-        QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
+        CheckFailure(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}), fault, step);
         // The reason, after the failure text.
-        QVERIFY(m_window->statusBar()->currentMessage().startsWith(
-            QStringLiteral("Verification Failed, Logger: XJ9A1234 (")));
         QVERIFY(m_window->statusBar()->currentMessage().size() > 40);
-        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: XJ9A1234)")});
-        QVERIFY(!App()->m_configureRunning);
-        laid.CheckVolume(QStringLiteral("XJ9A1234.PDF"), memoryBefore, m_logger->commands, kClockLine);
-        if (laid.KeepsDetectedHeader())
-            QCOMPARE(Header(), headerDetected);
-        // Only a verified run updates the record.
         QCOMPARE(Record().recordCount, 4);
     }
 
@@ -525,86 +297,25 @@ private slots:
         QFETCH(QByteArray, image);
         QFETCH(bool, configured);
         QFETCH(QString, reason);
-        Plug(image);
-        const QString serial = Record().reportSerialNumber;
-        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
-        m_window->ConfigureLogger(true);
-        if (configured) {
-            QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
-            const QByteArray pdf = m_volume->Read(QStringLiteral("XJ9A1234.PDF"));
-            const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
-            // The description is drawn after the labels: every labelled field
-            // points at a placeholder of the template, none at the description's.
-            const int described = ConfigureBench::DescriptionAt(pdf, image, 198);
-            QVERIFY(described > 0);
-            QCOMPARE(pdf.mid(U16(header, 328), quint8(header.at(478))), QByteArray("xx005"));
-            for (int at = 328; at <= 362; at += 2)
-                QVERIFY(U16(header, at) < described || U16(header, at) > described + 50);
-            for (int at = 466; at <= 470; at += 2)
-                QVERIFY(U16(header, at) < described || U16(header, at) > described + 50);
-            return;
-        }
-        QCOMPARE(m_window->m_progressBar->value(), 100);
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
-        QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
-        QVERIFY(m_window->statusBar()->currentMessage().contains(reason));
-        QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), QStringLiteral("XJ9A1234.VXL")}));
-        QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
-        QVERIFY(m_logger->commands.isEmpty());
-        QVERIFY(!App()->m_configureRunning);
+        QByteArray pdf;
+        CheckDescription(image, configured, reason, 198, 310, &pdf);
     }
 
-    // An erased logger (everything 0xFF but marker and family: texts without
-    // their NUL, clocks without a date, humidity and light, measuring range -1
-    // to -1, interval 0, 200 bookmarks, and the 65,535 records it claims): the
-    // tab shows a sampling rate of 0, and a configure refuses it, red with its
-    // reason, nothing on the volume; once the user sets a rate the tab's values
-    // replace the erased ones and a sound header goes out with its template.
+    // An erased logger (humidity and light erased too): the tab shows a
+    // sampling rate of 0 and a configure refuses it; once the user sets a rate
+    // a sound header goes out, ready, with its template.
     void erasedLogger()
     {
-        Bytes erased = Q4LcdMuImage::HumidityHeader({});
-        erased.Fill(4, 1020, char(0xFF)).Append(QByteArray(2 * 65535, char(0xFF)));
-        erased.U32LE(12, 0).I16LE(74, -1).I16LE(76, -1).U8(291, 200);
-        Plug(erased);
-        const QString serial = Record().reportSerialNumber;
-        const QByteArray memoryBefore = m_volume->Read(QStringLiteral("XJ9A1234.VXL"));
-        m_window->ConfigureLogger(true);
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
-        QVERIFY(m_window->statusBar()->currentMessage().contains(QLatin1String("The sampling rate is 0")));
-        QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), QStringLiteral("XJ9A1234.VXL")}));
-        QCOMPARE(m_volume->Read(QStringLiteral("XJ9A1234.VXL")), memoryBefore);
-        QVERIFY(m_logger->commands.isEmpty());
-
-        Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(300));
-        const QByteArray kept = ConfigureBench::ConfigureKeepingTemplate(m_window.get());
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + serial);
-        const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
-        QCOMPARE(quint8(header.at(0)), quint8(0xAA));
-        QCOMPARE(quint8(header.at(1)), quint8(0x12));
-        QCOMPARE(U32(header, 12), quint32(300));
-        QCOMPARE(U16(header, 64), quint16(0));        // no records
-        QCOMPARE(quint8(header.at(291)), quint8(0));  // no bookmarks
-        QVERIFY(U32(header, 8) & (1u << 5));          // ready
-        const QByteArray pdf = m_volume->Read(QStringLiteral("XJ9A1234.PDF"));
-        QCOMPARE(pdf, kept);
-        QCOMPARE(U32(header, 160), quint32(pdf.size()));
+        QByteArray header;
+        QByteArray pdf;
+        CheckErasedLogger(291, 0x12, &header, &pdf);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(U32(header, 8) & (1u << 5));  // ready
         QCOMPARE(pdf.mid(U16(header, 328), quint8(header.at(478))), QByteArray("xx005"));
     }
 
-    // A document is no logger: Configure ends red before anything is drawn or
-    // written, and is never audited as configured.
-    void configureADocument()
-    {
-        OpenDocument(Q4LcdMuImage::HumidityHeader({}));
-        const QByteArray before = Header();
-        m_window->ConfigureLogger(true);
-        QCOMPARE(m_window->m_progressBar->value(), 100);
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: XJ9A1234"));
-        QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: XJ9A1234)")});
-        QCOMPARE(Files(m_files.path()), QStringList{QStringLiteral("XJ9A1234.vxl")});
-        QVERIFY(!QFile::exists(m_window->LoggerTemplatePath()));
-        QCOMPARE(Header(), before);
-    }
+    void configureADocument() { CheckConfigureADocument(); }
 };
 
 VEXLO_TEST_MAIN(TestQ4LcdMuConfigure)
