@@ -174,3 +174,23 @@ const loggerFrameTraits &LoggerFrame(quint16 type)
     const loggerFamilyRow *row = FindLoggerFamily(type);
     return row ? row->frame : none;
 }
+
+// --- certificate frame ---
+#include "loggers/certificatewriters.h"
+
+const loggerCertificateRow *LoggerCertificate(quint16 type)
+{
+    // The q4LcdMu's battery runs down to 2.30 V; the others read 0 % below 2.60 V.
+    static const loggerCertificateRow rows[] = {
+        {LoggerType::q4Lcd, -1, 24, 32, 260, 40, false, true, false, &Q4LcdCertificateDeviceType,
+         &DrawQ4LcdCertificateGraph},
+        {LoggerType::q4LcdMu, 11, 24, 32, 230, 70, true, true, true, &Q4LcdMuCertificateDeviceType,
+         &DrawQ4LcdMuCertificateGraph},
+        {LoggerType::q4Mu, 11, 24, 32, 260, 40, true, false, false, &Q4MuCertificateDeviceType,
+         &DrawQ4MuCertificateGraph},
+    };
+    for (const loggerCertificateRow &row : rows)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}

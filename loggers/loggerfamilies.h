@@ -150,3 +150,28 @@ bool ProductionDeviceTurnsOff(const QString &name);
 bool ShowsOneOfPairedChannels(const QString &modelName);
 // The frame traits of a family code; all off for an unknown code.
 const loggerFrameTraits &LoggerFrame(quint16 type);
+
+// --- certificate frame ---
+// What the quality and heat-treatment certificates read of a family: the
+// header fields the driver's table layout does not name, the battery band,
+// the device type and the date form of the "Specification & Configuration"
+// rows, and the family's graph. A family without a row gets a page without
+// rows or graph.
+using certificateGraphWriter = void (*)(CPdf *pdf, loggerStruct *logger, int x, int y, int w, int h,
+                                        const QString &title, int columns);
+struct loggerCertificateRow {
+    quint16 type;
+    int humidityByte;       // header byte whose bit 0x04 is the humidity sensor; -1: none
+    int startClock;         // programmed start and stop clock records
+    int stopClock;
+    int batteryFloor;       // hundredths of a volt that read 0 %
+    int batterySpan;        // hundredths of a volt from 0 % to 100 %
+    bool recordsPerChannel; // the record count holds every channel's samples
+    bool translatedMultiple;  // "Multiple" of an unlimited trip count is translated
+    bool yearFirstInJapanese; // start and stop times "yy/MM/dd" in Japanese
+    // The device type's source text (context CPdf) by model name and humidity sensor.
+    const char *(*deviceType)(const QString &model, bool humidity);
+    certificateGraphWriter graph;
+};
+// The certificate row of a family code; null for a family without one.
+const loggerCertificateRow *LoggerCertificate(quint16 type);

@@ -487,6 +487,30 @@ public:
     // One statement for a lot: serials separated by ",", a trailing comma dropped.
     bool CreateStatementLot(const QString &model, const QString &serials, const QString &date, const QString &path);
 
+    // --- certificate frame (reports/certificates/) ---
+    // The "Specification & Configuration" rows of a logger's certificate, read
+    // from its driver's header within each field; none for a family without
+    // certificate rows or a record without its family's driver.
+    QStringList CertificateSpecificationRows(const loggerStruct *logger) const;
+    // The "Quality Report" box rows from a production log line, split at the
+    // log's separator; none when the line is not one the production log writes.
+    QStringList QualityReportRows(const QString &historyLine, int channelCount) const;
+
+private:
+    // The page of both certificates with the specification box, before the
+    // report's own box: compressed document, fonts, page and page number.
+    bool OpenCertificatePage(const loggerStruct *logger);
+    // The report's own box at the top right; its rows are fixed English texts
+    // and print in Courier whatever the language.
+    void DrawCertificateBox(const QString &title, const QStringList &rows, int c1, int c2, int c3, int c4);
+    // Graph, accuracy sentence and logo, then the save; true when the file was written.
+    bool CloseCertificatePage(loggerStruct *logger, const QString &path);
+    // The certificate row of the logger's family when its driver is there.
+    static const struct loggerCertificateRow *CertificateRow(const loggerStruct *logger);
+    HPDF_Font m_fontFixed = nullptr;
+
+public:
+
     // DrawGraphBox_q4LcdMu with the kind of the page given by the caller: a
     // temperature page (12 divisions) or the humidity page (10).
     QStringList DrawMultiUseTemplateGraph(loggerStruct *logger, int x, int y, int w, int h, const QString &title,

@@ -1,0 +1,166 @@
+// CPdf: the page the quality and heat-treatment certificates share: the
+// compressed Letter-landscape page, the "Specification & Configuration" box
+// read from the logger's header, the report's own box, the family's graph, the
+// accuracy sentence, the logo and the save.
+#include "reports/engine/cpdf.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/common/headerfields.h"
+#include "loggers/common/headertext.h"
+#include "loggers/common/loggerclock.h"
+#include "loggers/loggerfamilies.h"
+#include "reports/engine/pdfdocument.h"
+
+namespace {
+
+// Option bits of the header word at 8.
+constexpr quint8 kStartSet = 0x08, kStopSet = 0x10;
+constexpr quint8 kHumiditySensor = 0x04;
+constexpr quint16 kNoTripLimit = 0xFFFF;
+
+const QString kSepA = QStringLiteral("\t\t|\t");
+const QString kSepB = QStringLiteral("\t\t\t|\t");
+const QString kSepC = QStringLiteral("\t|\t");
+
+// "3.12V - 100%", "2.80V -  50%", "2.29V -   0%": the band from floor to 3.00 V.
+QString CertificateBatteryText(int v, int floor, int span)
+{
+    if (v >= 300)
+        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
+    if (v >= floor)
+        return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, (v - floor) * 100 / span);
+    return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
+}
+
+}  // namespace
+
+const loggerCertificateRow *CPdf::CertificateRow(const loggerStruct *logger)
+{
+    // A record whose driver is missing or of another family has nothing to read.
+    if (!logger || !logger->m_driver || logger->m_driver->FamilyCode() != logger->loggerType)
+        return nullptr;
+    return LoggerCertificate(logger->loggerType);
+}
+
+QStringList CPdf::CertificateSpecificationRows(const loggerStruct *logger) const
+{
+    const loggerCertificateRow *row = CertificateRow(logger);
+    if (!row)
+        return {};
+    const CLoggerDriver *driver = logger->m_driver.get();
+    const QByteArray &h = driver->Vexlo;
+    const loggerTableLayout layout = driver->TableLayout();
+    using HeaderFields::U16;
+    using HeaderFields::U32;
+    using HeaderFields::U8;
+
+    const QString model = HeaderText::Read(h, layout.model, layout.modelLength);
+    const QString serial = HeaderText::Read(h, layout.serial, layout.serialLength);
+    const bool humidity = row->humidityByte >= 0 && (U8(h, row->humidityByte) & kHumiditySensor);
+    const quint16 trip = U16(h, layout.trip);
+    const quint16 tripLimit = U16(h, layout.maxTrips);
+    const quint8 options = U8(h, layout.status);
+    const bool celsius = Settings().modeCelsius;
+
+    QStringList rows;
+    rows << tr("Device Name:") + kSepA + CellText(model);
+    rows << tr("Device Type:") + kSepA + tr(row->deviceType(model, humidity));
+    rows << tr("Serial Number:") + kSepA + CellText(serial);
+    rows << tr("Time Zone") + kSepB + QStringLiteral("GMT:%1 ").arg(ZoneText(U8(h, layout.timeZone), tr("DST")));
+    rows << tr("Firmware Version:") + kSepC
+                + CellText(HeaderText::FirmwareText(U8(h, layout.fwMajor), U8(h, layout.fwMinor),
+                                                    U8(h, layout.fwRevision)));
+    rows << tr("Software Version:") + kSepC + QStringLiteral(VEXLO_VERSION);
+    rows << tr("Trip Number:") + kSepA + QString::number(trip);
+    const QString multiple = row->translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
+    rows << tr("Trips Remaining:") + kSepA
+                + (tripLimit == kNoTripLimit ? multiple : QString::number(int(tripLimit) - int(trip)));
+    rows << tr("Temp. Unit:") + kSepB + (celsius ? tr("Celsius") : tr("Fahrenheit"));
+    auto degrees = [celsius](qint16 c) { return celsius ? int(c) : int(c * 9.0 / 5 + 32); };
+    rows << tr("Temp. Range:") + kSepA
+                + QString::asprintf("%d to +%d", degrees(qint16(U16(h, layout.rangeLow))),
+                                    degrees(qint16(U16(h, layout.rangeHigh))))
+                + QStringLiteral("°") + QLatin1Char(celsius ? 'C' : 'F');
+    rows << tr("Battery:") + kSepB + CertificateBatteryText(U16(h, layout.battery), row->batteryFloor, row->batterySpan);
+    const int records = U16(h, layout.records);
+    QString recordText = QString::number(records);
+    if (row->recordsPerChannel)
+        recordText = logger->channelCount > 0 ? QString::number(records / logger->channelCount) : QString();
+    rows << tr("Total Records:") + kSepA + recordText;
+    rows << tr("Sampling Rate:") + kSepA
+                + FormatDateTimeToString(LoggerClock::Sec2TimeControl(int(U32(h, layout.interval))));
+    rows << tr("Start Delay:") + kSepA
+                + FormatDateTimeToString(LoggerClock::Sec2TimeControl(int(U32(h, layout.startDelay))));
+    const QString format = row->yearFirstInJapanese && Language() == 9 ? QStringLiteral("yy/MM/dd hh:mm")
+                                                                         : QStringLiteral("dd/MM/yy hh:mm");
+    auto clockText = [&](quint8 bit, int offset) {
+        if (!(options & bit))
+            return tr("Parameter not set");
+        return LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(h, offset)).toString(format);
+    };
+    rows << tr("Start Time:") + kSepB + clockText(kStartSet, row->startClock);
+    rows << tr("Stop Time:") + kSepB + clockText(kStopSet, row->stopClock);
+    return rows;
+}
+
+bool CPdf::OpenCertificatePage(const loggerStruct *logger)
+{
+    m_sizeBold = 10;
+    m_sizeRegular = 8;
+    m_document = std::make_unique<PdfDocument>();
+    m_pdf = m_document->Handle();
+    m_page = m_page1 = m_page2 = nullptr;
+    if (!m_pdf)
+        return false;
+    // Before the page, so that its content stream is compressed too.
+    m_document->CompressAll();
+    // Translated texts need the language's fonts (CJK among them); the fixed
+    // English texts keep Courier.
+    m_document->LanguageFonts(Language(), &m_fontBold, &m_fontRegular);
+    m_fontFixed = m_document->Font("Courier", "WinAnsiEncoding");
+    m_fontItalic = m_document->Font("Times-Italic", "WinAnsiEncoding");
+    m_page1 = NewPage();
+    if (!m_page1)
+        return false;
+    AddPage();
+    DrawGroupBox(135, m_height - 40, 215, 142, tr("Specification & Configuration"),
+                 CertificateSpecificationRows(logger), 100, 0, 0, 0, 18);
+    return true;
+}
+
+void CPdf::DrawCertificateBox(const QString &title, const QStringList &rows, int c1, int c2, int c3, int c4)
+{
+    const HPDF_Font regular = m_fontRegular;
+    m_fontRegular = m_fontFixed;
+    DrawGroupBox(m_width - 435, m_height - 40, 400, 142, title, rows, c1, c2, c3, c4, 18);
+    m_fontRegular = regular;
+}
+
+bool CPdf::CloseCertificatePage(loggerStruct *logger, const QString &path)
+{
+    const int W = m_width;
+    const int H = m_height;
+    // The graphs read the application's settings.
+    const loggerCertificateRow *row = m_mainApp ? CertificateRow(logger) : nullptr;
+    if (row)
+        row->graph(this, logger, 35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + logger->description,
+                   600);
+
+    QString sentence = tr("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
+                          "+176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of "
+                          "Vexlo.");
+    sentence.replace(QLatin1String("q4Lcd"), logger ? logger->modelName : QString());
+    // A translation the Latin-1 font cannot show keeps the language's own font.
+    bool wide = false;
+    for (const QChar c : sentence)
+        wide = wide || c.unicode() > 0xFF;
+    if (!wide || !PdfDocument::IsCjkLanguage(Language()))
+        m_fontRegular = m_fontItalic;
+    HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
+    ShowTextAt(m_fontRegular, 7, 39, 40 - m_sizeRegular, sentence);
+
+    DrawLogo(35, H - 40, 85, 60, false);
+    m_fontFixed = nullptr;
+    return CloseFrame(path);
+}
