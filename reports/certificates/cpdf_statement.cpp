@@ -63,7 +63,7 @@ struct CPdf::statementBody {
 
 QString CPdf::StatementAddressLine() { return QString::fromUtf8(VEXLO_STATEMENT_ADDRESS); }
 
-bool CPdf::OpenStatementFrame()
+bool CPdf::OpenStatementFrame(const QString &model)
 {
     m_sizeBold = 48;
     m_sizeRegular = 12;
@@ -71,15 +71,23 @@ bool CPdf::OpenStatementFrame()
     m_document = std::make_unique<PdfDocument>();
     m_pdf = m_document->Handle();
     m_page = m_page1 = m_page2 = nullptr;
-    if (!m_pdf)
+    if (!m_pdf) {
+        DiscardFrame();
         return false;
+    }
     m_document->CompressAll();
     // Every text of a statement is English, whatever the interface language.
     m_fontBold = m_document->Font("Helvetica-Bold", "WinAnsiEncoding");
     m_fontRegular = m_document->Font("Helvetica", "WinAnsiEncoding");
     m_fontExtra = m_document->Font("Courier", "WinAnsiEncoding");
     m_fontItalic = nullptr;
-    return NewPage() != nullptr;
+    if (!NewPage()) {
+        DiscardFrame();
+        return false;
+    }
+    ShowStatementText(m_fontBold, 48, 205, 530, QStringLiteral("Statement of Accuracy"));
+    ShowStatementText(m_fontExtra, 24, 35, 430, QStringLiteral("Device Name: %1").arg(model));
+    return true;
 }
 
 HPDF_Point CPdf::ShowStatementText(HPDF_Font font, int size, double x, double y, const QString &text)
@@ -140,12 +148,8 @@ bool CPdf::FinishStatement(const statementBody &body, const QString &path)
 bool CPdf::CreateStatement(const QString &model, const QString &serial, const QString &date, const QString &path,
                            quint16 firmwareVersion)
 {
-    if (!OpenStatementFrame()) {
-        DiscardFrame();
+    if (!OpenStatementFrame(model))
         return false;
-    }
-    ShowStatementText(m_fontBold, 48, 205, 530, QStringLiteral("Statement of Accuracy"));
-    ShowStatementText(m_fontExtra, 24, 35, 430, QStringLiteral("Device Name: %1").arg(model));
     ShowStatementText(m_fontExtra, 24, 35, 401, QStringLiteral("Serial:      %1").arg(serial));
     ShowStatementText(m_fontExtra, 24, 35, 372, QStringLiteral("Date:        %1").arg(date));
 
@@ -197,12 +201,8 @@ bool CPdf::CreateStatement(const QString &model, const QString &serial, const QS
 
 bool CPdf::CreateStatementLot(const QString &model, const QString &serials, const QString &date, const QString &path)
 {
-    if (!OpenStatementFrame()) {
-        DiscardFrame();
+    if (!OpenStatementFrame(model))
         return false;
-    }
-    ShowStatementText(m_fontBold, 48, 205, 530, QStringLiteral("Statement of Accuracy"));
-    ShowStatementText(m_fontExtra, 24, 35, 430, QStringLiteral("Device Name: %1").arg(model));
     ShowStatementText(m_fontExtra, 24, 35, 401, QStringLiteral("Date:        %1").arg(date));
     const HPDF_Point afterLabel = ShowStatementText(m_fontExtra, 24, 35, 372, QStringLiteral("Serial:      "));
 

@@ -495,9 +495,10 @@ public:
 private:
     // What a statement draws below its identity lines.
     struct statementBody;
-    // The statement's document: Helvetica-Bold, Helvetica and Courier in
-    // WinAnsiEncoding, all streams compressed, one page. False when the library failed.
-    bool OpenStatementFrame();
+    // The statement's document (Helvetica-Bold, Helvetica and Courier in
+    // WinAnsiEncoding, all streams compressed, one page) with its title and the
+    // model's line. False, with nothing open, when the library failed.
+    bool OpenStatementFrame(const QString &model);
     // text in a text object of its own at (x, y); the text position after it.
     HPDF_Point ShowStatementText(HPDF_Font font, int size, double x, double y, const QString &text);
     // The body sentences with the linked reference-meter document, the validity,

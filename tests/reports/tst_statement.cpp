@@ -20,14 +20,21 @@ namespace {
 
 const QString kSite = QStringLiteral("https://www.vexlo.com");
 
-// The page's content streams as qpdf --qdf writes them, octal escapes undone.
-QByteArray Content(const QString &path)
+// The file as qpdf --qdf expands it: streams uncompressed, one key a line.
+QByteArray Expanded(const QString &path)
 {
     const QString qdf = path + QStringLiteral(".qdf");
     PdfCheck::Run(QStringLiteral("qpdf"),
                   {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, qdf});
     const QByteArray expanded = ReportFixture::ReadAll(qdf);
     QFile::remove(qdf);
+    return expanded;
+}
+
+// The page's content streams, octal escapes undone.
+QByteArray Content(const QString &path)
+{
+    const QByteArray expanded = Expanded(path);
     QByteArray content;
     for (int i = 0; i < PdfCheck::ContentStreams(expanded).size(); ++i)
         content += PdfCheck::UnescapedStream(expanded, i);
@@ -67,11 +74,7 @@ struct link {
 // The URI link annotations of the expanded file (qpdf sorts the keys).
 QList<link> Links(const QString &path)
 {
-    const QString qdf = path + QStringLiteral(".links");
-    PdfCheck::Run(QStringLiteral("qpdf"),
-                  {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, qdf});
-    const QString text = QString::fromLatin1(ReportFixture::ReadAll(qdf));
-    QFile::remove(qdf);
+    const QString text = QString::fromLatin1(Expanded(path));
     static const QRegularExpression annotation(
         QStringLiteral("/URI \\(([^)]*)\\)\\s*>>\\s*/Border \\[([^\\]]*)\\]\\s*(?:/P \\d+ 0 R\\s*)?/Rect \\[([^\\]]*)\\]"));
     QList<link> links;
@@ -85,17 +88,6 @@ QList<link> Links(const QString &path)
         links << l;
     }
     return links;
-}
-
-// The URIs as qpdf --json reads them.
-QStringList JsonUris(const QString &path)
-{
-    const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
-    QStringList uris;
-    static const QRegularExpression uri(QStringLiteral("\"/URI\":\\s*\"(?:u:)?([^\"]*)\""));
-    for (auto it = uri.globalMatch(QString::fromUtf8(json)); it.hasNext();)
-        uris << it.next().captured(1);
-    return uris;
 }
 
 // A word of pdftotext -bbox, in page coordinates (origin bottom left).
@@ -344,7 +336,7 @@ private slots:
         QCOMPARE(links.at(0).border, QStringLiteral("0 0 0"));
         QCOMPARE(links.at(1).uri, kSite);  // the logo
         QCOMPARE(links.at(1).border, QStringLiteral("0 0 0"));
-        QCOMPARE(JsonUris(path), (QStringList{kSite + QStringLiteral("/Vexlo/VexloDostmann042926.pdf"), kSite}));
+        QCOMPARE(PdfCheck::LinkUris(path), (QStringList{kSite + QStringLiteral("/Vexlo/VexloDostmann042926.pdf"), kSite}));
 
         // The address line centred on the page between the heights 28 and 40.
         const QStringList addressWords = CPdf::StatementAddressLine().split(QLatin1Char(' '));
@@ -439,7 +431,7 @@ private slots:
         QVERIFY(text.contains(QLatin1String("4M800011,")));
         QVERIFY(text.contains(QLatin1String("4M800029")));
         QVERIFY(text.contains(CPdf::StatementAddressLine()));
-        QCOMPARE(JsonUris(path), (QStringList{kSite + QStringLiteral("/Vexlo/VexloDostmann120818.pdf"), kSite}));
+        QCOMPARE(PdfCheck::LinkUris(path), (QStringList{kSite + QStringLiteral("/Vexlo/VexloDostmann120818.pdf"), kSite}));
         const QList<link> links = Links(path);
         QCOMPARE(links.size(), 2);
         // Body at 313: "here." on the third line's baseline 283.
@@ -498,8 +490,8 @@ private slots:
         const QString many = PathOf(QStringLiteral("link-lot.pdf"));
         QVERIFY(s.pdf.CreateStatement(QStringLiteral("q4Mu"), serial, QStringLiteral("01/06/2025"), one, 0x0500));
         QVERIFY(s.pdf.CreateStatementLot(QStringLiteral("q4Mu"), lotSerials, QStringLiteral("01/06/2025"), many));
-        QCOMPARE(JsonUris(one), (QStringList{site + QStringLiteral("/Vexlo/") + single, site}));
-        QCOMPARE(JsonUris(many), (QStringList{site + QStringLiteral("/Vexlo/") + lot, site}));
+        QCOMPARE(PdfCheck::LinkUris(one), (QStringList{site + QStringLiteral("/Vexlo/") + single, site}));
+        QCOMPARE(PdfCheck::LinkUris(many), (QStringList{site + QStringLiteral("/Vexlo/") + lot, site}));
     }
 
     // Serials and names print as they are: no cell is split or restyled, no
