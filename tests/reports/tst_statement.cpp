@@ -290,6 +290,9 @@ private slots:
         CheckFootnote(path, footnote, 133);
         if (QTest::currentTestFailed())
             return;
+        const QString text = Text(path);
+        for (const QByteArray &cell : Cells(rows))
+            QVERIFY2(text.contains(QString::fromLatin1(cell)), cell.constData());
         // Identity lines in Courier 24, the model in bold starting the first body line.
         const QList<QByteArray> shown = Shown(content);
         QVERIFY(content.contains("205 530 Td\n(Statement of Accuracy) Tj"));
@@ -347,6 +350,35 @@ private slots:
         QCOMPARE(last.text, addressWords.last());
         QVERIFY(std::abs((first->left + last.right) / 2 - 396) < 1.5);
         QVERIFY2(first->bottom >= 28 - 3 && first->top <= 40 + 1, qPrintable(QString::number(first->bottom)));
+    }
+
+    // The statement is English in standard fonts whatever the interface language.
+    void everyLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 3;
+        QTest::newRow("Chinese") << 0;
+        QTest::newRow("Japanese") << 9;
+        QTest::newRow("Vietnamese") << 11;
+    }
+    void everyLanguage()
+    {
+        QFETCH(int, language);
+        Statement s;
+        ReportFixture::SetLanguage(&s.app, language);
+        const QString one = PathOf(QStringLiteral("language-one.pdf"));
+        const QString many = PathOf(QStringLiteral("language-lot.pdf"));
+        QVERIFY(s.pdf.CreateStatement(QStringLiteral("q4MuH"), QStringLiteral("4MG30099"),
+                                      QStringLiteral("01/06/2025"), one, 0x0605));
+        QVERIFY(s.pdf.CreateStatementLot(QStringLiteral("q4MuH"), Serials(3), QStringLiteral("01/06/2025"), many));
+        for (const QString &path : {one, many}) {
+            CheckDocument(path);
+            const QString text = Text(path);
+            QVERIFY(text.contains(QLatin1String("Statement of Accuracy")));
+            QVERIFY(text.contains(QLatin1String("Device Name: q4MuH")));
+            QVERIFY(text.contains(QStringLiteral("±0.3°C")) || text.contains(QStringLiteral("±0.2°C")));
+            QVERIFY(text.contains(QLatin1String("This certificate is valid for 2 years from the date of purchase.")));
+        }
     }
 
     // Serial lines of a lot: 12 after the label, then 17 a line, 9.6 points
