@@ -510,6 +510,26 @@ private:
     HPDF_Font m_fontFixed = nullptr;
 
 public:
+    // --- statement of accuracy (reports/certificates/cpdf_statement.cpp) ---
+    // The maker's company name, postal address and telephone number, as the
+    // statements print them at the foot of the page (a build setting).
+    static QString StatementAddressLine();
+
+private:
+    // What a statement draws below its identity lines.
+    struct statementBody;
+    // The statement's document (Helvetica-Bold, Helvetica and Courier in
+    // WinAnsiEncoding, all streams compressed, one page) with its title and the
+    // model's line. False, with nothing open, when the library failed.
+    bool OpenStatementFrame(const QString &model);
+    // text in a text object of its own at (x, y); the text position after it.
+    HPDF_Point ShowStatementText(HPDF_Font font, int size, double x, double y, const QString &text);
+    // The body sentences with the linked reference-meter document, the validity,
+    // the accuracy table, the address line and the logo; then the document is
+    // saved to path and freed. True when the file was written.
+    bool FinishStatement(const statementBody &body, const QString &path);
+
+public:
 
     // DrawGraphBox_q4LcdMu with the kind of the page given by the caller: a
     // temperature page (12 divisions) or the humidity page (10).

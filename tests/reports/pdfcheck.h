@@ -134,3 +134,18 @@ inline bool Shows(const QByteArray &pdf, const QByteArray &text)
 }
 
 }  // namespace PdfCheck
+
+namespace PdfCheck {
+
+// The URIs of the file's link annotations, as qpdf --json reads them, in file order.
+inline QStringList LinkUris(const QString &path)
+{
+    const QByteArray json = Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
+    QStringList uris;
+    static const QRegularExpression uri(QStringLiteral("\"/URI\":\\s*\"(?:u:)?([^\"]*)\""));
+    for (auto it = uri.globalMatch(QString::fromUtf8(json)); it.hasNext();)
+        uris << it.next().captured(1);
+    return uris;
+}
+
+}  // namespace PdfCheck

@@ -33,17 +33,7 @@ Bytes Image(int samples, bool humidity = false, const QByteArray &model = QByteA
 
 using ReportFixture::CellAfter;
 
-// The URIs of the link annotations, as qpdf reads them.
-QStringList LinkUris(const QString &path)
-{
-    const QByteArray json = PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
-    QStringList uris;
-    for (auto it = QRegularExpression(QStringLiteral("\"/URI\":\\s*\"(?:u:)?([^\"]*)\"")).globalMatch(
-             QString::fromUtf8(json));
-         it.hasNext();)
-        uris << it.next().captured(1);
-    return uris;
-}
+using PdfCheck::LinkUris;
 
 }  // namespace
 
