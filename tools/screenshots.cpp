@@ -13,7 +13,11 @@
 //    and the Save PDF report over the three with its CSV twin
 //    ("several-q4LcdMu.png", "q4LcdMuH_<stamp>.pdf" and ".csv");
 //  - a q4MuH data file opened and saved as its full PDF report with data
-//    pages ("4M123456_<stamp>.pdf").
+//    pages ("4M123456_<stamp>.pdf");
+//  - a q4Lcd, a q4Mu and a q4LcdMu logger plugged on fake volumes and their
+//    certificates written by the debug page's buttons ("QualityReport_<serial>.pdf",
+//    "VexloVirusHeatTreatProtocolReport_<serial>.pdf",
+//    "VexloStatementOfAccuracy_<serial>.pdf").
 //
 //   screenshots <folder>
 //
@@ -25,6 +29,7 @@
 #include "window/windowfixture.h"
 
 #include "loggers/q4lcdconfigurebench.h"
+#include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "platform/clock.h"
@@ -255,6 +260,56 @@ bool SavedQ4MuH(const QString &folder)
     return window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved:"));
 }
 
+// A q4Lcd, a q4Mu and a q4LcdMu logger plugged on fake volumes and read by
+// the tick; the debug page's buttons write their quality and heat-treatment
+// reports and a statement of accuracy of each into the folder.
+bool Certificates(const QString &folder)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    Clock::SetNow(now);
+    QList<quint16> words, pairs;
+    for (int i = 0; i < 200; ++i) {
+        words << quint16(2000 + (i * 7) % 500);
+        pairs << quint16(2000 + (i * 7) % 500) << quint16(4500 + (i * 11) % 900);
+    }
+    FakeVolumes volumes;
+    const struct {
+        const char *label;
+        const char *file;
+        QByteArray image;
+    } loggers[] = {{"q4Lcd", "LOG00001.VXL", Q4LcdImage::Header(words)},
+                   {"q4Mu", "LOG00001.VXL", Q4MuImage::Header(pairs, Q4MuImage::TwoChannels, "q4MuH")},
+                   {"q4LcdMu", "XJ9A1234.VXL", Q4LcdMuImage::HumidityHeader(pairs)}};
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    CMainApp *app = window->m_mainApp;
+    app->m_settings.HomePath = folder;
+    app->m_settings.subFolder = 0;
+    for (const auto &l : loggers) {
+        const FakeVolume volume = volumes.Plug(QString::fromLatin1(l.label));
+        volume.Write(QString::fromLatin1(l.file), l.image);
+        volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+    }
+    std::printf("certificates of %lld loggers\n", static_cast<long long>(app->m_loggers.size()));
+    bool ok = app->m_loggers.size() == 3;
+    app->m_currentLogger = 0;
+    window->ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("q4LcdMuH"));
+    window->ui->m_dateEditDebugStatementBatchDate->setDate(now.date());
+    window->ui->m_pushButtonDebugCreateQualityReport->click();
+    window->ui->m_pushButtonDebugCreateHeatReport->click();
+    window->ui->m_pushButtonDebugCreateStatementFromVxl->click();
+    for (const auto &l : app->m_loggers)
+        for (const QString &prefix : {QStringLiteral("QualityReport_"), QStringLiteral("VexloVirusHeatTreatProtocolReport_"),
+                                      QStringLiteral("VexloStatementOfAccuracy_")}) {
+            const QString path = folder + QLatin1Char('/') + prefix + l.serialNumber + QStringLiteral(".pdf");
+            const bool written = QFile::exists(path);
+            std::printf("%s %s\n", written ? "written" : "NOT WRITTEN", qPrintable(path));
+            ok = written && ok;
+        }
+    Clock::Reset();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -279,7 +334,8 @@ int main(int argc, char *argv[])
     const bool plugged = PluggedQ4LcdMuH(folder) && PluggedQ4MuH(folder);
     const bool several = SeveralQ4LcdMu(folder);
     const bool q4Mu = SavedQ4MuH(folder);
+    const bool certificates = Certificates(folder);
     for (const TestPrompter::Call &call : TestKit::Prompts().calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
-    return pages && documents && plugged && several && q4Mu ? 0 : 1;
+    return pages && documents && plugged && several && q4Mu && certificates ? 0 : 1;
 }
