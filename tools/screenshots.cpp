@@ -44,6 +44,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -175,6 +176,28 @@ bool PluggedQ4LcdMuH(const QString &folder)
                    Q4LcdMuImage::HumidityHeader(words));
 }
 
+// A temperature-humidity q4MuH image of the reading pairs with the extremes
+// and averages a logger keeps in its channel blocks (its report graph's scale).
+QByteArray Q4MuKeepingStatistics(const QList<quint16> &pairs)
+{
+    int low[2] = {INT_MAX, INT_MAX}, high[2] = {INT_MIN, INT_MIN};
+    qint64 sum[2] = {0, 0};
+    for (int i = 0; i < pairs.size(); ++i) {
+        const int c = i % 2;
+        const int value = pairs.at(i) & 0x3FFF;
+        low[c] = qMin(low[c], value);
+        high[c] = qMax(high[c], value);
+        sum[c] += value;
+    }
+    Bytes image = Q4MuImage::Header(pairs, Q4MuImage::TwoChannels, "q4MuH");
+    for (int c = 0; c < 2 && !pairs.isEmpty(); ++c) {
+        const int block = c == 0 ? 68 : 148;
+        const qint64 count = (pairs.size() + 1 - c) / 2;
+        image.I16LE(block + 10, qint16(low[c])).I16LE(block + 12, qint16(sum[c] / count)).I16LE(block + 14, qint16(high[c]));
+    }
+    return image;
+}
+
 // A temperature and humidity q4Mu with 300 readings of each, plugged.
 bool PluggedQ4MuH(const QString &folder)
 {
@@ -182,7 +205,7 @@ bool PluggedQ4MuH(const QString &folder)
     for (int i = 0; i < 300; ++i)
         words << quint16(0x0834 + (i * 7) % 500) << quint16(0x1194 + (i * 11) % 900);
     return Plugged(folder, QStringLiteral("q4MuH"), QStringLiteral("q4Mu"), QStringLiteral("LOG00001.VXL"),
-                   Q4MuImage::Header(words, Q4MuImage::TwoChannels, "q4MuH"));
+                   Q4MuKeepingStatistics(words));
 }
 
 // Three temperature-humidity loggers of a mapping study, started a few minutes
@@ -240,11 +263,7 @@ bool SavedQ4MuH(const QString &folder)
     for (int i = 0; i < 277; ++i)
         words << quint16(0x0834 + (i * 11) % 600) << quint16(0x1194 + (i * 23) % 1500);
     Cq4Mu driver(nullptr);
-    // The extremes and averages the logger keeps in its channel blocks.
-    Bytes image = Q4MuImage::Header(words, Q4MuImage::TwoChannels, "q4MuH");
-    image.I16LE(68 + 10, 2100).I16LE(68 + 12, 2398).I16LE(68 + 14, 2699);
-    image.I16LE(148 + 10, 4500).I16LE(148 + 12, 5249).I16LE(148 + 14, 5999);
-    Q4MuImage::Load(&driver, image);
+    Q4MuImage::Load(&driver, Q4MuKeepingStatistics(words));
     const QString path = folder + QStringLiteral("/4M123456.vxl");
     if (!driver.SaveLoggerFile(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -278,7 +297,7 @@ bool Certificates(const QString &folder)
         const char *file;
         QByteArray image;
     } loggers[] = {{"q4Lcd", "LOG00001.VXL", Q4LcdImage::Header(words)},
-                   {"q4Mu", "LOG00001.VXL", Q4MuImage::Header(pairs, Q4MuImage::TwoChannels, "q4MuH")},
+                   {"q4Mu", "LOG00001.VXL", Q4MuKeepingStatistics(pairs)},
                    {"q4LcdMu", "XJ9A1234.VXL", Q4LcdMuImage::HumidityHeader(pairs)}};
     std::unique_ptr<MainWindow> window = ShownWindow();
     CMainApp *app = window->m_mainApp;
