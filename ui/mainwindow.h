@@ -426,6 +426,10 @@ private:
     // Writes one document with a generator of its own; a failure names the file.
     bool WriteCertificate(const QString &path, const std::function<bool(CPdf *)> &write);
     const loggerStruct *CurrentCertificateLogger() const;
+    // The report of every open logger (its last production log line given)
+    // into data folder/<prefix><serial>.pdf; nothing without a current logger.
+    void WriteEveryLoggerCertificate(const QString &prefix,
+                                     bool (CPdf::*report)(loggerStruct *, const QString &, const QString &));
     // The statement date field as "dd/MM/yyyy".
     QString StatementDateText() const;
     // Steps of the request pump that need more than a flag test.

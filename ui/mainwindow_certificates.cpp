@@ -116,7 +116,8 @@ void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
     WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateStatementLot(name, serials, date, path); });
 }
 
-void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
+void MainWindow::WriteEveryLoggerCertificate(
+    const QString &prefix, bool (CPdf::*report)(loggerStruct *, const QString &, const QString &))
 {
     if (!CurrentCertificateLogger())
         return;
@@ -124,20 +125,17 @@ void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
         loggerStruct *logger = &m_mainApp->m_loggers[i];
         const QString line = m_mainApp->m_production ? m_mainApp->m_production->GetLastHistoryLine(logger->serialNumber)
                                                      : QString();
-        const QString path = CertificatePath(QStringLiteral("QualityReport_"), logger->serialNumber);
-        WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateQualityReport(logger, line, path); });
+        const QString path = CertificatePath(prefix, logger->serialNumber);
+        WriteCertificate(path, [&](CPdf *pdf) { return (pdf->*report)(logger, line, path); });
     }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
+{
+    WriteEveryLoggerCertificate(QStringLiteral("QualityReport_"), &CPdf::CreateQualityReport);
 }
 
 void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
 {
-    if (!CurrentCertificateLogger())
-        return;
-    for (int i = 0; i < m_mainApp->m_loggers.size(); ++i) {
-        loggerStruct *logger = &m_mainApp->m_loggers[i];
-        const QString line = m_mainApp->m_production ? m_mainApp->m_production->GetLastHistoryLine(logger->serialNumber)
-                                                     : QString();
-        const QString path = CertificatePath(QStringLiteral("VexloVirusHeatTreatProtocolReport_"), logger->serialNumber);
-        WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateHeatReport(logger, line, path); });
-    }
+    WriteEveryLoggerCertificate(QStringLiteral("VexloVirusHeatTreatProtocolReport_"), &CPdf::CreateHeatReport);
 }

@@ -106,12 +106,7 @@ QStringList CPdf::CertificateSpecificationRows(const loggerStruct *logger) const
 
 bool CPdf::OpenCertificatePage(const loggerStruct *logger)
 {
-    m_sizeBold = 10;
-    m_sizeRegular = 8;
-    m_document = std::make_unique<PdfDocument>();
-    m_pdf = m_document->Handle();
-    m_page = m_page1 = m_page2 = nullptr;
-    if (!m_pdf)
+    if (!NewDocument(10, 8))
         return false;
     // Before the page, so that its content stream is compressed too.
     m_document->CompressAll();

@@ -65,13 +65,8 @@ QString CPdf::StatementAddressLine() { return QString::fromUtf8(VEXLO_STATEMENT_
 
 bool CPdf::OpenStatementFrame(const QString &model)
 {
-    m_sizeBold = 48;
-    m_sizeRegular = 12;
     m_sizeExtra = 24;
-    m_document = std::make_unique<PdfDocument>();
-    m_pdf = m_document->Handle();
-    m_page = m_page1 = m_page2 = nullptr;
-    if (!m_pdf) {
+    if (!NewDocument(48, 12)) {
         DiscardFrame();
         return false;
     }

@@ -275,6 +275,9 @@ private:
     HPDF_Page NewPage();
     // Saves and frees the document; true when the file was written.
     bool CloseFrame(const QString &path);
+    // A new empty document with the title and row text sizes, no page yet;
+    // false when the library could not make one.
+    bool NewDocument(int sizeBold, int sizeRegular);
     int Language() const;
     // The application's settings; the defaults without an application.
     const settingStruct &Settings() const;

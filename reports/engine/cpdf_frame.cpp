@@ -21,14 +21,19 @@ const settingStruct &CPdf::Settings() const
     return m_mainApp ? m_mainApp->m_settings : defaults;
 }
 
-bool CPdf::OpenFrame(int sizeBold, int sizeRegular)
+bool CPdf::NewDocument(int sizeBold, int sizeRegular)
 {
     m_sizeBold = sizeBold;
     m_sizeRegular = sizeRegular;
     m_document = std::make_unique<PdfDocument>();
     m_pdf = m_document->Handle();
     m_page = m_page1 = m_page2 = nullptr;
-    if (!m_pdf)
+    return m_pdf != nullptr;
+}
+
+bool CPdf::OpenFrame(int sizeBold, int sizeRegular)
+{
+    if (!NewDocument(sizeBold, sizeRegular))
         return false;
     m_document->LanguageFonts(Language(), &m_fontBold, &m_fontRegular);
     m_fontItalic = m_document->Font("Times-Italic", "WinAnsiEncoding");

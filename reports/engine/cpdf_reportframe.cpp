@@ -123,14 +123,9 @@ void CPdf::LoadFrameFonts(const reportFontChoice &choice)
 bool CPdf::OpenReportFrame(reportWriter writer)
 {
     m_frameStyle = &ReportFrameStyle(writer);
-    m_sizeBold = 10;
-    m_sizeRegular = 8;
     if (m_frameStyle->loggerTemplate)
         DiscardFrame();
-    m_document = std::make_unique<PdfDocument>();
-    m_pdf = m_document->Handle();
-    m_page = m_page1 = m_page2 = nullptr;
-    if (!m_pdf)
+    if (!NewDocument(10, 8))
         return false;
     LoadFrameFonts(m_frameStyle->opening);
     return true;

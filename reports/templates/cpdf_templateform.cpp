@@ -66,12 +66,7 @@ QStringList MarkKeys()
 
 bool CPdf::OpenTemplateFrame()
 {
-    m_sizeBold = 10;
-    m_sizeRegular = 8;
-    m_document = std::make_unique<PdfDocument>();
-    m_pdf = m_document->Handle();
-    m_page = m_page1 = m_page2 = nullptr;
-    if (!m_pdf)
+    if (!NewDocument(10, 8))
         return false;
     // Single-byte fonts in every language: the logger and the field search both
     // count one byte per character.
