@@ -500,7 +500,7 @@ public:
     QStringList QualityReportRows(const QString &historyLine, int channelCount) const;
 
 private:
-    // The page of both certificates with the specification box, before the
+    // The page of both certificates with the "Specification & Configuration" box, before the
     // report's own box: compressed document, fonts, page and page number.
     bool OpenCertificatePage(const loggerStruct *logger);
     // The report's own box at the top right; its rows are fixed English texts

@@ -28,7 +28,7 @@ class TestCertificate : public QObject
     QTemporaryDir m_dir;
     QString Path(const QString &name) const { return m_dir.filePath(name); }
 
-    // One row of the specification table: family, model, humidity sensor,
+    // One row of the "Specification & Configuration" box: family, model, humidity sensor,
     // fields set after decoding, channel count (-1: as decoded), language,
     // Celsius, the row's index and its expected value cell.
     static void AddRow(const char *name, int family, const QByteArray &model, bool humidity,
