@@ -165,12 +165,7 @@ QStringList CPdf::Create_q4MuPdf(loggerStruct *logger, const QString &path)
             lines << QStringLiteral("\t\t\t\t|\t\t|\t") + due;
         else if (!highTemperature)
             lines << TemplateRows::Pair(QT_TR_NOOP("Stopped by:"), "xx           016", label) + tab + due;
-        // The placeholder ends the title's string: nothing may follow it there.
-        const QString summaryTitle = (hex ? label(QT_TR_NOOP("Summary / Statistics"))
-                                          : TemplateLabels::TextBeforePlaceholder(QT_TR_NOOP("Summary / Statistics")))
-                                     + QStringLiteral("         ") + label(QT_TR_NOOP("File Created at:"))
-                                     + QStringLiteral(" xx            017");
-        DrawGroupBox(W - 435, H - 104, 400, 78, summaryTitle, lines, 110, 85, 110, 95, 17);
+        DrawGroupBox(W - 435, H - 104, 400, 78, TemplateRows::SummaryTitle(hex, label), lines, 110, 85, 110, 95, 17);
 
         // --- graph, its keys to the driver ---
         int samples[600];

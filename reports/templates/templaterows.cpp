@@ -160,4 +160,12 @@ QStringList SearchedLabels(bool humidity, bool tripsRemaining, bool bookmarks, L
     return labels;
 }
 
+QString SummaryTitle(bool hex, LabelText label)
+{
+    return (hex ? label(QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics"))
+                : TemplateLabels::TextBeforePlaceholder(QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics")))
+           + QStringLiteral("         ") + label(QT_TRANSLATE_NOOP("CPdf", "File Created at:"))
+           + QStringLiteral(" xx            017");
+}
+
 }  // namespace TemplateRows
