@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QSettings>
 #include <algorithm>
 
@@ -15,6 +17,42 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
 constexpr int kTablePairs = 32;
+
+void WriteArray(QSettings &store, const QString &key, const double *values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        store.setValue(key + QString::number(i), values[i]);
+}
+
+// The arrays of one channel in the order files hold them; a channel without a
+// coefficient array (humidity) has a null coeff. Keys are the array's name, the
+// channel's suffix and the index ("calRefAmbient3").
+struct CalChannel {
+    const char *suffix;
+    double *ref, *logg, *coeff, *adj, *newErr, *newVal;
+
+    QList<QPair<QString, double *>> Arrays() const
+    {
+        QList<QPair<QString, double *>> arrays;
+        const QString tail = QLatin1String(suffix);
+        for (const auto &[name, values] : {QPair<const char *, double *>{"calRef", ref}, {"calLogg", logg},
+                                           {"calCoeff", coeff}, {"calAdj", adj}, {"calNewErr", newErr},
+                                           {"calNewVal", newVal}})
+            if (values)
+                arrays << qMakePair(QLatin1String(name) + tail, values);
+        return arrays;
+    }
+};
+
+// The points of a channel's arrays; the correction polynomial has seven
+// coefficients whatever the point count.
+constexpr int kCoefficients = 7;
+
+void WriteChannel(QSettings &store, const CalChannel &channel, int points)
+{
+    for (const auto &[key, values] : channel.Arrays())
+        WriteArray(store, key, values, values == channel.coeff ? kCoefficients : points);
+}
 
 // Reads keys of one section the way calibration files are read: a missing key
 // or a text that is no number gives 0.
@@ -38,21 +76,39 @@ public:
                                                          : value.toString();
     }
     QDate Date(const QString &key) const { return QDate::fromString(Text(key), kDateFormat); }
-    // Entries first..last of an array from key + index.
+    // Entries 0 to count - 1 of an array from key + index.
     void Array(const QString &key, double *values, int count) const
     {
         for (int i = 0; i < count; ++i)
             values[i] = Double(key + QString::number(i));
+    }
+    void Channel(const CalChannel &channel, int points) const
+    {
+        for (const auto &[key, values] : channel.Arrays())
+            Array(key, values, values == channel.coeff ? kCoefficients : points);
     }
 
 private:
     QSettings &m_store;
 };
 
-void WriteArray(QSettings &store, const QString &key, const double *values, int count)
+
+CalChannel Temperature(settingStruct &s)
 {
-    for (int i = 0; i < count; ++i)
-        store.setValue(key + QString::number(i), values[i]);
+    return {"", s.calRef, s.calLogg, s.calCoeff, s.calAdj, s.calNewErr, s.calNewVal};
+}
+CalChannel Probe(settingStruct &s)  // the high-temperature probe, under the plain keys
+{
+    return {"", s.calRefHT, s.calLoggHT, s.calCoeffHT, s.calAdjHT, s.calNewErrHT, s.calNewValHT};
+}
+CalChannel Ambient(settingStruct &s)
+{
+    return {"Ambient", s.calRefAmbient, s.calLoggAmbient, s.calCoeffAmbient, s.calAdjAmbient, s.calNewErrAmbient,
+            s.calNewValAmbient};
+}
+CalChannel Humidity(settingStruct &s)
+{
+    return {"Hum", s.calRefHum, s.calLoggHum, nullptr, s.calAdjHum, s.calNewErrHum, s.calNewValHum};
 }
 
 QString DateText(const QDate &date)
@@ -136,23 +192,14 @@ bool WriteCalFile(const settingStruct &s, bool stamped, QString *error,
 
 bool CFile::SaveCal(settingStruct *settings, bool stamped)
 {
-    const settingStruct &s = *settings;
+    settingStruct &s = *settings;
     return WriteCalFile(s, stamped, &m_lastError, [&s](QSettings &store) {
         WriteIdentity(store, s);
         // Eight points but seven coefficients.
-        WriteArray(store, QStringLiteral("calRef"), s.calRef, 8);
-        WriteArray(store, QStringLiteral("calLogg"), s.calLogg, 8);
-        WriteArray(store, QStringLiteral("calCoeff"), s.calCoeff, 7);
-        WriteArray(store, QStringLiteral("calAdj"), s.calAdj, 8);
-        WriteArray(store, QStringLiteral("calNewErr"), s.calNewErr, 8);
-        WriteArray(store, QStringLiteral("calNewVal"), s.calNewVal, 8);
+        WriteChannel(store, Temperature(s), 8);
         store.setValue(QStringLiteral("calNbPointHum"), s.calNbPointHum);
         if (s.calNbPointHum != 0) {
-            WriteArray(store, QStringLiteral("calRefHum"), s.calRefHum, 7);
-            WriteArray(store, QStringLiteral("calLoggHum"), s.calLoggHum, 7);
-            WriteArray(store, QStringLiteral("calAdjHum"), s.calAdjHum, 7);
-            WriteArray(store, QStringLiteral("calNewErrHum"), s.calNewErrHum, 7);
-            WriteArray(store, QStringLiteral("calNewValHum"), s.calNewValHum, 7);
+            WriteChannel(store, Humidity(s), 7);
             store.setValue(QStringLiteral("calCoeffHumC0"), s.calCoeffHumC0);
             store.setValue(QStringLiteral("calCoeffHumC1"), s.calCoeffHumC1);
         }
@@ -169,25 +216,13 @@ bool CFile::SaveCal(settingStruct *settings, bool stamped)
 
 bool CFile::SaveCalHT(settingStruct *settings, bool stamped)
 {
-    const settingStruct &s = *settings;
+    settingStruct &s = *settings;
     return WriteCalFile(s, stamped, &m_lastError, [&s](QSettings &store) {
         WriteIdentity(store, s);
-        // The probe's channel stands under the temperature channel's keys.
-        WriteArray(store, QStringLiteral("calRef"), s.calRefHT, 7);
-        WriteArray(store, QStringLiteral("calLogg"), s.calLoggHT, 7);
-        WriteArray(store, QStringLiteral("calCoeff"), s.calCoeffHT, 7);
-        WriteArray(store, QStringLiteral("calAdj"), s.calAdjHT, 7);
-        WriteArray(store, QStringLiteral("calNewErr"), s.calNewErrHT, 7);
-        WriteArray(store, QStringLiteral("calNewVal"), s.calNewValHT, 7);
+        WriteChannel(store, Probe(s), 7);
         store.setValue(QStringLiteral("calNbPointAmbient"), s.calNbPointAmbient);
-        if (s.calNbPointAmbient != 0) {
-            WriteArray(store, QStringLiteral("calRefAmbient"), s.calRefAmbient, 7);
-            WriteArray(store, QStringLiteral("calLoggAmbient"), s.calLoggAmbient, 7);
-            WriteArray(store, QStringLiteral("calCoeffAmbient"), s.calCoeffAmbient, 7);
-            WriteArray(store, QStringLiteral("calAdjAmbient"), s.calAdjAmbient, 7);
-            WriteArray(store, QStringLiteral("calNewErrAmbient"), s.calNewErrAmbient, 7);
-            WriteArray(store, QStringLiteral("calNewValAmbient"), s.calNewValAmbient, 7);
-        }
+        if (s.calNbPointAmbient != 0)
+            WriteChannel(store, Ambient(s), 7);
     });
 }
 
@@ -228,21 +263,12 @@ bool CFile::LoadCal(const QString &path, settingStruct *settings)
     s.calValidMaxAdj = in.Double(QStringLiteral("calValidMaxAdj"));
     s.calValidExcess = in.Double(QStringLiteral("calValidExcess"));
     s.calValidReport = in.Text(QStringLiteral("calValidReport"));
-    in.Array(QStringLiteral("calRef"), s.calRef, 8);
-    in.Array(QStringLiteral("calLogg"), s.calLogg, 8);
-    in.Array(QStringLiteral("calCoeff"), s.calCoeff, 7);
-    in.Array(QStringLiteral("calAdj"), s.calAdj, 8);
-    in.Array(QStringLiteral("calNewErr"), s.calNewErr, 8);
-    in.Array(QStringLiteral("calNewVal"), s.calNewVal, 8);
+    in.Channel(Temperature(s), 8);
     s.calNbPointHum = in.Int(QStringLiteral("calNbPointHum"));
     // Without humidity points the previous humidity calibration stays behind a
     // count of 0.
     if (s.calNbPointHum != 0) {
-        in.Array(QStringLiteral("calRefHum"), s.calRefHum, 7);
-        in.Array(QStringLiteral("calLoggHum"), s.calLoggHum, 7);
-        in.Array(QStringLiteral("calAdjHum"), s.calAdjHum, 7);
-        in.Array(QStringLiteral("calNewErrHum"), s.calNewErrHum, 7);
-        in.Array(QStringLiteral("calNewValHum"), s.calNewValHum, 7);
+        in.Channel(Humidity(s), 7);
         s.calCoeffHumC0 = in.Double(QStringLiteral("calCoeffHumC0"));
         s.calCoeffHumC1 = in.Double(QStringLiteral("calCoeffHumC1"));
     }
@@ -260,32 +286,20 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
     store.beginGroup(QStringLiteral("Settings"));
     const CalReader in(store);
     ReadIdentity(in, &s);
-    in.Array(QStringLiteral("calRef"), s.calRefHT, 7);
-    in.Array(QStringLiteral("calLogg"), s.calLoggHT, 7);
-    in.Array(QStringLiteral("calCoeff"), s.calCoeffHT, 7);
-    in.Array(QStringLiteral("calAdj"), s.calAdjHT, 7);
-    in.Array(QStringLiteral("calNewErr"), s.calNewErrHT, 7);
-    in.Array(QStringLiteral("calNewVal"), s.calNewValHT, 7);
+    in.Channel(Probe(s), 7);
     s.calNbPointAmbient = in.Int(QStringLiteral("calNbPointAmbient"));
     if (s.calNbPointAmbient != 0) {
-        in.Array(QStringLiteral("calRefAmbient"), s.calRefAmbient, 7);
-        in.Array(QStringLiteral("calLoggAmbient"), s.calLoggAmbient, 7);
-        in.Array(QStringLiteral("calCoeffAmbient"), s.calCoeffAmbient, 7);
-        in.Array(QStringLiteral("calAdjAmbient"), s.calAdjAmbient, 7);
-        in.Array(QStringLiteral("calNewErrAmbient"), s.calNewErrAmbient, 7);
-        in.Array(QStringLiteral("calNewValAmbient"), s.calNewValAmbient, 7);
+        in.Channel(Ambient(s), 7);
         s.calCoeffHumC0 = in.Double(QStringLiteral("calCoeffHumC0"));
         s.calCoeffHumC1 = in.Double(QStringLiteral("calCoeffHumC1"));
     }
     store.endGroup();
     // The temperature channel, which is what goes into the logger, takes the
     // probe's calibration.
-    std::copy(std::begin(s.calRefHT), std::end(s.calRefHT), std::begin(s.calRef));
-    std::copy(std::begin(s.calLoggHT), std::end(s.calLoggHT), std::begin(s.calLogg));
-    std::copy(std::begin(s.calCoeffHT), std::end(s.calCoeffHT), std::begin(s.calCoeff));
-    std::copy(std::begin(s.calAdjHT), std::end(s.calAdjHT), std::begin(s.calAdj));
-    std::copy(std::begin(s.calNewErrHT), std::end(s.calNewErrHT), std::begin(s.calNewErr));
-    std::copy(std::begin(s.calNewValHT), std::end(s.calNewValHT), std::begin(s.calNewVal));
+    const auto probe = Probe(s).Arrays();
+    const auto temperature = Temperature(s).Arrays();
+    for (int a = 0; a < probe.size(); ++a)
+        std::copy(probe.at(a).second, probe.at(a).second + 32, temperature.at(a).second);
     ReadPointTable(store, &s);
     return true;
 }
