@@ -78,6 +78,19 @@ public:
     // Writes every byte to the device; false on a short or failed write.
     static bool WriteAll(QIODevice *out, const QByteArray &bytes);
 
+    // --- calibration files ---
+    // Writes the record's calibration block as an INI file in CalHomePath, named
+    // by the sensor id (and, with stamped, the local date and time); keys already
+    // in the file and not written here stay. SaveCalHT writes the layout of the
+    // high-temperature probe with its ambient sensor. False, with LastError(),
+    // when there is no folder or the file could not be written.
+    bool SaveCal(settingStruct *settings, bool stamped);
+    bool SaveCalHT(settingStruct *settings, bool stamped);
+    // Reads a calibration file into the record's calibration block. False, the
+    // block unchanged, when the file cannot be read or holds no "Settings" section.
+    bool LoadCal(const QString &path, settingStruct *settings);
+    bool LoadCalHT(const QString &path, settingStruct *settings);
+
     // Text of the last failure of an operation that returned false.
     QString LastError() const { return m_lastError; }
 

@@ -253,6 +253,9 @@ private:
                     loggerStruct *record);
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);
+    // --- calibration file for this logger's sensor ---
+    // The calibration file text names the sensor the logger's file is asked under.
+    static bool CalIniNamesSensorOf(const loggerStruct &logger, const QString &text);
     // A calibration file could not be had: marks it so, drops a pending
     // "apply once loaded" and shows message (if any) in the status bar.
     void CalIniFailed(const QString &message);

@@ -2,6 +2,7 @@
 #include "app/cmainapp.h"
 
 #include "app/cdownloader.h"
+#include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
 #include "platform/prompter.h"
@@ -144,6 +145,22 @@ void CMainApp::CalIniFailed(const QString &message)
         window->ShowMessage(message, 10);
 }
 
+// The file's "sensorId=" names the identifier its logger's calibration file is
+// asked under: the driver's name for it, else the serial number.
+bool CMainApp::CalIniNamesSensorOf(const loggerStruct &logger, const QString &text)
+{
+    static const QRegularExpression line(QStringLiteral("^\\s*sensorId\\s*=(.*)$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(text);
+    if (!match.hasMatch())
+        return false;
+    QString named = match.captured(1).trimmed();
+    if (named.size() >= 2 && named.startsWith(QLatin1Char('"')) && named.endsWith(QLatin1Char('"')))
+        named = named.mid(1, named.size() - 2).trimmed();
+    const QString asked = logger.m_driver ? logger.m_driver->CalibrationFileId(logger, nullptr) : QString();
+    return named == (asked.isEmpty() ? logger.serialNumber : asked);
+}
+
 void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
 {
     CMainWindowLink *window = Window();
@@ -165,6 +182,12 @@ void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
     // server's error page sent with status 200) is not one.
     if (!text.contains(QLatin1String("sensorId="))) {
         CalIniFailed(tr("Calibration file could not be loaded from the server."));
+        return;
+    }
+    // --- calibration file for this logger's sensor ---
+    // A file naming another sensor is no calibration of this logger.
+    if (!CalIniNamesSensorOf(m_loggers.value(m_currentLogger), text)) {
+        CalIniFailed(tr("The calibration file on the server is for another sensor."));
         return;
     }
     m_serverRequests &= ~quint32(CalIniNotFound);

@@ -185,6 +185,9 @@ public:
     // Text the calibration fetch leaves for the calibration sequence: where the
     // calibration data came from; empty when nothing was obtained.
     QString m_calSourceText;
+    // --- calibration sequence ---
+    // Record id of the logger the get-set-configure sequence began for (0: none).
+    quint64 m_calSequenceRecord = 0;
 
 public slots:
     void Timer();

@@ -8,13 +8,6 @@
 
 bool MainWindow::IsCalReportEnable() { return ui->m_checkBoxCalReportEnable->isChecked(); }
 bool MainWindow::GetStatementOfAccuracyCheckBox() { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
-void MainWindow::CalGet()
-{
-    // No calibration file is asked for: nothing may be applied when one arrives.
-    m_mainApp->m_serverRequests &= ~quint32(ServerRequest::ApplyCalAfterIni);
-}
-void MainWindow::CalSet() {}
-void MainWindow::CalClr() {}
 void MainWindow::GetCalibrationDates() {}
 void MainWindow::SetCalibrationDates(const QString &) {}
 void MainWindow::SetCalibrationIniFile(const QString &) {}

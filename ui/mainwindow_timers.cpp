@@ -194,8 +194,11 @@ void MainWindow::RunSaveAutomation()
 
 void MainWindow::RunCalibrationSequence()
 {
+    const loggerStruct *current = CurrentLogger();
+    const quint64 currentRecord = current ? current->recordId : 0;
     switch (m_calSequenceState) {
     case 10:
+        m_calSequenceRecord = currentRecord;
         m_calSourceText.clear();
         CalGet();
         m_calSequenceState = 20;
@@ -203,12 +206,20 @@ void MainWindow::RunCalibrationSequence()
     case 20:
         if (m_mainApp->m_serverRequests & 0x0004)
             break;
+        m_calSequenceState = 0;
+        // What arrived belongs to the logger the sequence began for: another
+        // logger gets neither that calibration nor a configuration.
+        if (currentRecord != m_calSequenceRecord) {
+            ShowMessage(tr("Calibration not written: the logger changed while its calibration was fetched."), 10);
+            break;
+        }
         if (!m_calSourceText.isEmpty()) {
+            if (current && !CheckRight(WindowRules::Right::Configure))
+                break;
             ui->m_pushButtonCalSet->setChecked(true);
             CalSet();
             ConfigureLogger(true);
         }
-        m_calSequenceState = 0;
         break;
     default:
         break;

@@ -294,3 +294,11 @@ bool CLoggerDriver::HoldsPlainCalibration() const
 {
     return false;
 }
+
+// Calibration coefficients in the header: no family work by default.
+bool CLoggerDriver::TakesCalibration() const { return false; }
+bool CLoggerDriver::CalibrationInHeader() const { return false; }
+QString CLoggerDriver::CalibrationFileId(const loggerStruct &, QString *) const { return QString(); }
+bool CLoggerDriver::ReadCalibration(settingStruct *) const { return false; }
+bool CLoggerDriver::WriteCalibration(const settingStruct &, const loggerStruct &) { return false; }
+void CLoggerDriver::ClearCalibration() { EraseCalibrationSettings(); }

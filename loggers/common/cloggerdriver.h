@@ -347,6 +347,25 @@ public:
     // The header holds a valid calibration and no user offset. Default: false.
     virtual bool HoldsPlainCalibration() const;
 
+    // --- calibration coefficients in the header ---
+    // The family writes the settings' calibration into its header. Default: false.
+    virtual bool TakesCalibration() const;
+    // The header keeps the whole calibration (points, dates, sensor identity): it
+    // is read back from there instead of being fetched. Default: false.
+    virtual bool CalibrationInHeader() const;
+    // Name of the logger's calibration file at the maker's service, without
+    // ".ini"; empty when none is fetched. sensorId receives the calibration's
+    // sensor identity when the family names one, else it is left alone.
+    virtual QString CalibrationFileId(const loggerStruct &logger, QString *sensorId) const;
+    // Copies the header's calibration into the settings' calibration block;
+    // false (block unchanged) for a family whose header keeps none.
+    virtual bool ReadCalibration(settingStruct *cal) const;
+    // Writes the calibration block into the header. False, the header unchanged
+    // and ErrorText() saying why, when a value does not fit its field.
+    virtual bool WriteCalibration(const settingStruct &cal, const loggerStruct &logger);
+    // Removes the calibration from the header. Default: EraseCalibrationSettings().
+    virtual void ClearCalibration();
+
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch
     // file; a logger that is gone gets nothing created on its volume.

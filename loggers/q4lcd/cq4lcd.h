@@ -206,6 +206,10 @@ public:
     void PrepareLogger(loggerStruct *logger) override;
     void LoadTemplate(const QString &path) override;
     void EraseCalibrationSettings() override;
+    // --- calibration coefficients in the header ---
+    bool TakesCalibration() const override { return true; }
+    QString CalibrationFileId(const loggerStruct &logger, QString *sensorId) const override;
+    bool WriteCalibration(const settingStruct &cal, const loggerStruct &logger) override;
     bool CanConfigure() const override { return true; }
     void SetZoneCode(quint8 code) override { SetU8(q4LcdHeader::zoneCode, code); }
     int MinimumInterval(const loggerStruct &) const override { return 60; }

@@ -235,6 +235,10 @@ public:
     int GetNbSensor() const;
     void MeasureBatteryCapacity();
     void EraseCalibrationSettings() override;
+    // --- calibration coefficients in the header ---
+    bool TakesCalibration() const override { return true; }
+    QString CalibrationFileId(const loggerStruct &logger, QString *sensorId) const override;
+    bool WriteCalibration(const settingStruct &cal, const loggerStruct &logger) override;
     void GetProductRange(int *low, int *high) const;
 
     // --- volume detection and memory-file access ---

@@ -291,6 +291,10 @@ public:
     // old firmware; run once before each write.
     void PrepareLogger(loggerStruct *logger) override;
     void EraseCalibrationSettings() override;
+    // --- calibration coefficients in the header ---
+    bool TakesCalibration() const override { return true; }
+    QString CalibrationFileId(const loggerStruct &logger, QString *sensorId) const override;
+    bool WriteCalibration(const settingStruct &cal, const loggerStruct &logger) override;
     bool CanConfigure() const override { return true; }
     void SetZoneCode(quint8 code) override { SetU8(q4MuHeader::timeZone, code); }
     void SetRawDataBits(bool rawData, bool extBrute) override;

@@ -127,6 +127,12 @@ public:
     bool Save2Logger(const QString &memoryPath) override;
     bool SavePdf2Logger(const QString &pdfPath, const QString &memoryPath) override;
     void CheckAndDownloadCalibrationFile(loggerStruct *logger);
+    // --- calibration coefficients in the block ---
+    bool TakesCalibration() const override { return true; }
+    bool CalibrationInHeader() const override { return true; }
+    bool ReadCalibration(settingStruct *cal) const override;
+    bool WriteCalibration(const settingStruct &cal, const loggerStruct &logger) override;
+    void ClearCalibration() override;
     // The logger's PDF beside the memory file (".VXL" becomes ".PDF"); empty when
     // the name has no ".VXL".
     static QString PdfPathOf(const QString &memoryPath);

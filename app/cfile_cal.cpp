@@ -1,0 +1,305 @@
+// File services: calibration files (INI files with a "Settings" section and, in
+// files made by the calibration bench, a "calTable" point table).
+#include "app/cfile.h"
+
+#include "platform/clock.h"
+#include "shared/apphelpers.h"
+#include "shared/settingstruct.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QSettings>
+#include <algorithm>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
+constexpr int kTablePairs = 32;
+
+void WriteArray(QSettings &store, const QString &key, const double *values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        store.setValue(key + QString::number(i), values[i]);
+}
+
+// The arrays of one channel in the order files hold them; a channel without a
+// coefficient array (humidity) has a null coeff. Keys are the array's name, the
+// channel's suffix and the index ("calRefAmbient3").
+struct CalChannel {
+    const char *suffix;
+    double *ref, *logg, *coeff, *adj, *newErr, *newVal;
+
+    QList<QPair<QString, double *>> Arrays() const
+    {
+        QList<QPair<QString, double *>> arrays;
+        const QString tail = QLatin1String(suffix);
+        for (const auto &[name, values] : {QPair<const char *, double *>{"calRef", ref}, {"calLogg", logg},
+                                           {"calCoeff", coeff}, {"calAdj", adj}, {"calNewErr", newErr},
+                                           {"calNewVal", newVal}})
+            if (values)
+                arrays << qMakePair(QLatin1String(name) + tail, values);
+        return arrays;
+    }
+};
+
+// The points of a channel's arrays; the correction polynomial has seven
+// coefficients whatever the point count.
+constexpr int kCoefficients = 7;
+
+void WriteChannel(QSettings &store, const CalChannel &channel, int points)
+{
+    for (const auto &[key, values] : channel.Arrays())
+        WriteArray(store, key, values, values == channel.coeff ? kCoefficients : points);
+}
+
+// Reads keys of one section the way calibration files are read: a missing key
+// or a text that is no number gives 0.
+class CalReader
+{
+public:
+    explicit CalReader(QSettings &store) : m_store(store) {}
+
+    int Int(const QString &key) const { return m_store.value(key).toString().trimmed().toInt(); }
+    double Double(const QString &key) const
+    {
+        bool ok = false;
+        const double value = m_store.value(key).toString().trimmed().toDouble(&ok);
+        return ok ? value : 0.0;
+    }
+    QString Text(const QString &key) const
+    {
+        // An unquoted text with commas reads as a list.
+        const QVariant value = m_store.value(key);
+        return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                         : value.toString();
+    }
+    QDate Date(const QString &key) const { return QDate::fromString(Text(key), kDateFormat); }
+    // Entries 0 to count - 1 of an array from key + index.
+    void Array(const QString &key, double *values, int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            values[i] = Double(key + QString::number(i));
+    }
+    void Channel(const CalChannel &channel, int points) const
+    {
+        for (const auto &[key, values] : channel.Arrays())
+            Array(key, values, values == channel.coeff ? kCoefficients : points);
+    }
+
+private:
+    QSettings &m_store;
+};
+
+
+CalChannel Temperature(settingStruct &s)
+{
+    return {"", s.calRef, s.calLogg, s.calCoeff, s.calAdj, s.calNewErr, s.calNewVal};
+}
+CalChannel Probe(settingStruct &s)  // the high-temperature probe, under the plain keys
+{
+    return {"", s.calRefHT, s.calLoggHT, s.calCoeffHT, s.calAdjHT, s.calNewErrHT, s.calNewValHT};
+}
+CalChannel Ambient(settingStruct &s)
+{
+    return {"Ambient", s.calRefAmbient, s.calLoggAmbient, s.calCoeffAmbient, s.calAdjAmbient, s.calNewErrAmbient,
+            s.calNewValAmbient};
+}
+CalChannel Humidity(settingStruct &s)
+{
+    return {"Hum", s.calRefHum, s.calLoggHum, nullptr, s.calAdjHum, s.calNewErrHum, s.calNewValHum};
+}
+
+QString DateText(const QDate &date)
+{
+    return date.toString(kDateFormat);  // empty for an invalid date
+}
+
+// The identity keys both layouts begin with.
+void WriteIdentity(QSettings &store, const settingStruct &s)
+{
+    store.setValue(QStringLiteral("appVersion"), s.appVersion);
+    store.setValue(QStringLiteral("sensorId"), s.sensorId);
+    store.setValue(QStringLiteral("calDate"), DateText(s.calDate));
+    store.setValue(QStringLiteral("calDue"), DateText(s.calDue));
+    store.setValue(QStringLiteral("calNbPoint"), s.calNbPoint);
+}
+
+void ReadIdentity(const CalReader &in, settingStruct *s)
+{
+    s->sensorId = in.Text(QStringLiteral("sensorId"));
+    s->calDate = in.Date(QStringLiteral("calDate"));
+    s->calDue = in.Date(QStringLiteral("calDue"));
+    s->calNbPoint = in.Int(QStringLiteral("calNbPoint"));
+}
+
+// The point table of section "calTable": the count as stored, at most 32 pairs;
+// a count of 0 or less leaves the pairs as they were.
+void ReadPointTable(QSettings &store, settingStruct *s)
+{
+    store.beginGroup(QStringLiteral("calTable"));
+    const CalReader in(store);
+    s->calTableNbPoint = in.Int(QStringLiteral("calNbPoint"));
+    const int pairs = std::min(s->calTableNbPoint, kTablePairs);
+    for (int i = 0; i < pairs; ++i) {
+        s->calTableRef[i] = in.Double(QStringLiteral("calRef%1").arg(i));
+        s->calTableLogg[i] = in.Double(QStringLiteral("calLogg%1").arg(i));
+    }
+    store.endGroup();
+}
+
+}  // namespace
+
+// --- writing ---
+
+namespace {
+
+// The file a save writes, or empty (with the reason) when there is no folder.
+QString CalFilePath(const settingStruct &s, bool stamped, QString *error)
+{
+    if (s.CalHomePath.trimmed().isEmpty()) {
+        *error = QObject::tr("No folder is set for calibration files.");
+        return QString();
+    }
+    QString name = AppHelpers::SafeFolderName(s.sensorId);
+    if (stamped)
+        name += Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    return QDir(s.CalHomePath).filePath(name + QStringLiteral(".ini"));
+}
+
+// Opens the file, lets write fill section "Settings" and checks that it reached
+// the disk.
+bool WriteCalFile(const settingStruct &s, bool stamped, QString *error,
+                  const std::function<void(QSettings &)> &write)
+{
+    const QString path = CalFilePath(s, stamped, error);
+    if (path.isEmpty())
+        return false;
+    QSettings store(path, QSettings::IniFormat);
+    store.beginGroup(QStringLiteral("Settings"));
+    write(store);
+    store.endGroup();
+    store.sync();
+    if (store.status() != QSettings::NoError) {
+        *error = QObject::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CFile::SaveCal(settingStruct *settings, bool stamped)
+{
+    settingStruct &s = *settings;
+    return WriteCalFile(s, stamped, &m_lastError, [&s](QSettings &store) {
+        WriteIdentity(store, s);
+        // Eight points but seven coefficients.
+        WriteChannel(store, Temperature(s), 8);
+        store.setValue(QStringLiteral("calNbPointHum"), s.calNbPointHum);
+        if (s.calNbPointHum != 0) {
+            WriteChannel(store, Humidity(s), 7);
+            store.setValue(QStringLiteral("calCoeffHumC0"), s.calCoeffHumC0);
+            store.setValue(QStringLiteral("calCoeffHumC1"), s.calCoeffHumC1);
+        }
+        store.setValue(QStringLiteral("calPolyDegree"), s.calPolyDegree);
+        store.setValue(QStringLiteral("calValidStatus"), s.calValidStatus);
+        store.setValue(QStringLiteral("calValidLoocv"), QString::number(s.calValidLoocv, 'f', 4));
+        store.setValue(QStringLiteral("calValidMaxAdj"), QString::number(s.calValidMaxAdj, 'f', 4));
+        store.setValue(QStringLiteral("calValidExcess"), QString::number(s.calValidExcess, 'f', 4));
+        // One line in the file: the report's lines joined by "; ".
+        store.setValue(QStringLiteral("calValidReport"),
+                       QString(s.calValidReport).replace(QLatin1String("\n"), QLatin1String("; ")).trimmed());
+    });
+}
+
+bool CFile::SaveCalHT(settingStruct *settings, bool stamped)
+{
+    settingStruct &s = *settings;
+    return WriteCalFile(s, stamped, &m_lastError, [&s](QSettings &store) {
+        WriteIdentity(store, s);
+        WriteChannel(store, Probe(s), 7);
+        store.setValue(QStringLiteral("calNbPointAmbient"), s.calNbPointAmbient);
+        if (s.calNbPointAmbient != 0)
+            WriteChannel(store, Ambient(s), 7);
+    });
+}
+
+// --- reading ---
+
+namespace {
+
+// Opens the file for reading when it can be read and holds section "Settings".
+bool OpenCalFile(const QString &path, QSettings &store, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QObject::tr("The calibration file cannot be read: %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    file.close();
+    if (store.status() != QSettings::NoError || !store.childGroups().contains(QStringLiteral("Settings"))) {
+        *error = QObject::tr("This is no calibration file: %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CFile::LoadCal(const QString &path, settingStruct *settings)
+{
+    QSettings store(path, QSettings::IniFormat);
+    if (!OpenCalFile(path, store, &m_lastError))
+        return false;
+    settingStruct &s = *settings;
+    store.beginGroup(QStringLiteral("Settings"));
+    const CalReader in(store);
+    ReadIdentity(in, &s);
+    s.calPolyDegree = in.Int(QStringLiteral("calPolyDegree"));
+    s.calValidStatus = in.Int(QStringLiteral("calValidStatus"));
+    s.calValidLoocv = in.Double(QStringLiteral("calValidLoocv"));
+    s.calValidMaxAdj = in.Double(QStringLiteral("calValidMaxAdj"));
+    s.calValidExcess = in.Double(QStringLiteral("calValidExcess"));
+    s.calValidReport = in.Text(QStringLiteral("calValidReport"));
+    in.Channel(Temperature(s), 8);
+    s.calNbPointHum = in.Int(QStringLiteral("calNbPointHum"));
+    // Without humidity points the previous humidity calibration stays behind a
+    // count of 0.
+    if (s.calNbPointHum != 0) {
+        in.Channel(Humidity(s), 7);
+        s.calCoeffHumC0 = in.Double(QStringLiteral("calCoeffHumC0"));
+        s.calCoeffHumC1 = in.Double(QStringLiteral("calCoeffHumC1"));
+    }
+    store.endGroup();
+    ReadPointTable(store, &s);
+    return true;
+}
+
+bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
+{
+    QSettings store(path, QSettings::IniFormat);
+    if (!OpenCalFile(path, store, &m_lastError))
+        return false;
+    settingStruct &s = *settings;
+    store.beginGroup(QStringLiteral("Settings"));
+    const CalReader in(store);
+    ReadIdentity(in, &s);
+    in.Channel(Probe(s), 7);
+    s.calNbPointAmbient = in.Int(QStringLiteral("calNbPointAmbient"));
+    if (s.calNbPointAmbient != 0) {
+        in.Channel(Ambient(s), 7);
+        s.calCoeffHumC0 = in.Double(QStringLiteral("calCoeffHumC0"));
+        s.calCoeffHumC1 = in.Double(QStringLiteral("calCoeffHumC1"));
+    }
+    store.endGroup();
+    // The temperature channel, which is what goes into the logger, takes the
+    // probe's calibration.
+    const auto probe = Probe(s).Arrays();
+    const auto temperature = Temperature(s).Arrays();
+    for (int a = 0; a < probe.size(); ++a)
+        std::copy(probe.at(a).second, probe.at(a).second + 32, temperature.at(a).second);
+    ReadPointTable(store, &s);
+    return true;
+}

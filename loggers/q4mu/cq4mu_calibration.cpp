@@ -1,0 +1,31 @@
+// q4Mu driver: the calibration coefficients of the header. The second channel is
+// the ambient sensor on the high-temperature models, humidity on the others.
+#include "loggers/q4mu/cq4mu.h"
+
+#include "loggers/common/calibrationheader.h"
+
+using namespace q4MuChannel;
+
+QString Cq4Mu::CalibrationFileId(const loggerStruct &logger, QString *) const
+{
+    return logger.serialNumber;
+}
+
+bool Cq4Mu::WriteCalibration(const settingStruct &cal, const loggerStruct &logger)
+{
+    const int n = cal.calNbPoint;
+    if (n == 0)
+        return true;
+    CalibrationHeader::ApplyFlagsWord(&Vexlo, Ch(0, alarmFlags), n);
+    if (IsHtModel(logger.modelName)) {
+        // The probe's own fit goes to the first channel; the ambient fit shares
+        // the probe's point count.
+        CalibrationHeader::WriteCoefficients(&Vexlo, Ch(0, calibCoef), cal.calCoeffHT, n);
+        CalibrationHeader::ApplyFlagsWord(&Vexlo, Ch(1, alarmFlags), n);
+        CalibrationHeader::WriteCoefficients(&Vexlo, Ch(1, calibCoef), cal.calCoeffAmbient, n);
+    } else {
+        CalibrationHeader::WriteCoefficients(&Vexlo, Ch(0, calibCoef), cal.calCoeff, n);
+        CalibrationHeader::WriteHumidity(&Vexlo, Ch(1, alarmFlags), Ch(1, calibCoef), cal);
+    }
+    return true;
+}

@@ -1,0 +1,557 @@
+// Calibration files: files written by an independent INI writer (Python's
+// configparser) read into the calibration block, and files the program writes
+// read back by that same independent reader.
+#include "kit/blockedfolder.h"
+#include "kit/testmain.h"
+
+#include "app/cfile.h"
+#include "platform/clock.h"
+#include "shared/settingstruct.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// Writes sys.argv[2] (JSON: {section: {key: text}}) as an INI file at sys.argv[1].
+const char *kWriter =
+    "import configparser, json, sys\n"
+    "ini = configparser.ConfigParser(interpolation=None)\n"
+    "ini.optionxform = str\n"
+    "for section, keys in json.loads(sys.argv[2]).items():\n"
+    "    ini[section] = keys\n"
+    "with open(sys.argv[1], \"w\") as out:\n"
+    "    ini.write(out, space_around_delimiters=False)\n";
+
+// Prints every key of the INI file at sys.argv[1] as "section/key=value", sorted;
+// a quoted value is printed without its quotes.
+const char *kReader =
+    "import configparser, sys\n"
+    "ini = configparser.ConfigParser(interpolation=None)\n"
+    "ini.optionxform = str\n"
+    "ini.read(sys.argv[1])\n"
+    "for section in ini.sections():\n"
+    "    for key, value in sorted(ini[section].items()):\n"
+    "        if len(value) >= 2 and value[0] == value[-1] == '\"':\n"
+    "            value = value[1:-1]  # a quoted INI text\n"
+    "        print(\"%s/%s=%s\" % (section, key, value))\n";
+
+// Every field of the calibration block, as text: what a load changed is the
+// difference of two of these.
+QStringList Block(const settingStruct &s)
+{
+    QStringList out;
+    auto add = [&out](const char *name, const QString &value) { out << QLatin1String(name) + '=' + value; };
+    auto array = [&add](const char *name, const double *values) {
+        QStringList parts;
+        for (int i = 0; i < 32; ++i)
+            parts << QString::number(values[i], 'g', 17);
+        add(name, parts.join(','));
+    };
+    add("sensorId", s.sensorId);
+    add("calDate", s.calDate.toString(Qt::ISODate));
+    add("calDue", s.calDue.toString(Qt::ISODate));
+    add("calNbPoint", QString::number(s.calNbPoint));
+    add("calNbPointHum", QString::number(s.calNbPointHum));
+    add("calNbPointAmbient", QString::number(s.calNbPointAmbient));
+    add("calTableNbPoint", QString::number(s.calTableNbPoint));
+    add("calPolyDegree", QString::number(s.calPolyDegree));
+    add("calValidStatus", QString::number(s.calValidStatus));
+    add("calValidLoocv", QString::number(s.calValidLoocv));
+    add("calValidMaxAdj", QString::number(s.calValidMaxAdj));
+    add("calValidExcess", QString::number(s.calValidExcess));
+    add("calValidReport", s.calValidReport);
+    add("calCoeffHumC0", QString::number(s.calCoeffHumC0));
+    add("calCoeffHumC1", QString::number(s.calCoeffHumC1));
+    array("calRef", s.calRef);
+    array("calLogg", s.calLogg);
+    array("calCoeff", s.calCoeff);
+    array("calAdj", s.calAdj);
+    array("calNewErr", s.calNewErr);
+    array("calNewVal", s.calNewVal);
+    array("calTableRef", s.calTableRef);
+    array("calTableLogg", s.calTableLogg);
+    array("calRefHT", s.calRefHT);
+    array("calCoeffHT", s.calCoeffHT);
+    array("calRefAmbient", s.calRefAmbient);
+    array("calCoeffAmbient", s.calCoeffAmbient);
+    array("calRefHum", s.calRefHum);
+    array("calLoggHum", s.calLoggHum);
+    array("calNewValHum", s.calNewValHum);
+    return out;
+}
+
+// A block whose every value is recognisable, so that a field a load leaves alone
+// shows.
+settingStruct Marked()
+{
+    settingStruct s;
+    s.sensorId = QStringLiteral("OLD");
+    s.calDate = QDate(2020, 1, 2);
+    s.calDue = QDate(2021, 1, 2);
+    s.calNbPoint = 5;
+    s.calNbPointHum = 4;
+    s.calNbPointAmbient = 3;
+    s.calTableNbPoint = 6;
+    s.calPolyDegree = 2;
+    s.calValidStatus = 0x40;
+    s.calValidLoocv = 1.5;
+    s.calValidReport = QStringLiteral("old report");
+    s.calCoeffHumC0 = 9.5;
+    s.calCoeffHumC1 = 8.5;
+    for (int i = 0; i < 32; ++i) {
+        s.calRef[i] = s.calLogg[i] = s.calCoeff[i] = s.calAdj[i] = s.calNewErr[i] = s.calNewVal[i] = 100 + i;
+        s.calTableRef[i] = s.calTableLogg[i] = 200 + i;
+        s.calRefHT[i] = s.calLoggHT[i] = s.calCoeffHT[i] = s.calAdjHT[i] = s.calNewErrHT[i] = s.calNewValHT[i] = 300 + i;
+        s.calRefAmbient[i] = s.calCoeffAmbient[i] = 400 + i;
+        s.calRefHum[i] = s.calLoggHum[i] = s.calNewValHum[i] = 500 + i;
+    }
+    return s;
+}
+
+// The entries of after that differ from before ("name=value" of after).
+QStringList Changed(const settingStruct &before, const settingStruct &after)
+{
+    const QStringList a = Block(before);
+    const QStringList b = Block(after);
+    QStringList out;
+    for (int i = 0; i < b.size(); ++i)
+        if (a.at(i) != b.at(i))
+            out << b.at(i);
+    return out;
+}
+
+QString Entry(const settingStruct &s, const QString &name)
+{
+    for (const QString &line : Block(s))
+        if (line.startsWith(name + '='))
+            return line.mid(name.size() + 1);
+    return QStringLiteral("<none>");
+}
+
+}  // namespace
+
+class TestCalFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_python;
+
+    QString RunPython(const char *script, const QStringList &args)
+    {
+        QProcess process;
+        process.start(m_python, QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + args);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            qWarning() << process.readAllStandardError();
+            return QStringLiteral("<python failed>");
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // An INI file made by Python from {section: {key: text}}.
+    QString PythonIni(const QString &name, const QVariantMap &sections)
+    {
+        const QString path = m_dir.filePath(name);
+        const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(sections)).toJson(QJsonDocument::Compact);
+        RunPython(kWriter, {path, QString::fromUtf8(json)});
+        return path;
+    }
+
+    QStringList PythonKeys(const QString &path)
+    {
+        return RunPython(kReader, {path}).split('\n', Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (m_python.isEmpty())
+            QSKIP("python3 is not installed");
+    }
+
+    // LoadCal of files from another writer: exactly the listed fields change.
+    void loadCal_data()
+    {
+        QTest::addColumn<QVariantMap>("sections");
+        QTest::addColumn<QStringList>("expected");  // "field=value" checked after the load
+        QTest::addColumn<QStringList>("kept");      // fields that must keep the marked value
+
+        const QVariantMap full{
+            {"sensorId", "XJ9A1234"}, {"calDate", "03/10/2025"}, {"calDue", "03/10/2026"}, {"calNbPoint", "3"},
+            {"calRef0", "-20.5"}, {"calRef7", "85"}, {"calLogg1", "0.125"}, {"calCoeff0", "0.01"},
+            {"calCoeff6", "-1e-07"}, {"calAdj2", "0.3"}, {"calNewErr7", "-0.004"}, {"calNewVal0", "21.457"},
+            {"calNbPointHum", "2"}, {"calRefHum0", "33"}, {"calLoggHum6", "75.5"}, {"calNewValHum1", "50"},
+            {"calCoeffHumC0", "-1.25"}, {"calCoeffHumC1", "1.01"}, {"calPolyDegree", "2"},
+            {"calValidStatus", "8"}, {"calValidLoocv", "0.1235"}, {"calValidMaxAdj", "0.0500"},
+            {"calValidExcess", "0.0000"}, {"calValidReport", "\"fit ok; 3 points;\""}};
+        QTest::newRow("whole file") << QVariantMap{{"Settings", full}}
+                                    << QStringList{"sensorId=XJ9A1234", "calDate=2025-03-10", "calDue=2026-03-10",
+                                                   "calNbPoint=3", "calNbPointHum=2", "calCoeffHumC0=-1.25",
+                                                   "calCoeffHumC1=1.01", "calPolyDegree=2", "calValidStatus=8",
+                                                   "calValidLoocv=0.1235", "calValidMaxAdj=0.05",
+                                                   "calValidReport=fit ok; 3 points;", "calTableNbPoint=0"}
+                                    << QStringList{"calNbPointAmbient", "calTableRef", "calTableLogg", "calRefHT",
+                                                   "calCoeffHT"};
+        QVariantMap noHum = full;
+        noHum["calNbPointHum"] = "0";
+        QTest::newRow("no humidity points: humidity kept") << QVariantMap{{"Settings", noHum}}
+                                                           << QStringList{"calNbPointHum=0", "calNbPoint=3"}
+                                                           << QStringList{"calRefHum", "calLoggHum", "calNewValHum",
+                                                                          "calCoeffHumC0", "calCoeffHumC1"};
+        QVariantMap table;
+        for (int i = 0; i < 40; ++i) {
+            table[QStringLiteral("calRef%1").arg(i)] = QString::number(i + 0.5);
+            table[QStringLiteral("calLogg%1").arg(i)] = QString::number(-i);
+        }
+        table["calNbPoint"] = "40";
+        QTest::newRow("table of 40: 32 pairs, count as stored")
+            << QVariantMap{{"Settings", full}, {"calTable", table}} << QStringList{"calTableNbPoint=40"}
+            << QStringList{};
+        table["calNbPoint"] = "-5";
+        QTest::newRow("negative table count: pairs kept")
+            << QVariantMap{{"Settings", full}, {"calTable", table}} << QStringList{"calTableNbPoint=-5"}
+            << QStringList{"calTableRef", "calTableLogg"};
+        QVariantMap bad{{"sensorId", "  spaced  "}, {"calDate", "13/45/2025"}, {"calDue", "2026-03-10"},
+                        {"calNbPoint", "99999999999999999999"}, {"calRef0", "abc"}, {"calCoeff1", "1e999"},
+                        {"calNbPointHum", "-3"}, {"calValidStatus", "0x77"}, {"calValidLoocv", "n/a"}};
+        QTest::newRow("garbage values read as 0 or invalid")
+            << QVariantMap{{"Settings", bad}}
+            << QStringList{"sensorId=spaced", "calDate=", "calDue=", "calNbPoint=0", "calNbPointHum=-3",
+                           "calValidStatus=0", "calValidLoocv=0", "calCoeffHumC0=0"}
+            << QStringList{"calTableRef"};
+        QTest::newRow("huge counts stored as read")
+            << QVariantMap{{"Settings", QVariantMap{{"calNbPoint", "2147483647"}, {"calNbPointHum", "0"}}},
+                           {"calTable", QVariantMap{{"calNbPoint", "2147483647"}}}}
+            << QStringList{"calNbPoint=2147483647", "calTableNbPoint=2147483647", "sensorId=", "calDate="}
+            << QStringList{"calRefHum"};
+    }
+    void loadCal()
+    {
+        QFETCH(QVariantMap, sections);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, kept);
+        const QString path = PythonIni(QStringLiteral("load.ini"), sections);
+        const settingStruct before = Marked();
+        settingStruct s = before;
+        CFile file(nullptr);
+        QVERIFY(file.LoadCal(path, &s));
+        for (const QString &line : expected) {
+            const QString name = line.section('=', 0, 0);
+            QCOMPARE(name + '=' + Entry(s, name), line);
+        }
+        for (const QString &name : kept)
+            QCOMPARE(Entry(s, name), Entry(before, name));
+    }
+
+    void loadCalArraysAndTable()
+    {
+        QVariantMap settings{{"sensorId", "A"}, {"calNbPoint", "8"}, {"calNbPointHum", "0"}};
+        for (int i = 0; i < 8; ++i) {
+            settings[QStringLiteral("calRef%1").arg(i)] = QString::number(i + 0.25);
+            settings[QStringLiteral("calNewVal%1").arg(i)] = QString::number(-i);
+            if (i < 7)
+                settings[QStringLiteral("calCoeff%1").arg(i)] = QString::number(i * 10);
+        }
+        settings["calCoeff7"] = "777";  // not a coefficient of the file
+        QVariantMap table{{"calNbPoint", "40"}};
+        for (int i = 0; i < 40; ++i)
+            table[QStringLiteral("calRef%1").arg(i)] = QString::number(i + 0.5);
+        const QString path = PythonIni(QStringLiteral("arrays.ini"), {{"Settings", settings}, {"calTable", table}});
+        settingStruct s = Marked();
+        CFile file(nullptr);
+        QVERIFY(file.LoadCal(path, &s));
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(s.calRef[i], i + 0.25);
+            QCOMPARE(s.calNewVal[i], double(-i));
+            QCOMPARE(s.calLogg[i], 0.0);  // missing keys read as 0
+        }
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(s.calCoeff[i], i * 10.0);
+        QCOMPARE(s.calCoeff[7], 107.0);  // only seven coefficients are read
+        QCOMPARE(s.calRef[8], 108.0);    // entries beyond the file stay
+        QCOMPARE(s.calTableRef[31], 31.5);
+        QCOMPARE(s.calTableLogg[0], 0.0);
+    }
+
+    // A file that cannot be read as a calibration file changes nothing.
+    void unreadableFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("no Settings section") << "other";
+        QTest::newRow("binary garbage") << "garbage";
+        QTest::newRow("truncated in the section name") << "truncated";
+    }
+    void unreadableFileChangesNothing()
+    {
+        QFETCH(QString, kind);
+        QString path = m_dir.filePath(kind + QStringLiteral(".ini"));
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "other") {
+            path = PythonIni(kind + QStringLiteral(".ini"), {{"Other", QVariantMap{{"sensorId", "X"}}}});
+        } else if (kind != "missing") {
+            QByteArray bytes;
+            if (kind == "garbage")
+                for (int i = 0; i < 512; ++i)
+                    bytes.append(char((i * 37 + 11) & 0xFF));
+            else if (kind == "truncated")
+                bytes = "[Setti";
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        for (bool ht : {false, true}) {
+            const settingStruct before = Marked();
+            settingStruct s = before;
+            CFile file(nullptr);
+            QVERIFY(!(ht ? file.LoadCalHT(path, &s) : file.LoadCal(path, &s)));
+            QVERIFY(!file.LastError().isEmpty());
+            QCOMPARE(Changed(before, s), QStringList());
+        }
+    }
+
+    // A truncated file reads what it holds; the rest reads as missing.
+    void truncatedFileReadsWhatItHolds()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("cut.ini"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[Settings]\nsensorId=Q1\ncalNbPoint=3\ncalRef0=1.5\ncalRef1=2.2\ncalLo");
+        out.close();
+        settingStruct s = Marked();
+        CFile file(nullptr);
+        QVERIFY(file.LoadCal(path, &s));
+        QCOMPARE(s.sensorId, QStringLiteral("Q1"));
+        QCOMPARE(s.calNbPoint, 3);
+        QCOMPARE(s.calRef[1], 2.2);
+        QCOMPARE(s.calLogg[0], 0.0);
+        QCOMPARE(s.calTableNbPoint, 0);
+    }
+
+    // What SaveCal writes, as another reader sees it.
+    void saveCalReadByPython_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<double>("loocv");
+        QTest::addColumn<int>("hum");
+        QTest::addColumn<bool>("validDate");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("two-line report, humidity")
+            << "line one\nline two\n" << 0.123456 << 2 << true
+            << QStringList{"Settings/calValidReport=line one; line two;", "Settings/calValidLoocv=0.1235",
+                           "Settings/calValidMaxAdj=0.0000", "Settings/calNbPointHum=2",
+                           "Settings/calCoeffHumC0=-1.25", "Settings/calRefHum6=76", "Settings/calNewValHum0=70",
+                           "Settings/calDate=03/10/2025", "Settings/calDue=03/10/2026",
+                           "Settings/calRef7=28.5", "Settings/calCoeff6=0.75", "Settings/calNewVal0=21.457",
+                           "Settings/calNbPoint=8", "Settings/sensorId=XJ9A1234", "Settings/appVersion=1.26.14",
+                           "Settings/calPolyDegree=3", "Settings/calValidStatus=8"}
+            << QStringList{"Settings/calRefHum7", "Settings/calCoeff7", "Settings/calRef8"};
+        QTest::newRow("no humidity, invalid date")
+            << "" << 0.0 << 0 << false
+            << QStringList{"Settings/calValidLoocv=0.0000", "Settings/calNbPointHum=0", "Settings/calDate=",
+                           "Settings/calValidReport="}
+            << QStringList{"Settings/calRefHum0", "Settings/calCoeffHumC0", "Settings/calCoeffHumC1"};
+    }
+    void saveCalReadByPython()
+    {
+        QFETCH(QString, report);
+        QFETCH(double, loocv);
+        QFETCH(int, hum);
+        QFETCH(bool, validDate);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const QString folder = m_dir.filePath(QStringLiteral("save-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+        settingStruct s;
+        s.appVersion = QStringLiteral("1.26.14");
+        s.CalHomePath = folder + QStringLiteral("/new");  // created on the way
+        s.sensorId = QStringLiteral("XJ9A1234");
+        s.calDate = validDate ? QDate(2025, 3, 10) : QDate();
+        s.calDue = QDate(2026, 3, 10);
+        s.calNbPoint = 8;
+        s.calPolyDegree = 3;
+        s.calValidStatus = 8;
+        s.calValidLoocv = loocv;
+        s.calValidReport = report;
+        s.calNbPointHum = hum;
+        s.calCoeffHumC0 = -1.25;
+        for (int i = 0; i < 32; ++i) {
+            s.calRef[i] = i + 21.5;
+            s.calCoeff[i] = i / 8.0;
+            s.calRefHum[i] = 70 + i;
+            s.calNewValHum[i] = 70 + i;
+        }
+        s.calNewVal[0] = 21.457;
+        CFile file(nullptr);
+        QVERIFY2(file.SaveCal(&s, false), qPrintable(file.LastError()));
+        const QString path = s.CalHomePath + QStringLiteral("/XJ9A1234.ini");
+        QVERIFY(QFile::exists(path));
+        const QStringList keys = PythonKeys(path);
+        for (const QString &line : present)
+            QVERIFY2(keys.contains(line), qPrintable(line + " in " + keys.join(' ')));
+        for (const QString &key : absent)
+            for (const QString &line : keys)
+                QVERIFY2(!line.startsWith(key + '='), qPrintable(line));
+        QCOMPARE(s.calValidReport, report);  // the record keeps its own text
+
+        // Read back by the program: the same block.
+        settingStruct back;
+        QVERIFY(file.LoadCal(path, &back));
+        QCOMPARE(back.calNewVal[0], 21.457);
+        QCOMPARE(back.calRef[7], 28.5);
+        QCOMPARE(back.calCoeff[6], 0.75);
+        QCOMPARE(back.calDate, s.calDate);
+        QCOMPARE(back.calNbPointHum, hum);
+    }
+
+    // Saving updates an existing file: keys the save does not write stay.
+    void saveUpdatesExistingFile()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("update"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = PythonIni(QStringLiteral("update/S1.ini"),
+                                       {{"Settings", QVariantMap{{"calRefHum0", "55"}, {"calNbPointHum", "3"}}},
+                                        {"calTable", QVariantMap{{"calNbPoint", "2"}, {"calRef0", "1"}}}});
+        settingStruct s;
+        s.CalHomePath = folder;
+        s.sensorId = QStringLiteral("S1");
+        CFile file(nullptr);
+        QVERIFY(file.SaveCal(&s, false));
+        const QStringList keys = PythonKeys(path);
+        QVERIFY(keys.contains("Settings/calRefHum0=55"));
+        QVERIFY(keys.contains("Settings/calNbPointHum=0"));
+        QVERIFY(keys.contains("calTable/calNbPoint=2"));
+    }
+
+    // File names: sensor id made safe, optional local time stamp, in the folder.
+    void saveFileName_data()
+    {
+        QTest::addColumn<QString>("sensorId");
+        QTest::addColumn<bool>("stamped");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "XJ9A1234" << false << "XJ9A1234.ini";
+        QTest::newRow("stamped") << "XJ9A1234" << true << "XJ9A1234_20260304_170607.ini";
+        QTest::newRow("path in the id stays in the folder") << "../../etc/x" << false << "______etc_x.ini";
+    }
+    void saveFileName()
+    {
+        QFETCH(QString, sensorId);
+        QFETCH(bool, stamped);
+        QFETCH(QString, name);
+        Clock::SetNow(QDateTime(QDate(2026, 3, 4), QTime(17, 6, 7)));
+        const auto reset = qScopeGuard([] { Clock::Reset(); });
+        QTemporaryDir dir;
+        settingStruct s;
+        s.CalHomePath = dir.path();
+        s.sensorId = sensorId;
+        CFile file(nullptr);
+        QVERIFY(file.SaveCal(&s, stamped));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        QVERIFY(file.SaveCalHT(&s, stamped));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // A save that cannot be written says so.
+    void saveRefused_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("no folder set") << false;
+        QTest::newRow("folder cannot be made") << true;
+    }
+    void saveRefused()
+    {
+        QFETCH(bool, blocked);
+        const QString parent = m_dir.filePath(QStringLiteral("blocked"));
+        QVERIFY(QDir().mkpath(parent));
+        BlockedFolder block(parent);
+        settingStruct s;
+        s.sensorId = QStringLiteral("S2");
+        s.CalHomePath = blocked ? parent + QStringLiteral("/sub") : QStringLiteral("  ");
+        if (blocked)
+            QVERIFY(block.Holds());
+        for (bool ht : {false, true}) {
+            CFile file(nullptr);
+            QVERIFY(!(ht ? file.SaveCalHT(&s, false) : file.SaveCal(&s, false)));
+            QVERIFY(!file.LastError().isEmpty());
+        }
+    }
+
+    // The high-temperature layout, written and read.
+    void htLayout()
+    {
+        QTemporaryDir dir;
+        settingStruct s;
+        s.CalHomePath = dir.path();
+        s.sensorId = QStringLiteral("HT1");
+        s.calNbPoint = 4;
+        s.calNbPointAmbient = 0;
+        s.calPolyDegree = 3;
+        s.calValidStatus = 5;
+        for (int i = 0; i < 32; ++i) {
+            s.calRefHT[i] = 100 + i;
+            s.calCoeffHT[i] = i + 0.5;
+            s.calRefAmbient[i] = 20 + i;
+        }
+        CFile file(nullptr);
+        QVERIFY(file.SaveCalHT(&s, false));
+        const QString path = dir.filePath(QStringLiteral("HT1.ini"));
+        const QStringList keys = PythonKeys(path);
+        QVERIFY(keys.contains("Settings/calRef6=106"));
+        QVERIFY(keys.contains("Settings/calCoeff0=0.5"));
+        QVERIFY(keys.contains("Settings/calNbPointAmbient=0"));
+        for (const QString &line : keys) {
+            QVERIFY2(!line.startsWith("Settings/calRef7="), qPrintable(line));
+            QVERIFY2(!line.contains("Ambient0"), qPrintable(line));
+            QVERIFY2(!line.contains("calValid") && !line.contains("calPolyDegree") && !line.contains("Hum"),
+                     qPrintable(line));
+        }
+
+        // The ordinary reader takes the probe into the temperature channel; entry
+        // 7 and the validity results become 0.
+        settingStruct plain = Marked();
+        QVERIFY(file.LoadCal(path, &plain));
+        QCOMPARE(plain.calRef[6], 106.0);
+        QCOMPARE(plain.calRef[7], 0.0);
+        QCOMPARE(plain.calValidStatus, 0);
+        QCOMPARE(plain.calPolyDegree, 0);
+
+        // The HT reader copies all 32 probe entries and keeps the humidity terms
+        // when there is no ambient calibration.
+        settingStruct ht = Marked();
+        QVERIFY(file.LoadCalHT(path, &ht));
+        for (int i = 0; i < 32; ++i) {
+            QCOMPARE(ht.calRef[i], ht.calRefHT[i]);
+            QCOMPARE(ht.calCoeff[i], ht.calCoeffHT[i]);
+        }
+        QCOMPARE(ht.calRef[20], 320.0);  // beyond the file: the marked probe value
+        QCOMPARE(ht.calCoeffHumC0, 9.5);
+        QCOMPARE(ht.calValidStatus, 0x40);  // untouched
+        QCOMPARE(ht.calNbPointHum, 4);
+
+        // With ambient points and no humidity keys both terms read 0.
+        s.calNbPointAmbient = 2;
+        QVERIFY(file.SaveCalHT(&s, false));
+        QVERIFY(PythonKeys(path).contains("Settings/calRefAmbient6=26"));
+        settingStruct ambient = Marked();
+        QVERIFY(file.LoadCalHT(path, &ambient));
+        QCOMPARE(ambient.calNbPointAmbient, 2);
+        QCOMPARE(ambient.calRefAmbient[6], 26.0);
+        QCOMPARE(ambient.calCoeffHumC0, 0.0);
+        QCOMPARE(ambient.calCoeffHumC1, 0.0);
+    }
+};
+
+VEXLO_TEST_MAIN(TestCalFiles)
+#include "tst_calfiles.moc"

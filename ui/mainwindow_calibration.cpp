@@ -1,0 +1,115 @@
+// Main window: the calibration of the current logger moved between the settings'
+// calibration block and the logger's header image (get, set, clear, and the
+// get-set-configure sequence). The family work is the driver's.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "shared/serverrequests.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kCalMessageSeconds = 10;
+constexpr int kRefusalSeconds = 30;
+// Validity bits of the calibration bench that forbid writing the calibration.
+constexpr int kValidityFailures = 0x77;
+
+// A name the maker's service can hold: it goes into the request path as is.
+bool IsServiceId(const QString &id)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,16}$"));
+    return pattern.match(id).hasMatch();
+}
+
+}  // namespace
+
+void MainWindow::CalGet()
+{
+    CMainApp *app = m_mainApp;
+    loggerStruct *logger = CurrentLogger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    bool requested = false;
+    if (driver && driver->CalibrationInHeader()) {
+        settingStruct &settings = app->m_settings;
+        driver->ReadCalibration(&settings);
+        ui->m_lineEditCalId->setText(settings.sensorId);
+        ui->m_dateEditCalDate->setDate(settings.calDate);
+        ui->m_dateEditCalDue->setDate(settings.calDue);
+        m_calSourceText = tr("Data Logger");
+        ShowMessage(tr("Get Calibration file from the server: ") + settings.sensorId + QStringLiteral(".ini"),
+                    kCalMessageSeconds);
+    } else if (driver) {
+        const QString id = driver->CalibrationFileId(*logger, &app->m_settings.sensorId);
+        if (!id.isEmpty()) {
+            ui->m_lineEditCalId->setText(id);
+            const QString file = id + QStringLiteral(".ini");
+            if (IsServiceId(id)) {
+                app->DownloadFromServer(8, app->ServerUrl(QStringLiteral("/Vexlo/calCert/") + file),
+                                        logger->serialNumber);
+                requested = true;
+                ShowMessage(tr("Get Calibration file from the server: ") + file, kCalMessageSeconds);
+            } else {
+                ShowMessage(tr("No calibration file can be asked for this identifier: ") + id, kCalMessageSeconds);
+            }
+        }
+    }
+    // Without a request on its way nothing may be applied when a file arrives.
+    if (!requested)
+        app->m_serverRequests &= ~quint32(ServerRequest::ApplyCalAfterIni);
+    if (!logger)
+        return;
+    // The tree and its selection stay as they are.
+    const bool blocked = m_treeUpdateBlocked;
+    m_treeUpdateBlocked = true;
+    UpdateControls();
+    m_treeUpdateBlocked = blocked;
+}
+
+void MainWindow::CalSet()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !logger->m_driver)
+        return;
+    settingStruct &settings = m_mainApp->m_settings;
+    if ((settings.calValidStatus & kValidityFailures) && !settings.flagCalValidDisable) {
+        ShowMessage(tr("Calibration write refused: integrity check failed"), kRefusalSeconds);
+        return;
+    }
+    settings.calDate = ui->m_dateEditCalDate->date();
+    settings.calDue = ui->m_dateEditCalDue->date();
+    CLoggerDriver *driver = logger->m_driver.get();
+    if (!driver->TakesCalibration())
+        return;
+    if (!driver->WriteCalibration(settings, *logger)) {
+        ShowMessage(driver->ErrorText(), kRefusalSeconds);
+        return;
+    }
+    ShowMessage(tr("Set Calibration to the logger: ") + logger->serialNumber, kCalMessageSeconds);
+}
+
+void MainWindow::CalClr()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    settingStruct &settings = m_mainApp->m_settings;
+    settings.calNbPoint = 0;
+    settings.calTableNbPoint = 0;
+    if (CLoggerDriver *driver = logger->m_driver.get()) {
+        driver->ClearCalibration();
+        // The points read back from such a logger are gone with it.
+        if (driver->CalibrationInHeader()) {
+            ui->m_tableWidgetCal->clearContents();
+            ui->m_tableWidgetCal->setColumnCount(0);
+            ui->m_tableWidgetCal->setRowCount(0);
+            if (m_mainApp->m_file)
+                m_mainApp->m_file->SaveSetting(&settings);
+        }
+    }
+    ShowMessage(tr("Clear Calibration from the logger: ") + logger->serialNumber, kCalMessageSeconds);
+}
