@@ -81,6 +81,14 @@ public:
     // Text of the last failure of an operation that returned false.
     QString LastError() const { return m_lastError; }
 
+    // --- calibration files (reading) ---
+    // Read a calibration INI file into the calibration block of settings, in
+    // the ordinary layout or in the layout of loggers with a high-temperature
+    // probe; false, the block unchanged, when the file cannot be read or holds
+    // no "Settings" section.
+    bool LoadCal(const QString &path, settingStruct *settings);
+    bool LoadCalHT(const QString &path, settingStruct *settings);
+
 private:
     QString m_lastError;
 };

@@ -55,6 +55,8 @@ void CMainApp::ReadFromServer(const QString &text)
         m_serverRequests &= ~quint32(CertQueryPending);
         if (ok)
             ApplyCalCertRecord(serial, text);
+        if (CMainWindowLink *window = Window())
+            window->CalCertRecordEnded(serial);
         return;
     case 3:
     case 4:
@@ -165,6 +167,13 @@ void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
     // server's error page sent with status 200) is not one.
     if (!text.contains(QLatin1String("sensorId="))) {
         CalIniFailed(tr("Calibration file could not be loaded from the server."));
+        return;
+    }
+    // Only the calibration of the sensor asked for is taken.
+    const QString sensorId = CalIniSensorId(text);
+    if (sensorId.isEmpty() || sensorId != m_replyCalId) {
+        qDebug() << "Calibration file for sensor" << sensorId << "when" << m_replyCalId << "was asked for";
+        CalIniFailed(tr("Calibration file is not the one asked for: ") + m_replyCalId + QStringLiteral(".ini"));
         return;
     }
     m_serverRequests &= ~quint32(CalIniNotFound);

@@ -15,13 +15,7 @@ void MainWindow::CalGet()
 }
 void MainWindow::CalSet() {}
 void MainWindow::CalClr() {}
-void MainWindow::GetCalibrationDates() {}
-void MainWindow::SetCalibrationDates(const QString &) {}
-void MainWindow::SetCalibrationIniFile(const QString &) {}
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
-void MainWindow::on_m_actionGetCalibrationDates_triggered() {}
-void MainWindow::on_m_actionGetCalibrationFromCloud_triggered() {}
-void MainWindow::on_m_actionOpenCalibrationFile_triggered() {}
 void MainWindow::on_m_pushButtonCalGetSetConf_clicked() { m_calSequenceState = 10; }
 void MainWindow::HandOverFirmware() {}
 
