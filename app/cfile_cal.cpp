@@ -20,6 +20,19 @@ void ReadArray(const QSettings &ini, const QString &key, double *values, int cou
         values[i] = ini.value(key + QString::number(i)).toDouble();
 }
 
+// One channel's six arrays under "calRef<suffix>", "calLogg<suffix>", ...: points
+// entries of the point arrays, coefficients 0 to 6.
+void ReadChannel(const QSettings &ini, const QString &suffix, double *ref, double *logg, double *coeff,
+                 double *adj, double *newErr, double *newVal, int points)
+{
+    ReadArray(ini, QStringLiteral("calRef") + suffix, ref, points);
+    ReadArray(ini, QStringLiteral("calLogg") + suffix, logg, points);
+    ReadArray(ini, QStringLiteral("calCoeff") + suffix, coeff, 7);
+    ReadArray(ini, QStringLiteral("calAdj") + suffix, adj, points);
+    ReadArray(ini, QStringLiteral("calNewErr") + suffix, newErr, points);
+    ReadArray(ini, QStringLiteral("calNewVal") + suffix, newVal, points);
+}
+
 // The QSettings of an INI file whose "Settings" section exists; null otherwise.
 std::unique_ptr<QSettings> OpenCalFile(const QString &path)
 {
@@ -67,12 +80,7 @@ bool CFile::LoadCal(const QString &path, settingStruct *s)
     s->calValidMaxAdj = ini->value(QStringLiteral("calValidMaxAdj")).toDouble();
     s->calValidExcess = ini->value(QStringLiteral("calValidExcess")).toDouble();
     s->calValidReport = ini->value(QStringLiteral("calValidReport")).toString();
-    ReadArray(*ini, QStringLiteral("calRef"), s->calRef, 8);
-    ReadArray(*ini, QStringLiteral("calLogg"), s->calLogg, 8);
-    ReadArray(*ini, QStringLiteral("calCoeff"), s->calCoeff, 7);
-    ReadArray(*ini, QStringLiteral("calAdj"), s->calAdj, 8);
-    ReadArray(*ini, QStringLiteral("calNewErr"), s->calNewErr, 8);
-    ReadArray(*ini, QStringLiteral("calNewVal"), s->calNewVal, 8);
+    ReadChannel(*ini, QString(), s->calRef, s->calLogg, s->calCoeff, s->calAdj, s->calNewErr, s->calNewVal, 8);
     s->calNbPointHum = ini->value(QStringLiteral("calNbPointHum")).toInt();
     if (s->calNbPointHum != 0) {
         ReadArray(*ini, QStringLiteral("calRefHum"), s->calRefHum, 7);
@@ -95,20 +103,12 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *s)
         return false;
     ini->beginGroup(QStringLiteral("Settings"));
     ReadIdentity(*ini, s);
-    ReadArray(*ini, QStringLiteral("calRef"), s->calRefHT, 7);
-    ReadArray(*ini, QStringLiteral("calLogg"), s->calLoggHT, 7);
-    ReadArray(*ini, QStringLiteral("calCoeff"), s->calCoeffHT, 7);
-    ReadArray(*ini, QStringLiteral("calAdj"), s->calAdjHT, 7);
-    ReadArray(*ini, QStringLiteral("calNewErr"), s->calNewErrHT, 7);
-    ReadArray(*ini, QStringLiteral("calNewVal"), s->calNewValHT, 7);
+    ReadChannel(*ini, QString(), s->calRefHT, s->calLoggHT, s->calCoeffHT, s->calAdjHT, s->calNewErrHT,
+                s->calNewValHT, 7);
     s->calNbPointAmbient = ini->value(QStringLiteral("calNbPointAmbient")).toInt();
     if (s->calNbPointAmbient != 0) {
-        ReadArray(*ini, QStringLiteral("calRefAmbient"), s->calRefAmbient, 7);
-        ReadArray(*ini, QStringLiteral("calLoggAmbient"), s->calLoggAmbient, 7);
-        ReadArray(*ini, QStringLiteral("calCoeffAmbient"), s->calCoeffAmbient, 7);
-        ReadArray(*ini, QStringLiteral("calAdjAmbient"), s->calAdjAmbient, 7);
-        ReadArray(*ini, QStringLiteral("calNewErrAmbient"), s->calNewErrAmbient, 7);
-        ReadArray(*ini, QStringLiteral("calNewValAmbient"), s->calNewValAmbient, 7);
+        ReadChannel(*ini, QStringLiteral("Ambient"), s->calRefAmbient, s->calLoggAmbient, s->calCoeffAmbient,
+                    s->calAdjAmbient, s->calNewErrAmbient, s->calNewValAmbient, 7);
         s->calCoeffHumC0 = ini->value(QStringLiteral("calCoeffHumC0")).toDouble();
         s->calCoeffHumC1 = ini->value(QStringLiteral("calCoeffHumC1")).toDouble();
     }

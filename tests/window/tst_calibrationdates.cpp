@@ -332,6 +332,40 @@ private slots:
         QCOMPARE(App()->m_serverRequests & CalIniNotFound, 0u);
     }
 
+    // A logger with a high-temperature probe ("HT", "Kalder" at the end of its
+    // model) reads the probe's layout: the probe's and the ambient channel's
+    // coefficients, the probe's copied into the channel written to the logger.
+    void calibrationFileOfAProbeModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("HT model") << "q4MuHT";
+        QTest::newRow("Kalder model") << "q4MuKalder";
+        QTest::newRow("lower-case ht: ordinary layout") << "q4Muht";
+        QTest::newRow("ordinary model") << "q4Mu";
+    }
+    void calibrationFileOfAProbeModel()
+    {
+        QFETCH(QString, model);
+        loggerStruct logger = Q4Lcd(App(), QStringLiteral("ABC123"), 0x20);
+        logger.modelName = model;
+        Append(m_window.get(), logger);
+        m_http->Set("/Vexlo/calCert/ABC123.ini",
+                    QByteArray("[Settings]\nsensorId=ABC123\ncalNbPoint=3\ncalCoeff1=2.5\ncalNbPointAmbient=2\n"
+                               "calCoeffAmbient1=-1.25\ncalNbPointHum=0\n"));
+        settingStruct &settings = App()->m_settings;
+        settings.calCoeffHT[1] = 9.0;
+        settings.calCoeffAmbient[1] = 9.0;
+        QVERIFY(m_window->RequestCalibrationFile(QStringLiteral("ABC123")));
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CalIniPending, 0u, 5000);
+        const bool probe = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Kalder"));
+        // Either layout puts the file's temperature coefficients where the logger's are written from.
+        QCOMPARE(settings.calCoeff[1], 2.5);
+        QCOMPARE(settings.calCoeffHT[1], probe ? 2.5 : 9.0);
+        QCOMPARE(settings.calCoeffAmbient[1], probe ? -1.25 : 9.0);
+        QCOMPARE(m_window->m_calSourceText, QDir::homePath() + QStringLiteral("/ABC123.ini"));
+        QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/ABC123.ini")));
+    }
+
     // An id that could name another file or command is never sent: the status
     // bar says why, nothing is pending and the server hears nothing.
     void hostileIdsAreNotSent_data()
