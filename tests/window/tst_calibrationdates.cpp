@@ -13,6 +13,7 @@
 #include "shared/serverrequests.h"
 #include "shared/simplecrypt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QNetworkProxy>
@@ -364,6 +365,58 @@ private slots:
         QCOMPARE(settings.calCoeffAmbient[1], probe ? -1.25 : 9.0);
         QCOMPARE(m_window->m_calSourceText, QDir::homePath() + QStringLiteral("/ABC123.ini"));
         QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/ABC123.ini")));
+    }
+
+    // "Open Calibration File": a chosen file is loaded and written into the
+    // logger's header once, and the box says when it reaches the logger; a
+    // cancelled dialog, a file that does not read as a calibration file, or a
+    // name that is only ".ini" write nothing.
+    void openCalibrationFile_data()
+    {
+        QTest::addColumn<QString>("name");       // empty: the dialog is cancelled
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("source");     // m_calSourceText afterwards
+        QTest::addColumn<int>("calSets");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("a calibration file") << "Freezer 3.ini" << CalFile("4S1") << "Freezer 3" << 1 << true;
+        QTest::newRow("cancelled") << "" << QByteArray() << "" << 0 << false;
+        QTest::newRow("no Settings section") << "bad.ini" << QByteArray("calNbPoint=3\n") << "" << 0 << false;
+        QTest::newRow("garbage") << "noise.ini" << QByteArray("\x01\x02[[[\xff") << "" << 0 << false;
+        QTest::newRow("name only .ini") << ".ini" << CalFile("4S1") << "" << 0 << true;
+    }
+    void openCalibrationFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, source);
+        QFETCH(int, calSets);
+        QFETCH(bool, loaded);
+        Append(m_window.get(), Q4Lcd(App(), QStringLiteral("4S1"), 0x20));
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = TestKit::Home();
+        settings.calNbPoint = 0;
+        const QString path = TestKit::Home() + QLatin1Char('/') + name;
+        if (!name.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        }
+        TestKit::Prompts().AnswerFile(name.isEmpty() ? QString() : path);
+        m_window->ui->m_actionOpenCalibrationFile->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("open")),
+                 QStringList{QStringLiteral("VexloManager Calibration Files Open")});
+        QCOMPARE(m_window->calSets, calSets);
+        QCOMPARE(m_window->m_calSourceText, source);
+        QCOMPARE(settings.calNbPoint, loaded ? 3 : 0);
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 calSets ? QStringList{"New calibration coeficient will be transfered into the logger during the next "
+                                       "configuration."}
+                         : QStringList());
+        QVERIFY(!QApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+        if (!loaded && !name.isEmpty())
+            QCOMPARE(Message(), "Calibration file could not be read: " + path);
+        if (!name.isEmpty())
+            QVERIFY(QFile::remove(path));
     }
 
     // An id that could name another file or command is never sent: the status
