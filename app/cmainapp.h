@@ -118,7 +118,8 @@ public:
     // Address of the certificate service carrying one command in plain text.
     QUrl CalCertUrl(const QString &command) const;
     // Asks the certificate service for the record of one logger (request type 2).
-    void RequestCalCertRecord(const QString &serialNumber);
+    // false, nothing sent, when the serial number is no valid id (IsServerId).
+    bool RequestCalCertRecord(const QString &serialNumber);
     // Stores a file downloaded by a request of that type under the name
     // m_receivedText in the download folder; false, nothing written, when the
     // name is not a firmware file name of the request's family.
@@ -132,6 +133,31 @@ public:
     void UpgradeCheckVersion(const QString &text);
     void UpdateCalCertDescription(const QString &serialNumber, const QString &description);
     void UpdateCalCertDate(int days, QDate *calDate, QDate *dueDate);
+
+    // --- calibration dates and calibration files ---
+    // An id the certificate service and the calibration files may be asked for:
+    // 1 to 16 letters, digits or "-" (a probe's 8 hexadecimal digits among them).
+    static bool IsServerId(const QString &id);
+    // The sensor id a calibration file names: the text after the "=" of its first
+    // "sensorId=" up to the next line feed, trimmed; empty without either.
+    static QString CalIniSensorId(const QString &text);
+    // Asks for the calibration file "<id>.ini" of the logger serialNumber (request
+    // type 8); false, nothing sent, when id is no valid id.
+    bool RequestCalIniFile(const QString &id, const QString &serialNumber);
+    // The id whose calibration file the reply being handled was asked for.
+    QString m_replyCalId;
+
+    // --- logger and reference file merge ---
+    // Joins a temperature and a humidity data file record by record into
+    // "<stem>_merge.vxl" in outputFolder; the output's path, empty when nothing
+    // was written (an input unreadable or shorter than its 1024-byte header, the
+    // output one of the inputs, or the write failed).
+    QString MergeLoggerFile(const QString &tempPath, const QString &humPath, const QString &outputFolder);
+    // Joins two reference text files line by line into the temperature file's
+    // name with "_merge" before its ".txt"; false when nothing was written (an
+    // input unreadable, a name without ".txt", the output one of the inputs, or
+    // the write failed).
+    bool MergeLoggerRefFile(const QString &tempPath, const QString &humPath, const QString &outputFolder);
 
     // --- report code tables (filled by the report engine) ---
     void InitChineseCodes();
@@ -253,9 +279,6 @@ private:
                     loggerStruct *record);
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);
-    // --- calibration file for this logger's sensor ---
-    // The calibration file text names the sensor the logger's file is asked under.
-    static bool CalIniNamesSensorOf(const loggerStruct &logger, const QString &text);
     // A calibration file could not be had: marks it so, drops a pending
     // "apply once loaded" and shows message (if any) in the status bar.
     void CalIniFailed(const QString &message);

@@ -56,6 +56,8 @@ void CMainApp::ReadFromServer(const QString &text)
         m_serverRequests &= ~quint32(CertQueryPending);
         if (ok)
             ApplyCalCertRecord(serial, text);
+        if (CMainWindowLink *window = Window())
+            window->CalCertRecordEnded(serial);
         return;
     case 3:
     case 4:
@@ -145,22 +147,6 @@ void CMainApp::CalIniFailed(const QString &message)
         window->ShowMessage(message, 10);
 }
 
-// The file's "sensorId=" names the identifier its logger's calibration file is
-// asked under: the driver's name for it, else the serial number.
-bool CMainApp::CalIniNamesSensorOf(const loggerStruct &logger, const QString &text)
-{
-    static const QRegularExpression line(QStringLiteral("^\\s*sensorId\\s*=(.*)$"),
-                                         QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(text);
-    if (!match.hasMatch())
-        return false;
-    QString named = match.captured(1).trimmed();
-    if (named.size() >= 2 && named.startsWith(QLatin1Char('"')) && named.endsWith(QLatin1Char('"')))
-        named = named.mid(1, named.size() - 2).trimmed();
-    const QString asked = logger.m_driver ? logger.m_driver->CalibrationFileId(logger, nullptr) : QString();
-    return named == (asked.isEmpty() ? logger.serialNumber : asked);
-}
-
 void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
 {
     CMainWindowLink *window = Window();
@@ -184,10 +170,11 @@ void CMainApp::ApplyCalIni(const QString &serialNumber, const QString &text)
         CalIniFailed(tr("Calibration file could not be loaded from the server."));
         return;
     }
-    // --- calibration file for this logger's sensor ---
-    // A file naming another sensor is no calibration of this logger.
-    if (!CalIniNamesSensorOf(m_loggers.value(m_currentLogger), text)) {
-        CalIniFailed(tr("The calibration file on the server is for another sensor."));
+    // Only the calibration of the sensor asked for is taken.
+    const QString sensorId = CalIniSensorId(text);
+    if (sensorId.isEmpty() || sensorId != m_replyCalId) {
+        qDebug() << "Calibration file for sensor" << sensorId << "when" << m_replyCalId << "was asked for";
+        CalIniFailed(tr("Calibration file is not the one asked for: ") + m_replyCalId + QStringLiteral(".ini"));
         return;
     }
     m_serverRequests &= ~quint32(CalIniNotFound);

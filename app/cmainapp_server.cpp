@@ -19,9 +19,20 @@ namespace {
 
 
 // The request number and the logger it is about travel with the reply.
-QVariant Tag(int request, const QString &serialNumber)
+// A calibration file's request also carries the id it names.
+QVariant Tag(int request, const QString &serialNumber, const QString &calId = QString())
 {
-    return QVariantList{request, serialNumber};
+    return QVariantList{request, serialNumber, calId};
+}
+
+// The id of a calibration-file address ".../<id>.ini".
+QString CalIdFromUrl(const QUrl &url)
+{
+    QString name = url.fileName(QUrl::FullyDecoded);
+    if (!name.endsWith(QLatin1String(".ini")))
+        return QString();
+    name.chop(4);
+    return name;
 }
 
 // The serial number of a certificate command ("... SERIAL=<serial> GET").
@@ -58,9 +69,14 @@ QUrl CMainApp::CalCertUrl(const QString &command) const
                      QStringLiteral("set=") + QString::fromLatin1(QUrl::toPercentEncoding(value, "/=")));
 }
 
-void CMainApp::RequestCalCertRecord(const QString &serialNumber)
+bool CMainApp::RequestCalCertRecord(const QString &serialNumber)
 {
+    if (!IsServerId(serialNumber)) {
+        qDebug() << "Certificate record not asked for, no valid id:" << serialNumber;
+        return false;
+    }
     DownloadFromServer(2, CalCertUrl(QStringLiteral(" SERIAL=%1 GET").arg(serialNumber)), serialNumber);
+    return true;
 }
 
 void CMainApp::DownloadFromServer(int request, const QString &url)
@@ -117,7 +133,8 @@ void CMainApp::DownloadFromServer(int request, const QUrl &url, const QString &s
     }
     if (!m_serverPage)
         DownloadFromServer(0, QUrl());
-    m_serverPage->MakeRequest(url, Tag(request, subject), ReplyMaxBytes(request));
+    m_serverPage->MakeRequest(url, Tag(request, subject, request == 8 ? CalIdFromUrl(url) : QString()),
+                              ReplyMaxBytes(request));
 }
 
 void CMainApp::ReceivedFromServer(bool ok)
@@ -125,6 +142,7 @@ void CMainApp::ReceivedFromServer(bool ok)
     const QVariantList tag = m_serverPage->m_tag.toList();
     m_replyRequest = tag.value(0, -1).toInt();
     m_replySerial = tag.value(1).toString();
+    m_replyCalId = tag.value(2).toString();
     m_pageLoaded = ok;
     emit GetText(ok ? QString::fromUtf8(m_serverPage->m_data) : QString());
 }
@@ -217,4 +235,35 @@ int CMainApp::IndexOfSerial(const QString &serialNumber) const
         if (m_loggers.at(i).serialNumber == serialNumber)
             return i;
     return -1;
+}
+
+bool CMainApp::IsServerId(const QString &id)
+{
+    // The id becomes a path segment and a field of the service's command: a
+    // separator, a blank, a "." or a "%" in it could name another file or command.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9-]{1,16}")));
+    return pattern.match(id).hasMatch();
+}
+
+QString CMainApp::CalIniSensorId(const QString &text)
+{
+    const int key = text.indexOf(QLatin1String("sensorId="));
+    if (key < 0)
+        return QString();
+    const int equals = text.indexOf(QLatin1Char('='), key);
+    const int end = text.indexOf(QLatin1Char('\n'), equals);
+    if (end < 0)
+        return QString();
+    return text.mid(equals + 1, end - equals - 1).trimmed();
+}
+
+bool CMainApp::RequestCalIniFile(const QString &id, const QString &serialNumber)
+{
+    if (!IsServerId(id))
+        return false;
+    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(id + QStringLiteral(".ini")));
+    QUrl url(m_serverAddress, QUrl::StrictMode);
+    url.setPath(url.path() + QStringLiteral("/Vexlo/calCert/") + segment, QUrl::StrictMode);
+    DownloadFromServer(8, url, serialNumber);
+    return true;
 }

@@ -72,4 +72,8 @@ public:
     virtual void SetCalibrationDates(const QString &field) = 0;
     // A calibration INI text downloaded for the current logger.
     virtual void SetCalibrationIniFile(const QString &text) = 0;
+
+    // --- calibration dates ---
+    // The certificate request for that serial number has ended, answered or not.
+    virtual void CalCertRecordEnded(const QString &serialNumber) { (void)serialNumber; }
 };

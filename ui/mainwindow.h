@@ -623,4 +623,51 @@ private:
     void ActiveClicked(bool yes);
     void CommitUserAdminPassword();
     void CommitUserAdminName(QString userStruct::*field, const QString &typed, const QString &what);
+
+    // --- calibration dates, calibration files, merge page and debug page
+    // (mainwindow_caldates.cpp, mainwindow_debug.cpp) ---
+public:
+    // Asks for the current logger's calibration file "<id>.ini"; false, with the
+    // reason in the status bar, when there is no current logger or id is no
+    // valid id.
+    bool RequestCalibrationFile(const QString &id);
+    void CalCertRecordEnded(const QString &serialNumber) override;
+    // Sets the configuration tab's serial-number field.
+    void UpdateSerialNumberControl(const QString &serial);
+    // The record the date update was pressed for; its automatic request and
+    // the configuration on its answer belong to it alone.
+    quint64 m_calDatesRecord = 0;
+    QList<QString> m_calMergeTempFiles;
+    QList<QString> m_calMergeHumFiles;
+    QList<QString> m_calMergeResults;
+    QString m_calMergeRefTemp;
+    QString m_calMergeRefHum;
+    QList<bool> m_calMergeOk;
+
+public slots:
+    void on_m_pushButtonCalDateUpdate_clicked();
+    void on_m_pushButtonCalMerge_clicked();
+    void on_m_tabWidgetCalibration_currentChanged(int index);
+    void on_m_pushButtonDebugGetFromConfig_clicked();
+    void on_m_pushButtonDebugCreatePDF_clicked();
+    void on_m_pushButtonDebugSavePDF_clicked();
+    void on_m_pushButtonDebugSyncTime_clicked();
+    void on_m_pushButtonDebugShow_clicked();
+    void on_m_pushButtonDebugSaveAllFiles_clicked();
+    void on_m_pushButtonDebugRefreshVXL_clicked();
+    void on_m_pushButtonDebugCheckUpgrade_clicked();
+    void on_m_actionDebug_triggered();
+
+private:
+    // The date editor set from a "CalDate=" or "CalDue=" part; false, the
+    // editor unchanged, when the part holds no valid date.
+    bool TakeCertificateDate(const QString &part, const QString &prefix, class QDateEdit *editor);
+    // The configuration tab's password matches the logger's; said when not.
+    bool LoggerPasswordGiven(const loggerStruct &logger);
+    // Drops the automatic date request once its logger has left or is no
+    // longer live.
+    void DropLeftCalDatesRequest();
+    void DebugShowLoggerStruct();
+    // The debug page's template file: data folder + "/abcd.pdf".
+    QString DebugTemplatePath();
 };

@@ -9,21 +9,12 @@
 #include "app/cmainapp.h"
 #include "shared/serverrequests.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 constexpr int kCalMessageSeconds = 10;
 constexpr int kRefusalSeconds = 30;
 // Validity bits of the calibration bench that forbid writing the calibration.
 constexpr int kValidityFailures = 0x77;
-
-// A name the maker's service can hold: it goes into the request path as is.
-bool IsServiceId(const QString &id)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9-]{1,16}$"));
-    return pattern.match(id).hasMatch();
-}
 
 }  // namespace
 
@@ -46,15 +37,10 @@ void MainWindow::CalGet()
         const QString id = driver->CalibrationFileId(*logger, &app->m_settings.sensorId);
         if (!id.isEmpty()) {
             ui->m_lineEditCalId->setText(id);
-            const QString file = id + QStringLiteral(".ini");
-            if (IsServiceId(id)) {
-                app->DownloadFromServer(8, app->ServerUrl(QStringLiteral("/Vexlo/calCert/") + file),
-                                        logger->serialNumber);
-                requested = true;
-                ShowMessage(tr("Get Calibration file from the server: ") + file, kCalMessageSeconds);
-            } else {
-                ShowMessage(tr("No calibration file can be asked for this identifier: ") + id, kCalMessageSeconds);
-            }
+            requested = RequestCalibrationFile(id);
+            if (requested)
+                ShowMessage(tr("Get Calibration file from the server: ") + id + QStringLiteral(".ini"),
+                            kCalMessageSeconds);
         }
     }
     // Without a request on its way nothing may be applied when a file arrives.

@@ -8,13 +8,7 @@
 
 bool MainWindow::IsCalReportEnable() { return ui->m_checkBoxCalReportEnable->isChecked(); }
 bool MainWindow::GetStatementOfAccuracyCheckBox() { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
-void MainWindow::GetCalibrationDates() {}
-void MainWindow::SetCalibrationDates(const QString &) {}
-void MainWindow::SetCalibrationIniFile(const QString &) {}
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
-void MainWindow::on_m_actionGetCalibrationDates_triggered() {}
-void MainWindow::on_m_actionGetCalibrationFromCloud_triggered() {}
-void MainWindow::on_m_actionOpenCalibrationFile_triggered() {}
 void MainWindow::on_m_pushButtonCalGetSetConf_clicked() { m_calSequenceState = 10; }
 void MainWindow::HandOverFirmware() {}
 

@@ -274,11 +274,12 @@ void MainWindow::Timer1s()
 
     if (m_calDatesCountdown != 0 && --m_calDatesCountdown == 0) {
         const loggerStruct *logger = CurrentLogger();
-        if (logger && logger->connected) {
+        if (logger && logger->connected && logger->recordId == m_calDatesRecord) {
             m_calDatesAuto = true;
             GetCalibrationDates();
         }
     }
+    DropLeftCalDatesRequest();
 
     RemindTimeZone();
     if (CurrentLogger())

@@ -155,11 +155,16 @@ private slots:
     void certificateQueryOnTheWire_data()
     {
         QTest::addColumn<QString>("serial");
-        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("target");  // empty: nothing may be sent
         QTest::newRow("normal serial: the established form")
             << "4S123456" << "/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=4S123456%20GET";
-        QTest::newRow("serial with query characters stays one value")
-            << "A&B#C+D%E" << "/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=A%26B%23C%2BD%25E%20GET";
+        QTest::newRow("16 characters with a dash")
+            << "ABCDEFGH-1234567" << "/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=ABCDEFGH-1234567%20GET";
+        QTest::newRow("serial with query characters: refused") << "A&B#C+D%E" << "";
+        QTest::newRow("a second command inside the serial: refused") << "4S1 CALDATE=01-01-2000" << "";
+        QTest::newRow("a climb out of the folder: refused") << "../../etc" << "";
+        QTest::newRow("17 characters: refused") << "ABCDEFGH-12345678" << "";
+        QTest::newRow("empty: refused") << "" << "";
     }
 
     void certificateQueryOnTheWire()
@@ -167,7 +172,15 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, target);
         m_http->Set("/update.php", LocalHttpServer::Route{200, "", true});
-        m_app->RequestCalCertRecord(serial);
+        QCOMPARE(m_app->RequestCalCertRecord(serial), !target.isEmpty());
+        if (target.isEmpty()) {
+            QCOMPARE(m_app->m_serverRequests, 0u);
+            // A request of a valid id goes out at once after: nothing was queued before it.
+            QVERIFY(m_app->RequestCalCertRecord("4S1"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
+            QVERIFY(m_http->targets.first().endsWith("SERIAL=4S1%20GET"));
+            return;
+        }
         QCOMPARE(m_app->m_serverRequests, quint32(CertQueryPending));
         QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 1, 5000);
         QCOMPARE(m_http->targets.first(), target);
@@ -366,8 +379,18 @@ private slots:
         const QStringList couldNotLoad({"ShowMessage(Calibration file could not be loaded from the server.,10)"});
         const QStringList notFound({"ShowMessage(Calibration file not found on the server.,10)"});
         QTest::newRow("found: loaded and applied")
-            << int(CalServed) << 200 << QByteArray("sensorId=AB12") << 0u
-            << QStringList({"SetCalibrationIniFile(sensorId=AB12)", "CalSet()"});
+            << int(CalServed) << 200 << QByteArray("[Settings]\nsensorId=AB12\n") << 0u
+            << QStringList({"SetCalibrationIniFile([Settings]\nsensorId=AB12\n)", "CalSet()"});
+        QTest::newRow("found, id between blanks")
+            << int(CalServed) << 200 << QByteArray("sensorId= AB12 \r\n") << 0u
+            << QStringList({"SetCalibrationIniFile(sensorId= AB12 \r\n)", "CalSet()"});
+        const QStringList otherSensor({"ShowMessage(Calibration file is not the one asked for: AB12.ini,10)"});
+        QTest::newRow("file of another sensor")
+            << int(CalServed) << 200 << QByteArray("sensorId=AB13\n") << quint32(CalIniNotFound) << otherSensor;
+        QTest::newRow("id of which the asked one is a part")
+            << int(CalServed) << 200 << QByteArray("sensorId=AB123\n") << quint32(CalIniNotFound) << otherSensor;
+        QTest::newRow("id line without its line feed")
+            << int(CalServed) << 200 << QByteArray("sensorId=AB12") << quint32(CalIniNotFound) << otherSensor;
         QTest::newRow("not found") << int(CalServed) << 200 << QByteArray("Not Found") << quint32(CalIniNotFound)
                                    << notFound;
         QTest::newRow("missing on the server")

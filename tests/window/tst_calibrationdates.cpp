@@ -1,0 +1,461 @@
+// Certificate dates and calibration files in the window, against a local HTTP
+// server: the record's dates in the configuration tab, the date update that
+// configures the live logger it was pressed for (and nothing else), calibration
+// files taken only for the sensor asked for, and ids that are never sent.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+
+#include "appobj/localhttpserver.h"
+#include "kit/testmain.h"
+
+#include "app/cdownloader.h"
+#include "platform/clock.h"
+#include "shared/serverrequests.h"
+#include "shared/simplecrypt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QNetworkProxy>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimeZone>
+
+using namespace WindowFixture;
+using namespace ServerRequest;
+
+namespace {
+
+// The window with its calibration write counted (the write itself is the
+// calibration code's; here only whether it is asked for matters).
+class CountingWindow : public MainWindow
+{
+public:
+    int calSets = 0;
+    void CalSet() override { ++calSets; }
+};
+
+const QByteArray kRecord = "Desc=Freezer 3 %&% CalDate=05-03-2024 %&% CalDue=05-03-2025";
+
+// A calibration file of the ordinary layout for sensor id: three points, dated
+// 4 March 2025, due 4 March 2026.
+QByteArray CalFile(const QByteArray &id)
+{
+    return "[Settings]\nsensorId=" + id
+        + "\ncalDate=03/04/2025\ncalDue=03/04/2026\ncalNbPoint=3\ncalCoeff0=0.25\ncalCoeff1=1.001\ncalCoeff2=-0.0004\n";
+}
+
+}  // namespace
+
+class TestCalibrationDates : public QObject
+{
+    Q_OBJECT
+
+    LocalHttpServer *m_http = nullptr;
+    std::unique_ptr<CountingWindow> m_window;
+    std::unique_ptr<ConfigureBench::Plug> m_plug;
+    int m_configures = 0;
+    const QDateTime m_now{QDate(2025, 3, 10), QTime(12, 0, 0), QTimeZone("Europe/Berlin")};
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    QString Message() const { return m_window->statusBar()->currentMessage(); }
+    void Tick1s() { QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection); }
+
+    // The command of an enciphered certificate-service target "/update.php?set=...".
+    static QString Deciphered(const QString &target)
+    {
+        QString cipher = QUrl::fromPercentEncoding(target.mid(16).toLatin1());
+        cipher.replace("%PLUS%", "+");
+        SimpleCrypt crypt(SimpleCrypt::DefaultKey);
+        return crypt.decryptToString(cipher);
+    }
+
+    void Detect() { QVERIFY(ConfigureBench::Detect(m_window.get(), m_plug->volume)); }
+
+private slots:
+    void initTestCase()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        m_http = new LocalHttpServer;
+        qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
+    }
+    void cleanupTestCase() { delete m_http; }
+
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        Clock::SetNow(m_now);
+        UseLocalHomePage();
+        m_window = std::make_unique<CountingWindow>();
+        HoldTimers(m_window.get());
+        settingStruct &settings = App()->m_settings;
+        settings.flagAutoUpgradeDisable = false;
+        settings.modeCalDateUpdateEnable = 1;
+        settings.modeCalUpdateEnable = 0;
+        settings.timeZone = QStringLiteral("Europe/Berlin");
+        settings.GMT = 0x0102;
+        App()->m_serverPage->SetTimeoutMs(300);
+        m_http->targets.clear();
+        m_plug = std::make_unique<ConfigureBench::Plug>(m_now);
+        ConfigureBench::UseTemplate(ConfigureBench::TemplateBytes());
+        m_configures = 0;
+        connect(m_window->statusBar(), &QStatusBar::messageChanged, this, [this](const QString &text) {
+            if (text.startsWith(QLatin1String("Configure Logger: ")))
+                ++m_configures;
+        });
+    }
+    void cleanup()
+    {
+        m_plug.reset();
+        SetLoggerTemplateBuilder({});
+        m_window.reset();
+        Clock::Reset();
+    }
+
+    // The record's dates fill the configuration tab; the due date is said in
+    // the status bar; asking alone configures nothing.
+    void recordDatesFillTheTab()
+    {
+        Detect();
+        m_http->Set("/update.php", kRecord);
+        m_window->ui->m_actionGetCalibrationDates->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QCOMPARE(m_http->targets,
+                 QStringList{"/update.php?set=PATH=/var/www/html/Vexlo/calCert/%20SERIAL=XQ8A0001%20GET"});
+        QCOMPARE(m_window->ui->m_dateEditConfCalDate->date(), QDate(2024, 3, 5));
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2025, 3, 5));
+        QCOMPARE(m_window->ui->m_dateEditConfCalDate->text(), QStringLiteral("05/03/2024"));
+        QCOMPARE(Message(), QStringLiteral("Get Calibration Dates: 05/03/2025"));
+        QCOMPARE(m_configures, 0);
+    }
+
+    // Parts that hold no valid date leave their editor as it was; the due
+    // date's message comes only with a date taken.
+    void invalidDatesLeaveTheEditors_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QDate>("calDate");
+        QTest::addColumn<QDate>("calDue");
+        const QDate date(2020, 1, 2);
+        const QDate due(2021, 1, 2);
+        QTest::newRow("31 February") << "CalDate=31-02-2024" << date << due;
+        QTest::newRow("month 13") << "CalDue=01-13-2024" << date << due;
+        QTest::newRow("two numbers") << "CalDue=05-03" << date << due;
+        QTest::newRow("words") << "CalDate=soon" << date << due;
+        QTest::newRow("empty") << "CalDue=" << date << due;
+        QTest::newRow("number beyond int") << "CalDate=05-03-99999999999" << date << due;
+        QTest::newRow("lower-case key") << "caldate=05-03-2024" << date << due;
+        QTest::newRow("blanks and a tail are read as before") << "CalDate= 5-3-2024 x" << QDate(2024, 3, 5) << due;
+        QTest::newRow("due date") << "CalDue=28-02-2026" << date << QDate(2026, 2, 28);
+    }
+    void invalidDatesLeaveTheEditors()
+    {
+        QFETCH(QString, part);
+        QFETCH(QDate, calDate);
+        QFETCH(QDate, calDue);
+        m_window->ui->m_dateEditConfCalDate->setDate(QDate(2020, 1, 2));
+        m_window->ui->m_dateEditConfCalDue->setDate(QDate(2021, 1, 2));
+        m_window->SetCalibrationDates(part);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDate->date(), calDate);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), calDue);
+        QCOMPARE(Message().isEmpty(), calDue == QDate(2021, 1, 2));
+    }
+
+    // "Update Calibration Dates" on "D-3" on 10 March 2025 sends 7 March 2025
+    // and 7 March 2026; two ticks later the record is asked for again and its
+    // due date configures the live logger the button was pressed for, once.
+    void dateUpdate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("configures");
+        QTest::addColumn<int>("requests");  // update, its record, the automatic record
+        QTest::newRow("live logger: configured once") << "live" << 1 << 3;
+        QTest::newRow("logger document: dates only") << "document" << 0 << 2;
+        QTest::newRow("another logger current at the countdown") << "other" << 0 << 2;
+        QTest::newRow("password not given: nothing sent") << "password" << 0 << 0;
+    }
+    void dateUpdate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, configures);
+        QFETCH(int, requests);
+        Detect();
+        m_http->Set("/update.php", kRecord);
+        if (kind == QLatin1String("document"))
+            App()->m_loggers[0].connected = 0;
+        if (kind == QLatin1String("password"))
+            App()->m_loggers[0].password = QStringLiteral("secret");
+        m_window->ui->m_comboBoxCalDateUpdate->setCurrentIndex(3);
+        QCOMPARE(m_window->ui->m_comboBoxCalDateUpdate->currentText(), QStringLiteral("D-3"));
+        m_window->ui->m_pushButtonCalDateUpdate->click();
+        if (kind == QLatin1String("password")) {
+            QCOMPARE(Message(), QStringLiteral("The logger's password has not been given."));
+            QCOMPARE(App()->m_serverRequests, 0u);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), 2, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & (CertQueryPending | CertUpdatePending), 0u, 5000);
+            QCOMPARE(Deciphered(m_http->targets.first()),
+                     QStringLiteral("PATH=/var/www/html/Vexlo/calCert/ SERIAL=XQ8A0001 CALDATE=07-03-2025 "
+                                    "CALDUE=07-03-2026"));
+            // The record asked again after the update configures nothing.
+            QCOMPARE(m_configures, 0);
+        }
+        if (kind == QLatin1String("other"))
+            Append(m_window.get(), Q4Lcd(App(), QStringLiteral("XQ8A0002"), 0x20));
+        Tick1s();
+        Tick1s();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_configures, configures, 5000);
+        QCOMPARE(m_http->targets.size(), requests);
+        QVERIFY(!m_window->m_calDatesAuto);
+        QCOMPARE(m_window->m_calDatesCountdown, 0);
+        if (configures) {
+            QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
+            QVERIFY(m_http->targets.last().endsWith("%20SERIAL=XQ8A0001%20GET"));
+        }
+        // A later record with a due date configures nothing more.
+        App()->RequestCalCertRecord(QStringLiteral("XQ8A0001"));
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QCOMPARE(m_configures, configures);
+    }
+
+    // The automatic request whose answer never comes (a stall, a failure) is
+    // dropped: a record arriving later configures nothing.
+    void failedAutomaticRequestConfiguresNothingLater()
+    {
+        Detect();
+        m_http->Set("/update.php", LocalHttpServer::Route{500, "down", false});
+        m_window->ui->m_pushButtonCalDateUpdate->click();
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertUpdatePending, 0u, 5000);
+        Tick1s();
+        Tick1s();
+        QVERIFY(m_window->m_calDatesAuto);
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QVERIFY(!m_window->m_calDatesAuto);
+        m_http->Set("/update.php", kRecord);
+        App()->RequestCalCertRecord(QStringLiteral("XQ8A0001"));
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CertQueryPending, 0u, 5000);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2025, 3, 5));
+        QCOMPARE(m_configures, 0);
+    }
+
+    // A calibration file reply: taken only when it is the file of the id asked
+    // for and loads; then the tab's dates and the source name are set and the
+    // calibration is written once; otherwise nothing is loaded or written, and
+    // the status bar says why. A user's own "<id>.ini" in the home folder is
+    // never touched.
+    void calibrationFileReply_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("stall");       // 1: headers then silence
+        QTest::addColumn<qint64>("stream");   // generated body of this many bytes
+        QTest::addColumn<QString>("message"); // empty: loaded
+        const QString notFound = "Calibration file not found on the server.";
+        const QString couldNot = "Calibration file could not be loaded from the server.";
+        QTest::newRow("found") << "4S123456" << 200 << CalFile("4S123456") << 0 << qint64(0) << "";
+        QTest::newRow("probe id") << "00A1B2C3" << 200 << CalFile("00A1B2C3") << 0 << qint64(0) << "";
+        QTest::newRow("found, CR LF lines") << "4S123456" << 200 << CalFile("4S123456").replace("\n", "\r\n") << 0
+                                            << qint64(0) << "";
+        QTest::newRow("Not Found") << "4S123456" << 200 << QByteArray("Not Found") << 0 << qint64(0) << notFound;
+        QTest::newRow("404 error page") << "4S123456" << 404 << QByteArray("<html>404</html>") << 0 << qint64(0)
+                                        << notFound;
+        QTest::newRow("500 error page with a file") << "4S123456" << 500 << CalFile("4S123456") << 0 << qint64(0)
+                                                    << couldNot;
+        QTest::newRow("error page sent as success") << "4S123456" << 200 << QByteArray("<html>busy</html>") << 0
+                                                    << qint64(0) << couldNot;
+        QTest::newRow("empty reply") << "4S123456" << 200 << QByteArray() << 0 << qint64(0) << couldNot;
+        QTest::newRow("10 MiB reply") << "4S123456" << 200 << QByteArray() << 0 << qint64(10 << 20) << couldNot;
+        QTest::newRow("stall") << "4S123456" << 200 << CalFile("4S123456") << 1 << qint64(0) << couldNot;
+        QTest::newRow("file of another sensor")
+            << "4S123456" << 200 << CalFile("4S123457") << 0 << qint64(0)
+            << "Calibration file is not the one asked for: 4S123456.ini";
+        QTest::newRow("id line without its line feed")
+            << "4S123456" << 200 << QByteArray("[Settings]\ncalNbPoint=3\nsensorId=4S123456") << 0 << qint64(0)
+            << "Calibration file is not the one asked for: 4S123456.ini";
+        QTest::newRow("no Settings section")
+            << "4S123456" << 200 << QByteArray("sensorId=4S123456\ncalNbPoint=3\n") << 0 << qint64(0)
+            << "Calibration file could not be read: 4S123456.ini";
+    }
+    void calibrationFileReply()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, stall);
+        QFETCH(qint64, stream);
+        QFETCH(QString, message);
+        Append(m_window.get(), Q4Lcd(App(), QStringLiteral("4S123456"), 0x20));
+        const QString userFile = QDir::homePath() + QLatin1Char('/') + id + QStringLiteral(".ini");
+        for (const QString &left : QDir::home().entryList({"*.ini"}, QDir::Files))
+            QVERIFY(QDir::home().remove(left));
+        QFile own(userFile);
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("[Settings]\nsensorId=mine\n");
+        own.close();
+        LocalHttpServer::Route route{status, body, false};
+        route.stallAfterHeaders = stall == 1;
+        route.streamBytes = stream;
+        m_http->Set("/Vexlo/calCert/" + id + ".ini", route);
+        settingStruct &settings = App()->m_settings;
+        settings.calNbPoint = 0;
+        settings.calCoeff[1] = 7.0;
+        m_window->ui->m_dateEditConfCalDate->setDate(QDate(2020, 1, 2));
+        m_window->m_calSourceText.clear();
+
+        App()->m_serverRequests |= ApplyCalAfterIni;
+        QVERIFY(m_window->RequestCalibrationFile(id));
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CalIniPending, 0u, 5000);
+        QCOMPARE(m_http->targets.first(), "/Vexlo/calCert/" + id + ".ini");
+        QCOMPARE(App()->m_serverRequests & ApplyCalAfterIni, 0u);
+        QCOMPARE(Message(), message);
+        QFile kept(userFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("[Settings]\nsensorId=mine\n"));
+        QCOMPARE(QDir::home().entryList({"*.ini"}, QDir::Files), QStringList{id + ".ini"});
+        if (!message.isEmpty()) {
+            QCOMPARE(m_window->calSets, 0);
+            QVERIFY(m_window->m_calSourceText.isEmpty());
+            QCOMPARE(settings.calNbPoint, 0);
+            QCOMPARE(settings.calCoeff[1], 7.0);
+            QCOMPARE(m_window->ui->m_dateEditConfCalDate->date(), QDate(2020, 1, 2));
+            QVERIFY(App()->m_serverRequests & CalIniNotFound);
+            return;
+        }
+        QCOMPARE(m_window->calSets, 1);
+        QCOMPARE(m_window->m_calSourceText, userFile);
+        QCOMPARE(settings.sensorId, id);
+        QCOMPARE(settings.calNbPoint, 3);
+        QCOMPARE(settings.calCoeff[1], 1.001);
+        QCOMPARE(m_window->ui->m_dateEditConfCalDate->date(), QDate(2025, 3, 4));
+        QCOMPARE(m_window->ui->m_dateEditConfCalDue->date(), QDate(2026, 3, 4));
+        QCOMPARE(App()->m_serverRequests & CalIniNotFound, 0u);
+    }
+
+    // A logger with a high-temperature probe ("HT", "Kalder" at the end of its
+    // model) reads the probe's layout: the probe's and the ambient channel's
+    // coefficients, the probe's copied into the channel written to the logger.
+    void calibrationFileOfAProbeModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("HT model") << "q4MuHT";
+        QTest::newRow("Kalder model") << "q4MuKalder";
+        QTest::newRow("lower-case ht: ordinary layout") << "q4Muht";
+        QTest::newRow("ordinary model") << "q4Mu";
+    }
+    void calibrationFileOfAProbeModel()
+    {
+        QFETCH(QString, model);
+        loggerStruct logger = Q4Lcd(App(), QStringLiteral("ABC123"), 0x20);
+        logger.modelName = model;
+        Append(m_window.get(), logger);
+        m_http->Set("/Vexlo/calCert/ABC123.ini",
+                    QByteArray("[Settings]\nsensorId=ABC123\ncalNbPoint=3\ncalCoeff1=2.5\ncalNbPointAmbient=2\n"
+                               "calCoeffAmbient1=-1.25\ncalNbPointHum=0\n"));
+        settingStruct &settings = App()->m_settings;
+        settings.calCoeffHT[1] = 9.0;
+        settings.calCoeffAmbient[1] = 9.0;
+        QVERIFY(m_window->RequestCalibrationFile(QStringLiteral("ABC123")));
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & CalIniPending, 0u, 5000);
+        const bool probe = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Kalder"));
+        // Either layout puts the file's temperature coefficients where the logger's are written from.
+        QCOMPARE(settings.calCoeff[1], 2.5);
+        QCOMPARE(settings.calCoeffHT[1], probe ? 2.5 : 9.0);
+        QCOMPARE(settings.calCoeffAmbient[1], probe ? -1.25 : 9.0);
+        QCOMPARE(m_window->m_calSourceText, QDir::homePath() + QStringLiteral("/ABC123.ini"));
+        QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/ABC123.ini")));
+    }
+
+    // "Open Calibration File": a chosen file is loaded and written into the
+    // logger's header once, and the box says when it reaches the logger; a
+    // cancelled dialog, a file that does not read as a calibration file, or a
+    // name that is only ".ini" write nothing.
+    void openCalibrationFile_data()
+    {
+        QTest::addColumn<QString>("name");       // empty: the dialog is cancelled
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("source");     // m_calSourceText afterwards
+        QTest::addColumn<int>("calSets");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("a calibration file") << "Freezer 3.ini" << CalFile("4S1") << "Freezer 3" << 1 << true;
+        QTest::newRow("cancelled") << "" << QByteArray() << "" << 0 << false;
+        QTest::newRow("no Settings section") << "bad.ini" << QByteArray("calNbPoint=3\n") << "" << 0 << false;
+        QTest::newRow("garbage") << "noise.ini" << QByteArray("\x01\x02[[[\xff") << "" << 0 << false;
+        QTest::newRow("name only .ini") << ".ini" << CalFile("4S1") << "" << 0 << true;
+    }
+    void openCalibrationFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, source);
+        QFETCH(int, calSets);
+        QFETCH(bool, loaded);
+        Append(m_window.get(), Q4Lcd(App(), QStringLiteral("4S1"), 0x20));
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = TestKit::Home();
+        settings.calNbPoint = 0;
+        const QString path = TestKit::Home() + QLatin1Char('/') + name;
+        if (!name.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        }
+        TestKit::Prompts().AnswerFile(name.isEmpty() ? QString() : path);
+        m_window->ui->m_actionOpenCalibrationFile->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("open")),
+                 QStringList{QStringLiteral("VexloManager Calibration Files Open")});
+        QCOMPARE(m_window->calSets, calSets);
+        QCOMPARE(m_window->m_calSourceText, source);
+        QCOMPARE(settings.calNbPoint, loaded ? 3 : 0);
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 calSets ? QStringList{"New calibration coeficient will be transfered into the logger during the next "
+                                       "configuration."}
+                         : QStringList());
+        QVERIFY(!QApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+        if (!loaded && !name.isEmpty())
+            QCOMPARE(Message(), "Calibration file could not be read: " + path);
+        if (!name.isEmpty())
+            QVERIFY(QFile::remove(path));
+    }
+
+    // An id that could name another file or command is never sent: the status
+    // bar says why, nothing is pending and the server hears nothing.
+    void hostileIdsAreNotSent_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("climb out") << "../../etc/passwd";
+        QTest::newRow("separator") << "4S1/x";
+        QTest::newRow("blank and a second command") << "4S1 CALDATE=01-01-2000";
+        QTest::newRow("encoded dots") << "%2e%2e";
+        QTest::newRow("query") << "4S1?a=b";
+        QTest::newRow("dot") << "4S1.ini";
+        QTest::newRow("17 characters") << "ABCDEFGH-12345678";
+        QTest::newRow("non-ASCII letter") << QString::fromUtf8("4S\xc3\xbc");
+        QTest::newRow("line feed") << "4S1\nsensorId=x";
+        QTest::newRow("empty") << "";
+    }
+    void hostileIdsAreNotSent()
+    {
+        QFETCH(QString, id);
+        Append(m_window.get(), Q4Lcd(App(), id, 0x20));
+        m_window->UpdateControls();
+        QVERIFY(m_window->ui->m_pushButtonCalDateUpdate->isEnabled());
+        QVERIFY(!m_window->RequestCalibrationFile(id));
+        QCOMPARE(Message(), QStringLiteral("Calibration file not asked for: the id must be 1 to 16 letters, digits "
+                                           "or \"-\"."));
+        m_window->ui->m_actionGetCalibrationDates->trigger();
+        QCOMPARE(Message(), QStringLiteral("Calibration dates not asked for: the id must be 1 to 16 letters, digits "
+                                           "or \"-\"."));
+        m_window->ui->m_pushButtonCalDateUpdate->click();
+        QCOMPARE(Message(), QStringLiteral("Calibration dates not sent: the id must be 1 to 16 letters, digits "
+                                           "or \"-\"."));
+        QCOMPARE(App()->m_serverRequests, 0u);
+        QCOMPARE(m_window->m_calDatesCountdown, 0);
+        QTest::qWait(50);  // nothing is on its way; a short look at the wire
+        QVERIFY(m_http->targets.isEmpty());
+    }
+};
+
+VEXLO_TEST_MAIN(TestCalibrationDates)
+#include "tst_calibrationdates.moc"

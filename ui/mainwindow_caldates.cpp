@@ -1,0 +1,247 @@
+// Main window: certificate dates from the maker's service, calibration files
+// fetched or opened, and the calibration tab's merge page.
+#include "ui/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "loggers/common/modelrules.h"
+#include "platform/prompter.h"
+#include "shared/serverrequests.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace ServerRequest;
+using WindowRules::Right;
+
+namespace {
+
+constexpr int kMessageSeconds = 10;
+constexpr int kDatesMessageSeconds = 4;
+
+QString InvalidIdText()
+{
+    return MainWindow::tr("the id must be 1 to 16 letters, digits or \"-\".");
+}
+
+// The text before the first "_" of a file name, or the whole name.
+QString MergeStem(const QString &name)
+{
+    return name.section(QLatin1Char('_'), 0, 0);
+}
+
+}  // namespace
+
+// --- certificate dates ---
+
+void MainWindow::GetCalibrationDates()
+{
+    const loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    if (!m_mainApp->RequestCalCertRecord(logger->serialNumber)) {
+        // No answer will come to this request.
+        m_calDatesAuto = false;
+        ShowMessage(tr("Calibration dates not asked for: ") + InvalidIdText(), kMessageSeconds);
+    }
+}
+
+bool MainWindow::TakeCertificateDate(const QString &part, const QString &prefix, QDateEdit *editor)
+{
+    // Day, month and year as decimal numbers joined by "-"; what follows is ignored.
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*([+-]?[0-9]+)-\\s*([+-]?[0-9]+)-\\s*([+-]?[0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(QString(part).remove(prefix));
+    if (!match.hasMatch())
+        return false;
+    bool okDay = false;
+    bool okMonth = false;
+    bool okYear = false;
+    const QDate date(match.captured(3).toInt(&okYear), match.captured(2).toInt(&okMonth),
+                     match.captured(1).toInt(&okDay));
+    if (!okDay || !okMonth || !okYear || !date.isValid())
+        return false;
+    editor->setDate(date);
+    return true;
+}
+
+void MainWindow::SetCalibrationDates(const QString &part)
+{
+    if (part.startsWith(QLatin1String("CalDate="))) {
+        TakeCertificateDate(part, QStringLiteral("CalDate="), ui->m_dateEditConfCalDate);
+        return;
+    }
+    if (!part.startsWith(QLatin1String("CalDue="))
+        || !TakeCertificateDate(part, QStringLiteral("CalDue="), ui->m_dateEditConfCalDue))
+        return;
+    ShowMessage(tr("Get Calibration Dates: ") + ui->m_dateEditConfCalDue->text(), kDatesMessageSeconds);
+    if (!m_calDatesAuto)
+        return;
+    m_calDatesAuto = false;
+    // Only the live logger the new dates were sent for is configured with them.
+    const loggerStruct *logger = CurrentLogger();
+    if (!logger || logger->recordId != m_calDatesRecord || !logger->connected || !CheckRight(Right::Configure))
+        return;
+    ConfigureLogger(true);
+}
+
+void MainWindow::CalCertRecordEnded(const QString &serialNumber)
+{
+    if (!m_calDatesAuto)
+        return;
+    const int index = m_mainApp->IndexOfRecord(m_calDatesRecord);
+    if (index < 0 || m_mainApp->m_loggers.at(index).serialNumber == serialNumber)
+        m_calDatesAuto = false;
+}
+
+void MainWindow::DropLeftCalDatesRequest()
+{
+    if (!m_calDatesAuto && m_calDatesCountdown == 0)
+        return;
+    const int index = m_mainApp->IndexOfRecord(m_calDatesRecord);
+    if (index < 0 || !m_mainApp->m_loggers.at(index).connected) {
+        m_calDatesAuto = false;
+        m_calDatesCountdown = 0;
+    }
+}
+
+bool MainWindow::LoggerPasswordGiven(const loggerStruct &logger)
+{
+    if (logger.password.isEmpty() || ui->m_lineEditConfPassword->text() == logger.password)
+        return true;
+    ShowMessage(tr("The logger's password has not been given."), kDatesMessageSeconds);
+    return false;
+}
+
+void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
+{
+    const loggerStruct *logger = CurrentLogger();
+    if (!logger || !CheckRight(Right::Configure) || !LoggerPasswordGiven(*logger))
+        return;
+    if (!CMainApp::IsServerId(logger->serialNumber)) {
+        ShowMessage(tr("Calibration dates not sent: ") + InvalidIdText(), kMessageSeconds);
+        return;
+    }
+    m_mainApp->UpdateCalCertDate(ui->m_comboBoxCalDateUpdate->currentIndex(), nullptr, nullptr);
+    m_calDatesRecord = logger->recordId;
+    m_calDatesAuto = false;
+    m_calDatesCountdown = 2;
+}
+
+void MainWindow::on_m_actionGetCalibrationDates_triggered()
+{
+    GetCalibrationDates();
+}
+
+// --- calibration files ---
+
+bool MainWindow::RequestCalibrationFile(const QString &id)
+{
+    const loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return false;
+    if (!m_mainApp->RequestCalIniFile(id, logger->serialNumber)) {
+        ShowMessage(tr("Calibration file not asked for: ") + InvalidIdText(), kMessageSeconds);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::SetCalibrationIniFile(const QString &text)
+{
+    const loggerStruct *logger = CurrentLogger();
+    if (!logger)
+        return;
+    // Only the file of the sensor this reply was asked for is taken.
+    const QString id = CMainApp::CalIniSensorId(text);
+    if (id.isEmpty() || id != m_mainApp->m_replyCalId || !CMainApp::IsServerId(id)) {
+        m_mainApp->m_serverRequests &= ~quint32(ApplyCalAfterIni);
+        return;
+    }
+    settingStruct &settings = m_mainApp->m_settings;
+    // The text is read through a private file of its own: a file of that name
+    // in the user's home folder is never touched.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(id + QStringLiteral(".ini"));
+    const bool ht = ModelRules::IsHighTemperatureModel(logger->modelName);
+    const bool loaded = folder.isValid() && m_mainApp->m_file->WriteFileAtomic(path, text.toUtf8())
+        && (ht ? m_mainApp->m_file->LoadCalHT(path, &settings) : m_mainApp->m_file->LoadCal(path, &settings));
+    QFile::remove(path);
+    if (!loaded) {
+        // Nothing was loaded, so nothing may be written on its arrival.
+        m_mainApp->m_serverRequests |= CalIniNotFound;
+        m_mainApp->m_serverRequests &= ~quint32(ApplyCalAfterIni);
+        ShowMessage(tr("Calibration file could not be read: ") + id + QStringLiteral(".ini"), kMessageSeconds);
+        return;
+    }
+    m_calSourceText = QDir::homePath() + QLatin1Char('/') + id + QStringLiteral(".ini");
+    if (settings.calDate.isValid())
+        ui->m_dateEditConfCalDate->setDate(settings.calDate);
+    if (settings.calDue.isValid())
+        ui->m_dateEditConfCalDue->setDate(settings.calDue);
+}
+
+void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    CalGet();
+    // Written on arrival only when a file is on its way for this logger.
+    if (m_mainApp->m_serverRequests & CalIniPending)
+        m_mainApp->m_serverRequests |= ApplyCalAfterIni;
+}
+
+void MainWindow::on_m_actionOpenCalibrationFile_triggered()
+{
+    settingStruct &settings = m_mainApp->m_settings;
+    const QString path = Prompter::Instance().OpenFileName(
+        this, tr("%1 Calibration Files Open").arg(QStringLiteral("VexloManager")), settings.HomePath,
+        tr("Calibration Files (*.ini)"));
+    if (path.isEmpty())
+        return;
+    if (!m_mainApp->m_file->LoadCal(path, &settings)) {
+        ShowMessage(tr("Calibration file could not be read: ") + path, kMessageSeconds);
+        return;
+    }
+    m_calSourceText = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).remove(QStringLiteral(".ini"));
+    if (m_calSourceText.isEmpty())
+        return;
+    CalSet();
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    Prompter::Information(this, tr("New calibration coeficient will be transfered into the logger during the next "
+                                   "configuration."));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+}
+
+// --- merge page ---
+
+void MainWindow::on_m_pushButtonCalMerge_clicked()
+{
+    const settingStruct &settings = m_mainApp->m_settings;
+    m_calMergeOk.clear();
+    const int pairs = qMin(m_calMergeTempFiles.size(), m_calMergeHumFiles.size());
+    for (int i = 0; i < pairs; ++i) {
+        const QString &temp = m_calMergeTempFiles.at(i);
+        const QString &hum = m_calMergeHumFiles.at(i);
+        const QString merged = MergeStem(temp) == MergeStem(hum)
+            ? m_mainApp->MergeLoggerFile(settings.calMergePathTemp + QLatin1Char('/') + temp,
+                                         settings.calMergePathHum + QLatin1Char('/') + hum, settings.calMergePathFinal)
+            : QString();
+        m_calMergeOk << !merged.isEmpty();
+        if (!merged.isEmpty())
+            m_calMergeResults << merged;
+    }
+    m_mainApp->MergeLoggerRefFile(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeRefTemp,
+                                  settings.calMergePathHum + QLatin1Char('/') + m_calMergeRefHum,
+                                  settings.calMergePathFinal);
+}
+
+void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    if (m_mainApp)
+        UpdateControls();
+}
