@@ -75,6 +75,8 @@ public:
         CProduction *(*production)(CMainApp *app) = nullptr;
         // One step of the production test; the tick passes 1 for a new logger.
         void (*productionStep)(CProduction *production, int step) = nullptr;
+        // --- calibration report holder ---
+        CCalReport *(*calReport)(CMainApp *app) = nullptr;
     };
     static partMakers &PartMakers();
 
@@ -184,7 +186,7 @@ public:
     CFile *m_file = nullptr;
     CTable *m_table = nullptr;
     CProduction *m_production = nullptr;
-    CCalReport *m_calReport = nullptr;  // never created; users must check for null
+    CCalReport *m_calReport = nullptr;  // made by its part maker; null without one
     CDownloader *m_downloader = nullptr;
     SimpleCrypt *m_crypt = nullptr;
     CUserAdmin *m_userAdmin = nullptr;

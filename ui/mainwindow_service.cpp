@@ -22,7 +22,6 @@ void MainWindow::on_m_actionCalibrationReport_triggered() {}
 void MainWindow::on_m_actionGetCalibrationDates_triggered() {}
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered() {}
 void MainWindow::on_m_actionOpenCalibrationFile_triggered() {}
-void MainWindow::on_m_pushButtonCalGetSetConf_clicked() { m_calSequenceState = 10; }
 void MainWindow::HandOverFirmware() {}
 
 void MainWindow::on_m_actionFirmware_triggered()

@@ -294,3 +294,9 @@ bool CLoggerDriver::HoldsPlainCalibration() const
 {
     return false;
 }
+
+// --- calibration tab: RTD probe calibration and logger modes ---
+bool CLoggerDriver::SendRtdCalLogger(loggerStruct *, bool) { return false; }
+bool CLoggerDriver::SendResetRtdRefCur(loggerStruct *, bool) { return false; }
+bool CLoggerDriver::SendAdminModeLogger(loggerStruct *, bool) { return false; }
+bool CLoggerDriver::SendRefreshLogger(loggerStruct *) { return false; }
