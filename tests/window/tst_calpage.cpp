@@ -5,7 +5,6 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
-#include "app/cfile.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "platform/clock.h"
 #include "shared/serverrequests.h"
@@ -14,17 +13,6 @@
 #include <QTableWidget>
 
 using namespace WindowFixture;
-
-namespace {
-
-settingStruct Stored()
-{
-    settingStruct stored;
-    CFile(nullptr).LoadSetting(&stored);
-    return stored;
-}
-
-}  // namespace
 
 class TestCalPage : public QObject
 {
@@ -253,13 +241,13 @@ private slots:
     {
         Form()->m_spinBoxCalReportPolyDegree->setValue(4);
         QCOMPARE(Settings().calRepPolyDegree, 4);
-        QCOMPARE(Stored().calRepPolyDegree, 4);
+        QCOMPARE(StoredSettings().calRepPolyDegree, 4);
         Form()->m_checkBoxCalRepPolyAuto->setChecked(false);
         Form()->m_checkBoxCalRepPolyAuto->click();
         QVERIFY(Settings().calRepPolyAuto);
-        QVERIFY(Stored().calRepPolyAuto);
+        QVERIFY(StoredSettings().calRepPolyAuto);
         Form()->m_checkBoxCalRepPolyAuto->click();
-        QVERIFY(!Stored().calRepPolyAuto);
+        QVERIFY(!StoredSettings().calRepPolyAuto);
     }
 
     void numberFields_data()
@@ -313,7 +301,7 @@ private slots:
 
         Finish(edit, text);
         QCOMPARE(value(Settings()), expected);
-        QCOMPARE(value(Stored()), expected);
+        QCOMPARE(value(StoredSettings()), expected);
         // The field keeps what was typed until the next refresh.
         QCOMPARE(edit->text(), text);
     }
@@ -351,7 +339,7 @@ private slots:
         push->click();
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("folder")), QStringList{title});
         QCOMPARE(setting, QStringLiteral("/earlier"));
-        QVERIFY((logger ? Stored().calRepLoggerPath : Stored().calRepPdfPath).isEmpty());
+        QVERIFY((logger ? StoredSettings().calRepLoggerPath : StoredSettings().calRepPdfPath).isEmpty());
 
         const QString chosen = TestKit::Home() + QStringLiteral("/reports");
         QVERIFY(QDir().mkpath(chosen));
@@ -359,7 +347,7 @@ private slots:
         push->click();
         QCOMPARE(setting, chosen);
         QCOMPARE(edit->text(), chosen);
-        QCOMPARE(logger ? Stored().calRepLoggerPath : Stored().calRepPdfPath, chosen);
+        QCOMPARE(logger ? StoredSettings().calRepLoggerPath : StoredSettings().calRepPdfPath, chosen);
         // The report button follows an existing report folder.
         QCOMPARE(Form()->m_pushButtonCalRepPdf->isEnabled(), !logger);
     }
@@ -374,7 +362,7 @@ private slots:
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("open")),
                  QStringList(2, QStringLiteral("VexloManager Reference Calibration File Open")));
         QCOMPARE(Settings().calRepRefFile, file);
-        QCOMPARE(Stored().calRepRefFileHum, file + QStringLiteral("h"));
+        QCOMPARE(StoredSettings().calRepRefFileHum, file + QStringLiteral("h"));
         QCOMPARE(Form()->m_lineEditCalReportRefFile->text(), file);
         // Cancelled: kept.
         Form()->m_pushButtonCalReportRefFile->click();
@@ -387,7 +375,7 @@ private slots:
         Finish(Form()->m_lineEditCalReportPdfPath, QStringLiteral("/no/such/folder"));
         m_window->SetUpdatingControls(false);
         QCOMPARE(Settings().calRepPdfPath, QStringLiteral("/no/such/folder"));
-        QCOMPARE(Stored().calRepPdfPath, QStringLiteral("/no/such/folder"));
+        QCOMPARE(StoredSettings().calRepPdfPath, QStringLiteral("/no/such/folder"));
         QVERIFY(!Form()->m_pushButtonCalRepPdf->isEnabled());
         Finish(Form()->m_lineEditCalReportPdfPath, QString());
         QVERIFY(!Form()->m_pushButtonCalRepPdf->isEnabled());
@@ -412,8 +400,8 @@ private slots:
         Form()->m_pushButtonCalValidRangeGet->click();
         QCOMPARE(Form()->m_lineEditCalValidRangeLow->text(), QStringLiteral("-40.0"));
         QCOMPARE(Form()->m_lineEditCalValidRangeHigh->text(), QStringLiteral("85.0"));
-        QCOMPARE(Stored().calValidRangeLow, -40.0);
-        QCOMPARE(Stored().calValidRangeHigh, 85.0);
+        QCOMPARE(StoredSettings().calValidRangeLow, -40.0);
+        QCOMPARE(StoredSettings().calValidRangeHigh, 85.0);
 
         Form()->m_lineEditCalReportStability->setText(QStringLiteral("0.5"));
         Form()->m_lineEditCalReportNbPoints->setText(QStringLiteral("9"));
@@ -423,7 +411,7 @@ private slots:
             Form()->m_spinBoxCalReportPolyDegree->setValue(3);
         }
         Form()->m_pushButtonCalRepCalculate->click();
-        const settingStruct stored = Stored();
+        const settingStruct stored = StoredSettings();
         QCOMPARE(stored.calRepStability, 0.5);
         QCOMPARE(stored.calRepNbPoints, 9);
         QCOMPARE(stored.calRepAccuracy, 0.0);
