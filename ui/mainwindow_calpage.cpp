@@ -156,6 +156,10 @@ void MainWindow::on_m_pushButtonRefresh_clicked()
 
 void MainWindow::on_m_spinBoxCalReportPolyDegree_valueChanged(int value)
 {
+    // The refresh shows the stored degree; a value it had to clamp into the
+    // box's range is not the user's choice.
+    if (m_updatingControls)
+        return;
     m_mainApp->m_settings.calRepPolyDegree = value;
     SaveSettings();
 }

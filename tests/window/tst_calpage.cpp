@@ -242,6 +242,12 @@ private slots:
         Form()->m_spinBoxCalReportPolyDegree->setValue(4);
         QCOMPARE(Settings().calRepPolyDegree, 4);
         QCOMPARE(StoredSettings().calRepPolyDegree, 4);
+        // The refresh shows the record; it never writes the box's value back.
+        Settings().calRepPolyDegree = 0;
+        m_window->UpdateControls();
+        QCOMPARE(Form()->m_spinBoxCalReportPolyDegree->value(), 1);
+        QCOMPARE(Settings().calRepPolyDegree, 0);
+        QCOMPARE(StoredSettings().calRepPolyDegree, 4);
         Form()->m_checkBoxCalRepPolyAuto->setChecked(false);
         Form()->m_checkBoxCalRepPolyAuto->click();
         QVERIFY(Settings().calRepPolyAuto);
