@@ -1,6 +1,7 @@
 // Chamber lookup tables: the nearest set point within two degrees, positions,
 // the checks of the table file, files of the wrong shape and the download.
 #include "kit/testmain.h"
+#include "appobj/fakewindow.h"
 #include "appobj/localhttpserver.h"
 
 #include "service/calibration/cchamber.h"
@@ -262,6 +263,51 @@ private slots:
         QTRY_VERIFY(chamber.ErrorText().startsWith(QStringLiteral("Download failed")));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(chamber.getCorrection(1, -20, 1, 1), Cell(-20, 1, 1));
+    }
+
+    // With the application object: the file its settings name is read at
+    // construction; a file that gives tables is remembered and the window is
+    // asked to refresh; one that gives none keeps the expected table size.
+    void storedFileAtConstruction_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("levels");
+        QTest::newRow("tables") << Json({{QStringLiteral("Level 1"), Level({-20, 25})}}) << 1;
+        QTest::newRow("no table") << Json({{QStringLiteral("Level 1"), Level({})}}) << 0;
+        QTest::newRow("wrong shape") << QByteArray("[[1, 2], [3, 4]]") << 0;
+    }
+    void storedFileAtConstruction()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, levels);
+        FakeWindow window;
+        CMainApp app(&window);
+        const QString path = Write(bytes, QStringLiteral("stored.json"));
+        app.m_settings.calChamberLookupTable = path;
+        CChamber chamber(&app);
+        QCOMPARE(chamber.getLevels().size(), levels);
+        QCOMPARE(chamber.JsonPath(), path);
+        QCOMPARE(window.m_refreshRequest, levels > 0);
+        QCOMPARE(chamber.Columns(), 10);
+        QCOMPARE(chamber.Rows(), 24);
+        // A good file read afterwards is still taken.
+        QVERIFY(chamber.loadFromJson(Write(Json({{QStringLiteral("Level 2"), Level({5})}}), QStringLiteral("next.json"))));
+        QCOMPARE(chamber.getCorrection(2, 5, 24, 10), Cell(5, 24, 10));
+    }
+
+    void downloadTellsTheApplication()
+    {
+        LocalHttpServer server;
+        server.Set(QStringLiteral("/tables.json"), Json({{QStringLiteral("Level 1"), Level({0})}}));
+        FakeWindow window;
+        CMainApp app(&window);
+        CChamber chamber(&app);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/tables.json")));
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QTRY_COMPARE(app.m_settings.calChamberLookupTable, stored);
+        QVERIFY(window.calls.contains(QStringLiteral("UpdateControls()")));
+        QVERIFY(window.m_refreshRequest);
+        QCOMPARE(chamber.getCorrection(1, 2, 1, 1), Cell(0, 1, 1));
     }
 };
 
