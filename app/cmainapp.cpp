@@ -65,6 +65,9 @@ CMainApp::CMainApp(QObject *parent)
         m_table = PartMakers().table(this);
     if (PartMakers().production)
         m_production = PartMakers().production(this);
+    // --- calibration report holder ---
+    if (PartMakers().calReport)
+        m_calReport = PartMakers().calReport(this);
 
     // The key comes from the settings record, whose default is the key of every
     // file and query written so far.

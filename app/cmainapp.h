@@ -75,6 +75,8 @@ public:
         CProduction *(*production)(CMainApp *app) = nullptr;
         // One step of the production test; the tick passes 1 for a new logger.
         void (*productionStep)(CProduction *production, int step) = nullptr;
+        // --- calibration report holder ---
+        CCalReport *(*calReport)(CMainApp *app) = nullptr;
     };
     static partMakers &PartMakers();
 
@@ -138,8 +140,9 @@ public:
     // An id the certificate service and the calibration files may be asked for:
     // 1 to 16 letters, digits or "-" (a probe's 8 hexadecimal digits among them).
     static bool IsServerId(const QString &id);
-    // The sensor id a calibration file names: the text after the "=" of its first
-    // "sensorId=" up to the next line feed, trimmed; empty without either.
+    // The sensor id a calibration file names: the value of its first line
+    // "sensorId=...", trimmed and unquoted; empty without such a line or
+    // without the line feed that ends it.
     static QString CalIniSensorId(const QString &text);
     // Asks for the calibration file "<id>.ini" of the logger serialNumber (request
     // type 8); false, nothing sent, when id is no valid id.
@@ -210,7 +213,7 @@ public:
     CFile *m_file = nullptr;
     CTable *m_table = nullptr;
     CProduction *m_production = nullptr;
-    CCalReport *m_calReport = nullptr;  // never created; users must check for null
+    CCalReport *m_calReport = nullptr;  // made by its part maker; null without one
     CDownloader *m_downloader = nullptr;
     SimpleCrypt *m_crypt = nullptr;
     CUserAdmin *m_userAdmin = nullptr;

@@ -247,14 +247,18 @@ bool CMainApp::IsServerId(const QString &id)
 
 QString CMainApp::CalIniSensorId(const QString &text)
 {
-    const int key = text.indexOf(QLatin1String("sensorId="));
-    if (key < 0)
+    // The key at the start of a line ("xsensorId=" or a value holding
+    // "sensorId=" names nothing), its line ended by a line feed.
+    static const QRegularExpression line(QStringLiteral("^[ \\t]*sensorId=([^\\n]*)\\n"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(text);
+    if (!match.hasMatch())
         return QString();
-    const int equals = text.indexOf(QLatin1Char('='), key);
-    const int end = text.indexOf(QLatin1Char('\n'), equals);
-    if (end < 0)
-        return QString();
-    return text.mid(equals + 1, end - equals - 1).trimmed();
+    QString named = match.captured(1).trimmed();
+    // An INI reader takes a quoted value without its quotes.
+    if (named.size() >= 2 && named.startsWith(QLatin1Char('"')) && named.endsWith(QLatin1Char('"')))
+        named = named.mid(1, named.size() - 2).trimmed();
+    return named;
 }
 
 bool CMainApp::RequestCalIniFile(const QString &id, const QString &serialNumber)

@@ -1,6 +1,7 @@
 #include "service/appparts.h"
 
 #include "app/cmainapp.h"
+#include "service/calibration/ccalreport.h"
 #include "service/cproduction.h"
 #include "views/ctable.h"
 
@@ -10,4 +11,5 @@ void AppParts::Install()
     makers.table = [](CMainApp *app) { return new CTable(app); };
     makers.production = [](CMainApp *app) { return new CProduction(app); };
     makers.productionStep = [](CProduction *production, int step) { production->Process(step); };
+    makers.calReport = [](CMainApp *app) { return new CCalReport(app); };
 }

@@ -170,6 +170,9 @@ struct settingStruct {
     QString calMergePathTemp;
     QString calMergePathHum;
     QString calMergePathFinal;
+    // --- chamber lookup tables ---
+    // The chamber's table file last read; not kept in the settings store.
+    QString calChamberLookupTable;
     QString calCertServerAddress;
     QString calCertFtpUser;
     QString calCertFtpPass;

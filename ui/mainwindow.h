@@ -50,6 +50,11 @@ struct tableListStruct;
 struct loggerStruct;
 struct settingStruct;
 
+// --- calibration page ---
+#include "service/calibration/ccalreport.h"
+class QLineEdit;
+class QTableWidgetItem;
+
 namespace Ui { class MainWindow; }
 
 class MainWindow : public QMainWindow, public CMainWindowLink
@@ -670,4 +675,127 @@ private:
     void DebugShowLoggerStruct();
     // The debug page's template file: data folder + "/abcd.pdf".
     QString DebugTemplatePath();
+
+    // --- calibration page: active adjustment, offsets, RTD and report page (mainwindow_calpage.cpp) ---
+public:
+    // A non-empty text becomes the last line of the calibration information
+    // list; an empty text clears the list.
+    void SetTextCalInfo(const QString &text);
+    // value rounded to decimals places, halves away from zero.
+    static double RoundDouble(double value, int decimals);
+    bool IsPolyCheckActive() const;
+    void ClickOnPushButtonCalRepAdj(bool checked);
+    // Writes the verification report into the report folder (else the
+    // calibration folder) and returns its path; empty when it was not written.
+    QString ExportVerifyReportHtml();
+    QString BuildVerifyReportHtml() const;
+    // True when the verification list holds rows and every one passed.
+    bool CalVerifyAllGreen() const;
+    QList<calVerifyRowStruct> m_calVerifyRows;
+
+public slots:
+    void on_m_pushButtonCalMatch_clicked();
+    void on_m_pushButtonCalOpen_clicked();
+    void on_m_pushButtonCalSave_clicked();
+    void on_m_pushButtonCalSet_clicked();
+    void on_m_pushButtonCalClear_clicked();
+    void on_m_pushButtonCalClose_clicked();
+    void on_m_pushButtonCalculate_clicked();
+    void on_m_pushButtonManualCal_clicked();
+    void on_m_lineEditCalId_editingFinished();
+    void on_m_spinBoxCalNbPoints_valueChanged(int value);
+    void on_m_radioButtonCalTemp_clicked();
+    void on_m_radioButtonCalHum_clicked();
+    void on_m_tableWidgetCal_itemChanged(QTableWidgetItem *item);
+    void on_m_checkBoxCalOffsetTempEnable_stateChanged(int state);
+    void on_m_checkBoxCalOffsetHumEnable_stateChanged(int state);
+    void on_m_pushButtonCalOffsetConf_clicked();
+    void on_m_pushButtonCalRtdRefCalc_clicked();
+    void on_m_pushButtonCalRtdCurCalc_clicked();
+    void on_m_pushButtonCalRtdRefClear_clicked();
+    void on_m_pushButtonCalRtdCurClear_clicked();
+    void on_m_pushButtonSetAdminMode_clicked();
+    void on_m_pushButtonResetAdminMode_clicked();
+    void on_m_pushButtonRefresh_clicked();
+    void on_m_spinBoxCalReportPolyDegree_valueChanged(int value);
+    void on_m_checkBoxCalRepPolyAuto_clicked(bool checked);
+    void on_m_pushButtonCalRepPolyCheck_toggled(bool checked);
+    void on_m_actionSetAllCalibrationAdjust_triggered();
+    void on_m_actionResetAllCalibrationAdjust_triggered();
+    void on_m_actionSetAllFirstCalibration_triggered();
+    void on_m_actionResetAllFirstCalibration_triggered();
+    void on_m_actionSetAllAsFound_triggered();
+    void on_m_actionResetAllAsFound_triggered();
+    void on_m_actionSetAllAsLeft_triggered();
+    void on_m_actionResetAllAsLeft_triggered();
+    void on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem *item);
+    // report page
+    void on_m_pushButtonCalReportLoggerPath_clicked();
+    void on_m_pushButtonCalReportPdfPath_clicked();
+    void on_m_pushButtonCalReportRefFile_clicked();
+    void on_m_pushButtonCalReportRefFileHum_clicked();
+    void on_m_lineEditCalReportLoggerPath_editingFinished();
+    void on_m_lineEditCalReportPdfPath_editingFinished();
+    void on_m_lineEditCalReportRefFile_editingFinished();
+    void on_m_lineEditCalReportRefFileHum_editingFinished();
+    void on_m_lineEditCalReportStability_editingFinished();
+    void on_m_lineEditCalReportAccuracy_editingFinished();
+    void on_m_lineEditCalReportStabilityHum_editingFinished();
+    void on_m_lineEditCalReportAccuracyHum_editingFinished();
+    void on_m_lineEditCalReportHumTMin_editingFinished();
+    void on_m_lineEditCalReportHumTMax_editingFinished();
+    void on_m_lineEditCalValidRangeLow_editingFinished();
+    void on_m_lineEditCalValidRangeHigh_editingFinished();
+    void on_m_lineEditCalReportNbPoints_editingFinished();
+    void on_m_lineEditCalReportNbPointsHum_editingFinished();
+    void on_m_pushButtonCalValidRangeGet_clicked();
+    void on_m_pushButtonCalRepCalculate_clicked();
+    void on_m_pushButtonCalRepAuto_clicked();
+    void on_m_checkBoxCalReportEnable_clicked(bool checked);
+    void on_m_checkBoxCalReportAutoSync_clicked(bool checked);
+    void on_m_radioButtonCalReportFirstCal_clicked(bool checked);
+    void on_m_radioButtonCalReportAsFound_clicked(bool checked);
+    void on_m_radioButtonCalReportAsLeft_clicked(bool checked);
+    void on_m_pushButtonCalRepDefault_clicked();
+    void on_m_pushButtonCalRepAdj_clicked();
+    void on_m_pushButtonCalRepPdf_clicked();
+    void on_m_pushButtonCalRepVerify_clicked();
+    void on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem *item);
+    void on_m_tableWidgetCalRepLoggerList_doubleClicked(const QModelIndex &index);
+    void on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem *item);
+    void on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex &index);
+    void on_m_pushButtonCalReportRefLeft_clicked();
+    void on_m_pushButtonCalReportRefRight_clicked();
+    void on_m_pushButtonCalReportRefHumLeft_clicked();
+    void on_m_pushButtonCalReportRefHumRight_clicked();
+    void on_m_spinBoxCalReportRow_valueChanged(int value);
+    void on_m_spinBoxCalReportCol_valueChanged(int value);
+    void on_m_spinBoxCalReportLevel_valueChanged(int value);
+    void on_m_spinBoxCalReportRefRow_valueChanged(int value);
+    void on_m_spinBoxCalReportRefCol_valueChanged(int value);
+    void on_m_spinBoxCalReportRefLevel_valueChanged(int value);
+    void on_m_pushButtonCalGetLookupTable_clicked();
+    // calibration graph (not connected to the graph's signals)
+    void on_contextMenuRequestCalReport(QPoint position);
+    void on_toggleLegendPolyCheck();
+    void on_mouseWheelCalReport();
+    void on_fitToScreenCalReport();
+    void on_resetZoomPolyCheck();
+    void on_mouseMoveCalReport(QMouseEvent *event);
+    void on_mousePressCalReport(QMouseEvent *event);
+
+private:
+    // The RTD and mode buttons: one command to the current logger through its driver.
+    void SendCalibrationCommand(const std::function<bool(CLoggerDriver *, loggerStruct *)> &send);
+    // The point count, reference and logger arrays of the channel the radio buttons choose.
+    int &CalChannelCount();
+    double *CalChannelRefs();
+    double *CalChannelLoggs();
+    // A number field of the report page: its text read into target, then saved.
+    void StoreCalReportNumber(QLineEdit *field, double *target);
+    void StoreCalReportCount(QLineEdit *field, int *target);
+    // A path field of the report page: its text into target, saved, window refreshed.
+    void StoreCalReportPath(const QString &text, QString *target);
+    void ChooseCalReportFolder(const QString &title, QString *target);
+    void ChooseCalReportRefFile(const QString &filter, QString *target);
 };

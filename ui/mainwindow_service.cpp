@@ -9,7 +9,6 @@
 bool MainWindow::IsCalReportEnable() { return ui->m_checkBoxCalReportEnable->isChecked(); }
 bool MainWindow::GetStatementOfAccuracyCheckBox() { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
-void MainWindow::on_m_pushButtonCalGetSetConf_clicked() { m_calSequenceState = 10; }
 void MainWindow::HandOverFirmware() {}
 
 void MainWindow::on_m_actionFirmware_triggered()

@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "documents/cpassask.h"
 #include "platform/prompter.h"
+#include "shared/serverrequests.h"
 #include "ui/citaliantimezone.h"
 
 #include <QCursor>
@@ -204,7 +205,7 @@ void MainWindow::RunCalibrationSequence()
         m_calSequenceState = 20;
         break;
     case 20:
-        if (m_mainApp->m_serverRequests & 0x0004)
+        if (m_mainApp->m_serverRequests & ServerRequest::CalIniPending)
             break;
         m_calSequenceState = 0;
         // What arrived belongs to the logger the sequence began for: another
@@ -214,7 +215,9 @@ void MainWindow::RunCalibrationSequence()
             break;
         }
         if (!m_calSourceText.isEmpty()) {
-            if (current && !CheckRight(WindowRules::Right::Configure))
+            // The write ends in a configuration: the user's right and the
+            // logger's password are asked for as by the Configure button.
+            if (current && (!CheckRight(WindowRules::Right::Configure) || !LoggerPasswordGiven(*current)))
                 break;
             ui->m_pushButtonCalSet->setChecked(true);
             CalSet();

@@ -302,3 +302,9 @@ QString CLoggerDriver::CalibrationFileId(const loggerStruct &, QString *) const 
 bool CLoggerDriver::ReadCalibration(settingStruct *) const { return false; }
 bool CLoggerDriver::WriteCalibration(const settingStruct &, const loggerStruct &) { return false; }
 void CLoggerDriver::ClearCalibration() { EraseCalibrationSettings(); }
+
+// --- calibration tab: RTD probe calibration and logger modes ---
+bool CLoggerDriver::SendRtdCalLogger(loggerStruct *, bool) { return false; }
+bool CLoggerDriver::SendResetRtdRefCur(loggerStruct *, bool) { return false; }
+bool CLoggerDriver::SendAdminModeLogger(loggerStruct *, bool) { return false; }
+bool CLoggerDriver::SendRefreshLogger(loggerStruct *) { return false; }

@@ -366,6 +366,16 @@ public:
     // Removes the calibration from the header. Default: EraseCalibrationSettings().
     virtual void ClearCalibration();
 
+    // --- calibration tab: RTD probe calibration and logger modes ---
+    // One command line each to the record's logger (RTD reference or current
+    // calibration and its reset, administrator or user mode, a reconnect that
+    // refreshes the logger's data). Default: nothing sent, false; only a family
+    // whose logger takes these commands overrides them.
+    virtual bool SendRtdCalLogger(loggerStruct *logger, bool reference);
+    virtual bool SendResetRtdRefCur(loggerStruct *logger, bool reference);
+    virtual bool SendAdminModeLogger(loggerStruct *logger, bool on);
+    virtual bool SendRefreshLogger(loggerStruct *logger);
+
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch
     // file; a logger that is gone gets nothing created on its volume.

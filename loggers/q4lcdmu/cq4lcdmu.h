@@ -291,10 +291,10 @@ public:
     bool SyncRTC(loggerStruct *logger) override;
     bool StopLogger(loggerStruct *logger);
     bool TurnOffLogger(loggerStruct *logger) override;
-    bool SendRtdCalLogger(loggerStruct *logger, bool reference);
-    bool SendResetRtdRefCur(loggerStruct *logger, bool reference);
-    bool SendAdminModeLogger(loggerStruct *logger, bool on);
-    bool SendRefreshLogger(loggerStruct *logger);
+    bool SendRtdCalLogger(loggerStruct *logger, bool reference) override;
+    bool SendResetRtdRefCur(loggerStruct *logger, bool reference) override;
+    bool SendAdminModeLogger(loggerStruct *logger, bool on) override;
+    bool SendRefreshLogger(loggerStruct *logger) override;
     // The start/stop button's command for a record's status copy; empty when the
     // logger can be neither started nor stopped.
     static QString StartStopCommand(quint32 statusFlags);

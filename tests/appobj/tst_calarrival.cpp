@@ -94,7 +94,7 @@ private slots:
             QCOMPARE(calls, QStringList({"SetCalibrationIniFile(" + QString::fromLatin1(body) + ")", "CalSet()"}));
             QCOMPARE(m_app->m_serverRequests, 0u);
         } else {
-            QCOMPARE(calls, QStringList({"ShowMessage(The calibration file on the server is for another sensor.,10)"}));
+            QCOMPARE(calls, QStringList({"ShowMessage(Calibration file is not the one asked for: " + file + ",10)"}));
             QCOMPARE(m_app->m_serverRequests, quint32(CalIniNotFound));
         }
     }

@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "service/calibration/ccalreport.h"
 #include "service/cproduction.h"
 
 #include <QKeyEvent>
@@ -124,7 +125,10 @@ private slots:
         QCOMPARE(m_app->m_settings.timeZone, QString("America/New_York"));
         QCOMPARE(m_app->m_settings.UserAdminLogoutTime, 3);
         QVERIFY(m_app->m_crypt);
-        QVERIFY(!m_app->m_calReport);
+        // The report page's holder, its automatic report off.
+        QVERIFY(m_app->m_calReport);
+        QCOMPARE(m_app->m_calReport->parent(), m_app);
+        QCOMPARE(m_app->m_calReport->m_autoReport, 0);
         QCOMPARE(m_app->m_timer1Sec->interval(), 1000);
         QCOMPARE(m_app->m_timer->interval(), 500);
         QCOMPARE(m_app->m_vxlCountdown + m_app->m_vxlOnce + m_app->m_cmdCountdown + m_app->m_cmdOnce, 0);

@@ -13,13 +13,6 @@ using namespace WindowFixture;
 
 namespace {
 
-settingStruct Stored()
-{
-    settingStruct stored;
-    CFile(nullptr).LoadSetting(&stored);
-    return stored;
-}
-
 void CheckDefaults(const settingStruct &s)
 {
     QVERIFY(s.modeCelsius);
@@ -53,7 +46,7 @@ private slots:
         auto window = MakeWindow();
         CheckDefaults(window->m_mainApp->m_settings);
         QVERIFY(window->m_mainApp->m_file);
-        const settingStruct stored = Stored();
+        const settingStruct stored = StoredSettings();
         QCOMPARE(stored.appVersion, QStringLiteral("1.26.14"));
         CheckDefaults(stored);
     }
@@ -81,7 +74,7 @@ private slots:
         CFile(nullptr).SaveSetting(&before);
         auto window = MakeWindow();
         QVERIFY(window->m_mainApp->m_file);
-        const settingStruct stored = Stored();
+        const settingStruct stored = StoredSettings();
         if (restored) {
             CheckDefaults(stored);
         } else {

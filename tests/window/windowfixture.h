@@ -6,6 +6,7 @@
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "ui/mainwindow.h"
@@ -115,6 +116,14 @@ bool ShowDataTab(Window *window, const QSize &size)
     window->ui->m_tabWidget->setCurrentWidget(window->ui->m_table);
     window->ForceRefreshTable();
     return QTest::qWaitFor([window] { return !window->m_mainApp->m_table->FillPending(); });
+}
+
+// The settings record as the settings store now holds it.
+inline settingStruct StoredSettings()
+{
+    settingStruct stored;
+    CFile(nullptr).LoadSetting(&stored);
+    return stored;
 }
 
 }  // namespace WindowFixture

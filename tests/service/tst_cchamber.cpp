@@ -1,0 +1,315 @@
+// Chamber lookup tables: the nearest set point within two degrees, positions,
+// the checks of the table file, files of the wrong shape and the download.
+#include "kit/testmain.h"
+#include "appobj/fakewindow.h"
+#include "appobj/localhttpserver.h"
+
+#include "service/calibration/cchamber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+// A distinct value per set point and position: set point + row / 100 + column / 10000.
+double Cell(int setPoint, int row, int column) { return setPoint + row / 100.0 + column / 10000.0; }
+
+QJsonArray Table(int setPoint, int rows = 24, int columns = 10)
+{
+    QJsonArray table;
+    for (int r = 1; r <= rows; ++r) {
+        QJsonArray row;
+        for (int c = 1; c <= columns; ++c)
+            row << Cell(setPoint, r, c);
+        table << row;
+    }
+    return table;
+}
+
+QJsonObject Level(const QList<int> &setPoints)
+{
+    QJsonObject level;
+    for (int point : setPoints)
+        level.insert(QString::number(point), Table(point));
+    return level;
+}
+
+QByteArray Json(const QJsonObject &root) { return QJsonDocument(root).toJson(QJsonDocument::Compact); }
+
+}  // namespace
+
+class TestChamber : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString Write(const QByteArray &bytes, const QString &name = QStringLiteral("tables.json"))
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        file.write(bytes);
+        return path;
+    }
+
+private slots:
+    void nearestSetPoint_data()
+    {
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<double>("expected");  // NaN: no correction
+        const double none = std::nan("");
+        QTest::newRow("20 and 22: the lower of two equally near") << QList<int>{20, 22} << 21 << 20.0;
+        QTest::newRow("19 and 23: the lower of two equally near") << QList<int>{19, 23} << 21 << 19.0;
+        QTest::newRow("23 only") << QList<int>{23} << 21 << 23.0;
+        QTest::newRow("24 only: none within two degrees") << QList<int>{24} << 21 << none;
+        QTest::newRow("18 only: none within two degrees") << QList<int>{18} << 21 << none;
+        QTest::newRow("exact beats nearer neighbours") << QList<int>{20, 21, 22} << 21 << 21.0;
+        QTest::newRow("one away beats two away") << QList<int>{19, 22} << 21 << 22.0;
+        QTest::newRow("negative set points") << QList<int>{-20, 0, 25} << -21 << -20.0;
+    }
+    void nearestSetPoint()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(int, asked);
+        QFETCH(double, expected);
+        CChamber chamber(nullptr);
+        QVERIFY(chamber.loadFromJson(Write(Json({{QStringLiteral("Level 1"), Level(stored)}}))));
+        const double value = chamber.getCorrection(1, asked, 3, 4);
+        if (std::isnan(expected)) {
+            // Never a plausible-looking correction of 0.0.
+            QVERIFY2(std::isnan(value), qPrintable(QString::number(value)));
+        } else {
+            QCOMPARE(value, Cell(int(expected), 3, 4));
+        }
+    }
+
+    void positions_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("setPoint");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("first cell") << 1 << 25 << 1 << 1 << true;
+        QTest::newRow("last cell") << 1 << 25 << 24 << 10 << true;
+        QTest::newRow("row 0") << 1 << 25 << 0 << 1 << false;
+        QTest::newRow("row 25") << 1 << 25 << 25 << 1 << false;
+        QTest::newRow("column 0") << 1 << 25 << 1 << 0 << false;
+        QTest::newRow("column 11") << 1 << 25 << 1 << 11 << false;
+        QTest::newRow("level not stored") << 3 << 25 << 1 << 1 << false;
+        QTest::newRow("far set point, bad position") << 1 << 40 << 0 << 11 << false;
+    }
+    void positions()
+    {
+        QFETCH(int, level);
+        QFETCH(int, setPoint);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, found);
+        CChamber chamber(nullptr);
+        QVERIFY(chamber.loadFromJson(Write(Json({{QStringLiteral("Level 1"), Level({-20, 25})}}))));
+        const double value = chamber.getCorrection(level, setPoint, row, column);
+        if (found)
+            QCOMPARE(value, Cell(setPoint, row, column));
+        else
+            QVERIFY(std::isnan(value));
+    }
+
+    // Tables of the wrong size or content are refused one by one; the rest of
+    // the file is still read.
+    void tableChecks()
+    {
+        QJsonObject level = Level({0, 25});
+        level.insert(QStringLiteral("-5"), Table(-5, 23));
+        level.insert(QStringLiteral("5"), Table(5, 24, 9));
+        QJsonArray ragged = Table(10);
+        ragged[7] = QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        level.insert(QStringLiteral("10"), ragged);
+        QJsonArray text = Table(15);
+        QJsonArray textRow = text.at(2).toArray();
+        textRow[4] = QStringLiteral("0.5");
+        text[2] = textRow;
+        level.insert(QStringLiteral("15"), text);
+        QJsonArray notRows = Table(20);
+        notRows[0] = 1.5;
+        level.insert(QStringLiteral("20"), notRows);
+        level.insert(QStringLiteral("warm"), Table(30));
+        level.insert(QStringLiteral("12.5"), Table(12));
+        level.insert(QStringLiteral("99999999999"), Table(12));
+        level.insert(QStringLiteral("30"), QJsonObject());
+        QJsonObject root{{QStringLiteral("Level 1"), level},
+                         {QStringLiteral("Level 10"), Level({40})},
+                         {QStringLiteral("Level 2"), Level({0})},
+                         {QStringLiteral("Level 3"), QStringLiteral("not a level")},
+                         {QStringLiteral("Level 4"), Level({})}};
+        CChamber chamber(nullptr);
+        QVERIFY(chamber.loadFromJson(Write(Json(root))));
+        QCOMPARE(chamber.getLevels(), (QStringList{"Level 1", "Level 10", "Level 2"}));
+        QCOMPARE(chamber.getSetPoints(QStringLiteral("Level 1")), (QList<int>{0, 25}));
+        QCOMPARE(chamber.getSetPoints(QStringLiteral("Level 4")), QList<int>());
+        QCOMPARE(chamber.getAllSetPoints(), (QStringList{"0", "25", "40"}));
+        QCOMPARE(chamber.getMaxRowsAndColumns(), qMakePair(10, 24));
+        QCOMPARE(chamber.GetInfo(), (QStringList{"nbLevel: 3", "nbSetPoints: 2", "0", "25", "40"}));
+        // Refused tables leave no set point within two degrees of them.
+        for (int refused : {-5, 5, 10, 15, 20})
+            QVERIFY2(std::isnan(chamber.getCorrection(1, refused, 1, 1)), qPrintable(QString::number(refused)));
+        QCOMPARE(chamber.getCorrection(10, 41, 24, 10), Cell(40, 24, 10));
+    }
+
+    void allSetPointsByValue()
+    {
+        CChamber chamber(nullptr);
+        QVERIFY(chamber.loadFromJson(Write(Json({{QStringLiteral("Level 1"), Level({-20, 0, 25})},
+                                                 {QStringLiteral("Level 2"), Level({0, 40})}}))));
+        QCOMPARE(chamber.getAllSetPoints(), (QStringList{"-20", "0", "25", "40"}));
+        QVERIFY(chamber.validateArray(CChamber::table(24, QList<double>(10))));
+        QVERIFY(!chamber.validateArray(CChamber::table(24, QList<double>(9))));
+        QVERIFY(!chamber.validateArray(CChamber::table()));
+    }
+
+    // Files of the wrong shape: a clear reason, no crash, and the expected table
+    // size kept, so that a good file read afterwards is still taken.
+    void wrongShape_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("keepsOldTables");
+        QTest::newRow("root is an array") << QByteArray("[1, 2, 3]") << "JSON root is not an object" << false;
+        QTest::newRow("empty object") << QByteArray("{}") << "No valid data parsed from JSON" << false;
+        QTest::newRow("levels are numbers") << QByteArray("{\"Level 1\": 5}") << "No valid data parsed from JSON"
+                                            << false;
+        QTest::newRow("set point is text") << QByteArray("{\"Level 1\": {\"20\": \"x\"}}")
+                                           << "No valid data parsed from JSON" << false;
+        QTest::newRow("rows of objects") << QByteArray("{\"Level 1\": {\"20\": [{}, {}]}}")
+                                         << "No valid data parsed from JSON" << false;
+        QTest::newRow("truncated") << QByteArray("{\"Level 1\": {\"20\": [[1, 2") << "Invalid JSON format in downloaded data"
+                                   << true;
+        QTest::newRow("garbage") << QByteArray("\x00\xff garbage", 10) << "Invalid JSON format in downloaded data" << true;
+        QTest::newRow("empty file") << QByteArray() << "Invalid JSON format in downloaded data" << true;
+    }
+    void wrongShape()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(bool, keepsOldTables);
+        CChamber chamber(nullptr);
+        QSignalSpy finished(&chamber, &CChamber::downloadFinished);
+        chamber.ParseJson(Write(Json({{QStringLiteral("Level 1"), Level({20})}}), QStringLiteral("good.json")));
+        QCOMPARE(finished.count(), 0);
+        chamber.ParseJson(Write(bytes));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(finished.at(0).at(1).toString(), reason);
+        QCOMPARE(chamber.ErrorText(), reason);
+        QCOMPARE(chamber.getLevels().size(), keepsOldTables ? 1 : 0);
+        QCOMPARE(chamber.Columns(), 10);
+        QCOMPARE(chamber.Rows(), 24);
+        chamber.ParseJson(Write(Json({{QStringLiteral("Level 2"), Level({30})}}), QStringLiteral("later.json")));
+        QCOMPARE(chamber.getCorrection(2, 30, 24, 10), Cell(30, 24, 10));
+        QVERIFY(chamber.ErrorText().isEmpty());
+    }
+
+    void unreadableFile()
+    {
+        CChamber chamber(nullptr);
+        QVERIFY(!chamber.loadFromJson(m_dir.filePath(QStringLiteral("missing.json"))));
+        QVERIFY(chamber.ErrorText().startsWith(QStringLiteral("Failed to open ")));
+        QVERIFY(chamber.GetInfo().isEmpty());
+        QCOMPARE(chamber.getMaxRowsAndColumns(), qMakePair(0, 0));
+    }
+
+    void download()
+    {
+        LocalHttpServer server;
+        const QByteArray good = Json({{QStringLiteral("Level 1"), Level({-20, 25})}});
+        server.Set(QStringLiteral("/tables.json"), good);
+        server.Set(QStringLiteral("/broken.json"), QByteArray("<html>error page</html>"));
+        server.Set(QStringLiteral("/missing.json"), QByteArray("Not Found"), 404);
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QFile::remove(stored);
+
+        CChamber chamber(nullptr);
+        QSignalSpy finished(&chamber, &CChamber::downloadFinished);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/tables.json")));
+        QTRY_COMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+        QCOMPARE(chamber.JsonPath(), stored);
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        file.close();
+
+        // An error page is no table file: signalled, the stored file and tables kept.
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/broken.json")));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(1).toString(), QStringLiteral("Invalid JSON format in downloaded data"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        file.close();
+        QCOMPARE(chamber.getCorrection(1, 24, 2, 2), Cell(25, 2, 2));
+
+        // A failed request changes nothing and signals nothing.
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/missing.json")));
+        QTRY_VERIFY(chamber.ErrorText().startsWith(QStringLiteral("Download failed")));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(chamber.getCorrection(1, -20, 1, 1), Cell(-20, 1, 1));
+    }
+
+    // With the application object: the file its settings name is read at
+    // construction; a file that gives tables is remembered and the window is
+    // asked to refresh; one that gives none keeps the expected table size.
+    void storedFileAtConstruction_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("levels");
+        QTest::newRow("tables") << Json({{QStringLiteral("Level 1"), Level({-20, 25})}}) << 1;
+        QTest::newRow("no table") << Json({{QStringLiteral("Level 1"), Level({})}}) << 0;
+        QTest::newRow("wrong shape") << QByteArray("[[1, 2], [3, 4]]") << 0;
+    }
+    void storedFileAtConstruction()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, levels);
+        FakeWindow window;
+        CMainApp app(&window);
+        const QString path = Write(bytes, QStringLiteral("stored.json"));
+        app.m_settings.calChamberLookupTable = path;
+        CChamber chamber(&app);
+        QCOMPARE(chamber.getLevels().size(), levels);
+        QCOMPARE(chamber.JsonPath(), path);
+        QCOMPARE(window.m_refreshRequest, levels > 0);
+        QCOMPARE(chamber.Columns(), 10);
+        QCOMPARE(chamber.Rows(), 24);
+        // A good file read afterwards is still taken.
+        QVERIFY(chamber.loadFromJson(Write(Json({{QStringLiteral("Level 2"), Level({5})}}), QStringLiteral("next.json"))));
+        QCOMPARE(chamber.getCorrection(2, 5, 24, 10), Cell(5, 24, 10));
+    }
+
+    void downloadTellsTheApplication()
+    {
+        LocalHttpServer server;
+        server.Set(QStringLiteral("/tables.json"), Json({{QStringLiteral("Level 1"), Level({0})}}));
+        FakeWindow window;
+        CMainApp app(&window);
+        CChamber chamber(&app);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/tables.json")));
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QTRY_COMPARE(app.m_settings.calChamberLookupTable, stored);
+        QVERIFY(window.calls.contains(QStringLiteral("UpdateControls()")));
+        QVERIFY(window.m_refreshRequest);
+        QCOMPARE(chamber.getCorrection(1, 2, 1, 1), Cell(0, 1, 1));
+    }
+};
+
+VEXLO_TEST_MAIN(TestChamber)
+#include "tst_cchamber.moc"
