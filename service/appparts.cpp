@@ -2,7 +2,7 @@
 
 #include "app/cmainapp.h"
 #include "service/calibration/ccalreport.h"
-#include "service/cproduction.h"
+#include "service/production/cproduction.h"
 #include "views/ctable.h"
 
 void AppParts::Install()

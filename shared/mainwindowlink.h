@@ -76,4 +76,14 @@ public:
     // --- calibration dates ---
     // The certificate request for that serial number has ended, answered or not.
     virtual void CalCertRecordEnded(const QString &serialNumber) { (void)serialNumber; }
+
+    // --- firmware update ---
+    // Runs the firmware-update dialog modally on the logger record recordId with
+    // the image file and returns whether the logger now runs that image.
+    virtual bool RunFirmwareUpdate(quint64 recordId, const QString &file)
+    {
+        (void)recordId;
+        (void)file;
+        return false;
+    }
 };

@@ -483,6 +483,7 @@ private:
     void RemindTimeZone();
     // Hands firmware replies and downloads to the firmware code (1 s timer).
     void HandOverFirmware();
+    bool RunFirmwareUpdate(quint64 recordId, const QString &file) override;
 
     // Construction slices.
     void TrimFormToEdition();

@@ -8,7 +8,7 @@
 #include "app/cmainapp.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
-#include "service/cproduction.h"
+#include "service/production/cproduction.h"
 #include "shared/apphelpers.h"
 #include "shared/loggerstruct.h"
 

@@ -308,3 +308,15 @@ bool CLoggerDriver::SendRtdCalLogger(loggerStruct *, bool) { return false; }
 bool CLoggerDriver::SendResetRtdRefCur(loggerStruct *, bool) { return false; }
 bool CLoggerDriver::SendAdminModeLogger(loggerStruct *, bool) { return false; }
 bool CLoggerDriver::SendRefreshLogger(loggerStruct *) { return false; }
+
+// Firmware: a family that takes none reads, converts and sends nothing.
+bool CLoggerDriver::ExtractFirmwareVersionFromUpgradeFile(const QString &, firmwareStruct *, unsigned char)
+{
+    return false;
+}
+bool CLoggerDriver::ConvertFirmwareHex(const QString &, unsigned char) { return false; }
+QString CLoggerDriver::FirmwareImageFault(const QString &, unsigned char) const
+{
+    return tr("This logger takes no firmware update.");
+}
+bool CLoggerDriver::UpgradeFirmware(const QString &, unsigned char) { return false; }

@@ -11,6 +11,7 @@
 // record (or document) that uses it.
 #pragma once
 
+#include "loggers/common/firmwareimage.h"
 #include "loggers/common/tablelayout.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
@@ -375,6 +376,26 @@ public:
     virtual bool SendResetRtdRefCur(loggerStruct *logger, bool reference);
     virtual bool SendAdminModeLogger(loggerStruct *logger, bool on);
     virtual bool SendRefreshLogger(loggerStruct *logger);
+
+    // --- firmware update ---
+    // The generation is a firmware major number: the family chooses the image
+    // kind (size, version block, check sums, way of writing) by it.
+    // Reads the version of a ".hex" file (converted to its ".vxf" image beside
+    // it on the way) or of a ".vxf" image. False when it cannot be read.
+    // Default: false.
+    virtual bool ExtractFirmwareVersionFromUpgradeFile(const QString &path, firmwareStruct *version,
+                                                       unsigned char generation);
+    // Converts a ".hex" file into the image of the kind for generation, written
+    // beside it as ".vxf". False, with ErrorText(), when the conversion fails.
+    // Default: false.
+    virtual bool ConvertFirmwareHex(const QString &hexPath, unsigned char generation);
+    // Empty when the image file is one this family's logger takes for
+    // generation; else the check it failed, as a text for the user.
+    // Default: the family takes no firmware.
+    virtual QString FirmwareImageFault(const QString &imagePath, unsigned char generation) const;
+    // Sends the image to the connected logger: true only when every write
+    // reached the volume. Default: false.
+    virtual bool UpgradeFirmware(const QString &imagePath, unsigned char generation);
 
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch

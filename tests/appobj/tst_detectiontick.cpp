@@ -9,7 +9,7 @@
 #include "kit/fakevolume.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "service/calibration/ccalreport.h"
-#include "service/cproduction.h"
+#include "service/production/cproduction.h"
 
 #include <QKeyEvent>
 

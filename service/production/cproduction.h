@@ -15,6 +15,7 @@ public:
     // Advances the batch sequence; the tick passes 1 for a newly detected logger.
     void Process(int step) { m_lastStep = step; ++m_processCalls; }
 
+    // --- serial numbers and production log ---
     // The last line the production log holds for the serial number; empty
     // when there is none.
     QString GetLastHistoryLine(const QString &serial) const
