@@ -10,6 +10,7 @@
 #include "loggers/q4muimage.h"
 #include "loggers/utoteimage.h"
 
+#include "admin/cuseradmin.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
@@ -487,22 +488,27 @@ private slots:
         if (requested)
             QCOMPARE(Message(), QStringLiteral("Get Calibration file from the server: ") + id + ".ini");
         else
-            QVERIFY(Message().endsWith(id));
+            QVERIFY(Message().startsWith(QStringLiteral("Calibration file not asked for: ")));
         // Only the q4LcdMu names the calibration's sensor: its serial number.
         QCOMPARE(Settings().sensorId, family == "q4lcdmu" ? QStringLiteral("XJ9A1234") : QStringLiteral("OLD"));
         m_window->m_mainApp->m_serverRequests = 0;  // the reply is not waited for
     }
 
     // The sequence writes only into the logger it began for.
+    // The sequence writes only into the logger it began for, and ends in a
+    // configuration only for a user who may configure and knows the logger's
+    // password.
     void sequenceStaysWithItsLogger_data()
     {
-        QTest::addColumn<bool>("switched");
-        QTest::newRow("same logger: written") << false;
-        QTest::newRow("another logger became current: nothing written") << true;
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("same logger: written") << QString();
+        QTest::newRow("another logger became current: nothing written") << "switched";
+        QTest::newRow("no user with the Configure right: nothing written") << "right";
+        QTest::newRow("logger's password not given: nothing written") << "password";
     }
     void sequenceStaysWithItsLogger()
     {
-        QFETCH(bool, switched);
+        QFETCH(QString, obstacle);
         Bytes image = UToteImage::Memory();
         image.U8(120, 3).U8(121, 1).U8(122, 2).U8(123, 25);
         Plug(QStringLiteral("utote"), QString(), 0, image);
@@ -511,20 +517,41 @@ private slots:
         const int second = m_window->m_mainApp->m_currentLogger;
         const QByteArray secondHeader = Driver()->Vexlo;
         m_window->m_mainApp->m_currentLogger = first;
+        const QByteArray firstHeader = Driver()->Vexlo;
         FillCalibration(0);
         m_window->on_m_pushButtonCalGetSetConf_clicked();
         m_window->Timer();  // fetch: the uTote's calibration is read back at once
         QCOMPARE(m_window->m_calSequenceState, 20);
         QCOMPARE(Settings().calNbPoint, 3);
-        if (switched)
+        if (obstacle == QLatin1String("switched"))
             m_window->m_mainApp->m_currentLogger = second;
+        CUserAdmin *admin = m_window->m_mainApp->m_userAdmin;
+        if (obstacle == QLatin1String("right")) {
+            // Administration on and nobody logged in.
+            QVERIFY(admin);
+            admin->m_enabled = true;
+            admin->m_loggedUser = -1;
+        }
+        if (obstacle == QLatin1String("password")) {
+            m_window->m_mainApp->m_loggers[first].password = QStringLiteral("secret");
+            m_window->ui->m_lineEditConfPassword->clear();
+        }
         m_window->ui->m_pushButtonCalSet->setChecked(false);
         m_window->Timer();
+        if (admin)
+            admin->m_enabled = false;
         QCOMPARE(m_window->m_calSequenceState, 0);
-        if (switched) {
+        if (obstacle == QLatin1String("switched")) {
             QVERIFY(!m_window->ui->m_pushButtonCalSet->isChecked());
             QCOMPARE(Driver()->Vexlo, secondHeader);
             QVERIFY(Message().startsWith(QStringLiteral("Calibration not written")));
+        } else if (!obstacle.isEmpty()) {
+            QVERIFY(!m_window->ui->m_pushButtonCalSet->isChecked());
+            QCOMPARE(Driver()->Vexlo, firstHeader);
+            if (obstacle == QLatin1String("right"))
+                QCOMPARE(TestKit::Prompts().Texts().size(), 1);  // the refusal
+            else
+                QCOMPARE(Message(), QStringLiteral("The logger's password has not been given."));
         } else {
             QVERIFY(m_window->ui->m_pushButtonCalSet->isChecked());
             QCOMPARE(HeaderFields::U8(Driver()->Vexlo, 120), quint8(3));

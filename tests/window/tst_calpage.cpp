@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "shared/serverrequests.h"
 
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -478,6 +479,89 @@ private slots:
         QVERIFY(m_window->CalVerifyAllGreen());
         m_window->m_calVerifyRows[1].status = 8;
         QVERIFY(!m_window->CalVerifyAllGreen());
+    }
+
+    // Open takes a calibration file into the block and names it as the source;
+    // a cancelled dialog or a file that is no calibration changes nothing.
+    void openButton_data()
+    {
+        QTest::addColumn<QString>("answer");  // "" cancelled
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("taken");
+        const QByteArray file("[Settings]\nsensorId=ABC123\ncalNbPoint=3\ncalRef0=20.5\n");
+        QTest::newRow("calibration file") << "ABC123_20240102_101010.ini" << file << true;
+        QTest::newRow("cancelled") << QString() << file << false;
+        QTest::newRow("no Settings section") << "ABC123_20240102_101010.ini" << QByteArray("[Other]\nx=1\n") << false;
+        QTest::newRow("missing file") << "gone.ini" << QByteArray() << false;
+    }
+    void openButton()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, taken);
+        const QString folder = TestKit::Home() + QStringLiteral("/x");
+        QDir().mkpath(folder);
+        if (!answer.isEmpty() && !content.isEmpty()) {
+            QFile file(folder + QLatin1Char('/') + answer);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        Settings().sensorId = QStringLiteral("OLD");
+        Settings().calNbPoint = 7;
+        m_window->m_calSourceText = QStringLiteral("before");
+        Form()->m_pushButtonCalSet->setChecked(true);
+        if (!answer.isEmpty())
+            TestKit::Prompts().AnswerFile(folder + QLatin1Char('/') + answer);
+        Form()->m_pushButtonCalOpen->click();
+        QVERIFY(!Form()->m_pushButtonCalSet->isChecked());
+        if (taken) {
+            QCOMPARE(m_window->m_calSourceText, QStringLiteral("ABC123_20240102_101010"));
+            QCOMPARE(Settings().sensorId, QStringLiteral("ABC123"));
+            QCOMPARE(Settings().calNbPoint, 3);
+            QCOMPARE(Settings().calRef[0], 20.5);
+        } else {
+            QCOMPARE(m_window->m_calSourceText, QStringLiteral("before"));
+            QCOMPARE(Settings().sensorId, QStringLiteral("OLD"));
+            QCOMPARE(Settings().calNbPoint, 7);
+            if (!answer.isEmpty())
+                QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Calibration file not read: ")));
+        }
+    }
+
+    // Save writes the block, with the dates of the page's editors, into the
+    // report folder under the sensor id and the time; without a folder nothing
+    // is written and the status bar says so.
+    void saveButton_data()
+    {
+        QTest::addColumn<bool>("withFolder");
+        QTest::newRow("report folder set") << true;
+        QTest::newRow("no folder") << false;
+    }
+    void saveButton()
+    {
+        QFETCH(bool, withFolder);
+        const QString folder = TestKit::Home() + QStringLiteral("/pdf");
+        QDir().mkpath(folder);
+        Settings().sensorId = QStringLiteral("ABC123");
+        Settings().calNbPoint = 2;
+        Form()->m_lineEditCalReportPdfPath->setText(withFolder ? folder : QString());
+        Form()->m_dateEditCalDate->setDate(QDate(2025, 3, 1));
+        Form()->m_dateEditCalDue->setDate(QDate(2026, 3, 1));
+        const QString path = folder + QStringLiteral("/ABC123_20250310_093015.ini");
+        QFile::remove(path);
+        m_window->on_m_pushButtonCalSave_clicked();
+        if (!withFolder) {
+            QVERIFY(!QFile::exists(path));
+            QCOMPARE(m_window->statusBar()->currentMessage(),
+                     QStringLiteral("Calibration file not saved: No folder is set for calibration files."));
+            return;
+        }
+        QVERIFY(QFile::exists(path));
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Settings/sensorId")).toString(), QStringLiteral("ABC123"));
+        QCOMPARE(file.value(QStringLiteral("Settings/calDate")).toString(), QStringLiteral("03/01/2025"));
+        QCOMPARE(file.value(QStringLiteral("Settings/calDue")).toString(), QStringLiteral("03/01/2026"));
+        QCOMPARE(file.value(QStringLiteral("Settings/calNbPoint")).toInt(), 2);
     }
 
     void verificationReportFile_data()
