@@ -17,7 +17,11 @@
 //  - a q4Lcd, a q4Mu and a q4LcdMu logger plugged on fake volumes and their
 //    certificates written by the debug page's buttons ("QualityReport_<serial>.pdf",
 //    "VexloVirusHeatTreatProtocolReport_<serial>.pdf",
-//    "VexloStatementOfAccuracy_<serial>.pdf").
+//    "VexloStatementOfAccuracy_<serial>.pdf");
+//  - a plugged q4LcdMu whose certificate dates come from a certificate service
+//    on this computer, before and after "Update Calibration Dates" configured
+//    it, and once read back from its volume ("caldates-received.png",
+//    "caldates-updated.png", "caldates-readback.png", 1500 wide).
 //
 //   screenshots <folder>
 //
@@ -28,16 +32,29 @@
 #include "kit/testmain.h"
 #include "window/windowfixture.h"
 
+#include "appobj/localhttpserver.h"
 #include "loggers/q4lcdconfigurebench.h"
 #include "loggers/q4lcdimage.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
+#include "app/cdownloader.h"
 #include "platform/clock.h"
+#include "shared/serverrequests.h"
 
 #include "ui/cwebpage.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QThread>
+#include <QTimeZone>
+
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -329,6 +346,109 @@ bool Certificates(const QString &folder)
     return ok;
 }
 
+// Runs events until done() holds or ms have passed.
+bool WaitFor(const std::function<bool()> &done, int ms = 5000)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done() && elapsed.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+void PrintDates(MainWindow *window, const char *when)
+{
+    // The configuration page, wide enough for its certificate dates.
+    window->resize(1500, 800);
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_configure);
+    for (QWidget *up = window->ui->m_dateEditConfCalDate->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(window->ui->m_dateEditConfCalDate, 50, 200);
+            break;
+        }
+    std::printf("%s: calibration %s, due %s; %s\n", when,
+                qPrintable(window->ui->m_dateEditConfCalDate->date().toString(Qt::ISODate)),
+                qPrintable(window->ui->m_dateEditConfCalDue->date().toString(Qt::ISODate)),
+                qPrintable(window->statusBar()->currentMessage()));
+}
+
+// A plugged q4LcdMu and the certificate service: its dates, their update by
+// three days and the configure that follows, and the header read back.
+bool CalibrationDates(const QString &folder)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    LocalHttpServer server;
+    qputenv("VEXLO_SERVER", server.Base().toLatin1());
+    const QDateTime now(QDate(2025, 3, 10), QTime(12, 0, 0), QTimeZone("Europe/Berlin"));
+    Clock::SetNow(now);
+    QList<quint16> pairs;
+    for (int i = 0; i < 200; ++i)
+        pairs << quint16(2000 + (i * 7) % 500) << quint16(4500 + (i * 11) % 900);
+    FakeVolumes volumes;
+    const FakeVolume volume = volumes.Plug(QStringLiteral("q4LcdMu"));
+    volume.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::HumidityHeader(pairs));
+    volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+    ConfigureBench::FakeLogger logger(&volume, now);
+
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    CMainApp *app = window->m_mainApp;
+    app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+    app->m_settings.modeCalDateUpdateEnable = 1;
+    app->m_settings.flagAutoUpgradeDisable = false;
+    app->m_serverPage->SetTimeoutMs(2000);
+    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+    if (app->m_loggers.size() != 1) {
+        std::fprintf(stderr, "the plugged q4LcdMu was not found\n");
+        Clock::Reset();
+        return false;
+    }
+    app->m_currentLogger = 0;
+    window->UpdateControls();
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_configure);
+    window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+
+    server.Set(QStringLiteral("/update.php"), QByteArray("Desc=Freezer 3 %&% CalDate=05-03-2024 %&% CalDue=05-03-2025"));
+    window->ui->m_actionGetCalibrationDates->trigger();
+    bool ok = WaitFor([app]() { return !(app->m_serverRequests & ServerRequest::CertQueryPending); });
+    PrintDates(window.get(), "received");
+    ok = Save(window.get(), folder + QStringLiteral("/caldates-received.png")) && ok;
+
+    // The service answers with the renewed dates from now on.
+    server.Set(QStringLiteral("/update.php"), QByteArray("Desc=Freezer 3 %&% CalDate=07-03-2025 %&% CalDue=07-03-2026"));
+    window->ui->m_comboBoxCalDateUpdate->setCurrentIndex(3);
+    window->ui->m_pushButtonCalDateUpdate->click();
+    ok = WaitFor([app]() {
+             return !(app->m_serverRequests & (ServerRequest::CertQueryPending | ServerRequest::CertUpdatePending));
+         }) && ok;
+    for (int tick = 0; tick < 3; ++tick) {
+        QMetaObject::invokeMethod(window.get(), "Timer1s", Qt::DirectConnection);
+        WaitFor([app]() { return !(app->m_serverRequests & ServerRequest::CertQueryPending); });
+    }
+    ok = WaitFor([&window]() { return !window->m_calDatesAuto; }) && ok;
+    std::printf("configure: %s; %lld requests to the service\n", qPrintable(window->m_progressBar->format()),
+                static_cast<long long>(server.targets.size()));
+    PrintDates(window.get(), "updated");
+    ok = Save(window.get(), folder + QStringLiteral("/caldates-updated.png")) && ok;
+
+    // The logger as its volume now holds it: the list forgets it, and the
+    // next detection reads it anew.
+    app->m_loggers.clear();
+    app->m_currentLogger = -1;
+    window->UpdateControls();
+    window->ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
+    window->ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+    ok = app->m_loggers.size() == 1 && ok;
+    app->m_currentLogger = 0;
+    window->UpdateControls();
+    PrintDates(window.get(), "read back");
+    ok = Save(window.get(), folder + QStringLiteral("/caldates-readback.png")) && ok;
+    Clock::Reset();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -354,7 +474,8 @@ int main(int argc, char *argv[])
     const bool several = SeveralQ4LcdMu(folder);
     const bool q4Mu = SavedQ4MuH(folder);
     const bool certificates = Certificates(folder);
+    const bool calDates = CalibrationDates(folder);
     for (const TestPrompter::Call &call : TestKit::Prompts().calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
-    return pages && documents && plugged && several && q4Mu && certificates ? 0 : 1;
+    return pages && documents && plugged && several && q4Mu && certificates && calDates ? 0 : 1;
 }
