@@ -134,6 +134,13 @@ void ReadIdentity(const CalReader &in, settingStruct *s)
     s->calNbPoint = in.Int(QStringLiteral("calNbPoint"));
 }
 
+// The two humidity correction terms both layouts carry.
+void ReadHumidityTerms(const CalReader &in, settingStruct *s)
+{
+    s->calCoeffHumC0 = in.Double(QStringLiteral("calCoeffHumC0"));
+    s->calCoeffHumC1 = in.Double(QStringLiteral("calCoeffHumC1"));
+}
+
 // The point table of section "calTable": the count as stored, at most 32 pairs;
 // a count of 0 or less leaves the pairs as they were.
 void ReadPointTable(QSettings &store, settingStruct *s)
@@ -269,8 +276,7 @@ bool CFile::LoadCal(const QString &path, settingStruct *settings)
     // count of 0.
     if (s.calNbPointHum != 0) {
         in.Channel(Humidity(s), 7);
-        s.calCoeffHumC0 = in.Double(QStringLiteral("calCoeffHumC0"));
-        s.calCoeffHumC1 = in.Double(QStringLiteral("calCoeffHumC1"));
+        ReadHumidityTerms(in, &s);
     }
     store.endGroup();
     ReadPointTable(store, &s);
@@ -290,8 +296,7 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
     s.calNbPointAmbient = in.Int(QStringLiteral("calNbPointAmbient"));
     if (s.calNbPointAmbient != 0) {
         in.Channel(Ambient(s), 7);
-        s.calCoeffHumC0 = in.Double(QStringLiteral("calCoeffHumC0"));
-        s.calCoeffHumC1 = in.Double(QStringLiteral("calCoeffHumC1"));
+        ReadHumidityTerms(in, &s);
     }
     store.endGroup();
     // The temperature channel, which is what goes into the logger, takes the

@@ -137,6 +137,23 @@ bool NewDocuments(const QString &folder)
 // label: shown, configured, configured again once unplugged, and saved as a
 // PDF report ("<name>-plugged.png", "<name>-configured.png",
 // "<name>-unplugged.png").
+// Detects the one plugged logger and shows it on the configuration page, ready
+// to configure without the template question; false when it was not found.
+bool DetectOnConfigurePage(MainWindow *window, const QString &name)
+{
+    CMainApp *app = window->m_mainApp;
+    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+    if (app->m_loggers.size() != 1) {
+        std::fprintf(stderr, "the plugged %s was not found\n", qPrintable(name));
+        return false;
+    }
+    app->m_currentLogger = 0;
+    window->UpdateControls();
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_configure);
+    window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+    return true;
+}
+
 bool Plugged(const QString &folder, const QString &name, const QString &label, const QString &memoryFile,
              const QByteArray &image)
 {
@@ -151,16 +168,10 @@ bool Plugged(const QString &folder, const QString &name, const QString &label, c
     std::unique_ptr<MainWindow> window = ShownWindow();
     CMainApp *app = window->m_mainApp;
     app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
-    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-    if (app->m_loggers.size() != 1) {
-        std::fprintf(stderr, "the plugged %s was not found\n", qPrintable(name));
+    if (!DetectOnConfigurePage(window.get(), name)) {
         Clock::Reset();
         return false;
     }
-    app->m_currentLogger = 0;
-    window->UpdateControls();
-    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_configure);
-    window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
     const QString pictures = folder + QLatin1Char('/') + name;
     bool ok = Save(window.get(), pictures + QStringLiteral("-plugged.png"));
     app->m_settings.HomePath = folder;
@@ -398,16 +409,10 @@ bool CalibrationDates(const QString &folder)
     app->m_settings.modeCalDateUpdateEnable = 1;
     app->m_settings.flagAutoUpgradeDisable = false;
     app->m_serverPage->SetTimeoutMs(2000);
-    QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-    if (app->m_loggers.size() != 1) {
-        std::fprintf(stderr, "the plugged q4LcdMu was not found\n");
+    if (!DetectOnConfigurePage(window.get(), QStringLiteral("q4LcdMu"))) {
         Clock::Reset();
         return false;
     }
-    app->m_currentLogger = 0;
-    window->UpdateControls();
-    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_configure);
-    window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
 
     server.Set(QStringLiteral("/update.php"), QByteArray("Desc=Freezer 3 %&% CalDate=05-03-2024 %&% CalDue=05-03-2025"));
     window->ui->m_actionGetCalibrationDates->trigger();
