@@ -107,6 +107,24 @@ bool WriteAndCompare(const QString &path, const QByteArray &bytes, bool replace,
     return true;
 }
 
+QString SizeFault(qint64 size, const imageKind &kind)
+{
+    // Named by the kind of that size, this family's own first (an image of the
+    // other generation).
+    const imageKind *other = nullptr;
+    for (const imageKind &candidate : Kinds()) {
+        if (candidate.size == size && (!other || (candidate.family == kind.family && other->family != kind.family)))
+            other = &candidate;
+    }
+    if (other)
+        return Text("The firmware image is a %1 image; this logger takes the %2 image.")
+            .arg(QLatin1String(other->name), QLatin1String(kind.name));
+    return Text("The firmware image holds %1 bytes; the %2 image this logger takes holds %3.")
+        .arg(size)
+        .arg(QLatin1String(kind.name))
+        .arg(kind.size);
+}
+
 }  // namespace
 
 const QList<imageKind> &Kinds()
@@ -232,15 +250,8 @@ bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray
 
 QString Fault(const QByteArray &image, const imageKind &kind)
 {
-    if (image.size() != kind.size) {
-        for (const imageKind &other : Kinds()) {
-            if (other.family != kind.family && other.size == image.size())
-                return Text("The firmware image is one of the %1 loggers; this logger takes the %2 image.")
-                    .arg(QLatin1String(other.name), QLatin1String(kind.name));
-        }
-        return Text("The firmware image holds %1 bytes; the %2 image this logger takes holds %3.")
-            .arg(image.size()).arg(QLatin1String(kind.name)).arg(kind.size);
-    }
+    if (image.size() != kind.size)
+        return SizeFault(image.size(), kind);
     for (const checkSum &sum : kind.sums) {
         const quint16 stored = quint16(Byte(image, sum.at) << 8 | Byte(image, sum.at + 1));
         if (CheckSum(image, sum) != stored)
@@ -260,9 +271,10 @@ QString FileFault(const QString &path, quint16 family, int generation, QByteArra
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Text("The firmware image %1 cannot be opened.").arg(path);
-    // One byte more than the kind's size tells a longer file without reading a
-    // file of any size whole.
-    const QByteArray bytes = file.read(qint64(kind->size) + 1);
+    // A file of another size is refused without being read: it may be of any size.
+    if (file.size() != kind->size)
+        return SizeFault(file.size(), *kind);
+    const QByteArray bytes = file.read(kind->size);
     if (file.error() != QFileDevice::NoError)
         return Text("The firmware image %1 cannot be read.").arg(path);
     if (image)
@@ -294,38 +306,40 @@ QString ReplaceFileName(const QString &path, const QString &name)
     return path.left(slash + 1) + name;
 }
 
-bool WriteToVolume(const imageKind &kind, const QByteArray &image, const QString &memoryPath, QString *error)
+QString TargetOf(const imageKind &kind, const QString &memoryPath, QString *error)
 {
+    // Nothing is written into a mount folder an unplugged logger left behind.
+    if (!QFileInfo(memoryPath).isFile()) {
+        *error = Text("The logger's file %1 is no longer there.").arg(memoryPath);
+        return QString();
+    }
     switch (kind.transfer) {
     case Transfer::Pieces:
-        // The logger takes the image piece by piece through the start of its
-        // memory file, in image order.
-        for (int offset = 0; offset < kind.transferBytes; offset += kPieceSize) {
-            if (!WriteAndCompare(memoryPath, image.mid(offset, qMin(kPieceSize, kind.transferBytes - offset)), false,
-                                 error))
-                return false;
-        }
-        return true;
     case Transfer::MemoryFile:
-        return WriteAndCompare(memoryPath, image.left(kind.transferBytes), false, error);
+        return memoryPath;
     case Transfer::TextTwin: {
         const QString twin = TextTwinOf(memoryPath);
-        if (twin.isEmpty()) {
+        if (twin.isEmpty())
             *error = Text("The logger offers no \".TXT\" file beside %1 to take the firmware.").arg(memoryPath);
+        return twin;
+    }
+    case Transfer::Beside:
+        return ReplaceFileName(memoryPath, QStringLiteral("FIRMWARE.VXL"));
+    }
+    return QString();
+}
+
+bool WriteToVolume(const imageKind &kind, const QByteArray &image, const QString &target, QString *error)
+{
+    if (kind.transfer != Transfer::Pieces)
+        return WriteAndCompare(target, image.left(kind.transferBytes), kind.transfer == Transfer::Beside, error);
+    // The logger takes the image piece by piece through the start of its memory
+    // file, in image order.
+    for (int offset = 0; offset < kind.transferBytes; offset += kPieceSize) {
+        if (!WriteAndCompare(target, image.mid(offset, qMin(kPieceSize, kind.transferBytes - offset)), false, error))
             return false;
-        }
-        return WriteAndCompare(twin, image.left(kind.transferBytes), false, error);
     }
-    case Transfer::Beside: {
-        if (!QFileInfo(memoryPath).isFile()) {
-            *error = Text("The logger's file %1 is no longer there.").arg(memoryPath);
-            return false;
-        }
-        return WriteAndCompare(ReplaceFileName(memoryPath, QStringLiteral("FIRMWARE.VXL")),
-                               image.left(kind.transferBytes), true, error);
-    }
-    }
-    return false;
+    return true;
 }
 
 }  // namespace FirmwareImages
@@ -343,11 +357,14 @@ bool Upgrade(const QString &imagePath, quint16 family, int generation, const QSt
         return false;
     }
     const imageKind &kind = *KindFor(family, generation);
+    const QString target = TargetOf(kind, memoryPath, error);
+    if (target.isEmpty())
+        return false;
     for (const QString &command : kind.commandsBefore) {
         if (!send(command))
             return false;
     }
-    if (!WriteToVolume(kind, image, memoryPath, error))
+    if (!WriteToVolume(kind, image, target, error))
         return false;
     for (const QString &command : kind.commandsAfter) {
         if (!send(command))

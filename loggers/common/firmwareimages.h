@@ -98,9 +98,12 @@ QString Fault(const QByteArray &image, const imageKind &kind);
 // The same for the image file; *image receives its bytes when given.
 QString FileFault(const QString &path, quint16 family, int generation, QByteArray *image = nullptr);
 
-// Writes the image to the volume of memoryPath the kind's way; every write is
-// flushed, read back and compared. False with *error at the first failure.
-bool WriteToVolume(const imageKind &kind, const QByteArray &image, const QString &memoryPath, QString *error);
+// The file of the volume of memoryPath that takes the kind's image; empty, with
+// *error, when the memory file or the ".TXT" file is not there.
+QString TargetOf(const imageKind &kind, const QString &memoryPath, QString *error);
+// Writes the image to target the kind's way; every write is flushed, read back
+// and compared. False with *error at the first failure.
+bool WriteToVolume(const imageKind &kind, const QByteArray &image, const QString &target, QString *error);
 
 // Sends one command line to the logger; false (the sender keeps why) when it
 // did not reach the volume.

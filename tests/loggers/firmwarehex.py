@@ -65,13 +65,15 @@ def main():
 
     size, block, sums, with_linear, end = KINDS[args.kind]
     rng = random.Random(args.seed)
-    image = bytearray(rng.randrange(256) for _ in range(size))
+    image = bytearray(rng.randbytes(size))
     if args.gap:
         image[0x100:0x200] = b"\xff" * 0x100
     for at, value in zip(block, (args.code, args.major, args.minor, ord(args.revision))):
         image[at] = value
     for first, last, at, skip_fourth in sums:
-        total = sum(image[i] for i in range(first, last + 1) if not (skip_fourth and i % 4 == 3))
+        total = sum(image[first:last + 1])
+        if skip_fourth:
+            total -= sum(image[first + (3 - first) % 4:last + 1:4])
         value = (-total) & 0xFFFF
         image[at], image[at + 1] = value >> 8, value & 0xFF
 
