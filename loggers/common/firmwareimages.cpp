@@ -39,7 +39,8 @@ QList<imageKind> BuildKinds()
         return imageKind{name, family, firstGeneration, kAnyGeneration, 0x55000,
                          {0x55000, LinearAddress::Checked, Mapping::Plain, true},
                          0x54FF0, 0x54FF1, 0x54FF4, 0x54FF5, 0x54FFC,
-                         {{0x00000, 0x54FFB, 0x54FFC, true}}, Transfer::Pieces, 0x55000, 0x55000, 0, {kUpgradeMode}, {}};
+                         {{0x00000, 0x54FFB, 0x54FFC, true}}, Transfer::Pieces, 0x55000, 0x55000, 0,
+                         {kUpgradeMode}, {}};
     };
     // So do the 0xFC00-byte images of the older q4Lcd and q4Mu loggers.
     const auto standard = [&kUpgradeMode](const char *name, quint16 family, qint64 olderFileLimit) {

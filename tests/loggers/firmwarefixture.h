@@ -11,6 +11,7 @@
 #include "shared/loggerstruct.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -106,6 +107,24 @@ inline generatedImage Generate(const QString &folder, const QString &kind, const
         result.image = ReadFile(binary);
     return result;
 }
+
+// Generated images by kind and options, made once: the rows of a test share them.
+class GeneratedImages
+{
+public:
+    explicit GeneratedImages(const QString &folder) : m_folder(folder) {}
+    QByteArray Image(const QString &kind, const QStringList &options = {})
+    {
+        const QString key = kind + QLatin1Char(' ') + options.join(QLatin1Char(' '));
+        if (!m_images.contains(key))
+            m_images.insert(key, Generate(m_folder, kind, QStringLiteral("shared"), options).image);
+        return m_images.value(key);
+    }
+
+private:
+    QString m_folder;
+    QHash<QString, QByteArray> m_images;
+};
 
 // The first offset where a and b differ, or -1.
 inline int FirstDifference(const QByteArray &a, const QByteArray &b)

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QTemporaryDir>
 
 using namespace FirmwareFixture;
@@ -37,17 +36,8 @@ private:
         return ok;
     }
 
-    // Images from the generator, by kind and options: rows share them.
-    QByteArray GeneratedImage(const QString &kind, const QStringList &options)
-    {
-        const QString key = kind + options.join(QLatin1Char(' '));
-        if (!m_images.contains(key))
-            m_images.insert(key, Generate(m_dir.path(), kind, QStringLiteral("fault"), options).image);
-        return m_images.value(key);
-    }
-
     QTemporaryDir m_dir;
-    QHash<QString, QByteArray> m_images;
+    GeneratedImages m_images{m_dir.path()};
 
 private slots:
     // Each kind: the image converted from the maker's HEX file is byte for byte
@@ -185,8 +175,8 @@ private slots:
         QTest::newRow("PIC32: bytes beyond 0x1FFFF are dropped")
             << mu << 5 << QStringList{Linear(0x1D01), Record(0xFFF8, 0, QByteArray(16, 'a'))} << true << 0x20000
             << QByteArray(8, char(0xFF));
-        QTest::newRow("PIC32: 0x1D00 is image offset 0") << mu << 5 << QStringList{Linear(0x1D00), Record(0x10, 0, "AB")}
-                                                         << true << 0x10 << QByteArray("AB");
+        QTest::newRow("PIC32: 0x1D00 is image offset 0")
+            << mu << 5 << QStringList{Linear(0x1D00), Record(0x10, 0, "AB")} << true << 0x10 << QByteArray("AB");
         QTest::newRow("PIC32: 0x1FC0:0000 is image offset 0x20000")
             << mu << 5 << QStringList{Linear(0x1FC0), Record(0, 0, "ABCD")} << true << 0x20000 << QByteArray("ABCD");
         QTest::newRow("PIC32: 0x1D02 maps to the second region")
@@ -305,7 +295,8 @@ private slots:
     {
         QFETCH(QString, how);
         QTemporaryDir dir;
-        const QString hex = dir.filePath(how == QLatin1String("name") ? QStringLiteral("f.HEX") : QStringLiteral("f.hex"));
+        const QString hex = dir.filePath(how == QLatin1String("name") ? QStringLiteral("f.HEX")
+                                                                      : QStringLiteral("f.hex"));
         const QString vxf = dir.filePath(QStringLiteral("f.vxf"));
         const QByteArray hexText = ((how == QLatin1String("record") ? Record(0, 0, "A", 1) : kEnd) + "\r\n").toLatin1();
         QVERIFY(WriteFile(hex, hexText));
@@ -480,7 +471,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, change);
         QFETCH(QString, fault);
-        QByteArray image = GeneratedImage(kind, options);
+        QByteArray image = m_images.Image(kind, options);
         QVERIFY(!image.isEmpty());
         if (change.startsWith(QLatin1String("flip:"))) {
             const int at = change.mid(5).toInt(nullptr, 16);

@@ -10,7 +10,6 @@
 #include "platform/devicefile.h"
 
 #include <QDir>
-#include <QHash>
 #include <QTemporaryDir>
 
 using namespace FirmwareFixture;
@@ -53,12 +52,6 @@ class TestFirmwareTransfer : public QObject
     Q_OBJECT
 
 private:
-    QByteArray GeneratedImage(const QString &kind)
-    {
-        if (!m_images.contains(kind))
-            m_images.insert(kind, Generate(m_dir.path(), kind, kind).image);
-        return m_images.value(kind);
-    }
     // The image file the transfer is handed, in the computer's home folder.
     QString ImageFile(const QByteArray &image)
     {
@@ -76,7 +69,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QHash<QString, QByteArray> m_images;
+    GeneratedImages m_images{m_dir.path()};
 
 private slots:
     void transfer_data()
@@ -140,7 +133,7 @@ private slots:
         QFETCH(QStringList, writes);
         QFETCH(QString, cmdFile);
         QFETCH(QByteArray, cmd);
-        const QByteArray image = GeneratedImage(kind);
+        const QByteArray image = m_images.Image(kind);
         QVERIFY(!image.isEmpty());
         const QString imagePath = ImageFile(image);
         FakeVolumes roots;
@@ -221,7 +214,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QStringList, writes);
         QFETCH(QString, error);
-        QByteArray image = GeneratedImage(kind);
+        QByteArray image = m_images.Image(kind);
         QVERIFY(!image.isEmpty());
         if (how == QLatin1String("flip"))
             image[0x100] = char(image.at(0x100) ^ 0x80);
