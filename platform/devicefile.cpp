@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,12 @@ namespace {
 
 constexpr size_t kAlignment = 4096;
 constexpr size_t kChunk = 256 * 1024;  // a multiple of kAlignment, as O_DIRECT requires
+
+WriteObserver &Observer()
+{
+    static WriteObserver observer;
+    return observer;
+}
 
 void SetError(QString *error, const QString &what, const QString &path, int err)
 {
@@ -139,6 +146,8 @@ bool WriteFd(const QString &path, int openFlags, qint64 offset, const QByteArray
         SetError(error, QStringLiteral("Cannot close"), path, errno);
         return false;
     }
+    if (Observer())
+        Observer()(path, offset, data.size());
     return true;
 }
 
@@ -168,7 +177,17 @@ bool Copy(const QString &source, const QString &target, QString *error)
     QByteArray data;
     if (!ReadAll(source, &data, error))
         return false;
-    return WriteFd(target, O_WRONLY | O_CREAT | O_TRUNC, 0, data, error);
+    return Replace(target, data, error);
+}
+
+bool Replace(const QString &path, const QByteArray &data, QString *error)
+{
+    return WriteFd(path, O_WRONLY | O_CREAT | O_TRUNC, 0, data, error);
+}
+
+void SetWriteObserver(WriteObserver observer)
+{
+    Observer() = std::move(observer);
 }
 
 }  // namespace DeviceFile

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace DeviceFile {
 
 // Reads the whole file, bypassing the page cache (O_DIRECT where the file system
@@ -25,5 +27,15 @@ bool CopyBytes(const QString &source, const QString &target, qint64 count, QStri
 
 // Copies source to target, replacing target's content, and flushes it.
 bool Copy(const QString &source, const QString &target, QString *error = nullptr);
+
+// Replaces the whole content of path with data (created when missing) and
+// flushes it to the device.
+bool Replace(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// Sees every write that reached a device file in full (path, offset, byte count),
+// in order; tests record the sequence of writes through it. An empty observer,
+// the default, sees nothing.
+using WriteObserver = std::function<void(const QString &path, qint64 offset, qint64 count)>;
+void SetWriteObserver(WriteObserver observer);
 
 }  // namespace DeviceFile

@@ -1,0 +1,377 @@
+// The seven firmware image kinds of the loggers and what every family does with
+// them: HEX conversion, version reading, the checks before a transfer and the
+// writes onto the logger's volume.
+#include "loggers/common/firmwareimages.h"
+
+#include "platform/devicefile.h"
+#include "platform/savedfile.h"
+#include "shared/loggerstruct.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FirmwareImages {
+
+namespace {
+
+using IntelHex::LinearAddress;
+using IntelHex::Mapping;
+
+constexpr int kAnyGeneration = 255;
+constexpr qint64 kQ4LcdOlderFileLimit = 307199;
+constexpr qint64 kQ4MuOlderFileLimit = 204799;
+
+QString Text(const char *text)
+{
+    return QCoreApplication::translate("FirmwareImages", text);
+}
+
+QList<imageKind> BuildKinds()
+{
+    // Puts a q4 logger into its firmware upgrade mode.
+    const QString kUpgradeMode = QStringLiteral(".FD\r\n");
+    // The PIC24 images of q4Lcd and q4LcdMu share their layout.
+    const auto pic24 = [&kUpgradeMode](const char *name, quint16 family, int firstGeneration) {
+        return imageKind{name, family, firstGeneration, kAnyGeneration, 0x55000,
+                         {0x55000, LinearAddress::Checked, Mapping::Plain, true},
+                         0x54FF0, 0x54FF1, 0x54FF4, 0x54FF5, 0x54FFC,
+                         {{0x00000, 0x54FFB, 0x54FFC, true}}, Transfer::Pieces, 0x55000, 0x55000, 0,
+                         {kUpgradeMode}, {}};
+    };
+    // So do the 0xFC00-byte images of the older q4Lcd and q4Mu loggers.
+    const auto standard = [&kUpgradeMode](const char *name, quint16 family, qint64 olderFileLimit) {
+        return imageKind{name, family, 0, 4, 0xFC00,
+                         {0xFC00, LinearAddress::Ignored, Mapping::Plain, false},
+                         0xFBFA, 0xFBFB, 0xFBFC, 0xFBFD, 0xFBFE,
+                         {{0x0000, 0xFBFD, 0xFBFE, false}}, Transfer::TextTwin, 0xFC00, 0xFC00, olderFileLimit,
+                         {kUpgradeMode}, {}};
+    };
+    return {
+        standard("q4Lcd standard", LoggerType::q4Lcd, kQ4LcdOlderFileLimit),
+        pic24("q4Lcd PIC24", LoggerType::q4Lcd, 5),
+        imageKind{"uTote", LoggerType::uTote, 0, kAnyGeneration, 0x2A800,
+                  {0x2A800, LinearAddress::Checked, Mapping::Plain, true},
+                  0x2A7F4, 0x2A7F5, 0x2A7F8, 0x2A7F9, 0x2A7FC,
+                  {{0x00000, 0x2A7FB, 0x2A7FC, false}}, Transfer::Beside, 0x2A800, 0x2A800, 0,
+                  {QStringLiteral(".0B01\r\n")}, {QStringLiteral(".08\r\n"), QStringLiteral(".26\r\n")}},
+        imageKind{"q4LcdMu older", LoggerType::q4LcdMu, 0, 1, 0x1F800,
+                  {0x1F800, LinearAddress::Unchecked, Mapping::Plain, false},
+                  0x1F7FA, 0x1F7FB, 0x1F7FC, 0x1F7FD, 0x1F7FE,
+                  {{0x00000, 0x1F7FD, 0x1F7FE, false}}, Transfer::TextTwin, 0x1F800, 0x1F800,
+                  kQ4LcdOlderFileLimit, {kUpgradeMode}, {}},
+        pic24("q4LcdMu PIC24", LoggerType::q4LcdMu, 2),
+        standard("q4Mu older", LoggerType::q4Mu, kQ4MuOlderFileLimit),
+        // The version record's checksum field is the two bytes before the first
+        // check sum, not the check sum itself; a PIC32 ".vxf" is read for its
+        // version up to the end of the first region only.
+        imageKind{"q4Mu PIC32", LoggerType::q4Mu, 5, kAnyGeneration, 0x20800,
+                  {0x20800, LinearAddress::Unchecked, Mapping::Pic32, false},
+                  0x1FFF8, 0x1FFF9, 0x1FFFA, 0x1FFFB, 0x1FFFC,
+                  {{0x00000, 0x1FFFD, 0x1FFFE, false}, {0x20000, 0x207FD, 0x207FE, false}},
+                  Transfer::MemoryFile, 0x20800, 0x20000, 0, {kUpgradeMode}, {}},
+    };
+}
+
+int Byte(const QByteArray &image, int at)
+{
+    return quint8(image.at(at));
+}
+
+// Makes *buffer hold at least size bytes; new bytes are erased (0xFF).
+void Reserve(QByteArray *buffer, int size)
+{
+    if (buffer->size() < size)
+        buffer->append(QByteArray(size - int(buffer->size()), char(0xFF)));
+}
+
+// Writes bytes at offset 0 of path, which must still be on the volume, and reads
+// them back: a logger that left mid-way or a volume that failed is reported.
+bool WriteAndCompare(const QString &path, const QByteArray &bytes, bool replace, QString *error)
+{
+    if (!replace && !QFileInfo(path).isFile()) {
+        *error = Text("The logger's file %1 is no longer there.").arg(path);
+        return false;
+    }
+    if (!(replace ? DeviceFile::Replace(path, bytes, error) : DeviceFile::WriteAt(path, 0, bytes, error)))
+        return false;
+    QByteArray back;
+    if (!DeviceFile::ReadAll(path, &back, error, bytes.size()))
+        return false;
+    if (back != bytes) {
+        *error = Text("The logger's file %1 does not hold the firmware written to it.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+QString SizeFault(qint64 size, const imageKind &kind)
+{
+    // Named by the kind of that size, this family's own first (an image of the
+    // other generation).
+    const imageKind *other = nullptr;
+    for (const imageKind &candidate : Kinds()) {
+        if (candidate.size == size && (!other || (candidate.family == kind.family && other->family != kind.family)))
+            other = &candidate;
+    }
+    if (other)
+        return Text("The firmware image is a %1 image; this logger takes the %2 image.")
+            .arg(QLatin1String(other->name), QLatin1String(kind.name));
+    return Text("The firmware image holds %1 bytes; the %2 image this logger takes holds %3.")
+        .arg(size)
+        .arg(QLatin1String(kind.name))
+        .arg(kind.size);
+}
+
+}  // namespace
+
+const QList<imageKind> &Kinds()
+{
+    static const QList<imageKind> kinds = BuildKinds();
+    return kinds;
+}
+
+const imageKind *KindFor(quint16 family, int generation)
+{
+    for (const imageKind &kind : Kinds()) {
+        if (kind.family == family && generation >= kind.firstGeneration && generation <= kind.lastGeneration)
+            return &kind;
+    }
+    return nullptr;
+}
+
+const imageKind *OlderKind(quint16 family)
+{
+    return KindFor(family, 0);
+}
+
+const imageKind *NewerKind(quint16 family)
+{
+    return KindFor(family, kAnyGeneration);
+}
+
+QString ImagePathOf(const QString &hexPath)
+{
+    if (!hexPath.endsWith(QLatin1String(".hex")))
+        return QString();
+    return hexPath.left(hexPath.size() - 4) + QLatin1String(".vxf");
+}
+
+quint16 CheckSum(const QByteArray &image, const checkSum &sum)
+{
+    const uchar *bytes = reinterpret_cast<const uchar *>(image.constData());
+    uint total = 0;
+    for (int i = sum.from; i <= sum.to; ++i) {
+        if (!sum.skipFourth || (i & 3) != 3)
+            total += bytes[i];
+    }
+    return quint16(0x10000 - (total & 0xFFFF));
+}
+
+void StoreCheckSums(const imageKind &kind, QByteArray *image)
+{
+    for (const checkSum &sum : kind.sums) {
+        const quint16 value = CheckSum(*image, sum);
+        (*image)[sum.at] = char(value >> 8);
+        (*image)[sum.at + 1] = char(value & 0xFF);
+    }
+}
+
+bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, QString *error)
+{
+    const QString imagePath = ImagePathOf(hexPath);
+    if (imagePath.isEmpty()) {
+        *error = Text("%1 is no \".hex\" firmware file.").arg(hexPath);
+        return false;
+    }
+    QFile hex(hexPath);
+    if (!hex.open(QIODevice::ReadOnly)) {
+        *error = Text("The firmware file %1 cannot be opened.").arg(hexPath);
+        return false;
+    }
+    Reserve(buffer, kind.size);
+    if (!IntelHex::Read(&hex, kind.hex, buffer, error))
+        return false;
+    StoreCheckSums(kind, buffer);
+    QSaveFile image(imagePath);
+    if (!image.open(QIODevice::WriteOnly) || image.write(buffer->constData(), kind.size) != kind.size
+        || !SavedFile::Commit(&image)) {
+        image.cancelWriting();
+        *error = Text("The firmware image %1 cannot be written.").arg(imagePath);
+        return false;
+    }
+    return true;
+}
+
+firmwareStruct Version(const QByteArray &image, const imageKind &kind)
+{
+    firmwareStruct version;
+    version.code = Byte(image, kind.codeAt);
+    version.major = Byte(image, kind.majorAt);
+    version.minor = Byte(image, kind.minorAt);
+    version.revision = char(Byte(image, kind.revisionAt));
+    version.checksum = Byte(image, kind.versionSumAt) << 8 | Byte(image, kind.versionSumAt + 1);
+    return version;
+}
+
+bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray *buffer,
+                 firmwareStruct *version, QString *error)
+{
+    const imageKind *kind = KindFor(family, generation);
+    if (!kind) {
+        *error = Text("This logger takes no firmware update.");
+        return false;
+    }
+    if (kind->olderFileLimit > 0 && QFileInfo(path).size() > kind->olderFileLimit)
+        return true;
+    Reserve(buffer, kind->size);
+    if (path.endsWith(QLatin1String(".hex"))) {
+        if (!Convert(path, *kind, buffer, error))
+            return false;
+    } else if (path.endsWith(QLatin1String(".vxf"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = Text("The firmware image %1 cannot be opened.").arg(path);
+            return false;
+        }
+        // A shorter file leaves the rest of the buffer as it was.
+        if (file.read(buffer->data(), kind->vxfReadLimit) < 0) {
+            *error = Text("The firmware image %1 cannot be read.").arg(path);
+            return false;
+        }
+    }
+    if (kind->transfer == Transfer::Pieces)
+        qDebug().noquote() << QString::asprintf("Info:%05X - %02X", kind->codeAt, Byte(*buffer, kind->codeAt));
+    *version = Version(*buffer, *kind);
+    return true;
+}
+
+QString Fault(const QByteArray &image, const imageKind &kind)
+{
+    if (image.size() != kind.size)
+        return SizeFault(image.size(), kind);
+    for (const checkSum &sum : kind.sums) {
+        const quint16 stored = quint16(Byte(image, sum.at) << 8 | Byte(image, sum.at + 1));
+        if (CheckSum(image, sum) != stored)
+            return Text("The check sum at 0x%1 of the firmware image does not match its bytes.")
+                .arg(QString::number(sum.at, 16).toUpper().rightJustified(5, QLatin1Char('0')));
+    }
+    if (Version(image, kind).major == 0)
+        return Text("The firmware image carries no version: its major number is 0.");
+    return QString();
+}
+
+QString FileFault(const QString &path, quint16 family, int generation, QByteArray *image)
+{
+    const imageKind *kind = KindFor(family, generation);
+    if (!kind)
+        return Text("This logger takes no firmware update.");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Text("The firmware image %1 cannot be opened.").arg(path);
+    // A file of another size is refused without being read: it may be of any size.
+    if (file.size() != kind->size)
+        return SizeFault(file.size(), *kind);
+    const QByteArray bytes = file.read(kind->size);
+    if (file.error() != QFileDevice::NoError)
+        return Text("The firmware image %1 cannot be read.").arg(path);
+    if (image)
+        *image = bytes;
+    return Fault(bytes, *kind);
+}
+
+QString TextTwinOf(const QString &memoryPath)
+{
+    const QFileInfo memory(memoryPath);
+    const QString exact = memory.path() + QLatin1Char('/') + memory.completeBaseName() + QLatin1String(".TXT");
+    if (QFileInfo(exact).isFile() && exact != memory.filePath())
+        return exact;
+    const QFileInfoList entries = memory.dir().entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName() != memory.fileName()
+            && entry.completeBaseName().compare(memory.completeBaseName(), Qt::CaseInsensitive) == 0
+            && entry.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+            return entry.filePath();
+    }
+    return QString();
+}
+
+QString ReplaceFileName(const QString &path, const QString &name)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    return path.left(slash + 1) + name;
+}
+
+QString TargetOf(const imageKind &kind, const QString &memoryPath, QString *error)
+{
+    // Nothing is written into a mount folder an unplugged logger left behind.
+    if (!QFileInfo(memoryPath).isFile()) {
+        *error = Text("The logger's file %1 is no longer there.").arg(memoryPath);
+        return QString();
+    }
+    switch (kind.transfer) {
+    case Transfer::Pieces:
+    case Transfer::MemoryFile:
+        return memoryPath;
+    case Transfer::TextTwin: {
+        const QString twin = TextTwinOf(memoryPath);
+        if (twin.isEmpty())
+            *error = Text("The logger offers no \".TXT\" file beside %1 to take the firmware.").arg(memoryPath);
+        return twin;
+    }
+    case Transfer::Beside:
+        return ReplaceFileName(memoryPath, QStringLiteral("FIRMWARE.VXL"));
+    }
+    return QString();
+}
+
+bool WriteToVolume(const imageKind &kind, const QByteArray &image, const QString &target, QString *error)
+{
+    if (kind.transfer != Transfer::Pieces)
+        return WriteAndCompare(target, image.left(kind.transferBytes), kind.transfer == Transfer::Beside, error);
+    // The logger takes the image piece by piece through the start of its memory
+    // file, in image order.
+    for (int offset = 0; offset < kind.transferBytes; offset += kPieceSize) {
+        if (!WriteAndCompare(target, image.mid(offset, qMin(kPieceSize, kind.transferBytes - offset)), false, error))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace FirmwareImages
+
+namespace FirmwareImages {
+
+bool Upgrade(const QString &imagePath, quint16 family, int generation, const QString &memoryPath,
+             const CommandSender &send, QString *error)
+{
+    // The bytes checked are the bytes written: the file is read once.
+    QByteArray image;
+    const QString fault = FileFault(imagePath, family, generation, &image);
+    if (!fault.isEmpty()) {
+        *error = fault;
+        return false;
+    }
+    const imageKind &kind = *KindFor(family, generation);
+    const QString target = TargetOf(kind, memoryPath, error);
+    if (target.isEmpty())
+        return false;
+    for (const QString &command : kind.commandsBefore) {
+        if (!send(command))
+            return false;
+    }
+    if (!WriteToVolume(kind, image, target, error))
+        return false;
+    for (const QString &command : kind.commandsAfter) {
+        if (!send(command))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace FirmwareImages

@@ -1,0 +1,501 @@
+// Firmware images of the four families: HEX files that Python writes, converted
+// by the drivers and compared with objcopy's reading of the same records; the
+// record rules of each converter; version reading; the checks an image must
+// pass before it is sent.
+#include "kit/testmain.h"
+
+#include "firmwarefixture.h"
+#include "kit/filesizelimit.h"
+#include "kit/readonlypath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace FirmwareFixture;
+
+class TestFirmwareImages : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Converts lines (CR LF ended) with the family's converter for generation;
+    // *image receives the ".vxf" written beside the HEX file.
+    bool Convert(int family, int generation, const QStringList &lines, QByteArray *image, QString *error = nullptr)
+    {
+        const QString hex = m_dir.filePath(QStringLiteral("records.hex"));
+        const QString vxf = m_dir.filePath(QStringLiteral("records.vxf"));
+        QFile::remove(vxf);
+        if (!WriteFile(hex, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()))
+            return false;
+        const auto driver = DriverOf(family);
+        const bool ok = driver->ConvertFirmwareHex(hex, quint8(generation));
+        if (error)
+            *error = driver->ErrorText();
+        *image = ReadFile(vxf);
+        return ok;
+    }
+
+    QTemporaryDir m_dir;
+    GeneratedImages m_images{m_dir.path()};
+
+private slots:
+    // Each kind: the image converted from the maker's HEX file is byte for byte
+    // what objcopy reads from it (the PIC32 file through its plain twin), with
+    // the size, version block and check sums at the offsets of the kind.
+    void crossRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("majorAt");
+        QTest::addColumn<int>("minorAt");
+        QTest::addColumn<int>("revisionAt");
+        QTest::addColumn<int>("checksumAt");
+        QTest::newRow("q4Lcd standard") << "q4lcd" << int(LoggerType::q4Lcd) << 4 << 0xFC00 << 0xFBFB << 0xFBFC
+                                        << 0xFBFD << 0xFBFE;
+        QTest::newRow("q4Lcd PIC24") << "q4lcd-pic24" << int(LoggerType::q4Lcd) << 5 << 0x55000 << 0x54FF1
+                                     << 0x54FF4 << 0x54FF5 << 0x54FFC;
+        QTest::newRow("uTote") << "utote" << int(LoggerType::uTote) << 0 << 0x2A800 << 0x2A7F5 << 0x2A7F8 << 0x2A7F9
+                               << 0x2A7FC;
+        QTest::newRow("q4LcdMu older") << "q4lcdmu" << int(LoggerType::q4LcdMu) << 1 << 0x1F800 << 0x1F7FB
+                                       << 0x1F7FC << 0x1F7FD << 0x1F7FE;
+        QTest::newRow("q4LcdMu PIC24") << "q4lcdmu-pic24" << int(LoggerType::q4LcdMu) << 2 << 0x55000 << 0x54FF1
+                                       << 0x54FF4 << 0x54FF5 << 0x54FFC;
+        QTest::newRow("q4Mu older") << "q4mu" << int(LoggerType::q4Mu) << 4 << 0xFC00 << 0xFBFB << 0xFBFC << 0xFBFD
+                                    << 0xFBFE;
+        // The version record's checksum field is not the image check sum here.
+        QTest::newRow("q4Mu PIC32") << "q4mu-pic32" << int(LoggerType::q4Mu) << 5 << 0x20800 << 0x1FFF9 << 0x1FFFA
+                                    << 0x1FFFB << 0x1FFFC;
+    }
+    void crossRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(int, size);
+        QFETCH(int, majorAt);
+        QFETCH(int, minorAt);
+        QFETCH(int, revisionAt);
+        QFETCH(int, checksumAt);
+        const generatedImage made = Generate(m_dir.path(), kind, kind,
+                                             {QStringLiteral("--major=7"), QStringLiteral("--minor=4"),
+                                              QStringLiteral("--revision=B"), QStringLiteral("--gap")});
+        QCOMPARE(made.image.size(), size);
+        const auto driver = DriverOf(family);
+        QVERIFY2(driver->ConvertFirmwareHex(made.hexPath, quint8(generation)), qPrintable(driver->ErrorText()));
+        const QString vxf = made.hexPath.left(made.hexPath.size() - 4) + QStringLiteral(".vxf");
+        const QByteArray image = ReadFile(vxf);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(FirstDifference(image, made.image), -1);
+        QCOMPARE(image.at(0x180), char(0xFF));  // inside the records left out
+
+        firmwareStruct version;
+        QVERIFY(driver->ExtractFirmwareVersionFromUpgradeFile(vxf, &version, quint8(generation)));
+        QCOMPARE(version.code, 0x31);
+        QCOMPARE(version.major, 7);
+        QCOMPARE(version.minor, 4);
+        QCOMPARE(version.revision, 'B');
+        QCOMPARE(quint8(image.at(majorAt)), quint8(7));
+        QCOMPARE(quint8(image.at(minorAt)), quint8(4));
+        QCOMPARE(image.at(revisionAt), 'B');
+        QCOMPARE(version.checksum, quint8(image.at(checksumAt)) << 8 | quint8(image.at(checksumAt + 1)));
+        QCOMPARE(driver->FirmwareImageFault(vxf, quint8(generation)), QString());
+    }
+
+    // The step table's converter choice: the image size tells which one ran.
+    void converterByGeneration_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<int>("size");
+        QTest::newRow("q4Lcd 4: standard") << int(LoggerType::q4Lcd) << 4 << 0xFC00;
+        QTest::newRow("q4Lcd 5: PIC24") << int(LoggerType::q4Lcd) << 5 << 0x55000;
+        QTest::newRow("q4LcdMu 1: older") << int(LoggerType::q4LcdMu) << 1 << 0x1F800;
+        QTest::newRow("q4LcdMu 2: PIC24") << int(LoggerType::q4LcdMu) << 2 << 0x55000;
+        QTest::newRow("q4Mu 4: older") << int(LoggerType::q4Mu) << 4 << 0xFC00;
+        QTest::newRow("q4Mu 5: PIC32") << int(LoggerType::q4Mu) << 5 << 0x20800;
+        QTest::newRow("uTote 0") << int(LoggerType::uTote) << 0 << 0x2A800;
+        QTest::newRow("uTote 9") << int(LoggerType::uTote) << 9 << 0x2A800;
+        QTest::newRow("Q5 takes none") << int(LoggerType::Q5) << 5 << 0;
+    }
+    void converterByGeneration()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(int, size);
+        QByteArray image;
+        QCOMPARE(Convert(family, generation, {kEnd}, &image), size > 0);
+        QCOMPARE(image.size(), size);
+    }
+
+    // The converters the firmware steps name, and the buffer they leave behind.
+    void namedConverters()
+    {
+        const QString hex = m_dir.filePath(QStringLiteral("named.hex"));
+        const QString vxf = m_dir.filePath(QStringLiteral("named.vxf"));
+        QVERIFY(WriteFile(hex, (kEnd + QStringLiteral("\r\n")).toLatin1()));
+        const auto sizeAfter = [&](auto &driver, bool (std::decay_t<decltype(driver)>::*convert)(const QString &)) {
+            QFile::remove(vxf);
+            const bool ok = (driver.*convert)(hex);
+            return ok && ReadFile(vxf) == driver.m_firmwareBuffer.left(ReadFile(vxf).size()) ? ReadFile(vxf).size()
+                                                                                             : -1;
+        };
+        Cq4Lcd q4Lcd(nullptr);
+        QCOMPARE(sizeAfter(q4Lcd, &Cq4Lcd::Hex2Bin), 0xFC00);
+        QCOMPARE(sizeAfter(q4Lcd, &Cq4Lcd::Hex2BinPIC24), 0x55000);
+        Cq4LcdMu q4LcdMu(nullptr);
+        QCOMPARE(sizeAfter(q4LcdMu, &Cq4LcdMu::Hex2Bin), 0x1F800);
+        QCOMPARE(sizeAfter(q4LcdMu, &Cq4LcdMu::Hex2BinPIC24), 0x55000);
+        Cq4Mu q4Mu(nullptr);
+        QCOMPARE(sizeAfter(q4Mu, &Cq4Mu::Hex2Bin), 0xFC00);
+        QCOMPARE(sizeAfter(q4Mu, &Cq4Mu::Hex2BinPIC32), 0x20800);
+        CuTote uTote(nullptr);
+        QCOMPARE(sizeAfter(uTote, &CuTote::Hex2Bin), 0x2A800);
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("at");           // where the image is looked at
+        QTest::addColumn<QByteArray>("bytes");  // what it holds there
+        const int lcd = LoggerType::q4Lcd;
+        const int mu = LoggerType::q4Mu;
+        const int lcdMu = LoggerType::q4LcdMu;
+        const int tote = LoggerType::uTote;
+        const QByteArray ff4(4, char(0xFF));
+
+        QTest::newRow("PIC32: 0x1D01:FFF8 lands at 0x1FFF8, the version block")
+            << mu << 5 << QStringList{Linear(0x1D01), Record(0xFFF8, 0, "\x01\x05\x07\x41\x11\x22")} << true
+            << 0x1FFF8 << QByteArray("\x01\x05\x07\x41\x11\x22");
+        QTest::newRow("PIC32: bytes beyond 0x1FFFF are dropped")
+            << mu << 5 << QStringList{Linear(0x1D01), Record(0xFFF8, 0, QByteArray(16, 'a'))} << true << 0x20000
+            << QByteArray(8, char(0xFF));
+        QTest::newRow("PIC32: 0x1D00 is image offset 0")
+            << mu << 5 << QStringList{Linear(0x1D00), Record(0x10, 0, "AB")} << true << 0x10 << QByteArray("AB");
+        QTest::newRow("PIC32: 0x1FC0:0000 is image offset 0x20000")
+            << mu << 5 << QStringList{Linear(0x1FC0), Record(0, 0, "ABCD")} << true << 0x20000 << QByteArray("ABCD");
+        QTest::newRow("PIC32: 0x1D02 maps to the second region")
+            << mu << 5 << QStringList{Linear(0x1D02), Record(0x10, 0, "WXYZ")} << true << 0x20010
+            << QByteArray("WXYZ");
+        QTest::newRow("PIC32: 0x1FC0:0800 is ignored, its check untested")
+            << mu << 5 << QStringList{Linear(0x1FC0), Record(0x0800, 0, "QQQQ", 1), Record(0x07F0, 0, "RRRR")} << true
+            << 0x207F0 << QByteArray("RRRR");
+        QTest::newRow("PIC32: above 0x1FC0 lies outside the image")
+            << mu << 5 << QStringList{Linear(0x1FC1), Record(0, 0, "SSSS", 1)} << true << 0 << ff4;
+        QTest::newRow("PIC32: type 04 taken unchecked")
+            << mu << 5 << QStringList{Linear(0x1D01, 3), Record(0, 0, "TTTT")} << true << 0x10000
+            << QByteArray("TTTT");
+        QTest::newRow("q4LcdMu older: type 04 with a wrong check still converts")
+            << lcdMu << 1 << QStringList{Linear(1, 1), Record(0x10, 0, "UUUU")} << true << 0x10010
+            << QByteArray("UUUU");
+        QTest::newRow("q4LcdMu older: data beyond the image skipped unchecked")
+            << lcdMu << 1 << QStringList{Linear(2), Record(0, 0, "VVVV", 1)} << true << 0 << ff4;
+        QTest::newRow("q4LcdMu PIC24: type 04 with a wrong check refused")
+            << lcdMu << 2 << QStringList{Linear(1, 1), Record(0, 0, "A"), kEnd} << false << 0 << QByteArray();
+        QTest::newRow("q4Lcd PIC24: type 04 with a wrong check refused")
+            << lcd << 5 << QStringList{Linear(1, 1), Record(0, 0, "A"), kEnd} << false << 0 << QByteArray();
+        QTest::newRow("q4Lcd PIC24: type 04 sets the base")
+            << lcd << 5 << QStringList{Linear(5), Record(0, 0, "XX"), kEnd} << true << 0x50000 << QByteArray("XX");
+        QTest::newRow("q4Lcd PIC24: type 04 with an address field not 0 ignored")
+            << lcd << 5 << QStringList{Record(0x10, 4, QByteArray("\x00\x01", 2)), Record(0x20, 0, "WW"), kEnd}
+            << true << 0x20 << QByteArray("WW");
+        QTest::newRow("q4Lcd PIC24: data beyond 0x54FFF dropped")
+            << lcd << 5 << QStringList{Linear(5), Record(0x4FF0, 0, QByteArray(32, 'c')), kEnd} << true << 0x54FF0
+            << QByteArray(4, 'c');
+        QTest::newRow("q4Lcd PIC24: lower-case end record refused")
+            << lcd << 5 << QStringList{Record(0, 0, "A"), QStringLiteral(":00000001ff")} << false << 0 << QByteArray();
+        QTest::newRow("uTote: lower-case end record refused")
+            << tote << 0 << QStringList{Record(0, 0, "A"), QStringLiteral(":00000001ff")} << false << 0
+            << QByteArray();
+        QTest::newRow("q4Lcd standard: lower-case end record accepted")
+            << lcd << 4 << QStringList{Record(0, 0, "A"), QStringLiteral(":00000001ff")} << true << 0
+            << QByteArray("A");
+        QTest::newRow("q4Lcd PIC24: end record required")
+            << lcd << 5 << QStringList{Record(0, 0, "A")} << false << 0 << QByteArray();
+        QTest::newRow("q4LcdMu PIC24: end record required")
+            << lcdMu << 2 << QStringList{Record(0, 0, "A")} << false << 0 << QByteArray();
+        QTest::newRow("uTote: end record required") << tote << 0 << QStringList{Record(0, 0, "A")} << false << 0
+                                                    << QByteArray();
+        QTest::newRow("uTote: end record not last refused")
+            << tote << 0 << QStringList{kEnd, Record(0, 0, "A")} << false << 0 << QByteArray();
+        QTest::newRow("uTote: blank lines after the end record")
+            << tote << 0 << QStringList{Record(0, 0, "A"), kEnd, QString(), QString()} << true << 0
+            << QByteArray("A");
+        QTest::newRow("q4LcdMu older: no end record needed")
+            << lcdMu << 1 << QStringList{Record(0, 0, "A")} << true << 0 << QByteArray("A");
+        QTest::newRow("q4Mu older: no end record needed") << mu << 4 << QStringList{Record(0, 0, "A")} << true << 0
+                                                          << QByteArray("A");
+        QTest::newRow("q4Mu PIC32: no end record needed") << mu << 5 << QStringList{Record(0, 0, "A")} << true << 0
+                                                          << QByteArray("A");
+        QTest::newRow("q4Lcd standard: record above 0xFBFF ignored unchecked")
+            << lcd << 4 << QStringList{Record(0xFC00, 0, "ZZ", 1), Record(0, 0, "A")} << true << 0 << QByteArray("A");
+        QByteArray thirtyTwo;
+        for (int i = 0; i < 32; ++i)
+            thirtyTwo.append(char(i));
+        QTest::newRow("q4Lcd standard: 32 bytes at 0xFBF0 write their first 16")
+            << lcd << 4 << QStringList{Record(0xFBF0, 0, thirtyTwo)} << true << 0xFBF0 << thirtyTwo.left(14);
+        QTest::newRow("q4Lcd standard: type 04 ignored")
+            << lcd << 4 << QStringList{Linear(1), Record(0x10, 0, "B")} << true << 0x10 << QByteArray("B");
+        QTest::newRow("q4Mu older: type 04 ignored")
+            << mu << 4 << QStringList{Linear(1, 5), Record(0x10, 0, "B")} << true << 0x10 << QByteArray("B");
+        QTest::newRow("uTote: a data record with a wrong check refused")
+            << tote << 0 << QStringList{Record(0, 0, "A", 1), kEnd} << false << 0 << QByteArray();
+        QTest::newRow("q4Mu older: a data record with a wrong check refused")
+            << mu << 4 << QStringList{Record(0x10, 0, "A", 1)} << false << 0 << QByteArray();
+        QTest::newRow("lower-case digits read")
+            << lcd << 4 << QStringList{Record(0, 0, "\xAB\xCD").toLower()} << true << 0 << QByteArray("\xAB\xCD");
+        QTest::newRow("a line that is no record refused")
+            << lcd << 4 << QStringList{Record(0, 0, "A"), QStringLiteral("hello")} << false << 0 << QByteArray();
+        QTest::newRow("a byte count not matching the line refused")
+            << lcd << 4 << QStringList{Record(0, 0, "AB").replace(1, 2, QStringLiteral("03"))} << false << 0
+            << QByteArray();
+        QTest::newRow("a line longer than any record refused")
+            << lcd << 4 << QStringList{QLatin1Char(':') + QString(2000, QLatin1Char('0'))} << false << 0
+            << QByteArray();
+        QTest::newRow("PIC24 file of the end record only: check sum FE FD")
+            << lcd << 5 << QStringList{kEnd} << true << 0x54FFC << QByteArray("\xFE\xFD");
+        QTest::newRow("q4Lcd standard without data: check sum FD FE")
+            << lcd << 4 << QStringList{kEnd} << true << 0xFBFE << QByteArray("\xFD\xFE");
+    }
+    void records()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, ok);
+        QFETCH(int, at);
+        QFETCH(QByteArray, bytes);
+        QByteArray image;
+        QString error;
+        QCOMPARE(Convert(family, generation, lines, &image, &error), ok);
+        if (!ok) {
+            QVERIFY(image.isEmpty());  // no image file written
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QCOMPARE(image.mid(at, bytes.size()).toHex(' '), bytes.toHex(' '));
+    }
+
+    // A conversion that fails leaves an older ".vxf" as it was; a path not
+    // ending in ".hex" is never overwritten by its own image.
+    void failedConversionKeepsTheOlderImage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("bad record") << "record";
+        QTest::newRow("short write") << "full";
+        QTest::newRow("read-only folder") << "readonly";
+        QTest::newRow("not a .hex name") << "name";
+    }
+    void failedConversionKeepsTheOlderImage()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString hex = dir.filePath(how == QLatin1String("name") ? QStringLiteral("f.HEX")
+                                                                      : QStringLiteral("f.hex"));
+        const QString vxf = dir.filePath(QStringLiteral("f.vxf"));
+        const QByteArray hexText = ((how == QLatin1String("record") ? Record(0, 0, "A", 1) : kEnd) + "\r\n").toLatin1();
+        QVERIFY(WriteFile(hex, hexText));
+        QVERIFY(WriteFile(vxf, "older image"));
+        Cq4Lcd driver(nullptr);
+        bool converted = true;
+        if (how == QLatin1String("full")) {
+            const FileSizeLimit limit(4096);
+            converted = driver.Hex2Bin(hex);
+        } else if (how == QLatin1String("readonly")) {
+            const ReadOnlyPath guard(dir.path());
+            if (!guard.Holds())
+                QSKIP("The folder cannot be made read-only here.");
+            converted = driver.Hex2Bin(hex);
+        } else {
+            converted = driver.Hex2Bin(hex);
+        }
+        QVERIFY(!converted);
+        QVERIFY(!driver.ErrorText().isEmpty());
+        QCOMPARE(ReadFile(vxf), QByteArray("older image"));
+        QCOMPARE(ReadFile(hex), hexText);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no scratch file left
+    }
+
+    // Version reading: the generation picks the kind; an older generation's file
+    // above the size limit leaves the record as it was.
+    void versionReading_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("fileSize");  // -1: no file
+        QTest::addColumn<int>("majorAt");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("read");     // the record takes the file's version
+        const int lcd = LoggerType::q4Lcd;
+        const int mu = LoggerType::q4Mu;
+        const int lcdMu = LoggerType::q4LcdMu;
+        const QString vxf = QStringLiteral(".vxf");
+        const QString hex = QStringLiteral(".hex");
+        QTest::newRow("q4Lcd 4, standard image") << lcd << 4 << vxf << 0xFC00 << 0xFBFB << true << true;
+        QTest::newRow("q4Lcd 4, 307199 bytes") << lcd << 4 << vxf << 307199 << 0xFBFB << true << true;
+        QTest::newRow("q4Lcd 4, 307200 bytes: unchanged") << lcd << 4 << vxf << 307200 << 0xFBFB << true << false;
+        QTest::newRow("q4Lcd 4, 400000 bytes: unchanged") << lcd << 4 << vxf << 400000 << 0xFBFB << true << false;
+        QTest::newRow("q4Lcd 5, PIC24 image") << lcd << 5 << vxf << 0x55000 << 0x54FF1 << true << true;
+        QTest::newRow("q4Lcd 5, 400000 bytes") << lcd << 5 << vxf << 400000 << 0x54FF1 << true << true;
+        QTest::newRow("q4LcdMu 1, older image") << lcdMu << 1 << vxf << 0x1F800 << 0x1F7FB << true << true;
+        QTest::newRow("q4LcdMu 1, 307200 bytes: unchanged") << lcdMu << 1 << vxf << 307200 << 0x1F7FB << true
+                                                            << false;
+        QTest::newRow("q4LcdMu 2, PIC24 image") << lcdMu << 2 << vxf << 0x55000 << 0x54FF1 << true << true;
+        QTest::newRow("q4Mu 4, older image") << mu << 4 << vxf << 0xFC00 << 0xFBFB << true << true;
+        QTest::newRow("q4Mu 4, 204799 bytes") << mu << 4 << vxf << 204799 << 0xFBFB << true << true;
+        QTest::newRow("q4Mu 4, 300000 bytes: unchanged") << mu << 4 << vxf << 300000 << 0xFBFB << true << false;
+        QTest::newRow("q4Mu 4, 300000-byte HEX file: unchanged, not read")
+            << mu << 4 << hex << 300000 << 0xFBFB << true << false;
+        QTest::newRow("q4Mu 5, PIC32 image") << mu << 5 << vxf << 0x20800 << 0x1FFF9 << true << true;
+        QTest::newRow("q4Mu 5, 300000 bytes") << mu << 5 << vxf << 300000 << 0x1FFF9 << true << true;
+        QTest::newRow("uTote image") << int(LoggerType::uTote) << 0 << vxf << 0x2A800 << 0x2A7F5 << true << true;
+        QTest::newRow("missing image") << lcd << 4 << vxf << -1 << 0xFBFB << false << false;
+        QTest::newRow("HEX file that is no HEX") << lcd << 4 << hex << 1000 << 0xFBFB << false << false;
+    }
+    void versionReading()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(QString, suffix);
+        QFETCH(int, fileSize);
+        QFETCH(int, majorAt);
+        QFETCH(bool, ok);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath(QStringLiteral("version") + suffix);
+        QFile::remove(path);
+        if (fileSize >= 0) {
+            QByteArray bytes(fileSize, 'x');
+            if (majorAt < fileSize)
+                bytes[majorAt] = char(9);
+            QVERIFY(WriteFile(path, bytes));
+        }
+        firmwareStruct version;
+        version.major = 77;
+        const auto driver = DriverOf(family);
+        QCOMPARE(driver->ExtractFirmwareVersionFromUpgradeFile(path, &version, quint8(generation)), ok);
+        QCOMPARE(version.major, read ? 9 : 77);
+    }
+
+    // A path of another ending reads the image of the last reading again.
+    void otherEndingReadsTheBuffer()
+    {
+        const QString vxf = m_dir.filePath(QStringLiteral("buffer.vxf"));
+        const QString other = m_dir.filePath(QStringLiteral("buffer.bin"));
+        QByteArray bytes(0xFC00, 0);
+        bytes[0xFBFB] = char(3);
+        QVERIFY(WriteFile(vxf, bytes));
+        QVERIFY(WriteFile(other, QByteArray(0xFC00, char(8))));
+        Cq4Mu driver(nullptr);
+        firmwareStruct version;
+        QVERIFY(driver.ExtractFirmwareVersionFromUpgradeFile(vxf, &version, 4));
+        version = firmwareStruct();
+        QVERIFY(driver.ExtractFirmwareVersionFromUpgradeFile(other, &version, 4));
+        QCOMPARE(version.major, 3);
+    }
+
+    // The checks before a transfer, each refusing what it is there for.
+    void imageFaults_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("change");  // "flip:<offset>", "cut", "grow" or empty
+        QTest::addColumn<QString>("fault");   // part of the fault; empty: none
+        const int lcd = LoggerType::q4Lcd;
+        const int mu = LoggerType::q4Mu;
+        const int lcdMu = LoggerType::q4LcdMu;
+        const int tote = LoggerType::uTote;
+        const QString sum = QStringLiteral("check sum at 0x");
+        QTest::newRow("q4Lcd standard good") << lcd << 4 << "q4lcd" << QStringList() << "" << "";
+        QTest::newRow("q4Lcd PIC24 good, version x.00")
+            << lcd << 5 << "q4lcd-pic24" << QStringList{QStringLiteral("--minor=0")} << "" << "";
+        QTest::newRow("uTote good") << tote << 0 << "utote" << QStringList() << "" << "";
+        QTest::newRow("q4LcdMu older good") << lcdMu << 1 << "q4lcdmu" << QStringList() << "" << "";
+        QTest::newRow("q4LcdMu PIC24 good") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList() << "" << "";
+        QTest::newRow("q4Mu older good") << mu << 4 << "q4mu" << QStringList() << "" << "";
+        QTest::newRow("q4Mu PIC32 good") << mu << 5 << "q4mu-pic32" << QStringList() << "" << "";
+        QTest::newRow("q4Lcd standard: flipped byte") << lcd << 4 << "q4lcd" << QStringList() << "flip:0x1234"
+                                                      << sum + "0FBFE";
+        QTest::newRow("q4Lcd PIC24: last summed byte flipped")
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFA" << sum + "54FFC";
+        QTest::newRow("q4Lcd PIC24: the unused fourth byte is not summed")
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x3" << "";
+        QTest::newRow("q4Lcd PIC24: nor the last one before the check sum")
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFB" << "";
+        QTest::newRow("q4Lcd PIC24: stored check sum flipped")
+            << lcd << 5 << "q4lcd-pic24" << QStringList() << "flip:0x54FFD" << sum + "54FFC";
+        QTest::newRow("uTote: flipped byte") << tote << 0 << "utote" << QStringList() << "flip:0x2A7FB"
+                                             << sum + "2A7FC";
+        QTest::newRow("q4LcdMu older: flipped byte") << lcdMu << 1 << "q4lcdmu" << QStringList() << "flip:0x0"
+                                                     << sum + "1F7FE";
+        QTest::newRow("q4LcdMu PIC24: flipped byte") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList()
+                                                     << "flip:0x10000" << sum + "54FFC";
+        QTest::newRow("q4Mu older: flipped byte") << mu << 4 << "q4mu" << QStringList() << "flip:0xFBFD"
+                                                  << sum + "0FBFE";
+        QTest::newRow("q4Mu PIC32: first region flipped") << mu << 5 << "q4mu-pic32" << QStringList()
+                                                          << "flip:0x1FFFD" << sum + "1FFFE";
+        QTest::newRow("q4Mu PIC32: version checksum field flipped")
+            << mu << 5 << "q4mu-pic32" << QStringList() << "flip:0x1FFFC" << sum + "1FFFE";
+        QTest::newRow("q4Mu PIC32: second region flipped") << mu << 5 << "q4mu-pic32" << QStringList()
+                                                           << "flip:0x20000" << sum + "207FE";
+        QTest::newRow("q4Lcd PIC24: one byte short") << lcd << 5 << "q4lcd-pic24" << QStringList() << "cut"
+                                                     << "holds 348159 bytes";
+        QTest::newRow("q4Mu older: one byte more") << mu << 4 << "q4mu" << QStringList() << "grow"
+                                                   << "holds 64513 bytes";
+        QTest::newRow("uTote image for q4Lcd") << lcd << 5 << "utote" << QStringList() << "" << "is a uTote image";
+        QTest::newRow("q4Mu PIC32 image for q4LcdMu") << lcdMu << 2 << "q4mu-pic32" << QStringList() << ""
+                                                      << "is a q4Mu PIC32 image";
+        QTest::newRow("q4Lcd PIC24 image for uTote") << tote << 0 << "q4lcd-pic24" << QStringList() << ""
+                                                     << "is a q4Lcd PIC24 image";
+        QTest::newRow("q4Lcd PIC24 image for q4Lcd generation 4")
+            << lcd << 4 << "q4lcd-pic24" << QStringList() << "" << "is a q4Lcd PIC24 image";
+        QTest::newRow("q4LcdMu older image for q4LcdMu generation 2")
+            << lcdMu << 2 << "q4lcdmu" << QStringList() << "" << "is a q4LcdMu older image";
+        QTest::newRow("major number 0") << lcdMu << 2 << "q4lcdmu-pic24" << QStringList{QStringLiteral("--major=0")}
+                                        << "" << "major number is 0";
+        QTest::newRow("Q5 takes none") << int(LoggerType::Q5) << 5 << "q4mu-pic32" << QStringList() << ""
+                                       << "takes no firmware";
+    }
+    void imageFaults()
+    {
+        QFETCH(int, family);
+        QFETCH(int, generation);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, options);
+        QFETCH(QString, change);
+        QFETCH(QString, fault);
+        QByteArray image = m_images.Image(kind, options);
+        QVERIFY(!image.isEmpty());
+        if (change.startsWith(QLatin1String("flip:"))) {
+            const int at = change.mid(5).toInt(nullptr, 16);
+            image[at] = char(image.at(at) ^ 0x01);
+        } else if (change == QLatin1String("cut")) {
+            image.chop(1);
+        } else if (change == QLatin1String("grow")) {
+            image.append(char(0xFF));
+        }
+        const QString path = m_dir.filePath(QStringLiteral("fault.vxf"));
+        QVERIFY(WriteFile(path, image));
+        const QString found = DriverOf(family)->FirmwareImageFault(path, quint8(generation));
+        if (fault.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(fault), qPrintable(found));
+    }
+
+    void missingImageFault()
+    {
+        const QString found = DriverOf(LoggerType::q4Lcd)->FirmwareImageFault(m_dir.filePath("none.vxf"), 5);
+        QVERIFY2(found.contains(QLatin1String("cannot be opened")), qPrintable(found));
+    }
+};
+
+VEXLO_TEST_MAIN(TestFirmwareImages)
+#include "tst_firmwareimages.moc"
