@@ -55,14 +55,14 @@ public:
     static firmwareStruct ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation);
     // "%d.%02d%c" of a version; the letter left out while it is 0.
     static QString VersionText(const firmwareStruct &version);
+    // Closing the dialog while the sequence runs ends the sequence as failed.
+    void done(int result) override;
 
     firmwareStruct m_newFirmware;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    // Closing the dialog while the sequence runs ends the sequence as failed.
-    void done(int result) override;
 
 private slots:
     void Timer();

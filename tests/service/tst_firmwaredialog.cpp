@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
 #include <QNetworkProxy>
 #include <QProgressBar>
 #include <QPushButton>
@@ -647,6 +649,109 @@ private slots:
         QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), version);
         QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled(), enabled);
         QCOMPARE(m_app->m_downloadFilePath, path);
+    }
+
+    // A file from the file dialog, typed or dropped: shown with its version;
+    // a typed or dropped one is remembered for the next opening.
+    void choosingAFile_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("file dialog") << "dialog" << false;
+        QTest::newRow("typed") << "typed" << true;
+        QTest::newRow("several dropped: the first counts") << "dropped" << true;
+    }
+
+    void choosingAFile()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, remembered);
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN650"), 5, 1);
+        const QString first = ImageFile(5, 9, 'D', QStringLiteral("first.vxf"));
+        const QString second = ImageFile(6, 1, 'A', QStringLiteral("second.vxf"));
+        m_app->m_downloadFilePath = QStringLiteral("/earlier.vxf");
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        if (way == QLatin1String("dialog")) {
+            TestKit::Prompts().AnswerFile(QString());  // cancelled: nothing changes
+            QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+            QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+            TestKit::Prompts().AnswerFile(first);
+            QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("open")).value(1), QStringLiteral("VexloManager File Open"));
+        } else if (way == QLatin1String("typed")) {
+            auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"));
+            field->setText(first);
+            QMetaObject::invokeMethod(field, "editingFinished");
+        } else {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &drop);
+        }
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), first);
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("5.09D"));
+        QCOMPARE(m_app->m_downloadFilePath, remembered ? first : QStringLiteral("/earlier.vxf"));
+    }
+
+    // The history link opens the family's history file through the opener.
+    void historyLink_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("q4LcdMu of major 6") << int(LoggerType::q4LcdMu) << "" << 6
+                                            << "/Vexlo/firmware/q4LcdMuFirmwareHis.txt";
+        QTest::newRow("q4Mu HT") << int(LoggerType::q4Mu) << "q4MuHT" << 5 << "/Vexlo/firmware/q4HTFirmwareHis.txt";
+        QTest::newRow("q4Mu of major 6") << int(LoggerType::q4Mu) << "q4Mu" << 6 << "/Vexlo/firmware/q4MuFirmwareHis.txt";
+        QTest::newRow("uTote: none") << int(LoggerType::uTote) << "" << 6 << "";
+    }
+
+    void historyLink()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, model);
+        QFETCH(int, major);
+        QFETCH(QString, path);
+        const int index = Plug(quint16(family), QStringLiteral("SN660"), major, 0, false, model);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("m_labelFirmwareHis"));
+        if (path.isEmpty()) {
+            QCOMPARE(label->text(), QStringLiteral("..."));
+            QVERIFY(!label->isEnabled());
+            return;
+        }
+        const QString address = m_http->Base() + path;
+        QCOMPARE(label->text(), QStringLiteral("<a href=\"%1\">History</a>").arg(address));
+        emit label->linkActivated(address);
+        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl(address)});
+    }
+
+    // Run for the production, the dialog closes itself when the sequence ends,
+    // done or failed.
+    void closesWhenRunForProduction_data()
+    {
+        QTest::addColumn<bool>("uploadFails");
+        QTest::addColumn<int>("result");
+        QTest::newRow("done") << false << int(QDialog::Accepted);
+        QTest::newRow("failed") << true << int(QDialog::Rejected);
+    }
+
+    void closesWhenRunForProduction()
+    {
+        QFETCH(bool, uploadFails);
+        QFETCH(int, result);
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN670"), 5, 1);
+        DriverOf(QStringLiteral("SN670"))->failUpgrade = uploadFails;
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        Run(dialog, LoggerType::q4Lcd, QStringLiteral("SN670"), uploadFails ? Fault::UploadFails : Fault::None);
+        QTimer::singleShot(5000, &dialog, [&dialog]() { dialog.done(99); });  // never left open
+        QCOMPARE(dialog.exec(), result);
+        QCOMPARE(dialog.Upgraded(), !uploadFails);
     }
 
     // --- Check Firmware ---
