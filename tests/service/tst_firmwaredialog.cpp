@@ -868,10 +868,11 @@ private slots:
             QTRY_COMPARE(CheckStatus(dialog), QStringLiteral("Server OK, latest firmware: q4Lcd_5_07A.vxf - downloading..."));
         const QString waiting = CheckStatus(dialog);
         Clock::Advance(seconds - 1);
-        QTest::qWait(1200);
+        QMetaObject::invokeMethod(&dialog, "Timer1s");
         QCOMPARE(CheckStatus(dialog), waiting);
         Clock::Advance(1);
-        QTRY_COMPARE(CheckStatus(dialog), QStringLiteral("Update server not reachable: no answer (network blocked?)"));
+        QMetaObject::invokeMethod(&dialog, "Timer1s");
+        QCOMPARE(CheckStatus(dialog), QStringLiteral("Update server not reachable: no answer (network blocked?)"));
     }
 
     // A list asked for the production tab is not the dialog's: its reply
@@ -885,7 +886,7 @@ private slots:
         QVERIFY(!m_app->m_firmwareForProduction);
         QVERIFY(m_app->RequestFirmwareList(m_app->m_loggers.at(index), true));
         QTRY_COMPARE(m_app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
-        QTest::qWait(300);
+        QMetaObject::invokeMethod(&dialog, "Timer");
         QCOMPARE(m_app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
         QCOMPARE(CheckStatus(dialog), QStringLiteral("Contacting the update server..."));
     }
