@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
-#include <QNetworkProxy>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -195,9 +194,8 @@ private:
     FakeVolumes *m_volumes = nullptr;
     QTemporaryDir *m_data = nullptr;  // the data folder
     QStringList m_log;
+    LocalServerEnvironment *m_served = nullptr;
     LocalHttpServer *m_http = nullptr;
-    QByteArray m_savedServer;
-    bool m_hadServer = false;
 
     // Plugs the logger in: its volume with a memory file, its record (a new
     // driver, as a detection makes) current in the list. The record's index.
@@ -335,11 +333,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<Fault>();
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        m_http = new LocalHttpServer;
-        m_hadServer = qEnvironmentVariableIsSet("VEXLO_SERVER");
-        m_savedServer = qgetenv("VEXLO_SERVER");
-        qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
+        m_served = new LocalServerEnvironment;
+        m_http = &m_served->server;
     }
 
     void init()
@@ -371,11 +366,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete m_http;
-        if (m_hadServer)
-            qputenv("VEXLO_SERVER", m_savedServer);
-        else
-            qunsetenv("VEXLO_SERVER");
+        delete m_served;
     }
 
     // --- the update sequence ---

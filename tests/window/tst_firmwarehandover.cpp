@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QNetworkProxy>
 
 using namespace WindowFixture;
 
@@ -21,31 +20,23 @@ class TestFirmwareHandOver : public QObject
     Q_OBJECT
 
 private:
+    LocalServerEnvironment *m_served = nullptr;
     LocalHttpServer *m_http = nullptr;
-    QByteArray m_savedServer;
-    bool m_hadServer = false;
 
     static void Tick(MainWindow *window) { QMetaObject::invokeMethod(window, "Timer1s"); }
 
 private slots:
     void initTestCase()
     {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        m_http = new LocalHttpServer;
-        m_hadServer = qEnvironmentVariableIsSet("VEXLO_SERVER");
-        m_savedServer = qgetenv("VEXLO_SERVER");
-        qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
+        m_served = new LocalServerEnvironment;
+        m_http = &m_served->server;
         m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
         m_http->Set("/Vexlo/firmware/q4Lcd_5_07A.vxf", QByteArray(64, 'F'));
     }
 
     void cleanupTestCase()
     {
-        delete m_http;
-        if (m_hadServer)
-            qputenv("VEXLO_SERVER", m_savedServer);
-        else
-            qunsetenv("VEXLO_SERVER");
+        delete m_served;
     }
 
     void init() { TestKit::Prompts().Clear(); }
