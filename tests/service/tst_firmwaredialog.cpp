@@ -603,6 +603,8 @@ private slots:
         QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonCheckFirmware"))->isEnabled(), check);
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("m_labelFirmwareHis"))->isEnabled(), check);
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Firmware Upgrade... VexloManager 1.26.14"));
+        QCOMPARE(dialog.size(), QSize(1028, 281));
         QVERIFY(!QPixmap(picture.mid(11, picture.size() - 12)).isNull());
     }
 
