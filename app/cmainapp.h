@@ -242,6 +242,17 @@ public:
     QSet<QPair<QString, QString>> m_descriptionSynced;
     int m_replyRequest = -1;            // request type and logger of the reply being handled
     QString m_replySerial;
+    // --- firmware server ---
+    // Asks for the newest firmware list of the logger's family and generation:
+    // for the production tab (production true), whose result the main window's
+    // hand-off takes, or for a firmware dialog, which alone takes it. False,
+    // nothing asked, when the logger has no online firmware.
+    bool RequestFirmwareList(const loggerStruct &logger, bool production);
+    // Fetches the image a firmware list named, from the list's folder; false,
+    // nothing asked, when name is no firmware file name of a known list.
+    bool RequestFirmwareImage(const QString &name);
+    // The firmware list or image on its way was asked for the production tab.
+    bool m_firmwareForProduction = false;
     // reload countdowns, in ticks of the 1 s timer
     int m_vxlCountdown = 0;
     int m_vxlOnce = 0;

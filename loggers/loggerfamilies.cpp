@@ -194,3 +194,64 @@ const loggerCertificateRow *LoggerCertificate(quint16 type)
             return &row;
     return nullptr;
 }
+
+// --- firmware update ---
+const loggerFirmwareRow *LoggerFirmware(quint16 type, const QString &modelName)
+{
+    // The status word at byte 8 is stored least significant byte first: its
+    // bit 30, the upgrade request, is bit 6 of byte 11.
+    static const loggerFirmwareRow rows[] = {
+        {LoggerType::q4Mu, 328, 11, 0x40, 64, 5, true, true, "q4HT", ":/Pictures/q4HT.png",
+         "/Vexlo/firmware/q4HTFirmwareHis.txt", 5},
+        {LoggerType::q4Mu, 328, 11, 0x40, 64, 5, true, true, "q4Mu", ":/Pictures/q4MubanSmall.png",
+         "/Vexlo/firmware/q4MuFirmwareHis.txt", 5},
+        {LoggerType::q4Lcd, 286, 11, 0x40, 64, 5, false, true, "d4UveRo", ":/Pictures/q4Lcd.png",
+         "/Vexlo/firmware/q4LcdFirmwareHis.txt", 5},
+        {LoggerType::q4LcdMu, 286, 11, 0x40, 64, 5, false, true, "q4LcdMu", ":/Pictures/q4Lcd.png",
+         "/Vexlo/firmware/q4LcdMuFirmwareHis.txt", 5},
+        {LoggerType::uTote, 566, -1, 0, 64, 0, false, false, "jCase", ":/Pictures/uTote.png", nullptr, 0},
+    };
+    if (type == LoggerType::q4Mu)
+        return &rows[ModelRules::IsHighTemperatureModel(modelName) ? 0 : 1];
+    for (const loggerFirmwareRow &row : rows)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+namespace {
+
+const QList<loggerFirmwareList> &FirmwareLists()
+{
+    static const QList<loggerFirmwareList> lists = {
+        {LoggerType::q4Lcd, -1, 5, 255, 0, 0xFFFF, "/Vexlo/firmware/q4LcdFirmware.txt", 12, "q4Lcd_", 13},
+        {LoggerType::q4LcdMu, -1, 6, 6, 0, 0xFFFF, "/Vexlo/firmware/q4LcdMuV6Firmware.txt", 10, "q4LcdMu_", 11},
+        {LoggerType::q4LcdMu, -1, 5, 5, 0, 0xFFFF, "/Vexlo/firmware/q4LcdMuFirmware.txt", 10, "q4LcdMu_", 11},
+        {LoggerType::q4Mu, 1, 5, 255, 0, 0xFFFF, "/Vexlo/firmware/q4HTFirmware.txt", 5, "q4HT_", 14},
+        {LoggerType::q4Mu, 0, 5, 255, 0, 0x05FF, "/Vexlo/firmware/q4MuFirmware.txt", 5, "q4Mu_", 6},
+        {LoggerType::q4Mu, 0, 5, 255, 0x0600, 0xFFFF, "/Vexlo/firmware/q4V6Firmware.txt", 5, "q4Mu_", 6},
+    };
+    return lists;
+}
+
+}  // namespace
+
+const loggerFirmwareList *FirmwareListFor(quint16 type, const QString &modelName, quint16 firmwareVersion)
+{
+    const int major = firmwareVersion >> 8;
+    const int highTemperature = ModelRules::IsHighTemperatureModel(modelName) ? 1 : 0;
+    for (const loggerFirmwareList &list : FirmwareLists())
+        if (list.type == type && (list.highTemperature < 0 || list.highTemperature == highTemperature)
+            && major >= list.minMajor && major <= list.maxMajor && firmwareVersion >= list.minVersion
+            && firmwareVersion <= list.maxVersion)
+            return &list;
+    return nullptr;
+}
+
+const loggerFirmwareList *FirmwareListOfImage(const QString &name)
+{
+    for (const loggerFirmwareList &list : FirmwareLists())
+        if (name.startsWith(QLatin1String(list.prefix)))
+            return &list;
+    return nullptr;
+}

@@ -175,3 +175,49 @@ struct loggerCertificateRow {
 };
 // The certificate row of a family code; null for a family without one.
 const loggerCertificateRow *LoggerCertificate(quint16 type);
+
+// --- firmware update ---
+// How a family's logger takes new firmware and where the maker's server keeps
+// its images. Header bytes 2 and 3 hold the firmware's major and minor number.
+struct loggerFirmwareRow {
+    quint16 type;
+    int revisionByte;        // header byte of the firmware's revision letter
+    int upgradeModeByte;     // header byte whose upgradeModeMask bit asks for the upgrade mode; -1: none
+    quint8 upgradeModeMask;
+    int recordCountByte;     // 16-bit record count, cleared when the backup is restored
+    // From this major number on, the logger takes an image without first
+    // rebooting into its upgrade mode; 0: it never reboots for it.
+    int directFromMajor;
+    // The image's own major number (not the logger's) chooses the image kind,
+    // the HEX converter and the reboot.
+    bool generationFromImage;
+    bool clockBeforeUpload;  // the clock is set just before the image goes out
+    const char *typeWord;    // the dialog's "Logger Type" (high-temperature models: see below)
+    const char *picture;     // resource path of the dialog's picture
+    const char *history;     // server path of the firmware history; null: none
+    int checkFromMajor;      // "Check Firmware" is offered from this major number on; 0: never
+};
+// The firmware row of a logger: its family's, or the high-temperature model's
+// for a q4Mu whose model name says so; null for a family that takes no firmware.
+const loggerFirmwareRow *LoggerFirmware(quint16 type, const QString &modelName);
+
+// One firmware list on the maker's server: which loggers it is for, its
+// request kind, and the file names and download kind of the images it names.
+struct loggerFirmwareList {
+    quint16 type;
+    int highTemperature;   // 1: high-temperature models only, 0: the others only, -1: any model
+    int minMajor;          // logger's major number, inclusive range
+    int maxMajor;
+    int minVersion;        // logger's firmware version (major << 8 | minor), inclusive range
+    int maxVersion;
+    const char *listPath;
+    int listRequest;
+    const char *prefix;    // firmware file names begin with it
+    int downloadRequest;
+};
+// The list for a logger of family type with that model and firmware version;
+// null when it has no online firmware.
+const loggerFirmwareList *FirmwareListFor(quint16 type, const QString &modelName, quint16 firmwareVersion);
+// The list whose images begin as name does (the first prefix in table order);
+// null for any other name.
+const loggerFirmwareList *FirmwareListOfImage(const QString &name);

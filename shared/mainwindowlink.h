@@ -86,4 +86,15 @@ public:
         (void)file;
         return false;
     }
+
+    // --- firmware update: the restored configuration ---
+    // Writes the configuration tab, which shows the restored record recordId,
+    // to that logger as a configuration does, asking nothing. False, with *error
+    // saying why when known, when it was not written.
+    virtual bool WriteRestoredConfiguration(quint64 recordId, QString *error)
+    {
+        (void)recordId;
+        (void)error;
+        return false;
+    }
 };

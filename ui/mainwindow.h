@@ -799,4 +799,13 @@ private:
     void StoreCalReportPath(const QString &text, QString *target);
     void ChooseCalReportFolder(const QString &title, QString *target);
     void ChooseCalReportRefFile(const QString &filter, QString *target);
+
+    // --- firmware update ---
+public:
+    bool WriteRestoredConfiguration(quint64 recordId, QString *error) override;
+
+private:
+    // Reads the configuration tab into a logger's header (a document-only
+    // family: into its record); a text back refuses the write with that reason.
+    QString ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *record);
 };

@@ -100,6 +100,22 @@ void MainWindow::FinishConfigure(const QString &serial, const QString &failure, 
     QCoreApplication::processEvents();
 }
 
+QString MainWindow::ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *record)
+{
+    if (!driver->CanConfigure()) {
+        LoggerForm::PopulateRecordFromControls(driver, ui, record);
+        return QString();
+    }
+    if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes)
+        return tr("The password is longer than 16 bytes.");
+    // A logger sampling every 0 seconds records nothing (an erased logger
+    // shows 0 until the user sets a rate).
+    if (m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime()) <= 0)
+        return tr("The sampling rate is 0: set it before configuring the logger.");
+    LoggerForm::PopulateLogFromControls(driver, ui, record->connected);
+    return QString();
+}
+
 void MainWindow::ConfigureLogger(bool removeTempPdf)
 {
     loggerStruct *logger = CurrentLogger();
@@ -135,18 +151,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     // The tab goes into the family's header (a document-only family keeps it in
     // the record's image).
     run.readConfiguration = [this](CLoggerDriver *driver, loggerStruct *record) {
-        if (!driver->CanConfigure()) {
-            LoggerForm::PopulateRecordFromControls(driver, ui, record);
-            return QString();
-        }
-        if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes)
-            return tr("The password is longer than 16 bytes.");
-        // A logger sampling every 0 seconds records nothing (an erased logger
-        // shows 0 until the user sets a rate).
-        if (m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime()) <= 0)
-            return tr("The sampling rate is 0: set it before configuring the logger.");
-        LoggerForm::PopulateLogFromControls(driver, ui, record->connected);
-        return QString();
+        return ReadConfigurationTab(driver, record);
     };
 
     // A statement of accuracy over the logger's own calibration takes the

@@ -3,21 +3,64 @@
 
 #include "ui_mainwindow.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "documents/configuresequence.h"
 #include "platform/prompter.h"
 #include "service/firmware/cfirmware.h"
 #include "shared/serverrequests.h"
 
+#include <QFileInfo>
+
+namespace {
+constexpr int kFirmwareMessageSeconds = 10;
+}  // namespace
+
 bool MainWindow::IsCalReportEnable() { return ui->m_checkBoxCalReportEnable->isChecked(); }
 bool MainWindow::GetStatementOfAccuracyCheckBox() { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
 void MainWindow::on_m_actionCalibrationReport_triggered() {}
-void MainWindow::HandOverFirmware() {}
+
+void MainWindow::HandOverFirmware()
+{
+    // Only the production tab's "Latest" ends here: a firmware dialog's own
+    // check and download stay the dialog's.
+    if (!m_mainApp->m_firmwareForProduction)
+        return;
+    if (!m_mainApp->m_serverReply.isEmpty()) {
+        const QString reply = m_mainApp->m_serverReply;
+        m_mainApp->m_serverReply.clear();
+        m_mainApp->m_receivedText.clear();
+        if (reply == QLatin1String("#ERROR") || !m_mainApp->RequestFirmwareImage(reply)) {
+            m_mainApp->m_firmwareForProduction = false;
+            ShowMessage(tr("The newest firmware could not be had from the update server."), kFirmwareMessageSeconds);
+        }
+    }
+    if (!(m_mainApp->m_serverRequests & ServerRequest::FileStored))
+        return;
+    m_mainApp->m_serverRequests &= ~quint32(ServerRequest::FileStored);
+    m_mainApp->m_firmwareForProduction = false;
+    const QString path = m_mainApp->m_downloadFilePath;
+    const loggerStruct *logger = CurrentLogger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    const firmwareStruct version =
+        driver ? CFirmware::ReadImageVersion(driver, path, driver->HeaderFirmware().major) : firmwareStruct();
+    ui->m_lineEditProdFirmwareFile->setText(path);
+    if (QFileInfo(path).isFile() && version.major != 0)
+        ui->m_lineEditProdVersion->setText(CFirmware::VersionText(version));
+    m_mainApp->m_settings.prodVersion = ui->m_lineEditProdVersion->text();
+    m_mainApp->m_settings.prodFirmwarePath = path;
+    if (m_mainApp->m_file)
+        m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
+}
 
 void MainWindow::on_m_actionFirmware_triggered()
 {
-    if (!CurrentLogger())
+    const loggerStruct *logger = CurrentLogger();
+    if (!logger || m_mainApp->m_loggers.isEmpty())
         return;
     m_mainApp->m_receivedText.clear();
+    CFirmware dialog(m_mainApp, logger->recordId, m_mainApp->m_downloadFilePath);
+    Prompter::Instance().Exec(&dialog);
 }
 
 bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file)
@@ -27,4 +70,21 @@ bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file)
     dialog.Event(true);
     Prompter::Instance().Exec(&dialog);
     return dialog.Upgraded();
+}
+
+bool MainWindow::WriteRestoredConfiguration(quint64 recordId, QString *error)
+{
+    CConfigureSequence::options run;
+    run.templatePath = LoggerTemplatePath();
+    run.confirmErase = false;
+    run.asker = this;
+    run.readConfiguration = [this](CLoggerDriver *driver, loggerStruct *record) {
+        return ReadConfigurationTab(driver, record);
+    };
+    CConfigureSequence sequence(m_mainApp);
+    if (sequence.Run(recordId, run) == CConfigureSequence::outcome::Done)
+        return true;
+    if (error)
+        *error = sequence.ErrorText();
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "loggers/common/commandfile.h"
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/headerfields.h"
+#include "loggers/loggerfamilies.h"
 #include "platform/devicefile.h"
 
 #include "shared/apphost.h"
@@ -320,3 +321,62 @@ QString CLoggerDriver::FirmwareImageFault(const QString &, unsigned char) const
     return tr("This logger takes no firmware update.");
 }
 bool CLoggerDriver::UpgradeFirmware(const QString &, unsigned char) { return false; }
+
+// --- firmware update sequence ---
+namespace {
+
+// The firmware row of a driver's family, when its header is long enough to hold
+// every field the row names.
+const loggerFirmwareRow *FirmwareFields(const CLoggerDriver &driver)
+{
+    const loggerFirmwareRow *row = LoggerFirmware(driver.FamilyCode(), QString());
+    if (!row)
+        return nullptr;
+    const int end = qMax(qMax(row->revisionByte, row->upgradeModeByte), qMax(3, row->recordCountByte + 1));
+    return driver.Vexlo.size() > end ? row : nullptr;
+}
+
+}  // namespace
+
+firmwareStruct CLoggerDriver::HeaderFirmware() const
+{
+    firmwareStruct version;
+    if (const loggerFirmwareRow *row = FirmwareFields(*this)) {
+        version.major = quint8(Vexlo.at(2));
+        version.minor = quint8(Vexlo.at(3));
+        version.revision = Vexlo.at(row->revisionByte);
+    }
+    return version;
+}
+
+void CLoggerDriver::SetHeaderFirmware(const firmwareStruct &version)
+{
+    if (const loggerFirmwareRow *row = FirmwareFields(*this)) {
+        Vexlo[2] = char(version.major & 0xFF);
+        Vexlo[3] = char(version.minor & 0xFF);
+        Vexlo[row->revisionByte] = version.revision;
+    }
+}
+
+bool CLoggerDriver::UpgradeModeRequested() const
+{
+    const loggerFirmwareRow *row = FirmwareFields(*this);
+    return row && row->upgradeModeByte >= 0 && (quint8(Vexlo.at(row->upgradeModeByte)) & row->upgradeModeMask);
+}
+
+void CLoggerDriver::SetUpgradeModeRequest(bool on)
+{
+    const loggerFirmwareRow *row = FirmwareFields(*this);
+    if (!row || row->upgradeModeByte < 0)
+        return;
+    const quint8 byte = quint8(Vexlo.at(row->upgradeModeByte));
+    Vexlo[row->upgradeModeByte] = char(on ? (byte | row->upgradeModeMask) : (byte & ~row->upgradeModeMask));
+}
+
+void CLoggerDriver::ClearRecordCount()
+{
+    if (const loggerFirmwareRow *row = FirmwareFields(*this)) {
+        Vexlo[row->recordCountByte] = 0;
+        Vexlo[row->recordCountByte + 1] = 0;
+    }
+}

@@ -397,6 +397,18 @@ public:
     // reached the volume. Default: false.
     virtual bool UpgradeFirmware(const QString &imagePath, unsigned char generation);
 
+    // --- firmware update sequence: header fields (offsets from the family's firmware row) ---
+    // The header's firmware version: major, minor and revision letter; all 0
+    // for a family that takes no firmware.
+    virtual firmwareStruct HeaderFirmware() const;
+    // Writes major, minor and revision letter into the header.
+    virtual void SetHeaderFirmware(const firmwareStruct &version);
+    // The header asks the logger to restart in its upgrade mode.
+    virtual bool UpgradeModeRequested() const;
+    virtual void SetUpgradeModeRequest(bool on);
+    // A restored header starts with no records.
+    virtual void ClearRecordCount();
+
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch
     // file; a logger that is gone gets nothing created on its volume.

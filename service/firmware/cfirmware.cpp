@@ -1,20 +1,258 @@
-// The firmware-update dialog.
+// The firmware-update dialog: form, controls and choosing a file.
 #include "service/firmware/cfirmware.h"
 
+#include "ui_cfirmware.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
+#include "platform/opener.h"
+#include "platform/prompter.h"
+#include "shared/loggerstruct.h"
+#include "shared/version.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
 CFirmware::CFirmware(CMainApp *app, quint64 recordId, const QString &firmwareFile)
-    : m_mainApp(app), m_recordId(recordId), m_firmwareFile(firmwareFile)
+    : QDialog(nullptr), m_mainApp(app), ui(new Ui::CFirmware), m_recordId(recordId),
+      m_firmwareFile(firmwareFile)
 {
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Firmware Upgrade... %1 %2").arg(Version::AppName(), Version::AppVersion()));
+    ui->m_labelPicture->setFrameShape(QFrame::NoFrame);
+
+    if (const loggerStruct *logger = Logger()) {
+        m_family = logger->loggerType;
+        m_serial = logger->serialNumber;
+    }
+    ui->m_pushButtonUpgradeDebug->hide();
+    ui->m_labelInfoDebug->hide();
+    ui->m_progressBarUpgrade->setValue(0);
+
+    m_checkStatusLabel = new QLabel(this);
+    m_checkStatusLabel->setObjectName(QStringLiteral("m_checkStatusLabel"));
+    m_checkStatusLabel->setWordWrap(true);
+    m_checkStatusLabel->hide();
+    ui->gridLayout->addWidget(m_checkStatusLabel, ui->gridLayout->rowCount(), 0, 1, ui->gridLayout->columnCount());
+    // The history link opens through the program's one opener.
+    connect(ui->m_labelFirmwareHis, &QLabel::linkActivated, this, [](const QString &link) { Opener::Open(QUrl(link)); });
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CFirmware::Timer);
+    m_timer->start(100);
+    m_timer1s = new QTimer(this);
+    connect(m_timer1s, &QTimer::timeout, this, &CFirmware::Timer1s);
+    m_timer1s->start(1000);
+
+    const loggerStruct *logger = Logger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    m_currentMajor = driver ? driver->HeaderFirmware().major : 0;
+    if (QFileInfo(m_firmwareFile).isFile())
+        ReadVersion();
+    UpdateControls();
 }
 
-CFirmware::~CFirmware() = default;
+CFirmware::~CFirmware()
+{
+    delete ui;
+}
+
+QString CFirmware::VersionText(const firmwareStruct &version)
+{
+    QString text = QString::asprintf("%d.%02d", version.major, version.minor);
+    if (version.revision != 0)
+        text += QChar::fromLatin1(version.revision);
+    return text;
+}
+
+firmwareStruct CFirmware::ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation)
+{
+    firmwareStruct version;
+    if (!driver || !driver->ExtractFirmwareVersionFromUpgradeFile(path, &version, quint8(generation)))
+        return firmwareStruct();
+    return version;
+}
+
+loggerStruct *CFirmware::Logger() const
+{
+    if (!m_mainApp)
+        return nullptr;
+    QList<loggerStruct> &loggers = m_mainApp->m_loggers;
+    const int index = m_mainApp->IndexOfRecord(m_recordId);
+    // A logger that restarted comes back as a new record: the same family and
+    // serial, connected. A running sequence follows it there.
+    if (index < 0 || m_step != 0)
+        for (loggerStruct &logger : loggers)
+            if (m_family != 0 && logger.loggerType == m_family && logger.serialNumber == m_serial && logger.connected)
+                return &logger;
+    return index >= 0 ? &loggers[index] : nullptr;
+}
+
+bool CFirmware::LoggerPresent() const
+{
+    for (const loggerStruct &logger : m_mainApp->m_loggers)
+        if (logger.loggerType == m_family && logger.serialNumber == m_serial && logger.connected)
+            return true;
+    return false;
+}
+
+void CFirmware::ReadVersion()
+{
+    m_newFirmware = firmwareStruct();
+    m_imageFault.clear();
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    if (!driver || !LoggerFirmware(logger->loggerType, logger->modelName))
+        return;
+    m_newFirmware = ReadImageVersion(driver, m_firmwareFile, m_currentMajor);
+    if (m_newFirmware.major == 0) {
+        m_imageFault = tr("The firmware version cannot be read from this file.");
+        return;
+    }
+    // A HEX file was converted to its image beside it on the way.
+    QString image = m_firmwareFile;
+    if (image.endsWith(QLatin1String(".hex")))
+        image = image.left(image.size() - 4) + QLatin1String(".vxf");
+    m_imageFault = driver->FirmwareImageFault(image, quint8(m_newFirmware.major));
+}
 
 void CFirmware::UpdateData(const QString &file)
 {
     m_firmwareFile = file;
     m_closeWhenDone = true;
+    ReadVersion();
+    UpdateControls();
 }
 
-void CFirmware::Event(bool begin)
+void CFirmware::UpdateControls()
 {
-    Q_UNUSED(begin);
+    m_updating = true;
+    const loggerStruct *logger = Logger();
+    const CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    const loggerFirmwareRow *row = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
+    if (row && driver) {
+        ui->m_lineEditLoggerType->setText(QString::fromLatin1(row->typeWord));
+        ui->m_lineEditCurrentFirmwareVersion->setText(VersionText(driver->HeaderFirmware()));
+        ui->m_labelPicture->setStyleSheet(QStringLiteral("image: url(%1)").arg(QLatin1String(row->picture)));
+        if (row->history) {
+            const QString address = m_mainApp->ServerUrl(QLatin1String(row->history)).toString();
+            ui->m_labelFirmwareHis->setTextFormat(Qt::RichText);
+            ui->m_labelFirmwareHis->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), tr("History")));
+            ui->m_labelFirmwareHis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                                            | Qt::LinksAccessibleByKeyboard);
+        }
+        ui->m_lineEditNewFirmwareFile->setText(m_firmwareFile);
+    } else {
+        ui->m_labelPicture->setStyleSheet(QString());
+    }
+    const bool checkable = row && row->checkFromMajor > 0 && m_currentMajor >= row->checkFromMajor;
+    ui->m_pushButtonCheckFirmware->setEnabled(checkable);
+    ui->m_labelFirmwareHis->setEnabled(checkable);
+
+    // A version x.00 is installed like any other; an image that failed a check is not.
+    const bool exists = QFileInfo(m_firmwareFile).isFile();
+    ui->m_pushButtonUpgrade->setEnabled(exists && m_step == 0 && m_newFirmware.major != 0 && m_imageFault.isEmpty());
+    ui->m_layoutNewFirmwareVersion->setEnabled(exists);
+    ui->label_4->setEnabled(exists);
+    ui->m_lineEditNewFirmwareVersion->setEnabled(exists);
+    if (exists) {
+        ui->m_lineEditNewFirmwareVersion->setText(m_newFirmware.major != 0 ? VersionText(m_newFirmware) : QString());
+        if (m_step == 0 && !m_imageFault.isEmpty())
+            ui->m_labelInfo->setText(m_imageFault);
+    }
+    m_updating = false;
+}
+
+void CFirmware::on_m_pushButtonFirmwareFile_clicked()
+{
+    const QString start = m_firmwareFile.isEmpty() ? m_mainApp->GetHomePath() : m_firmwareFile;
+    const QString name = Version::AppName();
+    const QString file = Prompter::Instance().OpenFileName(this, tr("%1 File Open").arg(name), start,
+                                                           tr("%1 (*.hex);;%2 (*.vxf)").arg(name, name));
+    if (file.isEmpty())
+        return;
+    m_firmwareFile = file;
+    ReadVersion();
+    UpdateControls();
+}
+
+void CFirmware::on_m_lineEditNewFirmwareFile_editingFinished()
+{
+    if (m_updating)
+        return;
+    m_firmwareFile = ui->m_lineEditNewFirmwareFile->text();
+    // The next opening of the dialog starts with this file.
+    m_mainApp->m_downloadFilePath = m_firmwareFile;
+    ReadVersion();
+    UpdateControls();
+}
+
+void CFirmware::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CFirmware::dropEvent(QDropEvent *event)
+{
+    QStringList files;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    if (files.isEmpty())
+        return;
+    m_firmwareFile = files.first();
+    UpdateControls();
+    on_m_lineEditNewFirmwareFile_editingFinished();
+}
+
+void CFirmware::on_m_pushButtonUpgrade_clicked()
+{
+    m_closeWhenDone = false;
+    Event(true);
+}
+
+void CFirmware::on_m_pushButtonUpgradeDebug_clicked()
+{
+    m_step = 0;
+    UpdateControls();
+}
+
+void CFirmware::Timer()
+{
+    Event(false);
+    PollServer();
+}
+
+void CFirmware::Timer1s()
+{
+    const bool connected = m_family != 0 && m_mainApp->CheckForConnectedLogger(m_family);
+    ui->m_labelInfoDebug->setText(QStringLiteral("#%1 - type:%2 - Connected:%3")
+                                      .arg(m_step)
+                                      .arg(QString::number(m_family, 16).toUpper().rightJustified(2, QLatin1Char('0')))
+                                      .arg(connected ? 1 : 0));
+    if (m_checking && Clock::NowUtc() >= m_serverDeadline) {
+        m_checking = false;
+        SetCheckStatus(tr("Update server not reachable: no answer (network blocked?)"), true);
+    }
+    // While idle the dialog follows the logger the application makes current; a
+    // running sequence keeps its own.
+    if (m_step == 0 && m_mainApp->m_currentLogger >= 0 && m_mainApp->m_currentLogger < m_mainApp->m_loggers.size()) {
+        const loggerStruct &current = m_mainApp->m_loggers.at(m_mainApp->m_currentLogger);
+        if (current.recordId != m_recordId) {
+            m_recordId = current.recordId;
+            m_family = current.loggerType;
+            m_serial = current.serialNumber;
+            m_currentMajor = current.m_driver ? current.m_driver->HeaderFirmware().major : 0;
+            UpdateControls();
+        }
+    }
 }

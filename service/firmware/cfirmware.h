@@ -1,14 +1,29 @@
 // The firmware-update dialog: shows the logger's and a chosen image's versions,
 // fetches the newest image from the maker's server and runs the update
 // sequence on the logger it was built for.
+//
+// Its .cpp is split by area: cfirmware.cpp (form, controls, choosing a file),
+// cfirmware_sequence.cpp (the update sequence), cfirmware_server.cpp (server
+// check and download).
 #pragma once
 
 #include "loggers/common/firmwareimage.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 
 class CMainApp;
+class CLoggerDriver;
+class QDragEnterEvent;
+class QDropEvent;
+class QLabel;
+class QTimer;
+struct loggerStruct;
+
+namespace Ui {
+class CFirmware;
+}
 
 class CFirmware : public QDialog
 {
@@ -27,13 +42,86 @@ public:
     void Event(bool begin);
     // The sequence ended with the logger running the new image.
     bool Upgraded() const { return m_upgraded; }
+    // Refreshes every control from the logger, the file, its version and the step.
+    void UpdateControls();
+    // Fetches the firmware image name a server list named; false, nothing
+    // asked, when it is no firmware file name of a known list.
+    bool NewFirmware(const QString &name);
+    // The status line under the form.
+    void SetCheckStatus(const QString &text, bool error);
+
+    // The version a firmware file carries, read by the driver for the logger's
+    // generation; all 0 when it cannot be read.
+    static firmwareStruct ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation);
+    // "%d.%02d%c" of a version; the letter left out while it is 0.
+    static QString VersionText(const firmwareStruct &version);
+    // Closing the dialog while the sequence runs ends the sequence as failed.
+    void done(int result) override;
 
     firmwareStruct m_newFirmware;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void Timer();
+    void Timer1s();
+    void on_m_pushButtonFirmwareFile_clicked();
+    void on_m_lineEditNewFirmwareFile_editingFinished();
+    void on_m_pushButtonUpgrade_clicked();
+    void on_m_pushButtonUpgradeDebug_clicked();
+    void on_m_pushButtonCheckFirmware_clicked();
+
 private:
+    // The logger the dialog works on: while a sequence runs, its own logger
+    // (family and serial) wherever the list holds it now; null when it is not
+    // in the list.
+    loggerStruct *Logger() const;
+    // Its own logger is in the list and connected.
+    bool LoggerPresent() const;
+    // Reads m_firmwareFile's version and checks the image it names.
+    void ReadVersion();
+    // Ends the sequence with "Upgrade failed: " and why.
+    void Fail(const QString &why);
+    void SetStatus(const QString &text, int progress = -1);
+    void StartWait();
+    bool WaitedLongerThan(int seconds) const;
+    // A new backup file name in the data folder, for the logger's serial.
+    QString FreeBackupName(const QString &serial) const;
+    // Server replies and the finished download for the dialog's own check.
+    void PollServer();
+    // The steps of the update sequence.
+    void Prepare();
+    void RequestUpgradeMode();
+    void Upload();
+    void Restore();
+    void WriteConfiguration();
+    void Finish();
+
     CMainApp *m_mainApp = nullptr;
+    Ui::CFirmware *ui = nullptr;
+    QTimer *m_timer = nullptr;
+    QTimer *m_timer1s = nullptr;
+    QLabel *m_checkStatusLabel = nullptr;
+    // The logger: its record while the dialog follows the current logger, and
+    // its family and serial, by which a sequence finds it again after a reboot.
     quint64 m_recordId = 0;
+    quint16 m_family = 0;
+    QString m_serial;
+    bool m_updating = false;
+    int m_currentMajor = 0;
     QString m_firmwareFile;
+    QString m_imageFault;  // why the chosen image cannot go to the logger; empty: it can
     bool m_closeWhenDone = false;
+    QString m_backupFile;
+    bool m_backupWritten = false;
+    int m_step = 0;
+    bool m_inStep = false;  // a step is being performed
     bool m_upgraded = false;
+    QDateTime m_waitStart;
+    // The dialog's own server check: waiting for its list or its image until
+    // m_serverDeadline.
+    bool m_checking = false;
+    QDateTime m_serverDeadline;
 };

@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QMap>
+#include <QNetworkProxy>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -143,4 +144,32 @@ private:
     // Last, so it goes first: its sockets still open (a stalled request) report
     // their disconnection while the tables above exist.
     QTcpServer m_server;
+};
+
+// The local server as the program's server (VEXLO_SERVER) while the object
+// lives, with no proxy between; the earlier setting comes back afterwards.
+class LocalServerEnvironment
+{
+public:
+    LocalServerEnvironment()
+        : m_had(qEnvironmentVariableIsSet("VEXLO_SERVER")), m_saved(qgetenv("VEXLO_SERVER"))
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        qputenv("VEXLO_SERVER", server.Base().toLatin1());
+    }
+    ~LocalServerEnvironment()
+    {
+        if (m_had)
+            qputenv("VEXLO_SERVER", m_saved);
+        else
+            qunsetenv("VEXLO_SERVER");
+    }
+    LocalServerEnvironment(const LocalServerEnvironment &) = delete;
+    LocalServerEnvironment &operator=(const LocalServerEnvironment &) = delete;
+
+    LocalHttpServer server;
+
+private:
+    bool m_had;
+    QByteArray m_saved;
 };

@@ -1,0 +1,31 @@
+// Application object: the firmware lists and images of the maker's server.
+#include "app/cmainapp.h"
+
+#include "loggers/loggerfamilies.h"
+#include "shared/serverrequests.h"
+
+bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
+{
+    const loggerFirmwareList *list = FirmwareListFor(logger.loggerType, logger.modelName, logger.firmwareVersion);
+    if (!list)
+        return false;
+    // A result left from an earlier request must not pass for this one's.
+    m_serverReply.clear();
+    m_serverRequests &= ~quint32(ServerRequest::FileStored);
+    m_firmwareForProduction = production;
+    DownloadFromServer(list->listRequest, ServerUrl(QLatin1String(list->listPath)));
+    return true;
+}
+
+bool CMainApp::RequestFirmwareImage(const QString &name)
+{
+    // The name comes from the server: only a firmware file name of a known
+    // list is fetched, from that list's folder.
+    const loggerFirmwareList *list = FirmwareListOfImage(name);
+    if (!list || !IsFirmwareFileName(list->downloadRequest, name))
+        return false;
+    const QString listPath = QLatin1String(list->listPath);
+    m_receivedText = name;
+    DownloadFromServer(list->downloadRequest, ServerUrl(listPath.left(listPath.lastIndexOf(QLatin1Char('/')) + 1) + name));
+    return true;
+}

@@ -1,0 +1,311 @@
+// The firmware-update dialog: the update sequence, one step per 100 ms tick.
+#include "service/firmware/cfirmware.h"
+
+#include "ui_cfirmware.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
+#include "shared/apphelpers.h"
+#include "shared/loggerstruct.h"
+#include "shared/mainwindowlink.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+
+namespace {
+
+// How long a restarting logger may take to leave and to come back.
+constexpr int kLeaveSeconds = 60;
+constexpr int kReturnSeconds = 180;
+
+}  // namespace
+
+void CFirmware::StartWait()
+{
+    m_waitStart = Clock::NowUtc();
+}
+
+bool CFirmware::WaitedLongerThan(int seconds) const
+{
+    return m_waitStart.secsTo(Clock::NowUtc()) >= seconds;
+}
+
+void CFirmware::SetStatus(const QString &text, int progress)
+{
+    ui->m_labelInfo->setText(text);
+    if (progress >= 0)
+        ui->m_progressBarUpgrade->setValue(progress);
+}
+
+QString CFirmware::FreeBackupName(const QString &serial) const
+{
+    const QString stem = m_mainApp->GetHomePath() + QLatin1Char('/')
+        + AppHelpers::SafeFolderName(serial.isEmpty() ? QStringLiteral("logger") : serial);
+    QString path = stem + QStringLiteral(".vxl");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("_%1.vxl").arg(n);
+    return path;
+}
+
+void CFirmware::Fail(const QString &why)
+{
+    m_step = 0;
+    m_upgraded = false;
+    QString text = tr("Upgrade failed: ") + why;
+    if (m_backupWritten)
+        text += QLatin1Char('\n') + tr("The logger's settings are kept in %1").arg(QDir::toNativeSeparators(m_backupFile));
+    SetStatus(text);
+    UpdateControls();
+    if (m_closeWhenDone)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+void CFirmware::done(int result)
+{
+    if (m_step != 0) {
+        m_closeWhenDone = false;
+        Fail(tr("the dialog was closed during the update."));
+    }
+    QDialog::done(result);
+}
+
+void CFirmware::Event(bool begin)
+{
+    if (begin) {
+        m_step = 1;
+        m_upgraded = false;
+        m_backupWritten = false;
+        m_backupFile.clear();
+    }
+    // A step whose driver work lets events run must not be entered again.
+    if (m_inStep)
+        return;
+    m_inStep = true;
+    switch (m_step) {
+    case 1:
+        Prepare();
+        break;
+    case 5:
+        RequestUpgradeMode();
+        break;
+    case 6:
+        if (!LoggerPresent()) {
+            SetStatus(tr("Wait for Logger to reboot..."));
+            m_step = 7;
+            StartWait();
+        } else if (WaitedLongerThan(kLeaveSeconds)) {
+            Fail(tr("the logger did not restart for the upgrade."));
+        }
+        break;
+    case 7:
+        if (LoggerPresent()) {
+            SetStatus(tr("Prepare Firmware Upgrade"));
+            m_step = 10;
+        } else if (WaitedLongerThan(kReturnSeconds)) {
+            Fail(tr("the logger did not come back for the upgrade."));
+        }
+        break;
+    case 10:
+        Upload();
+        break;
+    case 15:
+        if (LoggerPresent()) {
+            if (WaitedLongerThan(kLeaveSeconds))
+                Fail(tr("the logger did not restart after the upload."));
+            break;
+        }
+        m_step = 20;
+        Q_FALLTHROUGH();
+    case 20:
+        SetStatus(tr("Wait for Logger to reboot..."), 20);
+        m_step = 30;
+        StartWait();
+        break;
+    case 30:
+        Restore();
+        break;
+    case 40:
+        WriteConfiguration();
+        break;
+    case 50:
+        Finish();
+        break;
+    default:
+        break;
+    }
+    m_inStep = false;
+}
+
+void CFirmware::Prepare()
+{
+    ui->m_progressBarUpgrade->setMaximum(50);
+    ui->m_progressBarUpgrade->setMinimum(0);
+    ui->m_progressBarUpgrade->setValue(0);
+    UpdateControls();
+
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    const loggerFirmwareRow *row = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
+    if (!driver || !row)
+        return Fail(tr("this logger takes no firmware update."));
+    m_family = logger->loggerType;
+    m_serial = logger->serialNumber;
+    if (!LoggerPresent())
+        return Fail(tr("the logger is not connected."));
+    if (m_newFirmware.major == 0)
+        return Fail(tr("the firmware version cannot be read from the file."));
+    // A HEX file is checked once it is converted, just before the upload.
+    if (!m_firmwareFile.endsWith(QLatin1String(".hex"))) {
+        const QString fault = driver->FirmwareImageFault(m_firmwareFile, quint8(m_newFirmware.major));
+        if (!fault.isEmpty())
+            return Fail(fault);
+    }
+
+    // The backup carries the new version, which the restored header takes;
+    // the logger itself gets it only with the image.
+    m_backupFile = FreeBackupName(driver->SerialNumber());
+    const firmwareStruct old = driver->HeaderFirmware();
+    firmwareStruct next = old;
+    next.major = m_newFirmware.major;
+    next.minor = m_newFirmware.minor;
+    next.revision = m_newFirmware.revision;
+    driver->SetHeaderFirmware(next);
+    const bool saved = driver->SaveLoggerFile(m_backupFile);
+    driver->SetHeaderFirmware(old);
+    if (!saved)
+        return Fail(tr("the logger's settings could not be saved to %1.").arg(QDir::toNativeSeparators(m_backupFile)));
+    m_backupWritten = true;
+
+    if (row->directFromMajor == 0) {
+        SetStatus(tr("Prepare Firmware Upgrade"));
+        m_step = 10;
+        return;
+    }
+    const int generation = row->generationFromImage ? m_newFirmware.major : m_currentMajor;
+    if (generation >= row->directFromMajor) {
+        SetStatus(tr("Upload Firmware"), 10);
+        m_step = 10;
+    } else if (driver->UpgradeModeRequested()) {
+        m_step = 10;
+    } else {
+        SetStatus(tr("Reboot Logger"));
+        m_step = 5;
+    }
+}
+
+void CFirmware::RequestUpgradeMode()
+{
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    if (!driver || !LoggerPresent())
+        return Fail(tr("the logger was disconnected."));
+    driver->PrepareLogger(logger);
+    driver->SetUpgradeModeRequest(true);
+    if (!driver->SyncRTC(logger) || !driver->Save2Logger(driver->m_memoryPath)) {
+        const QString error = driver->ErrorText();
+        return Fail(tr("the upgrade request could not be written to the logger.")
+                    + (error.isEmpty() ? QString() : QLatin1Char(' ') + error));
+    }
+    m_step = 6;
+    StartWait();
+}
+
+void CFirmware::Upload()
+{
+    SetStatus(tr("Upload Firmware..."), 10);
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    const loggerFirmwareRow *row = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
+    if (!driver || !row || !LoggerPresent())
+        return Fail(tr("the logger was disconnected."));
+    m_recordId = logger->recordId;
+    const int newMajor = m_newFirmware.major;
+    if (m_firmwareFile.endsWith(QLatin1String(".hex"))) {
+        const int generation = row->generationFromImage ? newMajor : m_currentMajor;
+        if (!driver->ConvertFirmwareHex(m_firmwareFile, quint8(generation))) {
+            const QString error = driver->ErrorText();
+            return Fail(tr("the HEX file could not be converted.")
+                        + (error.isEmpty() ? QString() : QLatin1Char(' ') + error));
+        }
+        m_firmwareFile = m_firmwareFile.left(m_firmwareFile.size() - 4) + QStringLiteral(".vxf");
+    }
+    const QString fault = driver->FirmwareImageFault(m_firmwareFile, quint8(newMajor));
+    if (!fault.isEmpty())
+        return Fail(fault);
+    if (row->clockBeforeUpload && !driver->SyncRTC(logger))
+        return Fail(tr("the logger's clock could not be set."));
+    if (!driver->UpgradeFirmware(m_firmwareFile, quint8(newMajor))) {
+        const QString error = driver->ErrorText();
+        return Fail(error.isEmpty() ? tr("the firmware could not be written to the logger.") : error);
+    }
+    m_step = 15;
+    StartWait();
+}
+
+void CFirmware::Restore()
+{
+    // The configuration tab shows the current logger: the restore waits until
+    // this logger is back and current.
+    const int current = m_mainApp->m_currentLogger;
+    loggerStruct *logger = nullptr;
+    if (current >= 0 && current < m_mainApp->m_loggers.size()) {
+        loggerStruct &candidate = m_mainApp->m_loggers[current];
+        if (candidate.loggerType == m_family && candidate.serialNumber == m_serial && candidate.connected)
+            logger = &candidate;
+    }
+    CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    if (!driver) {
+        if (WaitedLongerThan(kReturnSeconds))
+            Fail(tr("the logger did not come back after the upload."));
+        return;
+    }
+    SetStatus(tr("Reconfigure the logger..."), 30);
+    m_recordId = logger->recordId;
+    if (!driver->LoadLoggerFile(m_backupFile, false))
+        return Fail(tr("the saved settings could not be loaded."));
+    driver->ClearRecordCount();
+    driver->SetUpgradeModeRequest(false);
+    if (const quint8 family = driver->HeaderFamilyByte())
+        logger->loggerType = family;
+    logger->connected = 1;
+    logger->loadedFromFile = 0;
+    if (CMainWindowLink *window = m_mainApp->Window())
+        window->m_refreshRequest = true;
+    m_step = 40;
+}
+
+void CFirmware::WriteConfiguration()
+{
+    CMainWindowLink *window = m_mainApp->Window();
+    if (!window)
+        return Fail(tr("there is no main window to write the configuration from."));
+    // The tab must show the restored record before it is read.
+    if (window->m_refreshRequest)
+        return;
+    const loggerStruct *logger = Logger();
+    if (!logger || !LoggerPresent())
+        return Fail(tr("the logger was disconnected."));
+    QString error;
+    if (!window->WriteRestoredConfiguration(logger->recordId, &error))
+        return Fail(tr("the configuration could not be written back to the logger.")
+                    + (error.isEmpty() ? QString() : QLatin1Char(' ') + error));
+    m_step = 50;
+}
+
+void CFirmware::Finish()
+{
+    // The settings are in the logger again: the backup has served.
+    if (!QFile::remove(m_backupFile))
+        qDebug() << "Firmware backup not removed:" << m_backupFile;
+    m_backupWritten = false;
+    SetStatus(tr("Upgrade done..."), 50);
+    m_upgraded = true;
+    UpdateControls();
+    m_step = 0;
+    if (m_closeWhenDone)
+        QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+}

@@ -1,0 +1,889 @@
+// The firmware-update dialog: its update sequence on a logger that leaves and
+// comes back on a fake volume, with a recording driver; and "Check Firmware"
+// against a local HTTP server.
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+
+#include "appobj/fakewindow.h"
+#include "appobj/localhttpserver.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "platform/clock.h"
+#include "service/firmware/cfirmware.h"
+#include "shared/serverrequests.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kHeaderSize = 1024;
+
+// A firmware image of the test driver: "VXF", then major, minor and revision
+// letter; an image whose fourth byte is 0 carries no readable version.
+QByteArray Image(int major, int minor, char revision)
+{
+    return QByteArray("VXF") + char(major) + char(minor) + revision + QByteArray(10, '\x5A');
+}
+
+// A driver that keeps its header in memory, writes to the memory file's
+// volume and records every call the sequence makes.
+class RecordingDriver : public CLoggerDriver
+{
+public:
+    RecordingDriver(quint16 family, const QString &serial, QStringList *log)
+        : CLoggerDriver(nullptr, kHeaderSize), m_family(family), m_serial(serial), m_log(log)
+    {
+        Vexlo = QByteArray(kHeaderSize, '\0');
+        Vexlo[1] = char(family);
+    }
+
+    quint16 FamilyCode() const override { return m_family; }
+    bool SearchForLogger() override { return true; }
+    bool LoadFromLogger(const QString &) override { return true; }
+    void CopyToLog(loggerStruct *) override {}
+    bool FillData(loggerStruct *, bool) override { return true; }
+    QString ModelName() const override { return QString(); }
+    QString SerialNumber() const override { return m_serial; }
+    int RecordCountField() const override { return 0; }
+    QList<loggerTreeChannel> TreeChannels() const override { return {}; }
+
+    bool SaveLoggerFile(const QString &path) override
+    {
+        Log(QStringLiteral("SaveLoggerFile"));
+        QFile file(path);
+        return !failSave && file.open(QIODevice::NewOnly) && file.write(Vexlo) == Vexlo.size();
+    }
+    bool LoadLoggerFile(const QString &path, bool) override
+    {
+        Log(QStringLiteral("LoadLoggerFile"));
+        QFile file(path);
+        if (failLoad || !file.open(QIODevice::ReadOnly))
+            return false;
+        Vexlo = file.readAll();
+        return true;
+    }
+    void PrepareLogger(loggerStruct *) override { Log(QStringLiteral("PrepareLogger")); }
+    bool SyncRTC(loggerStruct *) override
+    {
+        Log(QStringLiteral("SyncRTC"));
+        return QFileInfo(m_memoryPath).isFile();
+    }
+    bool Save2Logger(const QString &memoryPath) override
+    {
+        Log(QStringLiteral("Save2Logger"));
+        QFile file(memoryPath);
+        if (!QFileInfo(memoryPath).isFile() || !file.open(QIODevice::WriteOnly))
+            return false;
+        return file.write(Vexlo) == Vexlo.size();
+    }
+    bool ExtractFirmwareVersionFromUpgradeFile(const QString &path, firmwareStruct *version,
+                                               unsigned char) override
+    {
+        // A HEX file is converted to its image beside it on the way.
+        if (path.endsWith(QLatin1String(".hex")) && !Convert(path))
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        if (!bytes.startsWith("VXF") || bytes.size() < 6 || bytes.at(3) == 0)
+            return false;
+        version->major = quint8(bytes.at(3));
+        version->minor = quint8(bytes.at(4));
+        version->revision = bytes.at(5);
+        return true;
+    }
+    bool ConvertFirmwareHex(const QString &hexPath, unsigned char generation) override
+    {
+        Log(QStringLiteral("ConvertFirmwareHex(%1)").arg(generation));
+        return Convert(hexPath);
+    }
+    // The test's HEX files hold the image bytes themselves.
+    static bool Convert(const QString &hexPath)
+    {
+        QFile hex(hexPath);
+        QFile image(QString(hexPath).replace(QStringLiteral(".hex"), QStringLiteral(".vxf")));
+        return hex.open(QIODevice::ReadOnly) && image.open(QIODevice::WriteOnly) && image.write(hex.readAll()) > 0;
+    }
+    QString FirmwareImageFault(const QString &imagePath, unsigned char) const override
+    {
+        QFile file(imagePath);
+        if (!file.open(QIODevice::ReadOnly) || file.size() != Image(1, 0, 'A').size())
+            return QStringLiteral("The image has the wrong size.");
+        return QString();
+    }
+    bool UpgradeFirmware(const QString &imagePath, unsigned char generation) override
+    {
+        Log(QStringLiteral("UpgradeFirmware(%1,%2)").arg(QFileInfo(imagePath).fileName()).arg(generation));
+        QFile image(imagePath);
+        QFile target(QFileInfo(m_memoryPath).absolutePath() + QStringLiteral("/FIRMWARE.BIN"));
+        return !failUpgrade && QFileInfo(m_memoryPath).isFile() && image.open(QIODevice::ReadOnly)
+            && target.open(QIODevice::WriteOnly) && target.write(image.readAll()) == image.size();
+    }
+
+    bool failSave = false;
+    bool failLoad = false;
+    bool failUpgrade = false;
+
+protected:
+    void SetFamilyPointer(loggerStruct *) override {}
+
+private:
+    // The call with the header's version and upgrade request as they are now.
+    void Log(const QString &call)
+    {
+        *m_log << QStringLiteral("%1 %2 %3%4").arg(m_serial, call, CFirmware::VersionText(HeaderFirmware()),
+                                                    UpgradeModeRequested() ? QStringLiteral(" up") : QString());
+    }
+
+    quint16 m_family;
+    QString m_serial;
+    QStringList *m_log;
+};
+
+// A main window that restores configurations on request and works off its
+// refresh request when the test lets it.
+class FirmwareWindow : public FakeWindow
+{
+public:
+    bool WriteRestoredConfiguration(quint64 recordId, QString *error) override
+    {
+        calls << QStringLiteral("WriteRestoredConfiguration(%1)").arg(recordId);
+        if (!restoreWrites && error)
+            *error = QStringLiteral("The logger could not be written.");
+        return restoreWrites;
+    }
+    bool restoreWrites = true;
+};
+
+// What goes wrong during a sequence.
+enum class Fault {
+    None,
+    NeverLeavesForUpgradeMode,
+    NeverReturnsForUpgrade,
+    NeverLeavesAfterUpload,
+    NeverReturnsAfterUpload,
+    OtherLoggerReturns,
+    UploadFails,
+    RestoreFails,
+    ConfigurationFails,
+    DialogClosed,
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestFirmwareDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    FirmwareWindow *m_window = nullptr;
+    CMainApp *m_app = nullptr;
+    FakeVolumes *m_volumes = nullptr;
+    QTemporaryDir *m_data = nullptr;  // the data folder
+    QStringList m_log;
+    LocalServerEnvironment *m_served = nullptr;
+    LocalHttpServer *m_http = nullptr;
+
+    // Plugs the logger in: its volume with a memory file, its record (a new
+    // driver, as a detection makes) current in the list. The record's index.
+    int Plug(quint16 family, const QString &serial, int major, int minor, bool upgradeMode = false,
+             const QString &model = QString())
+    {
+        const FakeVolume volume = m_volumes->Plug(serial);
+        volume.Write(QStringLiteral("LOGGER.VXL"), QByteArray(kHeaderSize, '\0'));
+        auto driver = std::make_shared<RecordingDriver>(family, serial, &m_log);
+        driver->m_memoryPath = volume.FilePath(QStringLiteral("LOGGER.VXL"));
+        driver->Vexlo[2] = char(major);
+        driver->Vexlo[3] = char(minor);
+        driver->SetUpgradeModeRequest(upgradeMode);
+        driver->Vexlo[64] = 7;  // records held
+        loggerStruct record;
+        record.loggerType = family;
+        record.serialNumber = serial;
+        record.modelName = model;
+        record.connected = 1;
+        record.firmwareVersion = quint16(major << 8 | minor);
+        CLoggerDriver::Attach(&record, driver);
+        const int index = m_app->AddRecord(record);
+        m_app->m_currentLogger = index;
+        return index;
+    }
+
+    // The logger's volume goes and the tick drops its record.
+    void Unplug(const QString &serial)
+    {
+        m_volumes->Plug(serial).Unplug();
+        for (int i = m_app->m_loggers.size() - 1; i >= 0; --i)
+            if (m_app->m_loggers.at(i).serialNumber == serial)
+                m_app->m_loggers.removeAt(i);
+        m_app->m_currentLogger = m_app->m_loggers.isEmpty() ? -1 : 0;
+    }
+
+    RecordingDriver *DriverOf(const QString &serial) const
+    {
+        for (const loggerStruct &logger : m_app->m_loggers)
+            if (logger.serialNumber == serial)
+                return static_cast<RecordingDriver *>(logger.m_driver.get());
+        return nullptr;
+    }
+
+    QString ImageFile(int major, int minor, char revision, const QString &name = QStringLiteral("image.vxf"))
+    {
+        const QString path = TestKit::Home() + QLatin1Char('/') + name;
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(Image(major, minor, revision));
+        return path;
+    }
+
+    static QString Info(CFirmware &dialog) { return dialog.findChild<QLabel *>(QStringLiteral("m_labelInfo"))->text(); }
+    static int Progress(CFirmware &dialog)
+    {
+        return dialog.findChild<QProgressBar *>(QStringLiteral("m_progressBarUpgrade"))->value();
+    }
+    static QString CheckStatus(CFirmware &dialog)
+    {
+        QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("m_checkStatusLabel"));
+        return label->isHidden() ? QString() : label->text();
+    }
+    static QString Field(CFirmware &dialog, const char *name)
+    {
+        return dialog.findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+    }
+
+    QStringList BackupFiles() const
+    {
+        return QDir(m_app->GetHomePath()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+    }
+
+    // Ticks the sequence as the dialog's timer would, playing the logger: it
+    // restarts (leaves, then comes back as a new record) after each write that
+    // asks for it, unless the fault says otherwise. Returns the status texts
+    // in the order they appeared.
+    QStringList Run(CFirmware &dialog, quint16 family, const QString &serial, Fault fault)
+    {
+        QStringList statuses;
+        int restarts = 0;
+        int leaveIn = -1;   // ticks until the logger leaves
+        int returnIn = -1;  // ticks until it comes back
+        int logSeen = 0;
+        for (int tick = 0; tick < 60 && (tick == 0 || !Info(dialog).startsWith(QLatin1String("Upgrade"))); ++tick) {
+            if (tick == 0)
+                dialog.Event(true);
+            else
+                dialog.Event(false);
+            if (statuses.isEmpty() || statuses.last() != Info(dialog))
+                statuses << Info(dialog);
+            m_window->m_refreshRequest = false;  // the window's pump refreshed the tab
+            for (; logSeen < m_log.size(); ++logSeen) {
+                const QString &call = m_log.at(logSeen);
+                const bool restartRequest = call.contains(QLatin1String("Save2Logger")) && call.endsWith(QLatin1String(" up"));
+                const bool upload = call.contains(QLatin1String("UpgradeFirmware"));
+                if (restartRequest || upload) {
+                    ++restarts;
+                    const bool stays = (restarts == 1 && restartRequest && fault == Fault::NeverLeavesForUpgradeMode)
+                        || (upload && fault == Fault::NeverLeavesAfterUpload);
+                    if (!stays)
+                        leaveIn = 1;
+                }
+            }
+            if (leaveIn >= 0 && leaveIn-- == 0) {
+                Unplug(serial);
+                const bool staysAway = (restarts == 1 && fault == Fault::NeverReturnsForUpgrade && !m_log.join('|').contains("UpgradeFirmware"))
+                    || (fault == Fault::NeverReturnsAfterUpload && m_log.join('|').contains("UpgradeFirmware"));
+                returnIn = staysAway ? -1 : 1;
+                if (fault == Fault::OtherLoggerReturns && m_log.join('|').contains("UpgradeFirmware")) {
+                    Plug(family, QStringLiteral("OTHER1"), 5, 1);
+                    returnIn = -1;
+                }
+                if (fault == Fault::DialogClosed && m_log.join('|').contains("UpgradeFirmware")) {
+                    dialog.reject();
+                    break;
+                }
+            } else if (returnIn >= 0 && returnIn-- == 0) {
+                Plug(family, serial, 4, 1);  // the restarted logger, header as read again
+                if (RecordingDriver *returned = DriverOf(serial)) {
+                    returned->failLoad = fault == Fault::RestoreFails;
+                }
+            }
+            // A logger that does not do its part: the waits run out.
+            const bool waiting = leaveIn < 0 && returnIn < 0 && !Info(dialog).startsWith(QLatin1String("Upgrade"));
+            if (waiting && fault != Fault::None && tick > 3)
+                Clock::Advance(61);
+        }
+        if (statuses.last() != Info(dialog))
+            statuses << Info(dialog);
+        return statuses;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Fault>();
+        m_served = new LocalServerEnvironment;
+        m_http = &m_served->server;
+    }
+
+    void init()
+    {
+        m_volumes = new FakeVolumes;
+        m_window = new FirmwareWindow;
+        m_app = m_window->MakeApp();
+        m_log.clear();
+        m_http->targets.clear();
+        Clock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC));
+        m_data = new QTemporaryDir;
+        m_app->m_settings.HomePath = m_data->path();
+        m_app->m_settings.subFolder = 0;
+        TestKit::Prompts().Clear();
+        TestKit::OpenedUrls().clear();
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        m_app = nullptr;
+        delete m_volumes;
+        m_volumes = nullptr;
+        delete m_data;
+        m_data = nullptr;
+        Clock::Reset();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_served;
+    }
+
+    // --- the update sequence ---
+    void sequence_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("loggerMajor");
+        QTest::addColumn<bool>("upgradeMode");
+        QTest::addColumn<int>("imageMajor");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<bool>("restartRequest");
+        QTest::addColumn<QString>("upload");
+
+        const QStringList direct = {"Upload Firmware", "Upload Firmware...", "Wait for Logger to reboot...",
+                                    "Reconfigure the logger...", "Upgrade done..."};
+        const QStringList reboot = {"Reboot Logger", "Wait for Logger to reboot...", "Prepare Firmware Upgrade",
+                                    "Upload Firmware...", "Wait for Logger to reboot...",
+                                    "Reconfigure the logger...", "Upgrade done..."};
+        QTest::newRow("q4Lcd of major 5: no restart first")
+            << int(LoggerType::q4Lcd) << 5 << false << 5 << "image.vxf" << direct << false << "image.vxf,5";
+        QTest::newRow("q4Lcd of major 4: restarts into its upgrade mode")
+            << int(LoggerType::q4Lcd) << 4 << false << 5 << "image.vxf" << reboot << true << "image.vxf,5";
+        QTest::newRow("q4Lcd of major 4 already in upgrade mode")
+            << int(LoggerType::q4Lcd) << 4 << true << 5 << "image.vxf" << QStringList{"..."} + direct.mid(1)
+            << false << "image.vxf,5";
+        // The q4Mu's image decides, the q4Lcd's logger.
+        QTest::newRow("q4Mu of major 4 taking a major 5 image")
+            << int(LoggerType::q4Mu) << 4 << false << 5 << "image.vxf" << direct << false << "image.vxf,5";
+        QTest::newRow("q4Mu of major 5 taking a major 4 image")
+            << int(LoggerType::q4Mu) << 5 << false << 4 << "image.vxf" << reboot << true << "image.vxf,4";
+        QTest::newRow("uTote: no upgrade mode")
+            << int(LoggerType::uTote) << 1 << false << 2 << "image.vxf"
+            << QStringList{"Prepare Firmware Upgrade", "Upload Firmware...", "Wait for Logger to reboot...",
+                           "Reconfigure the logger...", "Upgrade done..."}
+            << false << "image.vxf,2";
+        QTest::newRow("HEX file converted, then its image sent")
+            << int(LoggerType::q4LcdMu) << 5 << false << 6 << "image.hex" << direct << false << "image.vxf,6";
+    }
+
+    void sequence()
+    {
+        QFETCH(int, family);
+        QFETCH(int, loggerMajor);
+        QFETCH(bool, upgradeMode);
+        QFETCH(int, imageMajor);
+        QFETCH(QString, file);
+        QFETCH(QStringList, statuses);
+        QFETCH(bool, restartRequest);
+        QFETCH(QString, upload);
+
+        const int index = Plug(quint16(family), QStringLiteral("SN100"), loggerMajor, 3, upgradeMode);
+        const quint64 firstRecord = m_app->m_loggers.at(index).recordId;
+        const QString image = ImageFile(imageMajor, 0, 'B', file);
+        CFirmware dialog(m_app, firstRecord, QString());
+        dialog.UpdateData(image);
+        QCOMPARE(dialog.m_newFirmware.major, imageMajor);
+
+        QCOMPARE(Run(dialog, quint16(family), QStringLiteral("SN100"), Fault::None), statuses);
+        QVERIFY(dialog.Upgraded());
+        QCOMPARE(Progress(dialog), 50);
+
+        // The restart request goes out with the old version; the new one
+        // reaches the logger only with the image.
+        const QStringList requests = m_log.filter("Save2Logger");
+        QCOMPARE(requests, restartRequest ? QStringList{QStringLiteral("SN100 Save2Logger %1.03 up").arg(loggerMajor)}
+                                          : QStringList());
+        const QStringList upgrades = m_log.filter("UpgradeFirmware");
+        QCOMPARE(upgrades.size(), 1);
+        QVERIFY2(upgrades.first().contains(QStringLiteral("UpgradeFirmware(%1)").arg(upload)), qPrintable(upgrades.first()));
+        QCOMPARE(m_log.filter("ConvertFirmwareHex").size(), file.endsWith(".hex") ? 1 : 0);
+
+        // The returned logger took the backup with the new version, no records
+        // and no upgrade request; the window wrote it back; the backup is gone.
+        RecordingDriver *returned = DriverOf(QStringLiteral("SN100"));
+        QVERIFY(returned);
+        QCOMPARE(m_log.filter("LoadLoggerFile").size(), 1);
+        QCOMPARE(int(quint8(returned->Vexlo.at(2))), imageMajor);
+        QCOMPARE(int(quint8(returned->Vexlo.at(3))), 0);
+        QCOMPARE(returned->HeaderFirmware().revision, 'B');
+        QCOMPARE(int(returned->Vexlo.at(64)), 0);
+        QVERIFY(!returned->UpgradeModeRequested());
+        QVERIFY(m_window->calls.contains(QStringLiteral("WriteRestoredConfiguration(%1)")
+                                             .arg(m_app->m_loggers.at(m_app->m_currentLogger).recordId)));
+        QVERIFY(BackupFiles().isEmpty());
+        // Upgrade stays off until another file is taken.
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<int>("loggerMajor");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<bool>("uploaded");
+
+        QTest::newRow("never restarts for the upgrade mode")
+            << 4 << Fault::NeverLeavesForUpgradeMode << "the logger did not restart for the upgrade." << false;
+        QTest::newRow("never comes back in upgrade mode")
+            << 4 << Fault::NeverReturnsForUpgrade << "the logger did not come back for the upgrade." << false;
+        QTest::newRow("never restarts after the upload")
+            << 5 << Fault::NeverLeavesAfterUpload << "the logger did not restart after the upload." << true;
+        QTest::newRow("never comes back after the upload")
+            << 5 << Fault::NeverReturnsAfterUpload << "the logger did not come back after the upload." << true;
+        QTest::newRow("another logger comes back")
+            << 5 << Fault::OtherLoggerReturns << "the logger did not come back after the upload." << true;
+        QTest::newRow("the image write fails")
+            << 5 << Fault::UploadFails << "the firmware could not be written to the logger." << false;
+        QTest::newRow("the restore fails") << 5 << Fault::RestoreFails << "the saved settings could not be loaded."
+                                           << true;
+        QTest::newRow("the configuration write fails")
+            << 5 << Fault::ConfigurationFails
+            << "the configuration could not be written back to the logger. The logger could not be written." << true;
+        QTest::newRow("the dialog is closed") << 5 << Fault::DialogClosed << "the dialog was closed during the update."
+                                              << true;
+    }
+
+    void failures()
+    {
+        QFETCH(int, loggerMajor);
+        QFETCH(Fault, fault);
+        QFETCH(QString, why);
+        QFETCH(bool, uploaded);
+
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN200"), loggerMajor, 3);
+        DriverOf(QStringLiteral("SN200"))->failUpgrade = fault == Fault::UploadFails;
+        m_window->restoreWrites = fault != Fault::ConfigurationFails;
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+
+        const QStringList statuses = Run(dialog, LoggerType::q4Lcd, QStringLiteral("SN200"), fault);
+        QVERIFY(!dialog.Upgraded());
+        QVERIFY2(!statuses.contains(QStringLiteral("Upgrade done...")), qPrintable(statuses.join('|')));
+        // The backup stays, and the message names it.
+        const QStringList backups = BackupFiles();
+        QCOMPARE(backups, QStringList{QStringLiteral("SN200.vxl")});
+        const QString backup = QDir::toNativeSeparators(m_app->GetHomePath() + QStringLiteral("/SN200.vxl"));
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + why + QStringLiteral("\nThe logger's settings are kept in ")
+                                   + backup);
+        QCOMPARE(m_log.filter("UpgradeFirmware").isEmpty(), !uploaded && fault != Fault::UploadFails);
+        // Another logger never gets this one's settings.
+        QVERIFY(m_log.filter("OTHER1").isEmpty());
+    }
+
+    // Each wait ends at its limit by the clock, not a second before.
+    void waitsEndAtTheirLimit_data()
+    {
+        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("leaving: 1 min") << false << 60;
+        QTest::newRow("coming back: 3 min") << true << 180;
+    }
+
+    void waitsEndAtTheirLimit()
+    {
+        QFETCH(bool, leaves);
+        QFETCH(int, limit);
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN300"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        dialog.Event(true);
+        dialog.Event(false);  // the upload
+        QCOMPARE(m_log.filter("UpgradeFirmware").size(), 1);
+        if (leaves) {
+            Unplug(QStringLiteral("SN300"));
+            dialog.Event(false);
+        }
+        Clock::Advance(limit - 1);
+        dialog.Event(false);
+        QVERIFY2(!Info(dialog).startsWith(QLatin1String("Upgrade failed")), qPrintable(Info(dialog)));
+        Clock::Advance(1);
+        dialog.Event(false);
+        QVERIFY2(Info(dialog).startsWith(QLatin1String("Upgrade failed")), qPrintable(Info(dialog)));
+    }
+
+    // Each backup goes to a name of its own: an earlier backup of the same
+    // serial is kept as it is.
+    void backupReplacesNoFile()
+    {
+        const QString earlier = m_app->GetHomePath() + QStringLiteral("/SN400.vxl");
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier backup");
+        file.close();
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN400"), 5, 1);
+        DriverOf(QStringLiteral("SN400"))->failUpgrade = true;
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        Run(dialog, LoggerType::q4Lcd, QStringLiteral("SN400"), Fault::UploadFails);
+        QFile kept(earlier);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("earlier backup"));
+        QVERIFY(Info(dialog).endsWith(QDir::toNativeSeparators(m_app->GetHomePath() + QStringLiteral("/SN400_2.vxl"))));
+    }
+
+    // --- controls ---
+    void controls_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<QString>("typeWord");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("check");
+
+        QTest::newRow("q4Mu high-temperature") << int(LoggerType::q4Mu) << "q4MuHT" << 5 << "q4HT"
+                                               << "image: url(:/Pictures/q4HT.png)" << true;
+        QTest::newRow("q4Mu Kalder") << int(LoggerType::q4Mu) << "q4Kalder" << 6 << "q4HT"
+                                     << "image: url(:/Pictures/q4HT.png)" << true;
+        QTest::newRow("q4Mu, lower-case ht") << int(LoggerType::q4Mu) << "q4Muht" << 5 << "q4Mu"
+                                             << "image: url(:/Pictures/q4MubanSmall.png)" << true;
+        QTest::newRow("q4Lcd of major 4") << int(LoggerType::q4Lcd) << "" << 4 << "d4UveRo"
+                                          << "image: url(:/Pictures/q4Lcd.png)" << false;
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << "" << 5 << "q4LcdMu"
+                                 << "image: url(:/Pictures/q4Lcd.png)" << true;
+        QTest::newRow("uTote") << int(LoggerType::uTote) << "" << 9 << "jCase" << "image: url(:/Pictures/uTote.png)"
+                               << false;
+    }
+
+    void controls()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, model);
+        QFETCH(int, major);
+        QFETCH(QString, typeWord);
+        QFETCH(QString, picture);
+        QFETCH(bool, check);
+        const int index = Plug(quint16(family), QStringLiteral("SN500"), major, 7, false, model);
+        DriverOf(QStringLiteral("SN500"))->SetHeaderFirmware(firmwareStruct{0, major, 7, 0, 'C'});
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QCOMPARE(Field(dialog, "m_lineEditLoggerType"), typeWord);
+        QCOMPARE(Field(dialog, "m_lineEditCurrentFirmwareVersion"), QStringLiteral("%1.07C").arg(major));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("m_labelPicture"))->styleSheet(), picture);
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonCheckFirmware"))->isEnabled(), check);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("m_labelFirmwareHis"))->isEnabled(), check);
+        QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Firmware Upgrade... VexloManager 1.26.14"));
+        QCOMPARE(dialog.size(), QSize(1028, 281));
+        QVERIFY(!QPixmap(picture.mid(11, picture.size() - 12)).isNull());
+    }
+
+    // Which files may be upgraded with: the version must be readable and the
+    // image pass the family's checks; a version x.00 is installed like others.
+    void upgradeButton_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("6.00A") << Image(6, 0, 'A') << "6.00A" << true;
+        QTest::newRow("5.12B") << Image(5, 12, 'B') << "5.12B" << true;
+        QTest::newRow("no version") << Image(0, 12, 'B') << "" << false;
+        QTest::newRow("wrong size") << Image(5, 12, 'B') + "x" << "5.12B" << false;
+        QTest::newRow("missing file") << QByteArray() << "" << false;
+    }
+
+    void upgradeButton()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, version);
+        QFETCH(bool, enabled);
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN600"), 5, 1);
+        const QString path = TestKit::Home() + QStringLiteral("/typed.vxf");
+        QFile::remove(path);
+        if (!bytes.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"));
+        field->setText(path);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), version);
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled(), enabled);
+        QCOMPARE(m_app->m_downloadFilePath, path);
+    }
+
+    // A file from the file dialog, typed or dropped: shown with its version;
+    // a typed or dropped one is remembered for the next opening.
+    void choosingAFile_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("file dialog") << "dialog" << false;
+        QTest::newRow("typed") << "typed" << true;
+        QTest::newRow("several dropped: the first counts") << "dropped" << true;
+    }
+
+    void choosingAFile()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, remembered);
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN650"), 5, 1);
+        const QString first = ImageFile(5, 9, 'D', QStringLiteral("first.vxf"));
+        const QString second = ImageFile(6, 1, 'A', QStringLiteral("second.vxf"));
+        m_app->m_downloadFilePath = QStringLiteral("/earlier.vxf");
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        if (way == QLatin1String("dialog")) {
+            TestKit::Prompts().AnswerFile(QString());  // cancelled: nothing changes
+            QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+            QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+            TestKit::Prompts().AnswerFile(first);
+            QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("open")).value(1), QStringLiteral("VexloManager File Open"));
+        } else if (way == QLatin1String("typed")) {
+            auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"));
+            field->setText(first);
+            QMetaObject::invokeMethod(field, "editingFinished");
+        } else {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &drop);
+        }
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), first);
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("5.09D"));
+        QCOMPARE(m_app->m_downloadFilePath, remembered ? first : QStringLiteral("/earlier.vxf"));
+    }
+
+    // The history link opens the family's history file through the opener.
+    void historyLink_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("q4LcdMu of major 6") << int(LoggerType::q4LcdMu) << "" << 6
+                                            << "/Vexlo/firmware/q4LcdMuFirmwareHis.txt";
+        QTest::newRow("q4Mu HT") << int(LoggerType::q4Mu) << "q4MuHT" << 5 << "/Vexlo/firmware/q4HTFirmwareHis.txt";
+        QTest::newRow("q4Mu of major 6") << int(LoggerType::q4Mu) << "q4Mu" << 6 << "/Vexlo/firmware/q4MuFirmwareHis.txt";
+        QTest::newRow("uTote: none") << int(LoggerType::uTote) << "" << 6 << "";
+    }
+
+    void historyLink()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, model);
+        QFETCH(int, major);
+        QFETCH(QString, path);
+        const int index = Plug(quint16(family), QStringLiteral("SN660"), major, 0, false, model);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("m_labelFirmwareHis"));
+        if (path.isEmpty()) {
+            QCOMPARE(label->text(), QStringLiteral("..."));
+            QVERIFY(!label->isEnabled());
+            return;
+        }
+        const QString address = m_http->Base() + path;
+        QCOMPARE(label->text(), QStringLiteral("<a href=\"%1\">History</a>").arg(address));
+        emit label->linkActivated(address);
+        QCOMPARE(TestKit::OpenedUrls(), QList<QUrl>{QUrl(address)});
+    }
+
+    // Run for the production, the dialog closes itself when the sequence ends,
+    // done or failed.
+    void closesWhenRunForProduction_data()
+    {
+        QTest::addColumn<bool>("uploadFails");
+        QTest::addColumn<int>("result");
+        QTest::newRow("done") << false << int(QDialog::Accepted);
+        QTest::newRow("failed") << true << int(QDialog::Rejected);
+    }
+
+    void closesWhenRunForProduction()
+    {
+        QFETCH(bool, uploadFails);
+        QFETCH(int, result);
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN670"), 5, 1);
+        DriverOf(QStringLiteral("SN670"))->failUpgrade = uploadFails;
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        Run(dialog, LoggerType::q4Lcd, QStringLiteral("SN670"), uploadFails ? Fault::UploadFails : Fault::None);
+        QTimer::singleShot(5000, &dialog, [&dialog]() { dialog.done(99); });  // never left open
+        QCOMPARE(dialog.exec(), result);
+        QCOMPARE(dialog.Upgraded(), !uploadFails);
+    }
+
+    // --- Check Firmware ---
+    // The list asked for by family, model and version; none: no request.
+    void checkAsksForTheList_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("target");
+
+        QTest::newRow("q4Lcd 5.01") << int(LoggerType::q4Lcd) << "" << 0x0501 << "/Vexlo/firmware/q4LcdFirmware.txt";
+        QTest::newRow("q4LcdMu 6.00") << int(LoggerType::q4LcdMu) << "" << 0x0600
+                                      << "/Vexlo/firmware/q4LcdMuV6Firmware.txt";
+        QTest::newRow("q4LcdMu 5.09") << int(LoggerType::q4LcdMu) << "" << 0x0509
+                                      << "/Vexlo/firmware/q4LcdMuFirmware.txt";
+        QTest::newRow("q4LcdMu 7.00") << int(LoggerType::q4LcdMu) << "" << 0x0700 << "";
+        QTest::newRow("q4Mu Kalder 5.00") << int(LoggerType::q4Mu) << "q4Kalder" << 0x0500
+                                          << "/Vexlo/firmware/q4HTFirmware.txt";
+        QTest::newRow("q4Mu 5.99") << int(LoggerType::q4Mu) << "q4Mu" << 0x05FF << "/Vexlo/firmware/q4MuFirmware.txt";
+        QTest::newRow("q4Mu 6.01") << int(LoggerType::q4Mu) << "q4Mu" << 0x0601 << "/Vexlo/firmware/q4V6Firmware.txt";
+    }
+
+    void checkAsksForTheList()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, model);
+        QFETCH(int, version);
+        QFETCH(QString, target);
+        m_http->Set(target, "", 200);
+        const int index = Plug(quint16(family), QStringLiteral("SN700"), version >> 8, version & 0xFF, false, model);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        if (target.isEmpty()) {
+            QCOMPARE(CheckStatus(dialog), QStringLiteral("No online firmware available for this device / revision"));
+            QCOMPARE(m_app->m_serverRequests, 0u);
+            return;
+        }
+        QCOMPARE(CheckStatus(dialog), QStringLiteral("Contacting the update server..."));
+        QTRY_COMPARE(m_http->targets, QStringList{target});
+    }
+
+    void checkReplies_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("downloaded");
+
+        QTest::newRow("name with a line break") << QByteArray("q4Lcd_5_07A.vxf\r\n") << 200
+                                                << "Firmware downloaded: q4Lcd_5_07A.vxf" << true;
+        QTest::newRow("page failed to load: #ERROR")
+            << QByteArray("gone") << 404
+            << "Update server not reachable: no network access, or blocked by a firewall/proxy" << false;
+        QTest::newRow("proxy login page") << QByteArray("<html><body>Please log in</body></html>") << 200
+                                          << "Update server blocked: unexpected reply (company proxy or captive portal?)"
+                                          << false;
+        QTest::newRow("name climbing out of the folder")
+            << QByteArray("q4Lcd_5_07A.vxf/../../../etc/x.vxf") << 200
+            << "Update server blocked: unexpected reply (company proxy or captive portal?)" << false;
+        QTest::newRow("another family's prefix, bad name") << QByteArray("q4Mu_/x") << 200
+                                                           << "Update server blocked: unexpected reply (company proxy or captive portal?)"
+                                                           << false;
+    }
+
+    void checkReplies()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(bool, downloaded);
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", list, status);
+        m_http->Set("/Vexlo/firmware/q4Lcd_5_07A.vxf", Image(5, 7, 'A'));
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN800"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        QTRY_COMPARE(CheckStatus(dialog), message);
+        if (!downloaded) {
+            QCOMPARE(m_http->targets, QStringList{"/Vexlo/firmware/q4LcdFirmware.txt"});
+            QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+            return;
+        }
+        const QString stored = m_app->m_downloadFilePath;
+        QVERIFY2(stored.startsWith(TestKit::Home() + QLatin1Char('/')), qPrintable(stored));
+        QCOMPARE(QFileInfo(stored).fileName(), QStringLiteral("q4Lcd_5_07A.vxf"));
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), stored);
+        QCOMPARE(Field(dialog, "m_lineEditNewFirmwareVersion"), QStringLiteral("5.07A"));
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+        QVERIFY(!(m_app->m_serverRequests & ServerRequest::FileStored));
+    }
+
+    // No answer: the list has 25 s, the image 45 s, by the clock.
+    void checkTimesOut_data()
+    {
+        QTest::addColumn<bool>("listAnswered");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("list") << false << 25;
+        QTest::newRow("image") << true << 45;
+    }
+
+    void checkTimesOut()
+    {
+        QFETCH(bool, listAnswered);
+        QFETCH(int, seconds);
+        if (listAnswered)
+            m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf");
+        else
+            m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", LocalHttpServer::Route{200, "", true});
+        m_http->Set("/Vexlo/firmware/q4Lcd_5_07A.vxf", LocalHttpServer::Route{200, "", true});
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN900"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        if (listAnswered)
+            QTRY_COMPARE(CheckStatus(dialog), QStringLiteral("Server OK, latest firmware: q4Lcd_5_07A.vxf - downloading..."));
+        const QString waiting = CheckStatus(dialog);
+        Clock::Advance(seconds - 1);
+        QMetaObject::invokeMethod(&dialog, "Timer1s");
+        QCOMPARE(CheckStatus(dialog), waiting);
+        Clock::Advance(1);
+        QMetaObject::invokeMethod(&dialog, "Timer1s");
+        QCOMPARE(CheckStatus(dialog), QStringLiteral("Update server not reachable: no answer (network blocked?)"));
+    }
+
+    // A list asked for the production tab is not the dialog's: its reply
+    // stays for the main window's hand-off.
+    void productionRequestIsNotTheDialogs()
+    {
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf");
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN950"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        QVERIFY(!m_app->m_firmwareForProduction);
+        QVERIFY(m_app->RequestFirmwareList(m_app->m_loggers.at(index), true));
+        QTRY_COMPARE(m_app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+        QMetaObject::invokeMethod(&dialog, "Timer");
+        QCOMPARE(m_app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+        QCOMPARE(CheckStatus(dialog), QStringLiteral("Contacting the update server..."));
+    }
+};
+
+VEXLO_TEST_MAIN(TestFirmwareDialog)
+#include "tst_firmwaredialog.moc"

@@ -1,0 +1,118 @@
+// The main window's side of the firmware update: the Firmware action opens the
+// dialog for the current logger, and the 1 s hand-off finishes only the
+// production tab's request for the newest firmware.
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "appobj/localhttpserver.h"
+#include "service/firmware/cfirmware.h"
+#include "shared/serverrequests.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using namespace WindowFixture;
+
+class TestFirmwareHandOver : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServerEnvironment *m_served = nullptr;
+    LocalHttpServer *m_http = nullptr;
+
+    static void Tick(MainWindow *window) { QMetaObject::invokeMethod(window, "Timer1s"); }
+
+private slots:
+    void initTestCase()
+    {
+        m_served = new LocalServerEnvironment;
+        m_http = &m_served->server;
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
+        m_http->Set("/Vexlo/firmware/q4Lcd_5_07A.vxf", QByteArray(64, 'F'));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_served;
+    }
+
+    void init() { TestKit::Prompts().Clear(); }
+
+    // The list and image go to the production tab only when the tab asked.
+    void handOver_data()
+    {
+        QTest::addColumn<bool>("production");
+        QTest::newRow("production tab's Latest") << true;
+        QTest::newRow("a firmware dialog's check") << false;
+    }
+
+    void handOver()
+    {
+        QFETCH(bool, production);
+        auto window = MakeWindow();
+        CMainApp *app = window->m_mainApp;
+        loggerStruct logger = Q4Lcd(app, QStringLiteral("4SFB0001"), 0);
+        logger.firmwareVersion = 0x0501;
+        Append(window.get(), logger);
+        app->m_settings.prodFirmwarePath = QStringLiteral("/production/old.vxf");
+        m_http->targets.clear();
+
+        QVERIFY(app->RequestFirmwareList(app->m_loggers.at(app->m_currentLogger), production));
+        QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+        Tick(window.get());
+        if (!production) {
+            // The reply waits for its dialog; nothing is fetched for it here.
+            QCOMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+            QCOMPARE(m_http->targets, QStringList{"/Vexlo/firmware/q4LcdFirmware.txt"});
+            // A dialog's finished download does not become the production firmware.
+            app->m_downloadFilePath = TestKit::Home() + QStringLiteral("/q4Lcd_5_07A.vxf");
+            app->m_serverRequests |= ServerRequest::FileStored;
+            Tick(window.get());
+            QCOMPARE(app->m_settings.prodFirmwarePath, QStringLiteral("/production/old.vxf"));
+            QVERIFY(app->m_serverRequests & ServerRequest::FileStored);
+            return;
+        }
+        QVERIFY(app->m_serverReply.isEmpty());
+        QTRY_VERIFY(app->m_serverRequests & ServerRequest::FileStored);
+        Tick(window.get());
+        const QString stored = app->m_downloadFilePath;
+        QCOMPARE(QFileInfo(stored).fileName(), QStringLiteral("q4Lcd_5_07A.vxf"));
+        QCOMPARE(window->ui->m_lineEditProdFirmwareFile->text(), stored);
+        QCOMPARE(app->m_settings.prodFirmwarePath, stored);
+        QCOMPARE(StoredSettings().prodFirmwarePath, stored);
+        QVERIFY(!app->m_firmwareForProduction);
+        QVERIFY(!(app->m_serverRequests & ServerRequest::FileStored));
+    }
+
+    // The action opens the dialog for the current logger with the last
+    // firmware file; without a current logger it opens nothing.
+    void firmwareAction()
+    {
+        auto window = MakeWindow();
+        CMainApp *app = window->m_mainApp;
+        QMetaObject::invokeMethod(window.get(), "on_m_actionFirmware_triggered");
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
+
+        Append(window.get(), Q4Lcd(app, QStringLiteral("4SFB0002"), 0));
+        app->m_downloadFilePath = TestKit::Home() + QStringLiteral("/last.vxf");
+        app->m_receivedText = QStringLiteral("q4Lcd_5_01A.vxf");
+        QString shownFile;
+        QString shownType;
+        TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+            shownFile = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"))->text();
+            shownType = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditLoggerType"))->text();
+            return 0;
+        });
+        QMetaObject::invokeMethod(window.get(), "on_m_actionFirmware_triggered");
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CFirmware"});
+        QCOMPARE(shownFile, app->m_downloadFilePath);
+        QCOMPARE(shownType, QStringLiteral("d4UveRo"));
+        QVERIFY(app->m_receivedText.isEmpty());
+    }
+};
+
+VEXLO_TEST_MAIN(TestFirmwareHandOver)
+#include "tst_firmwarehandover.moc"
