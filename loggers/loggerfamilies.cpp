@@ -194,3 +194,69 @@ const loggerCertificateRow *LoggerCertificate(quint16 type)
             return &row;
     return nullptr;
 }
+
+// --- production log ---
+bool ProductionLogNamesLogger(quint16 type, const QString &deviceName)
+{
+    struct Row {
+        quint16 type;
+        const char *names[2];  // exact device names; null: none
+        const char *prefix;                          // or any name beginning so; null: none
+    };
+    static const Row rows[] = {
+        {LoggerType::q4Lcd, {"d4UveRo", "Pexa"}, nullptr},
+        {LoggerType::q4LcdMu, {"q4LcdMu", nullptr}, nullptr},
+        {LoggerType::q4Mu, {"PexaMu", nullptr}, "q4"},
+    };
+    for (const Row &row : rows) {
+        if (row.type != type)
+            continue;
+        if (row.prefix && deviceName.startsWith(QLatin1String(row.prefix)))
+            return true;
+        for (const char *name : row.names)
+            if (name && deviceName == QLatin1String(name))
+                return true;
+    }
+    return false;
+}
+
+// --- production tab: firmware list ---
+bool FirmwareListOf(const loggerStruct &logger, QString *path, int *kind)
+{
+    const int major = logger.firmwareVersion >> 8;
+    QString list;
+    int request = 0;
+    switch (logger.loggerType) {
+    case LoggerType::q4Lcd:
+        if (major >= 5) {
+            list = QStringLiteral("q4LcdFirmware.txt");
+            request = 12;
+        }
+        break;
+    case LoggerType::q4LcdMu:
+        if (major == 5 || major == 6) {
+            list = major == 6 ? QStringLiteral("q4LcdMuV6Firmware.txt") : QStringLiteral("q4LcdMuFirmware.txt");
+            request = 10;
+        }
+        break;
+    case LoggerType::q4Mu:
+        if (major >= 5) {
+            // The two-sensor models run a firmware of their own.
+            if (logger.modelName.endsWith(QLatin1String("HT")) || logger.modelName.endsWith(QLatin1String("Kalder")))
+                list = QStringLiteral("q4HTFirmware.txt");
+            else if (logger.firmwareVersion < 0x600)
+                list = QStringLiteral("q4MuFirmware.txt");
+            else
+                list = QStringLiteral("q4V6Firmware.txt");
+            request = 5;
+        }
+        break;
+    default:
+        break;
+    }
+    if (list.isEmpty())
+        return false;
+    *path = QStringLiteral("/Vexlo/firmware/") + list;
+    *kind = request;
+    return true;
+}

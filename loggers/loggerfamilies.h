@@ -175,3 +175,15 @@ struct loggerCertificateRow {
 };
 // The certificate row of a family code; null for a family without one.
 const loggerCertificateRow *LoggerCertificate(quint16 type);
+
+// --- production log ---
+// The production log names a logger of this family (model, serial,
+// description, firmware, battery) only when it was produced under one of the
+// family's production device names.
+bool ProductionLogNamesLogger(quint16 type, const QString &deviceName);
+
+// --- production tab: firmware list ---
+// The maker's list of firmware files for the logger's family and firmware
+// generation: its path on the server and the request kind. False when the
+// family or generation has none.
+bool FirmwareListOf(const loggerStruct &logger, QString *path, int *kind);
