@@ -8,7 +8,8 @@
 #include "shared/settingstruct.h"
 
 #include <QDebug>
-#include <QFileInfo>
+#include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 namespace {
@@ -66,6 +67,20 @@ QString SearchFolder(const QString &prodPath)
     return end < 0 ? QString() : prodPath.left(end);
 }
 
+// Name order of two paths below the same folder, component by component with
+// letter case ignored, as a sorted listing of each folder gives them.
+bool NameOrderBefore(const QString &a, const QString &b)
+{
+    const QStringList left = a.split(QLatin1Char('/'));
+    const QStringList right = b.split(QLatin1Char('/'));
+    for (int i = 0; i < left.size() && i < right.size(); ++i) {
+        const int order = QString::compare(left.at(i), right.at(i), Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+    }
+    return left.size() < right.size();
+}
+
 bool IsDataFile(const QString &name)
 {
     return name.endsWith(QLatin1String(".vxl"), Qt::CaseInsensitive)
@@ -96,26 +111,34 @@ QString CProduction::GenerateSerial(settingStruct *settings)
 QString CProduction::SearchForLatestSerialInProductionPath(const QString &code) const
 {
     CMainApp *app = ProductionApp();
-    if (!app || !app->m_file)
+    if (!app)
         return QString();
     const QString folder = SearchFolder(app->m_settings.prodPath);
     if (folder.isEmpty())
         return QString();
     // Every tail counts, whatever its year character or running number: a
-    // serial skipped here would be issued a second time.
+    // serial skipped here would be issued a second time. The walk is unsorted;
+    // of equal values the path first in name order (letter case ignored, a
+    // folder's files where the folder stands) is kept.
     qint64 best = -1;
     QString tail;
-    const QStringList paths = app->m_file->FindAllFiles(folder, code + QLatin1Char('*'), 0);
-    for (const QString &path : paths) {
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    QString bestPath;
+    QDirIterator it(folder, {code + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = it.fileName();
         if (!IsDataFile(name))
             continue;
         const QString t = name.mid(2, 6);
         bool ok = false;
-        const qint64 value = t.toInt(&ok, 16);
-        if ((ok ? value : 0) > best) {
-            best = ok ? value : 0;
+        qint64 value = t.toInt(&ok, 16);
+        if (!ok)
+            value = 0;
+        if (value > best || (value == best && NameOrderBefore(path, bestPath))) {
+            best = value;
             tail = t;
+            bestPath = path;
         }
     }
     return code + tail;

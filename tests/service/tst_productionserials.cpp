@@ -66,6 +66,12 @@ private slots:
         QTest::newRow("sub-folders, same tail twice")
             << QStringList{"2025/A/4SEB0012.vxl", "2025/B/deep/4SEB0012.VXL", "2025/B/4SEB0002.vxl"}
             << "2025/Batch7" << "q4" << history << "4SEB0013";
+        QTest::newRow("equal values: first in name order")
+            << QStringList{"2025/b/4SZZ0001.vxl", "2025/A/4SYY0002.vxl", "2025/C/4SXX0003.vxl"} << "2025/Batch7"
+            << "q4" << history << "4SYY0003";
+        QTest::newRow("equal values: a folder's files where the folder stands")
+            << QStringList{"2025/Z/4SYY0001.vxl", "2025/4SZZ0009.vxl", "2025/5/4SXX0004.vxl"} << "2025/Batch7"
+            << "q4" << history << "4SZZ0010";
         QTest::newRow("partner data files and letter case")
             << QStringList{"2025/4sEB0020.RVL", "2025/4SEB0019.vxl"} << "2025/Batch7" << "q4" << history
             << "4SEB0021";
