@@ -869,4 +869,7 @@ private:
     // A production field edited: its text into the setting, saved, the tab
     // refreshed when asked.
     void ProdFieldEdited(QString settingStruct::*field, const QString &text, bool refresh);
+    // A path chosen in a dialog into the setting, saved, the tab refreshed;
+    // an empty one (cancelled) changes nothing.
+    void ProdPathChosen(QString settingStruct::*field, const QString &chosen);
 };

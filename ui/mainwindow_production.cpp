@@ -91,11 +91,8 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
     // Production is never stored as on: the bit is not saved here.
     settingStruct &settings = m_mainApp->m_settings;
     settings.prodStatus = checked ? settings.prodStatus | 0x1u : settings.prodStatus & ~0x1u;
-    if (ui->m_lineEditProdSerial->text().isEmpty()) {
-        if (m_mainApp->m_production)
-            settings.prodSerial = m_mainApp->m_production->GenerateSerial(&settings);
-        UpdateControls();
-    }
+    if (ui->m_lineEditProdSerial->text().isEmpty())
+        on_m_pushButtonProdGenerateSerial_clicked();
 }
 
 void MainWindow::on_m_checkBoxProdStopLogger_clicked(bool checked) { ProdOptionClicked(0x2, checked, false); }
@@ -246,16 +243,21 @@ void MainWindow::on_m_lineEditProdSerial_editingFinished()
 
 // --- buttons ---
 
+void MainWindow::ProdPathChosen(QString settingStruct::*field, const QString &chosen)
+{
+    // A cancelled dialog changes nothing and saves nothing.
+    if (chosen.isEmpty())
+        return;
+    m_mainApp->m_settings.*field = chosen;
+    SaveSettings();
+    UpdateControls();
+}
+
 void MainWindow::on_m_pushButtonProdPath_clicked()
 {
     settingStruct &settings = m_mainApp->m_settings;
-    const QString folder = Prompter::Instance().ExistingDirectory(
-        this, tr("%1 Home Path").arg(Version::AppName()), settings.prodPath);
-    if (folder.isEmpty())
-        return;
-    settings.prodPath = folder;
-    UpdateControls();
-    SaveSettings();
+    ProdPathChosen(&settingStruct::prodPath, Prompter::Instance().ExistingDirectory(
+                                                 this, tr("%1 Home Path").arg(Version::AppName()), settings.prodPath));
 }
 
 void MainWindow::on_m_pushButtonProdGenerateSerial_clicked()
@@ -315,27 +317,19 @@ void MainWindow::on_m_pushButtonProdGetBatt_clicked()
 void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
 {
     settingStruct &settings = m_mainApp->m_settings;
-    const QString file = Prompter::Instance().OpenFileName(
-        this, tr("%1 Template File Open").arg(Version::AppName()), settings.prodTemplate,
-        tr("%1 (*%2);;").arg(Version::AppName(), QStringLiteral(".vxl")));
-    if (file.isEmpty())
-        return;
-    settings.prodTemplate = file;
-    UpdateControls();
-    SaveSettings();
+    ProdPathChosen(&settingStruct::prodTemplate,
+                   Prompter::Instance().OpenFileName(this, tr("%1 Template File Open").arg(Version::AppName()),
+                                                     settings.prodTemplate,
+                                                     tr("%1 (*%2);;").arg(Version::AppName(), QStringLiteral(".vxl"))));
 }
 
 void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
 {
     settingStruct &settings = m_mainApp->m_settings;
-    const QString file = Prompter::Instance().OpenFileName(
-        this, tr("%1 File Open").arg(Version::AppName()), settings.prodFirmwarePath,
-        tr("%1 (*.hex);;%2 (*.vxf)").arg(Version::AppName(), Version::AppName()));
-    if (file.isEmpty())
-        return;
-    settings.prodFirmwarePath = file;
-    SaveSettings();
-    UpdateControls();
+    ProdPathChosen(&settingStruct::prodFirmwarePath,
+                   Prompter::Instance().OpenFileName(
+                       this, tr("%1 File Open").arg(Version::AppName()), settings.prodFirmwarePath,
+                       tr("%1 (*.hex);;%2 (*.vxf)").arg(Version::AppName(), Version::AppName())));
 }
 
 void MainWindow::on_m_pushButtonProdGetDescriptionName_clicked()

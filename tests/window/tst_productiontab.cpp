@@ -6,6 +6,8 @@
 
 #include "appobj/localhttpserver.h"
 #include "kit/testprompter.h"
+#include "service/production/cproduction.h"
+#include "shared/version.h"
 #include "shared/serverrequests.h"
 
 #include <QNetworkProxy>
@@ -17,9 +19,7 @@ class TestProductionTab : public QObject
 
 private:
     std::unique_ptr<MainWindow> m_window;
-    LocalHttpServer *m_http = nullptr;
-    QByteArray m_savedServer;
-    bool m_hadServer = false;
+    std::unique_ptr<LocalHttpServer> m_http;
 
     settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
     template <class Widget>
@@ -32,19 +32,8 @@ private slots:
     void initTestCase()
     {
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        m_http = new LocalHttpServer;
-        m_hadServer = qEnvironmentVariableIsSet("VEXLO_SERVER");
-        m_savedServer = qgetenv("VEXLO_SERVER");
+        m_http = std::make_unique<LocalHttpServer>();
         qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
-    }
-
-    void cleanupTestCase()
-    {
-        delete m_http;
-        if (m_hadServer)
-            qputenv("VEXLO_SERVER", m_savedServer);
-        else
-            qunsetenv("VEXLO_SERVER");
     }
 
     void init()
@@ -103,6 +92,27 @@ private slots:
             QCOMPARE(Find<QCheckBox>(QLatin1String(name))->isChecked(), (after & bit) != 0);
         }
         QCOMPARE(m_window->ui->m_checkBoxProdUpgradeFirmware->isEnabled(), (after & 0x2000) != 0);
+    }
+
+    void boxesQuietWhileFilling()
+    {
+        Settings().prodStatus = 0x100;
+        m_window->UpdateControls();
+        m_window->m_updatingControls = true;
+        m_window->ui->m_checkBoxProdGetCalibration->click();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        m_window->ui->m_checkBoxProdConfigure->click();
+        m_window->m_updatingControls = false;
+        QCOMPARE(Settings().prodStatus, 0x100u);
+        QCOMPARE(Settings().prodSerial, QString());
+        QCOMPARE(WindowFixture::StoredSettings().prodStatus, 0u);
+    }
+
+    void warningBox()
+    {
+        ProductionWarning(m_window.get(), Version::Title(), QStringLiteral("Battery too low"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Battery too low"});
+        QVERIFY(!QApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
     }
 
     void enableBox_data()
