@@ -22,8 +22,7 @@ Layout LayoutFor(const QString &path, int csvSepIndex, int csvDecIndex)
     layout.csv = path.contains(QLatin1String(".csv"));
     layout.text = path.contains(QLatin1String(".txt"));
     if (layout.csv) {
-        static const char separators[] = {'\t', ';', ',', ' '};
-        layout.separator = QLatin1Char(csvSepIndex >= 0 && csvSepIndex <= 3 ? separators[csvSepIndex] : ';');
+        layout.separator = ExportCell::Separator(csvSepIndex);
         layout.decimalComma = csvDecIndex == 1;
     }
     return layout;

@@ -55,3 +55,9 @@ QString ExportCell::Quoted(const QString &text, QChar separator, bool quotes)
     value.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + value + QLatin1Char('"');
 }
+
+QChar ExportCell::Separator(int csvSepIndex)
+{
+    static const char separators[] = {'\t', ';', ',', ' '};
+    return QLatin1Char(csvSepIndex >= 0 && csvSepIndex <= 3 ? separators[csvSepIndex] : ';');
+}

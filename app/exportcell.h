@@ -18,4 +18,9 @@ QString Neutralized(const QString &text);
 // separator, a line break or, with quotes set, a double quote; else unchanged.
 QString Quoted(const QString &text, QChar separator, bool quotes = true);
 
+// --- separator ---
+// The CSV separator of the settings' csvSepIndex: 0 tab, 1 ";", 2 ",",
+// 3 blank; any other value ";".
+QChar Separator(int csvSepIndex);
+
 }  // namespace ExportCell

@@ -254,4 +254,29 @@ const loggerFirmwareList *FirmwareListOfImage(const QString &name)
         if (name.startsWith(QLatin1String(list.prefix)))
             return &list;
     return nullptr;
+
+// --- production log ---
+bool ProductionLogNamesLogger(quint16 type, const QString &deviceName)
+{
+    struct Row {
+        quint16 type;
+        const char *names[2];  // exact device names; null: none
+        const char *prefix;                          // or any name beginning so; null: none
+    };
+    static const Row rows[] = {
+        {LoggerType::q4Lcd, {"d4UveRo", "Pexa"}, nullptr},
+        {LoggerType::q4LcdMu, {"q4LcdMu", nullptr}, nullptr},
+        {LoggerType::q4Mu, {"PexaMu", nullptr}, "q4"},
+    };
+    for (const Row &row : rows) {
+        if (row.type != type)
+            continue;
+        if (row.prefix && deviceName.startsWith(QLatin1String(row.prefix)))
+            return true;
+        for (const char *name : row.names)
+            if (name && deviceName == QLatin1String(name))
+                return true;
+    }
+    return false;
 }
+

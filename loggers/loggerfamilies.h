@@ -221,3 +221,10 @@ const loggerFirmwareList *FirmwareListFor(quint16 type, const QString &modelName
 // The list whose images begin as name does (the first prefix in table order);
 // null for any other name.
 const loggerFirmwareList *FirmwareListOfImage(const QString &name);
+
+// --- production log ---
+// The production log names a logger of this family (model, serial,
+// description, firmware, battery) only when it was produced under one of the
+// family's production device names.
+bool ProductionLogNamesLogger(quint16 type, const QString &deviceName);
+

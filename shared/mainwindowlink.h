@@ -97,4 +97,21 @@ public:
         (void)error;
         return false;
     }
+
+    // --- production tab ---
+    // The production status line: red for a text holding "ERROR", green for
+    // one holding "Done", black otherwise.
+    virtual void SetProdInfo(const QString &text) { (void)text; }
+    // The current logger's firmware version text equals the expected one.
+    virtual bool CompareVersions() { return false; }
+    // The configuration tab's logger password field.
+    virtual void SetPassword(const QString &text) { (void)text; }
+    // The logger's place in the calibration chamber, and one place on.
+    virtual void GetProdCalPos(int *row, int *column, int *level)
+    {
+        *row = 0;
+        *column = 0;
+        *level = 0;
+    }
+    virtual void IncreaseProdCalPos() {}
 };

@@ -808,4 +808,77 @@ private:
     // Reads the configuration tab into a logger's header (a document-only
     // family: into its record); a text back refuses the write with that reason.
     QString ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *record);
+
+    // --- production tab (mainwindow_production.cpp) ---
+public:
+    void SetProdInfo(const QString &text) override;
+    bool CompareVersions() override;
+    void SetPassword(const QString &text) override;
+    void GetProdCalPos(int *row, int *column, int *level) override;
+    void IncreaseProdCalPos() override;
+
+public slots:
+    void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
+    void on_m_checkBoxProdStopLogger_clicked(bool checked);
+    void on_m_checkBoxProdSaveVxl_clicked(bool checked);
+    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
+    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
+    void on_m_checkBoxProdSavePdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
+    void on_m_checkBoxProdConfigure_clicked(bool checked);
+    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
+    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
+    void on_m_checkBoxProdReadSensor_clicked(bool checked);
+    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
+    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
+    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
+    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
+    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
+    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
+    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdCheckTime_clicked(bool checked);
+    void on_m_checkBoxProdCheckHistory_clicked(bool checked);
+    void on_m_checkBoxProdIncDescriptionNumber_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbRecMin_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbReset_clicked(bool checked);
+    void on_m_checkBoxProdCheckBattMin_clicked(bool checked);
+    void on_m_checkBoxProdCalPos_clicked(bool checked);
+    void on_m_checkBoxProdDescription_clicked(bool checked);
+    void on_m_lineEditProdPath_editingFinished();
+    void on_m_pushButtonProdPath_clicked();
+    void on_m_comboBoxProdDeviceType_currentIndexChanged(int index);
+    void on_m_lineEditProdSerial_editingFinished();
+    void on_m_pushButtonProdGenerateSerial_clicked();
+    void on_m_lineEditProdVersion_editingFinished();
+    void on_m_pushButtonProdGetVersion_clicked();
+    void on_m_pushButtonProdGetLatest_clicked();
+    void on_m_lineEditProdNbRecMin_editingFinished();
+    void on_m_pushButtonProdGetNbRec_clicked();
+    void on_m_lineEditProdBatt_editingFinished();
+    void on_m_pushButtonProdGetBatt_clicked();
+    void on_m_lineEditNbResetMax_editingFinished();
+    void on_m_lineEditProdTempMin_editingFinished();
+    void on_m_lineEditProdTempMax_editingFinished();
+    void on_m_lineEditProdHumMin_editingFinished();
+    void on_m_lineEditProdHumMax_editingFinished();
+    void on_m_lineEditProdTemplate_editingFinished();
+    void on_m_pushButtonProdTemplatePath_clicked();
+    void on_m_lineEditProdFirmwareFile_editingFinished();
+    void on_m_pushButtonFirmwareFilePath_clicked();
+    void on_m_lineEditProdDescription_editingFinished();
+    void on_m_lineEditProdDescriptionNumber_editingFinished();
+    void on_m_pushButtonProdGetDescriptionName_clicked();
+
+private:
+    // An option box clicked: its bit of prodStatus set to the box's state,
+    // the settings saved, the tab refreshed when asked.
+    void ProdOptionClicked(quint32 bit, bool checked, bool refresh);
+    // A production field edited: its text into the setting, saved, the tab
+    // refreshed when asked.
+    void ProdFieldEdited(QString settingStruct::*field, const QString &text, bool refresh);
+    // A path chosen in a dialog into the setting, saved, the tab refreshed;
+    // an empty one (cancelled) changes nothing.
+    void ProdPathChosen(QString settingStruct::*field, const QString &chosen);
 };

@@ -61,11 +61,7 @@ QList<specStruct> CTableBuilder::SpecRows(const QList<const loggerStruct *> &rec
         addRow(tr("Device Name:"), [](const CTableLogger &l) { return l.Text(l.layout.model, l.layout.modelLength); });
         addRow(tr("Serial Number:"), [](const CTableLogger &l) { return l.Text(l.layout.serial, l.layout.serialLength); });
         addRow(tr("Time Zone:"), [&](const CTableLogger &l) { return l.TimeZoneText(tr("Daylight")); });
-        addRow(tr("Firmware Version:"), [](const CTableLogger &l) {
-            return QString::asprintf("%d.%02d%c", l.U8(l.layout.fwMajor), l.U8(l.layout.fwMinor),
-                                     l.Has(l.layout.fwRevision) ? char(l.U8(l.layout.fwRevision)) : ' ')
-                .remove(QChar(0));
-        });
+        addRow(tr("Firmware Version:"), [](const CTableLogger &l) { return l.FirmwareText(); });
         if (first.layout.description >= 0) {
             addRow(tr("Description:"),
                    [](const CTableLogger &l) { return l.Text(l.layout.description, l.layout.descriptionLength); });

@@ -175,3 +175,10 @@ tableLoggerList ReadTableLoggers(const QList<const loggerStruct *> &records)
         loggers.push_back(std::make_unique<CTableLogger>(record));
     return loggers;
 }
+
+QString CTableLogger::FirmwareText() const
+{
+    return QString::asprintf("%d.%02d%c", U8(layout.fwMajor), U8(layout.fwMinor),
+                             Has(layout.fwRevision) ? char(U8(layout.fwRevision)) : ' ')
+        .remove(QChar(0));
+}

@@ -55,6 +55,9 @@ public:
     bool RawValues() const { return Has(layout.flags, 2) && (U16(layout.flags) & 0x4000); }
 
     QString BatteryText() const;
+    // The firmware version "%d.%02d%c" (major, minor, revision letter; no
+    // letter when the family keeps none or the byte is 0).
+    QString FirmwareText() const;
     QString TimeZoneText(const QString &daylight) const;
     // Recording duration in seconds, -1 when there is none.
     qint64 RecordingSeconds() const;

@@ -1,0 +1,101 @@
+// Times CProduction::SearchForLatestSerialInProductionPath over a year folder
+// of 100,000 files (data files of the family among exports of other kinds and
+// other families, in 100 batch folders) against a bare QDirIterator walk of the
+// same tree that picks the family's data-file names. Prints the best of
+// several runs of each and their ratio.
+#include "app/cmainapp.h"
+#include "service/production/cproduction.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kFolders = 100;
+constexpr int kFilesPerFolder = 1000;
+
+// Four files a logger: its data file and exports; every other logger is of
+// another family.
+bool MakeTree(const QString &year)
+{
+    static const char *const kinds[] = {".vxl", ".txt", ".csv", ".pdf"};
+    for (int folder = 0; folder < kFolders; ++folder) {
+        const QString batch = year + QStringLiteral("/Batch%1").arg(folder, 3, 10, QLatin1Char('0'));
+        if (!QDir().mkpath(batch))
+            return false;
+        for (int i = 0; i < kFilesPerFolder; ++i) {
+            const int logger = folder * kFilesPerFolder / 4 + i / 4;
+            const QString name = QStringLiteral("%1EB%2%3")
+                                     .arg(logger % 2 ? QStringLiteral("4M") : QStringLiteral("4S"))
+                                     .arg(logger, 4, 10, QLatin1Char('0'))
+                                     .arg(QLatin1String(kinds[i % 4]));
+            QFile file(batch + QLatin1Char('/') + name);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+        }
+    }
+    return true;
+}
+
+int BareWalk(const QString &year)
+{
+    int found = 0;
+    QDirIterator it(year, {QStringLiteral("4S*")}, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName().endsWith(QLatin1String(".vxl"), Qt::CaseInsensitive))
+            ++found;
+    }
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // The application object reads and writes its settings below HOME: a
+    // temporary one keeps the user's untouched.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QCoreApplication application(argc, argv);
+    QTemporaryDir root;
+    const QString year = root.filePath(QStringLiteral("2025"));
+    if (!MakeTree(year)) {
+        std::fprintf(stderr, "could not build the tree in %s\n", qPrintable(root.path()));
+        return 1;
+    }
+    CMainApp app(nullptr);
+    CProduction production(&app);
+    app.m_settings.prodPath = year + QStringLiteral("/Batch000");
+
+    const int walked = BareWalk(year);  // warms the file system's caches
+    qint64 bestOurs = -1;
+    qint64 bestBare = -1;
+    QString serial;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        serial = production.SearchForLatestSerialInProductionPath(QStringLiteral("4S"));
+        const qint64 ours = timer.nsecsElapsed();
+        timer.restart();
+        if (BareWalk(year) != walked)
+            return 1;
+        const qint64 bare = timer.nsecsElapsed();
+        bestOurs = bestOurs < 0 ? ours : qMin(bestOurs, ours);
+        bestBare = bestBare < 0 ? bare : qMin(bestBare, bare);
+    }
+    std::printf("serial search over %d files (%d data files of the family): %s\n", kFolders * kFilesPerFolder,
+                walked, qPrintable(serial));
+    std::printf("SearchForLatestSerialInProductionPath: %.1f ms\n", bestOurs / 1e6);
+    std::printf("bare QDirIterator walk:                %.1f ms\n", bestBare / 1e6);
+    std::printf("ratio: %.2f (goal <= 1.5)\n", double(bestOurs) / double(bestBare));
+    return 0;
+}

@@ -1,0 +1,123 @@
+// CProduction: the yearly production log, its history queries and the bench's
+// warning box.
+#include "service/production/cproduction.h"
+
+#include "app/cmainapp.h"
+#include "app/exportcell.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
+#include "platform/prompter.h"
+#include "shared/loggerstruct.h"
+#include "shared/settingstruct.h"
+#include "shared/version.h"
+#include "views/tablelogger.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const char *const kLogColumns[] = {
+    "Date",  "Name",         "Serial",      "Description", "Firmware", "Template",       "Turn OFF", "Clean Cal.",
+    "Statement of Accuracy", "Double Check", "Logger Time", "Results",  "vBatt",          "ManagerVersion",
+    "Success",
+};
+
+QString TimeText(const QDateTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")) : QString();
+}
+
+QString OptionText(quint32 status, quint32 bit)
+{
+    return (status & bit) ? QStringLiteral("Yes") : QStringLiteral("-");
+}
+
+}  // namespace
+
+bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
+{
+    m_logError.clear();
+    CMainApp *app = ProductionApp();
+    if (!app) {
+        m_logError = tr("The production log has no application to write through.");
+        return false;
+    }
+    settingStruct &settings = app->m_settings;
+    const QChar separator = ExportCell::Separator(settings.csvSepIndex);
+    const QDateTime now = Clock::Now();
+    const QString path = settings.prodPath + QStringLiteral("/VexloManagerAdmin_") + now.toString(QStringLiteral("yyyy"))
+                         + QStringLiteral(".csv");
+
+    // Fields holding the separator, a quote or a line break are quoted, so that
+    // every line keeps its fifteen columns whatever the texts hold.
+    const auto joined = [separator](const QStringList &fields) {
+        QStringList cells;
+        for (const QString &field : fields)
+            cells << ExportCell::Quoted(field, separator);
+        return cells.join(separator);
+    };
+
+    QStringList fields;
+    fields << TimeText(now);
+    // The header fields of a logger produced under another model word stay
+    // empty: what sits at those offsets then means something else.
+    settings.prodDeviceName = OwnProductionDeviceName(settings.prodDeviceName);
+    const bool named = ProductionLogNamesLogger(logger.loggerType, settings.prodDeviceName) && logger.m_driver;
+    const CTableLogger header(&logger);
+    if (named) {
+        fields << logger.m_driver->ModelName() << logger.m_driver->SerialNumber()
+               << logger.m_driver->DescriptionText() << header.FirmwareText();
+    } else {
+        fields << QString() << QString() << QString() << QString();
+    }
+    const quint32 status = settings.prodStatus;
+    fields << ((status & 0x100) ? settings.prodTemplate : QStringLiteral("Configuration not set"));
+    fields << OptionText(status, 0x1000) << OptionText(status, 0x8000) << OptionText(status, 0x10000)
+           << OptionText(status, 0x20000);
+    fields << TimeText(logger.readTime);
+    fields << QString(result).replace(QLatin1Char(','), QLatin1Char(' '));
+    fields << (named && header.Has(header.layout.battery, 2)
+                   ? QString::asprintf("%3.2f", header.U16(header.layout.battery) / 100.0)
+                   : QString());
+    fields << Version::AppVersion();
+    QString line = joined(fields) + separator;
+    line += line.contains(QLatin1String("ERROR")) ? QStringLiteral("ERROR") : QStringLiteral("YES");
+    if (status & 0x8000000)
+        line += separator + ExportCell::Quoted(settings.prodDescription, separator);
+    line += QStringLiteral("\r\n");
+
+    // Header and line go out in one append: a log is never rewritten, and a
+    // failed write takes back only what it added.
+    QString text;
+    if (!QFileInfo::exists(path)) {
+        QStringList names;
+        for (const char *name : kLogColumns)
+            names << QLatin1String(name);
+        text = joined(names) + QStringLiteral("\r\n");
+    }
+    text += line;
+    QString error;
+    if (!app->AddStringInFile(path, text, &error)) {
+        m_logError = tr("The production log line was not written: %1").arg(error);
+        return false;
+    }
+    return true;
+}
+
+bool CProduction::CheckHistoryFile(const QString &serial) const
+{
+    Q_UNUSED(serial);
+    return false;
+}
+
+QString CProduction::GetLastHistoryLine(const QString &serial) const
+{
+    Q_UNUSED(serial);
+    return QString();
+}
+
+void ProductionWarning(QObject *parent, const QString &title, const QString &text)
+{
+    Prompter::Instance().Message(parent, Prompter::WarningIcon, text, Prompter::Ok, Prompter::NoButton, title);
+}

@@ -1,0 +1,198 @@
+// Serial numbers of the production bench: the search of the year folder's data
+// files, the increment of a serial and of a description's running number.
+#include "kit/testmain.h"
+
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "service/production/cproduction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+class TestProductionSerials : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CMainApp> m_app;
+    std::unique_ptr<CProduction> m_bench;
+    std::unique_ptr<QTemporaryDir> m_root;
+
+    // Empty files below the root, folders made as needed.
+    void MakeFiles(const QStringList &relative)
+    {
+        for (const QString &path : relative) {
+            const QString full = m_root->filePath(path);
+            QDir().mkpath(QFileInfo(full).path());
+            QFile file(full);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/serials-XXXXXX"));
+        QVERIFY(m_root->isValid());
+        // The production folders below are named by the test alone.
+        QVERIFY(!m_root->path().contains(QLatin1String("/20")));
+        m_app = std::make_unique<CMainApp>(nullptr);
+        m_bench = std::make_unique<CProduction>(m_app.get());
+    }
+
+    void cleanup()
+    {
+        m_bench.reset();
+        m_app.reset();
+        m_root.reset();
+    }
+
+    void generate_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("prodPath");  // below the root
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("latest");    // the family's latest-serial setting
+        QTest::addColumn<QString>("expected");
+
+        const QString history = QStringLiteral("4SEB0001");
+        QTest::newRow("year character F counts")
+            << QStringList{"2025/4SFB0007.vxl", "2025/4SEB0012.vxl", "2025/4SE90003.vxl"} << "2025/Batch7" << "q4"
+            << history << "4SFB0008";
+        QTest::newRow("running numbers from 9000 count")
+            << QStringList{"2025/4SEB8999.vxl", "2025/4SEB9000.vxl"} << "2025/Batch7" << "q4" << history
+            << "4SEB9001";
+        QTest::newRow("sub-folders, same tail twice")
+            << QStringList{"2025/A/4SEB0012.vxl", "2025/B/deep/4SEB0012.VXL", "2025/B/4SEB0002.vxl"}
+            << "2025/Batch7" << "q4" << history << "4SEB0013";
+        QTest::newRow("equal values: first in name order")
+            << QStringList{"2025/b/4SZZ0001.vxl", "2025/A/4SYY0002.vxl", "2025/C/4SXX0003.vxl"} << "2025/Batch7"
+            << "q4" << history << "4SYY0003";
+        QTest::newRow("equal values: a folder's files where the folder stands")
+            << QStringList{"2025/Z/4SYY0001.vxl", "2025/4SZZ0009.vxl", "2025/5/4SXX0004.vxl"} << "2025/Batch7"
+            << "q4" << history << "4SZZ0010";
+        QTest::newRow("partner data files and letter case")
+            << QStringList{"2025/4sEB0020.RVL", "2025/4SEB0019.vxl"} << "2025/Batch7" << "q4" << history
+            << "4SEB0021";
+        QTest::newRow("other files and other codes are not serials")
+            << QStringList{"2025/4SEB0099.pdf", "2025/4MEB0098.vxl", "2025/4SEB0050.vxl", "2025/x4SEB0097.vxl"}
+            << "2025/Batch7" << "q4" << history << "4SEB0051";
+        QTest::newRow("no data file: the code and 0001") << QStringList{"2025/notes.txt"} << "2025/Batch7" << "q4"
+                                                         << history << "4S0001";
+        QTest::newRow("year folder last: no folder, 0001")
+            << QStringList{"2025/4SEB0012.vxl"} << "2025" << "q4" << history << "0001";
+        QTest::newRow("no year folder: the production folder")
+            << QStringList{"Production/4SEB0012.vxl", "Production/Old/4SEB0030.vxl", "4SEB0090.vxl"}
+            << "Production" << "q4" << history << "4SEB0031";
+        QTest::newRow("partner device name")
+            << QStringList{"2026/4MEB0004.vxl", "2026/4SEB0080.vxl"} << "2026/Run" << "Rv7Mu" << "4M" << "4MEB0005";
+        QTest::newRow("q4LcdMu")
+            << QStringList{"2026/XJ1C0099.vxl", "2026/4SFF0100.vxl"} << "2026/Run" << "q4LcdMu" << "XJ" << "XJ1C0100";
+        QTest::newRow("no serial history: unchanged")
+            << QStringList{"2025/4SEB0012.vxl"} << "2025/Batch7" << "q4" << QString() << "4SEB0001";
+        QTest::newRow("device without serial family: unchanged")
+            << QStringList{"2025/4SEB0012.vxl"} << "2025/Batch7" << "q4Lcd" << history << "4SEB0001";
+    }
+
+    void generate()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, prodPath);
+        QFETCH(QString, device);
+        QFETCH(QString, latest);
+        QFETCH(QString, expected);
+        MakeFiles(files);
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = m_root->filePath(prodPath);
+        settings.prodDeviceName = device;
+        settings.prodSerial = QStringLiteral("4SEB0001");
+        settings.latestProdSerial4S = latest;
+        settings.latestProdSerialXJ = latest;
+        settings.latestProdSerial4M = latest;
+        QCOMPARE(m_bench->GenerateSerial(&settings), expected);
+        QCOMPARE(settings.prodSerial, expected);
+    }
+
+    void generationSavesTheSettings()
+    {
+        MakeFiles({"2025/4SEB0012.vxl"});
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = m_root->filePath(QStringLiteral("2025/Batch7"));
+        settings.prodDeviceName = QStringLiteral("Rv7");
+        settings.latestProdSerial4S = QStringLiteral("4SEB0001");
+        settings.prodNbRecMin = QStringLiteral("123");
+        QCOMPARE(m_bench->GenerateSerial(&settings), QStringLiteral("4SEB0013"));
+        settingStruct stored;
+        CFile(nullptr).LoadSetting(&stored);
+        QCOMPARE(stored.prodNbRecMin, QStringLiteral("123"));
+        QCOMPARE(stored.prodDeviceName, QStringLiteral("q4"));
+    }
+
+    void unreadableFolderIsSkipped()
+    {
+        MakeFiles({"2025/A/4SEB0012.vxl", "2025/B/4SEB0040.vxl"});
+        const QString locked = m_root->filePath(QStringLiteral("2025/B"));
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        if (QFileInfo(locked).isReadable())
+            QSKIP("the folder stays readable (running as root)");
+        m_app->m_settings.prodPath = m_root->filePath(QStringLiteral("2025/Batch7"));
+        QCOMPARE(m_bench->SearchForLatestSerialInProductionPath(QStringLiteral("4S")), QStringLiteral("4SEB0012"));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void increment_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("carry") << "XJ1C0099" << "XJ1C0100";
+        QTest::newRow("fifth digit") << "XJ1C9999" << "XJ1C10000";
+        QTest::newRow("nine characters keep four as head") << "4S10C0001" << "4S100002";
+        QTest::newRow("empty") << "" << "0001";
+        QTest::newRow("code alone") << "4S" << "4S0001";
+        QTest::newRow("no number at the end") << "4SEB" << "4SEB0001";
+    }
+
+    void increment()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, expected);
+        m_app->m_settings.prodSerial = serial;
+        m_app->m_settings.prodBattMin = QStringLiteral("250");
+        m_bench->IncrementSerial();
+        QCOMPARE(m_app->m_settings.prodSerial, expected);
+        settingStruct stored;
+        CFile(nullptr).LoadSetting(&stored);
+        QCOMPARE(stored.prodBattMin, QStringLiteral("250"));
+    }
+
+    void descriptionNumber_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("overflow");
+        QTest::newRow("padded") << "Batch0099" << "Batch0100" << false;
+        QTest::newRow("a digit more") << "Lot99" << "Lot100" << true;
+        QTest::newRow("one digit") << "Box7" << "Box8" << false;
+        QTest::newRow("no number") << "Rack" << "Rack" << false;
+        QTest::newRow("twelve digits") << "123456789012" << "123456789012" << false;
+        QTest::newRow("digits only") << "0099" << "0100" << false;
+        QTest::newRow("largest 32-bit value") << "X2147483647" << "X2147483648" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+
+    void descriptionNumber()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, expected);
+        QFETCH(bool, overflow);
+        if (overflow)
+            QTest::ignoreMessage(QtDebugMsg, "Overflow detected, adding a digit");
+        m_app->m_settings.prodDescriptionNumber = description;
+        m_bench->IncrementDescriptionNumber();
+        QCOMPARE(m_app->m_settings.prodDescriptionNumber, expected);
+    }
+};
+
+VEXLO_TEST_MAIN(TestProductionSerials)
+#include "tst_productionserials.moc"

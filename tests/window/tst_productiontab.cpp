@@ -1,0 +1,459 @@
+// The production tab on the real form: option boxes and their exclusions,
+// fields and buttons with what they save, the refresh guard, the status line,
+// the chamber position and the firmware list the "Latest" button asks for.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "appobj/localhttpserver.h"
+#include "kit/testprompter.h"
+#include "service/production/cproduction.h"
+#include "shared/version.h"
+#include "shared/serverrequests.h"
+
+#include <QNetworkProxy>
+#include <QTemporaryDir>
+
+class TestProductionTab : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<LocalHttpServer> m_http;
+
+    settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
+    template <class Widget>
+    Widget *Find(const QString &name)
+    {
+        return m_window->findChild<Widget *>(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        m_http = std::make_unique<LocalHttpServer>();
+        qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
+    }
+
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        m_http->targets.clear();
+        TestKit::ReplaceStoredSettings({});  // nothing left from an earlier test
+        m_window = WindowFixture::MakeWindow();
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_tabProduction);
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void optionBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<uint>("before");
+        QTest::addColumn<uint>("after");   // in the record after the click and refresh
+        QTest::addColumn<uint>("stored");  // in the settings store
+        QTest::newRow("stop logger on") << "m_checkBoxProdStopLogger" << 0x100u << 0x102u << 0x102u;
+        QTest::newRow("save txt off") << "m_checkBoxProdSaveTxt" << 0x18u << 0x10u << 0x10u;
+        QTest::newRow("server calibration clears clean and statement")
+            << "m_checkBoxProdGetCalibration" << 0x18002u << 0x40002u << 0x40002u;
+        QTest::newRow("statement clears server calibration")
+            << "m_checkBoxProdStatementOfAccuracy" << 0x40000u << 0x10000u << 0x10000u;
+        QTest::newRow("clean calibration clears server calibration")
+            << "m_checkBoxProdCleanCalibration" << 0x40000u << 0x8000u << 0x8000u;
+        QTest::newRow("unchecking server calibration clears nothing else")
+            << "m_checkBoxProdGetCalibration" << 0x40004u << 0x4u << 0x4u;
+        QTest::newRow("unchecking statement clears nothing else")
+            << "m_checkBoxProdStatementOfAccuracy" << 0x18000u << 0x8000u << 0x8000u;
+        QTest::newRow("version check off drops the upgrade at the refresh")
+            << "m_checkBoxProdCheckVersion" << 0x2200u << 0x0u << 0x200u;
+        QTest::newRow("description") << "m_checkBoxProdDescription" << 0x0u << 0x8000000u << 0x8000000u;
+    }
+
+    void optionBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(uint, before);
+        QFETCH(uint, after);
+        QFETCH(uint, stored);
+        Settings().prodDeviceName = QStringLiteral("q4");
+        Settings().prodStatus = before;
+        m_window->UpdateControls();
+        Find<QCheckBox>(box)->click();
+        QCOMPARE(Settings().prodStatus, quint32(after));
+        QCOMPARE(WindowFixture::StoredSettings().prodStatus, quint32(stored));
+        // The boxes show the record after the click.
+        for (const char *name : {"m_checkBoxProdCleanCalibration", "m_checkBoxProdStatementOfAccuracy",
+                                 "m_checkBoxProdGetCalibration", "m_checkBoxProdUpgradeFirmware"}) {
+            const quint32 bit = QByteArray(name) == "m_checkBoxProdCleanCalibration"      ? 0x8000u
+                                : QByteArray(name) == "m_checkBoxProdStatementOfAccuracy" ? 0x10000u
+                                : QByteArray(name) == "m_checkBoxProdGetCalibration"      ? 0x40000u
+                                                                                          : 0x200u;
+            QCOMPARE(Find<QCheckBox>(QLatin1String(name))->isChecked(), (after & bit) != 0);
+        }
+        QCOMPARE(m_window->ui->m_checkBoxProdUpgradeFirmware->isEnabled(), (after & 0x2000) != 0);
+    }
+
+    void boxesQuietWhileFilling()
+    {
+        Settings().prodStatus = 0x100;
+        m_window->UpdateControls();
+        m_window->m_updatingControls = true;
+        m_window->ui->m_checkBoxProdGetCalibration->click();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        m_window->ui->m_checkBoxProdConfigure->click();
+        m_window->m_updatingControls = false;
+        QCOMPARE(Settings().prodStatus, 0x100u);
+        QCOMPARE(Settings().prodSerial, QString());
+        QCOMPARE(WindowFixture::StoredSettings().prodStatus, 0u);
+    }
+
+    void warningBox()
+    {
+        ProductionWarning(m_window.get(), Version::Title(), QStringLiteral("Battery too low"));
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Battery too low"});
+        QVERIFY(!QApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+    }
+
+    void enableBox_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("on, no serial: generated") << "" << true << "4SEB0013";
+        QTest::newRow("off, no serial: generated") << "" << false << "4SEB0013";
+        QTest::newRow("on, serial kept") << "4SEB0100" << true << "4SEB0100";
+    }
+
+    void enableBox()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, check);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("2025/Run"))));
+        QFile data(root.filePath(QStringLiteral("2025/4SEB0012.vxl")));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.close();
+        Settings().prodPath = root.filePath(QStringLiteral("2025/Run"));
+        Settings().prodDeviceName = QStringLiteral("q4");
+        Settings().latestProdSerial4S = QStringLiteral("4SEB0001");
+        Settings().prodSerial = serial;
+        Settings().prodStatus = check ? 0x2u : 0x3u;
+        m_window->UpdateControls();
+        m_window->m_mainApp->m_file->SaveSetting(&Settings());
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QCOMPARE(Settings().prodStatus, check ? 0x3u : 0x2u);
+        QCOMPARE(Settings().prodSerial, expected);
+        QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), expected);
+        if (!serial.isEmpty())
+            QCOMPARE(WindowFixture::StoredSettings().prodStatus, check ? 0x2u : 0x3u);
+    }
+
+    void fields_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("path") << "m_lineEditProdPath" << "prodPath";
+        QTest::newRow("version") << "m_lineEditProdVersion" << "prodVersion";
+        QTest::newRow("records") << "m_lineEditProdNbRecMin" << "prodNbRecMin";
+        QTest::newRow("battery") << "m_lineEditProdBatt" << "prodBattMin";
+        QTest::newRow("resets") << "m_lineEditNbResetMax" << "prodNbReset";
+        QTest::newRow("temperature low") << "m_lineEditProdTempMin" << "prodTempMin";
+        QTest::newRow("temperature high") << "m_lineEditProdTempMax" << "prodTempMax";
+        QTest::newRow("humidity low") << "m_lineEditProdHumMin" << "prodHumMin";
+        QTest::newRow("humidity high") << "m_lineEditProdHumMax" << "prodHumMax";
+        QTest::newRow("template") << "m_lineEditProdTemplate" << "prodTemplate";
+        QTest::newRow("firmware file") << "m_lineEditProdFirmwareFile" << "prodFirmwarePath";
+        QTest::newRow("description") << "m_lineEditProdDescription" << "prodDescription";
+        QTest::newRow("description number") << "m_lineEditProdDescriptionNumber" << "prodDescriptionNumber";
+    }
+
+    void fields()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, key);
+        static const QHash<QString, QString settingStruct::*> fields = {
+            {"prodPath", &settingStruct::prodPath},
+            {"prodVersion", &settingStruct::prodVersion},
+            {"prodNbRecMin", &settingStruct::prodNbRecMin},
+            {"prodBattMin", &settingStruct::prodBattMin},
+            {"prodNbReset", &settingStruct::prodNbReset},
+            {"prodTempMin", &settingStruct::prodTempMin},
+            {"prodTempMax", &settingStruct::prodTempMax},
+            {"prodHumMin", &settingStruct::prodHumMin},
+            {"prodHumMax", &settingStruct::prodHumMax},
+            {"prodTemplate", &settingStruct::prodTemplate},
+            {"prodFirmwarePath", &settingStruct::prodFirmwarePath},
+            {"prodDescription", &settingStruct::prodDescription},
+            {"prodDescriptionNumber", &settingStruct::prodDescriptionNumber},
+        };
+        QString settingStruct::*field = fields.value(key);
+        auto *line = Find<QLineEdit>(edit);
+        // While the window fills its controls nothing is taken.
+        m_window->m_updatingControls = true;
+        line->setText(QStringLiteral("while filling"));
+        emit line->editingFinished();
+        m_window->m_updatingControls = false;
+        QCOMPARE(Settings().*field, QString());
+        line->setText(QStringLiteral("12x"));
+        emit line->editingFinished();
+        QCOMPARE(Settings().*field, QStringLiteral("12x"));
+        QCOMPARE(WindowFixture::StoredSettings().*field, QStringLiteral("12x"));
+    }
+
+    void deviceTypeCombo()
+    {
+        Settings().prodStatus = 0x1000;
+        m_window->ui->m_comboBoxProdDeviceType->setCurrentText(QStringLiteral("q5"));
+        QCOMPARE(Settings().prodDeviceName, QStringLiteral("q5"));
+        QCOMPARE(WindowFixture::StoredSettings().prodDeviceName, QStringLiteral("q5"));
+        // The refresh: a q5 cannot be turned off.
+        QCOMPARE(Settings().prodStatus, 0u);
+        QVERIFY(!m_window->ui->m_checkBoxProdTurnOffLogger->isEnabled());
+        // A refresh setting the index is no choice of the operator's.
+        Settings().prodDeviceName = QStringLiteral("q4Mu");
+        m_window->UpdateControls();
+        QCOMPARE(m_window->ui->m_comboBoxProdDeviceType->currentText(), QStringLiteral("q4Mu"));
+        QCOMPARE(WindowFixture::StoredSettings().prodDeviceName, QStringLiteral("q5"));
+    }
+
+    void serialBookkeeping_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("kept");  // the latest-serial setting that keeps it; empty: none
+        QTest::newRow("4S") << "4SEB0007" << "4S";
+        QTest::newRow("4M") << "4MEB0007" << "4M";
+        QTest::newRow("XQ") << "XQ1A0004" << "XQ";
+        QTest::newRow("XJ") << "XJ1C0099" << "XJ";
+        QTest::newRow("5L") << "5L1C0001" << "5L";
+        QTest::newRow("JC keeps none") << "JC1C0001" << "";
+        QTest::newRow("one character") << "4" << "";
+        QTest::newRow("lower case is another code") << "4sEB0007" << "";
+    }
+
+    void serialBookkeeping()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, kept);
+        m_window->ui->m_lineEditProdSerial->setText(serial);
+        emit m_window->ui->m_lineEditProdSerial->editingFinished();
+        QCOMPARE(Settings().prodSerial, serial);
+        const settingStruct stored = WindowFixture::StoredSettings();
+        const QStringList latest = {stored.latestProdSerial4S, stored.latestProdSerial4M, stored.latestProdSerialXQ,
+                                    stored.latestProdSerialXJ, stored.latestProdSerial5L, stored.latestProdSerialJC};
+        const QStringList codes = {"4S", "4M", "XQ", "XJ", "5L", "JC"};
+        for (int i = 0; i < codes.size(); ++i)
+            QCOMPARE(latest.at(i), codes.at(i) == kept ? serial : QString());
+    }
+
+    void getButtons()
+    {
+        m_window->ui->m_lineEditConfFirmwareVersion->setText(QStringLiteral("5.07B"));
+        m_window->on_m_pushButtonProdGetVersion_clicked();
+        QCOMPARE(Settings().prodVersion, QStringLiteral("5.07B"));
+        QCOMPARE(m_window->ui->m_lineEditProdVersion->text(), QStringLiteral("5.07B"));
+        QCOMPARE(WindowFixture::StoredSettings().prodVersion, QString());
+
+        m_window->ui->m_labelProgressBar->setText(QStringLiteral("Memory Used: 45% 1234/16000"));
+        m_window->on_m_pushButtonProdGetNbRec_clicked();
+        QCOMPARE(Settings().prodNbRecMin, QStringLiteral("1234"));
+
+        m_window->ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold|Room|07"));
+        m_window->on_m_pushButtonProdGetDescriptionName_clicked();
+        QCOMPARE(m_window->ui->m_lineEditProdDescriptionNumber->text(), QStringLiteral("Room07"));
+        QCOMPARE(Settings().prodDescriptionNumber, QString());
+    }
+
+    void batteryButton_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("family caption") << "Configure" << "250";
+        QTest::newRow("low battery caption") << "Low Batt." << "250";
+        QTest::newRow("percentage") << "Batt. = 57%" << "57";
+        QTest::newRow("no blank after =") << "Batt. =57%" << "250";
+    }
+
+    void batteryButton()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, expected);
+        Settings().prodBattMin = QStringLiteral("250");
+        m_window->ui->m_pushButtonConfigureLogger->setText(caption);
+        m_window->on_m_pushButtonProdGetBatt_clicked();
+        QCOMPARE(Settings().prodBattMin, expected);
+    }
+
+    void fileButtons()
+    {
+        TestPrompter &prompts = TestKit::Prompts();
+        prompts.AnswerFile(QStringLiteral("/bench/run.vxl"));
+        m_window->on_m_pushButtonProdTemplatePath_clicked();
+        prompts.AnswerFile(QStringLiteral("/bench/fw.hex"));
+        m_window->on_m_pushButtonFirmwareFilePath_clicked();
+        prompts.AnswerFile(QStringLiteral("/bench/2025"));
+        m_window->on_m_pushButtonProdPath_clicked();
+        const settingStruct stored = WindowFixture::StoredSettings();
+        QCOMPARE(stored.prodTemplate, QStringLiteral("/bench/run.vxl"));
+        QCOMPARE(stored.prodFirmwarePath, QStringLiteral("/bench/fw.hex"));
+        QCOMPARE(stored.prodPath, QStringLiteral("/bench/2025"));
+        QCOMPARE(m_window->ui->m_lineEditProdPath->text(), QStringLiteral("/bench/2025"));
+        QCOMPARE(prompts.Texts(QStringLiteral("open")),
+                 (QStringList{"VexloManager Template File Open", "VexloManager File Open"}));
+        // Cancelled: nothing changes.
+        m_window->on_m_pushButtonProdTemplatePath_clicked();
+        m_window->on_m_pushButtonProdPath_clicked();
+        QCOMPARE(Settings().prodTemplate, QStringLiteral("/bench/run.vxl"));
+        QCOMPARE(Settings().prodPath, QStringLiteral("/bench/2025"));
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("prodLabel");
+        QTest::addColumn<QString>("templateLabel");
+        const QString red = QStringLiteral("color: rgb(200, 0, 0);");
+        const QString green = QStringLiteral("color: rgb(0, 160, 0);");
+        const QString black = QStringLiteral("color: rgb(0, 0, 0);");
+        QTest::newRow("error and done") << "ERROR... Done" << "m_tabProduction" << red << "ERROR... Done" << "old";
+        QTest::newRow("done") << "Done..." << "m_tabProduction" << green << "Done..." << "old";
+        QTest::newRow("other") << "Stop q4Mu..." << "m_tabProduction" << black << "Stop q4Mu..." << "old";
+        QTest::newRow("error in lower case") << "error" << "m_tabProduction" << black << "error" << "old";
+        QTest::newRow("template page") << "Done..." << "m_tabTemplate" << green << "old" << "Done...";
+        QTest::newRow("another page") << "ERROR..." << "m_table" << red << "old" << "old";
+    }
+
+    void statusLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, page);
+        QFETCH(QString, colour);
+        QFETCH(QString, prodLabel);
+        QFETCH(QString, templateLabel);
+        m_window->ui->m_labelProdInfo->setText(QStringLiteral("old"));
+        m_window->ui->m_labelTemplateButtonInfo->setText(QStringLiteral("old"));
+        QTabWidget *tabs = m_window->ui->m_tabWidget;
+        if (tabs->indexOf(Find<QWidget>(page)) < 0)
+            tabs->addTab(Find<QWidget>(page), page);
+        tabs->setCurrentWidget(Find<QWidget>(page));
+        QCOMPARE(tabs->currentWidget(), Find<QWidget>(page));
+        m_window->SetProdInfo(text);
+        QCOMPARE(m_window->ui->m_labelProdInfo->styleSheet(), colour);
+        QCOMPARE(m_window->ui->m_labelProdInfo->text(), prodLabel);
+        QCOMPARE(m_window->ui->m_labelTemplateButtonInfo->text(), templateLabel);
+    }
+
+    void compareVersions_data()
+    {
+        QTest::addColumn<QString>("logger");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("same") << "5.07B" << "5.07B" << true;
+        QTest::newRow("revision letter case") << "5.07B" << "5.07b" << false;
+        QTest::newRow("longer") << "5.07B" << "5.07B " << false;
+    }
+
+    void compareVersions()
+    {
+        QFETCH(QString, logger);
+        QFETCH(QString, expected);
+        QFETCH(bool, same);
+        m_window->ui->m_lineEditConfFirmwareVersion->setText(logger);
+        m_window->ui->m_lineEditProdVersion->setText(expected);
+        CMainWindowLink *link = m_window.get();
+        QCOMPARE(link->CompareVersions(), same);
+        link->SetPassword(QStringLiteral("pw 1"));
+        QCOMPARE(m_window->ui->m_lineEditConfPassword->text(), QStringLiteral("pw 1"));
+    }
+
+    void chamberPosition_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("nextRow");
+        QTest::addColumn<int>("nextColumn");
+        QTest::newRow("start") << 0 << 0 << 1 << 0;
+        QTest::newRow("within a column") << 5 << 3 << 6 << 3;
+        QTest::newRow("next column") << 98 << 1 << 1 << 2;
+        QTest::newRow("last place") << 98 << 98 << 1 << 1;
+    }
+
+    void chamberPosition()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, nextRow);
+        QFETCH(int, nextColumn);
+        m_window->ui->m_spinBoxProdCalRow->setValue(row);
+        m_window->ui->m_spinBoxProdCalCol->setValue(column);
+        m_window->ui->m_spinBoxProdCalLevel->setValue(4);
+        bool guarded = false;
+        connect(m_window->ui->m_spinBoxProdCalRow, qOverload<int>(&QSpinBox::valueChanged), this,
+                [&]() { guarded = m_window->m_updatingControls; });
+        CMainWindowLink *link = m_window.get();
+        link->IncreaseProdCalPos();
+        int r = -1, c = -1, l = -1;
+        link->GetProdCalPos(&r, &c, &l);
+        QCOMPARE(QList<int>({r, c, l}), QList<int>({nextRow, nextColumn, 4}));
+        QVERIFY(guarded);
+        QVERIFY(!m_window->m_updatingControls);
+    }
+
+    void latestFirmware_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("list");  // empty: nothing asked
+        QTest::newRow("q4Lcd 5") << int(LoggerType::q4Lcd) << 0x0507 << "d4UveRo" << "/Vexlo/firmware/q4LcdFirmware.txt";
+        QTest::newRow("q4Lcd 4") << int(LoggerType::q4Lcd) << 0x0409 << "d4UveRo" << "";
+        QTest::newRow("q4LcdMu 6") << int(LoggerType::q4LcdMu) << 0x0601 << "q4LcdMu"
+                                   << "/Vexlo/firmware/q4LcdMuV6Firmware.txt";
+        QTest::newRow("q4LcdMu 5") << int(LoggerType::q4LcdMu) << 0x0510 << "q4LcdMu"
+                                   << "/Vexlo/firmware/q4LcdMuFirmware.txt";
+        QTest::newRow("q4LcdMu 7") << int(LoggerType::q4LcdMu) << 0x0701 << "q4LcdMu" << "";
+        QTest::newRow("q4Mu HT") << int(LoggerType::q4Mu) << 0x0610 << "q4MuHT" << "/Vexlo/firmware/q4HTFirmware.txt";
+        QTest::newRow("q4Mu Kalder") << int(LoggerType::q4Mu) << 0x0501 << "q4Kalder"
+                                     << "/Vexlo/firmware/q4HTFirmware.txt";
+        QTest::newRow("q4Mu 5") << int(LoggerType::q4Mu) << 0x05FF << "q4Mu" << "/Vexlo/firmware/q4MuFirmware.txt";
+        QTest::newRow("q4Mu 6") << int(LoggerType::q4Mu) << 0x0600 << "q4Mu" << "/Vexlo/firmware/q4V6Firmware.txt";
+        QTest::newRow("q4Mu 4") << int(LoggerType::q4Mu) << 0x0499 << "q4Mu" << "";
+        QTest::newRow("uTote") << int(LoggerType::uTote) << 0x0601 << "uTote" << "";
+        QTest::newRow("Q5") << int(LoggerType::Q5) << 0x0601 << "q5" << "";
+    }
+
+    void latestFirmware()
+    {
+        QFETCH(int, type);
+        QFETCH(int, version);
+        QFETCH(QString, model);
+        QFETCH(QString, list);
+        m_http->Set(list, QByteArray("none"));
+        // No logger: nothing is asked.
+        m_window->on_m_pushButtonProdGetLatest_clicked();
+        QCOMPARE(m_window->m_mainApp->m_serverRequests, 0u);
+        loggerStruct logger = WindowFixture::Q4Lcd(m_window->m_mainApp, QStringLiteral("XQ1A0001"), 0);
+        logger.loggerType = quint16(type);
+        logger.firmwareVersion = quint16(version);
+        logger.modelName = model;
+        WindowFixture::Append(m_window.get(), logger);
+        // While the window fills its controls the button does nothing.
+        m_window->m_updatingControls = true;
+        m_window->on_m_pushButtonProdGetLatest_clicked();
+        m_window->m_updatingControls = false;
+        QCOMPARE(m_window->m_mainApp->m_serverRequests, 0u);
+        m_window->on_m_pushButtonProdGetLatest_clicked();
+        if (list.isEmpty()) {
+            QCOMPARE(m_window->m_mainApp->m_serverRequests, 0u);
+            return;
+        }
+        QVERIFY(m_window->m_mainApp->m_serverRequests & ServerRequest::FirmwareListPending);
+        QTRY_COMPARE(m_http->targets, QStringList{list});
+    }
+};
+
+VEXLO_TEST_MAIN(TestProductionTab)
+#include "tst_productiontab.moc"
