@@ -194,3 +194,29 @@ const loggerCertificateRow *LoggerCertificate(quint16 type)
             return &row;
     return nullptr;
 }
+
+// --- production test ---
+const loggerProductionRow *LoggerProduction(quint16 type)
+{
+    static const loggerProductionRow rows[] = {
+        {LoggerType::q4Lcd, "d4UveRo", {QStringLiteral("d4UveRo"), QStringLiteral("Pexa")}, nullptr,
+         {QStringLiteral("q4Lcd")}, "d4UveRo", false, true, false, false, false, false},
+        {LoggerType::q4LcdMu, "q4LcdMu", {QStringLiteral("q4LcdMu")}, nullptr, {}, "q4LcdMu", true, false, true, false,
+         false, true},
+        {LoggerType::q4Mu, "q4Mu", {QStringLiteral("PexaMu")}, "q4", {}, "q4Mu", true, false, false, true, true, false},
+    };
+    for (const loggerProductionRow &row : rows)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+bool ProductionModelMatches(quint16 type, const QString &model, productionUse use)
+{
+    const loggerProductionRow *row = LoggerProduction(type);
+    if (!row)
+        return false;
+    if (row->names.contains(model) || (row->namePrefix && model.startsWith(QLatin1String(row->namePrefix))))
+        return true;
+    return use == productionUse::Configure && row->configureNames.contains(model);
+}

@@ -86,4 +86,39 @@ public:
         (void)file;
         return false;
     }
+
+    // --- production sequence ---
+    // The production tab's status line: red for a text holding "ERROR", green
+    // for one holding "Done".
+    virtual void SetProdInfo(const QString &text) { (void)text; }
+    // A production warning box; modal, its answer is not used.
+    virtual void ProductionWarning(const QString &text) { (void)text; }
+    // The configuration tab's firmware version equals the production's.
+    virtual bool CompareVersions() { return false; }
+    // The configuration tab's password and serial-number fields.
+    virtual void SetPassword(const QString &text) { (void)text; }
+    virtual void UpdateSerialNumberControl(const QString &serial) { (void)serial; }
+    // The production tab's clock comparison field.
+    virtual void SetProdCheckTime(const QString &text) { (void)text; }
+    // The calibration position of the production tab, and one place on.
+    virtual void GetProdCalPos(int *row, int *column, int *level)
+    {
+        *row = *column = *level = 0;
+    }
+    virtual void IncreaseProdCalPos() {}
+    // The status panel's progress bar, the template button panel.
+    virtual void ManageStatusProgressBar(bool force) { (void)force; }
+    virtual void UpdateTemplateButton(int index) { (void)index; }
+    // The configuration tab into the header of the record recordId.
+    virtual void PopulateLogFromControls(quint64 recordId) { (void)recordId; }
+    // The full PDF report of the current logger into the folder.
+    virtual void SavePdf(const QString &path) { (void)path; }
+    // Asks the certificate service for the current logger's calibration dates.
+    virtual void GetCalibrationDates() {}
+    // Writes the configuration tab into the current logger, keeping the
+    // logger-side template "temp.pdf" in the home folder for the read-back;
+    // true only when the logger was written and verified.
+    virtual bool ConfigureProductionLogger() { return false; }
+    // The logger-side template the last configuration wrote; empty without one.
+    virtual QString LoggerTemplatePath() { return QString(); }
 };

@@ -102,6 +102,7 @@ void MainWindow::FinishConfigure(const QString &serial, const QString &failure, 
 
 void MainWindow::ConfigureLogger(bool removeTempPdf)
 {
+    m_configureWritten = false;
     loggerStruct *logger = CurrentLogger();
     if (!logger || !logger->m_driver)
         return;
@@ -187,6 +188,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         QCoreApplication::processEvents();
     });
     const CConfigureSequence::outcome outcome = sequence.Run(logger->recordId, run);
+    m_configureWritten = outcome == CConfigureSequence::outcome::Done;
     if (outcome == CConfigureSequence::outcome::Done || outcome == CConfigureSequence::outcome::Failed)
         FinishConfigure(sequence.Serial(), sequence.ErrorText(), sequence.Audited(), sequence.HoldReady());
 }

@@ -12,6 +12,7 @@
 #include <QDebug>
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 std::atomic<int> g_liveDrivers{0};
@@ -84,6 +85,14 @@ bool CLoggerDriver::ReadMemoryImage(const QString &path, int headerSize, qint64 
 int CLoggerDriver::ImageWord(const QByteArray &image, int offset)
 {
     return quint8(image.at(offset)) | (quint8(image.at(offset + 1)) << 8);
+}
+
+bool CLoggerDriver::LiveValue(const QString &text, double value, double *out)
+{
+    if (text.isEmpty() || std::isnan(value))
+        return false;
+    *out = value;
+    return true;
 }
 
 QDateTime CLoggerDriver::ExtractDateTimeFromPdf(const QString &)
@@ -320,3 +329,15 @@ QString CLoggerDriver::FirmwareImageFault(const QString &, unsigned char) const
     return tr("This logger takes no firmware update.");
 }
 bool CLoggerDriver::UpgradeFirmware(const QString &, unsigned char) { return false; }
+
+// --- production test ---
+bool CLoggerDriver::StopLogger(loggerStruct *) { return false; }
+QDateTime CLoggerDriver::LastReadTime() const { return QDateTime(); }
+bool CLoggerDriver::LiveTemperature(double *) const { return false; }
+bool CLoggerDriver::LiveHumidity(double *) const { return false; }
+int CLoggerDriver::BatteryField() const { return 0; }
+int CLoggerDriver::ResetCountField() const { return 0; }
+void CLoggerDriver::SetStatementOfAccuracy() {}
+void CLoggerDriver::ManageDescriptionName(loggerStruct *, const QString &) {}
+QDateTime CLoggerDriver::CreateStartTimeFromVirginLogger(loggerStruct *logger) { return logger->readTime; }
+bool CLoggerDriver::CopyPdfLogger2PC(const QString &, const QString &) { return false; }
