@@ -111,6 +111,7 @@ void CProduction::Process(int restart)
                          : 0;
     }
     const loggerStruct *logger = Logger();
+    // A shallow copy: the record's series are shared, not duplicated.
     if (logger)
         m_lastSeen = *logger;
     const bool abandoned = m_step == 1010 ? listEmpty : (m_step != 0 && !logger && !OutlivesLogger(m_step));
@@ -301,7 +302,9 @@ void CProduction::FinishRun()
         m_settings->prodSerial.clear();
     if (CMainWindowLink *window = Window())
         window->m_refreshRequest = true;
-    m_resultShown = true;
+    // The line goes when the logger leaves; of one already gone it stays until
+    // the next run.
+    m_resultShown = Logger() != nullptr;
 }
 
 QString CProduction::ResultText(bool *composedOut)

@@ -277,12 +277,14 @@ void CProduction::ReadBack()
         return;
     loggerStruct *logger = Logger();
     CLoggerDriver *driver = Driver();
-    if (!logger || !LoggerProduction(logger->loggerType)) {
+    if (!logger) {
         // Nothing read back from a logger that left: the check did not pass.
         m_run.doubleCheckPassed = false;
         m_run.runFailed = true;
         return;
     }
+    if (!LoggerProduction(logger->loggerType))
+        return;
     qDebug() << logger->loggerPath << " - " << referencePdf;
     ShowInfo(tr("Double Check..."));
     driver->Copy_Vexlo2vexloMem();

@@ -16,9 +16,11 @@
 #include "loggers/q4muimage.h"
 #include "platform/clock.h"
 #include "service/production/cproduction.h"
+#include "shared/serverrequests.h"
 #include "shared/settingstruct.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -63,6 +65,15 @@ public:
         return configureResult;
     }
     QList<int> templateButtons;
+    // What the calibration fetch leaves in the application's request bits.
+    std::function<void()> onCalGet;
+    void CalGet() override
+    {
+        calls << QStringLiteral("CalGet()");
+        if (onCalGet)
+            onCalGet();
+    }
+    void GetCalibrationDates() override { calls << QStringLiteral("GetCalibrationDates()"); }
     void UpdateTemplateButton(int index) override { templateButtons << index; }
     QString LastInfo() const { return infos.isEmpty() ? QString() : infos.last(); }
 };
@@ -147,6 +158,36 @@ class TestProductionSequence : public QObject
         for (int i = 0; i < ticks && m_sequence->Step() != step; ++i)
             m_sequence->Process(0);
         return m_sequence->Step() == step;
+    }
+
+    // The template is a data file saved from a logger of its family.
+    QString MakeTemplate(const QTemporaryDir &folder, quint16 type, const QString &password)
+    {
+        const QString path = folder.filePath(QStringLiteral("template.vxl"));
+        const quint64 source = Plug(type, Image(type, 10, 0, 0));
+        CLoggerDriver *driver = m_app->m_loggers[m_app->IndexOfRecord(source)].m_driver.get();
+        if (!driver->SetPasswordField(password) || !driver->SaveLoggerFile(path))
+            qWarning() << "template not written";
+        Remove(source);
+        return path;
+    }
+
+    // Ticks to the end of the run; the window takes the template's settings
+    // (its refresh) only after three ticks at the configuration step.
+    void RunConfiguring()
+    {
+        for (int tick = 0; tick < 200 && m_sequence->Step() != 0; ++tick) {
+            m_sequence->Process(0);
+            if (m_sequence->Step() == 850 && m_window->m_refreshRequest) {
+                // No write before the window has taken the template's settings.
+                for (int i = 0; i < 3; ++i)
+                    m_sequence->Process(0);
+                QCOMPARE(m_sequence->Step(), 850);
+                QCOMPARE(m_window->configures, 0);
+                m_window->m_refreshRequest = false;
+            }
+        }
+        QCOMPARE(m_sequence->Step(), 0);
     }
 
     void Remove(quint64 recordId)
@@ -336,6 +377,16 @@ private slots:
                                           << QStringList{"Temperature ERROR = nan°C"};
         QTest::newRow("q4Lcd turned off") << quint16(LoggerType::q4Lcd) << off << QString() << "Done... OFF "
                                           << QStringList();
+        // Without the configuration's template the logger's PDF matches nothing:
+        // a failed read-back fails the run of every class.
+        const quint32 check = ProdStatus::DoubleCheck;
+        QTest::newRow("q4Lcd read-back failed") << quint16(LoggerType::q4Lcd) << check << QString()
+                                                << "ERROR... Double Check: ERROR" << QStringList();
+        QTest::newRow("q4Lcd turned off, read-back failed") << quint16(LoggerType::q4Lcd) << (off | check)
+                                                            << QString() << "ERROR... OFF  Double Check: ERROR"
+                                                            << QStringList();
+        QTest::newRow("q4Mu read-back failed") << quint16(LoggerType::q4Mu) << check << QString()
+                                               << "ERROR... Double Check: ERROR" << QStringList();
     }
 
     void resultLines()
@@ -509,6 +560,9 @@ private slots:
         Remove(tested);
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), QString("Done... OFF "));
+        // The empty list does not wipe the result the operator has to read.
+        m_sequence->Process(0);
+        QCOMPARE(m_window->LastInfo(), QString("Done... OFF "));
         QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0008"));
     }
 
@@ -588,16 +642,8 @@ private slots:
         QFETCH(QStringList, warnings);
         QFETCH(QString, result);
 
-        // The template is a data file saved from a logger of its family.
         QTemporaryDir folder;
-        const QString templatePath = folder.filePath(QStringLiteral("template.vxl"));
-        {
-            const quint64 source = Plug(templateType, Image(templateType, 10, 0, 0));
-            CLoggerDriver *driver = m_app->m_loggers[m_app->IndexOfRecord(source)].m_driver.get();
-            QVERIFY(driver->SetPasswordField(password));
-            QVERIFY(driver->SaveLoggerFile(templatePath));
-            Remove(source);
-        }
+        const QString templatePath = MakeTemplate(folder, templateType, password);
         settingStruct &settings = m_app->m_settings;
         settings.prodTemplate = templatePath;
         settings.prodDeviceName = model;
@@ -605,18 +651,7 @@ private slots:
         m_window->configureResult = configureResult;
         const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
         Start();
-        for (int tick = 0; tick < 200 && m_sequence->Step() != 0; ++tick) {
-            m_sequence->Process(0);
-            if (m_sequence->Step() == 850 && m_window->m_refreshRequest) {
-                // No write before the window has taken the template's settings.
-                for (int i = 0; i < 3; ++i)
-                    m_sequence->Process(0);
-                QCOMPARE(m_sequence->Step(), 850);
-                QCOMPARE(m_window->configures, 0);
-                m_window->m_refreshRequest = false;
-            }
-        }
-        QCOMPARE(m_sequence->Step(), 0);
+        RunConfiguring();
         QCOMPARE(m_window->configures, configures);
         QCOMPARE(m_window->warnings, warnings);
         QCOMPARE(m_window->LastInfo(), result);
@@ -626,6 +661,66 @@ private slots:
             const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));
             QCOMPARE(logger.m_driver->SerialNumber(), QString("4SFB0007"));
         }
+    }
+
+    // Only a calibration this run's request loaded is written into the logger.
+    void calibration_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("staleNotFound");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("result");
+
+        const QStringList fetched{"CalGet()", "CalSet()", "GetCalibrationDates()"};
+        QTest::newRow("file loaded") << false << true << true << false << fetched << "Done...";
+        QTest::newRow("a failure of an earlier request") << false << true << true << true << fetched << "Done...";
+        QTest::newRow("file not found") << false << true << false << false << QStringList{"CalGet()"} << "ERROR...";
+        QTest::newRow("nothing asked") << false << false << false << false << QStringList{"CalGet()"}
+                                       << "ERROR...";
+        QTest::newRow("statement of accuracy: none fetched") << true << true << true << false << QStringList()
+                                                             << "Done...";
+    }
+
+    void calibration()
+    {
+        QFETCH(bool, statement);
+        QFETCH(bool, asked);
+        QFETCH(bool, found);
+        QFETCH(bool, staleNotFound);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, result);
+
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
+        settings.prodStatus |= ProdStatus::Configure | ProdStatus::GetCalibration;
+        if (statement)
+            settings.prodStatus |= ProdStatus::StatementOfAccuracy;
+        if (staleNotFound)
+            m_app->m_serverRequests |= ServerRequest::CalIniNotFound;
+        m_window->onCalGet = [&]() {
+            if (asked)
+                m_app->m_serverRequests |= ServerRequest::CalIniPending;
+        };
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        m_window->Take();
+        Start();
+        QVERIFY(RunTo(812, 50) || m_sequence->Step() == 0 || statement);
+        if (m_sequence->Step() == 812) {
+            // The reply is on its way: the step waits.
+            m_sequence->Process(0);
+            QCOMPARE(m_sequence->Step(), 812);
+            m_app->m_serverRequests &= ~quint32(ServerRequest::CalIniPending);
+            if (!found)
+                m_app->m_serverRequests |= ServerRequest::CalIniNotFound;
+        }
+        RunConfiguring();
+        const QStringList calibrationCalls = m_window->Take().filter(QRegularExpression("^(Cal|GetCal)"));
+        QCOMPARE(calibrationCalls, calls);
+        QCOMPARE(m_window->configures, result == "Done..." ? 1 : 0);
+        QCOMPARE(m_window->LastInfo(), result);
     }
 
     // The data file: its name, the calibration position of a q4LcdMu, a serial
