@@ -254,6 +254,7 @@ const loggerFirmwareList *FirmwareListOfImage(const QString &name)
         if (name.startsWith(QLatin1String(list.prefix)))
             return &list;
     return nullptr;
+}
 
 // --- production log ---
 bool ProductionLogNamesLogger(quint16 type, const QString &deviceName)
@@ -280,3 +281,28 @@ bool ProductionLogNamesLogger(quint16 type, const QString &deviceName)
     return false;
 }
 
+// --- production test ---
+const loggerProductionRow *LoggerProduction(quint16 type)
+{
+    static const loggerProductionRow rows[] = {
+        {LoggerType::q4Lcd, "d4UveRo", {QStringLiteral("d4UveRo"), QStringLiteral("Pexa")}, nullptr,
+         {QStringLiteral("q4Lcd")}, "d4UveRo", false, true, false, false, false, false},
+        {LoggerType::q4LcdMu, "q4LcdMu", {QStringLiteral("q4LcdMu")}, nullptr, {}, "q4LcdMu", true, false, true, false,
+         false, true},
+        {LoggerType::q4Mu, "q4Mu", {QStringLiteral("PexaMu")}, "q4", {}, "q4Mu", true, false, false, true, true, false},
+    };
+    for (const loggerProductionRow &row : rows)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+bool ProductionModelMatches(quint16 type, const QString &model, productionUse use)
+{
+    const loggerProductionRow *row = LoggerProduction(type);
+    if (!row)
+        return false;
+    if (row->names.contains(model) || (row->namePrefix && model.startsWith(QLatin1String(row->namePrefix))))
+        return true;
+    return use == productionUse::Configure && row->configureNames.contains(model);
+}

@@ -228,3 +228,29 @@ const loggerFirmwareList *FirmwareListOfImage(const QString &name);
 // family's production device names.
 bool ProductionLogNamesLogger(quint16 type, const QString &deviceName);
 
+// --- production test ---
+// How the production test sees a family: the production model names that
+// select it (after OwnProductionDeviceName) and what its runs check and report.
+// A family without a row matches no production model.
+enum class productionUse {
+    Model,      // taking the serial, stopping, saving, sensor, version and turn-off steps
+    Configure,  // loading the production template and writing the configuration
+};
+struct loggerProductionRow {
+    quint16 type;
+    const char *stopName;          // the stop step's "Stop %1..."
+    QStringList names;             // model names, exact and case-sensitive
+    const char *namePrefix;        // or any model name beginning with it; null: none
+    QStringList configureNames;    // names the configure use takes besides
+    const char *templateName;      // the family as a template of the wrong family names it
+    bool humidity;                 // live humidity checked and reported ("T=%1 H=%2")
+    bool resultWhateverModel;      // the result line is composed whatever the model name
+    bool calibrationRack;          // description number and calibration position move on after a pass
+    bool limitWarningUnconfigured; // a limit warning adds that the logger is not configured
+    bool stressBySerial;           // a report serial ending "0000" alone makes a stress-test unit
+    bool dataFileNeedsRecords;     // no data file of a logger without records
+};
+// The production row of a family code; null for a family without one.
+const loggerProductionRow *LoggerProduction(quint16 type);
+// The family and the production model name fall in one class for that use.
+bool ProductionModelMatches(quint16 type, const QString &model, productionUse use);

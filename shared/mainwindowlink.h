@@ -114,4 +114,27 @@ public:
         *level = 0;
     }
     virtual void IncreaseProdCalPos() {}
+
+    // --- production sequence ---
+    // A production warning box; modal, its answer is not used.
+    virtual void ProductionWarning(const QString &text) { (void)text; }
+    // The configuration tab's serial-number field.
+    virtual void UpdateSerialNumberControl(const QString &serial) { (void)serial; }
+    // The production tab's clock comparison field.
+    virtual void SetProdCheckTime(const QString &text) { (void)text; }
+    // The status panel's progress bar, the template button panel.
+    virtual void ManageStatusProgressBar(bool force) { (void)force; }
+    virtual void UpdateTemplateButton(int index) { (void)index; }
+    // The configuration tab into the header of the record recordId.
+    virtual void PopulateLogFromControls(quint64 recordId) { (void)recordId; }
+    // The full PDF report of the current logger into the folder.
+    virtual void SavePdf(const QString &path) { (void)path; }
+    // Asks the certificate service for the current logger's calibration dates.
+    virtual void GetCalibrationDates() {}
+    // Writes the configuration tab into the current logger, keeping the
+    // logger-side template "temp.pdf" in the home folder for the read-back;
+    // true only when the logger was written and verified.
+    virtual bool ConfigureProductionLogger() { return false; }
+    // The logger-side template the last configuration wrote; empty without one.
+    virtual QString LoggerTemplatePath() { return QString(); }
 };

@@ -194,6 +194,14 @@ public:
     // Record id of the logger the get-set-configure sequence began for (0: none).
     quint64 m_calSequenceRecord = 0;
 
+    // --- production sequence (ui/mainwindow_prodseq.cpp) ---
+    void ProductionWarning(const QString &text) override;
+    void SetProdCheckTime(const QString &text) override;
+    void PopulateLogFromControls(quint64 recordId) override;
+    bool ConfigureProductionLogger() override;
+    // The last configuration wrote and verified its logger.
+    bool m_configureWritten = false;
+
 public slots:
     void Timer();
     void Timer1s();

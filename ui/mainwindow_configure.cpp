@@ -118,6 +118,7 @@ QString MainWindow::ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *re
 
 void MainWindow::ConfigureLogger(bool removeTempPdf)
 {
+    m_configureWritten = false;
     loggerStruct *logger = CurrentLogger();
     if (!logger || !logger->m_driver)
         return;
@@ -192,6 +193,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         QCoreApplication::processEvents();
     });
     const CConfigureSequence::outcome outcome = sequence.Run(logger->recordId, run);
+    m_configureWritten = outcome == CConfigureSequence::outcome::Done;
     if (outcome == CConfigureSequence::outcome::Done || outcome == CConfigureSequence::outcome::Failed)
         FinishConfigure(sequence.Serial(), sequence.ErrorText(), sequence.Audited(), sequence.HoldReady());
 }

@@ -13,6 +13,7 @@
 #include <QDebug>
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 std::atomic<int> g_liveDrivers{0};
@@ -85,6 +86,14 @@ bool CLoggerDriver::ReadMemoryImage(const QString &path, int headerSize, qint64 
 int CLoggerDriver::ImageWord(const QByteArray &image, int offset)
 {
     return quint8(image.at(offset)) | (quint8(image.at(offset + 1)) << 8);
+}
+
+bool CLoggerDriver::LiveValue(const QString &text, double value, double *out)
+{
+    if (text.isEmpty() || std::isnan(value))
+        return false;
+    *out = value;
+    return true;
 }
 
 QDateTime CLoggerDriver::ExtractDateTimeFromPdf(const QString &)
@@ -380,3 +389,15 @@ void CLoggerDriver::ClearRecordCount()
         Vexlo[row->recordCountByte + 1] = 0;
     }
 }
+
+// --- production test ---
+bool CLoggerDriver::StopLogger(loggerStruct *) { return false; }
+QDateTime CLoggerDriver::LastReadTime() const { return QDateTime(); }
+bool CLoggerDriver::LiveTemperature(double *) const { return false; }
+bool CLoggerDriver::LiveHumidity(double *) const { return false; }
+int CLoggerDriver::BatteryField() const { return 0; }
+int CLoggerDriver::ResetCountField() const { return 0; }
+void CLoggerDriver::SetStatementOfAccuracy() {}
+void CLoggerDriver::ManageDescriptionName(loggerStruct *, const QString &) {}
+QDateTime CLoggerDriver::CreateStartTimeFromVirginLogger(loggerStruct *logger) { return logger->readTime; }
+bool CLoggerDriver::CopyPdfLogger2PC(const QString &, const QString &) { return false; }

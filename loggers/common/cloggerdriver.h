@@ -409,6 +409,30 @@ public:
     // A restored header starts with no records.
     virtual void ClearRecordCount();
 
+    // --- production test ---
+    // Writes the stop command into the record's logger. Default: false.
+    virtual bool StopLogger(loggerStruct *logger);
+    // The logger's clock in its last live readout; invalid before one was read.
+    virtual QDateTime LastReadTime() const;
+    // The live values of the last readout, degrees Celsius and percent; false
+    // when the family has none or none was read.
+    virtual bool LiveTemperature(double *celsius) const;
+    virtual bool LiveHumidity(double *percent) const;
+    // The header's battery value and reset count as the production limits read
+    // them; 0 for a family whose header keeps none.
+    virtual int BatteryField() const;
+    virtual int ResetCountField() const;
+    // Statement-of-accuracy request set in the flag word. Default: nothing.
+    virtual void SetStatementOfAccuracy();
+    // The description with the production's running number (q4LcdMu).
+    // Default: nothing.
+    virtual void ManageDescriptionName(loggerStruct *logger, const QString &name);
+    // Start time of a logger never configured: the read time less its records.
+    // Default: the record's read time.
+    virtual QDateTime CreateStartTimeFromVirginLogger(loggerStruct *logger);
+    // Copies the PDF the logger keeps beside its memory file. Default: false.
+    virtual bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
+
 protected:
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch
     // file; a logger that is gone gets nothing created on its volume.
@@ -428,6 +452,8 @@ protected:
                          const QString &shortText, QByteArray *image);
     // The little-endian 16-bit word at offset of image (a record count).
     static int ImageWord(const QByteArray &image, int offset);
+    // A live value of the last readout counts only when its text was read.
+    static bool LiveValue(const QString &text, double value, double *out);
     // Sets the record's pointer member of this family (m_q4Lcd, m_uTote, ...).
     virtual void SetFamilyPointer(loggerStruct *logger) = 0;
 

@@ -177,6 +177,10 @@ public:
     QString FormatTempToString(double celsius) const;
     bool CheckLoggerRTC() override;
     static QString SetClockCommand(const QDateTime &wallClock);
+    // --- production test ---
+    QDateTime LastReadTime() const override { return m_cmdClock; }
+    bool LiveTemperature(double *celsius) const override;
+    int ResetCountField() const override;
 
     // --- report graph of the full report (600 columns, plot height at header 318) ---
     void CalculateGraphPdf();
@@ -220,6 +224,7 @@ public:
     bool SetPasswordField(const QString &password) override;
     void SetTripCounters(bool maximum, quint16 value) override;
     void ClearStatementOfAccuracy() override;
+    void SetStatementOfAccuracy() override;
     bool LcdMenuWord(quint16 *word) const override;
     void SetLcdMenuWord(quint16 word) override;
     // Writes text into the NUL-terminated field of fieldLength bytes at offset as

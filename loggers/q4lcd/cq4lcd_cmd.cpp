@@ -78,3 +78,16 @@ bool Cq4Lcd::CheckLoggerRTC()
     const QString problem = ConfiguredZone::ClockProblem(m_cmdClock, Settings()->timeZone);
     return problem.isEmpty() || Fail(problem);
 }
+
+// --- production test ---
+bool Cq4Lcd::LiveTemperature(double *celsius) const
+{
+    return LiveValue(m_cmdValueText, m_cmdValue, celsius);
+}
+
+int Cq4Lcd::ResetCountField() const
+{
+    // 8-bit count of the logger's restarts.
+    constexpr int resetCount = 308;
+    return Vexlo.size() > resetCount ? quint8(Vexlo.at(resetCount)) : 0;
+}

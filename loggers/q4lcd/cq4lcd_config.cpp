@@ -70,6 +70,11 @@ void Cq4Lcd::ClearStatementOfAccuracy()
     SetU16(alarmFlags, U16(alarmFlags) & ~quint16(1u << 5));
 }
 
+void Cq4Lcd::SetStatementOfAccuracy()
+{
+    SetU16(alarmFlags, U16(alarmFlags) | quint16(1u << 5));
+}
+
 bool Cq4Lcd::LcdMenuWord(quint16 *word) const
 {
     *word = U16(lcdMenu);

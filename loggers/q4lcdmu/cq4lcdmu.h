@@ -291,6 +291,12 @@ public:
     bool SyncRTC(loggerStruct *logger) override;
     bool StopLogger(loggerStruct *logger);
     bool TurnOffLogger(loggerStruct *logger) override;
+    // --- production test ---
+    QDateTime LastReadTime() const override { return m_cmdClock; }
+    bool LiveTemperature(double *celsius) const override;
+    bool LiveHumidity(double *percent) const override;
+    int BatteryField() const override;
+    int ResetCountField() const override;
     bool SendRtdCalLogger(loggerStruct *logger, bool reference) override;
     bool SendResetRtdRefCur(loggerStruct *logger, bool reference) override;
     bool SendAdminModeLogger(loggerStruct *logger, bool on) override;
@@ -344,6 +350,7 @@ public:
     bool SetPasswordField(const QString &password) override;
     void SetTripCounters(bool maximum, quint16 value) override;
     void ClearStatementOfAccuracy() override;
+    void SetStatementOfAccuracy() override;
     bool LcdMenuWord(quint16 *word) const override;
     void SetLcdMenuWord(quint16 word) override;
 

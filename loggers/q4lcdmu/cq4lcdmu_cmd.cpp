@@ -97,3 +97,24 @@ QString Cq4LcdMu::FormatTempToString(double celsius) const
 {
     return CmdReadout::TemperatureText(celsius, Settings()->modeCelsius);
 }
+
+// --- production test ---
+bool Cq4LcdMu::LiveTemperature(double *celsius) const
+{
+    return LiveValue(m_cmdTempText, m_cmdTemp, celsius);
+}
+
+bool Cq4LcdMu::LiveHumidity(double *percent) const
+{
+    return LiveValue(m_cmdHumText, m_cmdHum, percent);
+}
+
+int Cq4LcdMu::BatteryField() const
+{
+    return Vexlo.size() > q4LcdMuHeader::battCapacity ? quint8(Vexlo.at(q4LcdMuHeader::battCapacity)) : 0;
+}
+
+int Cq4LcdMu::ResetCountField() const
+{
+    return Vexlo.size() > q4LcdMuHeader::nbReset ? quint8(Vexlo.at(q4LcdMuHeader::nbReset)) : 0;
+}

@@ -168,6 +168,11 @@ void Cq4LcdMu::ClearStatementOfAccuracy()
     SetU16(intTemp + alarmFlags, U16(intTemp + alarmFlags) & ~AlarmStatement);
 }
 
+void Cq4LcdMu::SetStatementOfAccuracy()
+{
+    SetU16(intTemp + alarmFlags, U16(intTemp + alarmFlags) | AlarmStatement);
+}
+
 bool Cq4LcdMu::LcdMenuWord(quint16 *word) const
 {
     *word = U16(lcdMenu);

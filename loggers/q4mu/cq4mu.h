@@ -202,6 +202,12 @@ public:
     bool SyncRTC(loggerStruct *logger);
     bool StopLogger(loggerStruct *logger);
     bool TurnOffLogger(loggerStruct *logger);
+    // --- production test ---
+    QDateTime LastReadTime() const override { return m_loggerClock; }
+    bool LiveTemperature(double *celsius) const override;
+    bool LiveHumidity(double *percent) const override;
+    int BatteryField() const override;
+    int ResetCountField() const override;
     void Copy_Vexlo2vexloMem();
     bool Compare_Vexlo2VexloMem(int length);
     bool CheckLoggerRTC();
@@ -308,6 +314,7 @@ public:
     bool SetPasswordField(const QString &password) override;
     void SetTripCounters(bool maximum, quint16 value) override;
     void ClearStatementOfAccuracy() override;
+    void SetStatementOfAccuracy() override;
 
     // --- field table of the logger-side PDF and its transfer (cq4mu_pdffields.cpp) ---
     // The logger template's second page: none, the humidity channel's, or the

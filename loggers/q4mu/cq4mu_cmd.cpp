@@ -144,3 +144,25 @@ QString Cq4Mu::FormatTempToString(double celsius) const
 {
     return CmdReadout::TemperatureText(celsius, Settings()->modeCelsius);
 }
+
+// --- production test ---
+bool Cq4Mu::LiveTemperature(double *celsius) const
+{
+    return LiveValue(m_liveTempText, m_liveTemp, celsius);
+}
+
+bool Cq4Mu::LiveHumidity(double *percent) const
+{
+    return LiveValue(m_liveHumText, m_liveHum, percent);
+}
+
+int Cq4Mu::BatteryField() const
+{
+    return Vexlo.size() > q4MuHeader::batteryPercent + 1 ? ImageWord(Vexlo, q4MuHeader::batteryPercent) : 0;
+}
+
+int Cq4Mu::ResetCountField() const
+{
+    // The 8-bit restart count sits in the first byte of the reserved word.
+    return Vexlo.size() > q4MuHeader::reserved228 ? quint8(Vexlo.at(q4MuHeader::reserved228)) : 0;
+}

@@ -200,6 +200,11 @@ void Cq4Mu::ClearStatementOfAccuracy()
     SetU16(Ch(0, alarmFlags), U16(Ch(0, alarmFlags)) & ~AlarmStatementOfAccuracy);
 }
 
+void Cq4Mu::SetStatementOfAccuracy()
+{
+    SetU16(Ch(0, alarmFlags), U16(Ch(0, alarmFlags)) | AlarmStatementOfAccuracy);
+}
+
 QUrl Cq4Mu::CalCertUrl(bool *statement) const
 {
     if (statement)

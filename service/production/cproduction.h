@@ -1,13 +1,26 @@
-// The production-test object: the detection tick hands it each new logger while
-// batch production is on.
+// The production test: while production is on, each newly plugged-in logger runs
+// a numbered sequence of steps, one per tick of the object's 100 ms timer
+// (checks, files, sensor and clock, firmware, template, calibration, configure,
+// read-back, turn off) and ends with a result line, a log line and the next
+// serial. A run belongs to the logger record that started it.
+//
+// Split by area: cproduction.cpp (frame, run start, limits and result),
+// cproduction_files.cpp (the saving steps), cproduction_device.cpp (the steps
+// that work with the logger itself).
 #pragma once
+
+#include "shared/loggerstruct.h"
 
 #include <QObject>
 #include <QString>
 
 class CMainApp;
+class CMainWindowLink;
+class CLoggerDriver;
+class QTimer;
 struct loggerStruct;
 struct settingStruct;
+enum class productionUse;
 
 // --- serial numbers and production log ---
 // A modal warning box over parent with the title and the one button Ok; the
@@ -19,10 +32,30 @@ class CProduction : public QObject
     Q_OBJECT
 
 public:
-    explicit CProduction(QObject *parent) : QObject(parent) {}
+    explicit CProduction(CMainApp *parent);
+    ~CProduction() override;
 
-    // Advances the batch sequence; the tick passes 1 for a newly detected logger.
-    void Process(int step) { m_lastStep = step; ++m_processCalls; }
+    // Performs at most one step; restart (1 for a newly detected logger) starts
+    // the sequence over. Does nothing while a step runs a nested event loop: a
+    // restart asked meanwhile applies once that step has ended.
+    void Process(int restart);
+
+    // What a run found, shared by all runs.
+    struct runRecord {
+        bool runFailed = false;
+        bool clockFailed = false;
+        bool fewRecords = false;
+        bool lowBattery = false;
+        int resetCount = 0;          // the reset count when it exceeded the maximum
+        bool doubleCheckPassed = false;
+        bool firmwareFailed = false; // upgrade failed or the version still differs
+        int settleTicks = 0;
+        double sensorTemperature = 0;
+        double sensorHumidity = 0;
+    };
+    const runRecord &Run() const { return m_run; }
+    // The step the next tick performs; 0 when idle.
+    int Step() const { return m_step; }
 
     // --- serial numbers and production log ---
     // The serial the production tab shows next: with a serial history of the
@@ -51,7 +84,95 @@ public:
     // when the parent is something else.
     CMainApp *ProductionApp() const;
 
-    // The last step asked for and how often, for the tick's tests.
-    int m_lastStep = 0;
-    int m_processCalls = 0;
+private slots:
+    void Timer();
+
+private:
+    // One row of the step table: the option bit its work needs (0: none) and
+    // where the sequence goes when that bit is clear.
+    struct stepRow {
+        int step;
+        quint32 gate;
+        int nextWhenOff;
+        void (CProduction::*work)();
+    };
+    static const stepRow *FindStep(int step);
+
+    CMainWindowLink *Window() const;
+    // The run's logger record and its driver, found again by id; null once it
+    // left the list.
+    loggerStruct *Logger() const;
+    CLoggerDriver *Driver() const;
+    bool Option(quint32 bit) const;
+    // The run's logger is the window's current one (the window's calibration
+    // and configuration act on that).
+    bool RunsOnCurrent() const;
+    // The production model name as the own brand's (rewritten in place in the
+    // settings record) and the run's logger of a class for that use.
+    bool Matches(productionUse use);
+    void ShowInfo(const QString &text);
+    void Warn(const QString &text);
+    void Fail() { m_step = 999; }
+
+    // --- run start, limits, result (cproduction.cpp) ---
+    void BeginRun();
+    void WaitForBarcode();
+    void TakeSerial();
+    void StopLogger();
+    void WaitStopped();
+    void CheckRecordCount();
+    void CheckBattery();
+    void CheckResetCount();
+    void MarkFailed();
+    void FinishRun();
+    // The result line; composed tells whether the logger is one whose result
+    // is composed at all (else the line is empty, or "ERROR..." for a failed run).
+    QString ResultText(bool *composed);
+    void WaitForLoggerToGo();
+
+    // --- saving steps (cproduction_files.cpp) ---
+    // Moves on to next; true when the step has a production folder and a
+    // logger of the production model to save (status shown unless empty).
+    bool BeginSave(int next, const QString &status);
+    bool ProductionFolderExists() const;
+    // Production folder, serial, middle, time stamp, afterStamp, extension.
+    QString SaveName(const QString &middle, const QString &afterStamp, const QString &extension) const;
+    void SaveExport(int next, const QString &extension);
+    void SaveDataFile();
+    void SaveTextExport();
+    void SaveCsvExport();
+    void CopyLoggerPdf();
+    void SavePdfReport();
+    void SavePicture();
+
+    // --- device steps (cproduction_device.cpp) ---
+    void ReadSensor();
+    void CheckClock();
+    void CheckVersion();
+    void UpgradeFirmware();
+    void AfterUpgrade();
+    void LoadTemplate();
+    void RequestCalibration();
+    void WaitForCalibration();
+    void WaitForDates();
+    void WriteConfiguration();
+    void StartSettle();
+    void Settle();
+    void ReadBack();
+    void TurnOff();
+    void CheckHistory();
+
+    CMainApp *m_mainApp = nullptr;
+    settingStruct *m_settings = nullptr;
+    QTimer *m_timer = nullptr;
+    int m_step = 0;
+    int m_waitTicks = 0;
+    bool m_resultShown = false;
+    QString m_clockText;
+    runRecord m_run;
+
+    quint64 m_recordId = 0;      // the logger the run belongs to
+    loggerStruct m_lastSeen;     // its record as last found, for the result of one that left
+    bool m_inStep = false;       // a step is running (perhaps inside a nested loop)
+    int m_pendingRestart = 0;    // a restart asked while it ran
 };

@@ -91,7 +91,7 @@ bool IsDataFile(const QString &name)
 
 CMainApp *CProduction::ProductionApp() const
 {
-    return qobject_cast<CMainApp *>(parent());
+    return m_mainApp;
 }
 
 QString CProduction::GenerateSerial(settingStruct *settings)

@@ -216,12 +216,14 @@ private slots:
         QTest::addColumn<int>("templateButton");
         QTest::addColumn<quint32>("prodStatus");
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<int>("productionSteps");
+        // The production step after the tick: a new logger under batch production
+        // starts a run, whose first step moves on to the barcode wait.
+        QTest::addColumn<int>("productionStep");
 
         QTest::newRow("plain") << 0 << -1 << 0u << QStringList{"ReadCmd()"} << 0;
         QTest::newRow("tab switch") << 1 << -1 << 0u << QStringList{"ShowAutoTab(1)", "ReadCmd()"} << 0;
         QTest::newRow("no tab switch with a template button") << 1 << 4 << 0u << QStringList{"ReadCmd()"} << 0;
-        QTest::newRow("batch production") << 1 << -1 << 1u << QStringList{"ReadCmd()"} << 1;
+        QTest::newRow("batch production") << 1 << -1 << 1u << QStringList{"ReadCmd()"} << 2;
     }
 
     void detection()
@@ -230,7 +232,7 @@ private slots:
         QFETCH(int, templateButton);
         QFETCH(quint32, prodStatus);
         QFETCH(QStringList, calls);
-        QFETCH(int, productionSteps);
+        QFETCH(int, productionStep);
 
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug("q4Lcd");
@@ -255,7 +257,7 @@ private slots:
         QVERIFY(!m_window->m_askLoggerPassword);
         QVERIFY(!m_window->m_profilesChanged);
         QCOMPARE(m_app->m_cmdOnce, 1);
-        QCOMPARE(m_app->m_production->m_processCalls, productionSteps);
+        QCOMPARE(m_app->m_production->Step(), productionStep);
 
         // Connected: not searched again, not added twice.
         Tick();

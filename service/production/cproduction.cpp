@@ -1,0 +1,362 @@
+// The production object's frame: the timer, the tick, the step table, the run
+// start, the limit checks and the result of a run.
+#include "service/production/cproduction.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "shared/mainwindowlink.h"
+#include "shared/settingstruct.h"
+
+#include <QDir>
+#include <QTimer>
+
+CProduction::CProduction(CMainApp *parent) : QObject(parent), m_mainApp(parent), m_settings(&parent->m_settings)
+{
+    m_resultShown = true;
+    // Production is always off after start-up, whatever the stored options say.
+    m_settings->prodStatus &= ~quint32(ProdStatus::BatchEnable);
+    ShowInfo(QString());
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CProduction::Timer);
+    m_timer->start(100);
+}
+
+CProduction::~CProduction() = default;
+
+void CProduction::Timer()
+{
+    if (m_waitTicks != 0)
+        --m_waitTicks;
+    Process(0);
+}
+
+const CProduction::stepRow *CProduction::FindStep(int step)
+{
+    static const stepRow steps[] = {
+        {1, 0, 0, &CProduction::BeginRun},
+        {2, 0, 0, &CProduction::WaitForBarcode},
+        {10, 0, 0, &CProduction::TakeSerial},
+        {100, ProdStatus::StopLogger, 200, &CProduction::StopLogger},
+        {110, 0, 0, &CProduction::WaitStopped},
+        {200, ProdStatus::MinRecordCount, 205, &CProduction::CheckRecordCount},
+        {205, ProdStatus::MinBattery, 210, &CProduction::CheckBattery},
+        {210, ProdStatus::MaxResetCount, 250, &CProduction::CheckResetCount},
+        {250, ProdStatus::DataFile, 300, &CProduction::SaveDataFile},
+        {300, ProdStatus::TextExport, 400, &CProduction::SaveTextExport},
+        {400, ProdStatus::CsvExport, 500, &CProduction::SaveCsvExport},
+        {500, ProdStatus::LoggerPdf, 550, &CProduction::CopyLoggerPdf},
+        {550, ProdStatus::PdfReport, 600, &CProduction::SavePdfReport},
+        {600, ProdStatus::Picture, 700, &CProduction::SavePicture},
+        {700, ProdStatus::ReadSensor, 710, &CProduction::ReadSensor},
+        {710, 0, 0, &CProduction::CheckClock},
+        {720, ProdStatus::CheckVersion, 760, &CProduction::CheckVersion},
+        {750, 0, 0, &CProduction::UpgradeFirmware},
+        {760, 0, 0, &CProduction::AfterUpgrade},
+        {800, ProdStatus::Configure, 860, &CProduction::LoadTemplate},
+        {810, 0, 0, &CProduction::RequestCalibration},
+        {812, 0, 0, &CProduction::WaitForCalibration},
+        {814, 0, 0, &CProduction::WaitForDates},
+        {850, 0, 0, &CProduction::WriteConfiguration},
+        {860, 0, 0, &CProduction::StartSettle},
+        {900, 0, 0, &CProduction::Settle},
+        {901, 0, 0, &CProduction::ReadBack},
+        {930, ProdStatus::TurnOff, 940, &CProduction::TurnOff},
+        {940, ProdStatus::CheckHistory, 1000, &CProduction::CheckHistory},
+        {999, 0, 0, &CProduction::MarkFailed},
+        {1000, 0, 0, &CProduction::FinishRun},
+        {1010, 0, 0, &CProduction::WaitForLoggerToGo},
+    };
+    for (const stepRow &row : steps)
+        if (row.step == step)
+            return &row;
+    return nullptr;
+}
+
+// Steps 900 to 1000 go on when the logger has left: a logger turned off at step
+// 930 leaves its volume, and its run still gets its result, log line and serial.
+static bool OutlivesLogger(int step)
+{
+    return step >= 900 && step <= 1000;
+}
+
+void CProduction::Process(int restart)
+{
+    if (m_inStep) {
+        if (restart != 0)
+            m_pendingRestart = restart;
+        return;
+    }
+    if (!Option(ProdStatus::BatchEnable)) {
+        if (m_step != 0)
+            ShowInfo(QString());
+        m_step = 0;
+        return;
+    }
+    if (restart != 0)
+        m_step = restart;
+    const bool listEmpty = m_mainApp->m_loggers.isEmpty();
+    if (listEmpty) {
+        if (m_step == 1010 && Window())
+            Window()->UpdateTemplateButton(m_mainApp->m_templateButtonIndex);
+        if (m_resultShown) {
+            m_resultShown = false;
+            ShowInfo(QString());
+        }
+    }
+    if (m_step == 1) {
+        const int current = m_mainApp->m_currentLogger;
+        m_recordId = current >= 0 && current < m_mainApp->m_loggers.size()
+                         ? m_mainApp->m_loggers.at(current).recordId
+                         : 0;
+    }
+    const loggerStruct *logger = Logger();
+    // A shallow copy: the record's series are shared, not duplicated.
+    if (logger)
+        m_lastSeen = *logger;
+    const bool abandoned = m_step == 1010 ? listEmpty : (m_step != 0 && !logger && !OutlivesLogger(m_step));
+    if (abandoned) {
+        m_step = 0;
+        ShowInfo(QString());
+        return;
+    }
+    const stepRow *row = FindStep(m_step);
+    if (!row)
+        return;
+    m_inStep = true;
+    if (row->gate != 0 && !Option(row->gate))
+        m_step = row->nextWhenOff;
+    else
+        (this->*row->work)();
+    m_inStep = false;
+    if (m_pendingRestart != 0) {
+        m_step = m_pendingRestart;
+        m_pendingRestart = 0;
+    }
+}
+
+CMainWindowLink *CProduction::Window() const
+{
+    return m_mainApp->Window();
+}
+
+loggerStruct *CProduction::Logger() const
+{
+    const int index = m_mainApp->IndexOfRecord(m_recordId);
+    return index < 0 ? nullptr : &m_mainApp->m_loggers[index];
+}
+
+CLoggerDriver *CProduction::Driver() const
+{
+    const loggerStruct *logger = Logger();
+    return logger ? logger->m_driver.get() : nullptr;
+}
+
+bool CProduction::RunsOnCurrent() const
+{
+    const int current = m_mainApp->m_currentLogger;
+    return current >= 0 && current < m_mainApp->m_loggers.size() &&
+           m_mainApp->m_loggers.at(current).recordId == m_recordId;
+}
+
+bool CProduction::Option(quint32 bit) const
+{
+    return (m_settings->prodStatus & bit) != 0;
+}
+
+bool CProduction::Matches(productionUse use)
+{
+    m_settings->prodDeviceName = OwnProductionDeviceName(m_settings->prodDeviceName);
+    const loggerStruct *logger = Logger();
+    return logger && logger->m_driver && ProductionModelMatches(logger->loggerType, m_settings->prodDeviceName, use);
+}
+
+void CProduction::ShowInfo(const QString &text)
+{
+    if (CMainWindowLink *window = Window())
+        window->SetProdInfo(text);
+}
+
+void CProduction::Warn(const QString &text)
+{
+    if (CMainWindowLink *window = Window())
+        window->ProductionWarning(text);
+}
+
+void CProduction::BeginRun()
+{
+    if (Option(ProdStatus::BarcodeReader)) {
+        m_settings->prodSerial.clear();
+        ShowInfo(tr("Wait for Barcode Serial #"));
+    }
+    const runRecord fresh;
+    m_run.runFailed = fresh.runFailed;
+    m_run.fewRecords = fresh.fewRecords;
+    m_run.lowBattery = fresh.lowBattery;
+    m_run.doubleCheckPassed = fresh.doubleCheckPassed;
+    m_run.resetCount = fresh.resetCount;
+    m_run.firmwareFailed = fresh.firmwareFailed;
+    // These options hold for one run: the operator ticks them again for the next.
+    const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
+                           ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |
+                           ProdStatus::CheckVersion | ProdStatus::CheckTime | ProdStatus::CheckHistory |
+                           ProdStatus::MinRecordCount | ProdStatus::MaxResetCount | ProdStatus::MinBattery;
+    m_settings->prodStatus &= ~perRun;
+    m_step = 2;
+}
+
+void CProduction::WaitForBarcode()
+{
+    if (Option(ProdStatus::BarcodeReader) && m_settings->prodSerial.size() != 8)
+        return;
+    m_step = 10;
+}
+
+void CProduction::TakeSerial()
+{
+    m_step = 100;
+    if (!Matches(productionUse::Model))
+        return;
+    if (!Option(ProdStatus::BarcodeReader) && !Option(ProdStatus::SerialNumber))
+        m_settings->prodSerial = Driver()->SerialNumber();
+    // The clock of a readout not yet made would wipe the time the detection read.
+    const QDateTime readTime = Driver()->LastReadTime();
+    if (readTime.isValid())
+        Logger()->readTime = readTime;
+}
+
+void CProduction::StopLogger()
+{
+    if (!Matches(productionUse::Model)) {
+        // A logger of no class of the production model would never move on.
+        Fail();
+        return;
+    }
+    ShowInfo(tr("Stop %1...").arg(QLatin1String(LoggerProduction(Logger()->loggerType)->stopName)));
+    Driver()->StopLogger(Logger());
+    m_step = 110;
+    m_waitTicks = 40;
+}
+
+void CProduction::WaitStopped()
+{
+    if (m_waitTicks == 0)
+        m_step = 200;
+}
+
+void CProduction::CheckRecordCount()
+{
+    const loggerStruct *logger = Logger();
+    const int count = LoggerProduction(logger->loggerType) ? Driver()->RecordCountField() : logger->recordCount;
+    if (m_settings->prodNbRecMin.toInt() > count) {
+        m_run.fewRecords = true;
+        Fail();
+        return;
+    }
+    m_step = 205;
+}
+
+void CProduction::CheckBattery()
+{
+    if (Driver()->BatteryField() < m_settings->prodBattMin.toInt()) {
+        m_run.lowBattery = true;
+        Fail();
+        return;
+    }
+    m_step = 210;
+}
+
+void CProduction::CheckResetCount()
+{
+    const int resets = Driver()->ResetCountField();
+    if (resets > m_settings->prodNbReset.toInt()) {
+        m_run.resetCount = resets;
+        Fail();
+        return;
+    }
+    m_step = 250;
+}
+
+void CProduction::MarkFailed()
+{
+    m_run.runFailed = true;
+    m_step = 1000;
+}
+
+void CProduction::FinishRun()
+{
+    m_step = m_mainApp->m_templateButtonIndex == -1 ? 0 : 1010;
+    ShowInfo(tr("Done..."));
+    bool composed = false;
+    const QString result = ResultText(&composed);
+    if (!result.isEmpty())
+        ShowInfo(result);
+    const loggerProductionRow *row = LoggerProduction((Logger() ? *Logger() : m_lastSeen).loggerType);
+    if (composed && row->humidity && Window())
+        Window()->ManageStatusProgressBar(true);
+    if (ProductionFolderExists()) {
+        const loggerStruct *logger = Logger();
+        // A line the log did not take is said, as a failed save is.
+        if (!SaveLog(logger ? *logger : m_lastSeen, result))
+            Warn(m_logError);
+    }
+    if (Option(ProdStatus::BarcodeReader))
+        m_settings->prodSerial.clear();
+    if (CMainWindowLink *window = Window())
+        window->m_refreshRequest = true;
+    // The line goes when the logger leaves; of one already gone it stays until
+    // the next run.
+    m_resultShown = Logger() != nullptr;
+}
+
+QString CProduction::ResultText(bool *composedOut)
+{
+    const loggerStruct &logger = Logger() ? *Logger() : m_lastSeen;
+    const loggerProductionRow *row = LoggerProduction(logger.loggerType);
+    m_settings->prodDeviceName = OwnProductionDeviceName(m_settings->prodDeviceName);
+    const bool composed =
+        row && (row->resultWhateverModel ||
+                ProductionModelMatches(logger.loggerType, m_settings->prodDeviceName, productionUse::Model));
+    *composedOut = composed;
+    if (!composed)
+        return m_run.runFailed ? tr("ERROR...") : QString();
+
+    const bool passed = !m_run.runFailed && !m_run.clockFailed && !m_run.fewRecords && !m_run.lowBattery &&
+                        m_run.resetCount == 0 && !m_run.firmwareFailed &&
+                        (!Option(ProdStatus::DoubleCheck) || m_run.doubleCheckPassed);
+    if (passed) {
+        IncrementSerial();
+        if (row->calibrationRack) {
+            if (Option(ProdStatus::IncrementDescription))
+                IncrementDescriptionNumber();
+            if (Option(ProdStatus::CalibrationPosition) && Window())
+                Window()->IncreaseProdCalPos();
+        }
+    }
+    QString text = m_run.runFailed ? tr("ERROR...") : tr("Done...");
+    if (m_run.firmwareFailed)
+        text += tr("Firmware version: ERROR ");
+    else if (Option(ProdStatus::ReadSensor))
+        text += row->humidity ? QStringLiteral("T=%1 H=%2").arg(m_run.sensorTemperature).arg(m_run.sensorHumidity)
+                              : QStringLiteral("T=%1").arg(m_run.sensorTemperature);
+    else if (Option(ProdStatus::TurnOff))
+        text += QStringLiteral(" OFF ");
+    if (Option(ProdStatus::DoubleCheck))
+        text += m_run.doubleCheckPassed ? tr(" Double Check: OK") : tr(" Double Check: ERROR");
+    if (m_run.clockFailed)
+        text += QLatin1Char(' ') + m_clockText;
+    if (Option(ProdStatus::CheckHistory))
+        text += QStringLiteral(" His:Error");
+    if (m_run.fewRecords)
+        text += tr(" Not enough data");
+    if (m_run.lowBattery)
+        text += QStringLiteral(" LowBatt");
+    if (m_run.resetCount != 0)
+        text += QStringLiteral(" Reset:%1").arg(m_run.resetCount);
+    return text;
+}
+
+void CProduction::WaitForLoggerToGo()
+{
+    // The tick frame ends the wait once the list is empty.
+}

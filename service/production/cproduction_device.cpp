@@ -1,0 +1,316 @@
+// The production steps that work with the logger itself: live values and
+// clock, firmware version and upgrade, production template, calibration,
+// configuration, read-back, turn off and history.
+#include "service/production/cproduction.h"
+
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
+#include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
+#include "shared/settingstruct.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QTimeZone>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Bit 26 of the header's status word: the humidity sensor is fitted.
+constexpr quint32 HumiditySensorBit = 1u << 26;
+
+// The production limits hold; a value that was not read never does.
+bool WithinLimits(double value, const QString &low, const QString &high)
+{
+    return !std::isnan(value) && !(low.toDouble() > value) && !(value > high.toDouble());
+}
+
+// A unit of the bench's stress test keeps the clock it was set to.
+bool StressTestUnit(const loggerStruct &logger)
+{
+    return logger.description.startsWith(QLatin1String("Stress")) &&
+           logger.reportSerialNumber.endsWith(QLatin1String("0000"));
+}
+
+}  // namespace
+
+void CProduction::ReadSensor()
+{
+    ShowInfo(tr("Read Sensor"));
+    m_step = 710;
+    if (!Matches(productionUse::Model))
+        return;
+    CLoggerDriver *driver = Driver();
+    driver->ReadLoggerCMD(driver->m_memoryPath);
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    double value = none;
+    m_run.sensorTemperature = driver->LiveTemperature(&value) ? value : none;
+    const loggerProductionRow *row = LoggerProduction(Logger()->loggerType);
+    const bool humidity = row->humidity && (driver->SensorStatus() & HumiditySensorBit);
+    if (row->humidity) {
+        value = none;
+        m_run.sensorHumidity = driver->LiveHumidity(&value) ? value : none;
+    }
+    if (!StressTestUnit(*Logger()) && driver->LastReadTime().isValid())
+        Logger()->readTime = driver->LastReadTime();
+    const QString unconfigured = row->limitWarningUnconfigured ? tr("\nThis logger is not configured !!!") : QString();
+    if (!WithinLimits(m_run.sensorTemperature, m_settings->prodTempMin, m_settings->prodTempMax)) {
+        Fail();
+        Warn(tr("Temperature ERROR = %1°C").arg(m_run.sensorTemperature) + unconfigured);
+        return;
+    }
+    if (humidity && !WithinLimits(m_run.sensorHumidity, m_settings->prodHumMin, m_settings->prodHumMax)) {
+        Fail();
+        Warn(tr("Humidity ERROR = %1%").arg(m_run.sensorHumidity) + unconfigured);
+    }
+}
+
+void CProduction::CheckClock()
+{
+    m_run.clockFailed = false;
+    m_step = 720;
+    if (!Option(ProdStatus::CheckTime))
+        return;
+    // Both clocks as wall-clock times: the logger keeps the zone's local time.
+    QDateTime now = Clock::Now();
+    const QTimeZone zone(m_settings->timeZone.toUtf8());
+    if (zone.isValid())
+        now = Clock::NowUtc().toTimeZone(zone);
+    const QDateTime nowWall(now.date(), now.time(), Qt::UTC);
+    const QDateTime readTime = Logger()->readTime;
+    const QDateTime readWall(readTime.date(), readTime.time(), Qt::UTC);
+    const qint64 seconds = readWall.secsTo(nowWall);
+    const QString shown = readTime.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    const QString text = QStringLiteral("%1, %2s").arg(shown).arg(seconds);
+    if (CMainWindowLink *window = Window())
+        window->SetProdCheckTime(text);
+    if (std::llabs(seconds) < 600)
+        return;
+    m_run.clockFailed = true;
+    m_clockText = text;
+    Fail();
+    Warn(tr("Logger's Date and Time=%1\nis wrong: %2sec.").arg(shown).arg(seconds));
+}
+
+void CProduction::CheckVersion()
+{
+    ShowInfo(tr("Check Version"));
+    m_step = 760;
+    if (!Matches(productionUse::Model) || (Window() && Window()->CompareVersions()))
+        return;
+    ShowInfo(tr("Check Version: ERROR"));
+    if (Option(ProdStatus::UpgradeFirmware)) {
+        m_step = 750;
+        return;
+    }
+    m_run.firmwareFailed = true;
+    Fail();
+}
+
+void CProduction::UpgradeFirmware()
+{
+    m_step = 760;
+    if (!Option(ProdStatus::UpgradeFirmware))
+        return;
+    ShowInfo(tr("Upgrade Firmware"));
+    CMainWindowLink *window = Window();
+    // The dialog runs its own event loop; the logger may leave meanwhile.
+    const bool upgraded = window && window->RunFirmwareUpdate(m_recordId, m_settings->prodFirmwarePath);
+    if (!upgraded || !Logger() || !window->CompareVersions()) {
+        m_run.firmwareFailed = true;
+        Fail();
+    }
+}
+
+void CProduction::AfterUpgrade()
+{
+    m_step = 800;
+}
+
+void CProduction::LoadTemplate()
+{
+    const QString path = m_settings->prodTemplate;
+    const int templateType = m_mainApp->m_file ? m_mainApp->m_file->CheckLoggerType(path) : 0;
+    if (templateType != Logger()->loggerType) {
+        const loggerProductionRow *row = LoggerProduction(quint16(templateType));
+        // Without the template nothing is configured: the run fails.
+        Fail();
+        Warn(tr("Logger Type Error. Template=%1").arg(QLatin1String(row ? row->templateName : "")));
+        return;
+    }
+    ShowInfo(tr("Load Template: ") + path);
+    if (!Matches(productionUse::Configure)) {
+        Fail();
+        return;
+    }
+    CLoggerDriver *driver = Driver();
+    loggerStruct *logger = Logger();
+    driver->LoadTemplate(path);
+    driver->CopyToLog(logger);
+    if (LoggerProduction(logger->loggerType)->calibrationRack && Option(ProdStatus::IncrementDescription))
+        driver->ManageDescriptionName(logger, m_settings->prodDescriptionNumber);
+    // The configuration write asks for the template's password; without one the
+    // logger would be left unwritten.
+    if (logger->password.isEmpty()) {
+        Fail();
+        ShowInfo(tr("ERROR: the production template gives no password"));
+        return;
+    }
+    CMainWindowLink *window = Window();
+    if (window)
+        window->SetPassword(logger->password);
+    logger->loggerType = driver->HeaderFamilyByte();
+    logger->modelName = driver->ModelName();
+    logger->connected = 1;
+    logger->loadedFromFile = false;
+    if (Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber)) {
+        driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_settings->prodSerial);
+        if (window) {
+            window->UpdateSerialNumberControl(m_settings->prodSerial);
+            if (LoggerProduction(logger->loggerType)->resultWhateverModel)
+                window->RefreshCurrentPlot();
+        }
+    }
+    if (window)
+        window->m_refreshRequest = true;
+    m_step = 810;
+}
+
+void CProduction::RequestCalibration()
+{
+    m_step = 850;
+    if (!Option(ProdStatus::GetCalibration) || Option(ProdStatus::StatementOfAccuracy))
+        return;
+    ShowInfo(tr("Get Calibration adjustent settings from Server"));
+    CMainWindowLink *window = Window();
+    // The window asks for the current logger's file: only this run's logger's
+    // calibration, loaded by this request, may be written into it.
+    m_mainApp->m_serverRequests &= ~quint32(ServerRequest::CalIniNotFound);
+    if (window && RunsOnCurrent())
+        window->CalGet();
+    const bool fetched = Driver()->CalibrationInHeader() ||
+                         (m_mainApp->m_serverRequests & ServerRequest::CalIniPending);
+    if (!window || !RunsOnCurrent() || !fetched) {
+        ShowInfo(tr("ERROR: Calibration file not found..."));
+        Fail();
+        return;
+    }
+    m_step = 812;
+}
+
+void CProduction::WaitForCalibration()
+{
+    const quint32 requests = m_mainApp->m_serverRequests;
+    if (requests & ServerRequest::CalIniPending)
+        return;
+    if (requests & ServerRequest::CalIniNotFound) {
+        ShowInfo(tr("ERROR: Calibration file not found..."));
+        Fail();
+        return;
+    }
+    ShowInfo(tr("Get Calibration Dates"));
+    if (CMainWindowLink *window = Window()) {
+        window->CalSet();
+        window->GetCalibrationDates();
+    }
+    m_step = 814;
+}
+
+void CProduction::WaitForDates()
+{
+    if (m_mainApp->m_serverRequests & ServerRequest::CertQueryPending)
+        return;
+    m_step = 850;
+}
+
+void CProduction::WriteConfiguration()
+{
+    CMainWindowLink *window = Window();
+    // The template's settings reach the configuration tab with the window's
+    // refresh; writing before it would send the previous logger's.
+    if (window && window->m_refreshRequest)
+        return;
+    ShowInfo(tr("Configure Logger"));
+    // The window writes its current logger.
+    if (!Matches(productionUse::Configure) || !window || !RunsOnCurrent()) {
+        Fail();
+        return;
+    }
+    CLoggerDriver *driver = Driver();
+    if (LoggerProduction(Logger()->loggerType)->humidity && Option(ProdStatus::CleanCalibration))
+        driver->EraseCalibrationSettings();
+    if (Option(ProdStatus::StatementOfAccuracy))
+        driver->SetStatementOfAccuracy();
+    if (!window->ConfigureProductionLogger()) {
+        Fail();
+        return;
+    }
+    m_step = 860;
+}
+
+void CProduction::StartSettle()
+{
+    m_run.settleTicks = 5;
+    m_step = 900;
+}
+
+void CProduction::Settle()
+{
+    if (m_run.settleTicks != 0)
+        --m_run.settleTicks;
+    else
+        m_step = 901;
+    qDebug() << "prodWait: " << m_run.settleTicks;
+}
+
+void CProduction::ReadBack()
+{
+    // The read-back compares with the template this configuration wrote.
+    const QString referencePdf = Window() ? Window()->LoggerTemplatePath() : QString();
+    m_step = 930;
+    if (!Option(ProdStatus::DoubleCheck))
+        return;
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = Driver();
+    if (!logger) {
+        // Nothing read back from a logger that left: the check did not pass.
+        m_run.doubleCheckPassed = false;
+        m_run.runFailed = true;
+        return;
+    }
+    if (!LoggerProduction(logger->loggerType))
+        return;
+    qDebug() << logger->loggerPath << " - " << referencePdf;
+    ShowInfo(tr("Double Check..."));
+    driver->Copy_Vexlo2vexloMem();
+    driver->LoadFromLogger(driver->m_memoryPath);
+    const bool memory = driver->Compare_Vexlo2VexloMem();
+    qDebug() << "Compare_Vexlo2VexloMem:" << memory;
+    const bool pdf = driver->ComparePdfFiles(logger->loggerPath, referencePdf);
+    qDebug() << "ComparePdfFiles:" << pdf;
+    const bool clock = driver->CheckLoggerRTC();
+    qDebug() << "CheckLoggerRTC:" << clock;
+    m_run.doubleCheckPassed = memory && pdf && clock;
+    if (!m_run.doubleCheckPassed)
+        m_run.runFailed = true;
+}
+
+void CProduction::TurnOff()
+{
+    ShowInfo(tr("Turn OFF Logger"));
+    m_step = 940;
+    if (Logger() && Matches(productionUse::Model))
+        Driver()->TurnOffLogger(Logger());
+}
+
+void CProduction::CheckHistory()
+{
+    ShowInfo(tr("Check History"));
+    const loggerStruct &logger = Logger() ? *Logger() : m_lastSeen;
+    m_step = CheckHistoryFile(logger.reportSerialNumber) ? 1000 : 999;
+}

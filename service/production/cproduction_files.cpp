@@ -1,0 +1,134 @@
+// The production steps that save what the tested logger holds into the
+// production folder: data file, text and CSV exports, the logger's own PDF, the
+// PDF report and the graph picture.
+#include "service/production/cproduction.h"
+
+#include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
+#include "shared/apphelpers.h"
+#include "shared/mainwindowlink.h"
+#include "shared/settingstruct.h"
+#include "views/tablebuilder.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace {
+
+// A unit of the bench's stress test gets a fresh clock reading, start time and
+// serial before its data file is written.
+bool StressTestUnit(const loggerStruct &logger, bool bySerialAlone)
+{
+    const bool serial = logger.reportSerialNumber.endsWith(QLatin1String("0000"));
+    return bySerialAlone ? serial : serial && logger.description.startsWith(QLatin1String("Stress"));
+}
+
+}  // namespace
+
+bool CProduction::ProductionFolderExists() const
+{
+    return !m_settings->prodPath.isEmpty() && QDir(m_settings->prodPath).exists();
+}
+
+bool CProduction::BeginSave(int next, const QString &status)
+{
+    m_step = next;
+    if (!ProductionFolderExists())
+        return false;
+    if (!status.isEmpty())
+        ShowInfo(status);
+    return Matches(productionUse::Model);
+}
+
+QString CProduction::SaveName(const QString &middle, const QString &afterStamp, const QString &extension) const
+{
+    // The serial comes from a scanner or the logger: never a path of its own.
+    return m_settings->prodPath + QLatin1Char('/') + AppHelpers::SafeFolderName(m_settings->prodSerial) + middle +
+           Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss")) + afterStamp + extension;
+}
+
+void CProduction::SaveDataFile()
+{
+    if (!BeginSave(300, tr("Save VXL"))) {
+        if (ProductionFolderExists())
+            qDebug() << "ERROR FILE NOT SAVED: " << (Logger() ? Logger()->loggerType : 0)
+                     << " Name: " << m_settings->prodDeviceName;
+        return;
+    }
+    loggerStruct *logger = Logger();
+    CLoggerDriver *driver = Driver();
+    const loggerProductionRow *row = LoggerProduction(logger->loggerType);
+    QString position;
+    if (row->calibrationRack && Option(ProdStatus::CalibrationPosition) && Window()) {
+        int rowNumber = 0, column = 0, level = 0;
+        Window()->GetProdCalPos(&rowNumber, &column, &level);
+        position = QStringLiteral("_10x24_(%1,%2,%3)").arg(column).arg(rowNumber).arg(level);
+    }
+    const QString name = SaveName(QString(), position, QStringLiteral(".vxl"));
+    if (Window())
+        Window()->PopulateLogFromControls(m_recordId);
+    logger = Logger();
+    if (!logger)
+        return;
+    if (StressTestUnit(*logger, row->stressBySerial)) {
+        driver->ReadLoggerCMD(driver->m_memoryPath);
+        if (driver->LastReadTime().isValid())
+            logger->readTime = driver->LastReadTime();
+        logger->readTime = driver->CreateStartTimeFromVirginLogger(logger);
+        driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_settings->prodSerial);
+    }
+    if (row->dataFileNeedsRecords && driver->RecordCountField() == 0)
+        return;
+    if (!driver->SaveLoggerFile(name))
+        qDebug() << "Production data file not written:" << name << driver->ErrorText();
+}
+
+void CProduction::SaveTextExport()
+{
+    SaveExport(400, QStringLiteral(".txt"));
+}
+
+void CProduction::SaveCsvExport()
+{
+    SaveExport(500, QStringLiteral(".csv"));
+}
+
+void CProduction::SaveExport(int next, const QString &extension)
+{
+    if (!BeginSave(next, tr("Save TXT")))
+        return;
+    if (Window())
+        Window()->ForceRefreshTable();
+    const QString name = SaveName(QString(), QString(), extension);
+    if (!CTableBuilder(m_mainApp).WriteTextExport(name, &m_mainApp->m_selectedLoggers))
+        qDebug() << "Production export not written:" << name;
+}
+
+void CProduction::CopyLoggerPdf()
+{
+    if (!BeginSave(550, QString()))
+        return;
+    CLoggerDriver *driver = Driver();
+    const QString name = SaveName(QStringLiteral("_logger"), QString(), QStringLiteral(".pdf"));
+    if (!driver->CopyPdfLogger2PC(driver->m_memoryPath, name))
+        qDebug() << "Logger's PDF not copied:" << name;
+}
+
+void CProduction::SavePdfReport()
+{
+    if (!BeginSave(600, tr("Save PDF")))
+        return;
+    if (Window())
+        Window()->SavePdf(m_settings->prodPath);
+}
+
+void CProduction::SavePicture()
+{
+    if (!BeginSave(700, tr("Save JPG")))
+        return;
+    const QString name = SaveName(QString(), QString(), QStringLiteral(".jpg"));
+    if (!Window() || !Window()->SavePlotJpg(name))
+        qDebug() << "Production graph not written:" << name;
+}

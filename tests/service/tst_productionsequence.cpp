@@ -1,0 +1,785 @@
+// The production sequence on fake loggers of each model class: the result
+// lines, the limit checks at their edges, the clock check, the firmware steps,
+// re-entry during a nested loop, a logger that leaves and the saving steps.
+#include "kit/testmain.h"
+
+#include "appobj/fakewindow.h"
+#include "app/cmainapp.h"
+#include "kit/fakevolume.h"
+#include "loggers/common/cloggerdriver.h"
+#include "loggers/loggerfamilies.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "loggers/q4mu/cq4mu.h"
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
+#include "platform/clock.h"
+#include "service/production/cproduction.h"
+#include "shared/serverrequests.h"
+#include "shared/settingstruct.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The window's production side as the sequence sees it: every status line,
+// warning and request recorded, the answers set by the test.
+class ProductionWindow : public FakeWindow
+{
+public:
+    QStringList infos;
+    QStringList warnings;
+    bool versionsEqual = true;
+    bool versionsEqualAfterUpgrade = true;
+    bool upgradeResult = true;
+    int upgrades = 0;
+    int configures = 0;
+    bool configureResult = true;
+    // Runs inside the firmware dialog's nested loop.
+    std::function<void()> duringUpgrade;
+    QString checkTime;
+
+    void SetProdInfo(const QString &text) override { infos << text; }
+    void ProductionWarning(const QString &text) override { warnings << text; }
+    bool CompareVersions() override { return versionsEqual; }
+    void SetProdCheckTime(const QString &text) override { checkTime = text; }
+    bool RunFirmwareUpdate(quint64 recordId, const QString &file) override
+    {
+        Q_UNUSED(recordId);
+        Q_UNUSED(file);
+        ++upgrades;
+        if (duringUpgrade)
+            duringUpgrade();
+        versionsEqual = versionsEqualAfterUpgrade;
+        return upgradeResult;
+    }
+    bool ConfigureProductionLogger() override
+    {
+        ++configures;
+        return configureResult;
+    }
+    QList<int> templateButtons;
+    // What the calibration fetch leaves in the application's request bits.
+    std::function<void()> onCalGet;
+    void CalGet() override
+    {
+        calls << QStringLiteral("CalGet()");
+        if (onCalGet)
+            onCalGet();
+    }
+    void GetCalibrationDates() override { calls << QStringLiteral("GetCalibrationDates()"); }
+    void UpdateTemplateButton(int index) override { templateButtons << index; }
+    QString LastInfo() const { return infos.isEmpty() ? QString() : infos.last(); }
+};
+
+struct family {
+    quint16 type;
+    QByteArray image;
+};
+
+// Header images with the fields the limits read set byte by byte.
+QByteArray Image(quint16 type, int records, int resets, int battery)
+{
+    QList<quint16> words;
+    for (int i = 0; i < records; ++i)
+        words << quint16(2150);
+    if (type == LoggerType::q4Lcd) {
+        Bytes b = Q4LcdImage::Header(words);
+        b.U8(308, quint8(resets));
+        return b;
+    }
+    if (type == LoggerType::q4LcdMu) {
+        Bytes b = Q4LcdMuImage::Header(words);
+        b.U8(874, quint8(resets)).U8(888, quint8(battery));
+        return b;
+    }
+    Bytes b = Q4MuImage::Header(words);
+    b.U8(228, quint8(resets)).U16LE(782, quint16(battery));
+    return b;
+}
+
+QString ModelOf(quint16 type)
+{
+    return type == LoggerType::q4Lcd ? QStringLiteral("d4UveRo")
+                                     : type == LoggerType::q4LcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Mu");
+}
+
+}  // namespace
+
+class TestProductionSequence : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeVolumes> m_volumes;
+    std::unique_ptr<ProductionWindow> m_window;
+    CMainApp *m_app = nullptr;
+    CProduction *m_sequence = nullptr;
+    QList<FakeVolume> m_plugged;
+
+    // A logger of the family read from a fake volume, appended and made current
+    // as the detection tick does.
+    quint64 Plug(quint16 type, const QByteArray &image)
+    {
+        const FakeVolume volume = m_volumes->Plug(QStringLiteral("LOGGER%1").arg(m_plugged.size()));
+        volume.Write(QStringLiteral("LOG00001.VXL"), image);
+        m_plugged << volume;
+        std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(type, m_app);
+        const QString memory = volume.FilePath(QStringLiteral("LOG00001.VXL"));
+        driver->m_memoryPath = memory;
+        if (!driver->LoadFromLogger(memory))
+            qWarning() << "fixture not read:" << driver->ErrorText();
+        loggerStruct record;
+        CLoggerDriver::Attach(&record, driver);
+        driver->CopyToLog(&record);
+        record.loggerType = type;
+        record.loggerPath = memory;
+        record.connected = 1;
+        m_app->m_currentLogger = m_app->AddRecord(record);
+        return m_app->m_loggers.at(m_app->m_currentLogger).recordId;
+    }
+
+    // The run the detection tick starts for a new logger, then the per-run
+    // options the operator ticks again.
+    void Start(quint32 perRun = 0)
+    {
+        m_sequence->Process(1);
+        m_app->m_settings.prodStatus |= perRun;
+    }
+
+    // Ticks until the sequence reaches step (or stops moving); false when it does not.
+    bool RunTo(int step, int ticks = 200)
+    {
+        for (int i = 0; i < ticks && m_sequence->Step() != step; ++i)
+            m_sequence->Process(0);
+        return m_sequence->Step() == step;
+    }
+
+    // The template is a data file saved from a logger of its family.
+    QString MakeTemplate(const QTemporaryDir &folder, quint16 type, const QString &password)
+    {
+        const QString path = folder.filePath(QStringLiteral("template.vxl"));
+        const quint64 source = Plug(type, Image(type, 10, 0, 0));
+        CLoggerDriver *driver = m_app->m_loggers[m_app->IndexOfRecord(source)].m_driver.get();
+        if (!driver->SetPasswordField(password) || !driver->SaveLoggerFile(path))
+            qWarning() << "template not written";
+        Remove(source);
+        return path;
+    }
+
+    // Ticks to the end of the run; the window takes the template's settings
+    // (its refresh) only after three ticks at the configuration step.
+    void RunConfiguring()
+    {
+        for (int tick = 0; tick < 200 && m_sequence->Step() != 0; ++tick) {
+            m_sequence->Process(0);
+            if (m_sequence->Step() == 850 && m_window->m_refreshRequest) {
+                // No write before the window has taken the template's settings.
+                for (int i = 0; i < 3; ++i)
+                    m_sequence->Process(0);
+                QCOMPARE(m_sequence->Step(), 850);
+                QCOMPARE(m_window->configures, 0);
+                m_window->m_refreshRequest = false;
+            }
+        }
+        QCOMPARE(m_sequence->Step(), 0);
+    }
+
+    void Remove(quint64 recordId)
+    {
+        m_app->m_loggers.removeAt(m_app->IndexOfRecord(recordId));
+        m_app->m_currentLogger = m_app->m_loggers.isEmpty() ? -1 : 0;
+    }
+
+private slots:
+    void init()
+    {
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_window = std::make_unique<ProductionWindow>();
+        m_app = m_window->MakeApp();
+        m_sequence = new CProduction(m_app);
+        m_app->m_settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::SerialNumber;
+        m_app->m_settings.prodSerial = QStringLiteral("4SFB0007");
+        m_app->m_settings.prodDeviceName = QStringLiteral("d4UveRo");
+        m_app->m_templateButtonIndex = -1;
+        m_plugged.clear();
+    }
+
+    void cleanup()
+    {
+        delete m_app;
+        m_app = nullptr;
+        m_window.reset();
+        m_volumes.reset();
+        Clock::Reset();
+    }
+
+    void startUpLeavesProductionOff()
+    {
+        m_app->m_settings.prodStatus = 0xFFFFFFFF;
+        CProduction production(m_app);
+        QCOMPARE(m_app->m_settings.prodStatus & ProdStatus::BatchEnable, 0u);
+        QCOMPARE(m_window->LastInfo(), QString());
+    }
+
+    // With the barcode reader the run waits for exactly eight characters.
+    void barcode_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("step");
+        QTest::newRow("7 characters") << "4SFB000" << 2;
+        QTest::newRow("8 characters") << "4SFB0001" << 0;
+        QTest::newRow("9 characters") << "4SFB00011" << 2;
+    }
+
+    void barcode()
+    {
+        QFETCH(QString, serial);
+        QFETCH(int, step);
+        m_app->m_settings.prodStatus |= ProdStatus::BarcodeReader;
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        QCOMPARE(m_app->m_settings.prodSerial, QString());
+        QCOMPARE(m_window->LastInfo(), QString("Wait for Barcode Serial #"));
+        m_app->m_settings.prodSerial = serial;
+        RunTo(0, 50);
+        QCOMPARE(m_sequence->Step(), step);
+        // A finished run empties the scanned serial for the next logger.
+        if (step == 0)
+            QCOMPARE(m_app->m_settings.prodSerial, QString());
+    }
+
+    // Switched off, every tick only returns to idle; the status line is cleared once.
+    void productionOff()
+    {
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        m_app->m_settings.prodStatus &= ~quint32(ProdStatus::BatchEnable);
+        const int shown = m_window->infos.size();
+        for (int i = 0; i < 3; ++i)
+            m_sequence->Process(0);
+        QCOMPARE(m_sequence->Step(), 0);
+        QCOMPARE(m_window->infos.mid(shown), QStringList{QString()});
+    }
+
+    // With a template button selected the sequence waits for the logger to go,
+    // then refreshes the button.
+    void templateButtonWait()
+    {
+        m_app->m_templateButtonIndex = 4;
+        const quint64 id = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        QVERIFY(RunTo(1010));
+        for (int i = 0; i < 3; ++i)
+            m_sequence->Process(0);
+        QCOMPARE(m_sequence->Step(), 1010);
+        QCOMPARE(m_window->LastInfo(), QString("Done..."));
+        Remove(id);
+        m_sequence->Process(0);
+        QCOMPARE(m_sequence->Step(), 0);
+        QCOMPARE(m_window->templateButtons, QList<int>{4});
+        QCOMPARE(m_window->LastInfo(), QString());
+    }
+
+    // The record count, battery and reset limits of each class at their edges.
+    void limits_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<quint32>("option");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("resets");
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("serial");
+
+        const quint32 recs = ProdStatus::MinRecordCount, batt = ProdStatus::MinBattery,
+                      resets = ProdStatus::MaxResetCount;
+        const quint16 lcd = LoggerType::q4Lcd, lcdMu = LoggerType::q4LcdMu, mu = LoggerType::q4Mu;
+        QTest::newRow("q4Lcd 99 records of 100") << lcd << recs << 99 << 0 << 0 << "100"
+                                                 << "ERROR... Not enough data" << "4SFB0007";
+        QTest::newRow("q4Lcd 100 records of 100") << lcd << recs << 100 << 0 << 0 << "100" << "Done..." << "4SFB0008";
+        QTest::newRow("q4LcdMu 99 records of 100") << lcdMu << recs << 99 << 0 << 0 << "100"
+                                                   << "ERROR... Not enough data" << "4SFB0007";
+        QTest::newRow("q4Mu 100 records of 100") << mu << recs << 100 << 0 << 0 << "100" << "Done..." << "4SFB0008";
+        QTest::newRow("limit no number counts as 0") << lcd << recs << 0 << 0 << 0 << "ten" << "Done..." << "4SFB0008";
+        QTest::newRow("q4Lcd keeps no battery: reads 0") << lcd << batt << 10 << 0 << 0 << "1"
+                                                         << "ERROR... LowBatt" << "4SFB0007";
+        QTest::newRow("q4LcdMu battery at the minimum") << lcdMu << batt << 10 << 0 << 70 << "70" << "Done..."
+                                                        << "4SFB0008";
+        QTest::newRow("q4LcdMu battery below") << lcdMu << batt << 10 << 0 << 69 << "70" << "ERROR... LowBatt"
+                                               << "4SFB0007";
+        QTest::newRow("q4Mu 16-bit battery below") << mu << batt << 10 << 0 << 299 << "300" << "ERROR... LowBatt"
+                                                   << "4SFB0007";
+        QTest::newRow("q4Lcd 3 resets of 3") << lcd << resets << 10 << 3 << 0 << "3" << "Done..." << "4SFB0008";
+        QTest::newRow("q4Lcd 4 resets of 3") << lcd << resets << 10 << 4 << 0 << "3" << "ERROR... Reset:4"
+                                             << "4SFB0007";
+        QTest::newRow("q4LcdMu 4 resets of 3") << lcdMu << resets << 10 << 4 << 0 << "3" << "ERROR... Reset:4"
+                                               << "4SFB0007";
+        QTest::newRow("q4Mu 4 resets of 3") << mu << resets << 10 << 4 << 0 << "3" << "ERROR... Reset:4"
+                                            << "4SFB0007";
+    }
+
+    void limits()
+    {
+        QFETCH(quint16, type);
+        QFETCH(quint32, option);
+        QFETCH(int, records);
+        QFETCH(int, resets);
+        QFETCH(int, battery);
+        QFETCH(QString, limit);
+        QFETCH(QString, result);
+        QFETCH(QString, serial);
+
+        settingStruct &settings = m_app->m_settings;
+        settings.prodDeviceName = ModelOf(type);
+        settings.prodNbRecMin = settings.prodBattMin = settings.prodNbReset = limit;
+        const quint64 id = Plug(type, Image(type, records, resets, battery));
+        if (type == LoggerType::q4LcdMu) {
+            // The driver measures its battery when it reads the logger: the test
+            // sets the measured value.
+            m_app->m_loggers[m_app->IndexOfRecord(id)].m_driver->Vexlo[888] = char(battery);
+        }
+        Start(option);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(settings.prodSerial, serial);
+        QVERIFY(m_window->m_refreshRequest);
+    }
+
+    // The sensor and turn-off parts of the result and the serial taken from the logger.
+    void resultLines_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<quint32>("options");
+        QTest::addColumn<QString>("cmd");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("warnings");
+
+        const quint32 sensor = ProdStatus::ReadSensor, off = ProdStatus::TurnOff;
+        QTest::newRow("q4Lcd in range") << quint16(LoggerType::q4Lcd) << sensor
+                                        << "+21.50\\260C\t05/03/26 14:07:09" << "Done...T=21.5" << QStringList();
+        QTest::newRow("q4Lcd at the upper limit") << quint16(LoggerType::q4Lcd) << sensor
+                                                  << "+30.00\\260C\t05/03/26 14:07:09" << "Done...T=30"
+                                                  << QStringList();
+        QTest::newRow("q4Lcd at the lower limit") << quint16(LoggerType::q4Lcd) << sensor
+                                                  << "+15.00\\260C\t05/03/26 14:07:09" << "Done...T=15"
+                                                  << QStringList();
+        QTest::newRow("q4Lcd above") << quint16(LoggerType::q4Lcd) << sensor << "+30.01\\260C\t05/03/26 14:07:09"
+                                     << "ERROR...T=30.01" << QStringList{"Temperature ERROR = 30.01°C"};
+        QTest::newRow("q4Lcd no readout") << quint16(LoggerType::q4Lcd) << sensor << QString() << "ERROR...T=nan"
+                                          << QStringList{"Temperature ERROR = nan°C"};
+        QTest::newRow("q4Lcd turned off") << quint16(LoggerType::q4Lcd) << off << QString() << "Done... OFF "
+                                          << QStringList();
+        // Without the configuration's template the logger's PDF matches nothing:
+        // a failed read-back fails the run of every class.
+        const quint32 check = ProdStatus::DoubleCheck;
+        QTest::newRow("q4Lcd read-back failed") << quint16(LoggerType::q4Lcd) << check << QString()
+                                                << "ERROR... Double Check: ERROR" << QStringList();
+        QTest::newRow("q4Lcd turned off, read-back failed") << quint16(LoggerType::q4Lcd) << (off | check)
+                                                            << QString() << "ERROR... OFF  Double Check: ERROR"
+                                                            << QStringList();
+        QTest::newRow("q4Mu read-back failed") << quint16(LoggerType::q4Mu) << check << QString()
+                                               << "ERROR... Double Check: ERROR" << QStringList();
+    }
+
+    void resultLines()
+    {
+        QFETCH(quint16, type);
+        QFETCH(quint32, options);
+        QFETCH(QString, cmd);
+        QFETCH(QString, result);
+        QFETCH(QStringList, warnings);
+
+        settingStruct &settings = m_app->m_settings;
+        settings.prodDeviceName = ModelOf(type);
+        settings.prodTempMin = QStringLiteral("15");
+        settings.prodTempMax = QStringLiteral("30");
+        settings.prodStatus |= options;
+        Plug(type, Image(type, 10, 0, 0));
+        if (!cmd.isEmpty())
+            m_plugged.last().Write(QStringLiteral("CMD.TXT"), cmd.toLatin1());
+        Start();
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(m_window->warnings, warnings);
+        if (options & ProdStatus::TurnOff)
+            QCOMPARE(m_plugged.last().Read(QStringLiteral("CMD.TXT")), QByteArray(".04\r\n"));
+    }
+
+    void serialFromTheLogger_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("q4Lcd") << quint16(LoggerType::q4Lcd) << "AB123457";
+        QTest::newRow("q4LcdMu") << quint16(LoggerType::q4LcdMu) << "XJ9A1235";
+        QTest::newRow("q4Mu") << quint16(LoggerType::q4Mu) << "4M123457";
+    }
+
+    void serialFromTheLogger()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QString, serial);
+        m_app->m_settings.prodStatus = ProdStatus::BatchEnable;
+        m_app->m_settings.prodDeviceName = ModelOf(type);
+        Plug(type, Image(type, 10, 0, 0));
+        Start();
+        QVERIFY(RunTo(0));
+        // Taken from the header at step 10, moved on by the passed run.
+        QCOMPARE(m_app->m_settings.prodSerial, serial);
+    }
+
+    void clock_data()
+    {
+        QTest::addColumn<int>("behind");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("599 s behind") << 599 << "Done...";
+        QTest::newRow("600 s behind") << 600 << "ERROR... 05/03/26 13:57:09, 600s";
+        QTest::newRow("600 s ahead") << -600 << "ERROR... 05/03/26 14:17:09, -600s";
+    }
+
+    void clock()
+    {
+        QFETCH(int, behind);
+        QFETCH(QString, result);
+        const quint64 id = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        m_app->m_loggers[m_app->IndexOfRecord(id)].readTime = Clock::Now().addSecs(-behind);
+        m_app->m_settings.timeZone = QStringLiteral("No/SuchZone");
+        Start(ProdStatus::CheckTime);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(m_window->warnings.size(), behind == 599 ? 0 : 1);
+        QCOMPARE(m_app->m_settings.prodSerial, QString(behind == 599 ? "4SFB0008" : "4SFB0007"));
+    }
+
+    // Version check and upgrade: only a logger that ends with the production
+    // version passes.
+    void firmware_data()
+    {
+        QTest::addColumn<bool>("equal");
+        QTest::addColumn<bool>("upgradeOption");
+        QTest::addColumn<bool>("upgraded");
+        QTest::addColumn<bool>("equalAfter");
+        QTest::addColumn<int>("upgrades");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("versions equal") << true << true << true << true << 0 << "Done...";
+        QTest::newRow("differ, no upgrade option") << false << false << true << true << 0
+                                                   << "ERROR...Firmware version: ERROR ";
+        QTest::newRow("differ, upgraded") << false << true << true << true << 1 << "Done...";
+        QTest::newRow("differ, upgrade failed") << false << true << false << false << 1
+                                                << "ERROR...Firmware version: ERROR ";
+        QTest::newRow("differ, upgraded but still different") << false << true << true << false << 1
+                                                               << "ERROR...Firmware version: ERROR ";
+    }
+
+    void firmware()
+    {
+        QFETCH(bool, equal);
+        QFETCH(bool, upgradeOption);
+        QFETCH(bool, upgraded);
+        QFETCH(bool, equalAfter);
+        QFETCH(int, upgrades);
+        QFETCH(QString, result);
+        m_window->versionsEqual = equal;
+        m_window->upgradeResult = upgraded;
+        m_window->versionsEqualAfterUpgrade = equalAfter;
+        if (upgradeOption)
+            m_app->m_settings.prodStatus |= ProdStatus::UpgradeFirmware;
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start(ProdStatus::CheckVersion);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->upgrades, upgrades);
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(m_app->m_settings.prodSerial, QString(result == "Done..." ? "4SFB0008" : "4SFB0007"));
+    }
+
+    // Ticks that arrive while the firmware dialog runs its loop do nothing; a new
+    // logger plugged in meanwhile restarts the sequence once the dialog is closed.
+    void reentryDuringNestedLoop()
+    {
+        m_window->versionsEqual = false;
+        m_app->m_settings.prodStatus |= ProdStatus::UpgradeFirmware;
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start(ProdStatus::CheckVersion);
+        quint64 second = 0;
+        QStringList infosDuring;
+        m_window->duringUpgrade = [&]() {
+            const int step = m_sequence->Step();
+            const int shown = m_window->infos.size();
+            for (int i = 0; i < 5; ++i)
+                m_sequence->Process(0);
+            second = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+            m_sequence->Process(1);
+            QCOMPARE(m_sequence->Step(), step);
+            infosDuring = m_window->infos.mid(shown);
+        };
+        QVERIFY(RunTo(750));
+        m_sequence->Process(0);
+        QCOMPARE(m_window->upgrades, 1);
+        QCOMPARE(infosDuring, QStringList());
+        QCOMPARE(m_sequence->Step(), 1);
+        // The restarted run belongs to the new logger.
+        m_sequence->Process(0);
+        QCOMPARE(m_sequence->Step(), 2);
+        Remove(m_app->m_loggers.first().recordId);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString("Done..."));
+        QVERIFY(second != 0);
+    }
+
+    // A logger unplugged mid-run while another stays: the run does not move on
+    // to the other logger; nothing is reported or counted.
+    void loggerLeavesMidRun()
+    {
+        const quint64 other = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start(ProdStatus::MinRecordCount);
+        QVERIFY(RunTo(200));
+        Remove(tested);
+        QCOMPARE(m_app->IndexOfRecord(other), 0);
+        m_sequence->Process(0);
+        QCOMPARE(m_sequence->Step(), 0);
+        QCOMPARE(m_window->LastInfo(), QString());
+        QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0007"));
+    }
+
+    // A logger turned off leaves its volume: its run still gets its result and serial.
+    void loggerGoneAfterTurnOff()
+    {
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        m_app->m_settings.prodStatus |= ProdStatus::TurnOff;
+        Start();
+        QVERIFY(RunTo(940));
+        Remove(tested);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString("Done... OFF "));
+        // The empty list does not wipe the result the operator has to read.
+        m_sequence->Process(0);
+        QCOMPARE(m_window->LastInfo(), QString("Done... OFF "));
+        QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0008"));
+    }
+
+    // A logger no class of the production model takes ends its run red instead
+    // of waiting at the stop step for ever.
+    void noClassMatched_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("plain q4Lcd model") << quint16(LoggerType::q4Lcd) << "q4Lcd" << "ERROR...";
+        QTest::newRow("q4LcdMu under a q4Lcd production") << quint16(LoggerType::q4LcdMu) << "d4UveRo" << "ERROR...";
+    }
+
+    void noClassMatched()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QString, model);
+        QFETCH(QString, result);
+        m_app->m_settings.prodDeviceName = model;
+        m_app->m_settings.prodStatus |= ProdStatus::StopLogger;
+        Plug(type, Image(type, 10, 0, 0));
+        Start();
+        QVERIFY(RunTo(0, 20));
+        QVERIFY(m_window->LastInfo().startsWith(result));
+        QVERIFY(!m_plugged.last().Exists(QStringLiteral("CMD.TXT")));
+        QCOMPARE(m_app->m_settings.prodSerial, QString("4SFB0007"));
+    }
+
+    // The stop command, then 40 ticks of the timer before the checks go on.
+    void stopWaitsForTheTimer()
+    {
+        m_app->m_settings.prodStatus |= ProdStatus::StopLogger;
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        QVERIFY(RunTo(110));
+        QCOMPARE(m_window->LastInfo(), QString("Stop d4UveRo..."));
+        QCOMPARE(m_plugged.last().Read(QStringLiteral("CMD.TXT")), QByteArray(".2000\r\n"));
+        for (int i = 0; i < 10; ++i)
+            m_sequence->Process(0);
+        QCOMPARE(m_sequence->Step(), 110);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sequence->Step(), 0, 15000);
+        QCOMPARE(m_window->LastInfo(), QString("Done..."));
+    }
+
+    // Template, configuration and the wait for the window's refresh between them.
+    void configure_data()
+    {
+        QTest::addColumn<quint16>("templateType");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("configureResult");
+        QTest::addColumn<int>("configures");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("result");
+
+        const quint16 lcd = LoggerType::q4Lcd;
+        QTest::newRow("configured") << lcd << "pw" << "d4UveRo" << true << 1 << QStringList() << "Done...";
+        QTest::newRow("plain q4Lcd model configures") << lcd << "pw" << "q4Lcd" << true << 1 << QStringList()
+                                                      << "Done...";
+        QTest::newRow("template of another family") << quint16(LoggerType::q4Mu) << "pw" << "d4UveRo" << true << 0
+                                                    << QStringList{"Logger Type Error. Template=q4Mu"} << "ERROR...";
+        QTest::newRow("template without password") << lcd << "" << "d4UveRo" << true << 0 << QStringList()
+                                                   << "ERROR...";
+        QTest::newRow("configuration not written") << lcd << "pw" << "d4UveRo" << false << 1 << QStringList()
+                                                   << "ERROR...";
+        QTest::newRow("model of another class") << lcd << "pw" << "q4Mu" << true << 0 << QStringList() << "ERROR...";
+    }
+
+    void configure()
+    {
+        QFETCH(quint16, templateType);
+        QFETCH(QString, password);
+        QFETCH(QString, model);
+        QFETCH(bool, configureResult);
+        QFETCH(int, configures);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, result);
+
+        QTemporaryDir folder;
+        const QString templatePath = MakeTemplate(folder, templateType, password);
+        settingStruct &settings = m_app->m_settings;
+        settings.prodTemplate = templatePath;
+        settings.prodDeviceName = model;
+        settings.prodStatus |= ProdStatus::Configure;
+        m_window->configureResult = configureResult;
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        RunConfiguring();
+        QCOMPARE(m_window->configures, configures);
+        QCOMPARE(m_window->warnings, warnings);
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(settings.prodSerial, QString(result == "Done..." ? "4SFB0008" : "4SFB0007"));
+        if (configures != 0) {
+            // The production serial went into the header within its field.
+            const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));
+            QCOMPARE(logger.m_driver->SerialNumber(), QString("4SFB0007"));
+        }
+    }
+
+    // Only a calibration this run's request loaded is written into the logger.
+    void calibration_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("staleNotFound");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("result");
+
+        const QStringList fetched{"CalGet()", "CalSet()", "GetCalibrationDates()"};
+        QTest::newRow("file loaded") << false << true << true << false << fetched << "Done...";
+        QTest::newRow("a failure of an earlier request") << false << true << true << true << fetched << "Done...";
+        QTest::newRow("file not found") << false << true << false << false << QStringList{"CalGet()"} << "ERROR...";
+        QTest::newRow("nothing asked") << false << false << false << false << QStringList{"CalGet()"}
+                                       << "ERROR...";
+        QTest::newRow("statement of accuracy: none fetched") << true << true << true << false << QStringList()
+                                                             << "Done...";
+    }
+
+    void calibration()
+    {
+        QFETCH(bool, statement);
+        QFETCH(bool, asked);
+        QFETCH(bool, found);
+        QFETCH(bool, staleNotFound);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, result);
+
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
+        settings.prodStatus |= ProdStatus::Configure | ProdStatus::GetCalibration;
+        if (statement)
+            settings.prodStatus |= ProdStatus::StatementOfAccuracy;
+        if (staleNotFound)
+            m_app->m_serverRequests |= ServerRequest::CalIniNotFound;
+        m_window->onCalGet = [&]() {
+            if (asked)
+                m_app->m_serverRequests |= ServerRequest::CalIniPending;
+        };
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        m_window->Take();
+        Start();
+        QVERIFY(RunTo(812, 50) || m_sequence->Step() == 0 || statement);
+        if (m_sequence->Step() == 812) {
+            // The reply is on its way: the step waits.
+            m_sequence->Process(0);
+            QCOMPARE(m_sequence->Step(), 812);
+            m_app->m_serverRequests &= ~quint32(ServerRequest::CalIniPending);
+            if (!found)
+                m_app->m_serverRequests |= ServerRequest::CalIniNotFound;
+        }
+        RunConfiguring();
+        const QStringList calibrationCalls = m_window->Take().filter(QRegularExpression("^(Cal|GetCal)"));
+        QCOMPARE(calibrationCalls, calls);
+        QCOMPARE(m_window->configures, result == "Done..." ? 1 : 0);
+        QCOMPARE(m_window->LastInfo(), result);
+    }
+
+    // The data file: its name, the calibration position of a q4LcdMu, a serial
+    // that is no file name, and a write that fails without failing the run.
+    void dataFile_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("position");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QStringList>("files");
+
+        QTest::newRow("q4Lcd") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << false
+                               << QStringList{"4SFB0007_20260305_140709.vxl"};
+        QTest::newRow("q4LcdMu with its position") << quint16(LoggerType::q4LcdMu) << "XJ1C0001" << true << false
+                                                   << QStringList{"XJ1C0001_20260305_140709_10x24_(0,0,0).vxl"};
+        QTest::newRow("serial with a separator") << quint16(LoggerType::q4Lcd) << "../x/y" << false << false
+                                                 << QStringList{};
+        QTest::newRow("failing write") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << true
+                                       << QStringList{"4SFB0007_20260305_140709.vxl"};
+    }
+
+    void dataFile()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QString, serial);
+        QFETCH(bool, position);
+        QFETCH(bool, blocked);
+        QFETCH(QStringList, files);
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = folder.path();
+        settings.prodSerial = serial;
+        settings.prodDeviceName = ModelOf(type);
+        if (position)
+            settings.prodStatus |= ProdStatus::CalibrationPosition;
+        if (blocked)
+            QVERIFY(QDir(folder.path()).mkdir(files.first()));
+        Plug(type, Image(type, 10, 0, 0));
+        Start(ProdStatus::DataFile);
+        QVERIFY(RunTo(0));
+        QVERIFY(m_window->infos.contains("Save VXL"));
+        QDir dir(folder.path());
+        QStringList written = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        // Beside the data file, the run's line went into the year's production log.
+        QVERIFY(written.removeAll(QStringLiteral("VexloManagerAdmin_2026.csv")) == 1);
+        if (serial.contains('/')) {
+            // The serial's separators never make a path outside the folder.
+            QCOMPARE(written.size(), 1);
+            QVERIFY(!written.first().contains('/'));
+            QVERIFY(QFileInfo(dir.filePath(written.first())).isFile());
+        } else {
+            QCOMPARE(written, files);
+            QCOMPARE(QFileInfo(dir.filePath(files.first())).isFile(), !blocked);
+        }
+        // Saving never fails the run.
+        QVERIFY(m_window->LastInfo().startsWith("Done..."));
+    }
+};
+
+VEXLO_TEST_MAIN(TestProductionSequence)
+#include "tst_productionsequence.moc"
