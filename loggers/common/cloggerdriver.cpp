@@ -4,6 +4,7 @@
 
 #include "loggers/common/commandfile.h"
 #include "loggers/common/configuredzone.h"
+#include "loggers/common/firmwareimages.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/devicefile.h"
@@ -319,15 +320,28 @@ bool CLoggerDriver::SendResetRtdRefCur(loggerStruct *, bool) { return false; }
 bool CLoggerDriver::SendAdminModeLogger(loggerStruct *, bool) { return false; }
 bool CLoggerDriver::SendRefreshLogger(loggerStruct *) { return false; }
 
-// Firmware: a family that takes none reads, converts and sends nothing.
-bool CLoggerDriver::ExtractFirmwareVersionFromUpgradeFile(const QString &, firmwareStruct *, unsigned char)
+// Firmware: the family's image kinds decide; a family without any reads,
+// converts and sends nothing.
+bool CLoggerDriver::ExtractFirmwareVersionFromUpgradeFile(const QString &path, firmwareStruct *version,
+                                                          unsigned char generation)
 {
-    return false;
+    QString error;
+    return FirmwareImages::ReadVersion(path, FamilyCode(), generation, &m_firmwareBuffer, version, &error)
+        || Fail(error);
 }
-bool CLoggerDriver::ConvertFirmwareHex(const QString &, unsigned char) { return false; }
-QString CLoggerDriver::FirmwareImageFault(const QString &, unsigned char) const
+bool CLoggerDriver::ConvertFirmwareHex(const QString &hexPath, unsigned char generation)
 {
-    return tr("This logger takes no firmware update.");
+    const FirmwareImages::imageKind *kind = FirmwareImages::KindFor(FamilyCode(), generation);
+    return kind ? ConvertFirmware(hexPath, *kind) : Fail(tr("This logger takes no firmware update."));
+}
+bool CLoggerDriver::ConvertFirmware(const QString &hexPath, const FirmwareImages::imageKind &kind)
+{
+    QString error;
+    return FirmwareImages::Convert(hexPath, kind, &m_firmwareBuffer, &error) || Fail(error);
+}
+QString CLoggerDriver::FirmwareImageFault(const QString &imagePath, unsigned char generation) const
+{
+    return FirmwareImages::FileFault(imagePath, FamilyCode(), generation);
 }
 bool CLoggerDriver::UpgradeFirmware(const QString &, unsigned char) { return false; }
 

@@ -28,6 +28,9 @@
 #include <memory>
 
 class CAppHost;
+namespace FirmwareImages {
+struct imageKind;
+}
 class CMainWindowLink;
 
 // One channel row of the logger tree: its text and the alarm word whose bits 8
@@ -381,21 +384,21 @@ public:
     // The generation is a firmware major number: the family chooses the image
     // kind (size, version block, check sums, way of writing) by it.
     // Reads the version of a ".hex" file (converted to its ".vxf" image beside
-    // it on the way) or of a ".vxf" image. False when it cannot be read.
-    // Default: false.
+    // it on the way) or of a ".vxf" image. False when it cannot be read or the
+    // family takes no firmware.
     virtual bool ExtractFirmwareVersionFromUpgradeFile(const QString &path, firmwareStruct *version,
                                                        unsigned char generation);
     // Converts a ".hex" file into the image of the kind for generation, written
     // beside it as ".vxf". False, with ErrorText(), when the conversion fails.
-    // Default: false.
     virtual bool ConvertFirmwareHex(const QString &hexPath, unsigned char generation);
     // Empty when the image file is one this family's logger takes for
     // generation; else the check it failed, as a text for the user.
-    // Default: the family takes no firmware.
     virtual QString FirmwareImageFault(const QString &imagePath, unsigned char generation) const;
     // Sends the image to the connected logger: true only when every write
     // reached the volume. Default: false.
     virtual bool UpgradeFirmware(const QString &imagePath, unsigned char generation);
+    // The image of the last conversion or ".vxf" reading; kept between calls.
+    QByteArray m_firmwareBuffer;
 
     // --- firmware update sequence: header fields (offsets from the family's firmware row) ---
     // The header's firmware version: major, minor and revision letter; all 0
@@ -434,6 +437,9 @@ public:
     virtual bool CopyPdfLogger2PC(const QString &memoryPath, const QString &destination);
 
 protected:
+    // Converts a ".hex" file into an image of kind, written beside it as
+    // ".vxf"; false, with ErrorText(), when the conversion fails.
+    bool ConvertFirmware(const QString &hexPath, const FirmwareImages::imageKind &kind);
     // Writes one command into "CMD.TXT" beside the memory file, through a scratch
     // file; a logger that is gone gets nothing created on its volume.
     bool SaveCmdBesideMemory(const QString &path, const QString &text);

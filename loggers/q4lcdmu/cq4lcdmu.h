@@ -488,12 +488,6 @@ public:
     double m_pdfHumMin = 0;
 
     // --- firmware images ---
-    // The image of the last conversion or ".vxf" reading; kept between calls.
-    QByteArray m_firmwareBuffer;
-    bool ExtractFirmwareVersionFromUpgradeFile(const QString &path, firmwareStruct *version,
-                                               unsigned char generation) override;
-    bool ConvertFirmwareHex(const QString &hexPath, unsigned char generation) override;
-    QString FirmwareImageFault(const QString &imagePath, unsigned char generation) const override;
     bool UpgradeFirmware(const QString &imagePath, unsigned char generation) override;
     // Converters of the two image kinds; the ".vxf" is written beside the file.
     bool Hex2Bin(const QString &hexPath);

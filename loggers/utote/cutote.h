@@ -257,12 +257,6 @@ public:
     QString m_histRangeText;
 
     // --- firmware images ---
-    // The image of the last conversion or ".vxf" reading; kept between calls.
-    QByteArray m_firmwareBuffer;
-    bool ExtractFirmwareVersionFromUpgradeFile(const QString &path, firmwareStruct *version,
-                                               unsigned char generation) override;
-    bool ConvertFirmwareHex(const QString &hexPath, unsigned char generation) override;
-    QString FirmwareImageFault(const QString &imagePath, unsigned char generation) const override;
     bool UpgradeFirmware(const QString &imagePath, unsigned char generation) override;
     // The converter of the uTote image; the ".vxf" is written beside the file.
     bool Hex2Bin(const QString &hexPath);

@@ -6,27 +6,7 @@
 
 bool CuTote::Hex2Bin(const QString &hexPath)
 {
-    QString error;
-    return FirmwareImages::Convert(hexPath, *FirmwareImages::OlderKind(FamilyCode()), &m_firmwareBuffer, &error)
-        || Fail(error);
-}
-
-bool CuTote::ConvertFirmwareHex(const QString &hexPath, unsigned char)
-{
-    return Hex2Bin(hexPath);
-}
-
-bool CuTote::ExtractFirmwareVersionFromUpgradeFile(const QString &path, firmwareStruct *version,
-                                                   unsigned char generation)
-{
-    QString error;
-    return FirmwareImages::ReadVersion(path, FamilyCode(), generation, &m_firmwareBuffer, version, &error)
-        || Fail(error);
-}
-
-QString CuTote::FirmwareImageFault(const QString &imagePath, unsigned char generation) const
-{
-    return FirmwareImages::FileFault(imagePath, FamilyCode(), generation);
+    return ConvertFirmware(hexPath, *FirmwareImages::OlderKind(FamilyCode()));
 }
 
 bool CuTote::UpgradeFirmware(const QString &imagePath, unsigned char generation)
