@@ -1288,7 +1288,7 @@ This logger is not configured !!!</source>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
         <translation>記錄器日期與時間=%1
-有誤: %2sec。</translation>
+有誤: %2 秒。</translation>
     </message>
     <message>
         <source>Check Version</source>
@@ -3263,7 +3263,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>確認</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>

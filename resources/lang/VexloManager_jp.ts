@@ -1288,7 +1288,7 @@ This logger is not configured !!!</source>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
         <translation>ロガーの日付と時刻=%1
-がずれています: %2sec。</translation>
+がずれています: %2 秒。</translation>
     </message>
     <message>
         <source>Check Version</source>
@@ -3263,7 +3263,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>確定</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>

@@ -1288,7 +1288,7 @@ Bộ ghi này chưa được cấu hình !!!</translation>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
         <translation>Ngày giờ của bộ ghi=%1
-bị sai: %2sec.</translation>
+bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Check Version</source>
@@ -3263,7 +3263,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Nhập</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
