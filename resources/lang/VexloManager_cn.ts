@@ -3627,7 +3627,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>As Found</source>
-        <translation>校準前 (As Found)</translation>
+        <translation>校準前</translation>
     </message>
     <message>
         <source>AL</source>
@@ -3635,7 +3635,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>As Left</source>
-        <translation>校準後 (As Left)</translation>
+        <translation>校準後</translation>
     </message>
     <message>
         <source>Log.Path:</source>
@@ -4167,19 +4167,19 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>全部設定校準前 (As Found)</translation>
+        <translation>全部設定校準前</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>全部重設校準前 (As Found)</translation>
+        <translation>全部重設校準前</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>全部設定校準後 (As Left)</translation>
+        <translation>全部設定校準後</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>全部重設校準後 (As Left)</translation>
+        <translation>全部重設校準後</translation>
     </message>
     <message>
         <source>PexaRE</source>

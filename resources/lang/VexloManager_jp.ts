@@ -3023,7 +3023,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation>現在の使用回</translation>
+        <translation>現在の使用回数</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3443,7 +3443,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation>ファームウェアバージョン確認</translation>
+        <translation>FW バージョン確認</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -3627,7 +3627,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>As Found</source>
-        <translation>校正前 (As Found)</translation>
+        <translation>校正前</translation>
     </message>
     <message>
         <source>AL</source>
@@ -3635,7 +3635,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>As Left</source>
-        <translation>校正後 (As Left)</translation>
+        <translation>校正後</translation>
     </message>
     <message>
         <source>Log.Path:</source>
@@ -3675,7 +3675,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Fit</source>
-        <translation>フィット</translation>
+        <translation>近似</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
@@ -4167,19 +4167,19 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation>すべての校正前 (As Found) をセット</translation>
+        <translation>すべて校正前をセット</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation>すべての校正前 (As Found) をリセット</translation>
+        <translation>すべて校正前をリセット</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation>すべての校正後 (As Left) をセット</translation>
+        <translation>すべて校正後をセット</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation>すべての校正後 (As Left) をリセット</translation>
+        <translation>すべて校正後をリセット</translation>
     </message>
     <message>
         <source>PexaRE</source>

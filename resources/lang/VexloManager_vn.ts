@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation>Luân phiên Nh.độ/Độ ẩm</translation>
+        <translation>Luân phiên nhiệt độ/độ ẩm</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation>Hiện nh.độ/30s</translation>
+        <translation>Hiện nhiệt độ/30s</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
@@ -758,19 +758,19 @@
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Dùng một lần Nh.độ trong</translation>
+        <translation>Dùng một lần, nhiệt độ trong</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Dùng nhiều lần Nh.độ/Độ ẩm</translation>
+        <translation>Dùng nhiều lần, nhiệt độ/độ ẩm</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Dùng nhiều lần Nh.độ ngoài</translation>
+        <translation>Dùng nhiều lần, nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Dùng nhiều lần Nh.độ trong</translation>
+        <translation>Dùng nhiều lần, nhiệt độ trong</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Temp.</source>
-        <translation>Nh.độ</translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -970,11 +970,11 @@
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation>Dùng nhiều lần Nhiệt độ cao</translation>
+        <translation>Dùng nhiều lần, nhiệt độ cao</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Dùng nhiều lần Nh.độ/Độ ẩm trong</translation>
+        <translation>Dùng nhiều lần, nhiệt độ/độ ẩm trong</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1766,7 +1766,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation>Nh.độ trong=Đã chỉnh / Nh.độ ngoài=Thô</translation>
+        <translation>Nhiệt độ trong=Đã chỉnh / nhiệt độ ngoài=Thô</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
@@ -1961,27 +1961,27 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Internal T.°C</source>
-        <translation>Nh.độ trong °C</translation>
+        <translation>Nhiệt độ trong °C</translation>
     </message>
     <message>
         <source>Internal T.°F</source>
-        <translation>Nh.độ trong °F</translation>
+        <translation>Nhiệt độ trong °F</translation>
     </message>
     <message>
         <source>External T.°C</source>
-        <translation>Nh.độ ngoài °C</translation>
+        <translation>Nhiệt độ ngoài °C</translation>
     </message>
     <message>
         <source>External T.°F</source>
-        <translation>Nh.độ ngoài °F</translation>
+        <translation>Nhiệt độ ngoài °F</translation>
     </message>
     <message>
         <source>Ambient T.°C</source>
-        <translation>Nh.độ môi trường °C</translation>
+        <translation>Nhiệt độ môi trường °C</translation>
     </message>
     <message>
         <source>Ambient T.°F</source>
-        <translation>Nh.độ môi trường °F</translation>
+        <translation>Nhiệt độ môi trường °F</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
@@ -2597,7 +2597,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Nh.độ trong</translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Low Batt.</source>
@@ -2704,11 +2704,11 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>Nh.độ ngoài</translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Nh.độ trong</translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Low Batt.</source>
@@ -2823,15 +2823,15 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation>Nh.độ môi trường</translation>
+        <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>Nh.độ ngoài</translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Nh.độ trong</translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Low Batt.</source>
@@ -3075,7 +3075,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Nh.độ trong</translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3115,7 +3115,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>Nh.độ ngoài</translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Sampling rate</source>
@@ -3155,7 +3155,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Tự bắt đầu theo nh.độ</translation>
+        <translation>Tự bắt đầu theo nhiệt độ</translation>
     </message>
     <message>
         <source>Loop</source>
@@ -3459,7 +3459,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation>Số bản ghi tối thiểu</translation>
+        <translation>Số bản ghi min</translation>
     </message>
     <message>
         <source>vBatt</source>
@@ -3639,11 +3639,11 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Log.Path:</source>
-        <translation>Đ.dẫn bộ ghi:</translation>
+        <translation>Đường dẫn bộ ghi:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation>Tệp t.chiếu T:</translation>
+        <translation>Tệp tham chiếu T:</translation>
     </message>
     <message>
         <source>&lt;</source>
@@ -3651,11 +3651,11 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation>Tệp t.chiếu H:</translation>
+        <translation>Tệp tham chiếu H:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation>Đ.dẫn PDF:</translation>
+        <translation>Đường dẫn PDF:</translation>
     </message>
     <message>
         <source>Pol.Deg.</source>
@@ -3683,7 +3683,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Xác minh</translation>
+        <translation>Soát</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3699,7 +3699,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Độ chính xác +/-(°C)</translation>
+        <translation>Sai số +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
@@ -3727,7 +3727,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation>M.định</translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>Calc</source>
@@ -3759,7 +3759,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation>T.chiếu</translation>
+        <translation>Tham chiếu</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -3767,7 +3767,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation>H.tại</translation>
+        <translation>Hiện tại</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
@@ -3791,15 +3791,15 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation>Đ.dẫn nh.độ:</translation>
+        <translation>Đường dẫn nhiệt độ:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation>Đ.dẫn độ ẩm:</translation>
+        <translation>Đường dẫn độ ẩm:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation>Đ.dẫn cuối:</translation>
+        <translation>Đường dẫn cuối:</translation>
     </message>
     <message>
         <source>Inventory</source>
