@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Description</source>
-        <translation>説明</translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
@@ -1418,7 +1418,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>説明</translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
@@ -3027,7 +3027,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation>説明</translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
@@ -3491,7 +3491,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation>説明番号を加算</translation>
+        <translation>概要番号を加算</translation>
     </message>
     <message>
         <source>Cal. Position</source>
