@@ -1,23 +1,23 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_CN">
+<TS version="2.1" language="zh_TW">
 <context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>公司名稱</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式名稱</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -27,537 +27,543 @@
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd loggers: configuration, password and display settings, write and verify.&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - User administration with hashed passwords and the audit trail.&lt;br /&gt;
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - 逐頁設定的偏好設定對話方塊，含設定檔及設定交換檔；以雜湊管理員密碼保護的系列設定範本按鈕；關於對話方塊。&lt;br /&gt;
+&lt;b&gt;1.26.13&lt;/b&gt; - q4Mu 與 Q5 記錄器：讀取、解碼、資料檔及設定分頁。&lt;br /&gt;
+&lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd 記錄器：設定、密碼與顯示設定、寫入與驗證。&lt;br /&gt;
+&lt;b&gt;1.26.11&lt;/b&gt; - 使用雜湊密碼的使用者管理及稽核軌跡。&lt;br /&gt;
+&lt;b&gt;1.26.10&lt;/b&gt; - 主視窗、記錄器樹狀清單、狀態面板及自動儲存。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>by the VexloManager developers</source>
-        <translation type="unfinished"></translation>
+        <translation>VexloManager 開發團隊</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本:</translation>
     </message>
 </context>
 <context>
     <name>CConfigureSequence</name>
     <message>
         <source>The logger was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器已移除。</translation>
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄是文件，並非已連接的記錄器。</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀回的標頭不一致。</translation>
     </message>
     <message>
         <source>The PDF on the logger differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器上的 PDF 不一致。</translation>
     </message>
     <message>
         <source>The logger clock was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器時鐘未設定。</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器設定正在進行中。</translation>
     </message>
     <message>
         <source>This logger cannot be configured by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>此程式無法設定這台記錄器。</translation>
     </message>
     <message>
         <source>No temporary folder for the logger template.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可供記錄器範本使用的暫存資料夾。</translation>
     </message>
     <message>
         <source>The logger could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入記錄器。</translation>
     </message>
     <message>
         <source>The logger&apos;s memory file is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器的記憶體檔案已不存在。</translation>
     </message>
     <message>
         <source>No logger-side PDF template can be drawn for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為這台記錄器繪製記錄器端 PDF 範本。</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器回應狀態 %1。</translation>
     </message>
     <message>
         <source>The server sent more than %1 bytes: the transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器傳送超過 %1 位元組：已停止傳輸。</translation>
     </message>
     <message>
         <source>The server sent nothing for %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器 %1 秒內未傳送任何資料。</translation>
     </message>
 </context>
 <context>
     <name>CFile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1: %2</translation>
     </message>
     <message>
         <source>Nothing to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要寫入 %1 的內容</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>No settings or no file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供設定或檔名。</translation>
     </message>
     <message>
         <source>There are no settings to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可匯出的設定。</translation>
     </message>
     <message>
         <source>The file is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案不是設定檔。</translation>
     </message>
     <message>
         <source>The file holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案不含任何設定。</translation>
     </message>
     <message>
         <source>Cannot write the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將設定寫入 %1。</translation>
     </message>
     <message>
         <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1：%3 位元組中僅寫入 %2 位元組。</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有名為 %1 的設定。</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器類型:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>目前韌體版本:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>新韌體檔案:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>新韌體版本:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查韌體</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升級</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體升級... %1 %2</translation>
     </message>
     <message>
         <source>The firmware version cannot be read from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從此檔案讀取韌體版本。</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>歷程記錄</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟檔案</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>Update server not reachable: no answer (network blocked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線更新伺服器：沒有回應（網路遭封鎖？）</translation>
     </message>
     <message>
         <source>Upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>升級失敗: </translation>
     </message>
     <message>
         <source>The logger&apos;s settings are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器的設定保存在 %1</translation>
     </message>
     <message>
         <source>the dialog was closed during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新期間對話方塊已關閉。</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>等待記錄器重新開機...</translation>
     </message>
     <message>
         <source>the logger did not restart for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器未為升級而重新啟動。</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>準備韌體升級</translation>
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器未回到升級模式。</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳後記錄器未重新啟動。</translation>
     </message>
     <message>
         <source>this logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>這台記錄器不支援韌體更新。</translation>
     </message>
     <message>
         <source>the logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器未連接。</translation>
     </message>
     <message>
         <source>the firmware version cannot be read from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從檔案讀取韌體版本。</translation>
     </message>
     <message>
         <source>the logger&apos;s settings could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將記錄器的設定儲存到 %1。</translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳韌體</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動記錄器</translation>
     </message>
     <message>
         <source>the logger was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器已中斷連接。</translation>
     </message>
     <message>
         <source>the upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將升級請求寫入記錄器。</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳韌體...</translation>
     </message>
     <message>
         <source>the HEX file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法轉換 HEX 檔案。</translation>
     </message>
     <message>
         <source>the logger&apos;s clock could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法設定記錄器的時鐘。</translation>
     </message>
     <message>
         <source>the firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將韌體寫入記錄器。</translation>
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳後記錄器未重新連線。</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新設定記錄器...</translation>
     </message>
     <message>
         <source>the saved settings could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入已儲存的設定。</translation>
     </message>
     <message>
         <source>there is no main window to write the configuration from.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可寫入設定的主視窗。</translation>
     </message>
     <message>
         <source>the configuration could not be written back to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將設定寫回記錄器。</translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>升級完成...</translation>
     </message>
     <message>
         <source>Contacting the update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在連線更新伺服器...</translation>
     </message>
     <message>
         <source>No online firmware available for this device / revision</source>
-        <translation type="unfinished"></translation>
+        <translation>此裝置 / 版次沒有可用的線上韌體</translation>
     </message>
     <message>
         <source>Update server not reachable: no network access, or blocked by a firewall/proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線更新伺服器：沒有網路，或遭防火牆 / Proxy 封鎖</translation>
     </message>
     <message>
         <source>Server OK, latest firmware: %1 - downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器正常，最新韌體: %1 - 下載中...</translation>
     </message>
     <message>
         <source>Update server blocked: unexpected reply (company proxy or captive portal?)</source>
-        <translation type="unfinished"></translation>
+        <translation>更新伺服器遭封鎖：非預期的回應（公司 Proxy 或登入頁面？）</translation>
     </message>
     <message>
         <source>Firmware downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體已下載: %1</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>請務必選擇正確的本地時區。</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>若要變更時區，請前往「偏好設定」</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 選單</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>目前數值</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>警報</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation># 記錄數</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期 / 時間</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>電池</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 / 停止</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 選項</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示警報</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度/濕度交替</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度大 / 温度小</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示温度/30秒</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 範圍</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>完整</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>設定最大 / 最小</translation>
     </message>
 </context>
 <context>
     <name>CLoggerDriver</name>
     <message>
         <source>This logger family has no data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄器系列沒有資料檔。</translation>
     </message>
     <message>
         <source>This logger family has no logger-side PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄器系列沒有記錄器端 PDF。</translation>
     </message>
     <message>
         <source>This logger family cannot be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄器系列無法設定。</translation>
     </message>
     <message>
         <source>This logger family takes no commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄器系列不接受指令。</translation>
     </message>
     <message>
         <source>This logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>這台記錄器不支援韌體更新。</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器上找不到校準檔案。</translation>
     </message>
     <message>
         <source>Calibration file could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從伺服器載入校準檔案。</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器上找不到升級資訊:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>本應用程式已是最新版本: </translation>
     </message>
     <message>
         <source>Force Update</source>
-        <translation type="unfinished"></translation>
+        <translation>強制更新</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>有新版本可用: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要進行此升級？</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入記錄器: </translation>
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未讀取記錄器: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>校準檔案不是所要求的檔案: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案已成功儲存:</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>無密碼</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>設定密碼</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入新密碼</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次輸入新密碼</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄器 / 檔案受密碼保護。</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -568,15 +574,15 @@
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>設備名稱</translation>
+        <translation>設備名稱:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>設備類型</translation>
+        <translation>設備類型:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation>序列號</translation>
+        <translation>序列號:</translation>
     </message>
     <message>
         <source>Time Zone</source>
@@ -584,43 +590,43 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>韌體版本</translation>
+        <translation>韌體版本:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation>軟體版本</translation>
+        <translation>軟體版本:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>行程次數</translation>
+        <translation>行程次數:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>剩餘行程次數</translation>
+        <translation>剩餘行程次數:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation>温度單位</translation>
+        <translation>温度單位:</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation>温度範圍</translation>
+        <translation>温度範圍:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation>電量</translation>
+        <translation>電量:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>總錄總數</translation>
+        <translation>總錄總數:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>取樣速率</translation>
+        <translation>取樣速率:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>延時開啓</translation>
+        <translation>延時開啓:</translation>
     </message>
     <message>
         <source>Multiple</source>
@@ -644,7 +650,7 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>類型</translation>
+        <translation>類型:</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
@@ -772,7 +778,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation>説明書</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Temp.</source>
@@ -864,3733 +870,3749 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器序號:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令時間</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>單次使用 內部温度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 温度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 外部温度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 內部温度</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexlo Virus Heat Treat Protocol    File Created:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>品質報告                 文件被建於:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Statement of accuracy: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>經過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延時開啓中</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電量低</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定者:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定日期:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定行程時長:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>未顯示這台記錄器的任何通道：報告將沒有頁面。</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>光照 (Lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 高温</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 內部温度/濕度</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>環境温度</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 智慧記錄器</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>警報狀態/統計</translation>
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Product Code</source>
-        <translation type="unfinished"></translation>
+        <translation>產品代碼</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation type="unfinished"></translation>
+        <translation> #    Serial        Product Code           Description</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選記錄器中沒有可讀取的 q4LcdMu 記錄器。</translation>
     </message>
     <message>
         <source>The first selected logger shows neither temperature nor humidity: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一台所選記錄器既不顯示温度也不顯示濕度：報告將沒有頁面。</translation>
     </message>
     <message>
         <source>the recordings lie too far apart for one time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>各記錄相距太遠，無法共用一條時間軸</translation>
     </message>
     <message>
         <source>the first logger&apos;s sampling interval is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>第一台記錄器的取樣間隔為 0</translation>
     </message>
     <message>
         <source>no logger has a start time</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有任何記錄器有開始時間</translation>
     </message>
     <message>
         <source>The selected loggers have no common time axis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選記錄器沒有共同的時間軸: %1。</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 PDF 文件。</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle start:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle end:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration cycle:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation># Loggers:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>High &amp; Low spots</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot &amp; Cold spots</translation>
     </message>
     <message>
         <source>Dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataset:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度範圍:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>設備名稱</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可建立報告範本的 %1 記錄器。</translation>
     </message>
     <message>
         <source>The PDF library could not start the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 程式庫無法建立報告範本。</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its report fields. Change the text and configure again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1「%2」含有「%3」，記錄器會將其誤認為報告欄位之一。請變更文字後重新設定。</translation>
     </message>
     <message>
         <source>The PDF library could not write the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 程式庫無法寫入報告範本。</translation>
     </message>
     <message>
         <source>The report template has %1 bytes; the logger can address only %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>報告範本有 %1 位元組；記錄器只能定址 %2 位元組。</translation>
     </message>
     <message>
         <source>its curves</source>
-        <translation type="unfinished"></translation>
+        <translation>其曲線</translation>
     </message>
     <message>
         <source>its histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>其直方圖</translation>
     </message>
     <message>
         <source>its bookmark marks</source>
-        <translation type="unfinished"></translation>
+        <translation>其書簽標記</translation>
     </message>
     <message>
         <source>its limit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>其限值線</translation>
     </message>
     <message>
         <source>The report template does not hold %1 where the logger looks for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>報告範本在記錄器尋找 %1 的位置上沒有該內容。</translation>
     </message>
     <message>
         <source>The report template could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將報告範本寫入 %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Humidity (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Light (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; Time</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Light (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature (°C)</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>等待條碼序號</translation>
     </message>
     <message>
         <source>Stop %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>停止 %1...</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>完成...</translation>
     </message>
     <message>
         <source>ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤...</translation>
     </message>
     <message>
         <source>Firmware version: ERROR </source>
-        <translation type="unfinished"></translation>
+        <translation>韌體版本: 錯誤 </translation>
     </message>
     <message>
         <source> Double Check: OK</source>
-        <translation type="unfinished"></translation>
+        <translation> 雙重檢查: 正常</translation>
     </message>
     <message>
         <source> Double Check: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> 雙重檢查: 錯誤</translation>
     </message>
     <message>
         <source> Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation> 資料不足</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取感測器</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+這台記錄器尚未設定！！！</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>温度錯誤 = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度錯誤 = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器日期與時間=%1
+有誤: %2 秒。</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查版本</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查版本: 錯誤</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>升級韌體</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器類型錯誤。範本=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>載入範本: </translation>
     </message>
     <message>
         <source>ERROR: the production template gives no password</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：生產範本未提供密碼</translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>從伺服器取得校準調整設定</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：找不到校準檔案...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>取得校準日期</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>設定記錄器</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>雙重檢查...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉記錄器電源</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查歷程記錄</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 TXT</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 JPG</translation>
     </message>
     <message>
         <source>The production log has no application to write through.</source>
-        <translation type="unfinished"></translation>
+        <translation>生產記錄沒有可供寫入的應用程式。</translation>
     </message>
     <message>
         <source>The production log line was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未寫入生產記錄行: %1</translation>
     </message>
 </context>
 <context>
     <name>CQ5</name>
     <message>
         <source>Cannot open the Q5 image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 Q5 映像檔 %1。</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>預設設定</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>主路徑</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>建立子資料夾依據:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>日期 (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>設備名稱</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>以分隔符號 &apos;|&apos; 後的文字作為檔名</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>時區:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>語言:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;東部時間 - 安大略省 &amp;amp; 魁北克省 - 大部分地區&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>指定地點的目前時間:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度單位:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV 分隔符號:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 小數點:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT 活化能 (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>開始按鈕延遲 (秒)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用音效</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>停用自動升級</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到記錄器時</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>切換分頁</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>在檔名中加入日期與時間。</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 JPG</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>自動重新載入</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>按鈕提示音</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>警報提示音</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>雙重檢查</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>圖表</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色 / 寬度 / 主題</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線 #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>極高警報</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>高警報</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>低警報</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>極低警報</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>格線</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主題</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放至適合畫面</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示標題</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示統計</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示統計表</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示圖例</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>序號 (多台連結)</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>線條樣式</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>填色樣式</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>資料</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>資料選項:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>加入規格</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>加入警報</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>加入統計</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>加入資料</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用顏色</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>彩色文字</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>彩色背景</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>多台連結依日期與時間同步</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>多台連結從第一筆記錄同步</translation>
     </message>
     <message>
         <source>Round multi-selection time</source>
-        <translation type="unfinished"></translation>
+        <translation>多選時間取整</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 顏色 / 寬度</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X &amp;&amp; Y 範圍</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>手動範圍</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>從圖表取得範圍</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X 起點</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X 終點</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 選項。</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>在本程式產生的 PDF 中加入資料</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>在多選報告中加入 MKT</translation>
     </message>
     <message>
         <source>Add Legend Table</source>
-        <translation type="unfinished"></translation>
+        <translation>加入圖例表</translation>
     </message>
     <message>
         <source>Fill multi-selection traces in the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>在圖表中填滿多選曲線</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>建立後開啟 PDF</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校準</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>原始資料模式</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度=已調整 / 外部温度=原始</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>強制 LCD 常亮</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation type="unfinished"></translation>
+        <translation>校準前狀態 (As Found)（校準檔案存於記錄器資料檔路徑）</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
-        <translation type="unfinished"></translation>
+        <translation>停用校準完整性檢查（強制接受）</translation>
     </message>
     <message>
         <source>The integrity check still runs and is reported, but it no longer blocks the PDF/ini generation or the write to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>完整性檢查仍會執行並回報，但不再阻擋 PDF/ini 的產生或寫入記錄器</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 / 管理員</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 / 管理員設定路徑</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>本機</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>遠端路徑</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert 伺服器位址</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP 使用者名稱</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP 密碼</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯設定檔</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>範本檔案:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部匯出</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部匯入</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>指定地點的目前時間: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令時間</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令時間</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>地點:</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 主路徑</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新啟動應用程式。</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校準路徑</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 使用者 / 管理員路徑</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟範本檔案</translation>
     </message>
     <message>
         <source>The profiles could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將設定檔寫入 %1。</translation>
     </message>
     <message>
         <source>%1 holds no list of profiles; the profiles are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不含設定檔清單；保留現有設定檔。</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出設定</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 檔案 (*.json);;所有檔案 (*)</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功匯出。</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定匯出失敗。</translation>
     </message>
     <message>
         <source>Only an administrator can import settings while user administration is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用使用者管理時，僅管理員可匯入設定。</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入設定</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定匯入失敗。</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功匯入。</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>資料</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished">參數 &amp; 配置</translation>
+        <translation>參數 &amp; 配置</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished">警報（高/低於警報的時間）</translation>
+        <translation>警報（高/低於警報的時間）</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished">總結/統計</translation>
+        <translation>總結/統計</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>經過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度 °C</translation>
     </message>
     <message>
         <source>Internal T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度 °F</translation>
     </message>
     <message>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度 °C</translation>
     </message>
     <message>
         <source>External T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度 °F</translation>
     </message>
     <message>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>環境温度 °C</translation>
     </message>
     <message>
         <source>Ambient T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>環境温度 °F</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>內部濕度 %</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>內部照度 Lux</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished">華氏度 °F</translation>
+        <translation>華氏度 °F</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished">攝氏度 °C</translation>
+        <translation>攝氏度 °C</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished">參數未設置</translation>
+        <translation>Parameter not set</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished">設備名稱</translation>
+        <translation>設備名稱:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished">序列號</translation>
+        <translation>序列號:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>時區:</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令時間</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished">韌體版本</translation>
+        <translation>韌體版本:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">描述:</translation>
+        <translation>描述:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished">行程次數</translation>
+        <translation>行程次數:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished">剩餘行程次數</translation>
+        <translation>剩餘行程次數:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished">温度單位</translation>
+        <translation>温度單位:</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished">温度範圍</translation>
+        <translation>温度範圍:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度單位:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度範圍:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>照度單位:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>照度範圍:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished">電量</translation>
+        <translation>電量:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished">總錄總數</translation>
+        <translation>總錄總數:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished">取樣速率</translation>
+        <translation>取樣速率:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished">延時開啓</translation>
+        <translation>延時開啓:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished">開啓 時間:</translation>
+        <translation>開啓 時間:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished">停止 時間:</translation>
+        <translation>停止 時間:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄時長:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校準到期:</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>極高警報:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高警報:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低警報:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>極低警報:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>極高警報前連續延遲:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高警報前連續延遲:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低警報前連續延遲:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>極低警報前連續延遲:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>極高警報前累計延遲:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高警報前累計延遲:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低警報前累計延遲:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>極低警報前累計延遲:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>極高超出規格:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>高超出規格:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>低超出規格:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>極低超出規格:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished">最高温度:</translation>
+        <translation>最高温度:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished">最低温度:</translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished">平均温度:</translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均活躍温度 (MKT):</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished">有效書簽:</translation>
+        <translation>有效書簽:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished">啓動者:</translation>
+        <translation>啓動者:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">説明書</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished">開始計時</translation>
+        <translation>開始計時</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished">停止者:</translation>
+        <translation>停止者:</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電量低</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished">容量已滿</translation>
+        <translation>容量已滿</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished">#記錄已滿</translation>
+        <translation>#記錄已滿</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重新設置</translation>
+        <translation>重新設置</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished">停止計時</translation>
+        <translation>停止計時</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished">狀態:</translation>
+        <translation>狀態:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">準備</translation>
+        <translation>準備</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延時開啓中</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">正在記錄</translation>
+        <translation>正在記錄</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">已停止</translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished">行程周期:</translation>
+        <translation>行程周期:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>參數内時間:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished">開始時間:</translation>
+        <translation>開始時間:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished">停止時間:</translation>
+        <translation>停止時間:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished">已使用容量:</translation>
+        <translation>已使用容量:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>下載時間:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> 分鐘</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器序號:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished">校準日期:</translation>
+        <translation>校準日期:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>里程計:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Template #</source>
-        <translation type="unfinished"></translation>
+        <translation>範本 #</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文字:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>範本:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>範本 #%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟檔案</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟範本檔案</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>The user administration folder %1 cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法存取使用者管理資料夾 %1。</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案 %1：沒有檔案服務。</translation>
     </message>
     <message>
         <source>The users file was restored; restart the application before changing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者檔案已還原；變更使用者前請重新啟動應用程式。</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入使用者檔案 %1：沒有加擾器。</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入使用者檔案 %1：有欄位無法加密。</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入使用者檔案 %1。</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取使用者檔案 %1: %2</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取使用者檔案 %1：沒有加擾器。</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 - User: %3
+</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入稽核軌跡：沒有檔案服務。</translation>
     </message>
     <message>
         <source>The backup folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份資料夾 %1 不存在。</translation>
     </message>
     <message>
         <source>The file %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取代檔案 %1。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取檔案 %1。</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法還原 %1 中的備份：該資料夾含有不屬於此備份的使用者管理檔案。請選擇空資料夾。</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾 %1 中沒有備份。</translation>
     </message>
     <message>
         <source>The backup in %1 has no valid check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的備份沒有有效的 check.txt。</translation>
     </message>
     <message>
         <source>The backup in %1 does not match its check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的備份與其 check.txt 不符。</translation>
     </message>
     <message>
         <source>The users file %1 holds no user who can log in. Restore it from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者檔案 %1 中沒有可登入的使用者。請從備份還原。</translation>
     </message>
     <message>
         <source>Only an administrator may do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有管理員可以執行此操作。</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼至少需 6 個字元，且至少包含 1 個數字及 1 個大寫字母。</translation>
     </message>
     <message>
         <source>No such user.</source>
-        <translation type="unfinished"></translation>
+        <translation>無此使用者。</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！
+
+密碼錯誤，請重試...</translation>
     </message>
     <message>
         <source>The new password must differ from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼必須與目前及前一個密碼不同。</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>此使用者名稱已被使用: </translation>
     </message>
     <message>
         <source>The default administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移除預設管理員。</translation>
     </message>
     <message>
         <source>The logged-in user cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移除目前登入的使用者。</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Restore a backup: copy &quot;ua.bin&quot; from the backup folder into %2 as &quot;.ua.bin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者檔案 %1 已損壞。請還原備份：將備份資料夾中的 &quot;ua.bin&quot; 複製到 %2 並命名為 &quot;.ua.bin&quot;。</translation>
     </message>
     <message>
         <source>Nothing was backed up: the folder %1 holds no users file and no audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>未備份任何內容：資料夾 %1 中沒有使用者檔案，也沒有稽核軌跡。</translation>
     </message>
     <message>
         <source>Nothing was restored: the file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>未還原任何內容：無法讀取檔案 %1。</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail file is never overwritten or shortened; compare the two files.</source>
-        <translation type="unfinished"></translation>
+        <translation>未還原任何內容：%1 的開頭不是其備份副本 %2。稽核軌跡檔案絕不會被覆寫或縮短；請比對這兩個檔案。</translation>
     </message>
     <message>
         <source>The default administrator cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法停用預設管理員。</translation>
     </message>
     <message>
         <source>The logged-in user cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法停用目前登入的使用者。</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者管理 新密碼。
+請輸入舊密碼，並輸入兩次新密碼。</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>舊密碼:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者管理 登入</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CalibrationHeader</name>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕寫入校準：表中第 %1 點超出範圍</translation>
     </message>
 </context>
 <context>
     <name>CommandFile</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 已不在記錄器上。</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存檔。</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令檔沒有已知的記錄器資料夾。</translation>
     </message>
 </context>
 <context>
     <name>ConfiguredZone</name>
     <message>
         <source>The logger&apos;s clock could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取記錄器的時鐘。</translation>
     </message>
     <message>
         <source>The logger&apos;s clock is off by more than 2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器的時鐘誤差超過 2 秒。</translation>
     </message>
 </context>
 <context>
     <name>Cq4Lcd</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 %1。</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1。</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 太短。</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄沒有取樣間隔。</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電量低</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>已無可用行程。</translation>
     </message>
     <message>
         <source>No q4Lcd memory file on the volume %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟區 %1 上沒有 q4Lcd 記憶體檔案。</translation>
     </message>
     <message>
         <source>No q4Lcd volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>未掛載任何 q4Lcd 磁碟區。</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 太短。</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼超過 16 位元組。</translation>
     </message>
     <message>
         <source>%1 is not a q4Lcd data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 q4Lcd 資料檔。</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新檔案...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校準報告</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>準確度聲明</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質報告</translation>
     </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼超過 16 位元組。</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 %1。</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入資料檔。</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1。</translation>
     </message>
     <message>
         <source>The data file %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 太大。</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 太短。</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄沒有取樣間隔。</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新檔案...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 2 頁</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電量低</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>已無可用行程。</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>No q4LcdMu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>未掛載任何 q4LcdMu 磁碟區。</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 太短。</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有屬於 %1 的記錄器 PDF。</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>未讀回記錄器的標頭。</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀回的標頭在第 %1 位元組處不一致。</translation>
     </message>
 </context>
 <context>
     <name>Cq4Mu</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 已不在記錄器上。</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令檔沒有已知的記錄器資料夾。</translation>
     </message>
     <message>
         <source>The logger of %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的記錄器已不再連接。</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>未讀回記錄器的標頭。</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀回的標頭在第 %1 位元組處不一致。</translation>
     </message>
     <message>
         <source>%1 is not a q4Mu data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 q4Mu 資料檔。</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼超過 16 位元組。</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 %1。</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1。</translation>
     </message>
     <message>
         <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 對 q4Mu 記錄而言太大。</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 太短。</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 的資料筆數少於標頭所述。</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>此記錄沒有取樣間隔。</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新檔案...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 2 頁</translation>
     </message>
     <message>
         <source>The PDF on the logger differs from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器上的 PDF 與 %1 不一致。</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>環境温度</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電量低</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>準確度聲明</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校準報告</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質報告</translation>
     </message>
     <message>
         <source>No q4Mu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>未掛載任何 q4Mu 磁碟區。</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 太短。</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 的資料筆數少於標頭所述。</translation>
     </message>
 </context>
 <context>
     <name>CuTote</name>
     <message>
         <source>The logger&apos;s command folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器的指令資料夾 %1 不存在。</translation>
     </message>
     <message>
         <source>No logger volume is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令檔沒有已知的記錄器磁碟區。</translation>
     </message>
     <message>
         <source>New uTote file...</source>
-        <translation type="unfinished"></translation>
+        <translation>新 uTote 檔案...</translation>
     </message>
     <message>
         <source>%1 is not a uTote data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 uTote 資料檔。</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼超過 16 位元組。</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 %1。</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄的資料筆數少於區塊所述。</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入資料檔。</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1。</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 太短。</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料檔 %1 的資料筆數少於區塊所述。</translation>
     </message>
     <message>
         <source>No uTote memory file on a mounted volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>已掛載的磁碟區上沒有 uTote 記憶體檔案。</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 太短。</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 的資料筆數少於區塊所述。</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 已不在記錄器上。</translation>
     </message>
     <message>
         <source>The block written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入 %1 的區塊無法正確讀回。</translation>
     </message>
 </context>
 <context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 已不在記錄器上。</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存檔。</translation>
     </message>
     <message>
         <source>Cannot write the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入暫存檔。</translation>
     </message>
     <message>
         <source>Cannot read the scratch file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀回暫存檔。</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入 %1 的標頭無法正確讀回。</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1。</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有屬於 %1 的記錄器 PDF。</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體檔案 %1 已不在記錄器上。</translation>
     </message>
     <message>
         <source>The PDF written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入 %1 的 PDF 無法正確讀回。</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>主視窗</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>一般設定</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>設備名稱</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質報告</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體版本</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>校準證書</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新校準日期</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>目前行程</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大行程數 (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished">校準日期:</translation>
+        <translation>校準日期:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度偏移</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校準到期:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度偏移</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># 重設次數</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 / 警報</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部温度</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>數值</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished">連續</translation>
+        <translation>連續</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">總數</translation>
+        <translation>總數</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>極高</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>極低</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部濕度</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>取樣速率</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>自動開始時間</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>自動停止時間</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>手動開始並延時</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄時長</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>依温度自動開始</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循環</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延時</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用停止按鈕</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>關機</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用手動重新開始</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>按需亮起 LED</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 常亮</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>準確度聲明</translation>
     </message>
     <message>
         <source>HRL Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用 HRL</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>手動重設警報</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>圖表</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>新增 / 編輯文字</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>重新評估</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>套用至全部</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存並更新資料</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>資料</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>範本</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>不提示</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 / 管理員</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名字:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>姓氏:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼至少需 6 個字元，且至少包含 1 個數字及 1 個大寫字母。</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>再次輸入密碼:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>員工編號:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號到期:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼有效期 (天):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>存取層級:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視者</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼到期後，可解除帳號鎖定的人員:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>稽核軌跡</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動登出前的閒置時間 (分鐘)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>在稽核軌跡中加入訊息</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>加入</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>生產</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>批次生產</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>生產路徑</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished">設備類型</translation>
+        <translation>設備類型:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>產生</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用條碼掃描器</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>停止記錄器</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存記錄器的 PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查韌體版本</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>取得</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最少記錄數</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查 # 重設次數</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取感測器 (最小/最大, 温度/濕度)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查日期與時間 &lt;60 秒</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉記錄器電源</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>清除校準</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>從伺服器取得校準</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>描述編號遞增</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>校準位置</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>欄:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>列:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>層:</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>雙重檢查</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查歷程記錄</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>建立</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>設定記錄器</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>升級韌體</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校準</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用調整</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>校準點 (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>取得, 設定 &amp; 配置</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># 點數:</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>校準資訊</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 報告</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>開始校準程序</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>同步參考與記錄器曲線</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>首次</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>首次校準</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>校準前</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>校準後</translation>
     </message>
     <message>
         <source>Log.Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器路徑:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度參考檔:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度參考檔:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 路徑:</translation>
     </message>
     <message>
         <source>Pol.Deg.</source>
-        <translation type="unfinished"></translation>
+        <translation>多項式階數</translation>
     </message>
     <message>
         <source>Polynomial regression degree (nb. points - 1 = exact interpolation)</source>
-        <translation type="unfinished"></translation>
+        <translation>多項式迴歸階數（點數 - 1 = 精確內插）</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Automatically fit each logger with the degree giving the lowest LOOCV (the spinbox is then the fallback)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動為每台記錄器選擇 LOOCV 最低的階數（此時數值框為備用值）</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>擬合</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
-        <translation type="unfinished"></translation>
+        <translation>以目前校準資料比較各多項式階數</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
-        <translation type="unfinished"></translation>
+        <translation>靜默驗證清單中每台記錄器的校準並顯示報告</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>穩定度 +/-(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>#點/階/檢查:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>準確度 +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度 Tmin/tMax</translation>
     </message>
     <message>
         <source>Valid.Range(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>有效範圍(°C)</translation>
     </message>
     <message>
         <source>Declared calibration range (degC). When Low &lt; High it replaces the logger&apos;s rated range in the Verify coverage check (clamped to the rated range). Leave 0/0 to use the rated range.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告的校準範圍 (degC)。當下限 &lt; 上限時，在驗證的涵蓋範圍檢查中取代記錄器的額定範圍（限制在額定範圍內）。保留 0/0 則使用額定範圍。</translation>
     </message>
     <message>
         <source>Declared range low limit (degC), e.g. -30</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告範圍下限 (degC)，例如 -30</translation>
     </message>
     <message>
         <source>Declared range high limit (degC), e.g. 120</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告範圍上限 (degC)，例如 120</translation>
     </message>
     <message>
         <source>Fill both fields with the current logger&apos;s rated range</source>
-        <translation type="unfinished"></translation>
+        <translation>以目前記錄器的額定範圍填入兩個欄位</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>調整</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>温箱</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>温箱對照表</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>參考位置</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>參考</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>將記錄器設為管理員模式。</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>將記錄器設為使用者模式。</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新連接記錄器以重新整理資料。</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>合併</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度路徑:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>濕度路徑:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>最終路徑:</translation>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>庫存</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>除錯</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>同步時間</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查升級</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>建立聲明</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存所有檔案</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>序號:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>從設定取得</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>批次聲明</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>從 VXL 建立聲明</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>批號聲明</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>熱處理報告</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查 CSV</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 CMD.TXT</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重新設置</translation>
+        <translation>重新設置</translation>
     </message>
     <message>
         <source>Refresh VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理 VXL</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>同步 RTC</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>資料記錄器 / 檔案</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished">警報</translation>
+        <translation>警報</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">高</translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>復原模式</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>重新評估</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置清單</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>除錯</translation>
     </message>
     <message>
         <source>q4Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Lcd</translation>
     </message>
     <message>
         <source>Create new q4Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新的 q4Lcd 檔案</translation>
     </message>
     <message>
         <source>q5</source>
-        <translation type="unfinished"></translation>
+        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新的 q5 檔案</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>載入範本</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存文字</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存文字檔</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 Excel 檔案</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 PDF 檔案</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體</translation>
     </message>
     <message>
         <source>jCase</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉此檔案</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉所有檔案</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者指南</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>設定記錄器</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校準報告</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>取得校準日期</translation>
     </message>
     <message>
         <source>q4LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMu</translation>
     </message>
     <message>
         <source>q4Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Mu</translation>
     </message>
     <message>
         <source>q4LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuH</translation>
     </message>
     <message>
         <source>q4MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuH</translation>
     </message>
     <message>
         <source>q4</source>
-        <translation type="unfinished"></translation>
+        <translation>q4</translation>
     </message>
     <message>
         <source>Create new q4 file</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新的 q4 檔案</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>全部設定校準調整</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重設校準調整</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>全部設定首次校準</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重設首次校準</translation>
     </message>
     <message>
         <source>q4LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuE</translation>
     </message>
     <message>
         <source>q4LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaSu</translation>
     </message>
     <message>
         <source>PexaMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMu</translation>
     </message>
     <message>
         <source>jCase11</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase11</translation>
     </message>
     <message>
         <source>jCase36</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>從雲端取得校準</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟校準檔案</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>生產分頁</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>批次匯出 Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>批次匯出文字</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>批次匯出 PDF</translation>
     </message>
     <message>
         <source>PexaMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMuTH</translation>
     </message>
     <message>
         <source>PexaR</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaR</translation>
     </message>
     <message>
         <source>PexaRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 / 管理員備份</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 / 管理員還原</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>v4AduRiZ</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>全部設定校準前</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重設校準前</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>全部設定校準後</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重設校準後</translation>
     </message>
     <message>
         <source>PexaRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRE</translation>
     </message>
     <message>
         <source>q4MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuV5</translation>
     </message>
     <message>
         <source>q4MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟檔案</translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>所選範本與目前裝置不符: </translation>
     </message>
     <message>
         <source>000d 00h00m00s</source>
-        <translation type="unfinished"></translation>
+        <translation>000d 00h00m00s</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished">已使用容量:</translation>
+        <translation>已使用容量:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source> for Dalvier Canada</source>
-        <translation type="unfinished"></translation>
+        <translation> (Dalvier Canada 版)</translation>
     </message>
     <message>
         <source> for Tarrow</source>
-        <translation type="unfinished"></translation>
+        <translation> (Tarrow 版)</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>完成，請中斷記錄器連接: </translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此主路徑不存在: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>這將設定記錄器。<byte value="xd"/>記錄器記憶體中的所有資料都將被清除，是否繼續？</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定未變更：開啟偏好設定的使用者已不再登入。</translation>
     </message>
     <message>
         <source>The logger&apos;s password has not been given.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供記錄器的密碼。</translation>
     </message>
     <message>
         <source>Not recorded in the audit trail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未記錄於稽核軌跡: %1</translation>
     </message>
     <message>
         <source>The audit trail file %1 could not be written: this action is not recorded.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入稽核軌跡檔案 %1：此操作未被記錄。
+%2</translation>
     </message>
     <message>
         <source>the id must be 1 to 16 letters, digits or &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID 必須為 1 至 16 個字母、數字或 &quot;-&quot;。</translation>
     </message>
     <message>
         <source>Calibration dates not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>未要求校準日期: </translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>取得校準日期: </translation>
     </message>
     <message>
         <source>Calibration dates not sent: </source>
-        <translation type="unfinished"></translation>
+        <translation>未傳送校準日期: </translation>
     </message>
     <message>
         <source>Calibration file not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>未要求校準檔案: </translation>
     </message>
     <message>
         <source>Calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取校準檔案: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟校準檔案</translation>
     </message>
     <message>
         <source>Calibration Files (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>校準檔案 (*.ini)</translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的校準係數將在下次設定時傳送到記錄器。</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>資料記錄器</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>從伺服器取得校準檔案: </translation>
     </message>
     <message>
         <source>Calibration write refused: integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕寫入校準：完整性檢查失敗</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>將校準寫入記錄器: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>清除記錄器中的校準: </translation>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未讀取校準檔案: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存校準檔案: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟參考校準檔案</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 記錄器校準路徑</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校準報告 PDF 路徑</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>CalReport 自動: 已停止！</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Fit to Screen</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset Zoom</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>未寫入 %1。</translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意：您選擇的開始選項可能在到達自動停止時間之後才發生，而自動停止時間會結束記錄。</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器設定正在進行中。</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗，記錄器: </translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼超過 16 位元組。</translation>
     </message>
     <message>
         <source>The sampling rate is 0: set it before configuring the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>取樣速率為 0：請在設定記錄器前先設定取樣速率。</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動開始時間已過。</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動停止時間已過。</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定記錄器: </translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>驗證記錄器: </translation>
     </message>
     <message>
         <source>The logger template could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入記錄器範本: </translation>
     </message>
     <message>
         <source>The logger template could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法將記錄器範本寫入記錄器: </translation>
     </message>
     <message>
         <source>The clock command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法將時鐘指令寫入記錄器: </translation>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>未開啟檔案: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取該檔案</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>不是已知記錄器的資料檔</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案已損壞</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>此主路徑不存在: </translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未寫入 %1: %2</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存:</translation>
     </message>
     <message>
         <source>The report table holds no rows of this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>報告表中沒有這台記錄器的資料列。</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 另存新檔...</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;文字檔 (*.txt);;Excel 檔案 (*.csv);;PDF 檔案 (*.pdf)</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Graph to Clipboard.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 主路徑</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開啟範本檔案</translation>
     </message>
     <message>
         <source>%1 (*%2);;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>The report stop must come after the report start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>報告結束時間必須晚於報告開始時間: %1</translation>
     </message>
     <message>
         <source>The graph shows no record of this recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖表中沒有此記錄的任何資料。</translation>
     </message>
     <message>
         <source>The recording could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新讀取記錄: %1</translation>
     </message>
     <message>
         <source>A logger&apos;s own volume is not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不會寫入記錄器本身的磁碟區: %1</translation>
     </message>
     <message>
         <source>The range is longer than the recording of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>範圍超過以下記錄的長度: %1</translation>
     </message>
     <message>
         <source>The text stays with %1 until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>在儲存之前，文字會保留在 %1。</translation>
     </message>
     <message>
         <source>The newest firmware could not be had from the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從更新伺服器取得最新韌體。</translation>
     </message>
     <message>
         <source> - not recorded in the audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation> - 未記錄於稽核軌跡</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼:</translation>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation type="unfinished"></translation>
+        <translation>未寫入校準：取得校準期間記錄器已變更。</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 User: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！
+
+密碼錯誤，請重試...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>此使用者名稱已被使用: </translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存設定。</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>變更逾時: %1 分鐘</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 備份目的路徑</translation>
     </message>
     <message>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>備份完成。
+</translation>
     </message>
     <message>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+成功</translation>
     </message>
     <message>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>備份失敗。
+錯誤</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 還原路徑</translation>
     </message>
     <message>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>還原失敗。
+錯誤</translation>
     </message>
     <message>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>還原完成。
+</translation>
     </message>
     <message>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+成功
+請重新啟動應用程式...</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼長度上限: 16 個字元</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定校準檔案的資料夾。</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入校準檔案: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取校準檔案: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>這不是校準檔案: %1</translation>
     </message>
 </context>
 <context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished">已使用容量:</translation>
+        <translation>已使用容量:</translation>
     </message>
 </context>
 </TS>

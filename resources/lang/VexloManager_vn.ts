@@ -5,19 +5,19 @@
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên công ty</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên ứng dụng</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -27,4570 +27,4592 @@
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd loggers: configuration, password and display settings, write and verify.&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - User administration with hashed passwords and the audit trail.&lt;br /&gt;
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - Hộp thoại Tùy chọn theo từng trang với hồ sơ và tệp trao đổi cài đặt; nút mẫu để cấu hình hàng loạt, bảo vệ bằng mật khẩu quản trị đã băm; hộp Giới thiệu.&lt;br /&gt;
+&lt;b&gt;1.26.13&lt;/b&gt; - Bộ ghi q4Mu và Q5: đọc, giải mã, tệp dữ liệu và thẻ cấu hình.&lt;br /&gt;
+&lt;b&gt;1.26.12&lt;/b&gt; - Bộ ghi q4Lcd: cấu hình, cài đặt mật khẩu và hiển thị, ghi và xác minh.&lt;br /&gt;
+&lt;b&gt;1.26.11&lt;/b&gt; - Quản lý người dùng với mật khẩu đã băm và nhật ký kiểm tra.&lt;br /&gt;
+&lt;b&gt;1.26.10&lt;/b&gt; - Cửa sổ chính, cây bộ ghi, bảng trạng thái và tự động lưu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>by the VexloManager developers</source>
-        <translation type="unfinished"></translation>
+        <translation>bởi nhóm phát triển VexloManager</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản:</translation>
     </message>
 </context>
 <context>
     <name>CConfigureSequence</name>
     <message>
         <source>The logger was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi đã bị tháo ra.</translation>
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi này là một tài liệu, không phải bộ ghi đang cắm.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu đọc lại không khớp.</translation>
     </message>
     <message>
         <source>The PDF on the logger differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp PDF trên bộ ghi không khớp.</translation>
     </message>
     <message>
         <source>The logger clock was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng hồ của bộ ghi chưa được đặt.</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang cấu hình một bộ ghi.</translation>
     </message>
     <message>
         <source>This logger cannot be configured by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chương trình này không thể cấu hình bộ ghi này.</translation>
     </message>
     <message>
         <source>No temporary folder for the logger template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có thư mục tạm cho mẫu của bộ ghi.</translation>
     </message>
     <message>
         <source>The logger could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi vào bộ ghi.</translation>
     </message>
     <message>
         <source>The logger&apos;s memory file is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ của bộ ghi không còn nữa.</translation>
     </message>
     <message>
         <source>No logger-side PDF template can be drawn for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo mẫu PDF phía bộ ghi cho bộ ghi này.</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ trả lời với trạng thái %1.</translation>
     </message>
     <message>
         <source>The server sent more than %1 bytes: the transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ gửi quá %1 byte: đã dừng truyền.</translation>
     </message>
     <message>
         <source>The server sent nothing for %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không gửi gì trong %1 giây.</translation>
     </message>
 </context>
 <context>
     <name>CFile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở %1: %2</translation>
     </message>
     <message>
         <source>Nothing to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì để ghi vào %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>No settings or no file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có cài đặt hoặc tên tệp.</translation>
     </message>
     <message>
         <source>There are no settings to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có cài đặt nào để xuất.</translation>
     </message>
     <message>
         <source>The file is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này không phải tệp cài đặt.</translation>
     </message>
     <message>
         <source>The file holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này không chứa cài đặt nào.</translation>
     </message>
     <message>
         <source>Cannot write the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi cài đặt vào %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1: chỉ ghi được %2 trên %3 byte.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có cài đặt nào tên %1.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại bộ ghi:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware hiện tại:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp firmware mới:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware mới:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra firmware</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp firmware... %1 %2</translation>
     </message>
     <message>
         <source>The firmware version cannot be read from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc phiên bản firmware từ tệp này.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>Update server not reachable: no answer (network blocked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kết nối được máy chủ cập nhật: không có phản hồi (mạng bị chặn?)</translation>
     </message>
     <message>
         <source>Upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp thất bại: </translation>
     </message>
     <message>
         <source>The logger&apos;s settings are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt của bộ ghi được lưu trong %1</translation>
     </message>
     <message>
         <source>the dialog was closed during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>hộp thoại đã bị đóng trong khi cập nhật.</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chờ bộ ghi khởi động lại...</translation>
     </message>
     <message>
         <source>the logger did not restart for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>bộ ghi không khởi động lại để nâng cấp.</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn bị nâng cấp firmware</translation>
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>bộ ghi không kết nối lại để nâng cấp.</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>bộ ghi không khởi động lại sau khi tải lên.</translation>
     </message>
     <message>
         <source>this logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>bộ ghi này không hỗ trợ cập nhật firmware.</translation>
     </message>
     <message>
         <source>the logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>bộ ghi chưa được kết nối.</translation>
     </message>
     <message>
         <source>the firmware version cannot be read from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể đọc phiên bản firmware từ tệp.</translation>
     </message>
     <message>
         <source>the logger&apos;s settings could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể lưu cài đặt của bộ ghi vào %1.</translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên firmware</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại bộ ghi</translation>
     </message>
     <message>
         <source>the logger was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>bộ ghi đã bị ngắt kết nối.</translation>
     </message>
     <message>
         <source>the upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi yêu cầu nâng cấp vào bộ ghi.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải lên firmware...</translation>
     </message>
     <message>
         <source>the HEX file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể chuyển đổi tệp HEX.</translation>
     </message>
     <message>
         <source>the logger&apos;s clock could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể đặt đồng hồ của bộ ghi.</translation>
     </message>
     <message>
         <source>the firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi firmware vào bộ ghi.</translation>
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>bộ ghi không kết nối lại sau khi tải lên.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang cấu hình lại bộ ghi...</translation>
     </message>
     <message>
         <source>the saved settings could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể tải cài đặt đã lưu.</translation>
     </message>
     <message>
         <source>there is no main window to write the configuration from.</source>
-        <translation type="unfinished"></translation>
+        <translation>không có cửa sổ chính để ghi cấu hình.</translation>
     </message>
     <message>
         <source>the configuration could not be written back to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi lại cấu hình vào bộ ghi.</translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp xong...</translation>
     </message>
     <message>
         <source>Contacting the update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang liên hệ máy chủ cập nhật...</translation>
     </message>
     <message>
         <source>No online firmware available for this device / revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có firmware trực tuyến cho thiết bị / phiên bản phần cứng này</translation>
     </message>
     <message>
         <source>Update server not reachable: no network access, or blocked by a firewall/proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kết nối được máy chủ cập nhật: không có mạng, hoặc bị tường lửa/proxy chặn</translation>
     </message>
     <message>
         <source>Server OK, latest firmware: %1 - downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ OK, firmware mới nhất: %1 - đang tải xuống...</translation>
     </message>
     <message>
         <source>Update server blocked: unexpected reply (company proxy or captive portal?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ cập nhật bị chặn: phản hồi bất thường (proxy công ty hoặc cổng đăng nhập?)</translation>
     </message>
     <message>
         <source>Firmware downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải firmware: %1</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn đúng múi giờ địa phương.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Để đổi múi giờ, hãy vào &quot;Tùy chọn&quot;</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị hiện tại</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thống kê</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation># Bản ghi</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày / Giờ</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu / Dừng</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn LCD</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện cảnh báo</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luân phiên nhiệt độ/độ ẩm</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩm lớn / Nhiệt nhỏ</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện nhiệt độ/30s</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải PDF</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầy đủ</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt Max / Min</translation>
     </message>
 </context>
 <context>
     <name>CLoggerDriver</name>
     <message>
         <source>This logger family has no data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng bộ ghi này không có tệp dữ liệu.</translation>
     </message>
     <message>
         <source>This logger family has no logger-side PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng bộ ghi này không có PDF phía bộ ghi.</translation>
     </message>
     <message>
         <source>This logger family cannot be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng bộ ghi này không thể cấu hình.</translation>
     </message>
     <message>
         <source>This logger family takes no commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng bộ ghi này không nhận lệnh.</translation>
     </message>
     <message>
         <source>This logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi này không hỗ trợ cập nhật firmware.</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ.</translation>
     </message>
     <message>
         <source>Calibration file could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải tệp hiệu chuẩn từ máy chủ.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy thông tin nâng cấp trên máy chủ:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng này đã là bản mới nhất: </translation>
     </message>
     <message>
         <source>Force Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buộc cập nhật</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản mới: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn nâng cấp không?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lại bộ ghi: </translation>
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đọc bộ ghi: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hiệu chuẩn không phải tệp được yêu cầu: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu tệp thành công:</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Không mật khẩu</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mật khẩu</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu mới</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập lại mật khẩu mới</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi / tệp này được bảo vệ bằng mật khẩu.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt / Thống kê</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng số bản ghi:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến còn lại:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ cao nhất:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ thấp nhất:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trung bình:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ động học TB:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu trang hiện hành:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng chuyến:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian trong thông số:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm đã bắt đầu:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm đã dừng:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu bởi:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng bởi:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp tạo lúc:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri cảm biến:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm cao nhất:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm thấp nhất:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm trung bình:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại thiết bị:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản phần mềm:</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều lần</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị nhiệt độ:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ C</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ F</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải nhiệt độ:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ lấy mẫu:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ khởi động:</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt thông số</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm bắt đầu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm dừng:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông số &amp; Cấu hình</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng một lần, nhiệt độ trong</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần, nhiệt độ/độ ẩm</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần, nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần, nhiệt độ trong</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexlo Virus Heat Treat Protocol    File Created:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo chất lượng                 Tệp tạo lúc:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Statement of accuracy: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trễ khởi động</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ bắt đầu</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầy bộ nhớ</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Đạt số bản ghi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ dừng</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên tục</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài thông số.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa đặt</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình bởi:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình lúc:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ/Ngày (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Số lần đọc</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng chuyến đã đặt:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt / Thống kê         Tệp tạo lúc:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp được tạo bởi:</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kênh nào của bộ ghi này được hiển thị: báo cáo sẽ không có trang nào.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm %R.H.</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ánh sáng (Lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần, nhiệt độ cao</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần, nhiệt độ/độ ẩm trong</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi thông minh dùng nhiều lần</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái cảnh báo/Thống kê</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hiệu chuẩn:</translation>
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Product Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã sản phẩm</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation type="unfinished"></translation>
+        <translation> #    Serial        Product Code           Description</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không bộ ghi nào được chọn là bộ ghi q4LcdMu có thể đọc.</translation>
     </message>
     <message>
         <source>The first selected logger shows neither temperature nor humidity: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi được chọn đầu tiên không hiển thị nhiệt độ lẫn độ ẩm: báo cáo sẽ không có trang nào.</translation>
     </message>
     <message>
         <source>the recordings lie too far apart for one time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>các bản ghi cách nhau quá xa để dùng chung một trục thời gian</translation>
     </message>
     <message>
         <source>the first logger&apos;s sampling interval is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>chu kỳ lấy mẫu của bộ ghi đầu tiên bằng 0</translation>
     </message>
     <message>
         <source>no logger has a start time</source>
-        <translation type="unfinished"></translation>
+        <translation>không bộ ghi nào có thời điểm bắt đầu</translation>
     </message>
     <message>
         <source>The selected loggers have no common time axis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các bộ ghi được chọn không có trục thời gian chung: %1.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu tài liệu PDF.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle start:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle end:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration cycle:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation># Loggers:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>High &amp; Low spots</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot &amp; Cold spots</translation>
     </message>
     <message>
         <source>Dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataset:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải độ ẩm:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có bộ ghi %1 nào để tạo mẫu báo cáo.</translation>
     </message>
     <message>
         <source>The PDF library could not start the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện PDF không thể bắt đầu mẫu báo cáo.</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its report fields. Change the text and configure again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; chứa &quot;%3&quot;, bộ ghi sẽ hiểu nhầm đó là một trường của báo cáo. Hãy sửa văn bản rồi cấu hình lại.</translation>
     </message>
     <message>
         <source>The PDF library could not write the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện PDF không thể ghi mẫu báo cáo.</translation>
     </message>
     <message>
         <source>The report template has %1 bytes; the logger can address only %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu báo cáo có %1 byte; bộ ghi chỉ định địa chỉ được %2 byte.</translation>
     </message>
     <message>
         <source>its curves</source>
-        <translation type="unfinished"></translation>
+        <translation>các đường cong của nó</translation>
     </message>
     <message>
         <source>its histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>biểu đồ tần suất của nó</translation>
     </message>
     <message>
         <source>its bookmark marks</source>
-        <translation type="unfinished"></translation>
+        <translation>các dấu trang của nó</translation>
     </message>
     <message>
         <source>its limit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>các đường ngưỡng của nó</translation>
     </message>
     <message>
         <source>The report template does not hold %1 where the logger looks for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu báo cáo không chứa %1 ở vị trí bộ ghi tìm kiếm.</translation>
     </message>
     <message>
         <source>The report template could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi mẫu báo cáo vào %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Humidity (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Light (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; Time</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Light (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature (°C)</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Chờ mã vạch số sê-ri</translation>
     </message>
     <message>
         <source>Stop %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng %1...</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong...</translation>
     </message>
     <message>
         <source>ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>LỖI...</translation>
     </message>
     <message>
         <source>Firmware version: ERROR </source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware: LỖI </translation>
     </message>
     <message>
         <source> Double Check: OK</source>
-        <translation type="unfinished"></translation>
+        <translation> Kiểm tra kép: OK</translation>
     </message>
     <message>
         <source> Double Check: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Kiểm tra kép: LỖI</translation>
     </message>
     <message>
         <source> Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation> Không đủ dữ liệu</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc cảm biến</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bộ ghi này chưa được cấu hình !!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>LỖI nhiệt độ = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>LỖI độ ẩm = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày giờ của bộ ghi=%1
+bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra phiên bản</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra phiên bản: LỖI</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp firmware</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi loại bộ ghi. Mẫu=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mẫu: </translation>
     </message>
     <message>
         <source>ERROR: the production template gives no password</source>
-        <translation type="unfinished"></translation>
+        <translation>LỖI: mẫu sản xuất không có mật khẩu</translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy cài đặt điều chỉnh hiệu chuẩn từ máy chủ</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>LỖI: Không tìm thấy tệp hiệu chuẩn...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy ngày hiệu chuẩn</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình bộ ghi</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra kép...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt bộ ghi</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lịch sử</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu TXT</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu JPG</translation>
     </message>
     <message>
         <source>The production log has no application to write through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký sản xuất không có ứng dụng để ghi.</translation>
     </message>
     <message>
         <source>The production log line was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không ghi được dòng nhật ký sản xuất: %1</translation>
     </message>
 </context>
 <context>
     <name>CQ5</name>
     <message>
         <source>Cannot open the Q5 image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở ảnh Q5 %1.</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt mặc định</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn gốc</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo thư mục con theo:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tên tệp theo phần sau dấu &apos;|&apos;</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Giờ miền Đông - Ontario &amp;amp; Quebec - hầu hết các địa điểm&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ hiện tại tại địa điểm đã chọn:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị nhiệt độ:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu phân cách CSV Excel:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu thập phân Excel:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Năng lượng hoạt hóa MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ nút Bắt đầu (giây)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật âm thanh</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tự động nâng cấp</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi phát hiện bộ ghi</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển thẻ</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ngày và giờ vào tên tệp.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu JPG</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động tải lại</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng bíp nút</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng bíp cảnh báo</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra kép</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồ thị</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu / Độ rộng / Giao diện</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nền</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường cong</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường cong #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất cao</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo cao</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo thấp</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất thấp</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Chữ</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưới</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu phóng vừa màn hình</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tiêu đề</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện thống kê</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện bảng thống kê</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện chú giải</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri (đa liên kết)</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu đường</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu tô màu</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn dữ liệu:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thông số</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm cảnh báo</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thống kê</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm dữ liệu</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Không màu</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tô màu chữ</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tô màu nền</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ đa liên kết theo ngày giờ</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ đa liên kết từ bản ghi đầu</translation>
     </message>
     <message>
         <source>Round multi-selection time</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm tròn thời gian khi chọn nhiều</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu / Độ rộng PDF</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải X &amp;&amp; Y của PDF</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải thủ công</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy dải từ đồ thị</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X đầu</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X cuối</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm dữ liệu vào PDF do ứng dụng này tạo</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm MKT vào báo cáo chọn nhiều</translation>
     </message>
     <message>
         <source>Add Legend Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm bảng chú giải</translation>
     </message>
     <message>
         <source>Fill multi-selection traces in the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Tô các đường chọn nhiều trên đồ thị</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở PDF khi đã tạo</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ dữ liệu thô</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong=Đã chỉnh / nhiệt độ ngoài=Thô</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Buộc bật LCD</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn As Found (tệp hiệu chuẩn được lưu trong đường dẫn tệp dữ liệu của bộ ghi)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt kiểm tra toàn vẹn hiệu chuẩn (buộc chấp nhận)</translation>
     </message>
     <message>
         <source>The integrity check still runs and is reported, but it no longer blocks the PDF/ini generation or the write to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra toàn vẹn vẫn chạy và được báo cáo, nhưng không còn chặn việc tạo PDF/ini hay ghi vào bộ ghi</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng / Quản trị</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn cài đặt Người dùng / Quản trị</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy cục bộ</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn từ xa</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ máy chủ CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng FTP CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu FTP CalCert</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa hồ sơ</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mẫu:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất tất cả</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập tất cả</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ hiện tại tại địa điểm đã chọn: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa điểm:</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn gốc</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng khởi động lại ứng dụng.</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn hiệu chuẩn</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn Người dùng / Quản trị</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp mẫu</translation>
     </message>
     <message>
         <source>The profiles could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi các hồ sơ vào %1.</translation>
     </message>
     <message>
         <source>%1 holds no list of profiles; the profiles are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không chứa danh sách hồ sơ; giữ nguyên các hồ sơ hiện có.</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất cài đặt</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp JSON (*.json);;Mọi tệp (*)</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất cài đặt thành công.</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất cài đặt thất bại.</translation>
     </message>
     <message>
         <source>Only an administrator can import settings while user administration is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bật quản lý người dùng, chỉ quản trị viên mới được nhập cài đặt.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập cài đặt</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập cài đặt thất bại.</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhập cài đặt thành công.</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông số &amp; Cấu hình</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt / Thống kê</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ</translation>
     </message>
     <message>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong °C</translation>
     </message>
     <message>
         <source>Internal T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong °F</translation>
     </message>
     <message>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài °C</translation>
     </message>
     <message>
         <source>External T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài °F</translation>
     </message>
     <message>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ môi trường °C</translation>
     </message>
     <message>
         <source>Ambient T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ môi trường °F</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm trong %</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux trong</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ F</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ C</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter not set</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ:</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến còn lại:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều lần:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị nhiệt độ:</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải nhiệt độ:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị độ ẩm:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải độ ẩm:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị Lux:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải ánh sáng:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng số bản ghi:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ lấy mẫu:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ khởi động:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm bắt đầu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm dừng:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng ghi:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất cao:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo cao:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo thấp:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất thấp:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo rất cao:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo cao:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo thấp:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo rất thấp:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo rất cao:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo cao:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo thấp:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo rất thấp:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài thông số rất cao:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài thông số cao:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài thông số thấp:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài thông số rất thấp:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ cao nhất:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ thấp nhất:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trung bình:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ động học trung bình:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu trang hiện hành:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu bởi:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ bắt đầu</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng bởi:</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầy bộ nhớ</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Đạt số bản ghi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ dừng</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trễ khởi động</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng chuyến:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian trong thông số:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm đã bắt đầu:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm đã dừng:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống lúc:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> phút</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri cảm biến:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng hồ đo tổng:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>Template #</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu #</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu #%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp mẫu</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>The user administration folder %1 cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không truy cập được thư mục quản lý người dùng %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp %1: không có dịch vụ tệp.</translation>
     </message>
     <message>
         <source>The users file was restored; restart the application before changing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khôi phục tệp người dùng; hãy khởi động lại ứng dụng trước khi đổi người dùng.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp người dùng %1: không có bộ xáo trộn.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp người dùng %1: một trường không mã hóa được.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp người dùng %1.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp người dùng %1: %2</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp người dùng %1: không có bộ xáo trộn.</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 - User: %3
+</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi nhật ký kiểm tra: không có dịch vụ tệp.</translation>
     </message>
     <message>
         <source>The backup folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục sao lưu %1 không tồn tại.</translation>
     </message>
     <message>
         <source>The file %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thay thế tệp %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khôi phục bản sao lưu trong %1: thư mục chứa các tệp quản lý người dùng không thuộc bản sao lưu này. Hãy chọn một thư mục trống.</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục %1 không chứa bản sao lưu nào.</translation>
     </message>
     <message>
         <source>The backup in %1 has no valid check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản sao lưu trong %1 không có check.txt hợp lệ.</translation>
     </message>
     <message>
         <source>The backup in %1 does not match its check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản sao lưu trong %1 không khớp với check.txt của nó.</translation>
     </message>
     <message>
         <source>The users file %1 holds no user who can log in. Restore it from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp người dùng %1 không có người dùng nào đăng nhập được. Hãy khôi phục từ bản sao lưu.</translation>
     </message>
     <message>
         <source>Only an administrator may do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ quản trị viên mới được làm việc này.</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
     </message>
     <message>
         <source>No such user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có người dùng này.</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo!
+
+Mật khẩu không đúng, vui lòng thử lại...</translation>
     </message>
     <message>
         <source>The new password must differ from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu mới phải khác mật khẩu hiện tại và mật khẩu trước đó.</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng này đã được dùng: </translation>
     </message>
     <message>
         <source>The default administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa quản trị viên mặc định.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa người dùng đang đăng nhập.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Restore a backup: copy &quot;ua.bin&quot; from the backup folder into %2 as &quot;.ua.bin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp người dùng %1 bị hỏng. Hãy khôi phục bản sao lưu: chép &quot;ua.bin&quot; từ thư mục sao lưu vào %2 với tên &quot;.ua.bin&quot;.</translation>
     </message>
     <message>
         <source>Nothing was backed up: the folder %1 holds no users file and no audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không sao lưu gì: thư mục %1 không có tệp người dùng cũng không có nhật ký kiểm tra.</translation>
     </message>
     <message>
         <source>Nothing was restored: the file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khôi phục gì: không thể đọc tệp %1.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail file is never overwritten or shortened; compare the two files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khôi phục gì: %1 không bắt đầu bằng bản sao %2 trong bản sao lưu. Tệp nhật ký kiểm tra không bao giờ bị ghi đè hay rút ngắn; hãy so sánh hai tệp.</translation>
     </message>
     <message>
         <source>The default administrator cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể vô hiệu hóa quản trị viên mặc định.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể vô hiệu hóa người dùng đang đăng nhập.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu mới cho quản lý người dùng.
+Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu cũ:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu mới:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập quản lý người dùng</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CalibrationHeader</name>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ chối ghi hiệu chuẩn: điểm %1 của bảng nằm ngoài phạm vi</translation>
     </message>
 </context>
 <context>
     <name>CommandFile</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 không còn trên bộ ghi.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo tệp tạm.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không biết thư mục bộ ghi cho tệp lệnh.</translation>
     </message>
 </context>
 <context>
     <name>ConfiguredZone</name>
     <message>
         <source>The logger&apos;s clock could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc đồng hồ của bộ ghi.</translation>
     </message>
     <message>
         <source>The logger&apos;s clock is off by more than 2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng hồ của bộ ghi lệch hơn 2 giây.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Lcd</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi không có chu kỳ lấy mẫu.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không còn chuyến nào.</translation>
     </message>
     <message>
         <source>No q4Lcd memory file on the volume %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tệp bộ nhớ q4Lcd trên ổ %1.</translation>
     </message>
     <message>
         <source>No q4Lcd volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa gắn ổ q4Lcd nào.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu dài hơn 16 byte.</translation>
     </message>
     <message>
         <source>%1 is not a q4Lcd data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không phải tệp dữ liệu q4Lcd.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mới...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo hiệu chuẩn</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận độ chính xác</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo chất lượng</translation>
     </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu dài hơn 16 byte.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp dữ liệu.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 quá lớn.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi không có chu kỳ lấy mẫu.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mới...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>trang 2</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không còn chuyến nào.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>No q4LcdMu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa gắn ổ q4LcdMu nào.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có PDF bộ ghi nào thuộc về %1.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu của bộ ghi chưa được đọc lại.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu đọc lại khác ở byte %1.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Mu</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 không còn trên bộ ghi.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không biết thư mục bộ ghi cho tệp lệnh.</translation>
     </message>
     <message>
         <source>The logger of %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi của %1 không còn được kết nối.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu của bộ ghi chưa được đọc lại.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu đọc lại khác ở byte %1.</translation>
     </message>
     <message>
         <source>%1 is not a q4Mu data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không phải tệp dữ liệu q4Mu.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu dài hơn 16 byte.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 quá lớn đối với một bản ghi q4Mu.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi không có chu kỳ lấy mẫu.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mới...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>trang 2</translation>
     </message>
     <message>
         <source>The PDF on the logger differs from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF trên bộ ghi khác với %1.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận độ chính xác</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo hiệu chuẩn</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo chất lượng</translation>
     </message>
     <message>
         <source>No q4Mu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa gắn ổ q4Mu nào.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
     </message>
 </context>
 <context>
     <name>CuTote</name>
     <message>
         <source>The logger&apos;s command folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục lệnh %1 của bộ ghi không có.</translation>
     </message>
     <message>
         <source>No logger volume is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không biết ổ bộ ghi cho tệp lệnh.</translation>
     </message>
     <message>
         <source>New uTote file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp uTote mới...</translation>
     </message>
     <message>
         <source>%1 is not a uTote data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không phải tệp dữ liệu uTote.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu dài hơn 16 byte.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn khối dữ liệu cho biết.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp dữ liệu.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn khối dữ liệu cho biết.</translation>
     </message>
     <message>
         <source>No uTote memory file on a mounted volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tệp bộ nhớ uTote trên ổ đã gắn.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 quá ngắn.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn khối dữ liệu cho biết.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 không còn trên bộ ghi.</translation>
     </message>
     <message>
         <source>The block written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối đã ghi vào %1 không đọc lại được.</translation>
     </message>
 </context>
 <context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 không còn trên bộ ghi.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo tệp tạm.</translation>
     </message>
     <message>
         <source>Cannot write the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp tạm.</translation>
     </message>
     <message>
         <source>Cannot read the scratch file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc lại tệp tạm.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần đầu đã ghi vào %1 không đọc lại được.</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở %1.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có PDF bộ ghi nào thuộc về %1.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp bộ nhớ %1 không còn trên bộ ghi.</translation>
     </message>
     <message>
         <source>The PDF written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF đã ghi vào %1 không đọc lại được.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ chính</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang chủ</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt chung</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo chất lượng</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Giấy chứng nhận hiệu chuẩn</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật ngày hiệu chuẩn</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyến hiện tại</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến tối đa (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bù nhiệt độ</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bù độ ẩm</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Đặt lại</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình / Cảnh báo</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên tục</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất cao</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất thấp</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm trong</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ lấy mẫu</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự bắt đầu lúc</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự dừng lúc</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu thủ công có trễ</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng ghi</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối đa</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự bắt đầu theo nhiệt độ</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lặp</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>có trễ</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật nút Dừng</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép bắt đầu lại thủ công</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED khi cần</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD luôn bật</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận độ chính xác</translation>
     </message>
     <message>
         <source>HRL Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật HRL</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại cảnh báo thủ công</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồ thị</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm / Sửa văn bản</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thống kê</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá lại</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng cho tất cả</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu và cập nhật dữ liệu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hỏi</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng / Quản trị</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên đăng nhập:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Họ:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập lại mật khẩu:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã nhân viên:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản hết hạn:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu hết hạn (ngày):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp truy cập:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị viên</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Người xem</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi mật khẩu hết hạn, tài khoản có thể được mở khóa bởi:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký kiểm tra</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian chờ trước khi đăng xuất (phút)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thông điệp vào nhật ký kiểm tra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Sản xuất</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Sản xuất theo lô</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn sản xuất</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại thiết bị:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật đầu đọc mã vạch</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng bộ ghi</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF của bộ ghi</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra phiên bản FW</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới nhất</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Số bản ghi min</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra # Đặt lại</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc cảm biến (Min/Max, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ngày giờ &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt bộ ghi</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hiệu chuẩn</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy hiệu chuẩn từ máy chủ</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng số mô tả</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí hiệu chuẩn</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cột:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tầng:</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra kép</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lịch sử</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình bộ ghi</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật điều chỉnh</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm hiệu chuẩn (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy, Đặt &amp; Cấu hình</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># Điểm:</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin hiệu chuẩn</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo PDF</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu quy trình hiệu chuẩn</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ đường tham chiếu và bộ ghi</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần đầu</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn lần đầu</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>As Found (trước hiệu chuẩn)</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>As Left (sau hiệu chuẩn)</translation>
     </message>
     <message>
         <source>Log.Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn bộ ghi:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp tham chiếu T:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp tham chiếu H:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn PDF:</translation>
     </message>
     <message>
         <source>Pol.Deg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bậc đa thức</translation>
     </message>
     <message>
         <source>Polynomial regression degree (nb. points - 1 = exact interpolation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bậc hồi quy đa thức (số điểm - 1 = nội suy chính xác)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Automatically fit each logger with the degree giving the lowest LOOCV (the spinbox is then the fallback)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động khớp mỗi bộ ghi với bậc có LOOCV thấp nhất (khi đó ô số là giá trị dự phòng)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
-        <translation type="unfinished"></translation>
+        <translation>So sánh các bậc đa thức trên dữ liệu hiệu chuẩn hiện tại</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Soát</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thầm xác minh hiệu chuẩn của mọi bộ ghi trong danh sách và hiện báo cáo</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ổn định +/-(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Điểm/Bậc/KT:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai số +/-(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm Tmin/tMax</translation>
     </message>
     <message>
         <source>Valid.Range(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải hợp lệ(°C)</translation>
     </message>
     <message>
         <source>Declared calibration range (degC). When Low &lt; High it replaces the logger&apos;s rated range in the Verify coverage check (clamped to the rated range). Leave 0/0 to use the rated range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải hiệu chuẩn đã khai báo (degC). Khi Thấp &lt; Cao, dải này thay cho dải danh định của bộ ghi trong kiểm tra độ phủ của Xác minh (giới hạn trong dải danh định). Để 0/0 để dùng dải danh định.</translation>
     </message>
     <message>
         <source>Declared range low limit (degC), e.g. -30</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn dưới của dải khai báo (degC), ví dụ -30</translation>
     </message>
     <message>
         <source>Declared range high limit (degC), e.g. 120</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn trên của dải khai báo (degC), ví dụ 120</translation>
     </message>
     <message>
         <source>Fill both fields with the current logger&apos;s rated range</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền cả hai ô bằng dải danh định của bộ ghi hiện tại</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉnh</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Buồng</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng tra buồng</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí tham chiếu</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham chiếu</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tại</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt bộ ghi vào chế độ Quản trị.</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt bộ ghi vào chế độ Người dùng.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắm lại bộ ghi để làm mới dữ liệu.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn nhiệt độ:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn độ ẩm:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn cuối:</translation>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm kê</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ lỗi</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ giờ</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nâng cấp</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo bản xác nhận</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tất cả tệp</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy từ cấu hình</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận theo đợt</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận từ VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận cho lô</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo xử lý nhiệt</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra CSV</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc CMD.TXT</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <source>Refresh VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới VXL</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ RTC</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi dữ liệu / Tệp</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ khôi phục</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá lại</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu thành...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách thiết bị</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>gỡ lỗi</translation>
     </message>
     <message>
         <source>q4Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Lcd</translation>
     </message>
     <message>
         <source>Create new q4Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp q4Lcd mới</translation>
     </message>
     <message>
         <source>q5</source>
-        <translation type="unfinished"></translation>
+        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp q5 mới</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mẫu</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu văn bản</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp văn bản</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp Excel</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>jCase</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng tệp này</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng tất cả tệp</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn sử dụng</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lập trình bộ ghi</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo hiệu chuẩn</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy ngày hiệu chuẩn</translation>
     </message>
     <message>
         <source>q4LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMu</translation>
     </message>
     <message>
         <source>q4Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Mu</translation>
     </message>
     <message>
         <source>q4LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuH</translation>
     </message>
     <message>
         <source>q4MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuH</translation>
     </message>
     <message>
         <source>q4</source>
-        <translation type="unfinished"></translation>
+        <translation>q4</translation>
     </message>
     <message>
         <source>Create new q4 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp q4 mới</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tất cả điều chỉnh hiệu chuẩn</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại tất cả điều chỉnh hiệu chuẩn</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tất cả hiệu chuẩn lần đầu</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại tất cả hiệu chuẩn lần đầu</translation>
     </message>
     <message>
         <source>q4LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuE</translation>
     </message>
     <message>
         <source>q4LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaSu</translation>
     </message>
     <message>
         <source>PexaMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMu</translation>
     </message>
     <message>
         <source>jCase11</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase11</translation>
     </message>
     <message>
         <source>jCase36</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy hiệu chuẩn từ đám mây</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp hiệu chuẩn</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ sản xuất</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất Excel theo lô</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất văn bản theo lô</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất PDF theo lô</translation>
     </message>
     <message>
         <source>PexaMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMuTH</translation>
     </message>
     <message>
         <source>PexaR</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaR</translation>
     </message>
     <message>
         <source>PexaRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu Người dùng / Quản trị</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục Người dùng / Quản trị</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất</translation>
     </message>
     <message>
         <source>v4AduRiZ</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tất cả As Found</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại tất cả As Found</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tất cả As Left</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại tất cả As Left</translation>
     </message>
     <message>
         <source>PexaRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRE</translation>
     </message>
     <message>
         <source>q4MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuV5</translation>
     </message>
     <message>
         <source>q4MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôm nay</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp</translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu đã chọn không khớp với thiết bị hiện tại: </translation>
     </message>
     <message>
         <source>000d 00h00m00s</source>
-        <translation type="unfinished"></translation>
+        <translation>000d 00h00m00s</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source> for Dalvier Canada</source>
-        <translation type="unfinished"></translation>
+        <translation> cho Dalvier Canada</translation>
     </message>
     <message>
         <source> for Tarrow</source>
-        <translation type="unfinished"></translation>
+        <translation> cho Tarrow</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng, vui lòng rút bộ ghi: </translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn gốc này không tồn tại: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ cấu hình bộ ghi.<byte value="xd"/>Mọi dữ liệu trong bộ nhớ của bộ ghi sẽ bị xóa, bạn có muốn tiếp tục?</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn không được thay đổi: người dùng đã mở chúng không còn đăng nhập.</translation>
     </message>
     <message>
         <source>The logger&apos;s password has not been given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa cung cấp mật khẩu của bộ ghi.</translation>
     </message>
     <message>
         <source>Not recorded in the audit trail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không được ghi vào nhật ký kiểm tra: %1</translation>
     </message>
     <message>
         <source>The audit trail file %1 could not be written: this action is not recorded.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp nhật ký kiểm tra %1: thao tác này không được ghi lại.
+%2</translation>
     </message>
     <message>
         <source>the id must be 1 to 16 letters, digits or &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>id phải gồm 1 đến 16 chữ cái, chữ số hoặc &quot;-&quot;.</translation>
     </message>
     <message>
         <source>Calibration dates not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa yêu cầu ngày hiệu chuẩn: </translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy ngày hiệu chuẩn: </translation>
     </message>
     <message>
         <source>Calibration dates not sent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa gửi ngày hiệu chuẩn: </translation>
     </message>
     <message>
         <source>Calibration file not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa yêu cầu tệp hiệu chuẩn: </translation>
     </message>
     <message>
         <source>Calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp hiệu chuẩn: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp hiệu chuẩn</translation>
     </message>
     <message>
         <source>Calibration Files (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hiệu chuẩn (*.ini)</translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ số hiệu chuẩn mới sẽ được chuyển vào bộ ghi trong lần cấu hình tới.</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi dữ liệu</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
     </message>
     <message>
         <source>Calibration write refused: integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ chối ghi hiệu chuẩn: kiểm tra toàn vẹn thất bại</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi hiệu chuẩn vào bộ ghi: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hiệu chuẩn khỏi bộ ghi: </translation>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đọc tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa lưu tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp hiệu chuẩn tham chiếu</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn hiệu chuẩn bộ ghi</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn PDF báo cáo hiệu chuẩn</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>CalReport tự động: Đã dừng !</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Fit to Screen</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset Zoom</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chưa được ghi.</translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu ý: bạn đã chọn tùy chọn Bắt đầu có thể xảy ra sau khi đến thời điểm Tự dừng, là lúc kết thúc việc ghi.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang cấu hình một bộ ghi.</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Xác minh thất bại, bộ ghi: </translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu dài hơn 16 byte.</translation>
     </message>
     <message>
         <source>The sampling rate is 0: set it before configuring the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ lấy mẫu bằng 0: hãy đặt trước khi cấu hình bộ ghi.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm tự bắt đầu đã qua.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm tự dừng đã qua.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình bộ ghi: </translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác minh bộ ghi: </translation>
     </message>
     <message>
         <source>The logger template could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi mẫu của bộ ghi: </translation>
     </message>
     <message>
         <source>The logger template could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi mẫu vào bộ ghi: </translation>
     </message>
     <message>
         <source>The clock command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi lệnh đồng hồ vào bộ ghi: </translation>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa mở tệp: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể đọc tệp</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>không phải tệp dữ liệu của bộ ghi đã biết</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>tệp bị hỏng</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn gốc này không tồn tại: </translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chưa được ghi: %2</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu:</translation>
     </message>
     <message>
         <source>The report table holds no rows of this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng báo cáo không có hàng nào của bộ ghi này.</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lưu tệp thành...</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Tệp văn bản (*.txt);;Tệp Excel (*.csv);;Tệp PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Graph to Clipboard.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn gốc</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp mẫu</translation>
     </message>
     <message>
         <source>%1 (*%2);;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>The report stop must come after the report start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm kết thúc báo cáo phải sau điểm bắt đầu báo cáo: %1</translation>
     </message>
     <message>
         <source>The graph shows no record of this recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồ thị không hiển thị bản ghi nào của lần ghi này.</translation>
     </message>
     <message>
         <source>The recording could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc lại dữ liệu ghi: %1</translation>
     </message>
     <message>
         <source>A logger&apos;s own volume is not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không ghi vào ổ riêng của bộ ghi: %1</translation>
     </message>
     <message>
         <source>The range is longer than the recording of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng thời gian dài hơn dữ liệu ghi của: %1</translation>
     </message>
     <message>
         <source>The text stays with %1 until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản được giữ cùng %1 cho đến khi lưu.</translation>
     </message>
     <message>
         <source>The newest firmware could not be had from the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lấy được firmware mới nhất từ máy chủ cập nhật.</translation>
     </message>
     <message>
         <source> - not recorded in the audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation> - không được ghi vào nhật ký kiểm tra</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu:</translation>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa ghi hiệu chuẩn: bộ ghi đã thay đổi trong khi lấy hiệu chuẩn.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 User: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo!
+
+Mật khẩu không đúng, vui lòng thử lại...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng này đã được dùng: </translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu cài đặt.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi thời gian chờ: %1 phút</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn đích sao lưu</translation>
     </message>
     <message>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao lưu xong.
+</translation>
     </message>
     <message>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Thành công</translation>
     </message>
     <message>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu thất bại.
+Lỗi</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đường dẫn khôi phục</translation>
     </message>
     <message>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục thất bại.
+Lỗi</translation>
     </message>
     <message>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khôi phục xong.
+</translation>
     </message>
     <message>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Thành công
+Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ dài mật khẩu tối đa: 16 ký tự</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt thư mục cho tệp hiệu chuẩn.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây không phải tệp hiệu chuẩn: %1</translation>
     </message>
 </context>
 <context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
 </context>
 </TS>
