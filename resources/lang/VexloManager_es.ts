@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>N.º de viaje:</translation>
+        <translation>Número de viaje:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N.º serie sensor:</translation>
+        <translation>Serie del sensor:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -2029,7 +2029,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>N.º de viaje:</translation>
+        <translation>Número de viaje:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -2281,7 +2281,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N.º serie sensor:</translation>
+        <translation>Serie del sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>

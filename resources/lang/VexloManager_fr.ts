@@ -570,7 +570,7 @@
     <name>CPdf</name>
     <message>
         <source>Summary / Statistics</source>
-        <translation>Résumé / Statistiques</translation>
+        <translation>Bilan / Statistiques</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -598,11 +598,11 @@
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>N° de trajet :</translation>
+        <translation>Numéro de trajet :</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -658,11 +658,11 @@
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>Fichier créé le :</translation>
+        <translation>Date du fichier :</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N° série capteur :</translation>
+        <translation>Série capteur :</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Rapport qualité                 Fichier créé le :</translation>
+        <translation>Rapport qualité                 Date du fichier :</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -930,7 +930,7 @@
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation>Résumé / Statistiques         Fichier créé le :</translation>
+        <translation>Bilan / Statistiques         Date du fichier :</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1949,7 +1949,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation>Résumé / Statistiques</translation>
+        <translation>Bilan / Statistiques</translation>
     </message>
     <message>
         <source>Elapsed</source>
@@ -2029,7 +2029,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>N° de trajet :</translation>
+        <translation>Numéro de trajet :</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -2229,7 +2229,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -2281,7 +2281,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>N° série capteur :</translation>
+        <translation>Série capteur :</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -3911,7 +3911,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>État</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>T</source>

@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>Nº da viagem:</translation>
+        <translation>Número da viagem:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Duração da viagem:</translation>
+        <translation>Tempo de viagem:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Nº série do sensor:</translation>
+        <translation>Série do sensor:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -2029,7 +2029,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>Nº da viagem:</translation>
+        <translation>Número da viagem:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -2249,7 +2249,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Duração da viagem:</translation>
+        <translation>Tempo de viagem:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
@@ -2281,7 +2281,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Nº série do sensor:</translation>
+        <translation>Série do sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
