@@ -1774,7 +1774,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation>Calibración tal como se encontró (el archivo de calibración se guarda en la carpeta de archivos de datos del registrador)</translation>
+        <translation>Calibración tal como se encontró (archivo guardado en la carpeta de datos del registrador)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
@@ -3043,7 +3043,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Fecha de calibración:</translation>
+        <translation>Fecha de calib.:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
@@ -3263,7 +3263,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Aceptar</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
@@ -3555,7 +3555,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Escribir</translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Clr</source>
@@ -3675,7 +3675,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation>Ajustar</translation>
+        <translation>Ajust.</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
@@ -3683,7 +3683,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Verificar</translation>
+        <translation>Verif.</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3691,15 +3691,15 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Estabilidad +/-(°C):</translation>
+        <translation>Estab. ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation>N.º ptos./grado/compr.:</translation>
+        <translation>Pts/grado/contr.:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Exactitud +/-(°C)</translation>
+        <translation>Exactitud ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>

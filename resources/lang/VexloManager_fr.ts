@@ -1774,7 +1774,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation>Étalonnage tel que trouvé (le fichier d&apos;étalonnage est enregistré dans le dossier des fichiers de données de l&apos;enregistreur)</translation>
+        <translation>Étalonnage tel que trouvé (fichier enregistré dans le dossier des données de l&apos;enregistreur)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
@@ -3043,7 +3043,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Date d&apos;étalonnage :</translation>
+        <translation>Date d&apos;étal. :</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
@@ -3263,7 +3263,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Valider</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
@@ -3675,7 +3675,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation>Ajuster</translation>
+        <translation>Ajust.</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
@@ -3683,7 +3683,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Vérifier</translation>
+        <translation>Vérif.</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3691,15 +3691,15 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Stabilité +/-(°C) :</translation>
+        <translation>Stabilité ±(°C) :</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation>Nb pts/degré/contrôle :</translation>
+        <translation>Pts/degré/ctrl :</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Exactitude +/-(°C)</translation>
+        <translation>Exactitude ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>

@@ -1774,7 +1774,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation>Taratura as found (il file di taratura è salvato nella cartella dei file di dati del registratore)</translation>
+        <translation>Taratura as found (file di taratura salvato nella cartella dei dati del registratore)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
@@ -3263,7 +3263,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Conferma</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
@@ -3683,7 +3683,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Verifica</translation>
+        <translation>Verif.</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3695,11 +3695,11 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation>N. punti/grado/contr.:</translation>
+        <translation>Pts/grado/contr.:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Accuratezza +/-(°C)</translation>
+        <translation>Accur. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
@@ -3763,7 +3763,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Cancella</translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Cur.</source>

@@ -1774,7 +1774,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation>Calibração como encontrado (o arquivo de calibração é salvo na pasta dos arquivos de dados do registrador)</translation>
+        <translation>Calibração como encontrado (arquivo salvo na pasta de dados do registrador)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
@@ -3043,7 +3043,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Data de calibração:</translation>
+        <translation>Data de calib.:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
@@ -3263,7 +3263,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Confirmar</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
@@ -3559,7 +3559,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation>Apagar</translation>
+        <translation>Apag.</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
@@ -3675,7 +3675,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation>Ajustar</translation>
+        <translation>Ajust.</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
@@ -3683,7 +3683,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Verificar</translation>
+        <translation>Verif.</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3691,11 +3691,11 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Estabilidade +/-(°C):</translation>
+        <translation>Estab. ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation>Nº pts/grau/verif.:</translation>
+        <translation>Pts/grau/verif.:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
