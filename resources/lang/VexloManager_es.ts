@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo de muestreo:</translation>
+        <translation>Intervalo muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -2081,7 +2081,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo de muestreo:</translation>
+        <translation>Intervalo muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>

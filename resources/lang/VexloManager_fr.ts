@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalle de mesure :</translation>
+        <translation>Intervalle mesure :</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -2081,7 +2081,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalle de mesure :</translation>
+        <translation>Intervalle mesure :</translation>
     </message>
     <message>
         <source>Start Delay:</source>

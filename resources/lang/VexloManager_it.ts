@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Interv. campionamento:</translation>
+        <translation>Interv. campion.:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Durata viaggio conf.:</translation>
+        <translation>Dur. viaggio conf.:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2081,7 +2081,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Interv. campionamento:</translation>
+        <translation>Interv. campion.:</translation>
     </message>
     <message>
         <source>Start Delay:</source>

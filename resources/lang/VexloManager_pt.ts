@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo de amostragem:</translation>
+        <translation>Interv. amostragem:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -2081,7 +2081,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo de amostragem:</translation>
+        <translation>Interv. amostragem:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
