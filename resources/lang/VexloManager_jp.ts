@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>このアップグレードを実行しますか?</translation>
+        <translation>このアップグレードを実行しますか？</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation>ロガーを読み取っていません: %1</translation>
+        <translation>ロガーを読み取れませんでした: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
@@ -2181,7 +2181,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均運動温度 (MKT):</translation>
+        <translation>平均運動温度:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
@@ -2289,7 +2289,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>積算計:</translation>
+        <translation>積算時間:</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@ is wrong: %2sec.</source>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation>警告!
+        <translation>警告！
 
 パスワードが正しくありません。再試行してください...</translation>
     </message>
@@ -3343,7 +3343,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Active ?</source>
-        <translation>有効?</translation>
+        <translation>有効？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3563,7 +3563,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation>取得, セット &amp; 設定</translation>
+        <translation>取得、セット &amp; 設定</translation>
     </message>
     <message>
         <source>ID:</source>
@@ -4247,7 +4247,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>ロガーを設定します。<byte value="xd"/>ロガーのメモリ内のデータはすべて消去されます。続行しますか?</translation>
+        <translation>ロガーを設定します。<byte value="xd"/>ロガーのメモリ内のデータはすべて消去されます。続行しますか？</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
@@ -4325,11 +4325,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation>校正ファイルを読み取っていません: %1</translation>
+        <translation>校正ファイルを読み取れませんでした: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation>校正ファイルを保存していません: %1</translation>
+        <translation>校正ファイルを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
@@ -4345,7 +4345,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation>CalReport 自動: 停止しました!</translation>
+        <translation>CalReport 自動: 停止しました！</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
@@ -4413,7 +4413,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation>ファイルを開いていません: </translation>
+        <translation>ファイルを開けませんでした: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
@@ -4509,7 +4509,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation>校正を書き込んでいません: 校正の取得中にロガーが変わりました。</translation>
+        <translation>校正は書き込まれませんでした: 校正の取得中にロガーが変わりました。</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
@@ -4519,7 +4519,7 @@ Enter old password and two times the new one.</source>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation>警告!
+        <translation>警告！
 
 パスワードが正しくありません。再試行してください...</translation>
     </message>
