@@ -29,7 +29,7 @@
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - 逐頁設定的偏好設定對話方塊，含設定檔及設定交換檔；以雜湊管理員密碼保護的系列設定範本按鈕；關於對話方塊。&lt;br /&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - 逐頁設定的偏好設定對話方塊，含設定檔及設定交換檔；以雜湊管理員密碼保護、用於批次設定的範本按鈕；關於對話方塊。&lt;br /&gt;
 &lt;b&gt;1.26.13&lt;/b&gt; - q4Mu 與 Q5 記錄器：讀取、解碼、資料檔及設定分頁。&lt;br /&gt;
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd 記錄器：設定、密碼與顯示設定、寫入與驗證。&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - 使用雜湊密碼的使用者管理及稽核軌跡。&lt;br /&gt;
@@ -3767,7 +3767,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Cur.</source>
-        <translation>目前</translation>
+        <translation>電流</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
@@ -3875,7 +3875,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>重新設置</translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Refresh VXL</source>
@@ -4365,7 +4365,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Restart</source>
-        <translation>重新啟動</translation>
+        <translation>重新開始</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
