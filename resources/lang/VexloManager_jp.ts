@@ -29,7 +29,7 @@
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - ページごとの環境設定ダイアログ（プロファイルと設定交換ファイル付き）、ハッシュ化した管理者パスワードで保護されたシリーズ設定用テンプレートボタン、バージョン情報。&lt;br /&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - ページごとの環境設定ダイアログ（プロファイルと設定交換ファイル付き）、ハッシュ化した管理者パスワードで保護された一括設定用テンプレートボタン、バージョン情報。&lt;br /&gt;
 &lt;b&gt;1.26.13&lt;/b&gt; - q4Mu と Q5 ロガー: 読み取り、デコード、データファイル、設定タブ。&lt;br /&gt;
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd ロガー: 設定、パスワードと表示の設定、書き込みと検証。&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - ハッシュ化パスワードによるユーザー管理と監査証跡。&lt;br /&gt;
@@ -3767,7 +3767,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Cur.</source>
-        <translation>現在</translation>
+        <translation>電流</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
@@ -4365,7 +4365,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Restart</source>
-        <translation>再起動</translation>
+        <translation>再開始</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
