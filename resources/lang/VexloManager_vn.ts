@@ -3691,7 +3691,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Độ ổn định +/-(°C):</translation>
+        <translation>Ổn định +/-(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
@@ -3767,7 +3767,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation>Hiện tại</translation>
+        <translation>Dòng điện</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
@@ -4365,7 +4365,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Khởi động lại</translation>
+        <translation>Bắt đầu lại</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
