@@ -930,7 +930,7 @@
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -2209,7 +2209,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -2601,7 +2601,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Configure</source>
@@ -2712,7 +2712,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -2835,7 +2835,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Configure</source>
