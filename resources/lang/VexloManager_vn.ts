@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Đã trôi qua</translation>
+        <translation>Thời gian trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1953,7 +1953,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Đã trôi qua</translation>
+        <translation>Thời gian trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3751,7 +3751,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Độ lệch</translation>
+        <translation>Độ bù</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
