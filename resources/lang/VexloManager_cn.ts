@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>此記錄是文件，並非已連接的記錄器。</translation>
+        <translation>此項目是文件，並非已連接的記錄器。</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
