@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>このレコードはドキュメントで、接続中のロガーではありません。</translation>
+        <translation>この項目はドキュメントであり、接続中のロガーではありません。</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
