@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>Bản ghi này là một tài liệu, không phải bộ ghi đang cắm.</translation>
+        <translation>Mục này là một tài liệu, không phải bộ ghi đang cắm.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
@@ -2577,7 +2577,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
@@ -2589,7 +2589,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
@@ -2625,7 +2625,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
@@ -2668,7 +2668,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
@@ -2688,7 +2688,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
@@ -2732,7 +2732,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
@@ -2787,7 +2787,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
@@ -2803,7 +2803,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
@@ -2863,7 +2863,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
 </context>
 <context>
@@ -2898,7 +2898,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn khối dữ liệu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong khối dữ liệu.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
@@ -2914,7 +2914,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its block says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn khối dữ liệu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong khối dữ liệu.</translation>
     </message>
     <message>
         <source>No uTote memory file on a mounted volume.</source>
@@ -2926,7 +2926,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its block says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn khối dữ liệu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong khối dữ liệu.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
