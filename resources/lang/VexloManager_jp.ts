@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation>ロガーがアップグレードモードで戻りませんでした。</translation>
+        <translation>ロガーがアップグレードモードで再接続されませんでした。</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
-        <translation>アップロード後にロガーが戻りませんでした。</translation>
+        <translation>アップロード後にロガーが再接続されませんでした。</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>the recordings lie too far apart for one time axis</source>
-        <translation>記録の間隔が離れすぎていて、1 つの時間軸にまとめられません</translation>
+        <translation>記録の時期が離れすぎているため、1 つの時間軸にまとめられません</translation>
     </message>
     <message>
         <source>the first logger&apos;s sampling interval is 0</source>
