@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation>記錄器未回到升級模式。</translation>
+        <translation>記錄器未以升級模式重新連線。</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
