@@ -2289,7 +2289,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>累計運行時間:</translation>
+        <translation>累計運作時間:</translation>
     </message>
 </context>
 <context>
