@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation>センサー読取</translation>
+        <translation>センサー読み取り</translation>
     </message>
     <message>
         <source>
@@ -3471,7 +3471,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>センサー読取 (最小/最大, 温度/湿度)</translation>
+        <translation>センサー読み取り (最小/最大, 温度/湿度)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
@@ -3871,7 +3871,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation>CMD.TXT 読込</translation>
+        <translation>CMD.TXT 読み込み</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3987,7 +3987,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Load Template</source>
-        <translation>テンプレート読込</translation>
+        <translation>テンプレート読み込み</translation>
     </message>
     <message>
         <source>Preferences...</source>
