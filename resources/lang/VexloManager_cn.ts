@@ -29,7 +29,7 @@
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - 逐頁設定的偏好設定對話方塊，含設定檔及設定交換檔；以雜湊管理員密碼保護的系列設定範本按鈕；關於對話方塊。&lt;br /&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - 逐頁設定的偏好設定對話方塊，含設定檔及設定交換檔；以雜湊管理員密碼保護、用於批次設定的範本按鈕；關於對話方塊。&lt;br /&gt;
 &lt;b&gt;1.26.13&lt;/b&gt; - q4Mu 與 Q5 記錄器：讀取、解碼、資料檔及設定分頁。&lt;br /&gt;
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd 記錄器：設定、密碼與顯示設定、寫入與驗證。&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - 使用雜湊密碼的使用者管理及稽核軌跡。&lt;br /&gt;
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>此記錄是文件，並非已連接的記錄器。</translation>
+        <translation>此項目是文件，並非已連接的記錄器。</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
@@ -110,11 +110,11 @@
     <name>CFile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>無法寫入 %1: %2</translation>
+        <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>無法開啟 %1: %2</translation>
+        <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
         <source>Nothing to write to %1</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation>記錄器未回到升級模式。</translation>
+        <translation>記錄器未以升級模式重新連線。</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Server OK, latest firmware: %1 - downloading...</source>
-        <translation>伺服器正常，最新韌體: %1 - 下載中...</translation>
+        <translation>伺服器正常，最新韌體：%1 - 下載中...</translation>
     </message>
     <message>
         <source>Update server blocked: unexpected reply (company proxy or captive portal?)</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Firmware downloaded: %1</source>
-        <translation>韌體已下載: %1</translation>
+        <translation>韌體已下載：%1</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation>未讀取記錄器: %1</translation>
+        <translation>未讀取記錄器：%1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>光照 (Lux)</translation>
+        <translation>照度 (Lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>The selected loggers have no common time axis: %1.</source>
-        <translation>所選記錄器沒有共同的時間軸: %1。</translation>
+        <translation>所選記錄器沒有共同的時間軸：%1。</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>The report template could not be written to %1: %2</source>
-        <translation>無法將報告範本寫入 %1: %2</translation>
+        <translation>無法將報告範本寫入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1364,7 +1364,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The production log line was not written: %1</source>
-        <translation>未寫入生產記錄行: %1</translation>
+        <translation>未寫入生產記錄行：%1</translation>
     </message>
 </context>
 <context>
@@ -2181,7 +2181,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均活躍温度 (MKT):</translation>
+        <translation>平均活躍温度:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
@@ -2289,7 +2289,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>里程計:</translation>
+        <translation>累計運作時間:</translation>
     </message>
 </context>
 <context>
@@ -2359,7 +2359,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The users file %1 cannot be read: %2</source>
-        <translation>無法讀取使用者檔案 %1: %2</translation>
+        <translation>無法讀取使用者檔案 %1：%2</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
@@ -3563,7 +3563,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation>取得, 設定 &amp; 配置</translation>
+        <translation>取得、設定 &amp; 配置</translation>
     </message>
     <message>
         <source>ID:</source>
@@ -3767,7 +3767,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Cur.</source>
-        <translation>目前</translation>
+        <translation>電流</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
@@ -3875,7 +3875,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>重新設置</translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Refresh VXL</source>
@@ -3915,7 +3915,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>T</source>
-        <translation>T</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>ALARM</source>
@@ -3923,7 +3923,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>H</source>
-        <translation>高</translation>
+        <translation>濕度</translation>
     </message>
     <message>
         <source>---</source>
@@ -4243,7 +4243,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: %1</source>
-        <translation>此主路徑不存在: %1</translation>
+        <translation>此主路徑不存在：%1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
@@ -4259,7 +4259,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Not recorded in the audit trail: %1</source>
-        <translation>未記錄於稽核軌跡: %1</translation>
+        <translation>未記錄於稽核軌跡：%1</translation>
     </message>
     <message>
         <source>The audit trail file %1 could not be written: this action is not recorded.
@@ -4325,11 +4325,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation>未讀取校準檔案: %1</translation>
+        <translation>未讀取校準檔案：%1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation>未儲存校準檔案: %1</translation>
+        <translation>未儲存校準檔案：%1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
@@ -4365,7 +4365,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Restart</source>
-        <translation>重新啟動</translation>
+        <translation>重新開始</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
@@ -4433,7 +4433,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation>未寫入 %1: %2</translation>
+        <translation>未寫入 %1：%2</translation>
     </message>
     <message>
         <source>Saved:</source>
@@ -4473,7 +4473,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>The report stop must come after the report start: %1</source>
-        <translation>報告結束時間必須晚於報告開始時間: %1</translation>
+        <translation>報告結束時間必須晚於報告開始時間：%1</translation>
     </message>
     <message>
         <source>The graph shows no record of this recording.</source>
@@ -4481,15 +4481,15 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>The recording could not be read again: %1</source>
-        <translation>無法重新讀取記錄: %1</translation>
+        <translation>無法重新讀取記錄：%1</translation>
     </message>
     <message>
         <source>A logger&apos;s own volume is not written: %1</source>
-        <translation>不會寫入記錄器本身的磁碟區: %1</translation>
+        <translation>不會寫入記錄器本身的磁碟區：%1</translation>
     </message>
     <message>
         <source>The range is longer than the recording of: %1</source>
-        <translation>範圍超過以下記錄的長度: %1</translation>
+        <translation>範圍超過以下記錄的長度：%1</translation>
     </message>
     <message>
         <source>The text stays with %1 until it is saved.</source>
@@ -4586,7 +4586,7 @@ Restart the Application...</source>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation>密碼長度上限: 16 個字元</translation>
+        <translation>密碼長度上限：16 個字元</translation>
     </message>
 </context>
 <context>
@@ -4597,15 +4597,15 @@ Restart the Application...</source>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation>無法寫入校準檔案: %1</translation>
+        <translation>無法寫入校準檔案：%1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation>無法讀取校準檔案: %1</translation>
+        <translation>無法讀取校準檔案：%1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation>這不是校準檔案: %1</translation>
+        <translation>這不是校準檔案：%1</translation>
     </message>
 </context>
 <context>

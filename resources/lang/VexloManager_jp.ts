@@ -29,7 +29,7 @@
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - ページごとの環境設定ダイアログ（プロファイルと設定交換ファイル付き）、ハッシュ化した管理者パスワードで保護されたシリーズ設定用テンプレートボタン、バージョン情報。&lt;br /&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - ページごとの環境設定ダイアログ（プロファイルと設定交換ファイル付き）、ハッシュ化した管理者パスワードで保護された一括設定用テンプレートボタン、バージョン情報。&lt;br /&gt;
 &lt;b&gt;1.26.13&lt;/b&gt; - q4Mu と Q5 ロガー: 読み取り、デコード、データファイル、設定タブ。&lt;br /&gt;
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd ロガー: 設定、パスワードと表示の設定、書き込みと検証。&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - ハッシュ化パスワードによるユーザー管理と監査証跡。&lt;br /&gt;
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>このレコードはドキュメントで、接続中のロガーではありません。</translation>
+        <translation>この項目はドキュメントであり、接続中のロガーではありません。</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation>ロガーがアップグレードモードで戻りませんでした。</translation>
+        <translation>ロガーがアップグレードモードで再接続されませんでした。</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
-        <translation>アップロード後にロガーが戻りませんでした。</translation>
+        <translation>アップロード後にロガーが再接続されませんでした。</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>このアップグレードを実行しますか?</translation>
+        <translation>このアップグレードを実行しますか？</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation>ロガーを読み取っていません: %1</translation>
+        <translation>ロガーを読み取れませんでした: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
@@ -930,7 +930,7 @@
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>the recordings lie too far apart for one time axis</source>
-        <translation>記録の間隔が離れすぎていて、1 つの時間軸にまとめられません</translation>
+        <translation>記録の時期が離れすぎているため、1 つの時間軸にまとめられません</translation>
     </message>
     <message>
         <source>the first logger&apos;s sampling interval is 0</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation>センサー読取</translation>
+        <translation>センサー読み取り</translation>
     </message>
     <message>
         <source>
@@ -2181,7 +2181,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均運動温度 (MKT):</translation>
+        <translation>平均運動温度:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
@@ -2209,7 +2209,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -2289,7 +2289,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>積算計:</translation>
+        <translation>積算時間:</translation>
     </message>
 </context>
 <context>
@@ -2423,7 +2423,7 @@ is wrong: %2sec.</source>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation>警告!
+        <translation>警告！
 
 パスワードが正しくありません。再試行してください...</translation>
     </message>
@@ -2601,7 +2601,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Configure</source>
@@ -2712,7 +2712,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -2835,7 +2835,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation>電池残量低下</translation>
+        <translation>バッテリー低下</translation>
     </message>
     <message>
         <source>Configure</source>
@@ -3343,7 +3343,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Active ?</source>
-        <translation>有効?</translation>
+        <translation>有効？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3471,7 +3471,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>センサー読取 (最小/最大, 温度/湿度)</translation>
+        <translation>センサー読み取り (最小/最大, 温度/湿度)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
@@ -3563,7 +3563,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation>取得, セット &amp; 設定</translation>
+        <translation>取得、セット &amp; 設定</translation>
     </message>
     <message>
         <source>ID:</source>
@@ -3767,7 +3767,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Cur.</source>
-        <translation>現在</translation>
+        <translation>電流</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
@@ -3871,7 +3871,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation>CMD.TXT 読込</translation>
+        <translation>CMD.TXT 読み込み</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3987,7 +3987,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Load Template</source>
-        <translation>テンプレート読込</translation>
+        <translation>テンプレート読み込み</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -4247,7 +4247,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>ロガーを設定します。<byte value="xd"/>ロガーのメモリ内のデータはすべて消去されます。続行しますか?</translation>
+        <translation>ロガーを設定します。<byte value="xd"/>ロガーのメモリ内のデータはすべて消去されます。続行しますか？</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
@@ -4325,11 +4325,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation>校正ファイルを読み取っていません: %1</translation>
+        <translation>校正ファイルを読み取れませんでした: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation>校正ファイルを保存していません: %1</translation>
+        <translation>校正ファイルを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
@@ -4345,7 +4345,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation>CalReport 自動: 停止しました!</translation>
+        <translation>CalReport 自動: 停止しました！</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
@@ -4365,7 +4365,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Restart</source>
-        <translation>再起動</translation>
+        <translation>再開始</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
@@ -4413,7 +4413,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation>ファイルを開いていません: </translation>
+        <translation>ファイルを開けませんでした: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
@@ -4509,7 +4509,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation>校正を書き込んでいません: 校正の取得中にロガーが変わりました。</translation>
+        <translation>校正は書き込まれませんでした: 校正の取得中にロガーが変わりました。</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
@@ -4519,7 +4519,7 @@ Enter old password and two times the new one.</source>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation>警告!
+        <translation>警告！
 
 パスワードが正しくありません。再試行してください...</translation>
     </message>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>Bản ghi này là một tài liệu, không phải bộ ghi đang cắm.</translation>
+        <translation>Mục này là một tài liệu, không phải bộ ghi đang cắm.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation>Chưa đọc bộ ghi: %1</translation>
+        <translation>Không đọc được bộ ghi: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>No Password</source>
-        <translation>Không mật khẩu</translation>
+        <translation>Không có mật khẩu</translation>
     </message>
     <message>
         <source>Set Password</source>
@@ -638,19 +638,19 @@
     </message>
     <message>
         <source>Started Time:</source>
-        <translation>Thời điểm đã bắt đầu:</translation>
+        <translation>Đã bắt đầu lúc:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation>Thời điểm đã dừng:</translation>
+        <translation>Đã dừng lúc:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation>Bắt đầu bởi:</translation>
+        <translation>Bắt đầu bằng:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation>Dừng bởi:</translation>
+        <translation>Dừng do:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Đã trôi qua</translation>
+        <translation>Thời gian trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Configured by:</source>
-        <translation>Cấu hình bởi:</translation>
+        <translation>Người cấu hình:</translation>
     </message>
     <message>
         <source>Configured on:</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>File Created by:</source>
-        <translation>Tệp được tạo bởi:</translation>
+        <translation>Người tạo tệp:</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
@@ -1274,7 +1274,7 @@
         <source>
 This logger is not configured !!!</source>
         <translation>
-Bộ ghi này chưa được cấu hình !!!</translation>
+Bộ ghi này chưa được cấu hình!!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
@@ -1766,7 +1766,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation>Nhiệt độ trong=Đã chỉnh / nhiệt độ ngoài=Thô</translation>
+        <translation>Nhiệt độ trong=Đã chỉnh / Nhiệt độ ngoài=Thô</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
@@ -1953,7 +1953,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Đã trôi qua</translation>
+        <translation>Thời gian trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1989,7 +1989,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>Lux trong</translation>
+        <translation>Ánh sáng trong Lux</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -2065,7 +2065,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation>Đơn vị Lux:</translation>
+        <translation>Đơn vị ánh sáng:</translation>
     </message>
     <message>
         <source>Light Range:</source>
@@ -2189,7 +2189,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation>Bắt đầu bởi:</translation>
+        <translation>Bắt đầu bằng:</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2205,7 +2205,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation>Dừng bởi:</translation>
+        <translation>Dừng do:</translation>
     </message>
     <message>
         <source>Low batt.</source>
@@ -2257,11 +2257,11 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation>Thời điểm đã bắt đầu:</translation>
+        <translation>Đã bắt đầu lúc:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation>Thời điểm đã dừng:</translation>
+        <translation>Đã dừng lúc:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
@@ -2289,7 +2289,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation>Đồng hồ đo tổng:</translation>
+        <translation>Thời gian tích lũy:</translation>
     </message>
 </context>
 <context>
@@ -2577,7 +2577,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
@@ -2589,7 +2589,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
@@ -2625,7 +2625,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
@@ -2668,7 +2668,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
@@ -2688,7 +2688,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
@@ -2732,7 +2732,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
@@ -2787,7 +2787,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
@@ -2803,7 +2803,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
@@ -2863,14 +2863,14 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn phần đầu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
 </context>
 <context>
     <name>CuTote</name>
     <message>
         <source>The logger&apos;s command folder %1 is not there.</source>
-        <translation>Thư mục lệnh %1 của bộ ghi không có.</translation>
+        <translation>Thư mục lệnh %1 của bộ ghi không tồn tại.</translation>
     </message>
     <message>
         <source>No logger volume is known for the command file.</source>
@@ -2898,7 +2898,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
-        <translation>Dữ liệu ghi có ít bản ghi hơn khối dữ liệu cho biết.</translation>
+        <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong khối dữ liệu.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
@@ -2914,7 +2914,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its block says.</source>
-        <translation>Tệp dữ liệu %1 có ít bản ghi hơn khối dữ liệu cho biết.</translation>
+        <translation>Tệp dữ liệu %1 có ít bản ghi hơn số khai báo trong khối dữ liệu.</translation>
     </message>
     <message>
         <source>No uTote memory file on a mounted volume.</source>
@@ -2926,7 +2926,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its block says.</source>
-        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn khối dữ liệu cho biết.</translation>
+        <translation>Tệp bộ nhớ %1 có ít bản ghi hơn số khai báo trong khối dữ liệu.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3343,7 +3343,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation>Hoạt động ?</translation>
+        <translation>Hoạt động?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3691,7 +3691,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Độ ổn định +/-(°C):</translation>
+        <translation>Ổn định +/-(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
@@ -3751,7 +3751,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Độ lệch</translation>
+        <translation>Độ bù</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
@@ -3767,7 +3767,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation>Hiện tại</translation>
+        <translation>Dòng điện</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
@@ -4039,7 +4039,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation>Lập trình bộ ghi</translation>
+        <translation>Cấu hình bộ ghi</translation>
     </message>
     <message>
         <source>Calibration Report</source>
@@ -4231,15 +4231,15 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source> for Dalvier Canada</source>
-        <translation> cho Dalvier Canada</translation>
+        <translation> dành cho Dalvier Canada</translation>
     </message>
     <message>
         <source> for Tarrow</source>
-        <translation> cho Tarrow</translation>
+        <translation> dành cho Tarrow</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation>Sẵn sàng, vui lòng rút bộ ghi: </translation>
+        <translation>Xong, vui lòng rút bộ ghi: </translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: %1</source>
@@ -4247,7 +4247,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Thao tác này sẽ cấu hình bộ ghi.<byte value="xd"/>Mọi dữ liệu trong bộ nhớ của bộ ghi sẽ bị xóa, bạn có muốn tiếp tục?</translation>
+        <translation>Thao tác này sẽ cấu hình bộ ghi.<byte value="xd"/>Mọi dữ liệu trong bộ nhớ của bộ ghi sẽ bị xóa. Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
@@ -4325,11 +4325,11 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation>Chưa đọc tệp hiệu chuẩn: %1</translation>
+        <translation>Không đọc được tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation>Chưa lưu tệp hiệu chuẩn: %1</translation>
+        <translation>Không lưu được tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
@@ -4345,7 +4345,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation>CalReport tự động: Đã dừng !</translation>
+        <translation>CalReport tự động: Đã dừng!</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
@@ -4357,7 +4357,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
-        <translation>%1 chưa được ghi.</translation>
+        <translation>Không ghi được %1.</translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
@@ -4365,7 +4365,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Khởi động lại</translation>
+        <translation>Bắt đầu lại</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
@@ -4413,7 +4413,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation>Chưa mở tệp: </translation>
+        <translation>Không mở được tệp: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
@@ -4433,7 +4433,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation>%1 chưa được ghi: %2</translation>
+        <translation>Không ghi được %1: %2</translation>
     </message>
     <message>
         <source>Saved:</source>
@@ -4509,7 +4509,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation>Chưa ghi hiệu chuẩn: bộ ghi đã thay đổi trong khi lấy hiệu chuẩn.</translation>
+        <translation>Không ghi hiệu chuẩn: bộ ghi đã thay đổi trong khi đang lấy hiệu chuẩn.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
