@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>Voulez-vous cette mise à jour ?</translation>
+        <translation>Voulez-vous installer cette mise à jour ?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série capteur :</translation>
+        <translation>N° série capteur :</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>En délai de démarrage</translation>
+        <translation>Délai de démarrage en cours</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>Start timer</source>
-        <translation>Minuterie de démarrage</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation>Minuterie d&apos;arrêt</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -2197,7 +2197,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation>Minuterie de démarrage</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -2225,7 +2225,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation>Minuterie d&apos;arrêt</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -2237,7 +2237,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>En délai de démarrage</translation>
+        <translation>Délai de démarrage en cours</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2281,7 +2281,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série capteur :</translation>
+        <translation>N° série capteur :</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
