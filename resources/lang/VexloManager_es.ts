@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>¿Desea esta actualización?</translation>
+        <translation>¿Desea instalar esta actualización?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Serie del sensor:</translation>
+        <translation>N.º serie sensor:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -2281,7 +2281,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Serie del sensor:</translation>
+        <translation>N.º serie sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -3355,7 +3355,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Cuando caduque la contraseña, podrá desbloquear la cuenta:</translation>
+        <translation>Tras caducar la contraseña, la cuenta puede ser desbloqueada por:</translation>
     </message>
     <message>
         <source>User</source>
