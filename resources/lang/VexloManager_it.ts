@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>Questa registrazione è un documento, non un registratore collegato.</translation>
+        <translation>Questa voce è un documento, non un registratore collegato.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In ritardo di avvio</translation>
+        <translation>Ritardo di avvio in corso</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2237,7 +2237,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In ritardo di avvio</translation>
+        <translation>Ritardo di avvio in corso</translation>
     </message>
     <message>
         <source>Recording</source>
