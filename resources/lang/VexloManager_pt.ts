@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>Deseja esta atualização?</translation>
+        <translation>Deseja instalar esta atualização?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série do sensor:</translation>
+        <translation>Nº série do sensor:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>Em atraso de início</translation>
+        <translation>Atraso de início em curso</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2237,7 +2237,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>Em atraso de início</translation>
+        <translation>Atraso de início em curso</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2281,7 +2281,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série do sensor:</translation>
+        <translation>Nº série do sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
