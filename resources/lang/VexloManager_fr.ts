@@ -2347,7 +2347,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation>Impossible d&apos;écrire le fichier des utilisateurs %1 : aucun brouilleur.</translation>
+        <translation>Impossible d&apos;écrire le fichier des utilisateurs %1 : aucun module de brouillage.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
@@ -2363,7 +2363,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation>Impossible de lire le fichier des utilisateurs %1 : aucun brouilleur.</translation>
+        <translation>Impossible de lire le fichier des utilisateurs %1 : aucun module de brouillage.</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
