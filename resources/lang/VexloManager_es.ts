@@ -3047,7 +3047,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation>Desviación temp.</translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
@@ -3063,7 +3063,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation>Desviación hum.</translation>
+        <translation>Offset hum.</translation>
     </message>
     <message>
         <source># Reset</source>
@@ -3751,7 +3751,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Desviación</translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
