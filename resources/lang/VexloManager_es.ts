@@ -2049,7 +2049,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation>%HR</translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
