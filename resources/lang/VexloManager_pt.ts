@@ -2049,7 +2049,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation>%UR</translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
