@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Cet enregistreur / ce fichier est protégé par mot de passe.</translation>
+        <translation>Enregistreur / fichier protégé par mot de passe.</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -3435,7 +3435,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
+        <translation>Enregistrer le PDF interne</translation>
     </message>
     <message>
         <source>Save JPG</source>
