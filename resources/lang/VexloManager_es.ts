@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Este registrador / archivo está protegido con contraseña.</translation>
+        <translation>Registrador / archivo protegido con contraseña.</translation>
     </message>
     <message>
         <source>Dialog</source>
