@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Questo registratore / file è protetto da password.</translation>
+        <translation>Registratore / file protetto da password.</translation>
     </message>
     <message>
         <source>Dialog</source>
