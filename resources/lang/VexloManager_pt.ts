@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Este registrador / arquivo é protegido por senha.</translation>
+        <translation>Registrador / arquivo protegido por senha.</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -3831,7 +3831,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation>Salvar todos os arquivos</translation>
+        <translation>Salvar tudo</translation>
     </message>
     <message>
         <source>Name:</source>
