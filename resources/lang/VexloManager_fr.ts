@@ -1474,7 +1474,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Onglet affiché</translation>
+        <translation>Afficher l&apos;onglet</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
