@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>LCD Options</source>
@@ -1474,7 +1474,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Pestaña mostrada</translation>
+        <translation>Mostrar pestaña</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -1678,7 +1678,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
