@@ -1474,7 +1474,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Scheda mostrata</translation>
+        <translation>Mostra scheda</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
