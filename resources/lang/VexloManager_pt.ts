@@ -1474,7 +1474,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Aba exibida</translation>
+        <translation>Mostrar aba</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
