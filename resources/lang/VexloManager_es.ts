@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>LCD Options</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>¿Desea esta actualización?</translation>
+        <translation>¿Desea instalar esta actualización?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Este registrador / archivo está protegido con contraseña.</translation>
+        <translation>Registrador / archivo protegido con contraseña.</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Serie del sensor:</translation>
+        <translation>N.º serie sensor:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -1474,7 +1474,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Pestaña mostrada</translation>
+        <translation>Mostrar pestaña</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -1678,7 +1678,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
@@ -2049,7 +2049,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation>%HR</translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
@@ -2281,7 +2281,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Serie del sensor:</translation>
+        <translation>N.º serie sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -3047,7 +3047,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation>Desviación temp.</translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
@@ -3063,7 +3063,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation>Desviación hum.</translation>
+        <translation>Offset hum.</translation>
     </message>
     <message>
         <source># Reset</source>
@@ -3355,7 +3355,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Cuando caduque la contraseña, podrá desbloquear la cuenta:</translation>
+        <translation>Tras caducar la contraseña, la cuenta puede ser desbloqueada por:</translation>
     </message>
     <message>
         <source>User</source>
@@ -3751,7 +3751,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Desviación</translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>

@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>Voulez-vous cette mise à jour ?</translation>
+        <translation>Voulez-vous installer cette mise à jour ?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Cet enregistreur / ce fichier est protégé par mot de passe.</translation>
+        <translation>Enregistreur / fichier protégé par mot de passe.</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série capteur :</translation>
+        <translation>N° série capteur :</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>En délai de démarrage</translation>
+        <translation>Délai de démarrage en cours</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>Start timer</source>
-        <translation>Minuterie de démarrage</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation>Minuterie d&apos;arrêt</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -1474,7 +1474,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Onglet affiché</translation>
+        <translation>Afficher l&apos;onglet</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -2049,7 +2049,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation>%HR</translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
@@ -2197,7 +2197,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation>Minuterie de démarrage</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -2225,7 +2225,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation>Minuterie d&apos;arrêt</translation>
+        <translation>Heure programmée</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -2237,7 +2237,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>En délai de démarrage</translation>
+        <translation>Délai de démarrage en cours</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2281,7 +2281,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série capteur :</translation>
+        <translation>N° série capteur :</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -2347,7 +2347,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation>Impossible d&apos;écrire le fichier des utilisateurs %1 : aucun brouilleur.</translation>
+        <translation>Impossible d&apos;écrire le fichier des utilisateurs %1 : aucun module de brouillage.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
@@ -2363,7 +2363,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation>Impossible de lire le fichier des utilisateurs %1 : aucun brouilleur.</translation>
+        <translation>Impossible de lire le fichier des utilisateurs %1 : aucun module de brouillage.</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
@@ -3435,7 +3435,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
+        <translation>Enregistrer le PDF interne</translation>
     </message>
     <message>
         <source>Save JPG</source>

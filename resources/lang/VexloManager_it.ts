@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation>Questa registrazione è un documento, non un registratore collegato.</translation>
+        <translation>Questa voce è un documento, non un registratore collegato.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Questo registratore / file è protetto da password.</translation>
+        <translation>Registratore / file protetto da password.</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In ritardo di avvio</translation>
+        <translation>Ritardo di avvio in corso</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1474,7 +1474,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Scheda mostrata</translation>
+        <translation>Mostra scheda</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -2049,7 +2049,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation>%UR</translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
@@ -2237,7 +2237,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In ritardo di avvio</translation>
+        <translation>Ritardo di avvio in corso</translation>
     </message>
     <message>
         <source>Recording</source>

@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation>Deseja esta atualização?</translation>
+        <translation>Deseja instalar esta atualização?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
@@ -551,7 +551,7 @@
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>Este registrador / arquivo é protegido por senha.</translation>
+        <translation>Registrador / arquivo protegido por senha.</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série do sensor:</translation>
+        <translation>Nº série do sensor:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>Em atraso de início</translation>
+        <translation>Atraso de início em curso</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1474,7 +1474,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Aba exibida</translation>
+        <translation>Mostrar aba</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -2049,7 +2049,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation>%UR</translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
@@ -2237,7 +2237,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>Em atraso de início</translation>
+        <translation>Atraso de início em curso</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2281,7 +2281,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Série do sensor:</translation>
+        <translation>Nº série do sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -3831,7 +3831,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation>Salvar todos os arquivos</translation>
+        <translation>Salvar tudo</translation>
     </message>
     <message>
         <source>Name:</source>
