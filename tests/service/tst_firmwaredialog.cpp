@@ -511,35 +511,51 @@ private slots:
         QVERIFY(m_log.filter("OTHER1").isEmpty());
     }
 
-    // Each wait ends at its limit by the clock, not a second before.
+    // Each wait ends at its limit by the clock, not a second before: the
+    // logger leaving after the upload, coming back, and the main window
+    // showing the restored settings (its refresh never comes).
     void waitsEndAtTheirLimit_data()
     {
-        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<int>("stage");  // 0 leaving, 1 coming back, 2 the window's refresh
         QTest::addColumn<int>("limit");
-        QTest::newRow("leaving: 1 min") << false << 60;
-        QTest::newRow("coming back: 3 min") << true << 180;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("leaving: 1 min") << 0 << 60 << "the logger did not restart after the upload.";
+        QTest::newRow("coming back: 3 min") << 1 << 180 << "the logger did not come back after the upload.";
+        QTest::newRow("the window's refresh: 3 min") << 2 << 180
+                                                     << "the main window did not show the restored settings.";
     }
 
     void waitsEndAtTheirLimit()
     {
-        QFETCH(bool, leaves);
+        QFETCH(int, stage);
         QFETCH(int, limit);
+        QFETCH(QString, why);
         const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN300"), 5, 1);
         CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
         dialog.UpdateData(ImageFile(5, 2, 'A'));
         dialog.Event(true);
         dialog.Event(false);  // the upload
         QCOMPARE(m_log.filter("UpgradeFirmware").size(), 1);
-        if (leaves) {
+        if (stage >= 1) {
             Unplug(QStringLiteral("SN300"));
             dialog.Event(false);
+        }
+        if (stage == 2) {
+            Plug(LoggerType::q4Lcd, QStringLiteral("SN300"), 5, 2);
+            dialog.Event(false);  // the restore asks the window for its refresh
+            QCOMPARE(Info(dialog), QStringLiteral("Reconfigure the logger..."));
+            QVERIFY(m_window->m_refreshRequest);
         }
         Clock::Advance(limit - 1);
         dialog.Event(false);
         QVERIFY2(!Info(dialog).startsWith(QLatin1String("Upgrade failed")), qPrintable(Info(dialog)));
         Clock::Advance(1);
         dialog.Event(false);
-        QVERIFY2(Info(dialog).startsWith(QLatin1String("Upgrade failed")), qPrintable(Info(dialog)));
+        QCOMPARE(Info(dialog).section(QLatin1Char('\n'), 0, 0), QStringLiteral("Upgrade failed: ") + why);
+        QVERIFY(!dialog.Upgraded());
+        // The tab was never read for the logger.
+        QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
+        QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN300.vxl")});
     }
 
     // Each backup goes to a name of its own: an earlier backup of the same
