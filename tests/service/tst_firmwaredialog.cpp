@@ -1,5 +1,6 @@
 // The firmware-update dialog: its update sequence on a logger that leaves and
-// comes back on a fake volume, with a recording driver; and "Check Firmware"
+// comes back on a fake volume, with a recording driver, and with each family's
+// own driver on a volume that does not keep the image; and "Check Firmware"
 // against a local HTTP server.
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
@@ -9,6 +10,13 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/firmwarefixture.h"
+#include "loggers/loggerfamilies.h"
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
+#include "loggers/utoteimage.h"
+#include "platform/devicefile.h"
 #include "platform/clock.h"
 #include "service/firmware/cfirmware.h"
 #include "shared/serverrequests.h"
@@ -267,6 +275,30 @@ private:
     QStringList BackupFiles() const
     {
         return QDir(m_app->GetHomePath()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+    }
+
+    // A logger of the family, read by its own driver from the memory file on a
+    // fake volume (with its command file and, for a uTote, its SYSTEM folder),
+    // appended and made current. The record's index.
+    int PlugFamily(quint16 family, const QByteArray &memory)
+    {
+        const FakeVolume volume = m_volumes->Plug(QStringLiteral("FAMILY%1").arg(family));
+        volume.Write(QStringLiteral("LOG00001.VXL"), memory);
+        volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+        QDir().mkpath(volume.FilePath(QStringLiteral("SYSTEM")));
+        volume.Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray());
+        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(family, m_app);
+        driver->m_memoryPath = volume.FilePath(QStringLiteral("LOG00001.VXL"));
+        if (!driver->LoadFromLogger(driver->m_memoryPath))
+            qWarning() << "fixture not read:" << driver->ErrorText();
+        loggerStruct record;
+        CLoggerDriver::Attach(&record, driver);
+        driver->CopyToLog(&record);
+        record.loggerType = family;
+        record.loggerPath = driver->m_memoryPath;
+        record.connected = 1;
+        m_app->m_currentLogger = m_app->AddRecord(record);
+        return m_app->m_currentLogger;
     }
 
     // Ticks the sequence as the dialog's timer would, playing the logger: it
@@ -556,6 +588,74 @@ private slots:
         // The tab was never read for the logger.
         QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
         QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN300.vxl")});
+    }
+
+    // The volume does not keep a byte of the image: the family's transfer
+    // finds it on reading back, and the sequence ends failed, naming the file
+    // and the backup; the logger is not waited for.
+    void readBackDiffers_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QByteArray>("memory");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QByteArray q4Lcd = Q4LcdImage::Header();
+        q4Lcd[2] = 5;
+        QByteArray q4LcdMu = Q4LcdMuImage::Header();
+        q4LcdMu[2] = 5;
+        QTest::newRow("q4Lcd, six pieces") << int(LoggerType::q4Lcd) << q4Lcd << "q4lcd-pic24" << "LOG00001.VXL";
+        QTest::newRow("q4LcdMu, six pieces") << int(LoggerType::q4LcdMu) << q4LcdMu << "q4lcdmu-pic24"
+                                             << "LOG00001.VXL";
+        QTest::newRow("q4Mu, one write") << int(LoggerType::q4Mu) << QByteArray(Q4MuImage::Header()) << "q4mu-pic32"
+                                         << "LOG00001.VXL";
+        QTest::newRow("uTote, beside the memory file") << int(LoggerType::uTote) << QByteArray(UToteImage::Memory())
+                                                       << "utote" << "FIRMWARE.VXL";
+    }
+
+    void readBackDiffers()
+    {
+        QFETCH(int, family);
+        QFETCH(QByteArray, memory);
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QTemporaryDir files;
+        const QByteArray image = FirmwareFixture::Generate(files.path(), kind, QStringLiteral("new")).image;
+        QVERIFY(!image.isEmpty());
+        const QString vxf = files.filePath(QStringLiteral("new.vxf"));
+        QVERIFY(FirmwareFixture::WriteFile(vxf, image));
+        const int index = PlugFamily(quint16(family), memory);
+        const QString serial = m_app->m_loggers.at(index).serialNumber;
+        const QString targetPath = QFileInfo(m_app->m_loggers.at(index).loggerPath).path() + QLatin1Char('/') + target;
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, vxf);
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+
+        // The first write of image bytes does not stay as written.
+        QStringList writes;
+        DeviceFile::SetWriteObserver([&writes, &target](const QString &path, qint64 offset, qint64 count) {
+            writes << QFileInfo(path).fileName();
+            if (!path.endsWith(target) || writes.filter(target).size() != 1)
+                return;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(offset + count - 1));
+            const char last = file.read(1).at(0);
+            QVERIFY(file.seek(offset + count - 1));
+            file.write(QByteArray(1, char(last ^ 0x10)));
+        });
+        dialog.Event(true);
+        for (int tick = 0; tick < 5 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick)
+            dialog.Event(false);
+        DeviceFile::SetWriteObserver({});
+
+        QVERIFY(!dialog.Upgraded());
+        const QString backup = QDir::toNativeSeparators(m_app->GetHomePath() + QLatin1Char('/') + serial
+                                                        + QStringLiteral(".vxl"));
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: the firmware could not be written to the logger. "
+                                              "The logger's file %1 does not hold the firmware written to it.\n"
+                                              "The logger's settings are kept in %2")
+                                   .arg(targetPath, backup));
+        // Nothing more went to the logger after the write that did not stay.
+        QCOMPARE(writes.last(), target);
+        QCOMPARE(writes.filter(target).size(), 1);
     }
 
     // Each backup goes to a name of its own: an earlier backup of the same
