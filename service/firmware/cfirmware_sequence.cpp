@@ -300,6 +300,12 @@ void CFirmware::WriteConfiguration()
     const loggerStruct *logger = Logger();
     if (!logger || !LoggerPresent())
         return Fail(tr("the logger was disconnected."));
+    // A logger detected meanwhile became current: the tab shows its settings,
+    // which must not go into this one.
+    const int current = m_mainApp->m_currentLogger;
+    if (current < 0 || current >= m_mainApp->m_loggers.size()
+        || m_mainApp->m_loggers.at(current).recordId != logger->recordId)
+        return Fail(tr("another logger was made current before the settings were written back."));
     QString error;
     if (!window->WriteRestoredConfiguration(logger->recordId, &error))
         return Fail(WithReason(tr("the configuration could not be written back to the logger."), error));

@@ -658,6 +658,29 @@ private slots:
         QCOMPARE(writes.filter(target).size(), 1);
     }
 
+    // Another logger plugged in while the window refreshes for the restored
+    // one becomes current: its tab is never written into the upgraded logger.
+    void otherLoggerCurrentAtWriteBack()
+    {
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN350"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        dialog.Event(true);
+        dialog.Event(false);  // the upload
+        Unplug(QStringLiteral("SN350"));
+        dialog.Event(false);
+        Plug(LoggerType::q4Lcd, QStringLiteral("SN350"), 5, 2);
+        dialog.Event(false);
+        QCOMPARE(Info(dialog), QStringLiteral("Reconfigure the logger..."));
+        Plug(LoggerType::q4Lcd, QStringLiteral("SN351"), 5, 1);
+        m_window->m_refreshRequest = false;  // the window now shows SN351
+        dialog.Event(false);
+        QCOMPARE(Info(dialog).section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Upgrade failed: another logger was made current before the settings were written back."));
+        QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
+        QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN350.vxl")});
+    }
+
     // Each backup goes to a name of its own: an earlier backup of the same
     // serial is kept as it is.
     void backupReplacesNoFile()
