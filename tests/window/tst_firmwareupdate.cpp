@@ -23,6 +23,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace WindowFixture;
@@ -103,6 +104,8 @@ public:
             m_answerer.reset();
             m_volume.Unplug();
             m_returnIn = away;
+            if (m_upgraded && whileAway)
+                whileAway();
         } else if (m_returnIn >= 0 && m_returnIn-- == 0) {
             Present(m_upgraded ? Upgraded() : m_presented);
             m_back = m_upgraded;
@@ -119,6 +122,8 @@ public:
     bool answersAfterUpgrade = true;
     // Back from the upgrade, it leaves once its template has been written.
     bool leavesAtTemplate = false;
+    // Runs once it has left with the new firmware.
+    std::function<void()> whileAway;
 
 private:
     void Restart()
@@ -172,6 +177,7 @@ struct familyCase {
     QString kind;        // of the HEX image
     int revisionAt;
     QStringList commands;  // the command lines of a run, clock lines as "clock"
+    QStringList statuses;  // the dialog's status texts of a run
 };
 
 familyCase Q4LcdCase()
@@ -181,7 +187,9 @@ familyCase Q4LcdCase()
     image[2] = 5;
     image[3] = 3;
     return {QStringLiteral("q4Lcd"), QStringLiteral("LOG00001.VXL"), QStringLiteral("XQ8A0001"), image,
-            QStringLiteral("q4lcd-pic24"), 286, {"clock", ".FD", "clock"}};
+            QStringLiteral("q4lcd-pic24"), 286, {"clock", ".FD", "clock"},
+            {"Upload Firmware", "Upload Firmware...", "Wait for Logger to reboot...", "Reconfigure the logger...",
+             "Upgrade done..."}};
 }
 
 familyCase Q4LcdMuCase()
@@ -189,7 +197,9 @@ familyCase Q4LcdMuCase()
     // A q4LcdMu of major number 2: it restarts into its upgrade mode first.
     return {QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234.VXL"), QStringLiteral("XJ9A1234"),
             Q4LcdMuImage::HumidityHeader({}), QStringLiteral("q4lcdmu-pic24"), 286,
-            {"clock", "clock", ".FD", "clock"}};
+            {"clock", "clock", ".FD", "clock"},
+            {"Reboot Logger", "Wait for Logger to reboot...", "Prepare Firmware Upgrade", "Upload Firmware...",
+             "Wait for Logger to reboot...", "Reconfigure the logger...", "Upgrade done..."}};
 }
 
 }  // namespace
@@ -318,11 +328,13 @@ private slots:
     void update_data()
     {
         QTest::addColumn<familyCase>("family");
-        QTest::addColumn<QString>("fault");  // "", "leaves", "clock"
+        QTest::addColumn<QString>("fault");  // "", "backup", "leaves", "clock"
         QTest::addColumn<QString>("why");
         for (const familyCase &family : {Q4LcdCase(), Q4LcdMuCase()}) {
             const QByteArray name = family.label.toLatin1();
             QTest::newRow(name + ": upgrade done") << family << "" << "";
+            QTest::newRow(name + ": backup damaged while the logger is away")
+                << family << "backup" << "the saved settings could not be loaded.";
             QTest::newRow(name + ": leaves while the settings are written back")
                 << family << "leaves" << "The PDF written to";
             QTest::newRow(name + ": clock never answered after the upgrade")
@@ -354,6 +366,14 @@ private slots:
         m_writes.clear();
 
         logger.leavesAtTemplate = fault == QLatin1String("leaves");
+        QByteArray backup;  // as the logger left with its new firmware
+        logger.whileAway = [&]() {
+            QFile file(BackupPath(family.serial));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            backup = file.readAll();
+            if (fault == QLatin1String("backup"))
+                QVERIFY(file.resize(16));
+        };
 
         CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareVersion"))->text(),
@@ -371,27 +391,33 @@ private slots:
                                [&](const deviceWrite &w) { return w.name == family.memory && w.bytes.size() == kPiece; }),
                  5);
         QVERIFY2(logger.Back(), qPrintable(statuses.join(QLatin1Char('|'))));
+        // The backup, a data file of the family, held the logger's settings
+        // with the new version.
+        QCOMPARE(backup.left(4), family.image.left(2) + QByteArray("\x06\x02", 2));
+        QCOMPARE(backup.mid(181, 9), before.mid(181, 9));
 
         if (!fault.isEmpty()) {
             // Never "Upgrade done...": the reason, and where the settings are kept.
             QVERIFY2(!statuses.contains(QStringLiteral("Upgrade done...")), qPrintable(statuses.join('|')));
             QVERIFY(!dialog.Upgraded());
             const QString info = Info(dialog);
-            QVERIFY2(info.startsWith(QStringLiteral("Upgrade failed: the configuration could not be written back to "
-                                                    "the logger. ")
-                                     + why),
+            const QString failed = fault == QLatin1String("backup")
+                ? QStringLiteral("Upgrade failed: ")
+                : QStringLiteral("Upgrade failed: the configuration could not be written back to the logger. ");
+            QVERIFY2(info.startsWith(failed + why),
                      qPrintable(info + QStringLiteral(" / ") + m_window->statusBar()->currentMessage()));
             QVERIFY2(info.endsWith(QStringLiteral("The logger's settings are kept in ")
                                    + QDir::toNativeSeparators(BackupPath(family.serial))),
                      qPrintable(info));
             QVERIFY(QFile::exists(BackupPath(family.serial)));
             QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")),
-                     QStringList{QStringLiteral("Audit(Configure failed: %1)").arg(family.serial)});
+                     fault == QLatin1String("backup")
+                         ? QStringList()
+                         : QStringList{QStringLiteral("Audit(Configure failed: %1)").arg(family.serial)});
             return;
         }
 
-        QCOMPARE(statuses.last(), QStringLiteral("Upgrade done..."));
-        QCOMPARE(statuses.at(statuses.size() - 2), QStringLiteral("Reconfigure the logger..."));
+        QCOMPARE(statuses, family.statuses);
         QVERIFY(dialog.Upgraded());
         QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("m_progressBarUpgrade"))->value(), 50);
         QCOMPARE(Commands(), family.commands);
