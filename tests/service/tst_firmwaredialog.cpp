@@ -676,7 +676,8 @@ private slots:
         m_window->m_refreshRequest = false;  // the window now shows SN351
         dialog.Event(false);
         QCOMPARE(Info(dialog).section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("Upgrade failed: another logger was made current before the settings were written back."));
+                 QStringLiteral("Upgrade failed: another logger was made current before the settings were "
+                                "written back."));
         QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
         QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN350.vxl")});
     }

@@ -116,7 +116,6 @@ public:
     bool Back() const { return m_back; }
     const FakeVolume &Volume() const { return m_volume; }
     QByteArray Memory() const { return m_volume.Read(m_memory); }
-    ConfigureBench::FakeLogger *Answerer() const { return m_answerer.get(); }
 
     int away = 5;
     bool answersAfterUpgrade = true;
@@ -387,9 +386,8 @@ private slots:
         const QByteArray sent = Transferred(family.memory);
         QCOMPARE(sent.size(), hex.image.size());
         QCOMPARE(FirmwareFixture::FirstDifference(sent, hex.image), -1);
-        QCOMPARE(std::count_if(m_writes.cbegin(), m_writes.cend(),
-                               [&](const deviceWrite &w) { return w.name == family.memory && w.bytes.size() == kPiece; }),
-                 5);
+        const auto whole = [&](const deviceWrite &w) { return w.name == family.memory && w.bytes.size() == kPiece; };
+        QCOMPARE(std::count_if(m_writes.cbegin(), m_writes.cend(), whole), 5);
         QVERIFY2(logger.Back(), qPrintable(statuses.join(QLatin1Char('|'))));
         // The backup, a data file of the family, held the logger's settings
         // with the new version.
