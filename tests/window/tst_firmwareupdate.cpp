@@ -3,7 +3,8 @@
 // is converted and checked, the logger's settings backed up, the image written
 // onto the volume; the logger leaves and comes back (its volume unplugged and
 // plugged again as the test clock runs), the detection tick finds it, and the
-// window writes the restored settings back as a configuration does.
+// window writes the restored settings back as a configuration does. And the
+// same update run by the production test for its logger.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -15,6 +16,8 @@
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "service/firmware/cfirmware.h"
+#include "service/production/cproduction.h"
+#include "shared/settingstruct.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -273,10 +276,9 @@ private:
 
     // Ticks dialog, logger, detection tick and window's request pump as their
     // timers would, one second of the test clock each, until the update ends.
-    QStringList Run(CFirmware &dialog, RestartingLogger &logger)
+    QStringList Drive(CFirmware &dialog, RestartingLogger &logger)
     {
         QStringList statuses;
-        QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
         for (int tick = 0; tick < 200; ++tick) {
             if (statuses.isEmpty() || statuses.last() != Info(dialog))
                 statuses << Info(dialog);
@@ -288,6 +290,12 @@ private:
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         }
         return statuses;
+    }
+
+    QStringList Run(CFirmware &dialog, RestartingLogger &logger)
+    {
+        QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+        return Drive(dialog, logger);
     }
 
 private slots:
@@ -436,6 +444,67 @@ private slots:
                  QStringList{QStringLiteral("Audit(Configure: %1)").arg(family.serial)});
         // The backup has served.
         QVERIFY(!QFile::exists(BackupPath(family.serial)));
+    }
+
+    // In production the window runs the update in its modal dialog; the
+    // logger comes back as a new record, whose detection asks for a run of its
+    // own. The run goes on with it instead, compares the version the window's
+    // tab shows once refreshed, and ends "Done..." once, for that logger.
+    void productionRun()
+    {
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
+            m_files.path(), family.kind, QStringLiteral("production"),
+            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
+             QStringLiteral("--revision"), QStringLiteral("D")});
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        settingStruct &settings = App()->m_settings;
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::UpgradeFirmware;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodFirmwarePath = hex.hexPath;
+        settings.prodVersion = QStringLiteral("6.02D");
+        settings.prodPath = m_data->path();
+        m_window->ui->m_lineEditProdVersion->setText(settings.prodVersion);
+        CProduction *production = App()->m_production;
+        QVERIFY(production);
+
+        QStringList statuses;
+        TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+            statuses = Drive(*dialog, logger);
+            return 0;
+        });
+        // The detection starts the run; the operator ticks the version check
+        // for it; the window shows the logger's version.
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        settings.prodStatus |= ProdStatus::CheckVersion;
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("5.03B"));
+        const quint64 first = App()->m_loggers.at(0).recordId;
+        QList<int> steps;
+        for (int tick = 0; tick < 100 && production->Step() != 0; ++tick) {
+            production->Process(0);
+            if (steps.isEmpty() || steps.last() != production->Step())
+                steps << production->Step();
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QStringList shown;
+        for (int step : steps)
+            shown << QString::number(step);
+        QVERIFY2(!statuses.isEmpty(), qPrintable(shown.join(' ')));
+        QCOMPARE(statuses.last(), QStringLiteral("Upgrade done..."));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CFirmware"});
+        // One run: after the upgrade it went on to its end with the returned
+        // logger; it never started again.
+        const int upgrade = steps.indexOf(750);
+        QVERIFY2(upgrade > 0 && !steps.mid(upgrade).contains(1) && steps.last() == 0, qPrintable(shown.join(' ')));
+        QVERIFY(!production->Run().firmwareFailed);
+        QVERIFY(!production->Run().runFailed);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(App()->m_loggers.at(0).recordId != first);
+        QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
     }
 };
 
