@@ -121,8 +121,8 @@ void CProduction::UpgradeFirmware()
     CMainWindowLink *window = Window();
     // The dialog runs its own event loop; the logger may leave meanwhile.
     const bool upgraded = window && window->RunFirmwareUpdate(m_recordId, m_settings->prodFirmwarePath);
-    if (upgraded)
-        FollowRestartedLogger();
+    // Done or failed, a logger that restarted is still this run's.
+    FollowRestartedLogger();
     if (!upgraded || !Logger()) {
         m_run.firmwareFailed = true;
         Fail();
