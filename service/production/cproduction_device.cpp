@@ -155,13 +155,11 @@ void CProduction::CheckUpgradedVersion()
     // the returned logger holds the refresh back.
     constexpr int kRefreshSeconds = 180;
     CMainWindowLink *window = Window();
-    if (window && (window->m_refreshRequest || !RunsOnCurrent())) {
-        if (m_waitStart.secsTo(Clock::NowUtc()) < kRefreshSeconds)
-            return;
-        window = nullptr;
-    }
+    const bool shown = window && !window->m_refreshRequest && RunsOnCurrent();
+    if (window && !shown && m_waitStart.secsTo(Clock::NowUtc()) < kRefreshSeconds)
+        return;
     m_step = 760;
-    if (window && window->CompareVersions())
+    if (shown && window->CompareVersions())
         return;
     ShowInfo(tr("Check Version: ERROR"));
     m_run.firmwareFailed = true;
