@@ -21,6 +21,15 @@ namespace {
 // How long a restarting logger may take to leave and to come back.
 constexpr int kLeaveSeconds = 60;
 constexpr int kReturnSeconds = 180;
+// How long the main window may take to show the restored settings: its refresh
+// waits while the returned logger's password is being asked.
+constexpr int kRefreshSeconds = 180;
+
+// What failed, followed by the driver's or the window's reason when it gave one.
+QString WithReason(const QString &what, const QString &reason)
+{
+    return reason.isEmpty() ? what : what + QLatin1Char(' ') + reason;
+}
 
 }  // namespace
 
@@ -207,8 +216,7 @@ void CFirmware::RequestUpgradeMode()
     driver->SetUpgradeModeRequest(true);
     if (!driver->SyncRTC(logger) || !driver->Save2Logger(driver->m_memoryPath)) {
         const QString error = driver->ErrorText();
-        return Fail(tr("the upgrade request could not be written to the logger.")
-                    + (error.isEmpty() ? QString() : QLatin1Char(' ') + error));
+        return Fail(WithReason(tr("the upgrade request could not be written to the logger."), error));
     }
     m_step = 6;
     StartWait();
@@ -228,8 +236,7 @@ void CFirmware::Upload()
         const int generation = row->generationFromImage ? newMajor : m_currentMajor;
         if (!driver->ConvertFirmwareHex(m_firmwareFile, quint8(generation))) {
             const QString error = driver->ErrorText();
-            return Fail(tr("the HEX file could not be converted.")
-                        + (error.isEmpty() ? QString() : QLatin1Char(' ') + error));
+            return Fail(WithReason(tr("the HEX file could not be converted."), error));
         }
         m_firmwareFile = m_firmwareFile.left(m_firmwareFile.size() - 4) + QStringLiteral(".vxf");
     }
@@ -240,7 +247,7 @@ void CFirmware::Upload()
         return Fail(tr("the logger's clock could not be set."));
     if (!driver->UpgradeFirmware(m_firmwareFile, quint8(newMajor))) {
         const QString error = driver->ErrorText();
-        return Fail(error.isEmpty() ? tr("the firmware could not be written to the logger.") : error);
+        return Fail(WithReason(tr("the firmware could not be written to the logger."), error));
     }
     m_step = 15;
     StartWait();
@@ -276,6 +283,7 @@ void CFirmware::Restore()
     if (CMainWindowLink *window = m_mainApp->Window())
         window->m_refreshRequest = true;
     m_step = 40;
+    StartWait();
 }
 
 void CFirmware::WriteConfiguration()
@@ -284,15 +292,23 @@ void CFirmware::WriteConfiguration()
     if (!window)
         return Fail(tr("there is no main window to write the configuration from."));
     // The tab must show the restored record before it is read.
-    if (window->m_refreshRequest)
+    if (window->m_refreshRequest) {
+        if (WaitedLongerThan(kRefreshSeconds))
+            Fail(tr("the main window did not show the restored settings."));
         return;
+    }
     const loggerStruct *logger = Logger();
     if (!logger || !LoggerPresent())
         return Fail(tr("the logger was disconnected."));
+    // A logger detected meanwhile became current: the tab shows its settings,
+    // which must not go into this one.
+    const int current = m_mainApp->m_currentLogger;
+    if (current < 0 || current >= m_mainApp->m_loggers.size()
+        || m_mainApp->m_loggers.at(current).recordId != logger->recordId)
+        return Fail(tr("another logger was made current before the settings were written back."));
     QString error;
     if (!window->WriteRestoredConfiguration(logger->recordId, &error))
-        return Fail(tr("the configuration could not be written back to the logger.")
-                    + (error.isEmpty() ? QString() : QLatin1Char(' ') + error));
+        return Fail(WithReason(tr("the configuration could not be written back to the logger."), error));
     m_step = 50;
 }
 

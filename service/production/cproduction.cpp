@@ -52,6 +52,7 @@ const CProduction::stepRow *CProduction::FindStep(int step)
         {710, 0, 0, &CProduction::CheckClock},
         {720, ProdStatus::CheckVersion, 760, &CProduction::CheckVersion},
         {750, 0, 0, &CProduction::UpgradeFirmware},
+        {755, 0, 0, &CProduction::CheckUpgradedVersion},
         {760, 0, 0, &CProduction::AfterUpgrade},
         {800, ProdStatus::Configure, 860, &CProduction::LoadTemplate},
         {810, 0, 0, &CProduction::RequestCalibration},

@@ -11,6 +11,7 @@
 
 #include "shared/loggerstruct.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -150,6 +151,11 @@ private:
     void CheckClock();
     void CheckVersion();
     void UpgradeFirmware();
+    // A logger that restarted into new firmware came back as a new record of
+    // the same family and serial: the run's logger from then on.
+    void FollowRestartedLogger();
+    // Compares the version once the window shows the upgraded logger.
+    void CheckUpgradedVersion();
     void AfterUpgrade();
     void LoadTemplate();
     void RequestCalibration();
@@ -175,4 +181,5 @@ private:
     loggerStruct m_lastSeen;     // its record as last found, for the result of one that left
     bool m_inStep = false;       // a step is running (perhaps inside a nested loop)
     int m_pendingRestart = 0;    // a restart asked while it ran
+    QDateTime m_waitStart;       // when the step that waits began
 };

@@ -121,10 +121,49 @@ void CProduction::UpgradeFirmware()
     CMainWindowLink *window = Window();
     // The dialog runs its own event loop; the logger may leave meanwhile.
     const bool upgraded = window && window->RunFirmwareUpdate(m_recordId, m_settings->prodFirmwarePath);
-    if (!upgraded || !Logger() || !window->CompareVersions()) {
+    // Done or failed, a logger that restarted is still this run's.
+    FollowRestartedLogger();
+    if (!upgraded || !Logger()) {
         m_run.firmwareFailed = true;
         Fail();
+        return;
     }
+    m_step = 755;
+    m_waitStart = Clock::NowUtc();
+}
+
+void CProduction::FollowRestartedLogger()
+{
+    if (Logger())
+        return;
+    for (const loggerStruct &logger : std::as_const(m_mainApp->m_loggers)) {
+        if (logger.connected == 1 && logger.loggerType == m_lastSeen.loggerType
+            && logger.serialNumber == m_lastSeen.serialNumber) {
+            m_recordId = logger.recordId;
+            // Its detection asked for a run of its own; this run goes on with it.
+            if (RunsOnCurrent())
+                m_pendingRestart = 0;
+            return;
+        }
+    }
+}
+
+void CProduction::CheckUpgradedVersion()
+{
+    // The tab shows the upgraded logger's version only once the window has
+    // worked off its refresh with that logger current; a password asked for
+    // the returned logger holds the refresh back.
+    constexpr int kRefreshSeconds = 180;
+    CMainWindowLink *window = Window();
+    const bool shown = window && !window->m_refreshRequest && RunsOnCurrent();
+    if (window && !shown && m_waitStart.secsTo(Clock::NowUtc()) < kRefreshSeconds)
+        return;
+    m_step = 760;
+    if (shown && window->CompareVersions())
+        return;
+    ShowInfo(tr("Check Version: ERROR"));
+    m_run.firmwareFailed = true;
+    Fail();
 }
 
 void CProduction::AfterUpgrade()

@@ -17,21 +17,34 @@ using namespace FirmwareFixture;
 namespace {
 
 // Records the device writes of its lifetime as "name@offset+count", the name
-// relative to the volume's folder.
+// relative to the volume's folder. With damagedWrite n, the n-th write of image
+// bytes (1 for the first; command files not counted) changes one byte once it
+// is on the volume, as a volume that does not keep what it was given.
 class WriteRecorder
 {
 public:
-    explicit WriteRecorder(const QString &folder)
+    explicit WriteRecorder(const QString &folder, int damagedWrite = 0)
     {
-        DeviceFile::SetWriteObserver([this, folder](const QString &path, qint64 offset, qint64 count) {
+        DeviceFile::SetWriteObserver([this, folder, damagedWrite](const QString &path, qint64 offset, qint64 count) {
             const QString name = path.startsWith(folder) ? path.mid(folder.size()) : path;
             writes.append(QStringLiteral("%1@%2+%3").arg(name).arg(offset).arg(count));
+            if (name.endsWith(QLatin1String("CMD.TXT")) || ++m_imageWrites != damagedWrite)
+                return;
+            QFile file(path);
+            QByteArray byte;
+            if (file.open(QIODevice::ReadWrite) && file.seek(offset + count / 2))
+                byte = file.read(1);
+            if (byte.size() == 1 && file.seek(offset + count / 2))
+                file.write(QByteArray(1, char(byte.at(0) ^ 0x01)));
         });
     }
     ~WriteRecorder() { DeviceFile::SetWriteObserver({}); }
     WriteRecorder(const WriteRecorder &) = delete;
     WriteRecorder &operator=(const WriteRecorder &) = delete;
     QStringList writes;
+
+private:
+    int m_imageWrites = 0;
 };
 
 QStringList Repeat(const QString &write, int times)
@@ -175,7 +188,7 @@ private slots:
         QTest::addColumn<int>("generation");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("others");
-        QTest::addColumn<QString>("how");      // flip, readonly:<name>, unplug, nosystem, full
+        QTest::addColumn<QString>("how");      // flip, readonly:<name>, unplug, nosystem, full, damage:<n>
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<QString>("error");    // part of the error text
         const QString fd = QStringLiteral("CMD.TXT@0+5");
@@ -201,6 +214,20 @@ private slots:
         QTest::newRow("read-only FIRMWARE.VXL: no commands after")
             << int(LoggerType::uTote) << 0 << "utote" << QStringList{"FIRMWARE.VXL"} << "readonly:FIRMWARE.VXL"
             << QStringList{"SYSTEM/CMD.TXT@0+14"} << "Cannot open";
+        // The volume does not hold a byte it was given: found on reading back,
+        // nothing more is written or sent.
+        QTest::newRow("q4Lcd 5: third piece read back changed")
+            << int(LoggerType::q4Lcd) << 5 << "q4lcd-pic24" << QStringList() << "damage:3"
+            << (QStringList{fd} + Repeat(QStringLiteral("LOG1.VXL@0+65536"), 3)) << "does not hold the firmware";
+        QTest::newRow("q4LcdMu 1: .TXT twin read back changed")
+            << int(LoggerType::q4LcdMu) << 1 << "q4lcdmu" << QStringList{"LOG1.TXT"} << "damage:1"
+            << QStringList{fd, "LOG1.TXT@0+129024"} << "does not hold the firmware";
+        QTest::newRow("q4Mu 5: memory file read back changed")
+            << int(LoggerType::q4Mu) << 5 << "q4mu-pic32" << QStringList() << "damage:1"
+            << QStringList{fd, "LOG1.VXL@0+133120"} << "does not hold the firmware";
+        QTest::newRow("uTote: FIRMWARE.VXL read back changed, no commands after")
+            << int(LoggerType::uTote) << 0 << "utote" << QStringList() << "damage:1"
+            << QStringList{"SYSTEM/CMD.TXT@0+14", "FIRMWARE.VXL@0+174080"} << "does not hold the firmware";
         QTest::newRow("q4Mu 5: short write on a full volume")
             << int(LoggerType::q4Mu) << 5 << "q4mu-pic32" << QStringList() << "full" << QStringList{fd}
             << "Cannot write";
@@ -238,7 +265,8 @@ private slots:
         const QMap<QString, QByteArray> before = roots.Snapshot();
         bool upgraded = true;
         {
-            WriteRecorder recorder(volume.Path());
+            const int damaged = how.startsWith(QLatin1String("damage:")) ? how.mid(7).toInt() : 0;
+            WriteRecorder recorder(volume.Path(), damaged);
             std::unique_ptr<FileSizeLimit> limit;
             if (how == QLatin1String("full"))
                 limit = std::make_unique<FileSizeLimit>(0x20000);

@@ -1,5 +1,6 @@
 // The firmware-update dialog: its update sequence on a logger that leaves and
-// comes back on a fake volume, with a recording driver; and "Check Firmware"
+// comes back on a fake volume, with a recording driver, and with each family's
+// own driver on a volume that does not keep the image; and "Check Firmware"
 // against a local HTTP server.
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
@@ -9,6 +10,13 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/firmwarefixture.h"
+#include "loggers/loggerfamilies.h"
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
+#include "loggers/utoteimage.h"
+#include "platform/devicefile.h"
 #include "platform/clock.h"
 #include "service/firmware/cfirmware.h"
 #include "shared/serverrequests.h"
@@ -269,6 +277,30 @@ private:
         return QDir(m_app->GetHomePath()).entryList({QStringLiteral("*.vxl")}, QDir::Files);
     }
 
+    // A logger of the family, read by its own driver from the memory file on a
+    // fake volume (with its command file and, for a uTote, its SYSTEM folder),
+    // appended and made current. The record's index.
+    int PlugFamily(quint16 family, const QByteArray &memory)
+    {
+        const FakeVolume volume = m_volumes->Plug(QStringLiteral("FAMILY%1").arg(family));
+        volume.Write(QStringLiteral("LOG00001.VXL"), memory);
+        volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+        QDir().mkpath(volume.FilePath(QStringLiteral("SYSTEM")));
+        volume.Write(QStringLiteral("SYSTEM/CMD.TXT"), QByteArray());
+        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(family, m_app);
+        driver->m_memoryPath = volume.FilePath(QStringLiteral("LOG00001.VXL"));
+        if (!driver->LoadFromLogger(driver->m_memoryPath))
+            qWarning() << "fixture not read:" << driver->ErrorText();
+        loggerStruct record;
+        CLoggerDriver::Attach(&record, driver);
+        driver->CopyToLog(&record);
+        record.loggerType = family;
+        record.loggerPath = driver->m_memoryPath;
+        record.connected = 1;
+        m_app->m_currentLogger = m_app->AddRecord(record);
+        return m_app->m_currentLogger;
+    }
+
     // Ticks the sequence as the dialog's timer would, playing the logger: it
     // restarts (leaves, then comes back as a new record) after each write that
     // asks for it, unless the fault says otherwise. Returns the status texts
@@ -511,35 +543,143 @@ private slots:
         QVERIFY(m_log.filter("OTHER1").isEmpty());
     }
 
-    // Each wait ends at its limit by the clock, not a second before.
+    // Each wait ends at its limit by the clock, not a second before: the
+    // logger leaving after the upload, coming back, and the main window
+    // showing the restored settings (its refresh never comes).
     void waitsEndAtTheirLimit_data()
     {
-        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<int>("stage");  // 0 leaving, 1 coming back, 2 the window's refresh
         QTest::addColumn<int>("limit");
-        QTest::newRow("leaving: 1 min") << false << 60;
-        QTest::newRow("coming back: 3 min") << true << 180;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("leaving: 1 min") << 0 << 60 << "the logger did not restart after the upload.";
+        QTest::newRow("coming back: 3 min") << 1 << 180 << "the logger did not come back after the upload.";
+        QTest::newRow("the window's refresh: 3 min") << 2 << 180
+                                                     << "the main window did not show the restored settings.";
     }
 
     void waitsEndAtTheirLimit()
     {
-        QFETCH(bool, leaves);
+        QFETCH(int, stage);
         QFETCH(int, limit);
+        QFETCH(QString, why);
         const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN300"), 5, 1);
         CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
         dialog.UpdateData(ImageFile(5, 2, 'A'));
         dialog.Event(true);
         dialog.Event(false);  // the upload
         QCOMPARE(m_log.filter("UpgradeFirmware").size(), 1);
-        if (leaves) {
+        if (stage >= 1) {
             Unplug(QStringLiteral("SN300"));
             dialog.Event(false);
+        }
+        if (stage == 2) {
+            Plug(LoggerType::q4Lcd, QStringLiteral("SN300"), 5, 2);
+            dialog.Event(false);  // the restore asks the window for its refresh
+            QCOMPARE(Info(dialog), QStringLiteral("Reconfigure the logger..."));
+            QVERIFY(m_window->m_refreshRequest);
         }
         Clock::Advance(limit - 1);
         dialog.Event(false);
         QVERIFY2(!Info(dialog).startsWith(QLatin1String("Upgrade failed")), qPrintable(Info(dialog)));
         Clock::Advance(1);
         dialog.Event(false);
-        QVERIFY2(Info(dialog).startsWith(QLatin1String("Upgrade failed")), qPrintable(Info(dialog)));
+        QCOMPARE(Info(dialog).section(QLatin1Char('\n'), 0, 0), QStringLiteral("Upgrade failed: ") + why);
+        QVERIFY(!dialog.Upgraded());
+        // The tab was never read for the logger.
+        QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
+        QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN300.vxl")});
+    }
+
+    // The volume does not keep a byte of the image: the family's transfer
+    // finds it on reading back, and the sequence ends failed, naming the file
+    // and the backup; the logger is not waited for.
+    void readBackDiffers_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QByteArray>("memory");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QByteArray q4Lcd = Q4LcdImage::Header();
+        q4Lcd[2] = 5;
+        QByteArray q4LcdMu = Q4LcdMuImage::Header();
+        q4LcdMu[2] = 5;
+        QTest::newRow("q4Lcd, six pieces") << int(LoggerType::q4Lcd) << q4Lcd << "q4lcd-pic24" << "LOG00001.VXL";
+        QTest::newRow("q4LcdMu, six pieces") << int(LoggerType::q4LcdMu) << q4LcdMu << "q4lcdmu-pic24"
+                                             << "LOG00001.VXL";
+        QTest::newRow("q4Mu, one write") << int(LoggerType::q4Mu) << QByteArray(Q4MuImage::Header()) << "q4mu-pic32"
+                                         << "LOG00001.VXL";
+        QTest::newRow("uTote, beside the memory file") << int(LoggerType::uTote) << QByteArray(UToteImage::Memory())
+                                                       << "utote" << "FIRMWARE.VXL";
+    }
+
+    void readBackDiffers()
+    {
+        QFETCH(int, family);
+        QFETCH(QByteArray, memory);
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QTemporaryDir files;
+        const QByteArray image = FirmwareFixture::Generate(files.path(), kind, QStringLiteral("new")).image;
+        QVERIFY(!image.isEmpty());
+        const QString vxf = files.filePath(QStringLiteral("new.vxf"));
+        QVERIFY(FirmwareFixture::WriteFile(vxf, image));
+        const int index = PlugFamily(quint16(family), memory);
+        const QString serial = m_app->m_loggers.at(index).serialNumber;
+        const QString targetPath = QFileInfo(m_app->m_loggers.at(index).loggerPath).path() + QLatin1Char('/') + target;
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, vxf);
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+
+        // The first write of image bytes does not stay as written.
+        QStringList writes;
+        DeviceFile::SetWriteObserver([&writes, &target](const QString &path, qint64 offset, qint64 count) {
+            writes << QFileInfo(path).fileName();
+            if (!path.endsWith(target) || writes.filter(target).size() != 1)
+                return;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(offset + count - 1));
+            const char last = file.read(1).at(0);
+            QVERIFY(file.seek(offset + count - 1));
+            file.write(QByteArray(1, char(last ^ 0x10)));
+        });
+        dialog.Event(true);
+        for (int tick = 0; tick < 5 && !Info(dialog).startsWith(QLatin1String("Upgrade")); ++tick)
+            dialog.Event(false);
+        DeviceFile::SetWriteObserver({});
+
+        QVERIFY(!dialog.Upgraded());
+        const QString backup = QDir::toNativeSeparators(m_app->GetHomePath() + QLatin1Char('/') + serial
+                                                        + QStringLiteral(".vxl"));
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: the firmware could not be written to the logger. "
+                                              "The logger's file %1 does not hold the firmware written to it.\n"
+                                              "The logger's settings are kept in %2")
+                                   .arg(targetPath, backup));
+        // Nothing more went to the logger after the write that did not stay.
+        QCOMPARE(writes.last(), target);
+        QCOMPARE(writes.filter(target).size(), 1);
+    }
+
+    // Another logger plugged in while the window refreshes for the restored
+    // one becomes current: its tab is never written into the upgraded logger.
+    void otherLoggerCurrentAtWriteBack()
+    {
+        const int index = Plug(LoggerType::q4Lcd, QStringLiteral("SN350"), 5, 1);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        dialog.UpdateData(ImageFile(5, 2, 'A'));
+        dialog.Event(true);
+        dialog.Event(false);  // the upload
+        Unplug(QStringLiteral("SN350"));
+        dialog.Event(false);
+        Plug(LoggerType::q4Lcd, QStringLiteral("SN350"), 5, 2);
+        dialog.Event(false);
+        QCOMPARE(Info(dialog), QStringLiteral("Reconfigure the logger..."));
+        Plug(LoggerType::q4Lcd, QStringLiteral("SN351"), 5, 1);
+        m_window->m_refreshRequest = false;  // the window now shows SN351
+        dialog.Event(false);
+        QCOMPARE(Info(dialog).section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Upgrade failed: another logger was made current before the settings were "
+                                "written back."));
+        QVERIFY(m_window->calls.filter(QStringLiteral("WriteRestoredConfiguration")).isEmpty());
+        QCOMPARE(BackupFiles(), QStringList{QStringLiteral("SN350.vxl")});
     }
 
     // Each backup goes to a name of its own: an earlier backup of the same

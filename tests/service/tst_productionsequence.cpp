@@ -534,6 +534,69 @@ private slots:
         QVERIFY(second != 0);
     }
 
+    // The upgraded logger restarts and comes back as a new record of the same
+    // serial, asking for a run of its own; this run goes on with it, and
+    // compares the version only once the window has shown it: a tab that still
+    // shows the old version is waited for, up to 3 min by the clock; a logger
+    // that keeps its old version fails, and so does an update that failed
+    // after the logger came back.
+    void versionAfterUpgrade_data()
+    {
+        QTest::addColumn<bool>("upgraded");      // the update ended "Upgrade done..."
+        QTest::addColumn<bool>("refreshed");     // the window refreshes the tab a tick after the return
+        QTest::addColumn<bool>("newVersion");    // the refreshed tab shows the production version
+        QTest::addColumn<int>("waited");         // seconds the tab stays stale
+        QTest::addColumn<QString>("result");
+        const QString failed = QStringLiteral("ERROR...Firmware version: ERROR ");
+        QTest::newRow("tab refreshed a tick after the return") << true << true << true << 0 << "Done...";
+        QTest::newRow("logger keeps its old version") << true << true << false << 0 << failed;
+        QTest::newRow("tab stale for 179 s, then refreshed") << true << true << true << 179 << "Done...";
+        QTest::newRow("tab stale for 180 s") << true << false << true << 180 << failed;
+        QTest::newRow("update failed after the logger came back") << false << false << false << 0 << failed;
+    }
+
+    void versionAfterUpgrade()
+    {
+        QFETCH(bool, upgraded);
+        QFETCH(bool, refreshed);
+        QFETCH(bool, newVersion);
+        QFETCH(int, waited);
+        QFETCH(QString, result);
+        m_window->versionsEqual = false;
+        m_window->versionsEqualAfterUpgrade = false;  // the tab still shows the old version
+        m_window->upgradeResult = upgraded;
+        m_app->m_settings.prodStatus |= ProdStatus::UpgradeFirmware;
+        const quint64 first = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start(ProdStatus::CheckVersion);
+        quint64 returned = 0;
+        m_window->duringUpgrade = [&]() {
+            // The logger leaves; the detection tick finds it again and asks for a run.
+            Remove(first);
+            returned = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 0, 0, 0));
+            m_window->m_refreshRequest = true;
+            m_sequence->Process(1);
+        };
+        QVERIFY(RunTo(750));
+        m_sequence->Process(0);
+        QCOMPARE(m_window->upgrades, 1);
+        QCOMPARE(m_sequence->Step(), upgraded ? 755 : 999);
+        Clock::Advance(waited);
+        m_sequence->Process(0);
+        if (refreshed) {
+            QCOMPARE(m_sequence->Step(), 755);
+            QCOMPARE(m_window->LastInfo(), QString("Upgrade Firmware"));
+            m_window->m_refreshRequest = false;
+            m_window->versionsEqual = newVersion;
+        }
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(m_app->m_settings.prodSerial, QString(result == "Done..." ? "4SFB0008" : "4SFB0007"));
+        // One run, for the returned logger: no second run, no second upgrade.
+        QCOMPARE(m_window->upgrades, 1);
+        QCOMPARE(m_window->infos.count(QStringLiteral("Check Version")), 1);
+        QVERIFY(returned != 0);
+    }
+
     // A logger unplugged mid-run while another stays: the run does not move on
     // to the other logger; nothing is reported or counted.
     void loggerLeavesMidRun()

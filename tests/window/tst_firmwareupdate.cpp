@@ -1,0 +1,512 @@
+// The firmware update end to end in the main window: a q4Lcd and a q4LcdMu
+// logger on fake volumes take a HEX image through the firmware dialog. The image
+// is converted and checked, the logger's settings backed up, the image written
+// onto the volume; the logger leaves and comes back (its volume unplugged and
+// plugged again as the test clock runs), the detection tick finds it, and the
+// window writes the restored settings back as a configuration does. And the
+// same update run by the production test for its logger.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "configurebench.h"
+#include "familyconfigure.h"
+#include "../loggers/firmwarefixture.h"
+#include "../loggers/q4lcdmuimage.h"
+
+#include "platform/clock.h"
+#include "platform/devicefile.h"
+#include "service/firmware/cfirmware.h"
+#include "service/production/cproduction.h"
+#include "shared/settingstruct.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace WindowFixture;
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC);
+constexpr int kPiece = 0x10000;
+
+// The set-clock line the program sends at utc: ".31", hour, minute, second,
+// weekday (1 = Monday), day, month, year - 2000 in Berlin time, each "%02X".
+QByteArray ClockLine(const QDateTime &utc)
+{
+    const QDateTime t = utc.toTimeZone(QTimeZone("Europe/Berlin"));
+    return QByteArray(".31")
+           + QString::asprintf("%02X%02X%02X%02X%02X%02X%02X\r\n", t.time().hour(), t.time().minute(),
+                               t.time().second(), t.date().dayOfWeek(), t.date().day(), t.date().month(),
+                               t.date().year() - 2000)
+                 .toLatin1();
+}
+
+// One device write as it reached the volume: the file's name, the offset, the
+// bytes now there and the test clock's time.
+struct deviceWrite {
+    QString name;
+    qint64 offset;
+    QByteArray bytes;
+    QDateTime at;
+};
+
+// A logger that restarts as a real one does: into its upgrade mode after a
+// header asking for it, and into the new firmware once the whole image has
+// reached it. Each restart takes it away for `away` seconds of the test clock;
+// it comes back with the header it then presents, and its command file answered
+// (or not, when `answersAfterUpgrade` is false) by a fake logger.
+class RestartingLogger
+{
+public:
+    RestartingLogger(const FakeVolumes &roots, const QString &label, const QString &memory, const QByteArray &image,
+                     int imageSize, const firmwareStruct &next, int revisionAt)
+        : m_volume(roots.Plug(label)), m_memory(memory), m_imageSize(imageSize), m_next(next),
+          m_revisionAt(revisionAt)
+    {
+        m_header = image;
+        Present(image);
+    }
+
+    // Seen by the write observer, in order.
+    void Written(const deviceWrite &write)
+    {
+        if (leavesAtTemplate && m_back && write.name.endsWith(QLatin1String(".PDF"))) {
+            m_answerer.reset();
+            m_volume.Unplug();
+            return;
+        }
+        if (write.name == QLatin1String("CMD.TXT") && write.bytes.startsWith(".FD"))
+            m_received = 0;
+        else if (write.name == m_memory && m_received >= 0 && write.offset == 0)
+            m_received += write.bytes.size();
+    }
+
+    // One second of the test clock.
+    void Tick()
+    {
+        if (m_answerer)
+            m_answerer->Poll();
+        if (m_leaveIn < 0 && m_returnIn < 0 && !m_upgraded) {
+            if (m_received >= m_imageSize) {
+                m_upgraded = true;
+                Restart();
+            } else if (m_volume.IsPlugged() && !m_inUpgradeMode && (quint8(Memory().at(11)) & 0x40)) {
+                m_inUpgradeMode = true;
+                Restart();
+            }
+        }
+        Clock::Advance(1);
+        if (m_leaveIn >= 0 && m_leaveIn-- == 0) {
+            m_answerer.reset();
+            m_volume.Unplug();
+            m_returnIn = away;
+            if (m_upgraded && whileAway)
+                whileAway();
+        } else if (m_returnIn >= 0 && m_returnIn-- == 0) {
+            Present(m_upgraded ? Upgraded() : m_presented);
+            m_back = m_upgraded;
+        }
+    }
+
+    // Back from the restart into the new firmware.
+    bool Back() const { return m_back; }
+    const FakeVolume &Volume() const { return m_volume; }
+    QByteArray Memory() const { return m_volume.Read(m_memory); }
+
+    int away = 5;
+    bool answersAfterUpgrade = true;
+    // Back from the upgrade, it leaves once its template has been written.
+    bool leavesAtTemplate = false;
+    // Runs once it has left with the new firmware.
+    std::function<void()> whileAway;
+
+private:
+    void Restart()
+    {
+        m_presented = Memory();
+        m_leaveIn = 1;
+    }
+
+    // The header the new firmware presents: the settings it kept, its own
+    // version, no upgrade request.
+    QByteArray Upgraded() const
+    {
+        QByteArray header = m_header;
+        header[2] = char(m_next.major);
+        header[3] = char(m_next.minor);
+        header[m_revisionAt] = m_next.revision;
+        header[11] = char(quint8(header.at(11)) & ~0x40);
+        return header;
+    }
+
+    void Present(const QByteArray &memory)
+    {
+        QVERIFY(QDir().mkpath(m_volume.Path()));
+        QVERIFY(m_volume.Write(m_memory, memory));
+        QVERIFY(m_volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        m_answerer = std::make_unique<ConfigureBench::FakeLogger>(&m_volume, Clock::NowUtc());
+        m_answerer->answer = !m_upgraded || answersAfterUpgrade;
+    }
+
+    FakeVolume m_volume;
+    QString m_memory;
+    int m_imageSize;
+    firmwareStruct m_next;
+    int m_revisionAt;
+    QByteArray m_header;     // the logger's header before the update
+    QByteArray m_presented;  // its memory file as it left
+    std::unique_ptr<ConfigureBench::FakeLogger> m_answerer;
+    qint64 m_received = -1;  // image bytes received since ".FD"; -1 before
+    int m_leaveIn = -1;
+    int m_returnIn = -1;
+    bool m_inUpgradeMode = false;
+    bool m_upgraded = false;
+    bool m_back = false;
+};
+
+struct familyCase {
+    QString label;
+    QString memory;
+    QString serial;
+    QByteArray image;
+    QString kind;        // of the HEX image
+    int revisionAt;
+    QStringList commands;  // the command lines of a run, clock lines as "clock"
+    QStringList statuses;  // the dialog's status texts of a run
+};
+
+familyCase Q4LcdCase()
+{
+    // A q4Lcd of major number 5: it takes the image without a restart first.
+    QByteArray image = ConfigureBench::MemoryImage();
+    image[2] = 5;
+    image[3] = 3;
+    return {QStringLiteral("q4Lcd"), QStringLiteral("LOG00001.VXL"), QStringLiteral("XQ8A0001"), image,
+            QStringLiteral("q4lcd-pic24"), 286, {"clock", ".FD", "clock"},
+            {"Upload Firmware", "Upload Firmware...", "Wait for Logger to reboot...", "Reconfigure the logger...",
+             "Upgrade done..."}};
+}
+
+familyCase Q4LcdMuCase()
+{
+    // A q4LcdMu of major number 2: it restarts into its upgrade mode first.
+    return {QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234.VXL"), QStringLiteral("XJ9A1234"),
+            Q4LcdMuImage::HumidityHeader({}), QStringLiteral("q4lcdmu-pic24"), 286,
+            {"clock", "clock", ".FD", "clock"},
+            {"Reboot Logger", "Wait for Logger to reboot...", "Prepare Firmware Upgrade", "Upload Firmware...",
+             "Wait for Logger to reboot...", "Reconfigure the logger...", "Upgrade done..."}};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(familyCase)
+
+class TestFirmwareUpdate : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FamilyConfigure::NotingWindow> m_window;
+    std::unique_ptr<FakeVolumes> m_volumes;
+    std::unique_ptr<QTemporaryDir> m_data;  // the data folder, where the backup goes
+    QTemporaryDir m_files;                  // the firmware files
+    QList<deviceWrite> m_writes;
+    RestartingLogger *m_logger = nullptr;
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    static QString Info(CFirmware &dialog) { return dialog.findChild<QLabel *>(QStringLiteral("m_labelInfo"))->text(); }
+    QString BackupPath(const QString &serial) const { return m_data->filePath(serial + QStringLiteral(".vxl")); }
+
+    void Observe(const QString &root)
+    {
+        DeviceFile::SetWriteObserver([this, root](const QString &path, qint64 offset, qint64 count) {
+            QFile file(path);
+            QByteArray bytes;
+            if (file.open(QIODevice::ReadOnly) && file.seek(offset))
+                bytes = file.read(count);
+            const deviceWrite write{QFileInfo(path).fileName(), offset, bytes, Clock::NowUtc()};
+            if (!path.startsWith(root))
+                return;
+            m_writes << write;
+            if (m_logger)
+                m_logger->Written(write);
+        });
+    }
+
+    // The command lines written, each clock line checked against the time it
+    // was written and shown as "clock".
+    QStringList Commands() const
+    {
+        QStringList lines;
+        for (const deviceWrite &write : m_writes) {
+            if (write.name != QLatin1String("CMD.TXT"))
+                continue;
+            if (write.bytes.startsWith(".31")) {
+                if (write.bytes != ClockLine(write.at))
+                    return {QStringLiteral("wrong clock line: ") + QString::fromLatin1(write.bytes)};
+                lines << QStringLiteral("clock");
+            } else {
+                lines << QString::fromLatin1(write.bytes).trimmed();
+            }
+        }
+        return lines;
+    }
+
+    // The image bytes the memory file took, piece after piece, from ".FD" on
+    // until the logger left.
+    QByteArray Transferred(const QString &memory) const
+    {
+        QByteArray bytes;
+        bool started = false;
+        for (const deviceWrite &write : m_writes) {
+            if (write.name == QLatin1String("CMD.TXT") && write.bytes.startsWith(".FD"))
+                started = true;
+            else if (started && write.name == memory && write.bytes.size() >= 0x5000)
+                bytes += write.bytes;
+        }
+        return bytes;
+    }
+
+    // Ticks dialog, logger, detection tick and window's request pump as their
+    // timers would, one second of the test clock each, until the update ends.
+    QStringList Drive(CFirmware &dialog, RestartingLogger &logger)
+    {
+        QStringList statuses;
+        for (int tick = 0; tick < 200; ++tick) {
+            if (statuses.isEmpty() || statuses.last() != Info(dialog))
+                statuses << Info(dialog);
+            if (Info(dialog).startsWith(QLatin1String("Upgrade")))
+                break;
+            QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+            logger.Tick();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        return statuses;
+    }
+
+    QStringList Run(CFirmware &dialog, RestartingLogger &logger)
+    {
+        QMetaObject::invokeMethod(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+        return Drive(dialog, logger);
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        Clock::SetNow(kStart);
+        UseLocalHomePage();
+        m_window = std::make_unique<FamilyConfigure::NotingWindow>();
+        HoldTimers(m_window.get());
+        m_data = std::make_unique<QTemporaryDir>();
+        App()->m_settings.HomePath = m_data->path();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.flagAutoUpgradeDisable = true;
+        App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+        App()->m_settings.GMT = 0x0102;
+        App()->m_userAdmin->m_loggedUser = 0;
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_writes.clear();
+        Observe(m_volumes->Root());
+    }
+
+    void cleanup()
+    {
+        DeviceFile::SetWriteObserver({});
+        m_logger = nullptr;
+        m_window.reset();
+        m_volumes.reset();
+        m_data.reset();
+        Clock::Reset();
+    }
+
+    // The whole update, and the same run failing while the settings are
+    // written back: the logger leaves in the middle, or never answers the
+    // clock line the configuration sends.
+    void update_data()
+    {
+        QTest::addColumn<familyCase>("family");
+        QTest::addColumn<QString>("fault");  // "", "backup", "leaves", "clock"
+        QTest::addColumn<QString>("why");
+        for (const familyCase &family : {Q4LcdCase(), Q4LcdMuCase()}) {
+            const QByteArray name = family.label.toLatin1();
+            QTest::newRow(name + ": upgrade done") << family << "" << "";
+            QTest::newRow(name + ": backup damaged while the logger is away")
+                << family << "backup" << "the saved settings could not be loaded.";
+            QTest::newRow(name + ": leaves while the settings are written back")
+                << family << "leaves" << "The PDF written to";
+            QTest::newRow(name + ": clock never answered after the upgrade")
+                << family << "clock" << "The logger clock was not set.";
+        }
+    }
+
+    void update()
+    {
+        QFETCH(familyCase, family);
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+
+        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
+            m_files.path(), family.kind, family.label,
+            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
+             QStringLiteral("--revision"), QStringLiteral("D")});
+        QVERIFY(!hex.image.isEmpty());
+        const firmwareStruct next{0x31, 6, 2, 0, 'D'};
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()), next,
+                                family.revisionAt);
+        logger.answersAfterUpgrade = fault != QLatin1String("clock");
+        m_logger = &logger;
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        const QByteArray before = logger.Memory().left(family.image.size());
+        m_writes.clear();
+
+        logger.leavesAtTemplate = fault == QLatin1String("leaves");
+        QByteArray backup;  // as the logger left with its new firmware
+        logger.whileAway = [&]() {
+            QFile file(BackupPath(family.serial));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            backup = file.readAll();
+            if (fault == QLatin1String("backup"))
+                QVERIFY(file.resize(16));
+        };
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareVersion"))->text(),
+                 QStringLiteral("6.02D"));
+        const QStringList statuses = Run(dialog, logger);
+
+        // The image was converted beside the HEX file, as objcopy reads it, and
+        // those checked bytes went to the memory file piece by piece.
+        const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
+        QCOMPARE(FirmwareFixture::ReadFile(vxf), hex.image);
+        const QByteArray sent = Transferred(family.memory);
+        QCOMPARE(sent.size(), hex.image.size());
+        QCOMPARE(FirmwareFixture::FirstDifference(sent, hex.image), -1);
+        const auto whole = [&](const deviceWrite &w) { return w.name == family.memory && w.bytes.size() == kPiece; };
+        QCOMPARE(std::count_if(m_writes.cbegin(), m_writes.cend(), whole), 5);
+        QVERIFY2(logger.Back(), qPrintable(statuses.join(QLatin1Char('|'))));
+        // The backup, a data file of the family, held the logger's settings
+        // with the new version.
+        QCOMPARE(backup.left(4), family.image.left(2) + QByteArray("\x06\x02", 2));
+        QCOMPARE(backup.mid(181, 9), before.mid(181, 9));
+
+        if (!fault.isEmpty()) {
+            // Never "Upgrade done...": the reason, and where the settings are kept.
+            QVERIFY2(!statuses.contains(QStringLiteral("Upgrade done...")), qPrintable(statuses.join('|')));
+            QVERIFY(!dialog.Upgraded());
+            const QString info = Info(dialog);
+            const QString failed = fault == QLatin1String("backup")
+                ? QStringLiteral("Upgrade failed: ")
+                : QStringLiteral("Upgrade failed: the configuration could not be written back to the logger. ");
+            QVERIFY2(info.startsWith(failed + why),
+                     qPrintable(info + QStringLiteral(" / ") + m_window->statusBar()->currentMessage()));
+            QVERIFY2(info.endsWith(QStringLiteral("The logger's settings are kept in ")
+                                   + QDir::toNativeSeparators(BackupPath(family.serial))),
+                     qPrintable(info));
+            QVERIFY(QFile::exists(BackupPath(family.serial)));
+            QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")),
+                     fault == QLatin1String("backup")
+                         ? QStringList()
+                         : QStringList{QStringLiteral("Audit(Configure failed: %1)").arg(family.serial)});
+            return;
+        }
+
+        QCOMPARE(statuses, family.statuses);
+        QVERIFY(dialog.Upgraded());
+        QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("m_progressBarUpgrade"))->value(), 50);
+        QCOMPARE(Commands(), family.commands);
+
+        // The logger holds its settings again, with the new version, no
+        // records, no upgrade request; its template beside the memory file.
+        const QByteArray header = logger.Memory().left(family.image.size());
+        QCOMPARE(header.mid(181, 9), before.mid(181, 9));    // serial
+        QCOMPARE(header.mid(198, 33), before.mid(198, 33));  // description
+        QCOMPARE(header.mid(12, 4), before.mid(12, 4));      // interval
+        QCOMPARE(header.mid(2, 2), QByteArray("\x06\x02", 2));
+        QCOMPARE(header.at(family.revisionAt), 'D');
+        QCOMPARE(header.mid(64, 2), QByteArray(2, '\0'));
+        QCOMPARE(quint8(header.at(11)) & 0x40, 0);
+        QVERIFY(logger.Volume().Read(family.memory.chopped(3) + QStringLiteral("PDF")).startsWith("%PDF-"));
+        QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")),
+                 QStringList{QStringLiteral("Audit(Configure: %1)").arg(family.serial)});
+        // The backup has served.
+        QVERIFY(!QFile::exists(BackupPath(family.serial)));
+    }
+
+    // In production the window runs the update in its modal dialog; the
+    // logger comes back as a new record, whose detection asks for a run of its
+    // own. The run goes on with it instead, compares the version the window's
+    // tab shows once refreshed, and ends "Done..." once, for that logger.
+    void productionRun()
+    {
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
+            m_files.path(), family.kind, QStringLiteral("production"),
+            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
+             QStringLiteral("--revision"), QStringLiteral("D")});
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        settingStruct &settings = App()->m_settings;
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::UpgradeFirmware;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodFirmwarePath = hex.hexPath;
+        settings.prodVersion = QStringLiteral("6.02D");
+        settings.prodPath = m_data->path();
+        m_window->ui->m_lineEditProdVersion->setText(settings.prodVersion);
+        CProduction *production = App()->m_production;
+        QVERIFY(production);
+
+        QStringList statuses;
+        TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+            statuses = Drive(*dialog, logger);
+            return 0;
+        });
+        // The detection starts the run; the operator ticks the version check
+        // for it; the window shows the logger's version.
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        settings.prodStatus |= ProdStatus::CheckVersion;
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("5.03B"));
+        const quint64 first = App()->m_loggers.at(0).recordId;
+        QList<int> steps;
+        for (int tick = 0; tick < 100 && production->Step() != 0; ++tick) {
+            production->Process(0);
+            if (steps.isEmpty() || steps.last() != production->Step())
+                steps << production->Step();
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QStringList shown;
+        for (int step : steps)
+            shown << QString::number(step);
+        QVERIFY2(!statuses.isEmpty(), qPrintable(shown.join(' ')));
+        QCOMPARE(statuses.last(), QStringLiteral("Upgrade done..."));
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CFirmware"});
+        // One run: after the upgrade it went on to its end with the returned
+        // logger; it never started again.
+        const int upgrade = steps.indexOf(750);
+        QVERIFY2(upgrade > 0 && !steps.mid(upgrade).contains(1) && steps.last() == 0, qPrintable(shown.join(' ')));
+        QVERIFY(!production->Run().firmwareFailed);
+        QVERIFY(!production->Run().runFailed);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QVERIFY(App()->m_loggers.at(0).recordId != first);
+        QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
+    }
+};
+
+VEXLO_TEST_MAIN(TestFirmwareUpdate)
+#include "tst_firmwareupdate.moc"
