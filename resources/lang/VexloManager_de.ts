@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Transporte:</translation>
+        <translation>Verbl. Transporte:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Durchschnittstemperatur:</translation>
+        <translation>Durchschnittstemp.:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Aufeinanderfolgend</translation>
+        <translation>Fortlaufend</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2121,19 +2121,19 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extrem hoch, Verzögerung bis Alarm (aufeinanderfolgend):</translation>
+        <translation>Extrem hoch, Verzögerung bis Alarm (fortlaufend):</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation>Hoch, Verzögerung bis Alarm (aufeinanderfolgend):</translation>
+        <translation>Hoch, Verzögerung bis Alarm (fortlaufend):</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation>Niedrig, Verzögerung bis Alarm (aufeinanderfolgend):</translation>
+        <translation>Niedrig, Verzögerung bis Alarm (fortlaufend):</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extrem niedrig, Verzögerung bis Alarm (aufeinanderfolgend):</translation>
+        <translation>Extrem niedrig, Verzögerung bis Alarm (fortlaufend):</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
@@ -3083,7 +3083,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Aufeinanderfolgend</translation>
+        <translation>Fortlaufend</translation>
     </message>
     <message>
         <source>Total</source>
@@ -3263,7 +3263,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
@@ -3451,7 +3451,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Holen</translation>
+        <translation>Lies</translation>
     </message>
     <message>
         <source>Latest</source>
@@ -3675,7 +3675,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation>Anpassen</translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
@@ -3691,7 +3691,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Stabilität +/-(°C):</translation>
+        <translation>Stabilität ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
@@ -3699,7 +3699,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Genauigkeit +/-(°C)</translation>
+        <translation>Genauigk. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>

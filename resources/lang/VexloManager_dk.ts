@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Gennemsnitstemperatur:</translation>
+        <translation>Gns. temperatur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation>Gennemsnitlig fugtighed:</translation>
+        <translation>Gns. fugtighed:</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Sammenhængende</translation>
+        <translation>Uafbrudt</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2121,19 +2121,19 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Ekstra høj, sammenhængende forsinkelse før alarm:</translation>
+        <translation>Ekstra høj, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation>Høj, sammenhængende forsinkelse før alarm:</translation>
+        <translation>Høj, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation>Lav, sammenhængende forsinkelse før alarm:</translation>
+        <translation>Lav, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Ekstra lav, sammenhængende forsinkelse før alarm:</translation>
+        <translation>Ekstra lav, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
@@ -3083,7 +3083,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Sammenhængende</translation>
+        <translation>Uafbrudt</translation>
     </message>
     <message>
         <source>Total</source>
@@ -3451,7 +3451,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Hent</translation>
+        <translation>Læs</translation>
     </message>
     <message>
         <source>Latest</source>
@@ -3683,7 +3683,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Verificér</translation>
+        <translation>Tjek</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3691,7 +3691,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Stabilitet +/-(°C):</translation>
+        <translation>Stabilitet ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
@@ -3699,7 +3699,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Nøjagtighed +/-(°C)</translation>
+        <translation>Nøjagt. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
@@ -3711,7 +3711,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Declared calibration range (degC). When Low &lt; High it replaces the logger&apos;s rated range in the Verify coverage check (clamped to the rated range). Leave 0/0 to use the rated range.</source>
-        <translation>Angivet kalibreringsområde (°C). Når Lav &lt; Høj, erstatter det loggerens nominelle område i dækningskontrollen under Verificér (begrænset til det nominelle område). Lad 0/0 stå for at bruge det nominelle område.</translation>
+        <translation>Angivet kalibreringsområde (°C). Når Lav &lt; Høj, erstatter det loggerens nominelle område i dækningskontrollen under Tjek (begrænset til det nominelle område). Lad 0/0 stå for at bruge det nominelle område.</translation>
     </message>
     <message>
         <source>Declared range low limit (degC), e.g. -30</source>

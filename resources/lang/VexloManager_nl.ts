@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Gemiddelde temperatuur:</translation>
+        <translation>Gem. temperatuur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation>Gemiddelde vochtigheid:</translation>
+        <translation>Gem. vochtigheid:</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Aaneengesloten</translation>
+        <translation>Opeenvolgend</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2121,19 +2121,19 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation>Extra hoog, aaneengesloten vertraging voor alarm:</translation>
+        <translation>Extra hoog, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation>Hoog, aaneengesloten vertraging voor alarm:</translation>
+        <translation>Hoog, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation>Laag, aaneengesloten vertraging voor alarm:</translation>
+        <translation>Laag, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation>Extra laag, aaneengesloten vertraging voor alarm:</translation>
+        <translation>Extra laag, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
@@ -3083,7 +3083,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Aaneengesloten</translation>
+        <translation>Opeenvolgend</translation>
     </message>
     <message>
         <source>Total</source>
@@ -3263,7 +3263,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Invoeren</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
@@ -3451,7 +3451,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Ophalen</translation>
+        <translation>Lees</translation>
     </message>
     <message>
         <source>Latest</source>
@@ -3555,7 +3555,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Instellen</translation>
+        <translation>Stel in</translation>
     </message>
     <message>
         <source>Clr</source>
@@ -3683,7 +3683,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Verifiëren</translation>
+        <translation>Toets</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3691,15 +3691,15 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Stabiliteit +/-(°C):</translation>
+        <translation>Stabiliteit ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation>Ptn/graad/contr.:</translation>
+        <translation>Ptn/gr./contr.:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Nauwkeurigheid +/-(°C)</translation>
+        <translation>Nauwk. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
@@ -3711,7 +3711,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Declared calibration range (degC). When Low &lt; High it replaces the logger&apos;s rated range in the Verify coverage check (clamped to the rated range). Leave 0/0 to use the rated range.</source>
-        <translation>Opgegeven kalibratiebereik (°C). Als Laag &lt; Hoog vervangt het bij de dekkingscontrole van Verifiëren het nominale bereik van de logger (begrensd tot het nominale bereik). Laat 0/0 staan om het nominale bereik te gebruiken.</translation>
+        <translation>Opgegeven kalibratiebereik (°C). Als Laag &lt; Hoog vervangt het bij de dekkingscontrole van Toets het nominale bereik van de logger (begrensd tot het nominale bereik). Laat 0/0 staan om het nominale bereik te gebruiken.</translation>
     </message>
     <message>
         <source>Declared range low limit (degC), e.g. -30</source>

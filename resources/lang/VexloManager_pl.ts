@@ -3559,7 +3559,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation>Wyczyść</translation>
+        <translation>Czyść</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
@@ -3675,7 +3675,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation>Dopasuj</translation>
+        <translation>Dopas.</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
@@ -3683,7 +3683,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation>Weryfikuj</translation>
+        <translation>Testuj</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
@@ -3691,7 +3691,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation>Stabilność +/-(°C):</translation>
+        <translation>Stabilność ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
@@ -3699,7 +3699,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation>Dokładność +/-(°C)</translation>
+        <translation>Dokładn. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
