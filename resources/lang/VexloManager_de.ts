@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation>Uhrzeit/Datum (dd/mm/yy)</translation>
+        <translation>Uhrzeit/Datum (TT/MM/JJ)</translation>
     </message>
     <message>
         <source>#Readings</source>
@@ -1324,7 +1324,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation>Kalibrierdaten holen</translation>
+        <translation>Kalibriertermine holen</translation>
     </message>
     <message>
         <source>Configure Logger</source>
@@ -1406,7 +1406,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation>Datum (yyyymmdd)</translation>
+        <translation>Datum (JJJJMMTT)</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -2347,7 +2347,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation>Die Benutzerdatei %1 kann nicht geschrieben werden: kein Verschlüsseler.</translation>
+        <translation>Die Benutzerdatei %1 kann nicht geschrieben werden: kein Verschlüsselungsmodul.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
@@ -2363,7 +2363,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation>Die Benutzerdatei %1 kann nicht gelesen werden: kein Verschlüsseler.</translation>
+        <translation>Die Benutzerdatei %1 kann nicht gelesen werden: kein Verschlüsselungsmodul.</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
@@ -3019,7 +3019,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation>Kalibrierdaten aktualisieren</translation>
+        <translation>Kalibriertermine aktualisieren</translation>
     </message>
     <message>
         <source>Current Trip</source>
@@ -4047,7 +4047,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation>Kalibrierdaten holen</translation>
+        <translation>Kalibriertermine holen</translation>
     </message>
     <message>
         <source>q4LcdMu</source>
@@ -4269,19 +4269,19 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>the id must be 1 to 16 letters, digits or &quot;-&quot;.</source>
-        <translation>Die ID muss aus 1 bis 16 Buchstaben, Ziffern oder „-“ bestehen.</translation>
+        <translation>die ID muss aus 1 bis 16 Buchstaben, Ziffern oder „-“ bestehen.</translation>
     </message>
     <message>
         <source>Calibration dates not asked for: </source>
-        <translation>Kalibrierdaten nicht angefordert: </translation>
+        <translation>Kalibriertermine nicht angefordert: </translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation>Kalibrierdaten holen: </translation>
+        <translation>Kalibriertermine holen: </translation>
     </message>
     <message>
         <source>Calibration dates not sent: </source>
-        <translation>Kalibrierdaten nicht gesendet: </translation>
+        <translation>Kalibriertermine nicht gesendet: </translation>
     </message>
     <message>
         <source>Calibration file not asked for: </source>
@@ -4397,7 +4397,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation>Logger prüfen: </translation>
+        <translation>Logger wird geprüft: </translation>
     </message>
     <message>
         <source>The logger template could not be written: </source>

@@ -4273,7 +4273,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Calibration dates not asked for: </source>
-        <translation>Kalibreringsdatoer ikke anmodet: </translation>
+        <translation>Der er ikke anmodet om kalibreringsdatoer: </translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
@@ -4285,7 +4285,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Calibration file not asked for: </source>
-        <translation>Kalibreringsfil ikke anmodet: </translation>
+        <translation>Der er ikke anmodet om kalibreringsfil: </translation>
     </message>
     <message>
         <source>Calibration file could not be read: </source>

@@ -161,7 +161,7 @@
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Logger Type:</source>
@@ -352,7 +352,7 @@
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
@@ -367,7 +367,7 @@
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>LCD Menu</source>
@@ -524,7 +524,7 @@
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>No Password</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Multiple</source>
-        <translation>Wielokrotny</translation>
+        <translation>Wiele</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -1378,7 +1378,7 @@ są błędne: %2s.</translation>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>General</source>
@@ -2296,7 +2296,7 @@ są błędne: %2s.</translation>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Template #</source>
@@ -2472,7 +2472,7 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin New Password.
@@ -2501,7 +2501,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin Login</source>
