@@ -1398,7 +1398,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation>Unterordner anlegen nach:</translation>
+        <translation>Unterordner nach:</translation>
     </message>
     <message>
         <source>None</source>
@@ -1454,11 +1454,11 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation>MKT-Aktivierungsenergie (kJ/mol):</translation>
+        <translation>Ea für MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation>Verzögerung Starttaste (s)</translation>
+        <translation>Verzög. Starttaste (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
@@ -1466,7 +1466,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation>Auto-Aktualisierung aus</translation>
+        <translation>Auto-Update aus</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
@@ -3135,7 +3135,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Manueller Start mit Verzögerung</translation>
+        <translation>Manueller Start verzögert</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>

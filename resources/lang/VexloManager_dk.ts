@@ -1454,11 +1454,11 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation>MKT-aktiveringsenergi (kJ/mol):</translation>
+        <translation>Ea for MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation>Forsinkelse på startknap (s)</translation>
+        <translation>Startknapforsinkelse (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
@@ -1466,7 +1466,7 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation>Automatisk opgradering fra</translation>
+        <translation>Auto-opgradering fra</translation>
     </message>
     <message>
         <source>On Logger Detection</source>

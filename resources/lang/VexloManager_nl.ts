@@ -1446,7 +1446,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation>Excel-CSV-scheidingsteken:</translation>
+        <translation>Excel-CSV-scheiding:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
@@ -1454,7 +1454,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation>MKT-activeringsenergie (kJ/mol):</translation>
+        <translation>Ea voor MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
@@ -1466,7 +1466,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation>Automatisch bijwerken uit</translation>
+        <translation>Auto-update uit</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
@@ -1774,7 +1774,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation>Kalibratie &quot;As Found&quot; (het kalibratiebestand wordt opgeslagen in het gegevensbestandspad van de logger)</translation>
+        <translation>Kalibratie &quot;As Found&quot; (kalibratiebestand in het gegevenspad van de logger)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
@@ -1786,7 +1786,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation>Gebruiker / beheerder</translation>
+        <translation>Gebruikersbeheer</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
@@ -3135,7 +3135,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Handmatige start met vertraging</translation>
+        <translation>Handmatige start, vertraagd</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>

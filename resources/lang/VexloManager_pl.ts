@@ -1414,7 +1414,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation>Numer seryjny</translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1422,7 +1422,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation>Ustaw nazwę pliku po separatorze &apos;|&apos;</translation>
+        <translation>Nazwa pliku po separatorze &apos;|&apos;</translation>
     </message>
     <message>
         <source>Time Zone:</source>
@@ -1446,19 +1446,19 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation>Separator CSV dla Excela:</translation>
+        <translation>Separator CSV Excel:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation>Separator dziesiętny Excela:</translation>
+        <translation>Znak dziesiętny:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation>Energia aktywacji MKT (kJ/mol):</translation>
+        <translation>Ea dla MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation>Opóźnienie przycisku start (s)</translation>
+        <translation>Opóźn. przycisku start (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
@@ -1466,7 +1466,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation>Automatyczna aktualizacja wyłączona</translation>
+        <translation>Bez autoaktualizacji</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
@@ -1478,7 +1478,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation>Dodaj datę i godzinę do nazwy pliku.</translation>
+        <translation>Data i godzina w nazwie pliku.</translation>
     </message>
     <message>
         <source>Save VXL</source>
@@ -1510,7 +1510,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation>Automatyczne ponowne wczytanie</translation>
+        <translation>Automatyczne odświeżanie</translation>
     </message>
     <message>
         <source>Beep Button</source>
@@ -1774,7 +1774,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation>Kalibracja „As Found” (plik kalibracji jest zapisywany w ścieżce plików danych rejestratora)</translation>
+        <translation>Kalibracja „As Found” (plik kalibracji w ścieżce plików danych rejestratora)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
@@ -1786,7 +1786,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation>Użytkownik / administrator</translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
@@ -3031,7 +3031,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation>Maks. transportów (65535)</translation>
+        <translation>Maks. transp. (65535)</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3047,7 +3047,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation>Przesunięcie temp.</translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
@@ -3063,11 +3063,11 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation>Przesunięcie wilg.</translation>
+        <translation>Offset wilg.</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation>Liczba resetów</translation>
+        <translation>L. resetów</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
@@ -3123,7 +3123,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Automatyczny start o</translation>
+        <translation>Autostart o</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -3131,7 +3131,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Automatyczny stop o</translation>
+        <translation>Autostop o</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
@@ -3155,7 +3155,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Automatyczny start od temp.</translation>
+        <translation>Autostart od temp.</translation>
     </message>
     <message>
         <source>Loop</source>
@@ -3191,7 +3191,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation>LCD zawsze włączony</translation>
+        <translation>LCD zawsze wł.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
@@ -3203,7 +3203,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation>Ręczne kasowanie alarmów</translation>
+        <translation>Ręczny reset alarmów</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3451,7 +3451,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Pobierz</translation>
+        <translation>Pob.</translation>
     </message>
     <message>
         <source>Latest</source>
@@ -3751,7 +3751,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation>Przesunięcie</translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
