@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter nicht gesetzt</translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -2001,7 +2001,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter nicht gesetzt</translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Device Name:</source>

@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter ikke angivet</translation>
+        <translation>Ikke angivet</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -2001,7 +2001,7 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter ikke angivet</translation>
+        <translation>Ikke angivet</translation>
     </message>
     <message>
         <source>Device Name:</source>

@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter niet ingesteld</translation>
+        <translation>Niet ingesteld</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -2001,7 +2001,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter niet ingesteld</translation>
+        <translation>Niet ingesteld</translation>
     </message>
     <message>
         <source>Device Name:</source>

@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parametr nieustawiony</translation>
+        <translation>Nieustawiony</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -2001,7 +2001,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parametr nieustawiony</translation>
+        <translation>Nieustawiony</translation>
     </message>
     <message>
         <source>Device Name:</source>
