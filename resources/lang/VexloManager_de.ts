@@ -570,7 +570,7 @@
     <name>CPdf</name>
     <message>
         <source>Summary / Statistics</source>
-        <translation>Zusammenfassung / Statistik</translation>
+        <translation>Übersicht / Statistik</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -774,11 +774,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vexlo-Protokoll Virus-Hitzebehandlung    Datei erstellt:</translation>
+        <translation>Vexlo Virus-Hitzebehandlung    Datei erstellt:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Qualitätsbericht               Datei erstellt am:</translation>
+        <translation>Qualitätsbericht             Datei erstellt am:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Verstrichen</translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Time</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Anz. Messwerte erreicht</translation>
+        <translation>Messwertlimit</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>nicht gesetzt</translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Konf. Transportdauer:</translation>
+        <translation>Konf. Transp.-Dauer:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -930,7 +930,7 @@
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation>Zusammenfassung / Statistik  Datei erstellt am:</translation>
+        <translation>Übersicht / Statistik      Datei erstellt am:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1949,11 +1949,11 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation>Zusammenfassung / Statistik</translation>
+        <translation>Übersicht / Statistik</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Verstrichen</translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2217,7 +2217,7 @@ sind falsch: %2s.</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Anz. Messwerte erreicht</translation>
+        <translation>Messwertlimit</translation>
     </message>
     <message>
         <source>Reset</source>

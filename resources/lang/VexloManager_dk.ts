@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vexlo-protokol for virus-varmebehandling    Fil oprettet:</translation>
+        <translation>Vexlo virus-varmebehandling    Fil oprettet:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Antal målinger nået</translation>
+        <translation>Maks. målinger</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>ikke angivet</translation>
+        <translation>fra</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -2217,7 +2217,7 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Antal målinger nået</translation>
+        <translation>Maks. målinger</translation>
     </message>
     <message>
         <source>Reset</source>

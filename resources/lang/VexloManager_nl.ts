@@ -570,7 +570,7 @@
     <name>CPdf</name>
     <message>
         <source>Summary / Statistics</source>
-        <translation>Samenvatting / statistieken</translation>
+        <translation>Overzicht / statistieken</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -774,11 +774,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vexlo-protocol virus-hittebehandeling    Bestand gemaakt:</translation>
+        <translation>Vexlo virus-hittebehandeling  Bestand gemaakt:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Kwaliteitsrapport              Bestand gemaakt op:</translation>
+        <translation>Kwaliteitsrapport           Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Verstreken</translation>
+        <translation>Looptijd</translation>
     </message>
     <message>
         <source>Time</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Aantal metingen bereikt</translation>
+        <translation>Max. metingen</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>niet ingesteld</translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -930,7 +930,7 @@
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation>Samenvatting / statistieken  Bestand gemaakt op:</translation>
+        <translation>Overzicht / statistieken  Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1949,11 +1949,11 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation>Samenvatting / statistieken</translation>
+        <translation>Overzicht / statistieken</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Verstreken</translation>
+        <translation>Looptijd</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2217,7 +2217,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Aantal metingen bereikt</translation>
+        <translation>Max. metingen</translation>
     </message>
     <message>
         <source>Reset</source>

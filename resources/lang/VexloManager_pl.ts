@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protokół Vexlo obróbki cieplnej przeciw wirusom    Plik utworzony:</translation>
+        <translation>Vexlo: dezynfekcja cieplna    Plik utworzony:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Osiągnięto liczbę pomiarów</translation>
+        <translation>Limit pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>nieustawiony</translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -2217,7 +2217,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Osiągnięto liczbę pomiarów</translation>
+        <translation>Limit pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
