@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Mehrweg Int. Temp./Feuchte</translation>
+        <translation>Mehrweg Int. T/Feuchte</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>

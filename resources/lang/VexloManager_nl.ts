@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Herbruikbaar temp./vocht.</translation>
+        <translation>Meermalig temp./vocht.</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Herbruikbaar ext. temp.</translation>
+        <translation>Meermalig ext. temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Herbruikbaar int. temp.</translation>
+        <translation>Meermalig int. temp.</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
@@ -970,11 +970,11 @@
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation>Herbruikbaar hoge temp.</translation>
+        <translation>Meermalig hoge temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Herbruikbaar int. temp./vocht.</translation>
+        <translation>Meermalig int. T/RV</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Herbruikbare smart logger</translation>
+        <translation>Meermalige smart logger</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
