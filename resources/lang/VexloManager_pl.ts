@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>The report template has %1 bytes; the logger can address only %2.</source>
-        <translation>Szablon raportu ma %1 bajtów; rejestrator może zaadresować tylko %2.</translation>
+        <translation>Szablon raportu zajmuje %1 B; rejestrator może zaadresować tylko %2 B.</translation>
     </message>
     <message>
         <source>its curves</source>
