@@ -3275,7 +3275,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation>Gebruiker / beheerder</translation>
+        <translation>Gebruikersbeheer</translation>
     </message>
     <message>
         <source>Users</source>
@@ -4151,11 +4151,11 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation>Back-up gebruiker / beheerder</translation>
+        <translation>Back-up gebruikersbeheer</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation>Gebruiker / beheerder terugzetten</translation>
+        <translation>Gebruikersbeheer terugzetten</translation>
     </message>
     <message>
         <source>Logout</source>

@@ -5,7 +5,7 @@
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Company Name</source>
@@ -3275,7 +3275,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation>Użytkownik / administrator</translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>Users</source>
@@ -4151,11 +4151,11 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation>Kopia zapasowa użytkowników / administratora</translation>
+        <translation>Kopia zapasowa użytkowników</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation>Przywróć użytkowników / administratora</translation>
+        <translation>Przywróć użytkowników</translation>
     </message>
     <message>
         <source>Logout</source>
