@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation>Obecna wersja oprogramowania:</translation>
+        <translation>Bieżąca wersja:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation>Nowa wersja oprogramowania:</translation>
+        <translation>Nowa wersja:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
