@@ -5,19 +5,19 @@
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmanavn</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Programnavn</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -27,4570 +27,4592 @@
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd loggers: configuration, password and display settings, write and verify.&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - User administration with hashed passwords and the audit trail.&lt;br /&gt;
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - Indstillingsdialog side for side med profiler og filen til udveksling af indstillinger; skabelonknapper til seriekonfiguration bag en hashet administratoradgangskode; om-boks.&lt;br /&gt;
+&lt;b&gt;1.26.13&lt;/b&gt; - q4Mu- og Q5-loggere: aflæsning, afkodning, datafiler og fanen Konfiguration.&lt;br /&gt;
+&lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd-loggere: konfiguration, adgangskode og visningsindstillinger, skrivning og verifikation.&lt;br /&gt;
+&lt;b&gt;1.26.11&lt;/b&gt; - Brugeradministration med hashede adgangskoder og revisionssporet.&lt;br /&gt;
+&lt;b&gt;1.26.10&lt;/b&gt; - Hovedvindue, loggertræ, statuspanel og automatisk lagring.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>by the VexloManager developers</source>
-        <translation type="unfinished"></translation>
+        <translation>af udviklerne af VexloManager</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
 </context>
 <context>
     <name>CConfigureSequence</name>
     <message>
         <source>The logger was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren blev fjernet.</translation>
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne post er et dokument, ikke en tilsluttet logger.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den tilbagelæste header afviger.</translation>
     </message>
     <message>
         <source>The PDF on the logger differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF&apos;en på loggeren afviger.</translation>
     </message>
     <message>
         <source>The logger clock was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens ur blev ikke indstillet.</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>En loggerkonfiguration er i gang.</translation>
     </message>
     <message>
         <source>This logger cannot be configured by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne logger kan ikke konfigureres med dette program.</translation>
     </message>
     <message>
         <source>No temporary folder for the logger template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen midlertidig mappe til loggerskabelonen.</translation>
     </message>
     <message>
         <source>The logger could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke skrives til loggeren.</translation>
     </message>
     <message>
         <source>The logger&apos;s memory file is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens hukommelsesfil findes ikke længere.</translation>
     </message>
     <message>
         <source>No logger-side PDF template can be drawn for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kan ikke tegnes en PDF-skabelon på loggersiden til denne logger.</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarede med status %1.</translation>
     </message>
     <message>
         <source>The server sent more than %1 bytes: the transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren sendte mere end %1 byte: overførslen blev stoppet.</translation>
     </message>
     <message>
         <source>The server sent nothing for %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren sendte intet i %1 s.</translation>
     </message>
 </context>
 <context>
     <name>CFile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1: %2</translation>
     </message>
     <message>
         <source>Nothing to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet at skrive til %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>No settings or no file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen indstillinger eller intet filnavn angivet.</translation>
     </message>
     <message>
         <source>There are no settings to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen indstillinger at eksportere.</translation>
     </message>
     <message>
         <source>The file is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke en indstillingsfil.</translation>
     </message>
     <message>
         <source>The file holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen indeholder ingen indstillinger.</translation>
     </message>
     <message>
         <source>Cannot write the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive indstillingerne til %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1: kun %2 af %3 byte blev skrevet.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen indstilling hedder %1.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggertype:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende firmwareversion:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny firmwarefil:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny firmwareversion:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér firmware</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgradér</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopgradering... %1 %2</translation>
     </message>
     <message>
         <source>The firmware version cannot be read from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversionen kan ikke læses fra denne fil.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn fil</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>Update server not reachable: no answer (network blocked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsserveren kan ikke nås: intet svar (netværk blokeret?)</translation>
     </message>
     <message>
         <source>Upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opgradering mislykkedes: </translation>
     </message>
     <message>
         <source>The logger&apos;s settings are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens indstillinger er gemt i %1</translation>
     </message>
     <message>
         <source>the dialog was closed during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>dialogen blev lukket under opdateringen.</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på, at loggeren genstarter...</translation>
     </message>
     <message>
         <source>the logger did not restart for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>loggeren genstartede ikke til opgraderingen.</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbered firmwareopgradering</translation>
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>loggeren kom ikke tilbage til opgraderingen.</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>loggeren genstartede ikke efter overførslen.</translation>
     </message>
     <message>
         <source>this logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>denne logger kan ikke få firmwareopdateringer.</translation>
     </message>
     <message>
         <source>the logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>loggeren er ikke tilsluttet.</translation>
     </message>
     <message>
         <source>the firmware version cannot be read from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>firmwareversionen kan ikke læses fra filen.</translation>
     </message>
     <message>
         <source>the logger&apos;s settings could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>loggerens indstillinger kunne ikke gemmes i %1.</translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfør firmware</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart logger</translation>
     </message>
     <message>
         <source>the logger was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>forbindelsen til loggeren blev afbrudt.</translation>
     </message>
     <message>
         <source>the upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>opgraderingsanmodningen kunne ikke skrives til loggeren.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfører firmware...</translation>
     </message>
     <message>
         <source>the HEX file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX-filen kunne ikke konverteres.</translation>
     </message>
     <message>
         <source>the logger&apos;s clock could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>loggerens ur kunne ikke indstilles.</translation>
     </message>
     <message>
         <source>the firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>firmwaren kunne ikke skrives til loggeren.</translation>
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>loggeren kom ikke tilbage efter overførslen.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurerer loggeren igen...</translation>
     </message>
     <message>
         <source>the saved settings could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>de gemte indstillinger kunne ikke indlæses.</translation>
     </message>
     <message>
         <source>there is no main window to write the configuration from.</source>
-        <translation type="unfinished"></translation>
+        <translation>der er intet hovedvindue at skrive konfigurationen fra.</translation>
     </message>
     <message>
         <source>the configuration could not be written back to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>konfigurationen kunne ikke skrives tilbage til loggeren.</translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgradering udført...</translation>
     </message>
     <message>
         <source>Contacting the update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter opdateringsserveren...</translation>
     </message>
     <message>
         <source>No online firmware available for this device / revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen online firmware tilgængelig til denne enhed / revision</translation>
     </message>
     <message>
         <source>Update server not reachable: no network access, or blocked by a firewall/proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsserveren kan ikke nås: ingen netværksadgang, eller blokeret af firewall/proxy</translation>
     </message>
     <message>
         <source>Server OK, latest firmware: %1 - downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server OK, nyeste firmware: %1 - henter...</translation>
     </message>
     <message>
         <source>Update server blocked: unexpected reply (company proxy or captive portal?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsserveren er blokeret: uventet svar (firmaproxy eller captive portal?)</translation>
     </message>
     <message>
         <source>Firmware downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware hentet: %1</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sørg for at vælge den korrekte lokale tidszone.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszonen ændres under &quot;Indstillinger&quot;</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-menu</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel værdi</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmer</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal målinger</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato / tid</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / stop</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-indstillinger</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alarmer</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift temp./fugt</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt stor / temp. lille</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temp./30 s</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-områder</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil maks. / min.</translation>
     </message>
 </context>
 <context>
     <name>CLoggerDriver</name>
     <message>
         <source>This logger family has no data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne loggerfamilie har ingen datafil.</translation>
     </message>
     <message>
         <source>This logger family has no logger-side PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne loggerfamilie har ingen PDF på loggersiden.</translation>
     </message>
     <message>
         <source>This logger family cannot be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne loggerfamilie kan ikke konfigureres.</translation>
     </message>
     <message>
         <source>This logger family takes no commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne loggerfamilie modtager ingen kommandoer.</translation>
     </message>
     <message>
         <source>This logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne logger kan ikke få firmwareopdateringer.</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen blev ikke fundet på serveren.</translation>
     </message>
     <message>
         <source>Calibration file could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen kunne ikke hentes fra serveren.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgraderingsoplysninger blev ikke fundet på serveren:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet er opdateret: </translation>
     </message>
     <message>
         <source>Force Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemtving opdatering</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Denne nye version er tilgængelig: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du installere denne opgradering?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs logger: </translation>
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren blev ikke aflæst: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen er ikke den ønskede: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filerne er gemt:</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen adgangskode</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv adgangskode</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast ny adgangskode</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag ny adgangskode</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne logger / fil er beskyttet med adgangskode.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt / statistik</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger i alt:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ture:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal temperatur:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal temperatur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gns. temperatur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel kin. temp.:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive markeringer:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turvarighed:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid inden for spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttidspunkt:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptidspunkt:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet af:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet af:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse brugt:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil oprettet:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorens serienr.:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal fugtighed:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal fugtighed:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gns. fugtighed:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstype:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszone</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-enhed:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-område:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleinterval:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startforsinkelse:</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke angivet</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttid:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptid:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifikation &amp; konfiguration</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er testet i Vexlos klimakammer.</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Engangs int. temp.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs temp./fugt</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs ekst. temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs int. temp.</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexlo virus-varmebehandling    Fil oprettet:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsrapport               Fil oprettet:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring om nøjagtighed: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology. Enhed:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløbet</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>I startforsinkelse</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerer</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batteri</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse fuld</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. målinger</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstilling</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uafbrudt</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uden for spec.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>fra</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigureret af:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigureret den:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering udløber:</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/dato (dd/mm/åå)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal målinger</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konf. turvarighed:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt / statistik         Fil oprettet:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil oprettet af:</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen af denne loggers kanaler vises: rapporten ville ikke have nogen side.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd har en nøjagtighed på ±2,0%RH fra 0%RH til 90%RH.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd har en nøjagtighed på ±0,2°C fra -40°C til +80°C og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd har en nøjagtighed på ±0,3°C fra -40°C til +130°C.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd har en nøjagtighed på ±0,3°C fra -40°C til +80°C.</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighed %R.H.</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lys (lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs høj temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs int. T/fugt</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Mu med en typ. temperaturnøjagtighed på +/-0,2°C fra -40°C til +80°C (-40°F til +176°F), responstid (T63%) 2 s og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Mu har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Vexlos kalibreringskammer.</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, responstid (T63%) 4 s og en opløsning på 0,01 %RH.</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern temperatur</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgivelsestemperatur</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs smart logger</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus/statistik</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdato:</translation>
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne jCase med en nøjagtighed på +/-0,5°C ved -40°C til -10°C, +/-0,3°C ved -10°C til 80°C (+/-0,9°F ved -40°F til 14°F, +/-0,6°F ved 14°F til 176°F) og en opløsning på 0,01°C (°F) er kalibreret for temperatur i Orvand Recorders&apos; kalibreringskammer.</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Product Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktkode</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation type="unfinished"></translation>
+        <translation> #    Serienr.      Produktkode            Beskrivelse</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen af de valgte loggere er en q4LcdMu-logger, der kan aflæses.</translation>
     </message>
     <message>
         <source>The first selected logger shows neither temperature nor humidity: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den første valgte logger viser hverken temperatur eller fugtighed: rapporten ville ikke have nogen side.</translation>
     </message>
     <message>
         <source>the recordings lie too far apart for one time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>registreringerne ligger for langt fra hinanden til én tidsakse</translation>
     </message>
     <message>
         <source>the first logger&apos;s sampling interval is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>den første loggers måleinterval er 0</translation>
     </message>
     <message>
         <source>no logger has a start time</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen logger har et starttidspunkt</translation>
     </message>
     <message>
         <source>The selected loggers have no common time axis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De valgte loggere har ingen fælles tidsakse: %1.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-dokumentet kunne ikke påbegyndes.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklusstart:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklusslut:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklusvarighed:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal loggere:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB1.0,0.0,0.0]Højeste:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB0.0,0.0,1.0]Laveste:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Høje &amp; lave punkter</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Varme &amp; kolde punkter</translation>
     </message>
     <message>
         <source>Dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datasæt:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtområde:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd med en nøjagtighed på +/-0,2°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Vexlos kalibreringskammer.</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Mu med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Vexlos kalibreringskammer.</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4HT med en nøjagtighed på +/-0,2°C fra -40°C til +125°C (-40°F til +257°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4MuH med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, responstid (T63%) 4 s og en opløsning på 0,01 %RH.</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne q4Mu har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen %1-logger at lave en rapportskabelon til.</translation>
     </message>
     <message>
         <source>The PDF library could not start the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-biblioteket kunne ikke påbegynde rapportskabelonen.</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its report fields. Change the text and configure again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; indeholder &quot;%3&quot;, som loggeren ville tage for et af sine rapportfelter. Ret teksten, og konfigurér igen.</translation>
     </message>
     <message>
         <source>The PDF library could not write the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-biblioteket kunne ikke skrive rapportskabelonen.</translation>
     </message>
     <message>
         <source>The report template has %1 bytes; the logger can address only %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportskabelonen fylder %1 byte; loggeren kan kun adressere %2.</translation>
     </message>
     <message>
         <source>its curves</source>
-        <translation type="unfinished"></translation>
+        <translation>dens kurver</translation>
     </message>
     <message>
         <source>its histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>dens histogram</translation>
     </message>
     <message>
         <source>its bookmark marks</source>
-        <translation type="unfinished"></translation>
+        <translation>dens markeringer</translation>
     </message>
     <message>
         <source>its limit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>dens grænselinjer</translation>
     </message>
     <message>
         <source>The report template does not hold %1 where the logger looks for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportskabelonen indeholder ikke %1, hvor loggeren leder efter det.</translation>
     </message>
     <message>
         <source>The report template could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportskabelonen kunne ikke skrives til %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Humidity (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Light (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; Time</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Light (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature (°C)</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på serienr. fra stregkode</translation>
     </message>
     <message>
         <source>Stop %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop %1...</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig...</translation>
     </message>
     <message>
         <source>ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL...</translation>
     </message>
     <message>
         <source>Firmware version: ERROR </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion: FEJL </translation>
     </message>
     <message>
         <source> Double Check: OK</source>
-        <translation type="unfinished"></translation>
+        <translation> Dobbelttjek: OK</translation>
     </message>
     <message>
         <source> Double Check: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Dobbelttjek: FEJL</translation>
     </message>
     <message>
         <source> Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation> Ikke nok data</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs sensor</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Denne logger er ikke konfigureret!!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturfejl = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighedsfejl = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens dato og tid=%1
+er forkert: %2s.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér version</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér version: FEJL</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgradér firmware</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkert loggertype. Skabelon=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs skabelon: </translation>
     </message>
     <message>
         <source>ERROR: the production template gives no password</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL: produktionsskabelonen angiver ingen adgangskode</translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsjusteringer fra serveren</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL: kalibreringsfilen blev ikke fundet...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsdatoer</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér logger</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbelttjek...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk logger</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér historik</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem TXT</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem JPG</translation>
     </message>
     <message>
         <source>The production log has no application to write through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsloggen har intet program at skrive gennem.</translation>
     </message>
     <message>
         <source>The production log line was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjen i produktionsloggen blev ikke skrevet: %1</translation>
     </message>
 </context>
 <context>
     <name>CQ5</name>
     <message>
         <source>Cannot open the Q5 image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne Q5-billedet %1.</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardindstillinger</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjemmemappe</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret undermappe efter:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato (ååååmmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv filnavn efter skilletegnet &apos;|&apos;</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszone:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tid på det angivne sted:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturenhed:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV-skilletegn:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-decimaltegn:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ea for MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startknapforsinkelse (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd til</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-opgradering fra</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Når en logger registreres</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg fane</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj dato og tid til filnavnet.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem JPG</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs automatisk</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip ved knap</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip ved alarm</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbelttjek</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve / bredde / temaer</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrund</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget høj alarm</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj alarm</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav alarm</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget lav alarm</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas til skærmen</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis titel</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis statistik</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis statistiktabel</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis signaturforklaringer</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer (multi-link)</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil: linjer</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil: udfyldt</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataindstillinger:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj specifikationer</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj alarmer</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj statistik</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj data</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uden farver</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvet tekst</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvet baggrund</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisér multi-link efter dato og tid</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisér multi-link fra første måling</translation>
     </message>
     <message>
         <source>Round multi-selection time</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrund tid for flere valgte</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-farve / -bredde</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-områder X &amp;&amp; Y</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern temperatur</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt område</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent område fra graf</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X start</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X slut</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighed</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-indstillinger.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj data til PDF&apos;en, som dette program opretter</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj MKT i rapporten for flere valgte</translation>
     </message>
     <message>
         <source>Add Legend Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj signaturtabel</translation>
     </message>
     <message>
         <source>Fill multi-selection traces in the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld kurver for flere valgte i grafen</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn PDF, når den er oprettet</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rådatatilstand</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. T=justeret / ekst. T=rå</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altid TIL</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering &quot;As Found&quot; (kalibreringsfilen gemmes i loggerens datafilsti)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå integritetskontrol af kalibrering fra (gennemtving accept)</translation>
     </message>
     <message>
         <source>The integrity check still runs and is reported, but it no longer blocks the PDF/ini generation or the write to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritetskontrollen kører stadig og rapporteres, men den blokerer ikke længere oprettelse af PDF/ini eller skrivning til loggeren</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger / admin</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti til bruger-/admin-indstillinger</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal maskine</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernsti</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-serveradresse</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP-brugernavn</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP-adgangskode</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér profiler</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelonfil:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér alle</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér alle</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern temperatur</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tid på det angivne sted: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sted:</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hjemmemappe</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart programmet.</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibreringssti</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sti til bruger / admin</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
         <source>The profiles could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilerne kunne ikke skrives til %1.</translation>
     </message>
     <message>
         <source>%1 holds no list of profiles; the profiles are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indeholder ingen profilliste; profilerne bevares.</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér indstillinger</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-filer (*.json);;Alle filer (*)</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne er eksporteret.</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport af indstillinger mislykkedes.</translation>
     </message>
     <message>
         <source>Only an administrator can import settings while user administration is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når brugeradministration er slået til, kan kun en administrator importere indstillinger.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér indstillinger</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af indstillinger mislykkedes.</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne er importeret.</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifikation &amp; konfiguration</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt / statistik</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløbet</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern T.°C</translation>
     </message>
     <message>
         <source>Internal T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern T.°F</translation>
     </message>
     <message>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern T.°C</translation>
     </message>
     <message>
         <source>External T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern T.°F</translation>
     </message>
     <message>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgivelses-T.°C</translation>
     </message>
     <message>
         <source>Ambient T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgivelses-T.°F</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern RF%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern lux</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke angivet</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszone:</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ture:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-enhed:</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-område:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtenhed:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtområde:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxenhed:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysområde:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger i alt:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleinterval:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startforsinkelse:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttid:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptid:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsvarighed:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering udløber:</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra høj alarm:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj alarm:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav alarm:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lav alarm:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra høj, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lav, uafbrudt forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra høj, samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj, samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav, samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lav, samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra høj, uden for specifikation:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj, uden for specifikation:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav, uden for specifikation:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lav, uden for specifikation:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal temperatur:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal temperatur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitstemperatur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel kinetisk temperatur:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive markeringer:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet af:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet af:</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batteri</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse fuld</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. målinger</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstilling</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>I startforsinkelse</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerer</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turvarighed:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid inden for specifikationer:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttidspunkt:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptidspunkt:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse brugt:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentet:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorens serienr.:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdato:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tæller:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Template #</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelon nr.</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelon:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelon nr. %1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn fil</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn skabelonfil</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>The user administration folder %1 cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen til brugeradministration %1 kan ikke nås.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan ikke skrives: ingen filtjenester.</translation>
     </message>
     <message>
         <source>The users file was restored; restart the application before changing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen blev gendannet; genstart programmet, før du ændrer brugere.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kan ikke skrives: ingen krypteringsfunktion.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kan ikke skrives: et felt kunne ikke krypteres.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kan ikke skrives.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kan ikke læses: ingen krypteringsfunktion.</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 - User: %3
+</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisionssporet kan ikke skrives: ingen filtjenester.</translation>
     </message>
     <message>
         <source>The backup folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopimappen %1 findes ikke.</translation>
     </message>
     <message>
         <source>The file %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan ikke erstattes.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kan ikke læses.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopien i %1 kan ikke gendannes: mappen indeholder brugeradministrationsfiler, som ikke hørte til denne sikkerhedskopi. Vælg en tom mappe.</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 indeholder ingen sikkerhedskopi.</translation>
     </message>
     <message>
         <source>The backup in %1 has no valid check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopien i %1 har ingen gyldig check.txt.</translation>
     </message>
     <message>
         <source>The backup in %1 does not match its check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopien i %1 stemmer ikke med sin check.txt.</translation>
     </message>
     <message>
         <source>The users file %1 holds no user who can log in. Restore it from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 indeholder ingen bruger, der kan logge på. Gendan den fra en sikkerhedskopi.</translation>
     </message>
     <message>
         <source>Only an administrator may do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun en administrator må gøre dette.</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
     </message>
     <message>
         <source>No such user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeren findes ikke.</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!
+
+Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <source>The new password must differ from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nye adgangskode skal være forskellig fra den nuværende og den forrige adgangskode.</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavnet er optaget: </translation>
     </message>
     <message>
         <source>The default administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardadministratoren kan ikke fjernes.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indloggede bruger kan ikke fjernes.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Restore a backup: copy &quot;ua.bin&quot; from the backup folder into %2 as &quot;.ua.bin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 er beskadiget. Gendan en sikkerhedskopi: kopiér &quot;ua.bin&quot; fra sikkerhedskopimappen til %2 som &quot;.ua.bin&quot;.</translation>
     </message>
     <message>
         <source>Nothing was backed up: the folder %1 holds no users file and no audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev sikkerhedskopieret: mappen %1 indeholder hverken en brugerfil eller et revisionsspor.</translation>
     </message>
     <message>
         <source>Nothing was restored: the file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gendannet: filen %1 kan ikke læses.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail file is never overwritten or shortened; compare the two files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev gendannet: %1 begynder ikke med sin kopi %2 i sikkerhedskopien. En revisionssporfil bliver aldrig overskrevet eller afkortet; sammenlign de to filer.</translation>
     </message>
     <message>
         <source>The default administrator cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardadministratoren kan ikke gøres inaktiv.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indloggede bruger kan ikke gøres inaktiv.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny adgangskode til brugeradministration.
+Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammel adgangskode:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny adgangskode:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Log på brugeradministration</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CalibrationHeader</name>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivning af kalibrering afvist: tabellens punkt %1 er uden for området</translation>
     </message>
 </context>
 <context>
     <name>CommandFile</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er ikke længere på loggeren.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette den midlertidige fil.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kendes ingen loggermappe til kommandofilen.</translation>
     </message>
 </context>
 <context>
     <name>ConfiguredZone</name>
     <message>
         <source>The logger&apos;s clock could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens ur kunne ikke læses.</translation>
     </message>
     <message>
         <source>The logger&apos;s clock is off by more than 2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens ur afviger med mere end 2 sekunder.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Lcd</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen har intet måleinterval.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batt.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen flere ture tilgængelige.</translation>
     </message>
     <message>
         <source>No q4Lcd memory file on the volume %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen q4Lcd-hukommelsesfil på drevet %1.</translation>
     </message>
     <message>
         <source>No q4Lcd volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet q4Lcd-drev er monteret.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er længere end 16 byte.</translation>
     </message>
     <message>
         <source>%1 is not a q4Lcd data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en q4Lcd-datafil.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny fil...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsrapport</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring om nøjagtighed</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsrapport</translation>
     </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er længere end 16 byte.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive datafilen.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 er for stor.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen har intet måleinterval.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny fil...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>side 2</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekst. temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batt.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen flere ture tilgængelige.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér</translation>
     </message>
     <message>
         <source>No q4LcdMu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet q4LcdMu-drev er monteret.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen logger-PDF hører til %1.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens header blev ikke læst tilbage.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den tilbagelæste header afviger ved byte %1.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Mu</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er ikke længere på loggeren.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kendes ingen loggermappe til kommandofilen.</translation>
     </message>
     <message>
         <source>The logger of %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren til %1 er ikke længere tilsluttet.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens header blev ikke læst tilbage.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den tilbagelæste header afviger ved byte %1.</translation>
     </message>
     <message>
         <source>%1 is not a q4Mu data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en q4Mu-datafil.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er længere end 16 byte.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 er for stor til en q4Mu-registrering.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen har intet måleinterval.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny fil...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>side 2</translation>
     </message>
     <message>
         <source>The PDF on the logger differs from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF&apos;en på loggeren afviger fra %1.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgiv. temp.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekst. temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batt.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring om nøjagtighed</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsrapport</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsrapport</translation>
     </message>
     <message>
         <source>No q4Mu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet q4Mu-drev er monteret.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 indeholder færre målinger, end dens header angiver.</translation>
     </message>
 </context>
 <context>
     <name>CuTote</name>
     <message>
         <source>The logger&apos;s command folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens kommandomappe %1 findes ikke.</translation>
     </message>
     <message>
         <source>No logger volume is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kendes intet loggerdrev til kommandofilen.</translation>
     </message>
     <message>
         <source>New uTote file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny uTote-fil...</translation>
     </message>
     <message>
         <source>%1 is not a uTote data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en uTote-datafil.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er længere end 16 byte.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen indeholder færre målinger, end dens blok angiver.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive datafilen.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen %1 indeholder færre målinger, end dens blok angiver.</translation>
     </message>
     <message>
         <source>No uTote memory file on a mounted volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen uTote-hukommelsesfil på et monteret drev.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er for kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 indeholder færre målinger, end dens blok angiver.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er ikke længere på loggeren.</translation>
     </message>
     <message>
         <source>The block written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokken skrevet til %1 kan ikke læses tilbage.</translation>
     </message>
 </context>
 <context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er ikke længere på loggeren.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette den midlertidige fil.</translation>
     </message>
     <message>
         <source>Cannot write the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive den midlertidige fil.</translation>
     </message>
     <message>
         <source>Cannot read the scratch file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke læse den midlertidige fil tilbage.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Headeren skrevet til %1 kan ikke læses tilbage.</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne %1.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen logger-PDF hører til %1.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelsesfilen %1 er ikke længere på loggeren.</translation>
     </message>
     <message>
         <source>The PDF written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF&apos;en skrevet til %1 kan ikke læses tilbage.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Forside</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelle indstillinger</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsrapport</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringscertifikat</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér kalibreringsdatoer</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tur</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. ture (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdato:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering udløber:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset fugt</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal nulstillinger</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration / alarmer</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uafbrudt</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra høj</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra lav</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. fugt</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekst. temp.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleinterval</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk starttid</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk stoptid</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel start med forsinkelse</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsvarighed</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk start ved temp.</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Løkke</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>med forsinkelse</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopknap aktiv</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel genstart aktiv</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED efter behov</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altid tændt</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring om nøjagtighed</translation>
     </message>
     <message>
         <source>HRL Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HRL aktiv</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alarmer manuelt</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj / redigér tekst</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvurdering</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend på alle</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem og opdatér data</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelon</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen forespørgsel</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger / admin</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugere</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag adgangskode:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medarbejder-id:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoen udløber:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangsk. udløber (dage):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangsniveau:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Læser</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflæsning</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når adgangskoden er udløbet, kan kontoen låses op af:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisionsspor</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid før logout (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj besked i revisionssporet</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieproduktion</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionssti</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstype:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generér</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stregkodelæser aktiv</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop logger</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem loggerens PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér firmwareversion</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyeste</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. antal målinger</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér antal nulstillinger</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs sensor (min./maks., T/F)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér dato og tid &lt;60 s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk loggeren</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd kalibrering</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibrering fra server</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Øg beskr.-nr.</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-position</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol.:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Række:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv.:</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbelttjek</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér historik</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér loggeren</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgradér firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv just.</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringspunkter (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent, angiv &amp; konfigurér</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal punkter:</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn.</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighed</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsoplysninger</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-rapport</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Start kalibreringsprocessen</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synk.</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisér reference- og loggerkurver</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Første kalibrering</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>As Found</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>As Left</translation>
     </message>
     <message>
         <source>Log.Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggersti:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>T-ref.-fil:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>F-ref.-fil:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-sti:</translation>
     </message>
     <message>
         <source>Pol.Deg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol.-grad</translation>
     </message>
     <message>
         <source>Polynomial regression degree (nb. points - 1 = exact interpolation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad af polynomiel regression (antal punkter - 1 = eksakt interpolation)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Automatically fit each logger with the degree giving the lowest LOOCV (the spinbox is then the fallback)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas automatisk hver logger med den grad, der giver den laveste LOOCV (talfeltet er så reserveværdien)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammenlign polynomiegrader på de aktuelle kalibreringsdata</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjek</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificér stille kalibreringen af alle loggere på listen, og vis en rapport</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilitet ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pkt./grad/kontr.:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøjagt. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt Tmin/tMax</translation>
     </message>
     <message>
         <source>Valid.Range(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyldigt omr. (°C)</translation>
     </message>
     <message>
         <source>Declared calibration range (degC). When Low &lt; High it replaces the logger&apos;s rated range in the Verify coverage check (clamped to the rated range). Leave 0/0 to use the rated range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angivet kalibreringsområde (°C). Når Lav &lt; Høj, erstatter det loggerens nominelle område i dækningskontrollen under Tjek (begrænset til det nominelle område). Lad 0/0 stå for at bruge det nominelle område.</translation>
     </message>
     <message>
         <source>Declared range low limit (degC), e.g. -30</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre grænse for det angivne område (°C), f.eks. -30</translation>
     </message>
     <message>
         <source>Declared range high limit (degC), e.g. 120</source>
-        <translation type="unfinished"></translation>
+        <translation>Øvre grænse for det angivne område (°C), f.eks. 120</translation>
     </message>
     <message>
         <source>Fill both fields with the current logger&apos;s rated range</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyld begge felter med den aktuelle loggers nominelle område</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Just.</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammer</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektionstabel for kammer</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenceposition</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt.</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt loggeren i admin-tilstand.</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt loggeren i brugertilstand.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilslut loggeren igen for at opdatere dataene.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-sti:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtsti:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endelig sti:</translation>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlsøgning</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidssynk.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opgradering</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret erklæring</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem alle filer</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent fra konfig.</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring for serie</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring fra VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring for parti</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmerapport</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér CSV</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs CMD.TXT</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Refresh VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér VXL</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisér RTC</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataloggere / filer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelsestilstand</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvurdér</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsliste</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>fejlsøgning</translation>
     </message>
     <message>
         <source>q4Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Lcd</translation>
     </message>
     <message>
         <source>Create new q4Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny q4Lcd-fil</translation>
     </message>
     <message>
         <source>q5</source>
-        <translation type="unfinished"></translation>
+        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny q5-fil</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs skabelon</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem tekst</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem tekstfil</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem Excel-fil</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF-fil</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>jCase</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk denne fil</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk alle filer</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmér logger</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsrapport</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsdatoer</translation>
     </message>
     <message>
         <source>q4LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMu</translation>
     </message>
     <message>
         <source>q4Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Mu</translation>
     </message>
     <message>
         <source>q4LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuH</translation>
     </message>
     <message>
         <source>q4MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuH</translation>
     </message>
     <message>
         <source>q4</source>
-        <translation type="unfinished"></translation>
+        <translation>q4</translation>
     </message>
     <message>
         <source>Create new q4 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny q4-fil</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle kalibreringsjusteringer</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle kalibreringsjusteringer</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle første kalibreringer</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle første kalibreringer</translation>
     </message>
     <message>
         <source>q4LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuE</translation>
     </message>
     <message>
         <source>q4LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaSu</translation>
     </message>
     <message>
         <source>PexaMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMu</translation>
     </message>
     <message>
         <source>jCase11</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase11</translation>
     </message>
     <message>
         <source>jCase36</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibrering fra skyen</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn kalibreringsfil</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanen Produktion</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér serie til Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér serie som tekst</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér serie som PDF</translation>
     </message>
     <message>
         <source>PexaMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMuTH</translation>
     </message>
     <message>
         <source>PexaR</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaR</translation>
     </message>
     <message>
         <source>PexaRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopiér bruger / admin</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan bruger / admin</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ud</translation>
     </message>
     <message>
         <source>v4AduRiZ</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle &quot;As Found&quot;</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle &quot;As Found&quot;</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle &quot;As Left&quot;</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle &quot;As Left&quot;</translation>
     </message>
     <message>
         <source>PexaRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRE</translation>
     </message>
     <message>
         <source>q4MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuV5</translation>
     </message>
     <message>
         <source>q4MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opdateringer</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn fil</translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte skabelon passer ikke til den aktuelle enhed: </translation>
     </message>
     <message>
         <source>000d 00h00m00s</source>
-        <translation type="unfinished"></translation>
+        <translation>000d 00h00m00s</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse brugt:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source> for Dalvier Canada</source>
-        <translation type="unfinished"></translation>
+        <translation> til Dalvier Canada</translation>
     </message>
     <message>
         <source> for Tarrow</source>
-        <translation type="unfinished"></translation>
+        <translation> til Tarrow</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klar, frakobl loggeren: </translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne hjemmemappe findes ikke: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren bliver nu konfigureret.<byte value="xd"/>Alle data i loggerens hukommelse slettes. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne blev ikke ændret: brugeren, der åbnede dem, er ikke længere logget på.</translation>
     </message>
     <message>
         <source>The logger&apos;s password has not been given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens adgangskode er ikke angivet.</translation>
     </message>
     <message>
         <source>Not recorded in the audit trail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke registreret i revisionssporet: %1</translation>
     </message>
     <message>
         <source>The audit trail file %1 could not be written: this action is not recorded.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisionssporfilen %1 kunne ikke skrives: denne handling registreres ikke.
+%2</translation>
     </message>
     <message>
         <source>the id must be 1 to 16 letters, digits or &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>id&apos;et skal bestå af 1 til 16 bogstaver, cifre eller &quot;-&quot;.</translation>
     </message>
     <message>
         <source>Calibration dates not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke anmodet om kalibreringsdatoer: </translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsdatoer: </translation>
     </message>
     <message>
         <source>Calibration dates not sent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdatoer ikke sendt: </translation>
     </message>
     <message>
         <source>Calibration file not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke anmodet om kalibreringsfil: </translation>
     </message>
     <message>
         <source>Calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen kunne ikke læses: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn kalibreringsfiler</translation>
     </message>
     <message>
         <source>Calibration Files (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfiler (*.ini)</translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nye kalibreringskoefficienter overføres til loggeren ved næste konfiguration.</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsfil fra serveren: </translation>
     </message>
     <message>
         <source>Calibration write refused: integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivning af kalibrering afvist: integritetskontrol mislykkedes</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv kalibrering til loggeren: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd kalibrering fra loggeren: </translation>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfil ikke læst: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfil ikke gemt: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn referencekalibreringsfil</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Loggerens kalibreringssti</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PDF-sti til kalibreringsrapporter</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk kalibreringsrapport: stoppet!</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas til skærmen</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil zoom</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blev ikke skrevet.</translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk, at du har valgt startindstillinger, der kan indtræffe efter den automatiske stoptid, som afslutter registreringen.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>En loggerkonfiguration er i gang.</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation mislykkedes, logger: </translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden er længere end 16 byte.</translation>
     </message>
     <message>
         <source>The sampling rate is 0: set it before configuring the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleintervallet er 0: angiv det, før loggeren konfigureres.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidspunktet for automatisk start er passeret.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidspunktet for automatisk stop er passeret.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurér logger: </translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verificerer logger: </translation>
     </message>
     <message>
         <source>The logger template could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerskabelonen kunne ikke skrives: </translation>
     </message>
     <message>
         <source>The logger template could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerskabelonen kunne ikke skrives til loggeren: </translation>
     </message>
     <message>
         <source>The clock command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Urkommandoen kunne ikke skrives til loggeren: </translation>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Filen blev ikke åbnet: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>filen kan ikke læses</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke en datafil fra en kendt logger</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er beskadiget</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Denne hjemmemappe findes ikke: </translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blev ikke skrevet: %2</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt:</translation>
     </message>
     <message>
         <source>The report table holds no rows of this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporttabellen indeholder ingen rækker fra denne logger.</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gem fil som...</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér graf til udklipsholder.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hjemmemappe</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
         <source>%1 (*%2);;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>The report stop must come after the report start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportens slutning skal ligge efter dens start: %1</translation>
     </message>
     <message>
         <source>The graph shows no record of this recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafen viser ingen måling fra denne registrering.</translation>
     </message>
     <message>
         <source>The recording could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringen kunne ikke læses igen: %1</translation>
     </message>
     <message>
         <source>A logger&apos;s own volume is not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En loggers eget drev skrives ikke: %1</translation>
     </message>
     <message>
         <source>The range is longer than the recording of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Området er længere end registreringen af: %1</translation>
     </message>
     <message>
         <source>The text stays with %1 until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten bliver hos %1, indtil den gemmes.</translation>
     </message>
     <message>
         <source>The newest firmware could not be had from the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nyeste firmware kunne ikke hentes fra opdateringsserveren.</translation>
     </message>
     <message>
         <source> - not recorded in the audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation> - ikke registreret i revisionssporet</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering ikke skrevet: loggeren ændrede sig, mens dens kalibrering blev hentet.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Bruger: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!
+
+Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavnet er optaget: </translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændr tid før logout: %1 min</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Destinationssti for sikkerhedskopi</translation>
     </message>
     <message>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopi udført.
+</translation>
     </message>
     <message>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gennemført</translation>
     </message>
     <message>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopiering mislykkedes.
+Fejl</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sti til gendannelse</translation>
     </message>
     <message>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse mislykkedes.
+Fejl</translation>
     </message>
     <message>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse udført.
+</translation>
     </message>
     <message>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gennemført
+Genstart programmet...</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal længde på adgangskode: 16 tegn</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke angivet en mappe til kalibreringsfiler.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen kunne ikke skrives: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen kan ikke læses: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er ikke en kalibreringsfil: %1</translation>
     </message>
 </context>
 <context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse brugt:</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrijfsnaam</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmanaam</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -27,4570 +27,4592 @@
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd loggers: configuration, password and display settings, write and verify.&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - User administration with hashed passwords and the audit trail.&lt;br /&gt;
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - Voorkeurenvenster pagina voor pagina met profielen en het bestand voor het uitwisselen van instellingen; sjabloonknoppen voor serieconfiguratie achter een gehasht beheerderswachtwoord; infovenster.&lt;br /&gt;
+&lt;b&gt;1.26.13&lt;/b&gt; - q4Mu- en Q5-loggers: uitlezen, decoderen, gegevensbestanden en het tabblad Configuratie.&lt;br /&gt;
+&lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd-loggers: configuratie, wachtwoord en weergave-instellingen, schrijven en verifiëren.&lt;br /&gt;
+&lt;b&gt;1.26.11&lt;/b&gt; - Gebruikersbeheer met gehashte wachtwoorden en de audittrail.&lt;br /&gt;
+&lt;b&gt;1.26.10&lt;/b&gt; - Hoofdvenster, loggerboom, statuspaneel en automatisch opslaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>by the VexloManager developers</source>
-        <translation type="unfinished"></translation>
+        <translation>door de ontwikkelaars van VexloManager</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
 </context>
 <context>
     <name>CConfigureSequence</name>
     <message>
         <source>The logger was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger is verwijderd.</translation>
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit item is een document, geen aangesloten logger.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggelezen header wijkt af.</translation>
     </message>
     <message>
         <source>The PDF on the logger differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF op de logger wijkt af.</translation>
     </message>
     <message>
         <source>The logger clock was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok van de logger is niet ingesteld.</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een loggerconfiguratie.</translation>
     </message>
     <message>
         <source>This logger cannot be configured by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze logger kan niet met dit programma worden geconfigureerd.</translation>
     </message>
     <message>
         <source>No temporary folder for the logger template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tijdelijke map voor het loggersjabloon.</translation>
     </message>
     <message>
         <source>The logger could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <source>The logger&apos;s memory file is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand van de logger is er niet meer.</translation>
     </message>
     <message>
         <source>No logger-side PDF template can be drawn for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze logger kan geen PDF-sjabloon aan loggerzijde worden getekend.</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde met status %1.</translation>
     </message>
     <message>
         <source>The server sent more than %1 bytes: the transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde meer dan %1 bytes: de overdracht is gestopt.</translation>
     </message>
     <message>
         <source>The server sent nothing for %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde %1 s lang niets.</translation>
     </message>
 </context>
 <context>
     <name>CFile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
         <source>Nothing to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te schrijven naar %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>No settings or no file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen instellingen of geen bestandsnaam opgegeven.</translation>
     </message>
     <message>
         <source>There are no settings to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen instellingen om te exporteren.</translation>
     </message>
     <message>
         <source>The file is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen instellingenbestand.</translation>
     </message>
     <message>
         <source>The file holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen instellingen.</translation>
     </message>
     <message>
         <source>Cannot write the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de instellingen niet naar %1 schrijven.</translation>
     </message>
     <message>
         <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: slechts %2 van %3 bytes geschreven.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen instelling met de naam %1.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggertype:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige firmwareversie:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw firmwarebestand:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe firmwareversie:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware controleren</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware bijwerken... %1 %2</translation>
     </message>
     <message>
         <source>The firmware version cannot be read from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmwareversie kan niet uit dit bestand worden gelezen.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>Update server not reachable: no answer (network blocked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateserver niet bereikbaar: geen antwoord (netwerk geblokkeerd?)</translation>
     </message>
     <message>
         <source>Upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken mislukt: </translation>
     </message>
     <message>
         <source>The logger&apos;s settings are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen van de logger zijn bewaard in %1</translation>
     </message>
     <message>
         <source>the dialog was closed during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>het venster is tijdens het bijwerken gesloten.</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot de logger opnieuw is opgestart...</translation>
     </message>
     <message>
         <source>the logger did not restart for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>de logger is niet herstart voor het bijwerken.</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-update voorbereiden</translation>
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>de logger kwam niet terug voor het bijwerken.</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>de logger is na het uploaden niet herstart.</translation>
     </message>
     <message>
         <source>this logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>deze logger ondersteunt geen firmware-update.</translation>
     </message>
     <message>
         <source>the logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>de logger is niet aangesloten.</translation>
     </message>
     <message>
         <source>the firmware version cannot be read from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>de firmwareversie kan niet uit het bestand worden gelezen.</translation>
     </message>
     <message>
         <source>the logger&apos;s settings could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>de instellingen van de logger konden niet in %1 worden bewaard.</translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware uploaden</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger herstarten</translation>
     </message>
     <message>
         <source>the logger was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>de verbinding met de logger is verbroken.</translation>
     </message>
     <message>
         <source>the upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>het updateverzoek kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware uploaden...</translation>
     </message>
     <message>
         <source>the HEX file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>het HEX-bestand kon niet worden omgezet.</translation>
     </message>
     <message>
         <source>the logger&apos;s clock could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>de klok van de logger kon niet worden ingesteld.</translation>
     </message>
     <message>
         <source>the firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>de firmware kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>de logger kwam na het uploaden niet terug.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger opnieuw configureren...</translation>
     </message>
     <message>
         <source>the saved settings could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>de bewaarde instellingen konden niet worden geladen.</translation>
     </message>
     <message>
         <source>there is no main window to write the configuration from.</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen hoofdvenster om de configuratie vanuit te schrijven.</translation>
     </message>
     <message>
         <source>the configuration could not be written back to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>de configuratie kon niet naar de logger worden teruggeschreven.</translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken voltooid...</translation>
     </message>
     <message>
         <source>Contacting the update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact maken met de updateserver...</translation>
     </message>
     <message>
         <source>No online firmware available for this device / revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen online firmware beschikbaar voor dit apparaat / deze revisie</translation>
     </message>
     <message>
         <source>Update server not reachable: no network access, or blocked by a firewall/proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateserver niet bereikbaar: geen netwerktoegang, of geblokkeerd door een firewall/proxy</translation>
     </message>
     <message>
         <source>Server OK, latest firmware: %1 - downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server OK, nieuwste firmware: %1 - downloaden...</translation>
     </message>
     <message>
         <source>Update server blocked: unexpected reply (company proxy or captive portal?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateserver geblokkeerd: onverwacht antwoord (bedrijfsproxy of captive portal?)</translation>
     </message>
     <message>
         <source>Firmware downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware gedownload: %1</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de juiste lokale tijdzone.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar &quot;Voorkeuren&quot; om de tijdzone te wijzigen</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-menu</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige waarde</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal metingen</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / tijd</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / stop</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-opties</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen tonen</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./vocht. afwisselend</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht. groot / temp. klein</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./30 s tonen</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bereiken</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Max / min instellen</translation>
     </message>
 </context>
 <context>
     <name>CLoggerDriver</name>
     <message>
         <source>This logger family has no data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze loggerfamilie heeft geen gegevensbestand.</translation>
     </message>
     <message>
         <source>This logger family has no logger-side PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze loggerfamilie heeft geen PDF aan loggerzijde.</translation>
     </message>
     <message>
         <source>This logger family cannot be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze loggerfamilie kan niet worden geconfigureerd.</translation>
     </message>
     <message>
         <source>This logger family takes no commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze loggerfamilie accepteert geen opdrachten.</translation>
     </message>
     <message>
         <source>This logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze logger ondersteunt geen firmware-update.</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand niet gevonden op de server.</translation>
     </message>
     <message>
         <source>Calibration file could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand kon niet van de server worden geladen.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-informatie niet gevonden op de server:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma is up-to-date: </translation>
     </message>
     <message>
         <source>Force Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update forceren</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze nieuwe versie is beschikbaar: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u deze update uitvoeren?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger opnieuw laden: </translation>
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger niet uitgelezen: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand is niet het gevraagde: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden zijn opgeslagen:</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wachtwoord</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord instellen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord invoeren</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord herhalen</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze logger / dit bestand is met een wachtwoord beveiligd.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht / statistieken</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal metingen:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. temperatuur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. kinet. temp.:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve markeringen:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritduur:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd binnen spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart om:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt om:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart door:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen gebruikt:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. sensor:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale vochtigheid:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale vochtigheid:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. vochtigheid:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie:</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-eenheid:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-bereik:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvertraging:</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingesteld</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptijd:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificatie &amp; configuratie</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is getest in de klimaatkamer van Vexlo.</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig int. temp.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig temp./vocht.</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig ext. temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig int. temp.</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexlo virus-hittebehandeling  Bestand gemaakt:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport           Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring van nauwkeurigheid: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology. Apparaat:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Looptijd</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In startvertraging</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreert</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vol</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. metingen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Opeenvolgend</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten spec.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerd door:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerd op:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie vervalt:</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd/datum (dd/mm/jj)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal metingen</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingest. ritduur:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht / statistieken  Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt door:</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kanaal van deze logger wordt getoond: het rapport zou geen pagina hebben.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd heeft een nauwkeurigheid van ±2,0%RH van 0%RH tot 90%RH.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd heeft een nauwkeurigheid van ±0,2°C van -40°C tot +80°C en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd heeft een nauwkeurigheid van ±0,3°C van -40°C tot +130°C.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd heeft een nauwkeurigheid van ±0,3°C van -40°C tot +80°C.</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid %R.H.</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht (lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig hoge temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalig int. T/RV</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Mu met een typ. temperatuurnauwkeurigheid van +/-0,2°C van -40°C tot +80°C (-40°F tot +176°F), responstijd (T63%) 2 s en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Mu heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd met een typ. nauwkeurigheid van de relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Meermalige smart logger</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus/statistieken</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze jCase met een nauwkeurigheid van +/-0,5°C bij -40°C tot -10°C, +/-0,3°C bij -10°C tot 80°C (+/-0,9°F bij -40°F tot 14°F, +/-0,6°F bij 14°F tot 176°F) en een resolutie van 0,01°C (°F) is voor temperatuur gekalibreerd in de kalibratiekamer van Orvand Recorders.</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Product Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Productcode</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation type="unfinished"></translation>
+        <translation> #    Serienr.      Productcode            Beschrijving</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen van de geselecteerde loggers is een q4LcdMu-logger die kan worden uitgelezen.</translation>
     </message>
     <message>
         <source>The first selected logger shows neither temperature nor humidity: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste geselecteerde logger toont temperatuur noch vochtigheid: het rapport zou geen pagina hebben.</translation>
     </message>
     <message>
         <source>the recordings lie too far apart for one time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>de registraties liggen te ver uit elkaar voor één tijdas</translation>
     </message>
     <message>
         <source>the first logger&apos;s sampling interval is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>het meetinterval van de eerste logger is 0</translation>
     </message>
     <message>
         <source>no logger has a start time</source>
-        <translation type="unfinished"></translation>
+        <translation>geen enkele logger heeft een starttijd</translation>
     </message>
     <message>
         <source>The selected loggers have no common time axis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde loggers hebben geen gemeenschappelijke tijdas: %1.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-document kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start cyclus:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde cyclus:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur cyclus:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal loggers:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB1.0,0.0,0.0]Hoogste:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB0.0,0.0,1.0]Laagste:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge &amp; lage punten</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Warme &amp; koude punten</translation>
     </message>
     <message>
         <source>Dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensset:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtbereik:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd met een nauwkeurigheid van +/-0,2°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Mu met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Vexlo.</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4HT met een nauwkeurigheid van +/-0,2°C van -40°C tot +125°C (-40°F tot +257°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4MuH met een typ. nauwkeurigheid van de relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze q4Mu heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen %1-logger om een rapportsjabloon voor te maken.</translation>
     </message>
     <message>
         <source>The PDF library could not start the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF-bibliotheek kon het rapportsjabloon niet beginnen.</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its report fields. Change the text and configure again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; bevat &quot;%3&quot;, wat de logger voor een van zijn rapportvelden zou aanzien. Wijzig de tekst en configureer opnieuw.</translation>
     </message>
     <message>
         <source>The PDF library could not write the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF-bibliotheek kon het rapportsjabloon niet schrijven.</translation>
     </message>
     <message>
         <source>The report template has %1 bytes; the logger can address only %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon is %1 bytes groot; de logger kan er maar %2 adresseren.</translation>
     </message>
     <message>
         <source>its curves</source>
-        <translation type="unfinished"></translation>
+        <translation>de curven</translation>
     </message>
     <message>
         <source>its histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>het histogram</translation>
     </message>
     <message>
         <source>its bookmark marks</source>
-        <translation type="unfinished"></translation>
+        <translation>de markeringen</translation>
     </message>
     <message>
         <source>its limit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>de grenslijnen</translation>
     </message>
     <message>
         <source>The report template does not hold %1 where the logger looks for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon bevat %1 niet op de plek waar de logger ernaar zoekt.</translation>
     </message>
     <message>
         <source>The report template could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapportsjabloon kon niet naar %1 worden geschreven: %2</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Humidity (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Light (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; Time</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Light (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature (°C)</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op serienr. via barcode</translation>
     </message>
     <message>
         <source>Stop %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stoppen...</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar...</translation>
     </message>
     <message>
         <source>ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT...</translation>
     </message>
     <message>
         <source>Firmware version: ERROR </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie: FOUT </translation>
     </message>
     <message>
         <source> Double Check: OK</source>
-        <translation type="unfinished"></translation>
+        <translation> Dubbele controle: OK</translation>
     </message>
     <message>
         <source> Double Check: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Dubbele controle: FOUT</translation>
     </message>
     <message>
         <source> Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation> Niet genoeg gegevens</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor uitlezen</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Deze logger is niet geconfigureerd!!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuurfout = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheidsfout = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd van logger=%1
+wijken af: %2s.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie controleren</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie controleren: FOUT</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware bijwerken</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout loggertype. Sjabloon=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon laden: </translation>
     </message>
     <message>
         <source>ERROR: the production template gives no password</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT: het productiesjabloon geeft geen wachtwoord</translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie-aanpassingen van de server halen</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT: kalibratiebestand niet gevonden...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums ophalen</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger configureren</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger uitschakelen</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis controleren</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>VXL opslaan</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT opslaan</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG opslaan</translation>
     </message>
     <message>
         <source>The production log has no application to write through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek heeft geen programma om via te schrijven.</translation>
     </message>
     <message>
         <source>The production log line was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De regel van het productielogboek is niet geschreven: %1</translation>
     </message>
 </context>
 <context>
     <name>CQ5</name>
     <message>
         <source>Cannot open the Q5 image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de Q5-image %1 niet openen.</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismap</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Submap maken op:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (jjjjmmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam na scheidingsteken &apos;|&apos; instellen</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd op de opgegeven locatie:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuureenheid:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-CSV-scheiding:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-decimaalteken:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ea voor MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging startknop (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid aan</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-update uit</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij detectie van logger</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad kiezen</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd aan bestandsnaam toevoegen.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>VXL opslaan</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT opslaan</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV opslaan</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF openen</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG opslaan</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch herladen</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieptoon bij knop</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieptoon bij alarm</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur / breedte / thema&apos;s</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog alarm</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog alarm</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag alarm</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag alarm</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen tot schermgrootte</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel tonen</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken tonen</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiekentabel tonen</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda&apos;s tonen</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer (multi-link)</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl: lijnen</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl: gevuld</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensopties:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificaties toevoegen</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen toevoegen</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken toevoegen</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens toevoegen</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kleuren</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekleurde tekst</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekleurde achtergrond</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link synchroniseren op datum en tijd</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link synchroniseren vanaf eerste meting</translation>
     </message>
     <message>
         <source>Round multi-selection time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd van meervoudige selectie afronden</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-kleur / -breedte</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bereiken X &amp;&amp; Y</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne temperatuur</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig bereik</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik uit grafiek nemen</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X begin</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X einde</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-opties.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens opnemen in de PDF die dit programma maakt</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT opnemen in rapport van meervoudige selectie</translation>
     </message>
     <message>
         <source>Add Legend Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendatabel toevoegen</translation>
     </message>
     <message>
         <source>Fill multi-selection traces in the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Curven van meervoudige selectie in de grafiek vullen</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF openen na aanmaken</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus ruwe gegevens</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. T=aangepast / ext. T=ruw</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altijd AAN</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie &quot;As Found&quot; (kalibratiebestand in het gegevenspad van de logger)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriteitscontrole van de kalibratie uitschakelen (acceptatie forceren)</translation>
     </message>
     <message>
         <source>The integrity check still runs and is reported, but it no longer blocks the PDF/ini generation or the write to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>De integriteitscontrole wordt nog steeds uitgevoerd en gemeld, maar blokkeert niet langer het aanmaken van PDF/ini of het schrijven naar de logger</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad van gebruikers-/beheerdersinstellingen</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale computer</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern pad</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres CalCert-server</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-FTP-gebruikersnaam</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-FTP-wachtwoord</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen bewerken</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonbestand:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles exporteren</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles importeren</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd op de opgegeven locatie: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie:</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basismap</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start het programma opnieuw.</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiepad</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad gebruiker / beheerder</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
         <source>The profiles could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De profielen konden niet naar %1 worden geschreven.</translation>
     </message>
     <message>
         <source>%1 holds no list of profiles; the profiles are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat geen lijst met profielen; de profielen blijven behouden.</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen exporteren</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-bestanden (*.json);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen geëxporteerd.</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren van instellingen mislukt.</translation>
     </message>
     <message>
         <source>Only an administrator can import settings while user administration is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als gebruikersbeheer aan staat, kan alleen een beheerder instellingen importeren.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen importeren</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren van instellingen mislukt.</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen geïmporteerd.</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificatie &amp; configuratie</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht / statistieken</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Looptijd</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne T.°C</translation>
     </message>
     <message>
         <source>Internal T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne T.°F</translation>
     </message>
     <message>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe T.°C</translation>
     </message>
     <message>
         <source>External T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe T.°F</translation>
     </message>
     <message>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevings-T.°C</translation>
     </message>
     <message>
         <source>Ambient T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevings-T.°F</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne R.V.%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne lux</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingesteld</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone:</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-eenheid:</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-bereik:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochteenheid:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtbereik:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxeenheid:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbereik:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal metingen:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvertraging:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptijd:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratieduur:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie vervalt:</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog alarm:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog alarm:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag alarm:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag alarm:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, opeenvolgende vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, totale vertraging voor alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, buiten specificatie:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, buiten specificatie:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, buiten specificatie:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, buiten specificatie:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde kinetische temperatuur:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve markeringen:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart door:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door:</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vol</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. metingen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In startvertraging</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreert</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritduur:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd binnen specificaties:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart om:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt om:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen gebruikt:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload op:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teller:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Template #</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon nr.</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon nr. %1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>The user administration folder %1 cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map voor gebruikersbeheer %1 is niet bereikbaar.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden geschreven: geen bestandsdiensten.</translation>
     </message>
     <message>
         <source>The users file was restored; restart the application before changing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand is hersteld; start het programma opnieuw voordat u gebruikers wijzigt.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kan niet worden geschreven: geen versleutelingsmodule.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kan niet worden geschreven: een veld kon niet worden versleuteld.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kan niet worden gelezen: geen versleutelingsmodule.</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 - User: %3
+</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>De audittrail kan niet worden geschreven: geen bestandsdiensten.</translation>
     </message>
     <message>
         <source>The backup folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-upmap %1 bestaat niet.</translation>
     </message>
     <message>
         <source>The file %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden vervangen.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up in %1 kan niet worden teruggezet: de map bevat bestanden van gebruikersbeheer die niet bij deze back-up horen. Kies een lege map.</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bevat geen back-up.</translation>
     </message>
     <message>
         <source>The backup in %1 has no valid check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up in %1 heeft geen geldige check.txt.</translation>
     </message>
     <message>
         <source>The backup in %1 does not match its check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up in %1 komt niet overeen met zijn check.txt.</translation>
     </message>
     <message>
         <source>The users file %1 holds no user who can log in. Restore it from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 bevat geen gebruiker die kan inloggen. Zet het terug vanuit een back-up.</translation>
     </message>
     <message>
         <source>Only an administrator may do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen een beheerder mag dit doen.</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minstens 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
         <source>No such user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gebruiker bestaat niet.</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing!
+
+Wachtwoord onjuist, probeer het opnieuw...</translation>
     </message>
     <message>
         <source>The new password must differ from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe wachtwoord moet verschillen van het huidige en het vorige wachtwoord.</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gebruikersnaam is al in gebruik: </translation>
     </message>
     <message>
         <source>The default administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De standaardbeheerder kan niet worden verwijderd.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingelogde gebruiker kan niet worden verwijderd.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Restore a backup: copy &quot;ua.bin&quot; from the backup folder into %2 as &quot;.ua.bin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 is beschadigd. Zet een back-up terug: kopieer &quot;ua.bin&quot; uit de back-upmap naar %2 als &quot;.ua.bin&quot;.</translation>
     </message>
     <message>
         <source>Nothing was backed up: the folder %1 holds no users file and no audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geback-upt: de map %1 bevat geen gebruikersbestand en geen audittrail.</translation>
     </message>
     <message>
         <source>Nothing was restored: the file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets teruggezet: het bestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail file is never overwritten or shortened; compare the two files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets teruggezet: %1 begint niet met zijn kopie %2 in de back-up. Een audittrailbestand wordt nooit overschreven of ingekort; vergelijk de twee bestanden.</translation>
     </message>
     <message>
         <source>The default administrator cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>De standaardbeheerder kan niet inactief worden gemaakt.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingelogde gebruiker kan niet inactief worden gemaakt.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord gebruikersbeheer.
+Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud wachtwoord:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen gebruikersbeheer</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CalibrationHeader</name>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven van kalibratie geweigerd: punt %1 van de tabel ligt buiten het bereik</translation>
     </message>
 </context>
 <context>
     <name>CommandFile</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 staat niet meer op de logger.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het tijdelijke bestand niet aanmaken.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen loggermap bekend voor het opdrachtbestand.</translation>
     </message>
 </context>
 <context>
     <name>ConfiguredZone</name>
     <message>
         <source>The logger&apos;s clock could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok van de logger kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>The logger&apos;s clock is off by more than 2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok van de logger wijkt meer dan 2 seconden af.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Lcd</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet aanmaken.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie heeft geen meetinterval.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. laag</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rit meer beschikbaar.</translation>
     </message>
     <message>
         <source>No q4Lcd memory file on the volume %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen q4Lcd-geheugenbestand op volume %1.</translation>
     </message>
     <message>
         <source>No q4Lcd volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen q4Lcd-volume gekoppeld.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is langer dan 16 bytes.</translation>
     </message>
     <message>
         <source>%1 is not a q4Lcd data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen q4Lcd-gegevensbestand.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bestand...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring van nauwkeurigheid</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is langer dan 16 bytes.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet aanmaken.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het gegevensbestand niet schrijven.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen.</translation>
     </message>
     <message>
         <source>The data file %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 is te groot.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie heeft geen meetinterval.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bestand...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina 2</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. laag</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rit meer beschikbaar.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>No q4LcdMu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen q4LcdMu-volume gekoppeld.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij %1 hoort geen logger-PDF.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De header van de logger is niet teruggelezen.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggelezen header wijkt af bij byte %1.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Mu</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 staat niet meer op de logger.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen loggermap bekend voor het opdrachtbestand.</translation>
     </message>
     <message>
         <source>The logger of %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger van %1 is niet meer aangesloten.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De header van de logger is niet teruggelezen.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De teruggelezen header wijkt af bij byte %1.</translation>
     </message>
     <message>
         <source>%1 is not a q4Mu data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen q4Mu-gegevensbestand.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is langer dan 16 bytes.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet aanmaken.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen.</translation>
     </message>
     <message>
         <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 is te groot voor een q4Mu-registratie.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie heeft geen meetinterval.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bestand...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina 2</translation>
     </message>
     <message>
         <source>The PDF on the logger differs from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF op de logger wijkt af van %1.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemp.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. laag</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring van nauwkeurigheid</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
     <message>
         <source>No q4Mu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen q4Mu-volume gekoppeld.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 bevat minder metingen dan de header aangeeft.</translation>
     </message>
 </context>
 <context>
     <name>CuTote</name>
     <message>
         <source>The logger&apos;s command folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdrachtmap van de logger %1 is er niet.</translation>
     </message>
     <message>
         <source>No logger volume is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen loggervolume bekend voor het opdrachtbestand.</translation>
     </message>
     <message>
         <source>New uTote file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw uTote-bestand...</translation>
     </message>
     <message>
         <source>%1 is not a uTote data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen uTote-gegevensbestand.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is langer dan 16 bytes.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet aanmaken.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie bevat minder metingen dan het blok aangeeft.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het gegevensbestand niet schrijven.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand %1 bevat minder metingen dan het blok aangeeft.</translation>
     </message>
     <message>
         <source>No uTote memory file on a mounted volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen uTote-geheugenbestand op een gekoppeld volume.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 is te kort.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 bevat minder metingen dan het blok aangeeft.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 staat niet meer op de logger.</translation>
     </message>
     <message>
         <source>The block written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het naar %1 geschreven blok kan niet worden teruggelezen.</translation>
     </message>
 </context>
 <context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 staat niet meer op de logger.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het tijdelijke bestand niet aanmaken.</translation>
     </message>
     <message>
         <source>Cannot write the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het tijdelijke bestand niet schrijven.</translation>
     </message>
     <message>
         <source>Cannot read the scratch file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het tijdelijke bestand niet teruglezen.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naar %1 geschreven header kan niet worden teruggelezen.</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij %1 hoort geen logger-PDF.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geheugenbestand %1 staat niet meer op de logger.</translation>
     </message>
     <message>
         <source>The PDF written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naar %1 geschreven PDF kan niet worden teruggelezen.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpagina</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene instellingen</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiecertificaat</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums bijwerken</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige rit</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. ritten (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie vervalt:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset vocht.</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal resets</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie / alarmen</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Opeenvolgend</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. vocht.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. temp.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische starttijd</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische stoptijd</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige start, vertraagd</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratieduur</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische start bij temp.</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lus</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>met vertraging</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopknop aan</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige herstart aan</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Led op verzoek</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altijd aan</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring van nauwkeurigheid</translation>
     </message>
     <message>
         <source>HRL Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HRL aan</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen handmatig resetten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst toevoegen / bewerken</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbeoordeling</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Op alles toepassen</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan en gegevens bijwerken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vraag</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voornaam:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achternaam:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minstens 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord herhalen:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personeelsnr.:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account verloopt:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtw. verloopt (dagen):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangsniveau:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijker</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na het verlopen van het wachtwoord kan het account worden vrijgegeven door:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Audittrail</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd tot uitloggen (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht toevoegen aan audittrail</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieproductie</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiepad</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genereren</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodelezer aan</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger stoppen</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>VXL opslaan</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT opslaan</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV opslaan</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF van logger opslaan</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG opslaan</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie controleren</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwste</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. aantal metingen</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal resets controleren</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor uitlezen (min/max, T/V)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd controleren &lt;60 s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger uitschakelen</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie wissen</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie van server halen</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschr.-nr. verhogen</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-positie</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv:</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis controleren</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmaken</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger configureren</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware bijwerken</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanp. actief</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiepunten (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel in</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Wis</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen, instellen &amp; configureren</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal punten:</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie-informatie</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-rapport</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratieproces starten</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie- en loggercurven synchroniseren</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1e</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kalibratie</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>As Found</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>As Left</translation>
     </message>
     <message>
         <source>Log.Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerpad:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>T-ref.-bestand:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>V-ref.-bestand:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-pad:</translation>
     </message>
     <message>
         <source>Pol.Deg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol.-graad</translation>
     </message>
     <message>
         <source>Polynomial regression degree (nb. points - 1 = exact interpolation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graad van de polynoomregressie (aantal punten - 1 = exacte interpolatie)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Automatically fit each logger with the degree giving the lowest LOOCV (the spinbox is then the fallback)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke logger automatisch fitten met de graad met de laagste LOOCV (het draaivak is dan de terugvalwaarde)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitten</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynoomgraden vergelijken op de huidige kalibratiegegevens</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Toets</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
-        <translation type="unfinished"></translation>
+        <translation>De kalibratie van elke logger in de lijst stil verifiëren en een rapport tonen</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ptn/gr./contr.:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwk. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht. Tmin/tMax</translation>
     </message>
     <message>
         <source>Valid.Range(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldig bereik (°C)</translation>
     </message>
     <message>
         <source>Declared calibration range (degC). When Low &lt; High it replaces the logger&apos;s rated range in the Verify coverage check (clamped to the rated range). Leave 0/0 to use the rated range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgegeven kalibratiebereik (°C). Als Laag &lt; Hoog vervangt het bij de dekkingscontrole van Toets het nominale bereik van de logger (begrensd tot het nominale bereik). Laat 0/0 staan om het nominale bereik te gebruiken.</translation>
     </message>
     <message>
         <source>Declared range low limit (degC), e.g. -30</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondergrens van het opgegeven bereik (°C), bijv. -30</translation>
     </message>
     <message>
         <source>Declared range high limit (degC), e.g. 120</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovengrens van het opgegeven bereik (°C), bijv. 120</translation>
     </message>
     <message>
         <source>Fill both fields with the current logger&apos;s rated range</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide velden vullen met het nominale bereik van de huidige logger</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanp.</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamer</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctietabel kamer</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiepositie</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huid.</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger in beheerdersmodus zetten.</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger in gebruikersmodus zetten.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit de logger opnieuw aan om de gegevens te vernieuwen.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-pad:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtpad:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindpad:</translation>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaris</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsync</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF maken</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Update controleren</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring maken</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden opslaan</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit configuratie halen</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring batch</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring uit VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring voor partij</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitterapport</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV controleren</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CMD.TXT lezen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Refresh VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>VXL vernieuwen</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC synchroniseren</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataloggers / bestanden</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelmodus</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbeoordelen</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparatenlijst</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debug</translation>
     </message>
     <message>
         <source>q4Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Lcd</translation>
     </message>
     <message>
         <source>Create new q4Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw q4Lcd-bestand maken</translation>
     </message>
     <message>
         <source>q5</source>
-        <translation type="unfinished"></translation>
+        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw q5-bestand maken</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon laden</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst opslaan</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestand opslaan</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel opslaan</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand opslaan</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand opslaan</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>jCase</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand sluiten</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden sluiten</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikershandleiding</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger programmeren</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums ophalen</translation>
     </message>
     <message>
         <source>q4LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMu</translation>
     </message>
     <message>
         <source>q4Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Mu</translation>
     </message>
     <message>
         <source>q4LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuH</translation>
     </message>
     <message>
         <source>q4MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuH</translation>
     </message>
     <message>
         <source>q4</source>
-        <translation type="unfinished"></translation>
+        <translation>q4</translation>
     </message>
     <message>
         <source>Create new q4 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw q4-bestand maken</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kalibratie-aanpassingen instellen</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kalibratie-aanpassingen resetten</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eerste kalibraties instellen</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eerste kalibraties resetten</translation>
     </message>
     <message>
         <source>q4LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuE</translation>
     </message>
     <message>
         <source>q4LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaSu</translation>
     </message>
     <message>
         <source>PexaMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMu</translation>
     </message>
     <message>
         <source>jCase11</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase11</translation>
     </message>
     <message>
         <source>jCase36</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie uit de cloud halen</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand openen</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad Productie</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch naar Excel exporteren</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch naar tekst exporteren</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch naar PDF exporteren</translation>
     </message>
     <message>
         <source>PexaMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMuTH</translation>
     </message>
     <message>
         <source>PexaR</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaR</translation>
     </message>
     <message>
         <source>PexaRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up gebruikersbeheer</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer terugzetten</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitloggen</translation>
     </message>
     <message>
         <source>v4AduRiZ</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &quot;As Found&quot; instellen</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &quot;As Found&quot; resetten</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &quot;As Left&quot; instellen</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &quot;As Left&quot; resetten</translation>
     </message>
     <message>
         <source>PexaRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRE</translation>
     </message>
     <message>
         <source>q4MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuV5</translation>
     </message>
     <message>
         <source>q4MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen sjabloon past niet bij het huidige apparaat: </translation>
     </message>
     <message>
         <source>000d 00h00m00s</source>
-        <translation type="unfinished"></translation>
+        <translation>000d 00h00m00s</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen gebruikt:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source> for Dalvier Canada</source>
-        <translation type="unfinished"></translation>
+        <translation> voor Dalvier Canada</translation>
     </message>
     <message>
         <source> for Tarrow</source>
-        <translation type="unfinished"></translation>
+        <translation> voor Tarrow</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed, koppel de logger los: </translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze basismap bestaat niet: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt de logger geconfigureerd.<byte value="xd"/>Alle gegevens in het geheugen van de logger worden gewist. Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorkeuren zijn niet gewijzigd: de gebruiker die ze opende, is niet meer ingelogd.</translation>
     </message>
     <message>
         <source>The logger&apos;s password has not been given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord van de logger is niet opgegeven.</translation>
     </message>
     <message>
         <source>Not recorded in the audit trail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd in de audittrail: %1</translation>
     </message>
     <message>
         <source>The audit trail file %1 could not be written: this action is not recorded.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het audittrailbestand %1 kon niet worden geschreven: deze actie is niet vastgelegd.
+%2</translation>
     </message>
     <message>
         <source>the id must be 1 to 16 letters, digits or &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>de ID moet uit 1 tot 16 letters, cijfers of &quot;-&quot; bestaan.</translation>
     </message>
     <message>
         <source>Calibration dates not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums niet opgevraagd: </translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums ophalen: </translation>
     </message>
     <message>
         <source>Calibration dates not sent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums niet verzonden: </translation>
     </message>
     <message>
         <source>Calibration file not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand niet opgevraagd: </translation>
     </message>
     <message>
         <source>Calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand kon niet worden gelezen: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiebestanden openen</translation>
     </message>
     <message>
         <source>Calibration Files (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestanden (*.ini)</translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgebracht.</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand van de server halen: </translation>
     </message>
     <message>
         <source>Calibration write refused: integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven van kalibratie geweigerd: integriteitscontrole mislukt</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie naar de logger schrijven: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie van de logger wissen: </translation>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand niet gelezen: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand niet opgeslagen: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Referentiekalibratiebestand openen</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiepad logger</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PDF-pad kalibratierapporten</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-kalibratierapport: gestopt!</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen tot schermgrootte</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom herstellen</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven.</translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: u hebt startopties gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, waarmee de registratie eindigt.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een loggerconfiguratie.</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatie mislukt, logger: </translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is langer dan 16 bytes.</translation>
     </message>
     <message>
         <source>The sampling rate is 0: set it before configuring the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het meetinterval is 0: stel het in voordat u de logger configureert.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische starttijd is verstreken.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische stoptijd is verstreken.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger configureren: </translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger wordt geverifieerd: </translation>
     </message>
     <message>
         <source>The logger template could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het loggersjabloon kon niet worden geschreven: </translation>
     </message>
     <message>
         <source>The logger template could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het loggersjabloon kon niet naar de logger worden geschreven: </translation>
     </message>
     <message>
         <source>The clock command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>De klokopdracht kon niet naar de logger worden geschreven: </translation>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet geopend: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gegevensbestand van een bekende logger</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze basismap bestaat niet: </translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: %2</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen:</translation>
     </message>
     <message>
         <source>The report table holds no rows of this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rapporttabel bevat geen rijen van deze logger.</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand opslaan als...</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek naar klembord kopiëren.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basismap</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
         <source>%1 (*%2);;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>The report stop must come after the report start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het einde van het rapport moet na het begin liggen: %1</translation>
     </message>
     <message>
         <source>The graph shows no record of this recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grafiek toont geen meting van deze registratie.</translation>
     </message>
     <message>
         <source>The recording could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie kon niet opnieuw worden gelezen: %1</translation>
     </message>
     <message>
         <source>A logger&apos;s own volume is not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eigen volume van een logger wordt niet beschreven: %1</translation>
     </message>
     <message>
         <source>The range is longer than the recording of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bereik is langer dan de registratie van: %1</translation>
     </message>
     <message>
         <source>The text stays with %1 until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst blijft bij %1 tot hij wordt opgeslagen.</translation>
     </message>
     <message>
         <source>The newest firmware could not be had from the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwste firmware kon niet van de updateserver worden gehaald.</translation>
     </message>
     <message>
         <source> - not recorded in the audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation> - niet vastgelegd in de audittrail</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie niet geschreven: de logger is gewijzigd terwijl zijn kalibratie werd opgehaald.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Gebruiker: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing!
+
+Wachtwoord onjuist, probeer het opnieuw...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gebruikersnaam is al in gebruik: </translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd tot uitloggen wijzigen: %1 min</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Doelmap back-up</translation>
     </message>
     <message>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up voltooid.
+</translation>
     </message>
     <message>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gelukt</translation>
     </message>
     <message>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up mislukt.
+Fout</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad voor terugzetten</translation>
     </message>
     <message>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten mislukt.
+Fout</translation>
     </message>
     <message>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten voltooid.
+</translation>
     </message>
     <message>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gelukt
+Start het programma opnieuw...</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale wachtwoordlengte: 16 tekens</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen map ingesteld voor kalibratiebestanden.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand kon niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen kalibratiebestand: %1</translation>
     </message>
 </context>
 <context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen gebruikt:</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa firmy</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa programu</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -27,4570 +27,4592 @@
 &lt;b&gt;1.26.12&lt;/b&gt; - q4Lcd loggers: configuration, password and display settings, write and verify.&lt;br /&gt;
 &lt;b&gt;1.26.11&lt;/b&gt; - User administration with hashed passwords and the audit trail.&lt;br /&gt;
 &lt;b&gt;1.26.10&lt;/b&gt; - Main window, logger tree, status panel and automatic saving.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.14&lt;/b&gt; - Okno preferencji strona po stronie z profilami i plikiem wymiany ustawień; przyciski szablonów do konfiguracji seryjnej chronione zahaszowanym hasłem administratora; okno informacji o programie.&lt;br /&gt;
+&lt;b&gt;1.26.13&lt;/b&gt; - Rejestratory q4Mu i Q5: odczyt, dekodowanie, pliki danych i karta konfiguracji.&lt;br /&gt;
+&lt;b&gt;1.26.12&lt;/b&gt; - Rejestratory q4Lcd: konfiguracja, hasło i ustawienia wyświetlacza, zapis i weryfikacja.&lt;br /&gt;
+&lt;b&gt;1.26.11&lt;/b&gt; - Administracja użytkownikami z zahaszowanymi hasłami i ścieżka audytu.&lt;br /&gt;
+&lt;b&gt;1.26.10&lt;/b&gt; - Okno główne, drzewo rejestratorów, panel stanu i automatyczne zapisywanie.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>by the VexloManager developers</source>
-        <translation type="unfinished"></translation>
+        <translation>autorstwa twórców VexloManager</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja:</translation>
     </message>
 </context>
 <context>
     <name>CConfigureSequence</name>
     <message>
         <source>The logger was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator został odłączony.</translation>
     </message>
     <message>
         <source>This record is a document, not a plugged logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wpis jest dokumentem, a nie podłączonym rejestratorem.</translation>
     </message>
     <message>
         <source>The header read back differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytany nagłówek się różni.</translation>
     </message>
     <message>
         <source>The PDF on the logger differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF w rejestratorze się różni.</translation>
     </message>
     <message>
         <source>The logger clock was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar rejestratora nie został ustawiony.</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa konfiguracja rejestratora.</translation>
     </message>
     <message>
         <source>This logger cannot be configured by this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego rejestratora nie można skonfigurować tym programem.</translation>
     </message>
     <message>
         <source>No temporary folder for the logger template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak folderu tymczasowego na szablon rejestratora.</translation>
     </message>
     <message>
         <source>The logger could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać rejestratora.</translation>
     </message>
     <message>
         <source>The logger&apos;s memory file is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pamięci rejestratora już nie ma.</translation>
     </message>
     <message>
         <source>No logger-side PDF template can be drawn for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego rejestratora nie można narysować szablonu PDF po stronie rejestratora.</translation>
     </message>
 </context>
 <context>
     <name>CDownloader</name>
     <message>
         <source>The server answered with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odpowiedział kodem %1.</translation>
     </message>
     <message>
         <source>The server sent more than %1 bytes: the transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wysłał więcej niż %1 bajtów: przesyłanie przerwano.</translation>
     </message>
     <message>
         <source>The server sent nothing for %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nic nie wysłał przez %1 s.</translation>
     </message>
 </context>
 <context>
     <name>CFile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>Nothing to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do zapisania w %1</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>No settings or no file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano ustawień ani nazwy pliku.</translation>
     </message>
     <message>
         <source>There are no settings to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ustawień do eksportu.</translation>
     </message>
     <message>
         <source>The file is not a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest plikiem ustawień.</translation>
     </message>
     <message>
         <source>The file holds no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie zawiera ustawień.</translation>
     </message>
     <message>
         <source>Cannot write the settings to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień w %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: zapisano tylko %2 z %3 bajtów.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne ustawienie nie nazywa się %1.</translation>
     </message>
 </context>
 <context>
     <name>CFirmware</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ rejestratora:</translation>
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wersja:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik oprogramowania:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa wersja:</translation>
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź oprogramowanie</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja oprogramowania... %1 %2</translation>
     </message>
     <message>
         <source>The firmware version cannot be read from this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać wersji oprogramowania z tego pliku.</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>Update server not reachable: no answer (network blocked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji nieosiągalny: brak odpowiedzi (sieć zablokowana?)</translation>
     </message>
     <message>
         <source>Upgrade failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie powiodła się: </translation>
     </message>
     <message>
         <source>The logger&apos;s settings are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia rejestratora zachowano w %1</translation>
     </message>
     <message>
         <source>the dialog was closed during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>okno zamknięto w trakcie aktualizacji.</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekanie na ponowne uruchomienie rejestratora...</translation>
     </message>
     <message>
         <source>the logger did not restart for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>rejestrator nie uruchomił się ponownie do aktualizacji.</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj aktualizację oprogramowania</translation>
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>rejestrator nie powrócił do aktualizacji.</translation>
     </message>
     <message>
         <source>the logger did not restart after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>rejestrator nie uruchomił się ponownie po przesłaniu.</translation>
     </message>
     <message>
         <source>this logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>ten rejestrator nie przyjmuje aktualizacji oprogramowania.</translation>
     </message>
     <message>
         <source>the logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>rejestrator nie jest podłączony.</translation>
     </message>
     <message>
         <source>the firmware version cannot be read from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać wersji oprogramowania z pliku.</translation>
     </message>
     <message>
         <source>the logger&apos;s settings could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać ustawień rejestratora w %1.</translation>
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Prześlij oprogramowanie</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie rejestrator</translation>
     </message>
     <message>
         <source>the logger was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>rejestrator został odłączony.</translation>
     </message>
     <message>
         <source>the upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać żądania aktualizacji w rejestratorze.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie oprogramowania...</translation>
     </message>
     <message>
         <source>the HEX file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przekonwertować pliku HEX.</translation>
     </message>
     <message>
         <source>the logger&apos;s clock could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się ustawić zegara rejestratora.</translation>
     </message>
     <message>
         <source>the firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać oprogramowania w rejestratorze.</translation>
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>rejestrator nie powrócił po przesłaniu.</translation>
     </message>
     <message>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna konfiguracja rejestratora...</translation>
     </message>
     <message>
         <source>the saved settings could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się wczytać zachowanych ustawień.</translation>
     </message>
     <message>
         <source>there is no main window to write the configuration from.</source>
-        <translation type="unfinished"></translation>
+        <translation>brak okna głównego, z którego można zapisać konfigurację.</translation>
     </message>
     <message>
         <source>the configuration could not be written back to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać konfiguracji z powrotem w rejestratorze.</translation>
     </message>
     <message>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona...</translation>
     </message>
     <message>
         <source>Contacting the update server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z serwerem aktualizacji...</translation>
     </message>
     <message>
         <source>No online firmware available for this device / revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak oprogramowania online dla tego urządzenia / tej wersji</translation>
     </message>
     <message>
         <source>Update server not reachable: no network access, or blocked by a firewall/proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji nieosiągalny: brak dostępu do sieci lub blokada przez zaporę/proxy</translation>
     </message>
     <message>
         <source>Server OK, latest firmware: %1 - downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer OK, najnowsze oprogramowanie: %1 - pobieranie...</translation>
     </message>
     <message>
         <source>Update server blocked: unexpected reply (company proxy or captive portal?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji zablokowany: nieoczekiwana odpowiedź (firmowy proxy lub captive portal?)</translation>
     </message>
     <message>
         <source>Firmware downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano oprogramowanie: %1</translation>
     </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz właściwą lokalną strefę czasową.</translation>
     </message>
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefę czasową zmienisz w oknie „Preferencje”</translation>
     </message>
 </context>
 <context>
     <name>CLcdMenu</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wartość</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy</translation>
     </message>
     <message>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pomiarów</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data / godzina</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / stop</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje LCD</translation>
     </message>
     <message>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż alarmy</translation>
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./wilg. na przemian</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg. duża / temp. mała</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż temp./30 s</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy PDF</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maks. / min.</translation>
     </message>
 </context>
 <context>
     <name>CLoggerDriver</name>
     <message>
         <source>This logger family has no data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rodzina rejestratorów nie ma pliku danych.</translation>
     </message>
     <message>
         <source>This logger family has no logger-side PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rodzina rejestratorów nie ma pliku PDF po stronie rejestratora.</translation>
     </message>
     <message>
         <source>This logger family cannot be configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej rodziny rejestratorów nie można konfigurować.</translation>
     </message>
     <message>
         <source>This logger family takes no commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rodzina rejestratorów nie przyjmuje poleceń.</translation>
     </message>
     <message>
         <source>This logger takes no firmware update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten rejestrator nie przyjmuje aktualizacji oprogramowania.</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku kalibracji na serwerze.</translation>
     </message>
     <message>
         <source>Calibration file could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać pliku kalibracji z serwera.</translation>
     </message>
     <message>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono informacji o aktualizacji na serwerze:</translation>
     </message>
     <message>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Program jest aktualny: </translation>
     </message>
     <message>
         <source>Force Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś aktualizację</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zainstalować tę aktualizację?</translation>
     </message>
     <message>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie rejestrator: </translation>
     </message>
     <message>
         <source>Logger not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odczytano rejestratora: %1</translation>
     </message>
     <message>
         <source>Calibration file is not the one asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik kalibracji nie jest tym, o który proszono: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zostały zapisane:</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez hasła</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw hasło</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nowe hasło</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz nowe hasło</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten rejestrator / plik jest chroniony hasłem.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie / statystyki</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pomiarów:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer transportu:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe transporty:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura maksymalna:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura minimalna:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura średnia:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr. temp. kinetyczna:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne znaczniki:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas transportu:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas w specyfikacji:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rozpoczęcia:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomiony przez:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymany przez:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyta pamięć:</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzony:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny czujnika:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność maksymalna:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność minimalna:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność średnia:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ urządzenia:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja programu:</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiele</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedn. temp.:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsjusz</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres temp.:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał pomiaru:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie startu:</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieustawiony</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas startu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas stopu:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specyfikacja &amp; konfiguracja</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został przetestowany w komorze klimatycznej Vexlo.</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednorazowy, temp. wewn.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielorazowy, temp./wilg.</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielorazowy, temp. zewn.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielorazowy, temp. wewn.</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexlo: dezynfekcja cieplna    Plik utworzony:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości                 Plik utworzony:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności: </translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyty sprzęt wzorcowy ma spójność pomiarową z National Institute of Standards and Technology. Urządzenie:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Upłynęło</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>W opóźnieniu startu</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymany</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar startu</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski stan baterii</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć pełna</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar stopu</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągły</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza spec.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfigurował:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfigurowano dnia:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin kalibracji:</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina/data (dd/mm/rr)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba odczytów</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konf. czas transp.:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie / statystyki    Plik utworzony:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd ma dokładność +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczość 0,01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik utworzony przez:</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden kanał tego rejestratora nie jest wyświetlany: raport nie miałby żadnej strony.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd ma dokładność ±2,0%RH od 0%RH do 90%RH.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd ma dokładność ±0,2°C od -40°C do +80°C i rozdzielczość 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd ma dokładność ±0,3°C od -40°C do +130°C.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd ma dokładność ±0,3°C od -40°C do +80°C.</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność %R.H.</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło (lx)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielorazowy, wysoka temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielorazowy, temp./wilg. wewn.</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Mu o typ. dokładności temperatury +/-0,2°C od -40°C do +80°C (-40°F do +176°F), czasie odpowiedzi (T63%) 2 s i rozdzielczości 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Mu ma dokładność +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczość 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został skalibrowany w komorze kalibracyjnej Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd o typ. dokładności wilgotności względnej 1,8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4 s i rozdzielczości 0,01 %RH.</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura otoczenia</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielorazowy inteligentny rejestrator</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan alarmów/statystyki</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data kalibracji:</translation>
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten jCase o dokładności +/-0,5°C przy -40°C do -10°C, +/-0,3°C przy -10°C do 80°C (+/-0,9°F przy -40°F do 14°F, +/-0,6°F przy 14°F do 176°F) i rozdzielczości 0,01°C (°F) został skalibrowany pod względem temperatury w komorze kalibracyjnej Orvand Recorders.</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Product Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod produktu</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source> #    Serial        Product Code           Description</source>
-        <translation type="unfinished"></translation>
+        <translation> #    Nr seryjny    Kod produktu           Opis</translation>
     </message>
     <message>
         <source>None of the selected loggers is a q4LcdMu logger that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden z wybranych rejestratorów nie jest rejestratorem q4LcdMu, który można odczytać.</translation>
     </message>
     <message>
         <source>The first selected logger shows neither temperature nor humidity: the report would have no page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy wybrany rejestrator nie pokazuje ani temperatury, ani wilgotności: raport nie miałby żadnej strony.</translation>
     </message>
     <message>
         <source>the recordings lie too far apart for one time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisy są zbyt odległe od siebie dla jednej osi czasu</translation>
     </message>
     <message>
         <source>the first logger&apos;s sampling interval is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>interwał pomiaru pierwszego rejestratora wynosi 0</translation>
     </message>
     <message>
         <source>no logger has a start time</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden rejestrator nie ma czasu startu</translation>
     </message>
     <message>
         <source>The selected loggers have no common time axis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane rejestratory nie mają wspólnej osi czasu: %1.</translation>
     </message>
     <message>
         <source>The PDF document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się rozpocząć dokumentu PDF.</translation>
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek cyklu:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec cyklu:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania cyklu:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba rejestratorów:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB1.0,0.0,0.0]Najwyższa:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>[RGB0.0,0.0,1.0]Najniższa:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty wysokie &amp; niskie</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty ciepłe &amp; zimne</translation>
     </message>
     <message>
         <source>Dataset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiór danych:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyty sprzęt wzorcowy ma spójność pomiarową z National Institute of Standards and Technology.</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wilg.:</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd o dokładności +/-0,2°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został skalibrowany w komorze kalibracyjnej Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Lcd o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F).</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Mu o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został skalibrowany w komorze kalibracyjnej Vexlo.</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4HT o dokładności +/-0,2°C od -40°C do +125°C (-40°F do +257°F) i rozdzielczości 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4MuH o typ. dokładności wilgotności względnej 1,8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4 s i rozdzielczości 0,01 %RH.</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten q4Mu ma dokładność +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczość 0,01°C (°F).</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak rejestratora %1, dla którego można utworzyć szablon raportu.</translation>
     </message>
     <message>
         <source>The PDF library could not start the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka PDF nie mogła rozpocząć szablonu raportu.</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its report fields. Change the text and configure again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2” zawiera „%3”, co rejestrator wziąłby za jedno ze swoich pól raportu. Zmień tekst i skonfiguruj ponownie.</translation>
     </message>
     <message>
         <source>The PDF library could not write the report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka PDF nie mogła zapisać szablonu raportu.</translation>
     </message>
     <message>
         <source>The report template has %1 bytes; the logger can address only %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon raportu zajmuje %1 B; rejestrator może zaadresować tylko %2 B.</translation>
     </message>
     <message>
         <source>its curves</source>
-        <translation type="unfinished"></translation>
+        <translation>jego krzywych</translation>
     </message>
     <message>
         <source>its histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>jego histogramu</translation>
     </message>
     <message>
         <source>its bookmark marks</source>
-        <translation type="unfinished"></translation>
+        <translation>jego znaczników</translation>
     </message>
     <message>
         <source>its limit lines</source>
-        <translation type="unfinished"></translation>
+        <translation>jego linii progowych</translation>
     </message>
     <message>
         <source>The report template does not hold %1 where the logger looks for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon raportu nie zawiera %1 w miejscu, w którym rejestrator tego szuka.</translation>
     </message>
     <message>
         <source>The report template could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać szablonu raportu w %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Humidity (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Light (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; Time</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>External Temperature (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Light (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient Temperature (°C)</translation>
     </message>
 </context>
 <context>
     <name>CProduction</name>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekanie na nr seryjny z kodu kreskowego</translation>
     </message>
     <message>
         <source>Stop %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj %1...</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe...</translation>
     </message>
     <message>
         <source>ERROR...</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD...</translation>
     </message>
     <message>
         <source>Firmware version: ERROR </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania: BŁĄD </translation>
     </message>
     <message>
         <source> Double Check: OK</source>
-        <translation type="unfinished"></translation>
+        <translation> Podwójna kontrola: OK</translation>
     </message>
     <message>
         <source> Double Check: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation> Podwójna kontrola: BŁĄD</translation>
     </message>
     <message>
         <source> Not enough data</source>
-        <translation type="unfinished"></translation>
+        <translation> Za mało danych</translation>
     </message>
     <message>
         <source>Read Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj czujnik</translation>
     </message>
     <message>
         <source>
 This logger is not configured !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ten rejestrator nie jest skonfigurowany!!!</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD temperatury = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD wilgotności = %1%</translation>
     </message>
     <message>
         <source>Logger&apos;s Date and Time=%1
 is wrong: %2sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina rejestratora=%1
+są błędne: %2s.</translation>
     </message>
     <message>
         <source>Check Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wersję</translation>
     </message>
     <message>
         <source>Check Version: ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wersję: BŁĄD</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj oprogramowanie</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędny typ rejestratora. Szablon=%1</translation>
     </message>
     <message>
         <source>Load Template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj szablon: </translation>
     </message>
     <message>
         <source>ERROR: the production template gives no password</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: szablon produkcyjny nie podaje hasła</translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz ustawienia korekcji kalibracji z serwera</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: nie znaleziono pliku kalibracji...</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz daty kalibracji</translation>
     </message>
     <message>
         <source>Configure Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj rejestrator</translation>
     </message>
     <message>
         <source>Double Check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójna kontrola...</translation>
     </message>
     <message>
         <source>Turn OFF Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz rejestrator</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź historię</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz TXT</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz JPG</translation>
     </message>
     <message>
         <source>The production log has no application to write through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik produkcji nie ma programu, przez który mógłby zapisywać.</translation>
     </message>
     <message>
         <source>The production log line was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano wiersza dziennika produkcji: %1</translation>
     </message>
 </context>
 <context>
     <name>CQ5</name>
     <message>
         <source>Cannot open the Q5 image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć obrazu Q5 %1.</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia domyślne</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder główny</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz podfolder wg:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data (rrrrmmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku po separatorze &apos;|&apos;</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący czas we wskazanym miejscu:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka temperatury:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator CSV Excel:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak dziesiętny:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ea dla MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźn. przycisku start (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez autoaktualizacji</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wykryciu rejestratora</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kartę</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina w nazwie pliku.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz JPG</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne odświeżanie</translation>
     </message>
     <message>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał przycisku</translation>
     </message>
     <message>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał alarmu</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójna kontrola</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor / grubość / motywy</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo wysoki</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wysoki</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niski</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo niski</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do ekranu</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tytuł</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż statystyki</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tabelę statystyk</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż legendy</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny (multi-link)</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl: linie</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl: wypełnienie</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje danych:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj specyfikacje</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj alarmy</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj statystyki</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj dane</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kolorów</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolorowy tekst</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolorowe tło</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja multi-link wg daty i godziny</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja multi-link od pierwszego pomiaru</translation>
     </message>
     <message>
         <source>Round multi-selection time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrąglaj czas wielokrotnego wyboru</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor / grubość PDF</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy PDF X &amp;&amp; Y</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wewnętrzna</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres ręczny</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zakres z wykresu</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X początek</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X koniec</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj dane do pliku PDF tworzonego przez ten program</translation>
     </message>
     <message>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj MKT do raportu wielokrotnego wyboru</translation>
     </message>
     <message>
         <source>Add Legend Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj tabelę legendy</translation>
     </message>
     <message>
         <source>Fill multi-selection traces in the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełniaj przebiegi wielokrotnego wyboru na wykresie</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz PDF po utworzeniu</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb surowych danych</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T wewn.=skorygowana / T zewn.=surowa</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD zawsze WŁ.</translation>
     </message>
     <message>
         <source>Calibration As Found (the calibration file is saved in the logger data-file path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja „As Found” (plik kalibracji w ścieżce plików danych rejestratora)</translation>
     </message>
     <message>
         <source>Disable calibration integrity check (force accept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz kontrolę integralności kalibracji (wymuś akceptację)</translation>
     </message>
     <message>
         <source>The integrity check still runs and is reported, but it no longer blocks the PDF/ini generation or the write to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola integralności nadal działa i jest raportowana, ale nie blokuje już tworzenia PDF/ini ani zapisu w rejestratorze</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka ustawień użytkowników / administratora</translation>
     </message>
     <message>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer lokalny</translation>
     </message>
     <message>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka zdalna</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka:</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika FTP CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło FTP CalCert</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja profili</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik szablonu:</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wszystko</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj wszystko</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący czas we wskazanym miejscu: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja:</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Folder główny</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom program ponownie.</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka kalibracji</translation>
     </message>
     <message>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka użytkowników / administratora</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
         <source>The profiles could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać profili w %1.</translation>
     </message>
     <message>
         <source>%1 holds no list of profiles; the profiles are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera listy profili; profile pozostają bez zmian.</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj ustawienia</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki JSON (*.json);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wyeksportowano.</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport ustawień nie powiódł się.</translation>
     </message>
     <message>
         <source>Only an administrator can import settings while user administration is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy administracja użytkownikami jest włączona, tylko administrator może importować ustawienia.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj ustawienia</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import ustawień nie powiódł się.</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zaimportowano.</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Specyfikacja &amp; konfiguracja</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie / statystyki</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Upłynęło</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewn. T.°C</translation>
     </message>
     <message>
         <source>Internal T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewn. T.°F</translation>
     </message>
     <message>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewn. T.°C</translation>
     </message>
     <message>
         <source>External T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewn. T.°F</translation>
     </message>
     <message>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Otocz. T.°C</translation>
     </message>
     <message>
         <source>Ambient T.°F</source>
-        <translation type="unfinished"></translation>
+        <translation>Otocz. T.°F</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewn. wilg. wzgl.%</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewn. lx</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsjusz</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieustawiony</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa:</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer transportu:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe transporty:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokrotny:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedn. temp.:</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres temp.:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedn. wilg.:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wilg.:</translation>
     </message>
     <message>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedn. światła:</translation>
     </message>
     <message>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres światła:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pomiarów:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał pomiaru:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie startu:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas startu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas stopu:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rejestracji:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin kalibracji:</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo wysoki:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wysoki:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niski:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bardzo niski:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki, poza specyfikacją:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki, poza specyfikacją:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski, poza specyfikacją:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski, poza specyfikacją:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura maksymalna:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura minimalna:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura średnia:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia temperatura kinetyczna:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne znaczniki:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomiony przez:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar startu</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymany przez:</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski stan baterii</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć pełna</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar stopu</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>W opóźnieniu startu</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymany</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas transportu:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas w specyfikacji:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rozpoczęcia:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyta pamięć:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano:</translation>
     </message>
     <message>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny czujnika:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data kalibracji:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licznik:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Template #</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon nr</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon nr %1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik szablonu</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>The user administration folder %1 cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder administracji użytkownikami %1 jest niedostępny.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1: brak usług plikowych.</translation>
     </message>
     <message>
         <source>The users file was restored; restart the application before changing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik użytkowników został przywrócony; uruchom program ponownie przed zmianą użytkowników.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku użytkowników %1: brak modułu szyfrującego.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: a field could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku użytkowników %1: nie udało się zaszyfrować pola.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku użytkowników %1.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku użytkowników %1: %2</translation>
     </message>
     <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku użytkowników %1: brak modułu szyfrującego.</translation>
     </message>
     <message>
         <source>%1 %2 - User: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 - User: %3
+</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: no file services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ścieżki audytu: brak usług plikowych.</translation>
     </message>
     <message>
         <source>The backup folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder kopii zapasowej %1 nie istnieje.</translation>
     </message>
     <message>
         <source>The file %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastąpić pliku %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przywrócić kopii zapasowej z %1: folder zawiera pliki administracji użytkownikami, które nie należały do tej kopii. Wybierz pusty folder.</translation>
     </message>
     <message>
         <source>The folder %1 holds no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 nie zawiera kopii zapasowej.</translation>
     </message>
     <message>
         <source>The backup in %1 has no valid check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa w %1 nie ma poprawnego pliku check.txt.</translation>
     </message>
     <message>
         <source>The backup in %1 does not match its check.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa w %1 nie zgadza się ze swoim plikiem check.txt.</translation>
     </message>
     <message>
         <source>The users file %1 holds no user who can log in. Restore it from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik użytkowników %1 nie zawiera użytkownika, który może się zalogować. Przywróć go z kopii zapasowej.</translation>
     </message>
     <message>
         <source>Only an administrator may do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko administrator może to zrobić.</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
     </message>
     <message>
         <source>No such user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego użytkownika.</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!
+
+Nieprawidłowe hasło, spróbuj ponownie...</translation>
     </message>
     <message>
         <source>The new password must differ from the current and the previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło musi się różnić od obecnego i poprzedniego hasła.</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa użytkownika jest zajęta: </translation>
     </message>
     <message>
         <source>The default administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć domyślnego administratora.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć zalogowanego użytkownika.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Restore a backup: copy &quot;ua.bin&quot; from the backup folder into %2 as &quot;.ua.bin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik użytkowników %1 jest uszkodzony. Przywróć kopię zapasową: skopiuj „ua.bin” z folderu kopii zapasowej do %2 jako „.ua.bin”.</translation>
     </message>
     <message>
         <source>Nothing was backed up: the folder %1 holds no users file and no audit trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało zarchiwizowane: folder %1 nie zawiera pliku użytkowników ani ścieżki audytu.</translation>
     </message>
     <message>
         <source>Nothing was restored: the file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało przywrócone: nie można odczytać pliku %1.</translation>
     </message>
     <message>
         <source>Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail file is never overwritten or shortened; compare the two files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało przywrócone: %1 nie zaczyna się od swojej kopii %2 w kopii zapasowej. Plik ścieżki audytu nigdy nie jest nadpisywany ani skracany; porównaj oba pliki.</translation>
     </message>
     <message>
         <source>The default administrator cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dezaktywować domyślnego administratora.</translation>
     </message>
     <message>
         <source>The logged-in user cannot be made inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dezaktywować zalogowanego użytkownika.</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło administracji użytkownikami.
+Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare hasło:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie do administracji użytkownikami</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CalibrationHeader</name>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa zapisu kalibracji: punkt %1 tabeli jest poza zakresem</translation>
     </message>
 </context>
 <context>
     <name>CommandFile</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pamięci %1 nie ma już w rejestratorze.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku tymczasowego.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest znany folder rejestratora dla pliku poleceń.</translation>
     </message>
 </context>
 <context>
     <name>ConfiguredZone</name>
     <message>
         <source>The logger&apos;s clock could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać zegara rejestratora.</translation>
     </message>
     <message>
         <source>The logger&apos;s clock is off by more than 2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar rejestratora odbiega o więcej niż 2 sekundy.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Lcd</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie ma interwału pomiaru.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. wewn.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska bat.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych transportów.</translation>
     </message>
     <message>
         <source>No q4Lcd memory file on the volume %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku pamięci q4Lcd na woluminie %1.</translation>
     </message>
     <message>
         <source>No q4Lcd volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zamontowano woluminu q4Lcd.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
     </message>
     <message>
         <source>%1 is not a q4Lcd data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem danych q4Lcd.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik...</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport kalibracji</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości</translation>
     </message>
 </context>
 <context>
     <name>Cq4LcdMu</name>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku danych.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 jest za duży.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie ma interwału pomiaru.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>strona 2</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. zewn.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. wewn.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska bat.</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych transportów.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj</translation>
     </message>
     <message>
         <source>No q4LcdMu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zamontowano woluminu q4LcdMu.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %1 nie należy żaden plik PDF rejestratora.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek rejestratora nie został odczytany z powrotem.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytany nagłówek różni się w bajcie %1.</translation>
     </message>
 </context>
 <context>
     <name>Cq4Mu</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pamięci %1 nie ma już w rejestratorze.</translation>
     </message>
     <message>
         <source>No logger folder is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest znany folder rejestratora dla pliku poleceń.</translation>
     </message>
     <message>
         <source>The logger of %1 is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator pliku %1 nie jest już podłączony.</translation>
     </message>
     <message>
         <source>The logger&apos;s header was not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek rejestratora nie został odczytany z powrotem.</translation>
     </message>
     <message>
         <source>The header read back differs at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytany nagłówek różni się w bajcie %1.</translation>
     </message>
     <message>
         <source>%1 is not a q4Mu data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem danych q4Mu.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 jest za duży na zapis q4Mu.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
         <source>The recording has no sampling interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie ma interwału pomiaru.</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik...</translation>
     </message>
     <message>
         <source>page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>strona 2</translation>
     </message>
     <message>
         <source>The PDF on the logger differs from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF w rejestratorze różni się od %1.</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. otocz.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. zewn.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. wewn.</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska bat.</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport kalibracji</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości</translation>
     </message>
     <message>
         <source>No q4Mu volume is mounted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zamontowano woluminu q4Mu.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
 </context>
 <context>
     <name>CuTote</name>
     <message>
         <source>The logger&apos;s command folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderu poleceń rejestratora %1 nie ma.</translation>
     </message>
     <message>
         <source>No logger volume is known for the command file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest znany wolumin rejestratora dla pliku poleceń.</translation>
     </message>
     <message>
         <source>New uTote file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik uTote...</translation>
     </message>
     <message>
         <source>%1 is not a uTote data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem danych uTote.</translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
     </message>
     <message>
         <source>Cannot create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1.</translation>
     </message>
     <message>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis zawiera mniej pomiarów, niż podaje jego blok.</translation>
     </message>
     <message>
         <source>Cannot write the data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku danych.</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The data file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych %1 zawiera mniej pomiarów, niż podaje jego blok.</translation>
     </message>
     <message>
         <source>No uTote memory file on a mounted volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku pamięci uTote na zamontowanym woluminie.</translation>
     </message>
     <message>
         <source>The memory file %1 is too short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 jest za krótki.</translation>
     </message>
     <message>
         <source>The memory file %1 holds fewer records than its block says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci %1 zawiera mniej pomiarów, niż podaje jego blok.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pamięci %1 nie ma już w rejestratorze.</translation>
     </message>
     <message>
         <source>The block written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloku zapisanego w %1 nie można odczytać z powrotem.</translation>
     </message>
 </context>
 <context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pamięci %1 nie ma już w rejestratorze.</translation>
     </message>
     <message>
         <source>Cannot create the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku tymczasowego.</translation>
     </message>
     <message>
         <source>Cannot write the scratch file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku tymczasowego.</translation>
     </message>
     <message>
         <source>Cannot read the scratch file back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać z powrotem pliku tymczasowego.</translation>
     </message>
     <message>
         <source>The header written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówka zapisanego w %1 nie można odczytać z powrotem.</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1.</translation>
     </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %1 nie należy żaden plik PDF rejestratora.</translation>
     </message>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku pamięci %1 nie ma już w rejestratorze.</translation>
     </message>
     <message>
         <source>The PDF written to %1 does not read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku PDF zapisanego w %1 nie można odczytać z powrotem.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona główna</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia ogólne</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport jakości</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certyfikat kalibracji</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj daty kalibracji</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący transport</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. transp. (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data kalibracji:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin kalibracji:</translation>
     </message>
     <message>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset wilg.</translation>
     </message>
     <message>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>L. resetów</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja / alarmy</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. wewn.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągły</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niski</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg. wewn.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. zewn.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał pomiaru</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart o</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostop o</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny start z opóźnieniem</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rejestracji</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart od temp.</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>z opóźnieniem</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk stop aktywny</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny restart aktywny</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED na żądanie</translation>
     </message>
     <message>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD zawsze wł.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>HRL Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>HRL aktywny</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny reset alarmów</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj / edytuj tekst</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna ocena</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do wszystkich</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz i aktualizuj dane</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez pytania</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwisko:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz hasło:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr pracownika:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wygasa:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło wygasa (dni):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom dostępu:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądający</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka audytu</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas do wylogowania (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wiadomość do ścieżki audytu</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkcja</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkcja seryjna</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka produkcji</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ urządzenia:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Czytnik kodów aktywny</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj rejestrator</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz PDF rejestratora</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wersję oprog.</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Pob.</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnowsze</translation>
     </message>
     <message>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. liczba pom.</translation>
     </message>
     <message>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź liczbę resetów</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj czujnik (min/maks, T/W)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź datę i godzinę &lt;60 s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz rejestrator</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść kalibrację</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz kalibrację z serwera</translation>
     </message>
     <message>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ nr opisu</translation>
     </message>
     <message>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja kal.</translation>
     </message>
     <message>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol.:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rząd:</translation>
     </message>
     <message>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz.:</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójna kontrola</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź historię</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj rejestrator</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj oprogramowanie</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywna kor.</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty kalibracji (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyść</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz, ustaw &amp; konfiguruj</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba punktów:</translation>
     </message>
     <message>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kalibracji</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport PDF</translation>
     </message>
     <message>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij proces kalibracji</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchr.</translation>
     </message>
     <message>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj przebiegi wzorca i rejestratora</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza kalibracja</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>As Found</translation>
     </message>
     <message>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>As Left</translation>
     </message>
     <message>
         <source>Log.Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka rej.:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wzorca T:</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wzorca W:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka PDF:</translation>
     </message>
     <message>
         <source>Pol.Deg.</source>
-        <translation type="unfinished"></translation>
+        <translation>St. wiel.</translation>
     </message>
     <message>
         <source>Polynomial regression degree (nb. points - 1 = exact interpolation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopień regresji wielomianowej (liczba punktów - 1 = dokładna interpolacja)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Automatically fit each logger with the degree giving the lowest LOOCV (the spinbox is then the fallback)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie dopasuj każdy rejestrator stopniem o najniższym LOOCV (pole liczbowe jest wtedy wartością zapasową)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopas.</translation>
     </message>
     <message>
         <source>Compare polynomial degrees on the current calibration data</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj stopnie wielomianu na bieżących danych kalibracji</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj</translation>
     </message>
     <message>
         <source>Silently verify the calibration of every logger in the list and show a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Po cichu zweryfikuj kalibrację każdego rejestratora z listy i pokaż raport</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność ±(°C):</translation>
     </message>
     <message>
         <source>#Pts/Deg/Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pkt/st./kontr.:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładn. ±(°C)</translation>
     </message>
     <message>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilg. Tmin/tMax</translation>
     </message>
     <message>
         <source>Valid.Range(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakr. ważny (°C)</translation>
     </message>
     <message>
         <source>Declared calibration range (degC). When Low &lt; High it replaces the logger&apos;s rated range in the Verify coverage check (clamped to the rated range). Leave 0/0 to use the rated range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklarowany zakres kalibracji (°C). Gdy Dolna &lt; Górna, zastępuje zakres znamionowy rejestratora w kontroli pokrycia przy weryfikacji (ograniczony do zakresu znamionowego). Zostaw 0/0, aby użyć zakresu znamionowego.</translation>
     </message>
     <message>
         <source>Declared range low limit (degC), e.g. -30</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna granica deklarowanego zakresu (°C), np. -30</translation>
     </message>
     <message>
         <source>Declared range high limit (degC), e.g. 120</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna granica deklarowanego zakresu (°C), np. 120</translation>
     </message>
     <message>
         <source>Fill both fields with the current logger&apos;s rated range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij oba pola zakresem znamionowym bieżącego rejestratora</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Obl.</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Kor.</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Komora</translation>
     </message>
     <message>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekcji komory</translation>
     </message>
     <message>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie wzorca</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wz.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bież.</translation>
     </message>
     <message>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz rejestrator w tryb administratora.</translation>
     </message>
     <message>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz rejestrator w tryb użytkownika.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłącz ponownie rejestrator, aby odświeżyć dane.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka temp.:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka wilg.:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka końcowa:</translation>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inwentarz</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugowanie</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchr. czasu</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizację</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz deklarację</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystkie pliki</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz z konfig.</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja seryjna</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja z VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Deklaracja dla partii</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport cieplny</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź CSV</translation>
     </message>
     <message>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj CMD.TXT</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Refresh VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież VXL</translation>
     </message>
     <message>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj RTC</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestratory / pliki</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb odzyskiwania</translation>
     </message>
     <message>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceń ponownie</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskaj</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista urządzeń</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debugowanie</translation>
     </message>
     <message>
         <source>q4Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Lcd</translation>
     </message>
     <message>
         <source>Create new q4Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy plik q4Lcd</translation>
     </message>
     <message>
         <source>q5</source>
-        <translation type="unfinished"></translation>
+        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy plik q5</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj szablon</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz tekst</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik tekstowy</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik Excel</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie układowe</translation>
     </message>
     <message>
         <source>jCase</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij ten plik</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie pliki</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Podręcznik użytkownika</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programuj rejestrator</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport kalibracji</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz daty kalibracji</translation>
     </message>
     <message>
         <source>q4LcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMu</translation>
     </message>
     <message>
         <source>q4Mu</source>
-        <translation type="unfinished"></translation>
+        <translation>q4Mu</translation>
     </message>
     <message>
         <source>q4LcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuH</translation>
     </message>
     <message>
         <source>q4MuH</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuH</translation>
     </message>
     <message>
         <source>q4</source>
-        <translation type="unfinished"></translation>
+        <translation>q4</translation>
     </message>
     <message>
         <source>Create new q4 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy plik q4</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie korekcje kalibracji</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie korekcje kalibracji</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie pierwsze kalibracje</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie pierwsze kalibracje</translation>
     </message>
     <message>
         <source>q4LcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuE</translation>
     </message>
     <message>
         <source>q4LcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaSu</translation>
     </message>
     <message>
         <source>PexaMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMu</translation>
     </message>
     <message>
         <source>jCase11</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase11</translation>
     </message>
     <message>
         <source>jCase36</source>
-        <translation type="unfinished"></translation>
+        <translation>jCase36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz kalibrację z chmury</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik kalibracji</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta Produkcja</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj serię do Excela</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj serię do tekstu</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj serię do PDF</translation>
     </message>
     <message>
         <source>PexaMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaMuTH</translation>
     </message>
     <message>
         <source>PexaR</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaR</translation>
     </message>
     <message>
         <source>PexaRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa użytkowników</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć użytkowników</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>v4AduRiZ</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ</translation>
     </message>
     <message>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie „As Found”</translation>
     </message>
     <message>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie „As Found”</translation>
     </message>
     <message>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wszystkie „As Left”</translation>
     </message>
     <message>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj wszystkie „As Left”</translation>
     </message>
     <message>
         <source>PexaRE</source>
-        <translation type="unfinished"></translation>
+        <translation>PexaRE</translation>
     </message>
     <message>
         <source>q4MuV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuV5</translation>
     </message>
     <message>
         <source>q4MuHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>v4AduRiZ RTD</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziś</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik</translation>
     </message>
     <message>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany szablon nie pasuje do bieżącego urządzenia: </translation>
     </message>
     <message>
         <source>000d 00h00m00s</source>
-        <translation type="unfinished"></translation>
+        <translation>000d 00h00m00s</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyta pamięć:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source> for Dalvier Canada</source>
-        <translation type="unfinished"></translation>
+        <translation> dla Dalvier Canada</translation>
     </message>
     <message>
         <source> for Tarrow</source>
-        <translation type="unfinished"></translation>
+        <translation> dla Tarrow</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe, odłącz rejestrator: </translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder główny nie istnieje: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator zostanie skonfigurowany.<byte value="xd"/>Wszystkie dane w pamięci rejestratora zostaną usunięte. Czy kontynuować?</translation>
     </message>
     <message>
         <source>The preferences were not changed: the user who opened them is no longer logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje nie zostały zmienione: użytkownik, który je otworzył, nie jest już zalogowany.</translation>
     </message>
     <message>
         <source>The logger&apos;s password has not been given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano hasła rejestratora.</translation>
     </message>
     <message>
         <source>Not recorded in the audit trail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano w ścieżce audytu: %1</translation>
     </message>
     <message>
         <source>The audit trail file %1 could not be written: this action is not recorded.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku ścieżki audytu %1: ta czynność nie zostanie zapisana.
+%2</translation>
     </message>
     <message>
         <source>the id must be 1 to 16 letters, digits or &quot;-&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>identyfikator musi mieć od 1 do 16 liter, cyfr lub znaków „-”.</translation>
     </message>
     <message>
         <source>Calibration dates not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zażądano dat kalibracji: </translation>
     </message>
     <message>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz daty kalibracji: </translation>
     </message>
     <message>
         <source>Calibration dates not sent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wysłano dat kalibracji: </translation>
     </message>
     <message>
         <source>Calibration file not asked for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zażądano pliku kalibracji: </translation>
     </message>
     <message>
         <source>Calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku kalibracji: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz pliki kalibracji</translation>
     </message>
     <message>
         <source>Calibration Files (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki kalibracji (*.ini)</translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe współczynniki kalibracji zostaną przesłane do rejestratora przy następnej konfiguracji.</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator danych</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz plik kalibracji z serwera: </translation>
     </message>
     <message>
         <source>Calibration write refused: integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa zapisu kalibracji: kontrola integralności nie powiodła się</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz kalibrację w rejestratorze: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść kalibrację w rejestratorze: </translation>
     </message>
     <message>
         <source>Calibration file not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odczytano pliku kalibracji: %1</translation>
     </message>
     <message>
         <source>Calibration file not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano pliku kalibracji: %1</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik kalibracji wzorca</translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka kalibracji rejestratora</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka PDF raportów kalibracji</translation>
     </message>
     <message>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny raport kalibracji: zatrzymano!</translation>
     </message>
     <message>
         <source>Zoom Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do ekranu</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj powiększenie</translation>
     </message>
     <message>
         <source>%1 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano %1.</translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: wybrano opcje startu, które mogą nastąpić po osiągnięciu czasu automatycznego stopu, kończącego rejestrację.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>A logger configuration is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa konfiguracja rejestratora.</translation>
     </message>
     <message>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja nie powiodła się, rejestrator: </translation>
     </message>
     <message>
         <source>The password is longer than 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
     </message>
     <message>
         <source>The sampling rate is 0: set it before configuring the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał pomiaru wynosi 0: ustaw go przed konfiguracją rejestratora.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas automatycznego startu minął.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas automatycznego stopu minął.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja rejestratora: </translation>
     </message>
     <message>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja rejestratora: </translation>
     </message>
     <message>
         <source>The logger template could not be written: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać szablonu rejestratora: </translation>
     </message>
     <message>
         <source>The logger template could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać szablonu w rejestratorze: </translation>
     </message>
     <message>
         <source>The clock command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać polecenia zegara w rejestratorze: </translation>
     </message>
     <message>
         <source>File not opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto pliku: </translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik danych znanego rejestratora</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest uszkodzony</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder główny nie istnieje: </translation>
     </message>
     <message>
         <source>%1 was not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano %1: %2</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano:</translation>
     </message>
     <message>
         <source>The report table holds no rows of this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela raportu nie zawiera wierszy tego rejestratora.</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zapisz plik jako...</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Pliki tekstowe (*.txt);;Pliki Excel (*.csv);;Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wykres do schowka.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Folder główny</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
         <source>%1 (*%2);;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;</translation>
     </message>
     <message>
         <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
     </message>
     <message>
         <source>The report stop must come after the report start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec raportu musi następować po jego początku: %1</translation>
     </message>
     <message>
         <source>The graph shows no record of this recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres nie pokazuje żadnego pomiaru z tego zapisu.</translation>
     </message>
     <message>
         <source>The recording could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie odczytać zapisu: %1</translation>
     </message>
     <message>
         <source>A logger&apos;s own volume is not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny wolumin rejestratora nie jest zapisywany: %1</translation>
     </message>
     <message>
         <source>The range is longer than the recording of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres jest dłuższy niż zapis rejestratora: %1</translation>
     </message>
     <message>
         <source>The text stays with %1 until it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pozostaje przy %1 do czasu zapisania.</translation>
     </message>
     <message>
         <source>The newest firmware could not be had from the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać najnowszego oprogramowania z serwera aktualizacji.</translation>
     </message>
     <message>
         <source> - not recorded in the audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation> - nie zapisano w ścieżce audytu</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Calibration not written: the logger changed while its calibration was fetched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano kalibracji: rejestrator zmienił się podczas pobierania jego kalibracji.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Użytkownik: %3 (#%4)</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!
+
+Nieprawidłowe hasło, spróbuj ponownie...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa użytkownika jest zajęta: </translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać ustawień.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana czasu do wylogowania: %1 min</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka docelowa kopii zapasowej</translation>
     </message>
     <message>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa wykonana.
+</translation>
     </message>
     <message>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sukces</translation>
     </message>
     <message>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa nie powiodła się.
+Błąd</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ścieżka przywracania</translation>
     </message>
     <message>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie nie powiodło się.
+Błąd</translation>
     </message>
     <message>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie zakończone.
+</translation>
     </message>
     <message>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sukces
+Uruchom program ponownie...</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna długość hasła: 16 znaków</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono folderu plików kalibracji.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku kalibracji: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku kalibracji: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik kalibracji: %1</translation>
     </message>
 </context>
 <context>
     <name>TabFill</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyta pamięć:</translation>
     </message>
 </context>
 </TS>
