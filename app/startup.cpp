@@ -51,8 +51,12 @@ QString LanguageResource(int index)
 
 bool LoadTranslation(QTranslator *translator, int index)
 {
-    const QString resource = LanguageResource(index);
-    return !resource.isEmpty() && translator->load(resource);
+    return LoadTranslationFile(translator, LanguageResource(index));
+}
+
+bool LoadTranslationFile(QTranslator *translator, const QString &path)
+{
+    return !path.isEmpty() && translator->load(path);
 }
 
 QString StartupArgument(const QStringList &arguments)

@@ -78,20 +78,34 @@ class Fault:
         return "%s: [%s]%s: %s" % (self.path, self.rule, where, self.detail)
 
 
+def Text(element):
+    """The text of an element; lupdate writes a control character such as a
+    carriage return as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
 class Message:
     def __init__(self, context, element):
         self.context = context
-        self.source = element.findtext("source") or ""
-        self.comment = element.findtext("comment") or ""
+        self.source = Text(element.find("source"))
+        self.comment = Text(element.find("comment"))
         self.numerus = element.get("numerus") == "yes"
         translation = element.find("translation")
         self.kind = translation.get("type", "") if translation is not None else "unfinished"
         if translation is None:
             self.forms = []
         elif self.numerus:
-            self.forms = [form.text or "" for form in translation.findall("numerusform")]
+            self.forms = [Text(form) for form in translation.findall("numerusform")]
         else:
-            self.forms = [translation.text or ""]
+            self.forms = [Text(translation)]
 
     @property
     def key(self):

@@ -32,6 +32,7 @@ CASES = [
     ("html.ts", "program", ["html"]),
     ("blanks.ts", "program", ["outer blanks"]),
     ("lineends.ts", "program", ["line ends"]),
+    ("lineends_cr.ts", "program", ["line ends"]),
     ("accelerator.ts", "program", ["accelerator"]),
     ("accelerator_literal.ts", "program", ["accelerator"]),
     ("shortcut.ts", "program", ["shortcut"]),
@@ -94,7 +95,7 @@ class Rules(unittest.TestCase):
         _, counts = checker.CheckCatalogue(Fixture("unfinished_plural.ts"), [], True)
         self.assertEqual(counts, (1, 1))
         faults, counts = checker.CheckCatalogue(Fixture("good.ts"), [], False)
-        self.assertEqual((faults, counts), ([], (16, 0)))
+        self.assertEqual((faults, counts), ([], (17, 0)))
 
 
 class Texts(unittest.TestCase):
