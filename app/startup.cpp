@@ -54,14 +54,14 @@ bool LoadTranslation(QTranslator *translator, int index)
     return LoadTranslationFile(translator, LanguageResource(index));
 }
 
-bool LoadTranslationFile(QTranslator *translator, const QString &path)
-{
-    return !path.isEmpty() && translator->load(path);
-}
-
 QString StartupArgument(const QStringList &arguments)
 {
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return QString();
     return arguments.at(1);
+}
+
+bool LoadTranslationFile(QTranslator *translator, const QString &path)
+{
+    return !path.isEmpty() && translator->load(path);
 }

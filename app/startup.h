@@ -26,10 +26,10 @@ QString LanguageResource(int index);
 // (the caller installs it then).
 bool LoadTranslation(QTranslator *translator, int index);
 
-// Loads a translation file into translator; false, leaving it empty, for an
-// empty path and for a file that is missing or is no translation.
-bool LoadTranslationFile(QTranslator *translator, const QString &path);
-
 // The file to open given on the command line: the first argument after the
 // program name, or a null text when there is none. Later arguments are ignored.
 QString StartupArgument(const QStringList &arguments);
+
+// Loads a translation file into translator; false for an empty path and for a
+// file that is missing or is no translation (the interface stays English).
+bool LoadTranslationFile(QTranslator *translator, const QString &path);
