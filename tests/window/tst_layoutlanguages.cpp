@@ -5,18 +5,9 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
-#include "admin/cuseradminnewpass.h"
-#include "admin/cuseradminpass.h"
 #include "app/startup.h"
-#include "documents/clcdmenu.h"
-#include "documents/cpass.h"
-#include "documents/cpassask.h"
+#include "dialogscenes.h"
 #include "kit/catalogue.h"
-#include "service/firmware/cfirmware.h"
-#include "settings/cabout.h"
-#include "settings/csettings.h"
-#include "ui/citaliantimezone.h"
-#include "ui/ctemplatebutton.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -169,13 +160,11 @@ QStringList NarrowOnEveryPage(QWidget *top)
     look(QStringLiteral("%1: ").arg(Name(top)));
     const auto tabWidgets = top->findChildren<QTabWidget *>();
     for (QTabWidget *tabs : tabWidgets) {
-        const int current = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
+            DialogScenes::ShowTabPage(tabs, i);
             if (tabs->isVisibleTo(top))
                 look(QStringLiteral("%1/%2: ").arg(Name(top), Name(tabs->widget(i))));
         }
-        tabs->setCurrentIndex(current);
     }
     // The same line found on several pages is one fault.
     QStringList unique;
@@ -212,14 +201,6 @@ private:
             return QStringLiteral("%1 still has %2 unfinished entries").arg(catalogue.path).arg(catalogue.Unfinished());
         m_installed = LoadTranslation(&m_translator, index) && QCoreApplication::installTranslator(&m_translator);
         return QString();
-    }
-
-    static loggerStruct LcdLogger()
-    {
-        loggerStruct logger = Q4Lcd(nullptr, QStringLiteral("XQ8A0001"), 0x21000042);
-        logger.m_driver->Vexlo[148] = char(0xFF);
-        logger.m_driver->Vexlo[149] = char(0x23);
-        return logger;
     }
 
 private slots:
@@ -290,12 +271,7 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("scene");
-        const QStringList scenes = {QStringLiteral("main window"), QStringLiteral("preferences"),
-                                    QStringLiteral("about"),       QStringLiteral("firmware"),
-                                    QStringLiteral("template button"), QStringLiteral("time zone reminder"),
-                                    QStringLiteral("login"),       QStringLiteral("new password"),
-                                    QStringLiteral("display menu"), QStringLiteral("logger password"),
-                                    QStringLiteral("password question")};
+        const QStringList scenes = QStringList{QStringLiteral("main window")} + DialogScenes::Names();
         for (int index = 0; index <= 11; ++index) {
             const QString resource = LanguageResource(index);
             const QString language = resource.isEmpty() ? QStringLiteral("English") : QFileInfo(resource).completeBaseName().section(QLatin1Char('_'), 1);
@@ -331,32 +307,9 @@ private slots:
             window->resize(1000, 800);
             narrow = NarrowOnEveryPage(window);
         } else {
-            templateButtonStruct record;
-            loggerStruct logger = LcdLogger();
-            std::unique_ptr<QDialog> dialog;
-            if (scene == QLatin1String("preferences"))
-                dialog = std::make_unique<CSettings>(window, &app->m_settings, nullptr);
-            else if (scene == QLatin1String("about"))
-                dialog = std::make_unique<CAbout>(window);
-            else if (scene == QLatin1String("firmware"))
-                dialog = std::make_unique<CFirmware>(app, 0, QString());
-            else if (scene == QLatin1String("template button"))
-                dialog = std::make_unique<CTemplateButton>(window, 0, &record, &app->m_settings);
-            else if (scene == QLatin1String("time zone reminder"))
-                dialog = std::make_unique<CItalianTimeZone>(window);
-            else if (scene == QLatin1String("login"))
-                dialog = std::make_unique<CUserAdminPass>();
-            else if (scene == QLatin1String("new password"))
-                dialog = std::make_unique<CUserAdminNewPass>(nullptr, QStringLiteral("maria"),
-                                                             [](const QString &) { return true; });
-            else if (scene == QLatin1String("display menu"))
-                dialog = std::make_unique<CLcdMenu>(nullptr, &logger);
-            else if (scene == QLatin1String("logger password"))
-                dialog = std::make_unique<CPass>(nullptr, QString(), false);
-            else if (scene == QLatin1String("password question"))
-                dialog = std::make_unique<CPassAsk>(nullptr, QStringLiteral("1234"), false);
+            const std::unique_ptr<DialogScenes::Scene> dialog = DialogScenes::Make(scene, window);
             QVERIFY(dialog);
-            narrow = NarrowOnEveryPage(dialog.get());
+            narrow = NarrowOnEveryPage(dialog->dialog.get());
         }
         QVERIFY2(narrow.isEmpty(), qPrintable(QStringLiteral("\n") + narrow.join(QLatin1Char('\n'))));
     }
