@@ -150,8 +150,7 @@ private slots:
         const TestKit::Catalogue catalogue = TestKit::ReadCatalogue(resource);
         QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.path + QStringLiteral(": ") + catalogue.error));
         if (catalogue.Unfinished() > 0)
-            QSKIP(qPrintable(QStringLiteral("%1 still has %2 unfinished entries")
-                                 .arg(catalogue.path).arg(catalogue.Unfinished())));
+            QSKIP(qPrintable(catalogue.UnfinishedNote()));
         QVERIFY(!translator.isEmpty());
         const QLocale locale(translator.language());
         QCOMPARE(int(locale.language()), language);
@@ -177,8 +176,7 @@ private slots:
         const TestKit::Catalogue catalogue = TestKit::ReadCatalogue(LanguageResource(index));
         QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.path + QStringLiteral(": ") + catalogue.error));
         if (catalogue.Unfinished() > 0)
-            QSKIP(qPrintable(QStringLiteral("%1 still has %2 unfinished entries")
-                                 .arg(catalogue.path).arg(catalogue.Unfinished())));
+            QSKIP(qPrintable(catalogue.UnfinishedNote()));
         QTranslator translator;
         QVERIFY(LoadTranslation(&translator, index));
         QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -189,10 +187,7 @@ private slots:
             if (contexts.contains(text.context) || text.numerus || text.translation == text.source)
                 continue;
             contexts << text.context;
-            const QByteArray comment = text.comment.toUtf8();
-            const QString shown = QCoreApplication::translate(text.context.toUtf8().constData(),
-                                                              text.source.toUtf8().constData(),
-                                                              comment.isEmpty() ? nullptr : comment.constData());
+            const QString shown = TestKit::Translate(text);
             QVERIFY2(shown == text.translation,
                      qPrintable(QStringLiteral("%1 \"%2\" shows \"%3\"").arg(text.context, text.source, shown)));
         }
@@ -236,12 +231,8 @@ private slots:
             QVERIFY(!loaded && translator.isEmpty());
         const TestKit::Catalogue catalogue = TestKit::ReadCatalogue(LanguageResource(2));
         QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
-        for (const TestKit::CatalogueText &text : catalogue.texts) {
-            const QByteArray comment = text.comment.toUtf8();
-            QCOMPARE(translator.translate(text.context.toUtf8().constData(), text.source.toUtf8().constData(),
-                                          comment.isEmpty() ? nullptr : comment.constData()),
-                     QString());
-        }
+        for (const TestKit::CatalogueText &text : catalogue.texts)
+            QCOMPARE(TestKit::Translate(text, &translator), QString());
         QVERIFY(TestKit::Prompts().calls.isEmpty());
     }
 

@@ -1,7 +1,9 @@
 #include "kit/catalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace TestKit {
@@ -40,6 +42,23 @@ int Catalogue::Unfinished() const
     for (const CatalogueText &text : texts)
         count += text.finished ? 0 : 1;
     return count;
+}
+
+QString Catalogue::UnfinishedNote() const
+{
+    const int unfinished = Unfinished();
+    return unfinished ? QStringLiteral("%1 still has %2 unfinished entries").arg(path).arg(unfinished) : QString();
+}
+
+QString Translate(const CatalogueText &text, const QTranslator *translator)
+{
+    const QByteArray context = text.context.toUtf8();
+    const QByteArray source = text.source.toUtf8();
+    const QByteArray comment = text.comment.toUtf8();
+    const char *disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+    if (translator)
+        return translator->translate(context.constData(), source.constData(), disambiguation);
+    return QCoreApplication::translate(context.constData(), source.constData(), disambiguation);
 }
 
 Catalogue ReadCatalogue(const QString &resource)

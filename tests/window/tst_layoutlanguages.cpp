@@ -198,7 +198,7 @@ private:
         if (!catalogue.error.isEmpty())
             return QString();  // the load below fails the row
         if (catalogue.Unfinished() > 0)
-            return QStringLiteral("%1 still has %2 unfinished entries").arg(catalogue.path).arg(catalogue.Unfinished());
+            return catalogue.UnfinishedNote();
         m_installed = LoadTranslation(&m_translator, index) && QCoreApplication::installTranslator(&m_translator);
         return QString();
     }
