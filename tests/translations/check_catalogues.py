@@ -463,6 +463,14 @@ def ProgramSources(root, dirs):
     return sorted(os.path.abspath(path) for path in sources)
 
 
+def WriteProject(path, root, dirs, translations):
+    """An lupdate project over the program's sources, as qt_add_translations writes one."""
+    with open(path, "w", encoding="utf-8") as handle:
+        json.dump({"projectFile": os.path.join(root, "CMakeLists.txt"), "includePaths": [root],
+                   "sources": ProgramSources(root, dirs), "translations": translations}, handle)
+    return path
+
+
 def CheckStep(paths, root, dirs, options, lupdate):
     if not shutil.which(lupdate):
         return [Fault(path, "in step", "lupdate not found at %s" % lupdate) for path in paths]
@@ -473,10 +481,7 @@ def CheckStep(paths, root, dirs, options, lupdate):
             folder = os.path.join(scratch, str(index))
             os.mkdir(folder)
             copies.append(shutil.copy(path, folder))
-        project = os.path.join(scratch, "project.json")
-        with open(project, "w", encoding="utf-8") as handle:
-            json.dump({"projectFile": os.path.join(root, "CMakeLists.txt"), "includePaths": [root],
-                       "sources": ProgramSources(root, dirs), "translations": copies}, handle)
+        project = WriteProject(os.path.join(scratch, "project.json"), root, dirs, copies)
         run = subprocess.run([lupdate, "-project", project] + options, capture_output=True, text=True)
         if run.returncode != 0:
             return [Fault(path, "in step", "lupdate failed: %s" % (run.stderr or run.stdout).strip())

@@ -4,7 +4,6 @@
 Usage: tst_checkcatalogues.py [--lupdate PATH]  (unittest's own options follow)
 """
 import io
-import json
 import os
 import re
 import shutil
@@ -193,10 +192,7 @@ class InStep(unittest.TestCase):
         self.catalogue = os.path.join(self.folder, "VexloManager_de.ts")
         shutil.copy(Fixture("glossary_good.qph"), os.path.join(self.folder, "glossary_de.qph"))
         dirs, options = checker.BuildSettings(ROOT)
-        project = os.path.join(self.folder, "project.json")
-        with open(project, "w", encoding="utf-8") as handle:
-            json.dump({"projectFile": os.path.join(ROOT, "CMakeLists.txt"), "includePaths": [ROOT],
-                       "sources": checker.ProgramSources(ROOT, dirs), "translations": [self.catalogue]}, handle)
+        project = checker.WriteProject(os.path.join(self.folder, "project.json"), ROOT, dirs, [self.catalogue])
         subprocess.run([LUPDATE, "-project", project] + options, check=True, capture_output=True)
 
     def Edit(self, old, new):
