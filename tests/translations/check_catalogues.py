@@ -367,10 +367,9 @@ def ReadForms(root, dirs):
 def CheckCatalogue(path, forms, allow_unfinished):
     faults = []
     try:
-        language, messages = ReadCatalogue(path)
+        messages = ReadCatalogue(path)[1]
     except (ET.ParseError, ValueError, OSError) as error:
         return [Fault(path, "parse", str(error))], None
-    del language
     shortcuts = {(form.context, text.source, text.comment) for form in forms for text in form.shortcuts}
     shown = {}
     unfinished = 0
