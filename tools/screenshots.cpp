@@ -92,36 +92,6 @@ bool Save(QWidget *widget, const QString &path)
     return saved;
 }
 
-bool Pages(const QString &folder)
-{
-    bool ok = true;
-    for (bool dock : {true, false}) {
-        std::unique_ptr<MainWindow> window = ShownWindow();
-        window->ui->m_dockWidgetFile->setVisible(dock);
-        const QString suffix = dock ? QString() : QStringLiteral("-nodock");
-        QTabWidget *tabs = window->ui->m_tabWidget;
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            const QString page = QStringLiteral("%1-%2").arg(i).arg(tabs->widget(i)->objectName());
-            ok = Save(window.get(), QStringLiteral("%1/%2%3.png").arg(folder, page, suffix)) && ok;
-            for (QTabWidget *inner : {window->ui->m_tabWidgetAlarm, window->ui->m_tabWidgetCalibration}) {
-                if (!tabs->widget(i)->isAncestorOf(inner))
-                    continue;
-                const int current = inner->currentIndex();
-                for (int k = 0; k < inner->count(); ++k) {
-                    if (k == current)
-                        continue;
-                    inner->setCurrentIndex(k);
-                    const QString name = page + QLatin1Char('-') + inner->widget(k)->objectName();
-                    ok = Save(window.get(), QStringLiteral("%1/%2%3.png").arg(folder, name, suffix)) && ok;
-                }
-                inner->setCurrentIndex(current);
-            }
-        }
-    }
-    return ok;
-}
-
 // The menus of the menu bar and their submenus, each opened below the bar.
 bool Menus(MainWindow *window, const QString &folder, const QList<QAction *> &actions)
 {
@@ -160,6 +130,37 @@ bool MenusAndDialogs(const QString &folder)
         dialog->hide();
     }
     return ok;
+}
+
+bool Pages(const QString &folder)
+{
+    bool ok = true;
+    for (bool dock : {true, false}) {
+        std::unique_ptr<MainWindow> window = ShownWindow();
+        window->ui->m_dockWidgetFile->setVisible(dock);
+        const QString suffix = dock ? QString() : QStringLiteral("-nodock");
+        QTabWidget *tabs = window->ui->m_tabWidget;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            const QString page = QStringLiteral("%1-%2").arg(i).arg(tabs->widget(i)->objectName());
+            ok = Save(window.get(), QStringLiteral("%1/%2%3.png").arg(folder, page, suffix)) && ok;
+            for (QTabWidget *inner : {window->ui->m_tabWidgetAlarm, window->ui->m_tabWidgetCalibration}) {
+                if (!tabs->widget(i)->isAncestorOf(inner))
+                    continue;
+                const int current = inner->currentIndex();
+                for (int k = 0; k < inner->count(); ++k) {
+                    if (k == current)
+                        continue;
+                    inner->setCurrentIndex(k);
+                    const QString name = page + QLatin1Char('-') + inner->widget(k)->objectName();
+                    ok = Save(window.get(), QStringLiteral("%1/%2%3.png").arg(folder, name, suffix)) && ok;
+                }
+                inner->setCurrentIndex(current);
+            }
+        }
+    }
+    // The menus and the dialogs over the window.
+    return MenusAndDialogs(folder) && ok;
 }
 
 // The language index that VEXLO_LANGUAGE names; -1 when it names none.
@@ -543,8 +544,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
         return 1;
     }
-    bool pages = Pages(folder);
-    pages = MenusAndDialogs(folder) && pages;
+    const bool pages = Pages(folder);
     const bool documents = NewDocuments(folder);
     const bool plugged = PluggedQ4LcdMuH(folder) && PluggedQ4MuH(folder);
     const bool several = SeveralQ4LcdMu(folder);
