@@ -51,8 +51,7 @@ QString LanguageResource(int index)
 
 bool LoadTranslation(QTranslator *translator, int index)
 {
-    const QString resource = LanguageResource(index);
-    return !resource.isEmpty() && translator->load(resource);
+    return LoadTranslationFile(translator, LanguageResource(index));
 }
 
 QString StartupArgument(const QStringList &arguments)
@@ -60,4 +59,9 @@ QString StartupArgument(const QStringList &arguments)
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return QString();
     return arguments.at(1);
+}
+
+bool LoadTranslationFile(QTranslator *translator, const QString &path)
+{
+    return !path.isEmpty() && translator->load(path);
 }

@@ -29,3 +29,7 @@ bool LoadTranslation(QTranslator *translator, int index);
 // The file to open given on the command line: the first argument after the
 // program name, or a null text when there is none. Later arguments are ignored.
 QString StartupArgument(const QStringList &arguments);
+
+// Loads a translation file into translator; false for an empty path and for a
+// file that is missing or is no translation (the interface stays English).
+bool LoadTranslationFile(QTranslator *translator, const QString &path);

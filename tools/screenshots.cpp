@@ -2,6 +2,8 @@
 // opening size of 1000 x 800:
 //  - every page, and every inner page of the alarm and calibration tabs, with
 //    the logger dock shown and hidden ("<n>-<page>.png", "<n>-<page>-nodock.png");
+//  - every menu of the menu bar opened ("menu-<name>.png") and every dialog,
+//    each page of its tabs ("dialog-<name>.png", "dialog-<name>-<page>.png");
 //  - the configuration page after New q4Mu (humidity) and after New q4LcdMu
 //    ("m_actionNew_q4MuH.png", "m_actionNew_q4LcdMu.png");
 //  - a plugged q4LcdMuH and a plugged q4MuH logger on fake volumes: the
@@ -25,12 +27,18 @@
 //
 //   screenshots <folder>
 //
+// VEXLO_LANGUAGE names the interface language: a catalogue's suffix ("de",
+// "pl", "jp", ...) or a language index as the settings store holds it.
 // It runs as the window tests do (tests/kit): in a home folder of its own, so
 // the user's settings are never read or written, offscreen unless
 // QT_QPA_PLATFORM names a platform, without logger volumes or the maker's server,
 // and with every message box answered unseen (their texts are printed).
 #include "kit/testmain.h"
 #include "window/windowfixture.h"
+#include "window/dialogscenes.h"
+#include "app/startup.h"
+#include <QMenuBar>
+#include <QTranslator>
 
 #include "appobj/localhttpserver.h"
 #include "loggers/q4lcdconfigurebench.h"
@@ -76,12 +84,52 @@ std::unique_ptr<MainWindow> ShownWindow()
     return window;
 }
 
-bool Save(MainWindow *window, const QString &path)
+bool Save(QWidget *widget, const QString &path)
 {
     QCoreApplication::processEvents();
-    const bool saved = window->grab().save(path);
+    const bool saved = widget->grab().save(path);
     std::printf("%s %s\n", saved ? "saved" : "NOT SAVED", qPrintable(path));
     return saved;
+}
+
+// The menus of the menu bar and their submenus, each opened below the bar.
+bool Menus(MainWindow *window, const QString &folder, const QList<QAction *> &actions)
+{
+    bool ok = true;
+    for (QAction *action : actions) {
+        QMenu *menu = action->menu();
+        if (!menu)
+            continue;
+        menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
+        ok = QTest::qWaitForWindowExposed(menu) && Save(menu, QStringLiteral("%1/menu-%2.png").arg(folder, menu->objectName())) && ok;
+        ok = Menus(window, folder, menu->actions()) && ok;
+        menu->hide();
+    }
+    return ok;
+}
+
+bool MenusAndDialogs(const QString &folder)
+{
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    bool ok = Menus(window.get(), folder, window->menuBar()->actions());
+    for (const QString &name : DialogScenes::Names()) {
+        const std::unique_ptr<DialogScenes::Scene> scene = DialogScenes::Make(name, window.get());
+        QDialog *dialog = scene->dialog.get();
+        dialog->show();
+        ok = QTest::qWaitForWindowExposed(dialog) && ok;
+        const QString picture = folder + QStringLiteral("/dialog-") + QString(name).replace(QLatin1Char(' '), QLatin1Char('-'));
+        ok = Save(dialog, picture + QStringLiteral(".png")) && ok;
+        const auto tabWidgets = dialog->findChildren<QTabWidget *>();
+        for (QTabWidget *tabs : tabWidgets) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                DialogScenes::ShowTabPage(tabs, i);
+                if (tabs->isVisibleTo(dialog))
+                    ok = Save(dialog, picture + QLatin1Char('-') + tabs->widget(i)->objectName() + QStringLiteral(".png")) && ok;
+            }
+        }
+        dialog->hide();
+    }
+    return ok;
 }
 
 bool Pages(const QString &folder)
@@ -111,7 +159,22 @@ bool Pages(const QString &folder)
             }
         }
     }
-    return ok;
+    // The menus and the dialogs over the window.
+    return MenusAndDialogs(folder) && ok;
+}
+
+// The language index that VEXLO_LANGUAGE names; -1 when it names none.
+int LanguageIndex(const QString &named)
+{
+    bool number = false;
+    const int index = named.toInt(&number);
+    if (number)
+        return index;
+    for (int i = 0; i <= 11; ++i) {
+        if (LanguageResource(i).endsWith(QStringLiteral("_%1.qm").arg(named)))
+            return i;
+    }
+    return -1;
 }
 
 bool NewDocuments(const QString &folder)
@@ -468,6 +531,14 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
     TestKit::InstallSeams();
+    QTranslator translator;
+    const QString language = qEnvironmentVariable("VEXLO_LANGUAGE");
+    if (!language.isEmpty()) {
+        if (!LoadTranslation(&translator, LanguageIndex(language)) || !QCoreApplication::installTranslator(&translator)) {
+            std::fprintf(stderr, "no translation for VEXLO_LANGUAGE=%s\n", qPrintable(language));
+            return 2;
+        }
+    }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));

@@ -2,9 +2,13 @@
 #include "kit/testmain.h"
 
 #include "app/startup.h"
+#include "kit/catalogue.h"
 #include "platform/settingsstore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -94,6 +98,142 @@ private slots:
             QTranslator translator;
             QVERIFY2(LoadTranslation(&translator, index), qPrintable(LanguageResource(index)));
         }
+    }
+
+    // Indices 0-12 as stored by this version: the built-in catalogue of the
+    // language, or English without a translator.
+    void everyLanguage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("script");
+
+        const int any = QLocale::AnyScript;
+        const struct {
+            int index;
+            const char *suffix;
+            QLocale::Language language;
+            int script;
+        } rows[] = {
+            {0, "cn", QLocale::Chinese, QLocale::TraditionalHanScript}, {1, "dk", QLocale::Danish, any},
+            {2, "de", QLocale::German, any}, {3, nullptr, QLocale::AnyLanguage, any},
+            {4, "fr", QLocale::French, any}, {5, "nl", QLocale::Dutch, any}, {6, "it", QLocale::Italian, any},
+            {7, "pl", QLocale::Polish, any}, {8, "pt", QLocale::Portuguese, any},
+            {9, "jp", QLocale::Japanese, any}, {10, "es", QLocale::Spanish, any},
+            {11, "vn", QLocale::Vietnamese, any}, {12, nullptr, QLocale::AnyLanguage, any},
+        };
+        for (const auto &row : rows) {
+            const QString resource = row.suffix ? QStringLiteral(":/Lang/VexloManager_%1.qm").arg(QLatin1String(row.suffix))
+                                                : QString();
+            QTest::addRow("%d %s", row.index, row.suffix ? row.suffix : "English")
+                << row.index << resource << int(row.language) << row.script;
+        }
+    }
+
+    void everyLanguage()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, resource);
+        QFETCH(int, language);
+        QFETCH(int, script);
+
+        Store(index, QStringLiteral("1.26.14"));
+        QCOMPARE(LoadLanguageSetting(), index);
+        QCOMPARE(LanguageResource(index), resource);
+        QTranslator translator;
+        QCOMPARE(LoadTranslation(&translator, index), !resource.isEmpty());
+        if (resource.isEmpty()) {
+            QVERIFY(translator.isEmpty());
+            return;
+        }
+        const TestKit::Catalogue catalogue = TestKit::ReadCatalogue(resource);
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.path + QStringLiteral(": ") + catalogue.error));
+        if (catalogue.Unfinished() > 0)
+            QSKIP(qPrintable(catalogue.UnfinishedNote()));
+        QVERIFY(!translator.isEmpty());
+        const QLocale locale(translator.language());
+        QCOMPARE(int(locale.language()), language);
+        if (script != QLocale::AnyScript)
+            QCOMPARE(int(locale.script()), script);
+    }
+
+    // Through the installed translator, every context of a catalogue shows
+    // translated text: one text per context whose texts are not all kept as
+    // written comes out as its translation.
+    void aTextPerContextTranslated_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index <= 11; ++index) {
+            if (!LanguageResource(index).isEmpty())
+                QTest::addRow("%s", qPrintable(LanguageResource(index))) << index;
+        }
+    }
+
+    void aTextPerContextTranslated()
+    {
+        QFETCH(int, index);
+        const TestKit::Catalogue catalogue = TestKit::ReadCatalogue(LanguageResource(index));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.path + QStringLiteral(": ") + catalogue.error));
+        if (catalogue.Unfinished() > 0)
+            QSKIP(qPrintable(catalogue.UnfinishedNote()));
+        QTranslator translator;
+        QVERIFY(LoadTranslation(&translator, index));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        QStringList contexts;
+        for (const TestKit::CatalogueText &text : catalogue.texts) {
+            if (contexts.contains(text.context) || text.numerus || text.translation == text.source)
+                continue;
+            contexts << text.context;
+            const QString shown = TestKit::Translate(text);
+            QVERIFY2(shown == text.translation,
+                     qPrintable(QStringLiteral("%1 \"%2\" shows \"%3\"").arg(text.context, text.source, shown)));
+        }
+        QVERIFY(!contexts.isEmpty());
+    }
+
+    // A catalogue that is missing or damaged leaves the interface in English,
+    // without a word to the user.
+    void damagedCatalogueGivesEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("refused");  // else it may load, but translates nothing
+        QFile builtIn(LanguageResource(2));
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        const QByteArray good = builtIn.readAll();
+        QVERIFY(good.size() > 40);
+        QTest::newRow("missing") << QByteArray() << false << true;
+        QTest::newRow("no bytes") << QByteArray() << true << true;
+        QTest::newRow("not a catalogue") << QByteArray("<TS language=\"de\"/>") << true << true;
+        QTest::newRow("header only") << good.left(40) << true << false;
+        QTest::newRow("cut in half") << good.left(good.size() / 2) << true << false;
+    }
+
+    void damagedCatalogueGivesEnglish()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, written);
+        QFETCH(bool, refused);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("VexloManager_de.qm"));
+        if (written) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        }
+        TestKit::Prompts().Clear();
+        QTranslator translator;
+        const bool loaded = LoadTranslationFile(&translator, path);
+        if (refused)
+            QVERIFY(!loaded && translator.isEmpty());
+        const TestKit::Catalogue catalogue = TestKit::ReadCatalogue(LanguageResource(2));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        for (const TestKit::CatalogueText &text : catalogue.texts)
+            QCOMPARE(TestKit::Translate(text, &translator), QString());
+        QVERIFY(TestKit::Prompts().calls.isEmpty());
     }
 
     void germanDurationFormat()
