@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -118,6 +119,9 @@ private:
         Window()->ScreenShot();
         Row("graph capture: status bar translated", Window()->statusBar()->currentMessage(),
               Bracketed("MainWindow", "Copy Graph to Clipboard."));
+        Window()->on_m_pushButtonReassessmentUpdateData_clicked();
+        Row("reassessment progress translated", Window()->m_progressBar->format(),
+            Bracketed("MainWindow", "Reassessment: %1/%2").arg(1).arg(1));
     }
 
     void TableRows()
@@ -168,6 +172,9 @@ private:
         QVERIFY(ua->AddMessageInAuditTrail(QStringLiteral("Login")));
         const QString day = ua->ReadAudit(Clock::Now().date());
         Row("audit trail: entry header", day.section(QLatin1Char('\n'), 0, 0), "05/03/26 08:09:10 CET - User: ");
+        const QStringList dayFiles =
+            QDir(admin.Folder()).entryList({QStringLiteral("*Audit*")}, QDir::Files | QDir::Hidden);
+        Row("audit trail: day file name", dayFiles.join(QLatin1Char('|')), ".VexloManagerAudit-260305.txt");
         Clock::Reset();
 
         // The preferences dialog's lists, but the tab list, are written out.
