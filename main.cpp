@@ -16,8 +16,14 @@ int main(int argc, char *argv[])
     // The program's folder is known once the application exists; the platform
     // plugin beside the program is found without it (Qt searches there).
     AddProgramLibraryPaths();
+    // The toolkit's catalogue first: the program's own, installed last, is
+    // asked first.
+    const int language = LoadLanguageSetting();
+    auto *toolkitTranslator = new QTranslator;
+    if (LoadToolkitTranslation(toolkitTranslator, language))
+        app->installTranslator(toolkitTranslator);
     auto *translator = new QTranslator;
-    if (LoadTranslation(translator, LoadLanguageSetting()))
+    if (LoadTranslation(translator, language))
         app->installTranslator(translator);
 
     auto *window = new MainWindow;
@@ -34,6 +40,7 @@ int main(int argc, char *argv[])
     const int rc = app->exec();
     delete window;
     delete translator;
+    delete toolkitTranslator;
     delete app;
     return rc;
 }

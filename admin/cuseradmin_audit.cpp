@@ -53,7 +53,9 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
     // One reading of the clock for both the file and the header, so an entry
     // made at midnight lands in the file of the day its header names.
     const QDateTime now = Clock::Now();
-    const QString header = tr("%1 %2 - User: %3\n")
+    // Not translated: every entry of the trail reads alike whatever the
+    // interface language of the computer that wrote it.
+    const QString header = QStringLiteral("%1 %2 - User: %3\n")
                                .arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), now.timeZoneAbbreviation(),
                                     EscapeAuditText(LoggedUserFullName()));
     const QString text = header + EscapeAuditText(message) + QStringLiteral("\n\n");

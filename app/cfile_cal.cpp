@@ -166,7 +166,7 @@ namespace {
 QString CalFilePath(const settingStruct &s, bool stamped, QString *error)
 {
     if (s.CalHomePath.trimmed().isEmpty()) {
-        *error = QObject::tr("No folder is set for calibration files.");
+        *error = CFile::tr("No folder is set for calibration files.");
         return QString();
     }
     QString name = AppHelpers::SafeFolderName(s.sensorId);
@@ -189,7 +189,7 @@ bool WriteCalFile(const settingStruct &s, bool stamped, QString *error,
     store.endGroup();
     store.sync();
     if (store.status() != QSettings::NoError) {
-        *error = QObject::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
+        *error = CFile::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return true;
@@ -242,12 +242,12 @@ bool OpenCalFile(const QString &path, QSettings &store, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QObject::tr("The calibration file cannot be read: %1").arg(QDir::toNativeSeparators(path));
+        *error = CFile::tr("The calibration file cannot be read: %1").arg(QDir::toNativeSeparators(path));
         return false;
     }
     file.close();
     if (store.status() != QSettings::NoError || !store.childGroups().contains(QStringLiteral("Settings"))) {
-        *error = QObject::tr("This is no calibration file: %1").arg(QDir::toNativeSeparators(path));
+        *error = CFile::tr("This is no calibration file: %1").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return true;

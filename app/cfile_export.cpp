@@ -103,7 +103,7 @@ bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *sele
         const QStringList columnTitles = rows->first().columnTitles;
         for (int i = 0; i < columnTitles.size(); ++i) {
             const QString &title = columnTitles.at(i);
-            if (title == tr("Time")) {
+            if (title == TableTimeTitle()) {
                 titles << tr("Date");
                 if (layout.text)
                     titles << QString();

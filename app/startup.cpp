@@ -3,6 +3,8 @@
 #include "platform/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -10,6 +12,15 @@ const char *const kLanguageSuffixes[] = {"cn", "dk", "de", nullptr, "fr", "nl",
                                          "it", "pl", "pt", "jp", "es", "vn"};
 constexpr int kLanguageCount = int(sizeof(kLanguageSuffixes) / sizeof(kLanguageSuffixes[0]));
 constexpr int kEnglish = 3;
+
+// The toolkit's own catalogues (qtbase_xx.qm) by language index, named as the
+// toolkit's translations are installed. Chinese is the traditional script of
+// the program's own catalogue; Portuguese is not taken from the Brazilian
+// catalogue. Where no catalogue is installed (Portuguese and Vietnamese today)
+// the toolkit speaks English.
+const char *const kToolkitLanguages[] = {"zh_TW", "da", "de", nullptr, "fr", "nl",
+                                         "it", "pl", "pt", "ja", "es", "vi"};
+static_assert(sizeof(kToolkitLanguages) == sizeof(kLanguageSuffixes), "one toolkit language per index");
 }  // namespace
 
 void AddProgramLibraryPaths()
@@ -52,6 +63,22 @@ QString LanguageResource(int index)
 bool LoadTranslation(QTranslator *translator, int index)
 {
     return LoadTranslationFile(translator, LanguageResource(index));
+}
+
+QString ToolkitTranslationFile(int index)
+{
+    if (index < 0 || index >= kLanguageCount || !kToolkitLanguages[index])
+        return QString();
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
+                         + QLatin1String(kToolkitLanguages[index]) + QStringLiteral(".qm");
+    // Only the exact file: QTranslator::load would fall back to shorter names.
+    return QFileInfo::exists(file) ? file : QString();
+}
+
+bool LoadToolkitTranslation(QTranslator *translator, int index)
+{
+    const QString file = ToolkitTranslationFile(index);
+    return !file.isEmpty() && translator->load(file);
 }
 
 QString StartupArgument(const QStringList &arguments)

@@ -26,6 +26,15 @@ QString LanguageResource(int index);
 // (the caller installs it then).
 bool LoadTranslation(QTranslator *translator, int index);
 
+// The toolkit's own catalogue of a language index (dialog buttons, file
+// dialogs): qtbase_xx.qm in the toolkit's translations folder; empty for
+// English, unknown indices and languages whose catalogue is not installed.
+QString ToolkitTranslationFile(int index);
+
+// Loads that catalogue into translator; true only when one was loaded. A
+// missing catalogue leaves the toolkit's texts English, without a message.
+bool LoadToolkitTranslation(QTranslator *translator, int index);
+
 // The file to open given on the command line: the first argument after the
 // program name, or a null text when there is none. Later arguments are ignored.
 QString StartupArgument(const QStringList &arguments);

@@ -3,10 +3,19 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+// The data table's time column title, in the table builder's translation
+// context. The text and CSV export recognise the column by this title and put
+// the date column before it, so both must take the one translation.
+inline QString TableTimeTitle()
+{
+    return QCoreApplication::translate("CTable", "Time");
+}
 
 // One row of a report-table section (device and configuration, alarms, statistics).
 struct specStruct {

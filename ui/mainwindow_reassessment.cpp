@@ -414,7 +414,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
     const int n = int(ids.size());
     bool failed = false;
     for (int i = 0; i < n; ++i) {
-        m_progressBar->setFormat(QStringLiteral("Reassessment: %1/%2").arg(i).arg(n));
+        m_progressBar->setFormat(tr("Reassessment: %1/%2").arg(i).arg(n));
         loggerStruct *logger = TakeTurn(ids.at(i), n);
         if (!logger)
             continue;
@@ -435,7 +435,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         const int percent = 100 * (i + 1) / n;
         ShowStatusBar(failed ? qMin(percent, 99) : percent, 10);
     }
-    m_progressBar->setFormat(QStringLiteral("Reassessment: %1/%2").arg(n).arg(n));
+    m_progressBar->setFormat(tr("Reassessment: %1/%2").arg(n).arg(n));
 }
 
 // Steps d to h of one logger: saved, reloaded from the file just written, cut

@@ -10,10 +10,10 @@ namespace WindowRules {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+// The rules' texts are the main window's, in its translation context.
+struct WindowText {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 QString Picture(const char *name)
 {
@@ -33,42 +33,42 @@ StatusView DecideStatus(const loggerStruct &logger, const StatusInputs &inputs)
     const quint32 s = logger.statusFlags;
     if ((s & 0x60) == 0x60) {
         view.iconStyleSheet = Picture("statusStopPause");
-        view.stateText = Tr("Stopped, Ready to Restart");
+        view.stateText = WindowText::tr("Stopped, Ready to Restart");
     } else if ((s & 0x60) == 0x20) {
         view.iconStyleSheet = Picture("statusPause");
-        view.stateText = (s & 0x80) ? Tr("in Delay") : Tr("Ready");
+        view.stateText = (s & 0x80) ? WindowText::tr("in Delay") : WindowText::tr("Ready");
     } else if (s & 0x01) {
         view.iconStyleSheet = Picture("statusRecPlay");
         const loggerFamilyRow *row = FindLoggerFamily(logger.loggerType);
         const bool tripMode = row && row->window.tripStatusTexts && inputs.hrlMode
                               && (inputs.optionByte248 & 0x20);
         if (tripMode)
-            view.stateText = (inputs.optionByte248 & 0x40) ? Tr("Monitoring") : Tr("Logging");
+            view.stateText = (inputs.optionByte248 & 0x40) ? WindowText::tr("Monitoring") : WindowText::tr("Logging");
         else
-            view.stateText = Tr("Recording");
+            view.stateText = WindowText::tr("Recording");
     } else if (s & 0x40) {
         view.iconStyleSheet = Picture("statusStop");
-        view.stateText = Tr("Stopped");
+        view.stateText = WindowText::tr("Stopped");
     }
     if (!logger.connected)
-        view.stateText += Tr(" (file)");
+        view.stateText += WindowText::tr(" (file)");
 
     const quint16 first = logger.channel[0].alarmFlags;
     const quint16 second = logger.channel[2].alarmFlags;
     view.secondStrip = logger.channelCount >= 2;
     view.alarm = ReachedLevels(first) != 0 || (view.secondStrip && ReachedLevels(second) != 0);
-    view.verdictText = view.alarm ? Tr("ALARM") : Tr("OK");
+    view.verdictText = view.alarm ? WindowText::tr("ALARM") : WindowText::tr("OK");
     view.verdictStyleSheet = view.alarm ? QStringLiteral("color: red") : QStringLiteral("color: green");
 
     view.buttonVisible = (s & 0x2061) != 0;
     if (s & 0x01) {
-        view.buttonText = Tr("Stop");
+        view.buttonText = WindowText::tr("Stop");
         view.buttonIcon = QStringLiteral(":/Pictures/statusStop.png");
     } else if (s & 0x20) {
-        view.buttonText = Tr("Start");
+        view.buttonText = WindowText::tr("Start");
         view.buttonIcon = QStringLiteral(":/Pictures/statusPlay.png");
     } else if (s & 0x2040) {
-        view.buttonText = Tr("Restart");
+        view.buttonText = WindowText::tr("Restart");
         view.buttonIcon = QStringLiteral(":/Pictures/statusPlay.png");
     }
 
@@ -137,7 +137,7 @@ QList<QPair<QString, bool>> RightsControlStates(const UserRights &rights)
 
 QString RefusedText()
 {
-    return Tr("The logged-in user has no right for this action.");
+    return WindowText::tr("The logged-in user has no right for this action.");
 }
 
 }  // namespace WindowRules

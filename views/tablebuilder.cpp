@@ -31,12 +31,12 @@ tableColumnsStruct CTableBuilder::Columns(const QList<const loggerStruct *> &log
     tableColumnsStruct columns;
     const bool celsius = m_mainApp->m_settings.modeCelsius;
     QStringList &titles = columns.titles;
-    titles = QStringList{QStringLiteral("#"), tr("Elapsed"), tr("Time")};
+    titles = QStringList{QStringLiteral("#"), tr("Elapsed"), TableTimeTitle()};
     const bool single = loggers.size() == 1;
     for (const loggerStruct *record : loggers) {
         const CTableLogger logger(record);
         tableListStruct list;
-        list.header = {QStringLiteral("#"), tr("Elapsed"), tr("Time")};
+        list.header = {QStringLiteral("#"), tr("Elapsed"), TableTimeTitle()};
         QStringList own;
         if (logger.Present()) {
             const auto second = logger.Second();

@@ -25,10 +25,10 @@ constexpr int kAnyGeneration = 255;
 constexpr qint64 kQ4LcdOlderFileLimit = 307199;
 constexpr qint64 kQ4MuOlderFileLimit = 204799;
 
-QString Text(const char *text)
-{
-    return QCoreApplication::translate("FirmwareImages", text);
-}
+// The firmware checks speak for the logger drivers, in their translation context.
+struct DriverText {
+    Q_DECLARE_TR_FUNCTIONS(CLoggerDriver)
+};
 
 QList<imageKind> BuildKinds()
 {
@@ -93,7 +93,7 @@ void Reserve(QByteArray *buffer, int size)
 bool WriteAndCompare(const QString &path, const QByteArray &bytes, bool replace, QString *error)
 {
     if (!replace && !QFileInfo(path).isFile()) {
-        *error = Text("The logger's file %1 is no longer there.").arg(path);
+        *error = DriverText::tr("The logger's file %1 is no longer there.").arg(path);
         return false;
     }
     if (!(replace ? DeviceFile::Replace(path, bytes, error) : DeviceFile::WriteAt(path, 0, bytes, error)))
@@ -102,7 +102,7 @@ bool WriteAndCompare(const QString &path, const QByteArray &bytes, bool replace,
     if (!DeviceFile::ReadAll(path, &back, error, bytes.size()))
         return false;
     if (back != bytes) {
-        *error = Text("The logger's file %1 does not hold the firmware written to it.").arg(path);
+        *error = DriverText::tr("The logger's file %1 does not hold the firmware written to it.").arg(path);
         return false;
     }
     return true;
@@ -118,9 +118,9 @@ QString SizeFault(qint64 size, const imageKind &kind)
             other = &candidate;
     }
     if (other)
-        return Text("The firmware image is a %1 image; this logger takes the %2 image.")
+        return DriverText::tr("The firmware image is a %1 image; this logger takes the %2 image.")
             .arg(QLatin1String(other->name), QLatin1String(kind.name));
-    return Text("The firmware image holds %1 bytes; the %2 image this logger takes holds %3.")
+    return DriverText::tr("The firmware image holds %1 bytes; the %2 image this logger takes holds %3.")
         .arg(size)
         .arg(QLatin1String(kind.name))
         .arg(kind.size);
@@ -184,12 +184,12 @@ bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, 
 {
     const QString imagePath = ImagePathOf(hexPath);
     if (imagePath.isEmpty()) {
-        *error = Text("%1 is no \".hex\" firmware file.").arg(hexPath);
+        *error = DriverText::tr("%1 is no \".hex\" firmware file.").arg(hexPath);
         return false;
     }
     QFile hex(hexPath);
     if (!hex.open(QIODevice::ReadOnly)) {
-        *error = Text("The firmware file %1 cannot be opened.").arg(hexPath);
+        *error = DriverText::tr("The firmware file %1 cannot be opened.").arg(hexPath);
         return false;
     }
     Reserve(buffer, kind.size);
@@ -200,7 +200,7 @@ bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, 
     if (!image.open(QIODevice::WriteOnly) || image.write(buffer->constData(), kind.size) != kind.size
         || !SavedFile::Commit(&image)) {
         image.cancelWriting();
-        *error = Text("The firmware image %1 cannot be written.").arg(imagePath);
+        *error = DriverText::tr("The firmware image %1 cannot be written.").arg(imagePath);
         return false;
     }
     return true;
@@ -222,7 +222,7 @@ bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray
 {
     const imageKind *kind = KindFor(family, generation);
     if (!kind) {
-        *error = Text("This logger takes no firmware update.");
+        *error = DriverText::tr("This logger takes no firmware update.");
         return false;
     }
     if (kind->olderFileLimit > 0 && QFileInfo(path).size() > kind->olderFileLimit)
@@ -234,12 +234,12 @@ bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray
     } else if (path.endsWith(QLatin1String(".vxf"))) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            *error = Text("The firmware image %1 cannot be opened.").arg(path);
+            *error = DriverText::tr("The firmware image %1 cannot be opened.").arg(path);
             return false;
         }
         // A shorter file leaves the rest of the buffer as it was.
         if (file.read(buffer->data(), kind->vxfReadLimit) < 0) {
-            *error = Text("The firmware image %1 cannot be read.").arg(path);
+            *error = DriverText::tr("The firmware image %1 cannot be read.").arg(path);
             return false;
         }
     }
@@ -256,11 +256,11 @@ QString Fault(const QByteArray &image, const imageKind &kind)
     for (const checkSum &sum : kind.sums) {
         const quint16 stored = quint16(Byte(image, sum.at) << 8 | Byte(image, sum.at + 1));
         if (CheckSum(image, sum) != stored)
-            return Text("The check sum at 0x%1 of the firmware image does not match its bytes.")
+            return DriverText::tr("The check sum at 0x%1 of the firmware image does not match its bytes.")
                 .arg(QString::number(sum.at, 16).toUpper().rightJustified(5, QLatin1Char('0')));
     }
     if (Version(image, kind).major == 0)
-        return Text("The firmware image carries no version: its major number is 0.");
+        return DriverText::tr("The firmware image carries no version: its major number is 0.");
     return QString();
 }
 
@@ -268,16 +268,16 @@ QString FileFault(const QString &path, quint16 family, int generation, QByteArra
 {
     const imageKind *kind = KindFor(family, generation);
     if (!kind)
-        return Text("This logger takes no firmware update.");
+        return DriverText::tr("This logger takes no firmware update.");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Text("The firmware image %1 cannot be opened.").arg(path);
+        return DriverText::tr("The firmware image %1 cannot be opened.").arg(path);
     // A file of another size is refused without being read: it may be of any size.
     if (file.size() != kind->size)
         return SizeFault(file.size(), *kind);
     const QByteArray bytes = file.read(kind->size);
     if (file.error() != QFileDevice::NoError)
-        return Text("The firmware image %1 cannot be read.").arg(path);
+        return DriverText::tr("The firmware image %1 cannot be read.").arg(path);
     if (image)
         *image = bytes;
     return Fault(bytes, *kind);
@@ -311,7 +311,7 @@ QString TargetOf(const imageKind &kind, const QString &memoryPath, QString *erro
 {
     // Nothing is written into a mount folder an unplugged logger left behind.
     if (!QFileInfo(memoryPath).isFile()) {
-        *error = Text("The logger's file %1 is no longer there.").arg(memoryPath);
+        *error = DriverText::tr("The logger's file %1 is no longer there.").arg(memoryPath);
         return QString();
     }
     switch (kind.transfer) {
@@ -321,7 +321,7 @@ QString TargetOf(const imageKind &kind, const QString &memoryPath, QString *erro
     case Transfer::TextTwin: {
         const QString twin = TextTwinOf(memoryPath);
         if (twin.isEmpty())
-            *error = Text("The logger offers no \".TXT\" file beside %1 to take the firmware.").arg(memoryPath);
+            *error = DriverText::tr("The logger offers no \".TXT\" file beside %1 to take the firmware.").arg(memoryPath);
         return twin;
     }
     case Transfer::Beside:

@@ -19,10 +19,10 @@ constexpr quint32 kPic32FirstOther = 0x1D02;
 constexpr quint32 kPic32LastBoot = 0x1FC0;
 const char kEndRecord[] = ":00000001FF";
 
-QString Text(const char *text)
-{
-    return QCoreApplication::translate("IntelHex", text);
-}
+// The firmware file reader speaks for the logger drivers, in their translation context.
+struct DriverText {
+    Q_DECLARE_TR_FUNCTIONS(CLoggerDriver)
+};
 
 // Hexadecimal digit values; -1 for any other character.
 struct digitTable {
@@ -101,7 +101,7 @@ bool Read(QIODevice *device, const rules &r, QByteArray *image, QString *error)
         const qint64 read = device->readLine(line, sizeof line);
         if (read <= 0) {
             if (read < 0 && !device->atEnd()) {
-                *error = Text("The firmware file cannot be read: %1").arg(device->errorString());
+                *error = DriverText::tr("The firmware file cannot be read: %1").arg(device->errorString());
                 return false;
             }
             break;
@@ -109,7 +109,7 @@ bool Read(QIODevice *device, const rules &r, QByteArray *image, QString *error)
         ++lineNumber;
         int length = int(read);
         if (line[length - 1] != '\n' && length > kMaxLine) {
-            *error = Text("Line %1 of the firmware file is no Intel HEX record.").arg(lineNumber);
+            *error = DriverText::tr("Line %1 of the firmware file is no Intel HEX record.").arg(lineNumber);
             return false;
         }
         while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r'))
@@ -120,7 +120,7 @@ bool Read(QIODevice *device, const rules &r, QByteArray *image, QString *error)
         const int pairs = (length - 1) / 2;
         if (line[0] != ':' || (length - 1) % 2 != 0 || pairs < 5 || !DecodePairs(line + 1, pairs, record)
             || record[0] + 5 != pairs) {
-            *error = Text("Line %1 of the firmware file is no Intel HEX record.").arg(lineNumber);
+            *error = DriverText::tr("Line %1 of the firmware file is no Intel HEX record.").arg(lineNumber);
             return false;
         }
         lastWasEnd = length == int(sizeof kEndRecord) - 1 && std::memcmp(line, kEndRecord, size_t(length)) == 0;
@@ -133,7 +133,7 @@ bool Read(QIODevice *device, const rules &r, QByteArray *image, QString *error)
             if (target >= end)
                 continue;
             if (!Checks(record, pairs)) {
-                *error = Text("Line %1 of the firmware file fails its record check.").arg(lineNumber);
+                *error = DriverText::tr("Line %1 of the firmware file fails its record check.").arg(lineNumber);
                 return false;
             }
             std::memcpy(out + target, data, qMin<size_t>(size_t(count), end - target));
@@ -142,7 +142,7 @@ bool Read(QIODevice *device, const rules &r, QByteArray *image, QString *error)
                 if (address != 0)
                     continue;
                 if (!Checks(record, pairs)) {
-                    *error = Text("Line %1 of the firmware file fails its record check.").arg(lineNumber);
+                    *error = DriverText::tr("Line %1 of the firmware file fails its record check.").arg(lineNumber);
                     return false;
                 }
             }
@@ -151,7 +151,7 @@ bool Read(QIODevice *device, const rules &r, QByteArray *image, QString *error)
         }
     }
     if (r.endRecordRequired && !lastWasEnd) {
-        *error = Text("The firmware file does not close with the end record \":00000001FF\".");
+        *error = DriverText::tr("The firmware file does not close with the end record \":00000001FF\".");
         return false;
     }
     return true;

@@ -26,10 +26,10 @@ const struct {
     {"\\374", u'ü'}, {"\\341", u'á'}, {"\\344", u'ä'}, {"\\366", u'ö'}, {"\\355", u'í'},
 };
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("PdfFieldTable", text);
-}
+// The field search speaks for the logger drivers, in their translation context.
+struct DriverText {
+    Q_DECLARE_TR_FUNCTIONS(CLoggerDriver)
+};
 
 bool StartsWithAny(const QString &key, std::initializer_list<const char *> prefixes)
 {
@@ -164,11 +164,11 @@ bool PdfFieldTable::fieldSearch::Read(const QString &path, bool backslashAsDegre
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_error = Tr("Cannot open the logger template %1.").arg(path);
+        m_error = DriverText::tr("Cannot open the logger template %1.").arg(path);
         return false;
     }
     if (file.size() > kLargestTemplate) {
-        m_error = Tr("The logger template is too large for the logger's field table.");
+        m_error = DriverText::tr("The logger template is too large for the logger's field table.");
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -208,8 +208,8 @@ void PdfFieldTable::fieldSearch::Put8(int offset, int value)
 
 bool PdfFieldTable::fieldSearch::Missing(const QString &what)
 {
-    m_error = m_page.isEmpty() ? Tr("The logger template lacks the field %1.").arg(what)
-                               : Tr("The logger template lacks the field %1 on %2.").arg(what, m_page);
+    m_error = m_page.isEmpty() ? DriverText::tr("The logger template lacks the field %1.").arg(what)
+                               : DriverText::tr("The logger template lacks the field %1 on %2.").arg(what, m_page);
     return false;
 }
 
@@ -221,7 +221,7 @@ bool PdfFieldTable::fieldSearch::Field(const QString &key, int positionOffset, i
         return Missing(key);
     // The logger would write nothing there.
     if (length == 0) {
-        m_error = Tr("The field %1 of the logger template has no width.").arg(key);
+        m_error = DriverText::tr("The field %1 of the logger template has no width.").arg(key);
         return false;
     }
     Put16(positionOffset, position);
@@ -284,7 +284,7 @@ void PdfFieldTable::fieldSearch::PutCurve(const tableLayout &layout, qsizetype s
 bool PdfFieldTable::fieldSearch::Curve(const QString &snippet, qsizetype from, int plotHeight,
                                        const tableLayout &layout, qsizetype *found)
 {
-    const QString curveName = Tr("sample curve");
+    const QString curveName = DriverText::tr("sample curve");
     int x = 0, y = 0;
     if (snippet.isEmpty() || !Number(Word(snippet, 1), &x) || !Number(Word(snippet, 2), &y))
         return Missing(curveName);
@@ -306,10 +306,10 @@ bool PdfFieldTable::fieldSearch::CurveToSecond(const QString &snippet, const tab
     int x = 0, y = 0;
     const qsizetype curve = snippet.isEmpty() ? -1 : m_text.indexOf(snippet);
     if (curve < 0 || !Number(Word(snippet, 1), &x) || !Number(Word(snippet, 2), &y))
-        return Missing(Tr("sample curve"));
+        return Missing(DriverText::tr("sample curve"));
     const qsizetype end = m_text.indexOf(snippet, curve + 1);
     if (end < 0)
-        return Missing(Tr("second sample curve"));
+        return Missing(DriverText::tr("second sample curve"));
     PutCurve(layout, curve, end, x, y, kPlotHeight);
     return true;
 }
@@ -326,7 +326,7 @@ bool PdfFieldTable::fieldSearch::HistogramBar(const QString &snippet, qsizetype 
     int width = 0;
     const qsizetype bar = FindSnippet(snippet, from, &width);
     if (bar < 0)
-        return Missing(Tr("histogram"));
+        return Missing(DriverText::tr("histogram"));
     Put16(layout.histBarMaxLength, kHistBarMaxLength);
     Put16(layout.histBarPos, int(bar + 7));
     Put8(layout.histBarLen, int(Word(snippet, 3).size()));
@@ -341,7 +341,7 @@ bool PdfFieldTable::fieldSearch::Bookmark(const QString &snippet, qsizetype from
     int size = 0;
     const qsizetype mark = FindSnippet(snippet, from, &size);
     if (mark < 0)
-        return Missing(Tr("bookmark"));
+        return Missing(DriverText::tr("bookmark"));
     Put16(layout.bookmarkPos, int(mark));
     Put8(layout.bookmarkLen, int(snippet.size()));
     Put8(layout.bookmarkSize, size);
@@ -356,7 +356,7 @@ bool PdfFieldTable::fieldSearch::PutAlarmLine(int k, qsizetype line, const table
     const qsizetype end = value < 0 ? -1 : m_text.indexOf(QLatin1Char(' '), value);
     // A line without a number there gives the logger nothing to write.
     if (end <= value)
-        return Missing(Tr("alarm line %1").arg(k));
+        return Missing(DriverText::tr("alarm line %1").arg(k));
     Put16(layout.alarmLinePos + 2 * (k - 1), int(value));
     Put8(layout.alarmLineLen + (k - 1), int(end - value));
     return true;

@@ -321,9 +321,9 @@ QString Cq4LcdMu::CalCertLinkText(const QString &modelName, const QString &seria
     const QUrl url = CalCertUrl(modelName, serial, &statement);
     if (url.isEmpty())
         return QString();
-    const QString closing = statement ? QStringLiteral("\">Statement of Accuracy</a>")
-                                      : QStringLiteral("\">Calibration Report</a>");
-    return QStringLiteral("<a href=\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped() + closing;
+    const QString words = statement ? tr("Statement of Accuracy") : tr("Calibration Report");
+    return QStringLiteral("<a href=\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">")
+           + words.toHtmlEscaped() + QStringLiteral("</a>");
 }
 
 QString Cq4LcdMu::GetSensorInfo() const

@@ -240,6 +240,11 @@ public:
     static QString MemoryText(int records, int capacity);
     // "hh:mm:ss", from a day on "dd'd' hh:mm:ss"; negative seconds print as 0.
     static QString WithinSpecText(qint64 seconds);
+    // The summary box's title: "Summary / Statistics", nine blanks, "File Created
+    // at:", a blank and the creation time. Built from the two labels' own
+    // translations, so the title names the creation time as the report's other
+    // "File Created at:" texts do.
+    static QString SummaryTitle(const QString &createdAt);
     // Seconds in the duration form of the formatters (year 2000 + days), from a
     // 64-bit count.
     static QDateTime DurationOf(qint64 seconds);

@@ -105,6 +105,12 @@ QString CPdf::WithinSpecText(qint64 S)
                                          S % 60);
 }
 
+QString CPdf::SummaryTitle(const QString &createdAt)
+{
+    return tr("Summary / Statistics") + QStringLiteral("         ") + tr("File Created at:") + QLatin1Char(' ')
+           + createdAt;
+}
+
 QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],
                                 const qint64 totals[4], const qint64 counters[4], qint64 interval,
                                 bool humidity) const

@@ -104,8 +104,7 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     lines = FullSummaryRows(summary);
     lines << FullStoppedByRow(status, alarmWord & kStatementOfAccuracy,
                               QDate(2000 + d->U8(calDue + 2), d->U8(calDue + 1), d->U8(calDue)));
-    const QString summaryTitle = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
-                                 + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    const QString summaryTitle = SummaryTitle(Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
     DrawGroupBox(W - 435, H - 104, 400, 78, summaryTitle, lines, 110, 85, 110, 95, 17);
 
     // --- graph and alarm status ---

@@ -179,8 +179,7 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
                            .remove(QLatin1Char(' '))
                      + QStringLiteral(" min");
     }
-    const QString summaryTitle = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
-                                 + ReportTime(Clock::Now(), japanese, true);
+    const QString summaryTitle = SummaryTitle(ReportTime(Clock::Now(), japanese, true));
     DrawGroupBox(W - 435, H - 104, 400, 78, summaryTitle, lines, 110, 85, 110, 95, humidity ? 17 : 18);
 
     // --- graph and alarm status ---

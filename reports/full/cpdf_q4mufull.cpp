@@ -150,8 +150,7 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
     DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 16);
 
     // --- summary and statistics ---
-    const QString summaryTitle = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
-                                 + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    const QString summaryTitle = SummaryTitle(Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
     DrawGroupBox(W - 435, H - 104, 400, 78, summaryTitle, Q4MuSummaryRows(logger, report, secondPage), 110, 85, 110,
                  95, secondPage ? 17 : 16);
 

@@ -117,8 +117,7 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
         lines << QStringLiteral(" \t\t\t\t\t|\t|") + tr("Calibration Date:") + QStringLiteral("\t\t\t|\t")
                      + QString::asprintf("%02d/%02d/%02d", d->U8(kCalibrationFlag + 1), d->U8(kCalibrationFlag + 2),
                                          d->U8(kCalibrationFlag + 3));
-    const QString summaryTitle = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
-                                 + Clock::Now().toString(dateTimeSeconds);
+    const QString summaryTitle = SummaryTitle(Clock::Now().toString(dateTimeSeconds));
     DrawGroupBox(375, H - 104, 382, 78, summaryTitle, lines, 110, 85, 95, 92, 33);
 
     // --- graph and alarm status ---
