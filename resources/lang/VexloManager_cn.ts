@@ -121,10 +121,6 @@
         <translation>沒有要寫入 %1 的內容</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>時間</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -155,6 +151,22 @@
     <message>
         <source>No setting is named %1.</source>
         <translation>沒有名為 %1 的設定。</translation>
+    </message>
+    <message>
+        <source>No folder is set for calibration files.</source>
+        <translation type="unfinished">未設定校準檔案的資料夾。</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be written: %1</source>
+        <translation type="unfinished">無法寫入校準檔案：%1</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation type="unfinished">無法讀取校準檔案：%1</translation>
+    </message>
+    <message>
+        <source>This is no calibration file: %1</source>
+        <translation type="unfinished">這不是校準檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -347,6 +359,14 @@
         <source>Firmware downloaded: %1</source>
         <translation>韌體已下載：%1</translation>
     </message>
+    <message>
+        <source>the main window did not show the restored settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another logger was made current before the settings were written back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -471,6 +491,110 @@
     <message>
         <source>This logger takes no firmware update.</source>
         <translation>這台記錄器不支援韌體更新。</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s file %1 is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no &quot;.hex&quot; firmware file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its major number is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file is no Intel HEX record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file fails its record check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the logger template %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template is too large for the logger&apos;s field table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template lacks the field %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template lacks the field %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 of the logger template has no width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second sample curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm line %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -675,10 +799,6 @@
     <message>
         <source>not set</source>
         <translation>未設置</translation>
-    </message>
-    <message>
-        <source>Summary / Statistics         File Created at:</source>
-        <translation>總結/統計                               文件被建於:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
@@ -2366,12 +2486,6 @@ is wrong: %2sec.</source>
         <translation>無法讀取使用者檔案 %1：沒有加擾器。</translation>
     </message>
     <message>
-        <source>%1 %2 - User: %3
-</source>
-        <translation>%1 %2 - User: %3
-</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: no file services.</source>
         <translation>無法寫入稽核軌跡：沒有檔案服務。</translation>
     </message>
@@ -2745,6 +2859,14 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The header read back differs at byte %1.</source>
         <translation>讀回的標頭在第 %1 位元組處不一致。</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation type="unfinished">準確度聲明</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation type="unfinished">校準報告</translation>
     </message>
 </context>
 <context>
@@ -3970,16 +4092,8 @@ Enter old password and two times the new one.</source>
         <translation>除錯</translation>
     </message>
     <message>
-        <source>q4Lcd</source>
-        <translation>q4Lcd</translation>
-    </message>
-    <message>
         <source>Create new q4Lcd file</source>
         <translation>建立新的 q4Lcd 檔案</translation>
-    </message>
-    <message>
-        <source>q5</source>
-        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
@@ -4022,10 +4136,6 @@ Enter old password and two times the new one.</source>
         <translation>韌體</translation>
     </message>
     <message>
-        <source>jCase</source>
-        <translation>jCase</translation>
-    </message>
-    <message>
         <source>Close this file</source>
         <translation>關閉此檔案</translation>
     </message>
@@ -4050,26 +4160,6 @@ Enter old password and two times the new one.</source>
         <translation>取得校準日期</translation>
     </message>
     <message>
-        <source>q4LcdMu</source>
-        <translation>q4LcdMu</translation>
-    </message>
-    <message>
-        <source>q4Mu</source>
-        <translation>q4Mu</translation>
-    </message>
-    <message>
-        <source>q4LcdMuH</source>
-        <translation>q4LcdMuH</translation>
-    </message>
-    <message>
-        <source>q4MuH</source>
-        <translation>q4MuH</translation>
-    </message>
-    <message>
-        <source>q4</source>
-        <translation>q4</translation>
-    </message>
-    <message>
         <source>Create new q4 file</source>
         <translation>建立新的 q4 檔案</translation>
     </message>
@@ -4088,14 +4178,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Reset all First Calibration</source>
         <translation>全部重設首次校準</translation>
-    </message>
-    <message>
-        <source>q4LcdMuE</source>
-        <translation>q4LcdMuE</translation>
-    </message>
-    <message>
-        <source>q4LcdMuEL</source>
-        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
@@ -4162,10 +4244,6 @@ Enter old password and two times the new one.</source>
         <translation>登出</translation>
     </message>
     <message>
-        <source>v4AduRiZ</source>
-        <translation>v4AduRiZ</translation>
-    </message>
-    <message>
         <source>Set all As Found</source>
         <translation>全部設定校準前</translation>
     </message>
@@ -4184,14 +4262,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>PexaRE</source>
         <translation>PexaRE</translation>
-    </message>
-    <message>
-        <source>q4MuV5</source>
-        <translation>q4MuV5</translation>
-    </message>
-    <message>
-        <source>q4MuHV5</source>
-        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
@@ -4581,31 +4651,62 @@ Restart the Application...</source>
 成功
 請重新啟動應用程式...</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <comment>start of the reassessment range</comment>
+        <translation type="unfinished">開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>end of the reassessment range</comment>
+        <translation type="unfinished">停止</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">準備</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished">正在記錄</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished">已停止</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logged-in user has no right for this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>密碼長度上限：16 個字元</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>No folder is set for calibration files.</source>
-        <translation>未設定校準檔案的資料夾。</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be written: %1</source>
-        <translation>無法寫入校準檔案：%1</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>無法讀取校準檔案：%1</translation>
-    </message>
-    <message>
-        <source>This is no calibration file: %1</source>
-        <translation>這不是校準檔案：%1</translation>
     </message>
 </context>
 <context>

@@ -121,10 +121,6 @@
         <translation>Niets te schrijven naar %1</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Tijd</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -155,6 +151,22 @@
     <message>
         <source>No setting is named %1.</source>
         <translation>Er is geen instelling met de naam %1.</translation>
+    </message>
+    <message>
+        <source>No folder is set for calibration files.</source>
+        <translation type="unfinished">Er is geen map ingesteld voor kalibratiebestanden.</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be written: %1</source>
+        <translation type="unfinished">Het kalibratiebestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation type="unfinished">Het kalibratiebestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>This is no calibration file: %1</source>
+        <translation type="unfinished">Dit is geen kalibratiebestand: %1</translation>
     </message>
 </context>
 <context>
@@ -347,6 +359,14 @@
         <source>Firmware downloaded: %1</source>
         <translation>Firmware gedownload: %1</translation>
     </message>
+    <message>
+        <source>the main window did not show the restored settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another logger was made current before the settings were written back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -471,6 +491,110 @@
     <message>
         <source>This logger takes no firmware update.</source>
         <translation>Deze logger ondersteunt geen firmware-update.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s file %1 is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no &quot;.hex&quot; firmware file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its major number is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file is no Intel HEX record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file fails its record check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the logger template %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template is too large for the logger&apos;s field table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template lacks the field %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template lacks the field %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 of the logger template has no width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second sample curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm line %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -927,10 +1051,6 @@
     <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
-    </message>
-    <message>
-        <source>Summary / Statistics         File Created at:</source>
-        <translation>Overzicht / statistieken  Bestand gemaakt op:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -2366,12 +2486,6 @@ wijken af: %2s.</translation>
         <translation>Het gebruikersbestand %1 kan niet worden gelezen: geen versleutelingsmodule.</translation>
     </message>
     <message>
-        <source>%1 %2 - User: %3
-</source>
-        <translation>%1 %2 - User: %3
-</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: no file services.</source>
         <translation>De audittrail kan niet worden geschreven: geen bestandsdiensten.</translation>
     </message>
@@ -2745,6 +2859,14 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>The header read back differs at byte %1.</source>
         <translation>De teruggelezen header wijkt af bij byte %1.</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation type="unfinished">Verklaring van nauwkeurigheid</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation type="unfinished">Kalibratierapport</translation>
     </message>
 </context>
 <context>
@@ -3970,16 +4092,8 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>debug</translation>
     </message>
     <message>
-        <source>q4Lcd</source>
-        <translation>q4Lcd</translation>
-    </message>
-    <message>
         <source>Create new q4Lcd file</source>
         <translation>Nieuw q4Lcd-bestand maken</translation>
-    </message>
-    <message>
-        <source>q5</source>
-        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
@@ -4022,10 +4136,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Firmware</translation>
     </message>
     <message>
-        <source>jCase</source>
-        <translation>jCase</translation>
-    </message>
-    <message>
         <source>Close this file</source>
         <translation>Dit bestand sluiten</translation>
     </message>
@@ -4050,26 +4160,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Kalibratiedatums ophalen</translation>
     </message>
     <message>
-        <source>q4LcdMu</source>
-        <translation>q4LcdMu</translation>
-    </message>
-    <message>
-        <source>q4Mu</source>
-        <translation>q4Mu</translation>
-    </message>
-    <message>
-        <source>q4LcdMuH</source>
-        <translation>q4LcdMuH</translation>
-    </message>
-    <message>
-        <source>q4MuH</source>
-        <translation>q4MuH</translation>
-    </message>
-    <message>
-        <source>q4</source>
-        <translation>q4</translation>
-    </message>
-    <message>
         <source>Create new q4 file</source>
         <translation>Nieuw q4-bestand maken</translation>
     </message>
@@ -4088,14 +4178,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>Reset all First Calibration</source>
         <translation>Alle eerste kalibraties resetten</translation>
-    </message>
-    <message>
-        <source>q4LcdMuE</source>
-        <translation>q4LcdMuE</translation>
-    </message>
-    <message>
-        <source>q4LcdMuEL</source>
-        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
@@ -4162,10 +4244,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Uitloggen</translation>
     </message>
     <message>
-        <source>v4AduRiZ</source>
-        <translation>v4AduRiZ</translation>
-    </message>
-    <message>
         <source>Set all As Found</source>
         <translation>Alle &quot;As Found&quot; instellen</translation>
     </message>
@@ -4184,14 +4262,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>PexaRE</source>
         <translation>PexaRE</translation>
-    </message>
-    <message>
-        <source>q4MuV5</source>
-        <translation>q4MuV5</translation>
-    </message>
-    <message>
-        <source>q4MuHV5</source>
-        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
@@ -4581,31 +4651,62 @@ Restart the Application...</source>
 Gelukt
 Start het programma opnieuw...</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <comment>start of the reassessment range</comment>
+        <translation type="unfinished">Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>end of the reassessment range</comment>
+        <translation type="unfinished">Stop</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Gereed</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished">Registreert</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished">Gestopt</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logged-in user has no right for this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Maximale wachtwoordlengte: 16 tekens</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>No folder is set for calibration files.</source>
-        <translation>Er is geen map ingesteld voor kalibratiebestanden.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be written: %1</source>
-        <translation>Het kalibratiebestand kon niet worden geschreven: %1</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Het kalibratiebestand kan niet worden gelezen: %1</translation>
-    </message>
-    <message>
-        <source>This is no calibration file: %1</source>
-        <translation>Dit is geen kalibratiebestand: %1</translation>
     </message>
 </context>
 <context>

@@ -121,10 +121,6 @@
         <translation>Nada para gravar em %1</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Data</translation>
     </message>
@@ -155,6 +151,22 @@
     <message>
         <source>No setting is named %1.</source>
         <translation>Nenhuma configuração se chama %1.</translation>
+    </message>
+    <message>
+        <source>No folder is set for calibration files.</source>
+        <translation type="unfinished">Nenhuma pasta definida para os arquivos de calibração.</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be written: %1</source>
+        <translation type="unfinished">Não foi possível gravar o arquivo de calibração: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation type="unfinished">Não é possível ler o arquivo de calibração: %1</translation>
+    </message>
+    <message>
+        <source>This is no calibration file: %1</source>
+        <translation type="unfinished">Não é um arquivo de calibração: %1</translation>
     </message>
 </context>
 <context>
@@ -347,6 +359,14 @@
         <source>Firmware downloaded: %1</source>
         <translation>Firmware baixado: %1</translation>
     </message>
+    <message>
+        <source>the main window did not show the restored settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another logger was made current before the settings were written back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -471,6 +491,110 @@
     <message>
         <source>This logger takes no firmware update.</source>
         <translation>Este registrador não aceita atualização de firmware.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s file %1 is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no &quot;.hex&quot; firmware file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware image carries no version: its major number is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file is no Intel HEX record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file fails its record check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the logger template %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template is too large for the logger&apos;s field table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template lacks the field %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logger template lacks the field %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 of the logger template has no width.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second sample curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm line %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -927,10 +1051,6 @@
     <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmes (tempo acima / abaixo dos limites)</translation>
-    </message>
-    <message>
-        <source>Summary / Statistics         File Created at:</source>
-        <translation>Resumo / Estatísticas         Arquivo criado em:</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -2366,12 +2486,6 @@ incorretas: %2s.</translation>
         <translation>Não é possível ler o arquivo de usuários %1: sem codificador.</translation>
     </message>
     <message>
-        <source>%1 %2 - User: %3
-</source>
-        <translation>%1 %2 - User: %3
-</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: no file services.</source>
         <translation>Não é possível gravar a trilha de auditoria: sem serviços de arquivo.</translation>
     </message>
@@ -2745,6 +2859,14 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>The header read back differs at byte %1.</source>
         <translation>O cabeçalho relido difere no byte %1.</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation type="unfinished">Declaração de exatidão</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation type="unfinished">Relatório de calibração</translation>
     </message>
 </context>
 <context>
@@ -3970,16 +4092,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>depuração</translation>
     </message>
     <message>
-        <source>q4Lcd</source>
-        <translation>q4Lcd</translation>
-    </message>
-    <message>
         <source>Create new q4Lcd file</source>
         <translation>Criar arquivo q4Lcd</translation>
-    </message>
-    <message>
-        <source>q5</source>
-        <translation>q5</translation>
     </message>
     <message>
         <source>Create new q5 file</source>
@@ -4022,10 +4136,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Firmware</translation>
     </message>
     <message>
-        <source>jCase</source>
-        <translation>jCase</translation>
-    </message>
-    <message>
         <source>Close this file</source>
         <translation>Fechar este arquivo</translation>
     </message>
@@ -4050,26 +4160,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Obter datas de calibração</translation>
     </message>
     <message>
-        <source>q4LcdMu</source>
-        <translation>q4LcdMu</translation>
-    </message>
-    <message>
-        <source>q4Mu</source>
-        <translation>q4Mu</translation>
-    </message>
-    <message>
-        <source>q4LcdMuH</source>
-        <translation>q4LcdMuH</translation>
-    </message>
-    <message>
-        <source>q4MuH</source>
-        <translation>q4MuH</translation>
-    </message>
-    <message>
-        <source>q4</source>
-        <translation>q4</translation>
-    </message>
-    <message>
         <source>Create new q4 file</source>
         <translation>Criar arquivo q4</translation>
     </message>
@@ -4088,14 +4178,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Reset all First Calibration</source>
         <translation>Redefinir todas as primeiras calibrações</translation>
-    </message>
-    <message>
-        <source>q4LcdMuE</source>
-        <translation>q4LcdMuE</translation>
-    </message>
-    <message>
-        <source>q4LcdMuEL</source>
-        <translation>q4LcdMuEL</translation>
     </message>
     <message>
         <source>PexaSu</source>
@@ -4162,10 +4244,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Sair da conta</translation>
     </message>
     <message>
-        <source>v4AduRiZ</source>
-        <translation>v4AduRiZ</translation>
-    </message>
-    <message>
         <source>Set all As Found</source>
         <translation>Ativar todos &quot;como encontrado&quot;</translation>
     </message>
@@ -4184,14 +4262,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>PexaRE</source>
         <translation>PexaRE</translation>
-    </message>
-    <message>
-        <source>q4MuV5</source>
-        <translation>q4MuV5</translation>
-    </message>
-    <message>
-        <source>q4MuHV5</source>
-        <translation>q4MuHV5</translation>
     </message>
     <message>
         <source>v4AduRiZ RTD</source>
@@ -4581,31 +4651,62 @@ Restart the Application...</source>
 Sucesso
 Reinicie o aplicativo...</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <comment>start of the reassessment range</comment>
+        <translation type="unfinished">Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>end of the reassessment range</comment>
+        <translation type="unfinished">Parar</translation>
+    </message>
+    <message>
+        <source>Reassessment: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Pronto</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished">Registrando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished">Parado</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logged-in user has no right for this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Tamanho máximo da senha: 16 caracteres</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>No folder is set for calibration files.</source>
-        <translation>Nenhuma pasta definida para os arquivos de calibração.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be written: %1</source>
-        <translation>Não foi possível gravar o arquivo de calibração: %1</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read: %1</source>
-        <translation>Não é possível ler o arquivo de calibração: %1</translation>
-    </message>
-    <message>
-        <source>This is no calibration file: %1</source>
-        <translation>Não é um arquivo de calibração: %1</translation>
     </message>
 </context>
 <context>
