@@ -21,9 +21,18 @@
 //  - a plugged q4LcdMu whose certificate dates come from a certificate service
 //    on this computer, before and after "Update Calibration Dates" configured
 //    it, and once read back from its volume ("caldates-received.png",
-//    "caldates-updated.png", "caldates-readback.png", 1500 wide).
+//    "caldates-updated.png", "caldates-readback.png", 1500 wide);
+//  - the production bench: the tab set up and enabled, a logger plugged and run
+//    to "Done...", the next one ending "ERROR..." ("production-enabled.png",
+//    "production-done.png", "production-error.png"; the run's files under
+//    "production/2026/Batch1");
+//  - the firmware dialog of a plugged q4Lcd opened from the Logger menu, with
+//    an image chosen and after "Upgrade done..." ("firmware-chosen.png",
+//    "firmware-done.png").
 //
-//   screenshots <folder>
+//   screenshots <folder> [production|firmware]
+//
+// With a scene name only that scene runs.
 //
 // It runs as the window tests do (tests/kit): in a home folder of its own, so
 // the user's settings are never read or written, offscreen unless
@@ -534,12 +543,15 @@ bool FirmwareUpdate(const QString &folder)
         ok = SaveWidget(dialog, folder + QStringLiteral("/firmware-chosen.png")) && ok;
         QLabel *info = dialog->findChild<QLabel *>(QStringLiteral("m_labelInfo"));
         dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->click();
-        // Written: the logger restarts into its new firmware.
-        ok = WaitFor([&]() { return volume.Read(QStringLiteral("LOG00001.VXL")).size() >= kind->size; }, 20000) && ok;
+        // Told to take its image, which is then written: the logger restarts
+        // into its new firmware.
+        ok = WaitFor([&logger]() { return logger.commands.contains(QByteArrayLiteral(".FD\r\n")); }, 20000) && ok;
+        std::printf("firmware upload: %s\n", qPrintable(info->text()));
         volume.Unplug();
-        ok = WaitFor([app]() { return app->m_loggers.isEmpty(); }) && ok;
-        volume.Write(QStringLiteral("LOG00001.VXL"), header(8, 'B'));
-        volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+        ok = WaitFor([info]() { return info->text() == QLatin1String("Wait for Logger to reboot..."); }) && ok;
+        const FakeVolume back = volumes.Plug(volume.Label());
+        back.Write(QStringLiteral("LOG00001.VXL"), header(8, 'B'));
+        back.Write(QStringLiteral("CMD.TXT"), QByteArray());
         ok = WaitFor([info]() { return info->text().startsWith(QLatin1String("Upgrade")); }, 30000) && ok;
         std::printf("firmware update: %s\n", qPrintable(info->text()));
         ok = info->text() == QLatin1String("Upgrade done...") && ok;
@@ -582,7 +594,6 @@ bool ProductionRun(const QString &folder)
     type(ui->m_lineEditProdPath, production);
     ui->m_comboBoxProdDeviceType->setCurrentIndex(ui->m_comboBoxProdDeviceType->findText(QStringLiteral("d4UveRo")));
     type(ui->m_lineEditProdNbRecMin, QStringLiteral("100"));
-    ui->m_checkBoxProdTurnOffLogger->click();
     ui->m_checkBoxProdStressTestEnable->click();
     // The options that hold for one run, ticked again for each logger.
     const auto tickPerRun = [ui]() {
@@ -618,9 +629,11 @@ bool ProductionRun(const QString &folder)
         // the run's options again before the run reaches them.
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
         const bool started = app->m_production->Step() != 0;
+        // The window's refresh shows them cleared.
         QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
         tickPerRun();
         const bool ended = WaitFor([app]() { return app->m_production->Step() == 0; }, 20000);
+        // The window's refresh after the run.
         WaitFor([]() { return false; }, 300);
         const QString shown = ui->m_labelProdInfo->text();
         std::printf("production run of %s: %s (%s)\n", l.serial, qPrintable(shown),
@@ -635,6 +648,7 @@ bool ProductionRun(const QString &folder)
     Clock::Reset();
     return ok;
 }
+
 }  // namespace
 
 int main(int argc, char *argv[])
