@@ -94,6 +94,34 @@ private slots:
         QCOMPARE(m_window->ui->m_checkBoxProdUpgradeFirmware->isEnabled(), (after & 0x2000) != 0);
     }
 
+    // What the operator sees of the tab: the controls this edition does not
+    // offer are hidden, and so is the graph nothing draws into, which would
+    // only squeeze the options beside it.
+    void shownControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hidden");
+        for (const char *name : {"m_widgetGraphProd", "m_checkBoxProdSerialNumber", "m_lineEditProdSerial",
+                                 "m_checkBoxProdBarcodeReader", "m_checkBoxProdCheckNbReset", "m_lineEditNbResetMax",
+                                 "m_checkBoxProdReadSensor", "m_lineEditProdTempMin", "m_checkBoxProdCheckTime",
+                                 "m_checkBoxProdCalPos", "m_spinBoxProdCalRow", "m_checkBoxProdCheckHistory",
+                                 "m_checkBoxProdCreateStatementOfAccuracy"})
+            QTest::newRow(name) << name << true;
+        for (const char *name : {"m_checkBoxProdStressTestEnable", "m_lineEditProdPath", "m_checkBoxProdSaveJpg",
+                                 "m_checkBoxProdCheckNbRecMin", "m_checkBoxProdDoubleCheck", "m_lineEditProdTemplate",
+                                 "m_labelProdInfo"})
+            QTest::newRow(name) << name << false;
+    }
+
+    void shownControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hidden);
+        QWidget *widget = Find<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->isHidden(), hidden);
+    }
+
     void boxesQuietWhileFilling()
     {
         Settings().prodStatus = 0x100;
