@@ -91,7 +91,7 @@ std::unique_ptr<MainWindow> ShownWindow()
     return window;
 }
 
-bool Save(MainWindow *window, const QString &path)
+bool Save(QWidget *window, const QString &path)
 {
     QCoreApplication::processEvents();
     const bool saved = window->grab().save(path);
@@ -479,14 +479,6 @@ void RunTimers(MainWindow *window)
     window->m_mainApp->m_timer1Sec->start();
 }
 
-bool SaveWidget(QWidget *widget, const QString &path)
-{
-    QCoreApplication::processEvents();
-    const bool saved = widget->grab().save(path);
-    std::printf("%s %s\n", saved ? "saved" : "NOT SAVED", qPrintable(path));
-    return saved;
-}
-
 // The firmware dialog of a plugged q4Lcd, opened from the Logger menu as a user
 // does: an image chosen ("firmware-chosen.png") and the update run to its end
 // ("firmware-done.png"). The logger plays its part: it restarts once its image
@@ -540,7 +532,7 @@ bool FirmwareUpdate(const QString &folder)
     TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
         dialog->show();
         dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonFirmwareFile"))->click();
-        ok = SaveWidget(dialog, folder + QStringLiteral("/firmware-chosen.png")) && ok;
+        ok = Save(dialog, folder + QStringLiteral("/firmware-chosen.png")) && ok;
         QLabel *info = dialog->findChild<QLabel *>(QStringLiteral("m_labelInfo"));
         dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->click();
         // Told to take its image, which is then written: the logger restarts
@@ -555,7 +547,7 @@ bool FirmwareUpdate(const QString &folder)
         ok = WaitFor([info]() { return info->text().startsWith(QLatin1String("Upgrade")); }, 30000) && ok;
         std::printf("firmware update: %s\n", qPrintable(info->text()));
         ok = info->text() == QLatin1String("Upgrade done...") && ok;
-        ok = SaveWidget(dialog, folder + QStringLiteral("/firmware-done.png")) && ok;
+        ok = Save(dialog, folder + QStringLiteral("/firmware-done.png")) && ok;
         return int(QDialog::Accepted);
     });
     window->ui->m_actionFirmware->trigger();

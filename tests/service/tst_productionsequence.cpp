@@ -133,6 +133,26 @@ QString ModelOf(quint16 type)
                                      : type == LoggerType::q4LcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Mu");
 }
 
+// The production of the family's model, live temperatures accepted from 15 to 30.
+void ProduceModelOf(quint16 type, settingStruct *settings)
+{
+    settings->prodDeviceName = ModelOf(type);
+    settings->prodTempMin = QStringLiteral("15");
+    settings->prodTempMax = QStringLiteral("30");
+}
+
+// The family's readout of 21.50 degrees, then the humidity text with its "%"
+// (families with a humidity channel, when one is given), a tab and the clock.
+QByteArray Readout(quint16 type, const QString &humidity, const QString &clock)
+{
+    QByteArray text = type == LoggerType::q4LcdMu ? "+21.50\xc2\xb0" "260C"
+                      : type == LoggerType::q4Mu  ? "21.50\\260C"
+                                                  : "+21.50\\260C";
+    if (type != LoggerType::q4Lcd && !humidity.isEmpty())
+        text += humidity.toLatin1() + '%';
+    return text + '\t' + clock.toLatin1();
+}
+
 }  // namespace
 
 class TestProductionSequence : public QObject
@@ -421,9 +441,7 @@ private slots:
         QFETCH(QStringList, warnings);
 
         settingStruct &settings = m_app->m_settings;
-        settings.prodDeviceName = ModelOf(type);
-        settings.prodTempMin = QStringLiteral("15");
-        settings.prodTempMax = QStringLiteral("30");
+        ProduceModelOf(type, &settings);
         settings.prodStatus |= options;
         Plug(type, Image(type, 10, 0, 0));
         if (!cmd.isEmpty())
@@ -853,9 +871,7 @@ private slots:
         QFETCH(QStringList, warnings);
 
         settingStruct &settings = m_app->m_settings;
-        settings.prodDeviceName = ModelOf(type);
-        settings.prodTempMin = QStringLiteral("15");
-        settings.prodTempMax = QStringLiteral("30");
+        ProduceModelOf(type, &settings);
         settings.prodHumMin = QStringLiteral("20");
         settings.prodHumMax = QStringLiteral("80");
         settings.prodStatus |= ProdStatus::ReadSensor;
@@ -864,16 +880,11 @@ private slots:
             pairs << quint16(2150) << quint16(4500);
         // Status bit 26: the humidity sensor is fitted.
         const quint32 status = sensor ? 0x04000000 : 0x01000000;
-        QByteArray cmd;
-        if (type == LoggerType::q4LcdMu) {
-            Bytes image = Q4LcdMuImage::Header(pairs, QStringLiteral("q4LcdMuH"), status | 0x20000040);
-            Plug(type, image);
-            cmd = "+21.50\xc2\xb0" "260C" + humidity.toLatin1() + (humidity.isEmpty() ? "" : "%");
-        } else {
+        if (type == LoggerType::q4LcdMu)
+            Plug(type, Q4LcdMuImage::Header(pairs, QStringLiteral("q4LcdMuH"), status | 0x20000040));
+        else
             Plug(type, Q4MuImage::Header(pairs, status, "q4MuH"));
-            cmd = "21.50\\260C" + humidity.toLatin1() + (humidity.isEmpty() ? "" : "%");
-        }
-        m_plugged.last().Write(QStringLiteral("CMD.TXT"), cmd + "\t05/03/26 14:07:09");
+        m_plugged.last().Write(QStringLiteral("CMD.TXT"), Readout(type, humidity, "05/03/26 14:07:09"));
         Start();
         QVERIFY(RunTo(0));
         QCOMPARE(m_window->LastInfo(), result);
@@ -1022,9 +1033,7 @@ private slots:
         QTemporaryDir folder;
         settingStruct &settings = m_app->m_settings;
         settings.prodPath = folder.path();
-        settings.prodDeviceName = ModelOf(type);
-        settings.prodTempMin = QStringLiteral("15");
-        settings.prodTempMax = QStringLiteral("30");
+        ProduceModelOf(type, &settings);
         QByteArray image = Image(type, 10, 0, 0);
         // Serial and description texts, zero-filled to their fields.
         const auto text = [&image](int at, const QString &value, int field) {
@@ -1035,10 +1044,7 @@ private slots:
         const quint64 tested = Plug(type, image);
         // The window's refresh of the configuration tab sets the report serial.
         m_app->m_loggers[m_app->IndexOfRecord(tested)].reportSerialNumber = loggerSerial;
-        const QByteArray cmd = type == LoggerType::q4Lcd     ? "+21.50\\260C"
-                               : type == LoggerType::q4LcdMu ? "+21.50\xc2\xb0" "260C45.0%"
-                                                             : "21.50\\260C45.00%";
-        m_plugged.last().Write(QStringLiteral("CMD.TXT"), cmd + "\t05/03/26 14:00:00");
+        m_plugged.last().Write(QStringLiteral("CMD.TXT"), Readout(type, "45.00", "05/03/26 14:00:00"));
         Start(ProdStatus::DataFile);
         settings.prodStatus |= ProdStatus::ReadSensor;
         QVERIFY(RunTo(0));
