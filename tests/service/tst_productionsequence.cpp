@@ -772,16 +772,20 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<bool>("position");
         QTest::addColumn<bool>("blocked");
+        QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("files");
 
-        QTest::newRow("q4Lcd") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << false
+        QTest::newRow("q4Lcd") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << false << 10
                                << QStringList{"4SFB0007_20260305_140709.vxl"};
-        QTest::newRow("q4LcdMu with its position") << quint16(LoggerType::q4LcdMu) << "XJ1C0001" << true << false
+        QTest::newRow("q4LcdMu with its position") << quint16(LoggerType::q4LcdMu) << "XJ1C0001" << true << false << 10
                                                    << QStringList{"XJ1C0001_20260305_140709_10x24_(0,0,0).vxl"};
-        QTest::newRow("serial with a separator") << quint16(LoggerType::q4Lcd) << "../x/y" << false << false
+        QTest::newRow("serial with a separator") << quint16(LoggerType::q4Lcd) << "../x/y" << false << false << 10
                                                  << QStringList{};
-        QTest::newRow("failing write") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << true
+        QTest::newRow("failing write") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << true << 10
                                        << QStringList{"4SFB0007_20260305_140709.vxl"};
+        // A q4LcdMu without records gets no data file, and that is no failure.
+        QTest::newRow("q4LcdMu without records") << quint16(LoggerType::q4LcdMu) << "XJ1C0001" << false << false << 0
+                                                 << QStringList{};
     }
 
     void dataFile()
@@ -790,6 +794,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(bool, position);
         QFETCH(bool, blocked);
+        QFETCH(int, records);
         QFETCH(QStringList, files);
         QTemporaryDir folder;
         settingStruct &settings = m_app->m_settings;
@@ -800,7 +805,7 @@ private slots:
             settings.prodStatus |= ProdStatus::CalibrationPosition;
         if (blocked)
             QVERIFY(QDir(folder.path()).mkdir(files.first()));
-        Plug(type, Image(type, 10, 0, 0));
+        Plug(type, Image(type, records, 0, 0));
         Start(ProdStatus::DataFile);
         QVERIFY(RunTo(0));
         QVERIFY(m_window->infos.contains("Save VXL"));
@@ -815,7 +820,8 @@ private slots:
             QVERIFY(QFileInfo(dir.filePath(written.first())).isFile());
         } else {
             QCOMPARE(written, files);
-            QCOMPARE(QFileInfo(dir.filePath(files.first())).isFile(), !blocked);
+            for (const QString &file : files)
+                QCOMPARE(QFileInfo(dir.filePath(file)).isFile(), !blocked);
         }
         // A data file asked for and not written fails the run and says which.
         QCOMPARE(m_window->LastInfo().startsWith("ERROR..."), blocked);
