@@ -127,8 +127,17 @@ public:
     virtual void UpdateTemplateButton(int index) { (void)index; }
     // The configuration tab into the header of the record recordId.
     virtual void PopulateLogFromControls(quint64 recordId) { (void)recordId; }
-    // The full PDF report of the current logger into the folder.
-    virtual void SavePdf(const QString &path) { (void)path; }
+    // The full PDF report of the record recordId into the folder under its own
+    // name, audited; false, with *error saying what was not written and why,
+    // when none was. The report takes the configuration tab, so only the
+    // current record has one.
+    virtual bool SavePdf(quint64 recordId, const QString &path, QString *error)
+    {
+        (void)recordId;
+        (void)path;
+        (void)error;
+        return false;
+    }
     // Asks the certificate service for the current logger's calibration dates.
     virtual void GetCalibrationDates() {}
     // Writes the configuration tab into the current logger, keeping the

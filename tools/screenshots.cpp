@@ -23,9 +23,18 @@
 //  - a plugged q4LcdMu whose certificate dates come from a certificate service
 //    on this computer, before and after "Update Calibration Dates" configured
 //    it, and once read back from its volume ("caldates-received.png",
-//    "caldates-updated.png", "caldates-readback.png", 1500 wide).
+//    "caldates-updated.png", "caldates-readback.png", 1500 wide);
+//  - the production bench: the tab set up and enabled, a logger plugged and run
+//    to "Done...", the next one ending "ERROR..." ("production-enabled.png",
+//    "production-done.png", "production-error.png"; the run's files under
+//    "production/2026/Batch1");
+//  - the firmware dialog of a plugged q4Lcd opened from the Logger menu, with
+//    an image chosen and after "Upgrade done..." ("firmware-chosen.png",
+//    "firmware-done.png").
 //
-//   screenshots <folder>
+//   screenshots <folder> [production|firmware]
+//
+// With a scene name only that scene runs.
 //
 // VEXLO_LANGUAGE names the interface language: a catalogue's suffix ("de",
 // "pl", "jp", ...) or a language index as the settings store holds it.
@@ -46,6 +55,9 @@
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "app/cdownloader.h"
+#include "loggers/common/firmwareimages.h"
+#include "service/firmware/cfirmware.h"
+#include "service/production/cproduction.h"
 #include "platform/clock.h"
 #include "shared/serverrequests.h"
 
@@ -53,6 +65,9 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -517,12 +532,184 @@ bool CalibrationDates(const QString &folder)
     return ok;
 }
 
+
+// The window's and the application's timers run as in the program.
+void RunTimers(MainWindow *window)
+{
+    window->m_timer->start();
+    window->m_timer1s->start();
+    window->m_mainApp->m_timer->start();
+    window->m_mainApp->m_timer1Sec->start();
+}
+
+// The firmware dialog of a plugged q4Lcd, opened from the Logger menu as a user
+// does: an image chosen ("firmware-chosen.png") and the update run to its end
+// ("firmware-done.png"). The logger plays its part: it restarts once its image
+// is written and comes back running it.
+bool FirmwareUpdate(const QString &folder)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    Clock::SetNow(now);
+    // An image of the q4Lcd's newer kind, firmware 5.08B, its check sums stored.
+    const FirmwareImages::imageKind *kind = FirmwareImages::KindFor(LoggerType::q4Lcd, 5);
+    QByteArray firmware(kind->size, char(0xFF));
+    firmware[kind->majorAt] = 5;
+    firmware[kind->minorAt] = 8;
+    firmware[kind->revisionAt] = 'B';
+    FirmwareImages::StoreCheckSums(*kind, &firmware);
+    const QString imagePath = folder + QStringLiteral("/q4Lcd_5_08B.vxf");
+    QFile imageFile(imagePath);
+    if (!imageFile.open(QIODevice::WriteOnly) || imageFile.write(firmware) != firmware.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(imagePath));
+        return false;
+    }
+    imageFile.close();
+
+    QList<quint16> words;
+    for (int i = 0; i < 200; ++i)
+        words << quint16(2000 + (i * 7) % 500);
+    const auto header = [&words](int minor, char revision) {
+        Bytes image = Q4LcdImage::Header(words);
+        image.U8(q4LcdHeader::fwMajor, 5).U8(q4LcdHeader::fwMinor, quint8(minor)).U8(q4LcdHeader::fwRevision, revision);
+        image.Raw(181, QByteArray("XQ8A0001").leftJustified(17, '\0', true));
+        return QByteArray(image);
+    };
+    FakeVolumes volumes;
+    const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+    volume.Write(QStringLiteral("LOG00001.VXL"), header(3, 'A'));
+    volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+    ConfigureBench::FakeLogger logger(&volume, now);
+
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    CMainApp *app = window->m_mainApp;
+    app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+    app->m_settings.HomePath = folder;
+    app->m_settings.subFolder = 0;
+    if (!DetectOnConfigurePage(window.get(), QStringLiteral("q4Lcd"))) {
+        Clock::Reset();
+        return false;
+    }
+    RunTimers(window.get());
+    bool ok = true;
+    TestKit::Prompts().AnswerFile(imagePath);
+    TestKit::Prompts().AnswerDialog<CFirmware>([&](CFirmware *dialog) {
+        dialog->show();
+        dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonFirmwareFile"))->click();
+        ok = Save(dialog, folder + QStringLiteral("/firmware-chosen.png")) && ok;
+        QLabel *info = dialog->findChild<QLabel *>(QStringLiteral("m_labelInfo"));
+        dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->click();
+        // Told to take its image, which is then written: the logger restarts
+        // into its new firmware.
+        ok = WaitFor([&logger]() { return logger.commands.contains(QByteArrayLiteral(".FD\r\n")); }, 20000) && ok;
+        std::printf("firmware upload: %s\n", qPrintable(info->text()));
+        volume.Unplug();
+        ok = WaitFor([info]() { return info->text() == QLatin1String("Wait for Logger to reboot..."); }) && ok;
+        const FakeVolume back = volumes.Plug(volume.Label());
+        back.Write(QStringLiteral("LOG00001.VXL"), header(8, 'B'));
+        back.Write(QStringLiteral("CMD.TXT"), QByteArray());
+        ok = WaitFor([info]() { return info->text().startsWith(QLatin1String("Upgrade")); }, 30000) && ok;
+        std::printf("firmware update: %s\n", qPrintable(info->text()));
+        ok = info->text() == QLatin1String("Upgrade done...") && ok;
+        ok = Save(dialog, folder + QStringLiteral("/firmware-done.png")) && ok;
+        return int(QDialog::Accepted);
+    });
+    window->ui->m_actionFirmware->trigger();
+    Clock::Reset();
+    return ok;
+}
+
+// Production on, fake loggers in turn, as an operator runs the bench: the tab
+// set up with "Enable" ticked ("production-enabled.png"), a logger plugged and
+// its run to the green "Done..." ("production-done.png", its files in the
+// production folder), the next logger with too few readings ending red
+// "ERROR..." ("production-error.png").
+bool ProductionRun(const QString &folder)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    Clock::SetNow(now);
+    FakeVolumes volumes;
+    std::unique_ptr<MainWindow> window = ShownWindow();
+    CMainApp *app = window->m_mainApp;
+    Ui::MainWindow *ui = window->ui;
+    app->m_settings.timeZone = QStringLiteral("Europe/Berlin");
+    // The detection tick is run by hand: a run clears its per-run options when
+    // it starts, and the operator ticks them again right then.
+    RunTimers(window.get());
+    app->m_timer1Sec->stop();
+    const QString production = folder + QStringLiteral("/production/2026/Batch1");
+    if (!QDir().mkpath(production)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(production));
+        return false;
+    }
+    ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
+    const auto type = [](QLineEdit *field, const QString &text) {
+        field->setText(text);
+        emit field->editingFinished();
+    };
+    type(ui->m_lineEditProdPath, production);
+    ui->m_comboBoxProdDeviceType->setCurrentIndex(ui->m_comboBoxProdDeviceType->findText(QStringLiteral("d4UveRo")));
+    type(ui->m_lineEditProdNbRecMin, QStringLiteral("100"));
+    ui->m_checkBoxProdStressTestEnable->click();
+    // The options that hold for one run, ticked again for each logger.
+    const auto tickPerRun = [ui]() {
+        for (QCheckBox *box : {ui->m_checkBoxProdSaveVxl, ui->m_checkBoxProdSaveTxt, ui->m_checkBoxProdSaveCsv,
+                               ui->m_checkBoxProdSavePdf, ui->m_checkBoxProdSaveLoggerPdf, ui->m_checkBoxProdSaveJpg,
+                               ui->m_checkBoxProdCheckNbRecMin})
+            if (!box->isChecked())
+                box->click();
+    };
+    tickPerRun();
+    bool ok = Save(window.get(), folder + QStringLiteral("/production-enabled.png"));
+
+    const struct {
+        const char *label;
+        const char *serial;
+        int readings;
+        const char *result;
+        const char *picture;
+    } loggers[] = {{"q4Lcd", "XQ8A0001", 240, "Done...", "production-done.png"},
+                   {"q4Lcd", "XQ8A0002", 60, "ERROR...", "production-error.png"}};
+    for (const auto &l : loggers) {
+        QList<quint16> words;
+        for (int i = 0; i < l.readings; ++i)
+            words << quint16(2000 + (i * 7) % 300);
+        Bytes image = Q4LcdImage::Header(words);
+        image.Raw(181, QByteArray(l.serial).leftJustified(17, '\0', true));
+        const FakeVolume volume = volumes.Plug(QString::fromLatin1(l.label));
+        volume.Write(QStringLiteral("LOG00001.VXL"), image);
+        volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own report\n%%EOF\n"));
+        volume.Write(QStringLiteral("CMD.TXT"), QByteArray());
+        ConfigureBench::FakeLogger logger(&volume, now);
+        // The detection tick finds it and starts the run; the operator ticks
+        // the run's options again before the run reaches them.
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        const bool started = app->m_production->Step() != 0;
+        // The window's refresh shows them cleared.
+        QMetaObject::invokeMethod(window.get(), "Timer", Qt::DirectConnection);
+        tickPerRun();
+        const bool ended = WaitFor([app]() { return app->m_production->Step() == 0; }, 20000);
+        // The window's refresh after the run.
+        WaitFor([]() { return false; }, 300);
+        const QString shown = ui->m_labelProdInfo->text();
+        std::printf("production run of %s: %s (%s)\n", l.serial, qPrintable(shown),
+                    qPrintable(ui->m_labelProdInfo->styleSheet()));
+        ok = started && ended && shown.startsWith(QLatin1String(l.result)) && ok;
+        ok = Save(window.get(), folder + QLatin1Char('/') + QLatin1String(l.picture)) && ok;
+        volume.Unplug();
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+    }
+    for (const QString &file : QDir(production).entryList(QDir::Files))
+        std::printf("production file %s\n", qPrintable(file));
+    Clock::Reset();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> [production|firmware]\n", argv[0]);
         return 2;
     }
     TestKit::PrepareEnvironment();
@@ -544,6 +731,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
         return 1;
     }
+    // One scene of the production bench alone.
+    if (argc == 3) {
+        const QString scene = QString::fromLocal8Bit(argv[2]);
+        const bool done = scene == QLatin1String("production") ? ProductionRun(folder)
+                          : scene == QLatin1String("firmware")  ? FirmwareUpdate(folder)
+                                                                : false;
+        for (const TestPrompter::Call &call : TestKit::Prompts().calls)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
+        return done ? 0 : 1;
+    }
     const bool pages = Pages(folder);
     const bool documents = NewDocuments(folder);
     const bool plugged = PluggedQ4LcdMuH(folder) && PluggedQ4MuH(folder);
@@ -551,7 +748,11 @@ int main(int argc, char *argv[])
     const bool q4Mu = SavedQ4MuH(folder);
     const bool certificates = Certificates(folder);
     const bool calDates = CalibrationDates(folder);
+    const bool production = ProductionRun(folder);
+    const bool firmware = FirmwareUpdate(folder);
     for (const TestPrompter::Call &call : TestKit::Prompts().calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.kind), qPrintable(call.text));
-    return pages && documents && plugged && several && q4Mu && certificates && calDates ? 0 : 1;
+    return pages && documents && plugged && several && q4Mu && certificates && calDates && production && firmware
+               ? 0
+               : 1;
 }

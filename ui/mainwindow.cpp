@@ -176,6 +176,9 @@ void MainWindow::TrimFormToEdition()
              ui->m_labelProdCalCol, ui->m_spinBoxProdCalCol, ui->m_labelProdCalRow, ui->m_spinBoxProdCalRow,
              ui->m_labelProdCalLevel, ui->m_spinBoxProdCalLevel, ui->m_checkBoxProdCheckHistory})
         widget->hide();
+    // Nothing draws into the production tab's graph: shown empty, it would only
+    // squeeze the options beside it.
+    ui->m_widgetGraphProd->hide();
     ui->m_actionNew_uTote->setVisible(false);
 
     // Model names are not translated.

@@ -111,6 +111,7 @@ public:
     // Writes the full PDF report of the current logger: to its default name
     // under the home folder when path is empty, else into the folder path.
     void SavePdf(const QString &path);
+    bool SavePdf(quint64 recordId, const QString &path, QString *error) override;
     quint8 GetDeviceTypeFromLoggerFile(const QString &path);
     bool GetStatementOfAccuracyCheckBox() override;
     bool IsCalReportEnable() override;
@@ -480,8 +481,9 @@ private:
     // status message; false, after telling the user, when nothing was written.
     bool WriteDataFile(CLoggerDriver *driver, const QString &path);
     // False when path lies on a logger volume, which no save or export of this
-    // window writes; with warn, a box tells the user.
-    bool MayWriteTo(const QString &path, bool warn);
+    // window writes; with warn, a box tells the user; error, when given, takes
+    // the same text.
+    bool MayWriteTo(const QString &path, bool warn, QString *error = nullptr);
     // The Save action's work; false when nothing was saved.
     bool SaveCurrentLogger();
     // Clears the graph widget of the current builder, takes its cursor away and
@@ -514,8 +516,14 @@ private:
     void NotOpened(const QString &path, const QString &reason);
     void NewDocument(quint16 type, const QString &model, bool copyHeader, bool maximumDuration);
     void NewDocumentOf(const QAction *action);
-    // A failure names the writer's reason when it gave one, else the home path.
-    void ReportSaveOutcome(bool saved, const QString &path, const QString &reason = QString());
+    // A failure names the writer's reason when it gave one, else the home path;
+    // in a box, or in *error when the caller gives one.
+    void ReportSaveOutcome(bool saved, const QString &path, const QString &reason = QString(),
+                           QString *error = nullptr);
+    // SavePdf's work, of the current record (when onlyRecord is not 0, only
+    // when it is that record): true when the report was written; a failure is
+    // said in a box, or only in *error when the caller gives one.
+    bool SaveReport(const QString &path, quint64 onlyRecord, QString *error);
     bool WriteTextExport(const QString &path);
     bool WriteReport(quint64 recordId, const QString &path, QString *reason);
     void SaveTextExport(const QString &extension);

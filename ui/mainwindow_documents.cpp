@@ -298,13 +298,18 @@ void MainWindow::on_m_actionNew_uTote_triggered()
 
 // --- saving and exporting ---
 
-void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QString &reason)
+void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QString &reason, QString *error)
 {
     if (!saved) {
+        const QString text = reason.isEmpty() ? tr("This home path doesn't exist: ") + path
+                                              : tr("%1 was not written: %2").arg(path, reason);
+        if (error) {
+            *error = text;
+            return;
+        }
         // The warning box is a Qt one in every desktop.
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-        Prompter::Warning(this, reason.isEmpty() ? tr("This home path doesn't exist: ") + path
-                                                 : tr("%1 was not written: %2").arg(path, reason));
+        Prompter::Warning(this, text);
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
         return;
     }
@@ -444,13 +449,30 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
 
 void MainWindow::SavePdf(const QString &path)
 {
+    SaveReport(path, 0, nullptr);
+}
+
+bool MainWindow::SavePdf(quint64 recordId, const QString &path, QString *error)
+{
+    return SaveReport(path, recordId, error);
+}
+
+bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *error)
+{
     CMainApp *app = m_mainApp;
     const int index = app->m_currentLogger;
+    // Nothing to report: said only to a caller that asked why.
+    const auto nothing = [this, error]() {
+        if (error)
+            *error = tr("The report table holds no rows of this logger.");
+        return false;
+    };
     if (index < 0 || index >= app->m_loggers.size())
-        return;
+        return nothing();
     const loggerStruct &current = app->m_loggers.at(index);
-    if (!DocumentReports::IsExportFamily(current.loggerType) || !current.m_driver)
-        return;
+    if (!DocumentReports::IsExportFamily(current.loggerType) || !current.m_driver ||
+        (onlyRecord != 0 && current.recordId != onlyRecord))
+        return nothing();
     const quint64 recordId = current.recordId;
     const QString stamp = DocumentNames::Stamp(Clock::Now());
     const settingStruct &settings = app->m_settings;
@@ -467,24 +489,24 @@ void MainWindow::SavePdf(const QString &path)
             file = path;
         else
             file = path + QLatin1Char('/') + stamp + QStringLiteral(".pdf");
-        if (!MayWriteTo(file, true))
-            return;
+        if (!MayWriteTo(file, !error, error))
+            return false;
         CPdf pdf(app);
         QString reason;
         const bool saved = DocumentReports::Create_q4LcdMuFullMultiPdf(&pdf, &app->m_selectedLoggers,
                                                                         &app->m_loggers, file, split, &reason);
-        ReportSaveOutcome(saved, file, reason);
+        ReportSaveOutcome(saved, file, reason, error);
         if (!saved)
-            return;
+            return false;
         if (settings.pdfstatus & PdfStatus::OpenAfter)
             CPdf::OpenPdf(file);
         DocumentReports::SaveLoggerTxtFileMulti(&pdf, &app->m_selectedLoggers, &app->m_loggers,
                                                 DocumentNames::MultiReportTwin(file), settings.csvSepIndex,
                                                 settings.csvDecIndex, split);
-        return;
+        return true;
     }
     if (multiLogger && app->m_selectedLoggers.isEmpty())
-        return;
+        return nothing();
 
     {
         loggerStruct &logger = app->m_loggers[index];
@@ -501,13 +523,16 @@ void MainWindow::SavePdf(const QString &path)
     else
         file = path + QLatin1Char('/') + serial + stamp + QStringLiteral(".pdf");
     // An empty selection has no rows of its own logger: no report.
-    if (app->m_selectedLoggers.isEmpty() || !MayWriteTo(file, true))
-        return;
+    if (app->m_selectedLoggers.isEmpty())
+        return nothing();
+    if (!MayWriteTo(file, !error, error))
+        return false;
     QString reason;
     const bool saved = WriteReport(recordId, file, &reason);
-    ReportSaveOutcome(saved, file, reason);
+    ReportSaveOutcome(saved, file, reason, error);
     if (saved && (settings.pdfstatus & PdfStatus::OpenAfter))
         CPdf::OpenPdf(file);
+    return saved;
 }
 
 // --- batch export ---

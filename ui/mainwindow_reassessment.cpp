@@ -480,12 +480,15 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
     return saved;
 }
 
-bool MainWindow::MayWriteTo(const QString &path, bool warn)
+bool MainWindow::MayWriteTo(const QString &path, bool warn, QString *error)
 {
     if (!Volumes::IsOnVolume(path))
         return true;
+    const QString text = tr("A logger's own volume is not written: %1").arg(path);
+    if (error)
+        *error = text;
     if (warn)
-        Prompter::Warning(this, tr("A logger's own volume is not written: %1").arg(path));
+        Prompter::Warning(this, text);
     return false;
 }
 

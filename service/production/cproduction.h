@@ -133,7 +133,8 @@ private:
 
     // --- saving steps (cproduction_files.cpp) ---
     // Moves on to next; true when the step has a production folder and a
-    // logger of the production model to save (status shown unless empty).
+    // logger of the production model to save (status shown unless empty). A
+    // save that fails ends the run red.
     bool BeginSave(int next, const QString &status);
     bool ProductionFolderExists() const;
     // Production folder, serial, middle, time stamp, afterStamp, extension.
@@ -145,6 +146,8 @@ private:
     void CopyLoggerPdf();
     void SavePdfReport();
     void SavePicture();
+    // The run fails with a box naming the file and why.
+    void SaveFailed(const QString &path, const QString &reason);
 
     // --- device steps (cproduction_device.cpp) ---
     void ReadSensor();

@@ -3,6 +3,7 @@
 // PDF report and the graph picture.
 #include "service/production/cproduction.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
@@ -82,7 +83,7 @@ void CProduction::SaveDataFile()
     if (row->dataFileNeedsRecords && driver->RecordCountField() == 0)
         return;
     if (!driver->SaveLoggerFile(name))
-        qDebug() << "Production data file not written:" << name << driver->ErrorText();
+        SaveFailed(name, driver->ErrorText());
 }
 
 void CProduction::SaveTextExport()
@@ -103,7 +104,7 @@ void CProduction::SaveExport(int next, const QString &extension)
         Window()->ForceRefreshTable();
     const QString name = SaveName(QString(), QString(), extension);
     if (!CTableBuilder(m_mainApp).WriteTextExport(name, &m_mainApp->m_selectedLoggers))
-        qDebug() << "Production export not written:" << name;
+        SaveFailed(name, m_mainApp->m_file ? m_mainApp->m_file->LastError() : QString());
 }
 
 void CProduction::CopyLoggerPdf()
@@ -113,15 +114,20 @@ void CProduction::CopyLoggerPdf()
     CLoggerDriver *driver = Driver();
     const QString name = SaveName(QStringLiteral("_logger"), QString(), QStringLiteral(".pdf"));
     if (!driver->CopyPdfLogger2PC(driver->m_memoryPath, name))
-        qDebug() << "Logger's PDF not copied:" << name;
+        SaveFailed(name, driver->ErrorText());
 }
 
 void CProduction::SavePdfReport()
 {
     if (!BeginSave(600, tr("Save PDF")))
         return;
-    if (Window())
-        Window()->SavePdf(m_settings->prodPath);
+    // The report is the current logger's, as the configuration tab shows it.
+    QString error;
+    if (!Window() || !Window()->SavePdf(m_recordId, m_settings->prodPath, &error)) {
+        qDebug() << "Production report not written:" << error;
+        Fail();
+        Warn(error.isEmpty() ? tr("The PDF report was not written.") : error);
+    }
 }
 
 void CProduction::SavePicture()
@@ -130,5 +136,14 @@ void CProduction::SavePicture()
         return;
     const QString name = SaveName(QString(), QString(), QStringLiteral(".jpg"));
     if (!Window() || !Window()->SavePlotJpg(name))
-        qDebug() << "Production graph not written:" << name;
+        SaveFailed(name, QString());
+}
+
+// A file the operator asked for and did not get fails the run: its line must
+// not say "Done...".
+void CProduction::SaveFailed(const QString &path, const QString &reason)
+{
+    qDebug() << "Production file not written:" << path << reason;
+    Fail();
+    Warn(reason.isEmpty() ? tr("%1 was not written.").arg(path) : tr("%1 was not written: %2").arg(path, reason));
 }

@@ -76,6 +76,29 @@ public:
     void GetCalibrationDates() override { calls << QStringLiteral("GetCalibrationDates()"); }
     void UpdateTemplateButton(int index) override { templateButtons << index; }
     QString LastInfo() const { return infos.isEmpty() ? QString() : infos.last(); }
+
+    // The report and the graph picture as the window writes them: a file named
+    // by the window, or a failure with the window's own text.
+    QList<quint64> reports;
+    QString reportError;
+    bool pictureFails = false;
+    bool SavePdf(quint64 recordId, const QString &path, QString *error) override
+    {
+        reports << recordId;
+        if (!reportError.isEmpty()) {
+            *error = reportError;
+            return false;
+        }
+        return Write(path + QStringLiteral("/report.pdf"));
+    }
+    bool SavePlotJpg(const QString &fileName) override { return !pictureFails && Write(fileName); }
+
+private:
+    static bool Write(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("picture") == 7;
+    }
 };
 
 struct family {
@@ -108,6 +131,26 @@ QString ModelOf(quint16 type)
 {
     return type == LoggerType::q4Lcd ? QStringLiteral("d4UveRo")
                                      : type == LoggerType::q4LcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Mu");
+}
+
+// The production of the family's model, live temperatures accepted from 15 to 30.
+void ProduceModelOf(quint16 type, settingStruct *settings)
+{
+    settings->prodDeviceName = ModelOf(type);
+    settings->prodTempMin = QStringLiteral("15");
+    settings->prodTempMax = QStringLiteral("30");
+}
+
+// The family's readout of 21.50 degrees, then the humidity text with its "%"
+// (families with a humidity channel, when one is given), a tab and the clock.
+QByteArray Readout(quint16 type, const QString &humidity, const QString &clock)
+{
+    QByteArray text = type == LoggerType::q4LcdMu ? "+21.50\xc2\xb0" "260C"
+                      : type == LoggerType::q4Mu  ? "21.50\\260C"
+                                                  : "+21.50\\260C";
+    if (type != LoggerType::q4Lcd && !humidity.isEmpty())
+        text += humidity.toLatin1() + '%';
+    return text + '\t' + clock.toLatin1();
 }
 
 }  // namespace
@@ -398,9 +441,7 @@ private slots:
         QFETCH(QStringList, warnings);
 
         settingStruct &settings = m_app->m_settings;
-        settings.prodDeviceName = ModelOf(type);
-        settings.prodTempMin = QStringLiteral("15");
-        settings.prodTempMax = QStringLiteral("30");
+        ProduceModelOf(type, &settings);
         settings.prodStatus |= options;
         Plug(type, Image(type, 10, 0, 0));
         if (!cmd.isEmpty())
@@ -787,23 +828,27 @@ private slots:
     }
 
     // The data file: its name, the calibration position of a q4LcdMu, a serial
-    // that is no file name, and a write that fails without failing the run.
+    // that is no file name, and a write that fails the run.
     void dataFile_data()
     {
         QTest::addColumn<quint16>("type");
         QTest::addColumn<QString>("serial");
         QTest::addColumn<bool>("position");
         QTest::addColumn<bool>("blocked");
+        QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("files");
 
-        QTest::newRow("q4Lcd") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << false
+        QTest::newRow("q4Lcd") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << false << 10
                                << QStringList{"4SFB0007_20260305_140709.vxl"};
-        QTest::newRow("q4LcdMu with its position") << quint16(LoggerType::q4LcdMu) << "XJ1C0001" << true << false
+        QTest::newRow("q4LcdMu with its position") << quint16(LoggerType::q4LcdMu) << "XJ1C0001" << true << false << 10
                                                    << QStringList{"XJ1C0001_20260305_140709_10x24_(0,0,0).vxl"};
-        QTest::newRow("serial with a separator") << quint16(LoggerType::q4Lcd) << "../x/y" << false << false
+        QTest::newRow("serial with a separator") << quint16(LoggerType::q4Lcd) << "../x/y" << false << false << 10
                                                  << QStringList{};
-        QTest::newRow("failing write") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << true
+        QTest::newRow("failing write") << quint16(LoggerType::q4Lcd) << "4SFB0007" << false << true << 10
                                        << QStringList{"4SFB0007_20260305_140709.vxl"};
+        // A q4LcdMu without records gets no data file, and that is no failure.
+        QTest::newRow("q4LcdMu without records") << quint16(LoggerType::q4LcdMu) << "XJ1C0001" << false << false << 0
+                                                 << QStringList{};
     }
 
     void dataFile()
@@ -812,6 +857,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(bool, position);
         QFETCH(bool, blocked);
+        QFETCH(int, records);
         QFETCH(QStringList, files);
         QTemporaryDir folder;
         settingStruct &settings = m_app->m_settings;
@@ -822,7 +868,7 @@ private slots:
             settings.prodStatus |= ProdStatus::CalibrationPosition;
         if (blocked)
             QVERIFY(QDir(folder.path()).mkdir(files.first()));
-        Plug(type, Image(type, 10, 0, 0));
+        Plug(type, Image(type, records, 0, 0));
         Start(ProdStatus::DataFile);
         QVERIFY(RunTo(0));
         QVERIFY(m_window->infos.contains("Save VXL"));
@@ -837,10 +883,250 @@ private slots:
             QVERIFY(QFileInfo(dir.filePath(written.first())).isFile());
         } else {
             QCOMPARE(written, files);
-            QCOMPARE(QFileInfo(dir.filePath(files.first())).isFile(), !blocked);
+            for (const QString &file : files)
+                QCOMPARE(QFileInfo(dir.filePath(file)).isFile(), !blocked);
         }
-        // Saving never fails the run.
-        QVERIFY(m_window->LastInfo().startsWith("Done..."));
+        // A data file asked for and not written fails the run and says which.
+        QCOMPARE(m_window->LastInfo().startsWith("ERROR..."), blocked);
+        QCOMPARE(m_window->warnings.size(), blocked ? 1 : 0);
+        if (blocked) {
+            QVERIFY(m_window->warnings.first().startsWith(dir.filePath(files.first()) + " was not written: "));
+            QCOMPARE(settings.prodSerial, serial);
+        }
+    }
+
+    // The humidity limits 20..80 of a logger with its humidity sensor: at, just
+    // inside and just outside each limit; a reading the logger did not give.
+    void humidity_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<bool>("sensor");
+        QTest::addColumn<QString>("humidity");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("warnings");
+
+        const quint16 lcdMu = LoggerType::q4LcdMu, mu = LoggerType::q4Mu;
+        const QString unconfigured = QStringLiteral("\nThis logger is not configured !!!");
+        QTest::newRow("q4LcdMu at the lower limit") << lcdMu << true << "20.0" << "Done...T=21.5 H=20" << QStringList();
+        QTest::newRow("q4LcdMu just inside the lower") << lcdMu << true << "20.1" << "Done...T=21.5 H=20.1"
+                                                       << QStringList();
+        QTest::newRow("q4LcdMu just below the lower") << lcdMu << true << "19.9" << "ERROR...T=21.5 H=19.9"
+                                                      << QStringList{"Humidity ERROR = 19.9%"};
+        QTest::newRow("q4LcdMu at the upper limit") << lcdMu << true << "80.0" << "Done...T=21.5 H=80" << QStringList();
+        QTest::newRow("q4LcdMu just inside the upper") << lcdMu << true << "79.9" << "Done...T=21.5 H=79.9"
+                                                       << QStringList();
+        QTest::newRow("q4LcdMu just above the upper") << lcdMu << true << "80.1" << "ERROR...T=21.5 H=80.1"
+                                                      << QStringList{"Humidity ERROR = 80.1%"};
+        QTest::newRow("q4LcdMu no humidity reading") << lcdMu << true << "" << "ERROR...T=21.5 H=nan"
+                                                     << QStringList{"Humidity ERROR = nan%"};
+        QTest::newRow("q4LcdMu without the sensor: no test") << lcdMu << false << "95.0" << "Done...T=21.5 H=95"
+                                                             << QStringList();
+        QTest::newRow("q4Mu at the lower limit") << mu << true << "20.00" << "Done...T=21.5 H=20" << QStringList();
+        QTest::newRow("q4Mu just below the lower") << mu << true << "19.99" << "ERROR...T=21.5 H=19.99"
+                                                   << QStringList{"Humidity ERROR = 19.99%" + unconfigured};
+        QTest::newRow("q4Mu at the upper limit") << mu << true << "80.00" << "Done...T=21.5 H=80" << QStringList();
+        QTest::newRow("q4Mu just above the upper") << mu << true << "80.01" << "ERROR...T=21.5 H=80.01"
+                                                   << QStringList{"Humidity ERROR = 80.01%" + unconfigured};
+        QTest::newRow("q4Mu no humidity reading") << mu << true << "" << "ERROR...T=21.5 H=nan"
+                                                  << QStringList{"Humidity ERROR = nan%" + unconfigured};
+    }
+
+    void humidity()
+    {
+        QFETCH(quint16, type);
+        QFETCH(bool, sensor);
+        QFETCH(QString, humidity);
+        QFETCH(QString, result);
+        QFETCH(QStringList, warnings);
+
+        settingStruct &settings = m_app->m_settings;
+        ProduceModelOf(type, &settings);
+        settings.prodHumMin = QStringLiteral("20");
+        settings.prodHumMax = QStringLiteral("80");
+        settings.prodStatus |= ProdStatus::ReadSensor;
+        QList<quint16> pairs;
+        for (int i = 0; i < 10; ++i)
+            pairs << quint16(2150) << quint16(4500);
+        // Status bit 26: the humidity sensor is fitted.
+        const quint32 status = sensor ? 0x04000000 : 0x01000000;
+        if (type == LoggerType::q4LcdMu)
+            Plug(type, Q4LcdMuImage::Header(pairs, QStringLiteral("q4LcdMuH"), status | 0x20000040));
+        else
+            Plug(type, Q4MuImage::Header(pairs, status, "q4MuH"));
+        m_plugged.last().Write(QStringLiteral("CMD.TXT"), Readout(type, humidity, "05/03/26 14:07:09"));
+        Start();
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(m_window->warnings, warnings);
+        QCOMPARE(settings.prodSerial, QString(result.startsWith("Done...") ? "4SFB0008" : "4SFB0007"));
+    }
+
+    // The exports, the logger's own PDF, the report and the graph picture: each
+    // in the production folder under the serial made safe for a file name; one
+    // asked for and not written fails the run and says which.
+    void saves_data()
+    {
+        QTest::addColumn<quint32>("option");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("warning");
+
+        const QString stamp = QStringLiteral("_20260305_140709");
+        const quint32 txt = ProdStatus::TextExport, csv = ProdStatus::CsvExport, own = ProdStatus::LoggerPdf,
+                      pdf = ProdStatus::PdfReport, jpg = ProdStatus::Picture;
+        QTest::newRow("text export") << txt << "4SFB0007" << "" << "Save TXT" << "4SFB0007" + stamp + ".txt" << "";
+        QTest::newRow("CSV export") << csv << "4SFB0007" << "" << "Save TXT" << "4SFB0007" + stamp + ".csv" << "";
+        QTest::newRow("logger's PDF") << own << "4SFB0007" << "" << "" << "4SFB0007_logger" + stamp + ".pdf" << "";
+        QTest::newRow("PDF report") << pdf << "4SFB0007" << "" << "Save PDF" << "report.pdf" << "";
+        QTest::newRow("picture") << jpg << "4SFB0007" << "" << "Save JPG" << "4SFB0007" + stamp + ".jpg" << "";
+        QTest::newRow("text export, serial with separators") << txt << "../x/y" << "" << "Save TXT"
+                                                             << "___x_y" + stamp + ".txt" << "";
+        QTest::newRow("logger's PDF, serial with separators") << own << "a\\b/c" << "" << ""
+                                                              << "a_b_c_logger" + stamp + ".pdf" << "";
+        QTest::newRow("picture, serial with separators") << jpg << ".." << "" << "Save JPG" << "__" + stamp + ".jpg"
+                                                         << "";
+        QTest::newRow("text export not written") << txt << "4SFB0007" << "blocked" << "Save TXT"
+                                                 << "4SFB0007" + stamp + ".txt" << "was not written: ";
+        QTest::newRow("CSV export not written") << csv << "4SFB0007" << "blocked" << "Save TXT"
+                                                << "4SFB0007" + stamp + ".csv" << "was not written: ";
+        QTest::newRow("logger's PDF not on the volume") << own << "4SFB0007" << "no PDF" << ""
+                                                        << "4SFB0007_logger" + stamp + ".pdf" << "was not written: ";
+        QTest::newRow("PDF report not written") << pdf << "4SFB0007" << "report" << "Save PDF" << "report.pdf"
+                                                << "report.pdf was not written: disk full";
+        QTest::newRow("picture not drawn") << jpg << "4SFB0007" << "picture" << "Save JPG"
+                                           << "4SFB0007" + stamp + ".jpg" << "was not written.";
+    }
+
+    void saves()
+    {
+        QFETCH(quint32, option);
+        QFETCH(QString, serial);
+        QFETCH(QString, failure);
+        QFETCH(QString, status);
+        QFETCH(QString, file);
+        QFETCH(QString, warning);
+
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = folder.path();
+        settings.prodSerial = serial;
+        settings.dataStatus = DataStatus::Specification | DataStatus::Data;
+        settings.csvSepIndex = 1;
+        const QString path = dir.filePath(file);
+        if (failure == "blocked")
+            QVERIFY(dir.mkdir(file));
+        if (failure == "report")
+            m_window->reportError = path + " was not written: disk full";
+        m_window->pictureFails = failure == "picture";
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        const QByteArray loggerPdf = "%PDF-1.4 the logger's own report";
+        if (failure != "no PDF")
+            m_plugged.last().Write(QStringLiteral("LOG00001.PDF"), loggerPdf);
+        // Its readings decoded and selected, as the detection tick leaves them.
+        loggerStruct &record = m_app->m_loggers[m_app->IndexOfRecord(tested)];
+        record.m_driver->FillData(&record, false);
+        m_app->m_selectedLoggers = {m_app->IndexOfRecord(tested)};
+        Start(option);
+        QVERIFY(RunTo(0));
+
+        QCOMPARE(m_window->reports, QList<quint64>(option == ProdStatus::PdfReport ? QList<quint64>{tested}
+                                                                                   : QList<quint64>()));
+        if (!status.isEmpty())
+            QVERIFY(m_window->infos.contains(status));
+        QStringList written = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(written.removeAll(QStringLiteral("VexloManagerAdmin_2026.csv")) == 1);
+        QCOMPARE(written, failure.isEmpty() || failure == "blocked" ? QStringList{file} : QStringList());
+        if (!failure.isEmpty()) {
+            QVERIFY(m_window->LastInfo().startsWith("ERROR..."));
+            QCOMPARE(m_window->warnings.size(), 1);
+            QVERIFY2(m_window->warnings.first().startsWith(failure == "report" ? m_window->reportError
+                                                                                : path + " " + warning),
+                     qPrintable(m_window->warnings.first()));
+            QCOMPARE(settings.prodSerial, serial);
+            return;
+        }
+        QCOMPARE(m_window->LastInfo(), QString("Done..."));
+        QCOMPARE(m_window->warnings, QStringList());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        if (option == ProdStatus::LoggerPdf)
+            QCOMPARE(bytes, loggerPdf);
+        else if (option == ProdStatus::TextExport)
+            QVERIFY(bytes.contains("\r\nSerial Number:\tAB123456\r\n") &&
+                    bytes.endsWith("\r\n10\t000 00:09:00\t05/03/2024\t10:09:00\t21.50\t\r\n"));
+        else if (option == ProdStatus::CsvExport)
+            QVERIFY(bytes.contains("\r\nSerial Number:;AB123456\r\n") &&
+                    bytes.endsWith("\r\n10;000 00:09:00;05/03/2024;10:09:00;21.50;\r\n"));
+        else
+            QCOMPARE(bytes, QByteArray("picture"));
+    }
+
+    // A stress-test unit gets the production serial and the clock of a logger
+    // never configured (started one recording's length before now, read now)
+    // before its data file is written; the sensor step keeps that read time only
+    // for a unit with both marks, and takes the logger's own clock otherwise.
+    void stressTestUnit_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("loggerSerial");
+        QTest::addColumn<bool>("renewed");
+        QTest::addColumn<QTime>("readTime");
+
+        const QTime now(14, 7, 9), loggerClock(14, 0, 0);
+        const quint16 lcd = LoggerType::q4Lcd, lcdMu = LoggerType::q4LcdMu, mu = LoggerType::q4Mu;
+        QTest::newRow("q4Lcd Stress and 0000") << lcd << "Stress 3" << "AB120000" << true << now;
+        QTest::newRow("q4Lcd 0000 alone is no unit") << lcd << "" << "AB120000" << false << loggerClock;
+        QTest::newRow("q4Lcd Stress without 0000") << lcd << "Stress 3" << "AB120001" << false << loggerClock;
+        QTest::newRow("q4Lcd stress in lower case") << lcd << "stress 3" << "AB120000" << false << loggerClock;
+        QTest::newRow("q4LcdMu Stress and 0000") << lcdMu << "Stress rack" << "XJ9A0000" << true << now;
+        QTest::newRow("q4LcdMu 0000 alone is no unit") << lcdMu << "Cold room" << "XJ9A0000" << false << loggerClock;
+        QTest::newRow("q4Mu Stress and 0000") << mu << "Stress" << "4M120000" << true << now;
+        // The data file takes it for a unit; the sensor step, wanting both marks, does not.
+        QTest::newRow("q4Mu 0000 alone") << mu << "" << "4M120000" << true << loggerClock;
+        QTest::newRow("q4Mu no unit") << mu << "" << "4M120001" << false << loggerClock;
+    }
+
+    void stressTestUnit()
+    {
+        QFETCH(quint16, type);
+        QFETCH(QString, description);
+        QFETCH(QString, loggerSerial);
+        QFETCH(bool, renewed);
+        QFETCH(QTime, readTime);
+
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = folder.path();
+        ProduceModelOf(type, &settings);
+        QByteArray image = Image(type, 10, 0, 0);
+        // Serial and description texts, zero-filled to their fields.
+        const auto text = [&image](int at, const QString &value, int field) {
+            image.replace(at, field, value.toLatin1().leftJustified(field, '\0', true));
+        };
+        text(type == LoggerType::q4Mu ? 261 : 181, loggerSerial, 10);
+        text(type == LoggerType::q4Mu ? 278 : 198, description, 33);
+        const quint64 tested = Plug(type, image);
+        // The window's refresh of the configuration tab sets the report serial.
+        m_app->m_loggers[m_app->IndexOfRecord(tested)].reportSerialNumber = loggerSerial;
+        m_plugged.last().Write(QStringLiteral("CMD.TXT"), Readout(type, "45.00", "05/03/26 14:00:00"));
+        Start(ProdStatus::DataFile);
+        settings.prodStatus |= ProdStatus::ReadSensor;
+        QVERIFY(RunTo(0));
+        QVERIFY2(m_window->LastInfo().startsWith("Done..."), qPrintable(m_window->LastInfo()));
+
+        const QString saved = folder.filePath("4SFB0007_20260305_140709.vxl");
+        std::shared_ptr<CLoggerDriver> reader = CreateLoggerDriver(type, m_app);
+        QVERIFY2(reader->LoadLoggerFile(saved, false), qPrintable(reader->ErrorText()));
+        QCOMPARE(reader->SerialNumber(), renewed ? QString("4SFB0007") : loggerSerial);
+        const loggerStruct &logger = m_app->m_loggers.at(m_app->IndexOfRecord(tested));
+        QCOMPARE(logger.readTime, QDateTime(QDate(2026, 3, 5), readTime));
+        // Ten readings a minute apart end now.
+        QCOMPARE(logger.startTime == QDateTime(QDate(2026, 3, 5), QTime(13, 57, 9)), renewed);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "windowfixture.h"
 
 #include "appobj/localhttpserver.h"
+#include "loggers/q4lcdimage.h"
+#include "platform/clock.h"
 #include "kit/testprompter.h"
 #include "service/production/cproduction.h"
 #include "shared/version.h"
@@ -92,6 +94,111 @@ private slots:
             QCOMPARE(Find<QCheckBox>(QLatin1String(name))->isChecked(), (after & bit) != 0);
         }
         QCOMPARE(m_window->ui->m_checkBoxProdUpgradeFirmware->isEnabled(), (after & 0x2000) != 0);
+    }
+
+    // What the operator sees of the tab: the controls this edition does not
+    // offer are hidden, and so is the graph nothing draws into, which would
+    // only squeeze the options beside it.
+    void shownControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hidden");
+        for (const char *name : {"m_widgetGraphProd", "m_checkBoxProdSerialNumber", "m_lineEditProdSerial",
+                                 "m_checkBoxProdBarcodeReader", "m_checkBoxProdCheckNbReset", "m_lineEditNbResetMax",
+                                 "m_checkBoxProdReadSensor", "m_lineEditProdTempMin", "m_checkBoxProdCheckTime",
+                                 "m_checkBoxProdCalPos", "m_spinBoxProdCalRow", "m_checkBoxProdCheckHistory",
+                                 "m_checkBoxProdCreateStatementOfAccuracy"})
+            QTest::newRow(name) << name << true;
+        for (const char *name : {"m_checkBoxProdStressTestEnable", "m_lineEditProdPath", "m_checkBoxProdSaveJpg",
+                                 "m_checkBoxProdCheckNbRecMin", "m_checkBoxProdDoubleCheck", "m_lineEditProdTemplate",
+                                 "m_labelProdInfo"})
+            QTest::newRow(name) << name << false;
+    }
+
+    void shownControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hidden);
+        QWidget *widget = Find<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->isHidden(), hidden);
+    }
+
+    // A run on the window with every file saved: a logger plugged on a fake
+    // volume, detected by the tick, its files in the production folder under
+    // its serial (the report under the serial its header names, made safe);
+    // a file the folder cannot take ends the run red with a box naming it.
+    void productionRunSavesItsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("every file") << QByteArray("XQ8A0001") << "" << "Done...";
+        QTest::newRow("serial with separators") << QByteArray("XQ/8\\A01") << "" << "Done...";
+        QTest::newRow("text export blocked") << QByteArray("XQ8A0001") << ".txt" << "ERROR...";
+        QTest::newRow("picture blocked") << QByteArray("XQ8A0001") << ".jpg" << "ERROR...";
+    }
+
+    void productionRunSavesItsFiles()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, blocked);
+        QFETCH(QString, result);
+
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        const QString safe = QString::fromLatin1(serial).replace('/', '_').replace('\\', '_');
+        const QString stamp = QStringLiteral("_20260305_140709");
+        if (!blocked.isEmpty())
+            QVERIFY(production.mkdir(safe + stamp + blocked));
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QList<quint16> words;
+        for (int i = 0; i < 120; ++i)
+            words << quint16(2000 + i);
+        Bytes image = Q4LcdImage::Header(words);
+        image.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodStatus = 0x1;
+        Settings().pdfstatus = 0;
+
+        CMainApp *app = m_window->m_mainApp;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        QCOMPARE(app->m_production->Step(), 2);
+        // The window's refresh draws the graph; the operator ticks the saves.
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        Settings().prodStatus |= 0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        QVERIFY2(m_window->ui->m_labelProdInfo->text().startsWith(result),
+                 qPrintable(m_window->ui->m_labelProdInfo->text()));
+        QStringList expected{safe + stamp + ".vxl", safe + stamp + ".txt", safe + stamp + ".csv",
+                             safe + "_logger" + stamp + ".pdf", safe + stamp + ".pdf", safe + stamp + ".jpg",
+                             "VexloManagerAdmin_2026.csv"};
+        const QStringList prompts = TestKit::Prompts().Texts();
+        if (!blocked.isEmpty()) {
+            // Nothing after the failed file is saved.
+            expected = expected.mid(0, blocked == ".txt" ? 1 : 6);
+            expected << safe + stamp + blocked << "VexloManagerAdmin_2026.csv";
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY2(prompts.first().startsWith(production.filePath(safe + stamp + blocked) + " was not written"),
+                     qPrintable(prompts.first()));
+        } else {
+            QCOMPARE(prompts, QStringList());
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.removeDuplicates();
+        QCOMPARE(production.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), expected);
+        for (const QString &name : expected)
+            QVERIFY2(QFileInfo(production.filePath(name)).isDir() || QFileInfo(production.filePath(name)).size() > 0,
+                     qPrintable(name));
     }
 
     void boxesQuietWhileFilling()

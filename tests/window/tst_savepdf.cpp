@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 using namespace WindowFixture;
 
@@ -136,6 +137,59 @@ private slots:
                                             + QStringLiteral("/AB123456_")));
         QVERIFY(!QFile::exists(folder));
         QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    // The production's report of its logger: written into the folder under the
+    // logger's serial made safe for a file name, or, with no box, why not.
+    void productionReport_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<bool>("otherRecord");
+        QTest::addColumn<QString>("subFolder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("the run's logger") << QByteArray("AB123456") << false << "" << "AB123456_20240601_120000.pdf"
+                                          << "";
+        QTest::newRow("serial with separators") << QByteArray("AB/1\\2..") << false << ""
+                                                << "AB_1_2___20240601_120000.pdf" << "";
+        QTest::newRow("not the current logger") << QByteArray("AB123456") << true << "" << ""
+                                                << "The report table holds no rows of this logger.";
+        QTest::newRow("folder missing") << QByteArray("AB123456") << false << "/missing" << ""
+                                        << "This home path doesn't exist: %1/AB123456_20240601_120000.pdf";
+    }
+
+    void productionReport()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(bool, otherRecord);
+        QFETCH(QString, subFolder);
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+
+        FakeVolumes volumes;
+        Bytes image = Q4LcdImage::Header({2000, 2010, 2020});
+        image.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+        QVERIFY(volumes.Plug(QStringLiteral("q4Lcd")).Write(QStringLiteral("LOG00001.VXL"), image));
+        Tick();
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_settings.pdfstatus = 0;
+        if (App()->m_selectedLoggers.isEmpty())
+            App()->m_selectedLoggers << 0;
+        QTemporaryDir productionFolder;
+        const QString production = productionFolder.path();
+        const QString folder = production + subFolder;
+        const quint64 recordId = App()->m_loggers.first().recordId + (otherRecord ? 1 : 0);
+        QString reason;
+        const bool saved = m_window->SavePdf(recordId, folder, &reason);
+        QCOMPARE(reason, error.arg(folder));
+        QCOMPARE(saved, error.isEmpty());
+        QCOMPARE(QDir(production).entryList(QDir::Files), file.isEmpty() ? QStringList() : QStringList{file});
+        if (saved)
+            QCOMPARE(PdfCheck::PageCount(production + QLatin1Char('/') + file), 1);
+        // The caller says it: no box here.
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
     }
 
     void noCurrentLoggerWritesNothing()
