@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">未設定校準檔案的資料夾。</translation>
+        <translation>未設定校準檔案的資料夾。</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">無法寫入校準檔案：%1</translation>
+        <translation>無法寫入校準檔案：%1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">無法讀取校準檔案：%1</translation>
+        <translation>無法讀取校準檔案：%1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">這不是校準檔案：%1</translation>
+        <translation>這不是校準檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>主視窗未顯示已還原的設定。</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>在設定寫回之前，另一台記錄器已成為目前的記錄器。</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器的檔案 %1 已不存在。</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器的檔案 %1 未包含寫入其中的韌體。</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>此韌體映像檔為 %1 映像檔；這台記錄器需要 %2 映像檔。</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>此韌體映像檔有 %1 位元組；這台記錄器所需的 %2 映像檔有 %3 位元組。</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是「.hex」韌體檔案。</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟韌體檔案 %1。</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入韌體映像檔 %1。</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟韌體映像檔 %1。</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取韌體映像檔 %1。</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體映像檔位址 0x%1 的總和檢查碼與其位元組不符。</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體映像檔沒有版本：其主版本號為 0。</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器在 %1 旁沒有可接收韌體的「.TXT」檔案。</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取韌體檔案：%1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體檔案第 %1 行不是 Intel HEX 記錄。</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體檔案第 %1 行記錄的總和檢查碼不符。</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體檔案未以結束記錄「:00000001FF」結尾。</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟記錄器範本 %1。</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器範本太大，超出記錄器的欄位表。</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器範本缺少欄位 %1。</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器範本的%2缺少欄位 %1。</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄器範本的欄位 %1 沒有寬度。</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>取樣曲線</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>第二條取樣曲線</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>直方圖</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>書簽</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警報線 %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">準確度聲明</translation>
+        <translation>準確度聲明</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">校準報告</translation>
+        <translation>校準報告</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Restart the Application...</source>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">開始</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">停止</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>重新評估：%1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止，準備重新開始</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延時開啓中</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">準備</translation>
+        <translation>準備</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>正在監控</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>正在記錄資料</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">正在記錄</translation>
+        <translation>正在記錄</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">已停止</translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (檔案)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前登入的使用者沒有執行此操作的權限。</translation>
     </message>
 </context>
 <context>

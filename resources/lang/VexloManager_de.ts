@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Für Kalibrierdateien ist kein Ordner festgelegt.</translation>
+        <translation>Für Kalibrierdateien ist kein Ordner festgelegt.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Die Kalibrierdatei konnte nicht geschrieben werden: %1</translation>
+        <translation>Die Kalibrierdatei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Die Kalibrierdatei kann nicht gelesen werden: %1</translation>
+        <translation>Die Kalibrierdatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">Dies ist keine Kalibrierdatei: %1</translation>
+        <translation>Dies ist keine Kalibrierdatei: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptfenster hat die wiederhergestellten Einstellungen nicht angezeigt.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Zurückschreiben der Einstellungen wurde ein anderer Logger zum aktuellen Logger.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 des Loggers ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 des Loggers enthält nicht die Firmware, die hineingeschrieben wurde.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Firmware-Abbild ist ein %1-Abbild; dieser Logger benötigt das %2-Abbild.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Firmware-Abbild umfasst %1 Bytes; das %2-Abbild, das dieser Logger benötigt, umfasst %3.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Firmware-Datei im Format „.hex“.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Firmware-Abbild %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Firmware-Abbild %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfsumme bei 0x%1 des Firmware-Abbilds passt nicht zu dessen Bytes.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Firmware-Abbild enthält keine Version: Seine Hauptversionsnummer ist 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger bietet neben %1 keine „.TXT“-Datei zur Aufnahme der Firmware.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Firmware-Datei ist kein Intel-HEX-Datensatz.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfsumme des Datensatzes in Zeile %1 der Firmware-Datei stimmt nicht.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Datei endet nicht mit dem Endedatensatz „:00000001FF“.</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logger-Vorlage %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logger-Vorlage ist zu groß für die Feldtabelle des Loggers.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger-Vorlage fehlt das Feld %1.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Logger-Vorlage fehlt das Feld %1 auf %2.</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld %1 der Logger-Vorlage hat keine Breite.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwertkurve</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite Messwertkurve</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmlinie %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Genauigkeitserklärung</translation>
+        <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Kalibrierbericht</translation>
+        <translation>Kalibrierbericht</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Programm neu starten...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Start</translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neubewertung: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt, bereit zum Neustart</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In Startverzögerung</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Bereit</translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierung</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Aufzeichnung</translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Gestoppt</translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Datei)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angemeldete Benutzer hat für diese Aktion keine Berechtigung.</translation>
     </message>
 </context>
 <context>

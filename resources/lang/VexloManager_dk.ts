@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Der er ikke angivet en mappe til kalibreringsfiler.</translation>
+        <translation>Der er ikke angivet en mappe til kalibreringsfiler.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Kalibreringsfilen kunne ikke skrives: %1</translation>
+        <translation>Kalibreringsfilen kunne ikke skrives: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Kalibreringsfilen kan ikke læses: %1</translation>
+        <translation>Kalibreringsfilen kan ikke læses: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">Dette er ikke en kalibreringsfil: %1</translation>
+        <translation>Dette er ikke en kalibreringsfil: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>hovedvinduet viste ikke de gendannede indstillinger.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>en anden logger blev gjort til den aktuelle, før indstillingerne blev skrevet tilbage.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens fil %1 findes ikke længere.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens fil %1 indeholder ikke den firmware, der blev skrevet til den.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet er et %1-billede; denne logger skal have %2-billedet.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet fylder %1 byte; %2-billedet, som denne logger skal have, fylder %3.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en &quot;.hex&quot;-firmwarefil.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen %1 kan ikke åbnes.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet %1 kan ikke skrives.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet %1 kan ikke åbnes.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet %1 kan ikke læses.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolsummen ved 0x%1 i firmwarebilledet passer ikke til dets bytes.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet har ingen version: dets hovedversionsnummer er 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren har ingen &quot;.TXT&quot;-fil ved siden af %1 til at modtage firmwaren.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen kan ikke læses: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje %1 i firmwarefilen er ikke en Intel HEX-post.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolsummen for posten i linje %1 i firmwarefilen stemmer ikke.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen slutter ikke med slutposten &quot;:00000001FF&quot;.</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne loggerskabelonen %1.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerskabelonen er for stor til loggerens felttabel.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerskabelonen mangler feltet %1.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerskabelonen mangler feltet %1 på %2.</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet %1 i loggerskabelonen har ingen bredde.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>målekurve</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>anden målekurve</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>histogram</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>markering</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmlinje %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Erklæring om nøjagtighed</translation>
+        <translation>Erklæring om nøjagtighed</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Kalibreringsrapport</translation>
+        <translation>Kalibreringsrapport</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Genstart programmet...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Stop</translation>
+        <translation>Slut</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvurdering: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet, klar til genstart</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>I startforsinkelse</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Klar</translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåger</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger data</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Registrerer</translation>
+        <translation>Registrerer</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Stoppet</translation>
+        <translation>Stoppet</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fil)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indloggede bruger har ikke rettighed til denne handling.</translation>
     </message>
 </context>
 <context>

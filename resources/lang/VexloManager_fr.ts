@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Aucun dossier n&apos;est défini pour les fichiers d&apos;étalonnage.</translation>
+        <translation>Aucun dossier n&apos;est défini pour les fichiers d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Impossible d&apos;écrire le fichier d&apos;étalonnage : %1</translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;étalonnage : %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Impossible de lire le fichier d&apos;étalonnage : %1</translation>
+        <translation>Impossible de lire le fichier d&apos;étalonnage : %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">Ce n&apos;est pas un fichier d&apos;étalonnage : %1</translation>
+        <translation>Ce n&apos;est pas un fichier d&apos;étalonnage : %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>la fenêtre principale n&apos;a pas affiché les paramètres restaurés.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre enregistreur est devenu l&apos;enregistreur actuel avant la réécriture des paramètres.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 de l&apos;enregistreur n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 de l&apos;enregistreur ne contient pas le firmware qui y a été écrit.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image du firmware est une image %1 ; cet enregistreur attend l&apos;image %2.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image du firmware fait %1 octets ; l&apos;image %2 qu&apos;attend cet enregistreur en fait %3.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier firmware « .hex ».</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;image du firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;image du firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image du firmware %1.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somme de contrôle à 0x%1 de l&apos;image du firmware ne correspond pas à ses octets.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image du firmware ne porte aucune version : son numéro de version majeur est 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur ne propose aucun fichier « .TXT » à côté de %1 pour recevoir le firmware.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier firmware : %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier firmware n&apos;est pas un enregistrement Intel HEX.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somme de contrôle de l&apos;enregistrement de la ligne %1 du fichier firmware est incorrecte.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier firmware ne se termine pas par l&apos;enregistrement de fin « :00000001FF ».</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le modèle de l&apos;enregistreur %1.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de l&apos;enregistreur est trop grand pour la table des champs de l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque le champ %1 dans le modèle de l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque le champ %1 en %2 dans le modèle de l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 du modèle de l&apos;enregistreur n&apos;a pas de largeur.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>courbe de mesure</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde courbe de mesure</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>histogramme</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>signet</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne d&apos;alarme %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Déclaration d&apos;exactitude</translation>
+        <translation>Déclaration d&apos;exactitude</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Rapport d&apos;étalonnage</translation>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Démarrer</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réévaluation : %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté, prêt à redémarrer</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de démarrage en cours</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Prêt</translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">En cours</translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Arrêté</translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fichier)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur connecté n&apos;a pas le droit d&apos;effectuer cette action.</translation>
     </message>
 </context>
 <context>

@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Nessuna cartella impostata per i file di taratura.</translation>
+        <translation>Nessuna cartella impostata per i file di taratura.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Impossibile scrivere il file di taratura: %1</translation>
+        <translation>Impossibile scrivere il file di taratura: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Impossibile leggere il file di taratura: %1</translation>
+        <translation>Impossibile leggere il file di taratura: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">Non è un file di taratura: %1</translation>
+        <translation>Non è un file di taratura: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>la finestra principale non ha mostrato le impostazioni ripristinate.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro registratore è diventato quello attuale prima che le impostazioni fossero riscritte.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 del registratore non c&apos;è più.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 del registratore non contiene il firmware che vi è stato scritto.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine del firmware è un&apos;immagine %1; questo registratore richiede l&apos;immagine %2.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine del firmware occupa %1 byte; l&apos;immagine %2 richiesta da questo registratore ne occupa %3.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file firmware «.hex».</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;immagine del firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;immagine del firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine del firmware %1.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma di controllo a 0x%1 dell&apos;immagine del firmware non corrisponde ai suoi byte.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine del firmware non riporta alcuna versione: il suo numero di versione principale è 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registratore non offre alcun file «.TXT» accanto a %1 per ricevere il firmware.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 del file firmware non è un record Intel HEX.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somma di controllo del record alla riga %1 del file firmware non è corretta.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware non termina con il record di fine «:00000001FF».</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il modello del registratore %1.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello del registratore è troppo grande per la tabella dei campi del registratore.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel modello del registratore manca il campo %1.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel modello del registratore manca il campo %1 a %2.</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo %1 del modello del registratore non ha larghezza.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>curva di misura</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>seconda curva di misura</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>istogramma</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>segnalibro</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linea di allarme %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Dichiarazione di accuratezza</translation>
+        <translation>Dichiarazione di accuratezza</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Rapporto di taratura</translation>
+        <translation>Rapporto di taratura</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Avvia</translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Arresta</translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivalutazione: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestato, pronto per il riavvio</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di avvio in corso</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Pronto</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>In monitoraggio</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>In acquisizione</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">In registrazione</translation>
+        <translation>In registrazione</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Arrestato</translation>
+        <translation>Arrestato</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (file)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utente connesso non ha i diritti per questa azione.</translation>
     </message>
 </context>
 <context>

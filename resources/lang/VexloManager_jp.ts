@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">校正ファイル用のフォルダーが設定されていません。</translation>
+        <translation>校正ファイル用のフォルダーが設定されていません。</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">校正ファイルを書き込めませんでした: %1</translation>
+        <translation>校正ファイルを書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">校正ファイルを読み取れません: %1</translation>
+        <translation>校正ファイルを読み取れません: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">校正ファイルではありません: %1</translation>
+        <translation>校正ファイルではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウィンドウに復元した設定が表示されませんでした。</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を書き戻す前に、別のロガーが現在のロガーになりました。</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのファイル %1 がなくなっています。</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのファイル %1 に、書き込んだファームウェアが入っていません。</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージは %1 イメージですが、このロガーには %2 イメージが必要です。</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージは %1 バイトですが、このロガーに必要な %2 イメージは %3 バイトです。</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は「.hex」ファームウェアファイルではありません。</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル %1 を開けません。</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージ %1 を書き込めません。</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージ %1 を開けません。</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージ %1 を読み取れません。</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージの 0x%1 にあるチェックサムがデータと一致しません。</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージにバージョンがありません: メジャー番号が 0 です。</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの %1 と同じ場所に、ファームウェアを受け取る「.TXT」ファイルがありません。</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルを読み取れません: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルの %1 行目は Intel HEX レコードではありません。</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルの %1 行目のレコードのチェックサムが一致しません。</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルが終了レコード「:00000001FF」で終わっていません。</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーテンプレート %1 を開けません。</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーテンプレートが大きすぎて、ロガーのフィールドテーブルに収まりません。</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーテンプレートにフィールド %1 がありません。</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーテンプレートの %2 にフィールド %1 がありません。</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーテンプレートのフィールド %1 に幅がありません。</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>測定曲線</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>2 本目の測定曲線</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒストグラム</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックマーク</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームライン %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">精度証明書</translation>
+        <translation>精度証明書</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">校正レポート</translation>
+        <translation>校正レポート</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Restart the Application...</source>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">開始</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">停止</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>再評価: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>停止、再開始待ち</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延スタート中</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">開始待ち</translation>
+        <translation>開始待ち</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>監視中</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>ロギング中</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">記録中</translation>
+        <translation>記録中</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ファイル)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン中のユーザーには、この操作を行う権限がありません。</translation>
     </message>
 </context>
 <context>

@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Er is geen map ingesteld voor kalibratiebestanden.</translation>
+        <translation>Er is geen map ingesteld voor kalibratiebestanden.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Het kalibratiebestand kon niet worden geschreven: %1</translation>
+        <translation>Het kalibratiebestand kon niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Het kalibratiebestand kan niet worden gelezen: %1</translation>
+        <translation>Het kalibratiebestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">Dit is geen kalibratiebestand: %1</translation>
+        <translation>Dit is geen kalibratiebestand: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>het hoofdvenster toonde de herstelde instellingen niet.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>een andere logger werd de huidige logger voordat de instellingen waren teruggeschreven.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 van de logger is er niet meer.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 van de logger bevat niet de firmware die erin is geschreven.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image is een %1-image; deze logger gebruikt de %2-image.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image is %1 bytes groot; de %2-image die deze logger gebruikt, is %3 bytes groot.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen &quot;.hex&quot;-firmwarebestand.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand %1 kan niet worden geopend.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image %1 kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image %1 kan niet worden geopend.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controlesom op 0x%1 van de firmware-image klopt niet met de bytes ervan.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image bevat geen versie: het hoofdversienummer is 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger biedt naast %1 geen &quot;.TXT&quot;-bestand om de firmware op te nemen.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 van het firmwarebestand is geen Intel HEX-record.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controlesom van het record op regel %1 van het firmwarebestand klopt niet.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand eindigt niet met het eindrecord &quot;:00000001FF&quot;.</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het loggersjabloon %1 niet openen.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het loggersjabloon is te groot voor de veldtabel van de logger.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In het loggersjabloon ontbreekt het veld %1.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In het loggersjabloon ontbreekt het veld %1 op %2.</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het veld %1 van het loggersjabloon heeft geen breedte.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>meetcurve</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>tweede meetcurve</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>histogram</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>markering</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alarmlijn %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Verklaring van nauwkeurigheid</translation>
+        <translation>Verklaring van nauwkeurigheid</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Kalibratierapport</translation>
+        <translation>Kalibratierapport</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Start het programma opnieuw...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Start</translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Stop</translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbeoordeling: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt, gereed voor herstart</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In startvertraging</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Gereed</translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakt</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Logt</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Registreert</translation>
+        <translation>Registreert</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Gestopt</translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (bestand)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingelogde gebruiker heeft geen rechten voor deze actie.</translation>
     </message>
 </context>
 <context>

@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Nie ustawiono folderu plików kalibracji.</translation>
+        <translation>Nie ustawiono folderu plików kalibracji.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Nie udało się zapisać pliku kalibracji: %1</translation>
+        <translation>Nie udało się zapisać pliku kalibracji: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Nie można odczytać pliku kalibracji: %1</translation>
+        <translation>Nie można odczytać pliku kalibracji: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">To nie jest plik kalibracji: %1</translation>
+        <translation>To nie jest plik kalibracji: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>okno główne nie pokazało przywróconych ustawień.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>zanim ustawienia zostały zapisane z powrotem, bieżącym stał się inny rejestrator.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku %1 rejestratora już nie ma.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 rejestratora nie zawiera zapisanego w nim oprogramowania.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania jest obrazem %1; ten rejestrator przyjmuje obraz %2.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania ma %1 B; obraz %2, który przyjmuje ten rejestrator, ma %3 B.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem oprogramowania „.hex”.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku oprogramowania %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać obrazu oprogramowania %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć obrazu oprogramowania %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać obrazu oprogramowania %1.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma kontrolna pod adresem 0x%1 obrazu oprogramowania nie zgadza się z jego bajtami.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania nie zawiera wersji: jego główny numer wersji to 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator nie udostępnia obok %1 pliku „.TXT”, który mógłby przyjąć oprogramowanie.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku oprogramowania: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku oprogramowania nie jest rekordem Intel HEX.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma kontrolna rekordu w wierszu %1 pliku oprogramowania się nie zgadza.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik oprogramowania nie kończy się rekordem końca „:00000001FF”.</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć szablonu rejestratora %1.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon rejestratora jest za duży dla tabeli pól rejestratora.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>W szablonie rejestratora brak pola %1.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>W szablonie rejestratora brak pola %1 (%2).</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1 szablonu rejestratora nie ma szerokości.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>krzywa pomiarowa</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>druga krzywa pomiarowa</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>histogram</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>znacznik</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linia alarmu %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Deklaracja dokładności</translation>
+        <translation>Deklaracja dokładności</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Raport kalibracji</translation>
+        <translation>Raport kalibracji</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Uruchom program ponownie...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Start</translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Stop</translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna ocena: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymany, gotowy do ponownego startu</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>W opóźnieniu startu</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Gotowy</translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowanie</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis danych</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Rejestracja</translation>
+        <translation>Rejestracja</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Zatrzymany</translation>
+        <translation>Zatrzymany</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (plik)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogowany użytkownik nie ma uprawnień do tej czynności.</translation>
     </message>
 </context>
 <context>

@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Nenhuma pasta definida para os arquivos de calibração.</translation>
+        <translation>Nenhuma pasta definida para os arquivos de calibração.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Não foi possível gravar o arquivo de calibração: %1</translation>
+        <translation>Não foi possível gravar o arquivo de calibração: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Não é possível ler o arquivo de calibração: %1</translation>
+        <translation>Não é possível ler o arquivo de calibração: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">Não é um arquivo de calibração: %1</translation>
+        <translation>Não é um arquivo de calibração: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>a janela principal não mostrou as configurações restauradas.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>outro registrador se tornou o atual antes que as configurações fossem regravadas.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 do registrador não existe mais.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 do registrador não contém o firmware gravado nele.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem de firmware é uma imagem %1; este registrador usa a imagem %2.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem de firmware tem %1 bytes; a imagem %2 que este registrador usa tem %3.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo de firmware &quot;.hex&quot;.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo de firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar a imagem de firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a imagem de firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a imagem de firmware %1.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma de verificação em 0x%1 da imagem de firmware não confere com seus bytes.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem de firmware não traz versão: seu número de versão principal é 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registrador não oferece nenhum arquivo &quot;.TXT&quot; ao lado de %1 para receber o firmware.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 do arquivo de firmware não é um registro Intel HEX.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma de verificação do registro na linha %1 do arquivo de firmware não confere.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de firmware não termina com o registro final &quot;:00000001FF&quot;.</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o modelo do registrador %1.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo do registrador é grande demais para a tabela de campos do registrador.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o campo %1 no modelo do registrador.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o campo %1 na %2 do modelo do registrador.</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo %1 do modelo do registrador não tem largura.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>curva de medições</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda curva de medições</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>histograma</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>marcador</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linha de alarme %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Declaração de exatidão</translation>
+        <translation>Declaração de exatidão</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Relatório de calibração</translation>
+        <translation>Relatório de calibração</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Iniciar</translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Parar</translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reavaliação: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado, pronto para reiniciar</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de início em curso</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Pronto</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorando</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Registrando</translation>
+        <translation>Registrando</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Parado</translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (arquivo)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário conectado não tem permissão para esta ação.</translation>
     </message>
 </context>
 <context>

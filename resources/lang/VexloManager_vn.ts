@@ -154,19 +154,19 @@
     </message>
     <message>
         <source>No folder is set for calibration files.</source>
-        <translation type="unfinished">Chưa đặt thư mục cho tệp hiệu chuẩn.</translation>
+        <translation>Chưa đặt thư mục cho tệp hiệu chuẩn.</translation>
     </message>
     <message>
         <source>The calibration file could not be written: %1</source>
-        <translation type="unfinished">Không thể ghi tệp hiệu chuẩn: %1</translation>
+        <translation>Không thể ghi tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>The calibration file cannot be read: %1</source>
-        <translation type="unfinished">Không thể đọc tệp hiệu chuẩn: %1</translation>
+        <translation>Không thể đọc tệp hiệu chuẩn: %1</translation>
     </message>
     <message>
         <source>This is no calibration file: %1</source>
-        <translation type="unfinished">Đây không phải tệp hiệu chuẩn: %1</translation>
+        <translation>Đây không phải tệp hiệu chuẩn: %1</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>cửa sổ chính không hiển thị cài đặt đã khôi phục.</translation>
     </message>
     <message>
         <source>another logger was made current before the settings were written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>một bộ ghi khác đã trở thành bộ ghi hiện tại trước khi cài đặt được ghi lại.</translation>
     </message>
 </context>
 <context>
@@ -494,107 +494,107 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp %1 của bộ ghi không còn nữa.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp %1 của bộ ghi không chứa firmware đã ghi vào đó.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh firmware là ảnh %1; bộ ghi này cần ảnh %2.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh firmware có %1 byte; ảnh %2 mà bộ ghi này cần có %3 byte.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không phải tệp firmware &quot;.hex&quot;.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở tệp firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi ảnh firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở ảnh firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc ảnh firmware %1.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng kiểm tra tại 0x%1 của ảnh firmware không khớp với các byte của nó.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ảnh firmware không có phiên bản: số phiên bản chính là 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi không có tệp &quot;.TXT&quot; nào bên cạnh %1 để nhận firmware.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng %1 của tệp firmware không phải bản ghi Intel HEX.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng kiểm tra của bản ghi ở dòng %1 trong tệp firmware không khớp.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp firmware không kết thúc bằng bản ghi kết thúc &quot;:00000001FF&quot;.</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở mẫu của bộ ghi %1.</translation>
     </message>
     <message>
         <source>The logger template is too large for the logger&apos;s field table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu của bộ ghi quá lớn so với bảng trường của bộ ghi.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu của bộ ghi thiếu trường %1.</translation>
     </message>
     <message>
         <source>The logger template lacks the field %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu của bộ ghi thiếu trường %1 ở %2.</translation>
     </message>
     <message>
         <source>The field %1 of the logger template has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trường %1 của mẫu bộ ghi không có độ rộng.</translation>
     </message>
     <message>
         <source>sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>đường cong mẫu đo</translation>
     </message>
     <message>
         <source>second sample curve</source>
-        <translation type="unfinished"></translation>
+        <translation>đường cong mẫu đo thứ hai</translation>
     </message>
     <message>
         <source>histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>biểu đồ tần suất</translation>
     </message>
     <message>
         <source>bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>dấu trang</translation>
     </message>
     <message>
         <source>alarm line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>đường cảnh báo %1</translation>
     </message>
 </context>
 <context>
@@ -2862,11 +2862,11 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished">Xác nhận độ chính xác</translation>
+        <translation>Xác nhận độ chính xác</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished">Báo cáo hiệu chuẩn</translation>
+        <translation>Báo cáo hiệu chuẩn</translation>
     </message>
 </context>
 <context>
@@ -4654,52 +4654,52 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>Start</source>
         <comment>start of the reassessment range</comment>
-        <translation type="unfinished">Bắt đầu</translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Stop</source>
         <comment>end of the reassessment range</comment>
-        <translation type="unfinished">Dừng</translation>
+        <translation>Kết thúc</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá lại: %1/%2</translation>
     </message>
     <message>
         <source>Stopped, Ready to Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng, sẵn sàng bắt đầu lại</translation>
     </message>
     <message>
         <source>in Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trễ khởi động</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Sẵn sàng</translation>
+        <translation>Sẵn sàng</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giám sát</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi dữ liệu</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Đang ghi</translation>
+        <translation>Đang ghi</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Đã dừng</translation>
+        <translation>Đã dừng</translation>
     </message>
     <message>
         <source> (file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tệp)</translation>
     </message>
     <message>
         <source>The logged-in user has no right for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng đang đăng nhập không có quyền thực hiện thao tác này.</translation>
     </message>
 </context>
 <context>
