@@ -267,6 +267,9 @@ public:
 
 private:
     bool Celsius() const;
+    // A uTote box titled with the description (in English or the interface's
+    // language) carries the legend of the internal and external curves.
+    static bool ShowsCurveLegend(const QString &title, int family);
     // --- document frame ---
     // Starts a document with the bold and regular sizes and the fonts of the
     // interface language (CJK fonts for Chinese and Japanese), and its first page.
