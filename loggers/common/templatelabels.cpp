@@ -2,6 +2,8 @@
 // that the field search finds them.
 #include "loggers/common/templatelabels.h"
 
+#include "shared/apphelpers.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -20,14 +22,6 @@ bool UndoneBySearch(char16_t c)
 {
     static const QString letters = QStringLiteral("èéêàñøåæóúüáäöí");
     return letters.contains(QChar(c));
-}
-
-bool IsLatin1(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
 }
 
 QString Translate(const char *sourceText) { return QCoreApplication::translate(kContext, sourceText); }
@@ -55,7 +49,7 @@ QString SearchLabel(const char *sourceText)
 QString DrawnText(const char *sourceText)
 {
     const QString text = Translate(sourceText);
-    return IsLatin1(text) ? text : QString::fromLatin1(sourceText);
+    return AppHelpers::IsLatin1(text) ? text : QString::fromLatin1(sourceText);
 }
 
 QString CodeTableLabel(const char *sourceText)
