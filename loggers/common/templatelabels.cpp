@@ -5,6 +5,11 @@
 #include "shared/apphelpers.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,31 @@ bool UndoneBySearch(char16_t c)
 }
 
 QString Translate(const char *sourceText) { return QCoreApplication::translate(kContext, sourceText); }
+
+// Every built-in catalogue, loaded on first use and kept for the process.
+const QList<const QTranslator *> &BuiltInCatalogues()
+{
+    static std::vector<std::unique_ptr<QTranslator>> owned;
+    static const QList<const QTranslator *> catalogues = [] {
+        QList<const QTranslator *> list;
+        const QDir folder(QStringLiteral(":/Lang"));
+        for (const QString &name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(folder.filePath(name))) {
+                list << translator.get();
+                owned.push_back(std::move(translator));
+            }
+        }
+        return list;
+    }();
+    return catalogues;
+}
+
+QList<const QTranslator *> &ReplacedCatalogues()
+{
+    static QList<const QTranslator *> catalogues;
+    return catalogues;
+}
 
 }  // namespace
 
@@ -77,6 +107,26 @@ QByteArray AsWritten(const QString &text)
             bytes += char(u);
     }
     return bytes;
+}
+
+QStringList InEveryLanguage(const char *sourceText)
+{
+    QStringList labels{QString::fromLatin1(sourceText), Translate(sourceText)};
+    for (const QTranslator *catalogue : Catalogues())
+        labels << catalogue->translate(kContext, sourceText);
+    labels.removeAll(QString());
+    labels.removeDuplicates();
+    return labels;
+}
+
+QList<const QTranslator *> Catalogues()
+{
+    return ReplacedCatalogues().isEmpty() ? BuiltInCatalogues() : ReplacedCatalogues();
+}
+
+void SetCatalogues(const QList<const QTranslator *> &catalogues)
+{
+    ReplacedCatalogues() = catalogues;
 }
 
 const QList<const char *> &Q4LcdSearchSources()
