@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <functional>
+
 namespace {
 
 // Translates every text into something else, as a foreign interface language does.
@@ -66,6 +68,22 @@ createdAtEntry CreatedAtOf(int family)
     if (family == LoggerType::q4LcdMu)
         return {q4LcdMuHeader::createdAtPos, q4LcdMuHeader::createdAtLen};
     return {q4LcdHeader::createdAtPos, q4LcdHeader::createdAtLen};
+}
+
+// A driver loaded from image whose template draw writes to path and whose
+// fields are then found there, as the configure command does.
+template <class Driver>
+std::shared_ptr<CLoggerDriver> Configured(CPdf *pdf, const QByteArray &image,
+                                          void (*load)(Driver *, const QByteArray &), const QString &path,
+                                          const std::function<void(CPdf *, loggerStruct *, const QString &)> &draw) {
+    auto driver = std::make_shared<Driver>(pdf->parent());
+    load(driver.get(), image);
+    loggerStruct logger;
+    driver->CopyToLog(&logger);
+    CLoggerDriver::Attach(&logger, driver);
+    draw(pdf, &logger, path);
+    driver->LocatePdfField(path);
+    return driver;
 }
 
 }  // namespace
@@ -228,34 +246,19 @@ private slots:
 
         // Configured in the language: the template drawn and its fields found.
         std::shared_ptr<CLoggerDriver> driver;
-        QString error = TemplateCheck::InLanguage(&app, language, translations, [&] {
-            loggerStruct logger;
+        const QString error = TemplateCheck::InLanguage(&app, language, translations, [&] {
             CPdf pdf(&app);
-            if (family == LoggerType::q4Lcd) {
-                auto d = std::make_shared<Cq4Lcd>(&app);
-                Q4LcdImage::Load(d.get(), Q4LcdImage::Header());
-                d->CopyQ4Lcd2Log(&logger);
-                CLoggerDriver::Attach(&logger, d);
-                pdf.Create_q4LcdPdf(&logger, path);
-                d->LocatePdfField(path);
-                driver = d;
-            } else if (family == LoggerType::q4LcdMu) {
-                auto d = std::make_shared<Cq4LcdMu>(&app);
-                Q4LcdMuImage::Load(d.get(), Q4LcdMuImage::Header());
-                d->CopyQ4Lcd2Log(&logger);
-                CLoggerDriver::Attach(&logger, d);
-                pdf.Create_q4LcdMuPdf(&logger, path);
-                d->LocatePdfField(path);
-                driver = d;
-            } else {
-                auto d = std::make_shared<Cq4Mu>(&app);
-                Q4MuImage::Load(d.get(), Q4MuImage::Header());
-                d->CopyQ4Mu2Log(&logger);
-                CLoggerDriver::Attach(&logger, d);
-                pdf.Create_q4MuPdf(&logger, path);
-                d->LocatePdfField(path);
-                driver = d;
-            }
+            if (family == LoggerType::q4Lcd)
+                driver =
+                    Configured<Cq4Lcd>(&pdf, Q4LcdImage::Header(), &Q4LcdImage::Load, path,
+                                       [](CPdf *p, loggerStruct *l, const QString &f) { p->Create_q4LcdPdf(l, f); });
+            else if (family == LoggerType::q4LcdMu)
+                driver = Configured<Cq4LcdMu>(
+                    &pdf, Q4LcdMuImage::Header(), &Q4LcdMuImage::Load, path,
+                    [](CPdf *p, loggerStruct *l, const QString &f) { p->Create_q4LcdMuPdf(l, f); });
+            else
+                driver = Configured<Cq4Mu>(&pdf, Q4MuImage::Header(), &Q4MuImage::Load, path,
+                                           [](CPdf *p, loggerStruct *l, const QString &f) { p->Create_q4MuPdf(l, f); });
             return pdf.TemplateError();
         });
         QVERIFY2(error.isEmpty(), qPrintable(error));
