@@ -1,5 +1,5 @@
 // Translated labels of the computer-made reports (full and quality reports of
-// every family): a translation the page's fonts can show prints as it is; one
+// every family, the several-logger report): a translation the page's fonts can show prints as it is; one
 // with a letter the fonts' code lacks (Polish "ł" on a Latin-1 page, on a
 // Vietnamese page in code page 1258, in the Latin footer) prints its source
 // text, never "?".
@@ -7,6 +7,7 @@
 
 #include "reports/certificatefixture.h"
 #include "reports/engine/cpdf.h"
+#include "reports/multistudy.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 
@@ -66,6 +67,25 @@ bool WriteReport(CertificateFixture::Logger *l, bool quality, const QString &pat
     }
 }
 
+enum reportKind { Full, Quality, SeveralLoggers };
+
+// The report of a logger of family (the several-logger report: of two q4LcdMu
+// loggers) written to path in language.
+bool WriteReport(int family, reportKind kind, int language, const QString &path)
+{
+    if (kind == SeveralLoggers) {
+        MultiStudy::Study study;
+        study.Add(QStringLiteral("XJ6A0001"), MultiStudy::sensors::Temperature, 30);
+        study.Add(QStringLiteral("XJ6A0002"), MultiStudy::sensors::Temperature, 30);
+        ReportFixture::SetLanguage(&study.app, language);
+        CPdf pdf(&study.app);
+        return pdf.Create_q4LcdMuFullMultiPdf(&study.selected, &study.loggers, path, false);
+    }
+    CertificateFixture::Logger logger(family);
+    ReportFixture::SetLanguage(&logger.app, language);
+    return WriteReport(&logger, kind == Quality, path);
+}
+
 }  // namespace
 
 class TestReportLabels : public QObject
@@ -85,7 +105,7 @@ private slots:
     void labelsThePageCanShow_data()
     {
         QTest::addColumn<int>("family");
-        QTest::addColumn<bool>("quality");    // the quality report, else the full report
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("prefix");  // before every translated text
         QTest::addColumn<bool>("kept");       // the page shows the translation
@@ -94,40 +114,40 @@ private slots:
         const struct {
             const char *name;
             int family;
-            bool quality;
+            reportKind kind;
             bool vietnameseFonts;
-        } reports[] = {{"q4Lcd", LoggerType::q4Lcd, false, true},
-                       {"q4LcdMu", LoggerType::q4LcdMu, false, true},
-                       {"q4Mu", LoggerType::q4Mu, false, false},
-                       {"uTote", LoggerType::uTote, false, true},
-                       {"q4Lcd quality", LoggerType::q4Lcd, true, true},
-                       {"q4LcdMu quality", LoggerType::q4LcdMu, true, true},
-                       {"q4Mu quality", LoggerType::q4Mu, true, true},
-                       {"uTote quality", LoggerType::uTote, true, true}};
+        } reports[] = {{"q4Lcd", LoggerType::q4Lcd, Full, true},
+                       {"q4LcdMu", LoggerType::q4LcdMu, Full, true},
+                       {"q4Mu", LoggerType::q4Mu, Full, false},
+                       {"uTote", LoggerType::uTote, Full, true},
+                       {"q4Lcd quality", LoggerType::q4Lcd, Quality, true},
+                       {"q4LcdMu quality", LoggerType::q4LcdMu, Quality, true},
+                       {"q4Mu quality", LoggerType::q4Mu, Quality, true},
+                       {"uTote quality", LoggerType::uTote, Quality, true},
+                       {"several q4LcdMu", LoggerType::q4LcdMu, SeveralLoggers, false}};
         for (const auto &r : reports) {
-            QTest::addRow("%s English", r.name) << r.family << r.quality << 3 << QString() << false;
+            QTest::addRow("%s English", r.name) << r.family << int(r.kind) << 3 << QString() << false;
             QTest::addRow("%s Polish l-stroke", r.name)
-                << r.family << r.quality << 7 << QString::fromUtf8("Zał ") << false;
-            QTest::addRow("%s Polish Latin-1", r.name) << r.family << r.quality << 7 << QString::fromUtf8("Zó ") << true;
+                << r.family << int(r.kind) << 7 << QString::fromUtf8("Zał ") << false;
+            QTest::addRow("%s Polish Latin-1", r.name)
+                << r.family << int(r.kind) << 7 << QString::fromUtf8("Zó ") << true;
             QTest::addRow("%s Vietnamese outside code page 1258", r.name)
-                << r.family << r.quality << 11 << QString::fromUtf8("Ł ") << false;
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("Ł ") << false;
             QTest::addRow("%s Vietnamese", r.name)
-                << r.family << r.quality << 11 << QString::fromUtf8("Nhi\u1EC7t ") << r.vietnameseFonts;
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("Nhi\u1EC7t ") << r.vietnameseFonts;
         }
     }
     void labelsThePageCanShow()
     {
         QFETCH(int, family);
-        QFETCH(bool, quality);
+        QFETCH(int, kind);
         QFETCH(int, language);
         QFETCH(QString, prefix);
         QFETCH(bool, kept);
-        CertificateFixture::Logger l(family);
-        ReportFixture::SetLanguage(&l.app, language);
         PrefixTranslator translator(prefix);
         QCoreApplication::installTranslator(&translator);
         const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
-        const bool written = WriteReport(&l, quality, path);
+        const bool written = WriteReport(family, reportKind(kind), language, path);
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(written);
 
