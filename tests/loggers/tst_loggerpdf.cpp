@@ -93,7 +93,7 @@ class TestLoggerPdf : public QObject
     Q_OBJECT
 
 private slots:
-    // The label is the logger's own text: a translated interface still finds it.
+    // The English label is found whatever the interface language.
     void creationTimeInAnyLanguage()
     {
         FakeVolumes volumes;
@@ -190,6 +190,15 @@ private slots:
         QCOMPARE(got.isValid(), expected.isValid());
         if (expected.isValid())
             QCOMPARE(got, expected);
+    }
+
+    // The label's translations come from every built-in catalogue, one per
+    // interface language but English.
+    void builtInCataloguesAreRead()
+    {
+        QCOMPARE(TemplateLabels::Catalogues().size(), 11);
+        for (const QTranslator *catalogue : TemplateLabels::Catalogues())
+            QVERIFY(!catalogue->language().isEmpty());
     }
 
     // An entry lies in the header as the families write it: 16-bit position,
