@@ -145,10 +145,10 @@ bool CPdf::CloseCertificatePage(loggerStruct *logger, const QString &path)
         row->graph(this, logger, 35, H - 190, W - 70, 380,
                    Shown(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + logger->description, 600);
 
-    QString sentence =
-        FooterShown(QT_TR_NOOP("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
-                         "+176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of "
-                         "Vexlo."));
+    QString sentence = FooterShown(
+        QT_TR_NOOP("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
+                   "+176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of "
+                   "Vexlo."));
     sentence.replace(QLatin1String("q4Lcd"), logger ? logger->modelName : QString());
     // A translation the Latin-1 font cannot show keeps the language's own font.
     bool wide = false;

@@ -201,9 +201,9 @@ void CPdf::DrawReportFooter(const reportFooter &footer, bool secondPage)
         if (!(footer.statement && m_frameStyle->certificateKeepsStatementFill))
             HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
         HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
-        PageShowText(
-            m_page, FooterShown(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and "
-                                     "Technology. Device:")));
+        PageShowText(m_page, FooterShown(QT_TR_NOOP(
+                                 "The reference equipment used is traceable to National Institute of Standards and "
+                                 "Technology. Device:")));
         const QString identifier = footer.identifier.isEmpty() ? footer.serial : footer.identifier;
         linkedIdentifier(identifier, CalCertPath(identifier));
     }

@@ -57,17 +57,19 @@ static QString LastWordSet(const CPdf &pdf, quint32 status, std::initializer_lis
 
 QString CPdf::StatusText(quint32 status) const
 {
-    return LastWordSet(*this, status, {{kReady, QT_TR_NOOP("Ready")},
-                                {kStartDelay, QT_TR_NOOP("In start delay")},
-                                {kRecording, QT_TR_NOOP("Recording")},
-                                {kStopped, QT_TR_NOOP("Stopped")}});
+    return LastWordSet(*this, status,
+                       {{kReady, QT_TR_NOOP("Ready")},
+                        {kStartDelay, QT_TR_NOOP("In start delay")},
+                        {kRecording, QT_TR_NOOP("Recording")},
+                        {kStopped, QT_TR_NOOP("Stopped")}});
 }
 
 QString CPdf::StartedByText(quint32 status) const
 {
-    return LastWordSet(*this, status, {{kStartButton, QT_TR_NOOP("Manual")},
-                                {kStartTimer, QT_TR_NOOP("Start timer")},
-                                {kStartTemperature, QT_TR_NOOP("Temperature")}});
+    return LastWordSet(*this, status,
+                       {{kStartButton, QT_TR_NOOP("Manual")},
+                        {kStartTimer, QT_TR_NOOP("Start timer")},
+                        {kStartTemperature, QT_TR_NOOP("Temperature")}});
 }
 
 QString CPdf::StoppedByText(quint32 status) const

@@ -123,7 +123,7 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     // --- footer: accuracy sentence and the certificate link ---
     QString accuracy =
         FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
-                         "+176°F) and a resolution of 0.01°C (°F)."))
+                               "+176°F) and a resolution of 0.01°C (°F)."))
         + QLatin1Char(' ') + FooterShown(QT_TR_NOOP("File Created by:")) + QStringLiteral("VexloManager");
     accuracy.replace(QStringLiteral("q4Lcd"), model);
     QString target = CalCertPath(serial);

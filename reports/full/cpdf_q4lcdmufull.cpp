@@ -213,12 +213,13 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
 
 QString CPdf::Q4LcdMuAccuracyText(quint16 sensors, bool humidity, const QString &model) const
 {
-    const QString createdBy = QLatin1Char(' ') + FooterShown(QT_TR_NOOP("File Created by:")) + QStringLiteral("VexloManager");
+    const QString createdBy =
+        QLatin1Char(' ') + FooterShown(QT_TR_NOOP("File Created by:")) + QStringLiteral("VexloManager");
     QString accuracy;
     if (sensors & kInternalDigital)
         accuracy = humidity ? FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH."))
                             : FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a "
-                                               "resolution of 0.01°C (°F)."));
+                                                     "resolution of 0.01°C (°F)."));
     else if ((sensors & kExternalNtc) && !humidity)
         accuracy = FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.")) + createdBy;
     else

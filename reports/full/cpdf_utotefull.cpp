@@ -137,11 +137,11 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
                      alarmWord & 0x800);
 
     // --- footer: accuracy sentence and the certificate link ---
-    DrawFullFooter(
-        FooterShown(QT_TR_NOOP("This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
-                         "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has "
-                         "been calibrated for temperature in Orvand Recorders Calibration Chamber.")),
-        serial, CalCertPath(serial));
+    DrawFullFooter(FooterShown(QT_TR_NOOP(
+                       "This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
+                       "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has "
+                       "been calibrated for temperature in Orvand Recorders Calibration Chamber.")),
+                   serial, CalCertPath(serial));
 
     if (settings.pdfstatus & PdfStatus::DataPages)
         AddDataTable_uTote(logger, internalRows, externalRows);

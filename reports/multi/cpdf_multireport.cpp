@@ -316,9 +316,10 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
         footer.accuracy = Q4LcdMuAccuracyText(sensors, humidity, model);
         DrawReportFooter(footer, humidity);
         HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-        ShowTextAt(m_fontRegular, 7, 39, 40 - 2 * m_sizeRegular,
-                   FooterShown(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and "
-                                    "Technology.")));
+        ShowTextAt(
+            m_fontRegular, 7, 39, 40 - 2 * m_sizeRegular,
+            FooterShown(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and "
+                                   "Technology.")));
     }
 
     if (settings.pdfstatus & PdfStatus::LegendTable)
