@@ -3,6 +3,7 @@
 
 #include "app/exportcell.h"
 #include "platform/clock.h"
+#include "shared/apphelpers.h"
 #include "shared/tablerows.h"
 
 #include <QIODevice>
@@ -59,6 +60,20 @@ QString Elapsed(const QDateTime &elapsed)
         .arg(elapsed.time().toString(QStringLiteral("hh:mm:ss")));
 }
 
+// Only the readings' texts of a data line can hold letters: its other cells
+// are numbers, dates and times.
+bool RowsAreLatin1(const QList<tableListMultiStruct> *rows)
+{
+    if (!rows)
+        return true;
+    for (const tableListMultiStruct &row : *rows)
+        for (const QStringList *cells : {&row.cellText, &row.cellText2})
+            for (const QString &cell : *cells)
+                if (!AppHelpers::IsLatin1(cell))
+                    return false;
+    return true;
+}
+
 }  // namespace
 
 bool CFile::SaveLoggerTxtFile(const QString &path, QList<int> *selectedLoggers,
@@ -78,13 +93,6 @@ bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *sele
     const int selected = selectedLoggers ? int(selectedLoggers->size()) : 0;
     const bool wide = layout.text && selected >= 2;
     const int rowCount = rows ? int(rows->size()) : 0;
-    const auto write = [&](const QString &text) {
-        if (WriteAll(out, text.toLatin1()))
-            return true;
-        m_lastError = tr("Cannot write %1: %2").arg(path, out->errorString());
-        return false;
-    };
-
     // The creation line keeps its tab whatever the separator is.
     QString header = QStringLiteral("File Created at:\t%1\r\n")
                          .arg(Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
@@ -118,6 +126,16 @@ bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *sele
     }
     if (layout.decimalComma)
         header.replace(QLatin1Char('.'), QLatin1Char(','));
+    // Latin-1 as long as nothing is lost; a text outside it (a Chinese
+    // description, say) makes the whole file UTF-8, without a byte-order mark,
+    // as the several-logger export writes.
+    const bool utf8 = !AppHelpers::IsLatin1(header) || !RowsAreLatin1(rows);
+    const auto write = [&](const QString &text) {
+        if (WriteAll(out, utf8 ? text.toUtf8() : text.toLatin1()))
+            return true;
+        m_lastError = tr("Cannot write %1: %2").arg(path, out->errorString());
+        return false;
+    };
     if (!write(header))
         return false;
 

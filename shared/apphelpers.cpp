@@ -174,6 +174,14 @@ QString Convert2AsciiCode(const QString &text)
     return hex;
 }
 
+bool IsLatin1(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
 QString ConvertCode2Ascii(const QString &hex)
 {
     const auto digit = [](char16_t c) {

@@ -42,4 +42,8 @@ quint8 TypeFromLoggerFile(const QString &path);
 QString Convert2AsciiCode(const QString &text);
 QString ConvertCode2Ascii(const QString &hex);
 
+// True when every character of text has a Latin-1 code (at most 0xFF), so that
+// its Latin-1 bytes lose nothing.
+bool IsLatin1(const QString &text);
+
 }  // namespace AppHelpers

@@ -1,13 +1,18 @@
 // The logger's own PDF: name, creation time, write and comparison.
 #include "loggers/common/loggerpdf.h"
 
+#include "loggers/common/headerfields.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/readback.h"
+#include "loggers/common/templatelabels.h"
 #include "platform/devicefile.h"
+#include "shared/apphelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cctype>
 
 namespace {
 // Far more than any logger's own storage: a PDF that claims to be larger comes
@@ -22,23 +27,17 @@ QString LoggerPdf::PathOf(const QString &memoryPath)
     return QString();
 }
 
-QDateTime LoggerPdf::CreationTime(const QString &pdfPath)
+LoggerPdf::fieldEntry LoggerPdf::FieldOf(const QByteArray &header, int positionOffset, int lengthOffset)
 {
-    QByteArray bytes;
-    if (pdfPath.isEmpty() || !DeviceFile::ReadAll(pdfPath, &bytes, nullptr, kLargestLoggerPdf))
-        return QDateTime();
-    const QString text = QString::fromUtf8(bytes);
-    // The logger's own label, whatever the interface language.
-    const int label = text.indexOf(QLatin1String("File Created at:"));
-    if (label < 0)
-        return QDateTime();
-    const int colon = text.indexOf(QLatin1String(": "), label);
-    if (colon < 0)
-        return QDateTime();
-    const int end = text.indexOf(QLatin1Char(')'), colon + 2);
-    if (end < 0)
-        return QDateTime();
-    QString stamp = text.mid(colon + 2, end - colon - 2);
+    return {HeaderFields::U16(header, positionOffset), HeaderFields::U8(header, lengthOffset)};
+}
+
+namespace {
+
+// "dd/MM/yy hh:mm:ss" with blanks around it, as a local wall-clock time.
+QDateTime ParseStamp(const QString &text)
+{
+    QString stamp = text.trimmed();
     const int slash = stamp.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return QDateTime();
@@ -47,6 +46,72 @@ QDateTime LoggerPdf::CreationTime(const QString &pdfPath)
     if (!parsed.isValid())
         return QDateTime();
     return LoggerClock::LocalDateTime(parsed.date(), parsed.time());
+}
+
+bool IsHexadecimal(const QByteArray &digits)
+{
+    for (const char c : digits)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return !digits.isEmpty();
+}
+
+// The field the header recorded: its own characters, or in a template of
+// hexadecimal strings the two digits of each character.
+QDateTime AtField(const QByteArray &bytes, const LoggerPdf::fieldEntry &field)
+{
+    if (field.length <= 0 || field.position + field.length > bytes.size())
+        return QDateTime();
+    const QDateTime plain = ParseStamp(QString::fromLatin1(bytes.mid(field.position, field.length)));
+    if (plain.isValid())
+        return plain;
+    const QByteArray digits = bytes.mid(field.position, 2 * field.length);
+    if (digits.size() != 2 * field.length || !IsHexadecimal(digits))
+        return QDateTime();
+    return ParseStamp(AppHelpers::ConvertCode2Ascii(QString::fromLatin1(digits)));
+}
+
+// The time after the label at label: in the label's own string, or after the
+// next ": " when the value stands in a string of its own.
+QDateTime AfterLabel(const QString &text, int label, int labelEnd)
+{
+    const int close = text.indexOf(QLatin1Char(')'), labelEnd);
+    if (close < 0)
+        return QDateTime();
+    QString rest = text.mid(labelEnd, close - labelEnd).trimmed();
+    if (rest.startsWith(QLatin1Char(':')))
+        rest = rest.mid(1);
+    if (!rest.trimmed().isEmpty())
+        return ParseStamp(rest);
+    const int colon = text.indexOf(QLatin1String(": "), label);
+    if (colon < 0)
+        return QDateTime();
+    const int end = text.indexOf(QLatin1Char(')'), colon + 2);
+    if (end < 0)
+        return QDateTime();
+    return ParseStamp(text.mid(colon + 2, end - colon - 2));
+}
+
+}  // namespace
+
+QDateTime LoggerPdf::CreationTime(const QString &pdfPath, const fieldEntry &createdAt)
+{
+    QByteArray bytes;
+    if (pdfPath.isEmpty() || !DeviceFile::ReadAll(pdfPath, &bytes, nullptr, kLargestLoggerPdf))
+        return QDateTime();
+    const QDateTime atField = AtField(bytes, createdAt);
+    if (atField.isValid())
+        return atField;
+    const QString text = QString::fromUtf8(bytes);
+    for (const QString &label : TemplateLabels::InEveryLanguage(QT_TRANSLATE_NOOP("CPdf", "File Created at:"))) {
+        const int at = int(text.indexOf(label));
+        if (at < 0)
+            continue;
+        const QDateTime time = AfterLabel(text, at, at + int(label.size()));
+        if (time.isValid())
+            return time;
+    }
+    return QDateTime();
 }
 
 bool LoggerPdf::Matches(const QString &volumePdf, const QString &sourcePath)

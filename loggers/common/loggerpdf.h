@@ -11,9 +11,24 @@ namespace LoggerPdf {
 // memory file itself, which a PDF write would overwrite).
 QString PathOf(const QString &memoryPath);
 
-// The time after "File Created at:" in the PDF at pdfPath ("dd/MM/yy hh:mm:ss",
-// closed by ")"), as a local wall-clock time; invalid when there is none.
-QDateTime CreationTime(const QString &pdfPath);
+// One entry of the PDF field table in a logger's header: the byte position of
+// a field in the PDF and its length (0: no field recorded).
+struct fieldEntry {
+    int position = 0;
+    int length = 0;
+};
+
+// The entry whose 16-bit position lies at positionOffset of header and whose
+// 8-bit length at lengthOffset.
+fieldEntry FieldOf(const QByteArray &header, int positionOffset, int lengthOffset);
+
+// The creation time the logger wrote into its PDF at pdfPath ("dd/MM/yy
+// hh:mm:ss"), as a local wall-clock time; invalid when there is none. Read at
+// createdAt, the field the header recorded for it (its text, or the
+// hexadecimal digits of a Chinese template's string), and failing that after
+// the label "File Created at:" as a template of any interface language drew it,
+// closed by ")": a logger shows the language it was configured in.
+QDateTime CreationTime(const QString &pdfPath, const fieldEntry &createdAt = fieldEntry());
 
 // The volume's PDF starts with the bytes of the file at sourcePath. The logger's
 // PDF area may hold the tail of an older, longer PDF: only as many bytes as the

@@ -2,7 +2,14 @@
 // that the field search finds them.
 #include "loggers/common/templatelabels.h"
 
+#include "shared/apphelpers.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,15 +29,32 @@ bool UndoneBySearch(char16_t c)
     return letters.contains(QChar(c));
 }
 
-bool IsLatin1(const QString &text)
+QString Translate(const char *sourceText) { return QCoreApplication::translate(kContext, sourceText); }
+
+// Every built-in catalogue, loaded on first use and kept for the process.
+const QList<const QTranslator *> &BuiltInCatalogues()
 {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
+    static std::vector<std::unique_ptr<QTranslator>> owned;
+    static const QList<const QTranslator *> catalogues = [] {
+        QList<const QTranslator *> list;
+        const QDir folder(QStringLiteral(":/Lang"));
+        for (const QString &name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(folder.filePath(name))) {
+                list << translator.get();
+                owned.push_back(std::move(translator));
+            }
+        }
+        return list;
+    }();
+    return catalogues;
 }
 
-QString Translate(const char *sourceText) { return QCoreApplication::translate(kContext, sourceText); }
+QList<const QTranslator *> &ReplacedCatalogues()
+{
+    static QList<const QTranslator *> catalogues;
+    return catalogues;
+}
 
 }  // namespace
 
@@ -55,7 +79,7 @@ QString SearchLabel(const char *sourceText)
 QString DrawnText(const char *sourceText)
 {
     const QString text = Translate(sourceText);
-    return IsLatin1(text) ? text : QString::fromLatin1(sourceText);
+    return AppHelpers::IsLatin1(text) ? text : QString::fromLatin1(sourceText);
 }
 
 QString CodeTableLabel(const char *sourceText)
@@ -83,6 +107,26 @@ QByteArray AsWritten(const QString &text)
             bytes += char(u);
     }
     return bytes;
+}
+
+QStringList InEveryLanguage(const char *sourceText)
+{
+    QStringList labels{QString::fromLatin1(sourceText), Translate(sourceText)};
+    for (const QTranslator *catalogue : Catalogues())
+        labels << catalogue->translate(kContext, sourceText);
+    labels.removeAll(QString());
+    labels.removeDuplicates();
+    return labels;
+}
+
+QList<const QTranslator *> Catalogues()
+{
+    return ReplacedCatalogues().isEmpty() ? BuiltInCatalogues() : ReplacedCatalogues();
+}
+
+void SetCatalogues(const QList<const QTranslator *> &catalogues)
+{
+    ReplacedCatalogues() = catalogues;
 }
 
 const QList<const char *> &Q4LcdSearchSources()

@@ -4,8 +4,11 @@
 // a label's text from here, so they always agree.
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
 
 namespace TemplateLabels {
 
@@ -35,6 +38,19 @@ QString TextBeforePlaceholder(const char *sourceText);
 // A Latin-1 text as the PDF writer puts it into a string: every byte outside
 // printable ASCII and every delimiter as a backslash and three octal digits.
 QByteArray AsWritten(const QString &text);
+
+// A label as the templates of every interface language draw it, for reading a
+// logger configured in another language than the running one: the source text,
+// the running interface's translation, then each catalogue's (context "CPdf"),
+// without repeats or empty texts.
+QStringList InEveryLanguage(const char *sourceText);
+
+// The catalogues InEveryLanguage reads: every built-in translation (":/Lang"),
+// loaded once. SetCatalogues puts others in their place (a test's own
+// translators, which stay the caller's); an empty list brings the built-in
+// ones back.
+QList<const QTranslator *> Catalogues();
+void SetCatalogues(const QList<const QTranslator *> &catalogues);
 
 // Source texts of the q4Lcd template's searched labels, in the search's order
 // ("Trips Remaining:" is searched only when the header's maximum trip count is

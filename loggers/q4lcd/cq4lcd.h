@@ -67,6 +67,8 @@ constexpr int pdfTable = 310;
 constexpr int graphStartPos = 310;
 constexpr int plotHeight = 318;
 constexpr int histBarMaxLength = 444;
+constexpr int createdAtPos = 468;        // pdf: the "File Created at:" field
+constexpr int createdAtLen = 508;
 constexpr int RecordsStart = 512;        // records: big-endian 16-bit words
 
 // Bits of the status word.

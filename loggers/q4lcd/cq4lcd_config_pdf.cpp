@@ -35,7 +35,7 @@ const PdfFieldTable::sourceSlot kLabels[] = {
     {QT_TRANSLATE_NOOP("CPdf", "Started by:"), 332, 480},
     {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), 334, 481},
     {QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), 362, 495},
-    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), 468, 508},
+    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), createdAtPos, createdAtLen},
 };
 const char kTripsRemaining[] = "Trips Remaining:";
 

@@ -105,7 +105,8 @@ bool Cq4Lcd::CopyPdfLogger2PC(const QString &memoryPath, const QString &destinat
 
 QDateTime Cq4Lcd::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
-    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath));
+    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath),
+                                   LoggerPdf::FieldOf(Vexlo, q4LcdHeader::createdAtPos, q4LcdHeader::createdAtLen));
 }
 
 void Cq4Lcd::Copy_Vexlo2vexloMem()

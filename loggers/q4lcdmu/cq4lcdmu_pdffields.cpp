@@ -47,7 +47,7 @@ const sourceSlot kPage1[] = {
     {QT_TRANSLATE_NOOP("CPdf", "Started by:"), 332, 480},
     {QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), kMemoryUsedPos, kMemoryUsedLen},
     {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), 334, 481},
-    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), 468, 508},
+    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), createdAtPos, createdAtLen},
 };
 
 // Page 2's labels in search order, with the pdf entries of the same fields:
@@ -73,7 +73,7 @@ const sourceSlot kPage2[] = {
     {QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), 360, 494},
     {QT_TRANSLATE_NOOP("CPdf", "Started by:"), 332, 480},
     {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), 334, 481},
-    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), 468, 508},
+    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), createdAtPos, createdAtLen},
 };
 
 // The labels of one page's table as the template drew them.

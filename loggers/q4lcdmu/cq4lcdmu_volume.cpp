@@ -182,7 +182,8 @@ bool Cq4LcdMu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destin
 
 QDateTime Cq4LcdMu::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
-    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath));
+    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath),
+                                   LoggerPdf::FieldOf(Vexlo, createdAtPos, createdAtLen));
 }
 
 void Cq4LcdMu::Copy_Vexlo2vexloMem()

@@ -52,7 +52,7 @@ const sourceSlot kPage1[] = {
     {QT_TRANSLATE_NOOP("CPdf", "Started by:"), 374, 522},
     {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), 376, 523},
     {QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), kMemoryUsedPos, kMemoryUsedLen},
-    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), 510, 550},
+    {QT_TRANSLATE_NOOP("CPdf", "File Created at:"), q4MuHeader::createdAtPos, q4MuHeader::createdAtLen},
 };
 
 // A humidity page's statistics, drawn where the temperature page has its own.

@@ -135,5 +135,6 @@ void Cq4Mu::MeasureBatteryCapacity()
 
 QDateTime Cq4Mu::ExtractDateTimeFromPdf(const QString &memoryPath)
 {
-    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath));
+    return LoggerPdf::CreationTime(LoggerPdf::PathOf(memoryPath),
+                                   LoggerPdf::FieldOf(Vexlo, createdAtPos, createdAtLen));
 }

@@ -64,43 +64,46 @@ QStringList CPdf::CertificateSpecificationRows(const loggerStruct *logger) const
     const bool celsius = Settings().modeCelsius;
 
     QStringList rows;
-    rows << tr("Device Name:") + kSepA + CellText(model);
-    rows << tr("Device Type:") + kSepA + tr(row->deviceType(model, humidity));
-    rows << tr("Serial Number:") + kSepA + CellText(serial);
-    rows << tr("Time Zone") + kSepB + QStringLiteral("GMT:%1 ").arg(ZoneText(U8(h, layout.timeZone), tr("DST")));
-    rows << tr("Firmware Version:") + kSepC
-                + CellText(HeaderText::FirmwareText(U8(h, layout.fwMajor), U8(h, layout.fwMinor),
-                                                    U8(h, layout.fwRevision)));
-    rows << tr("Software Version:") + kSepC + QStringLiteral(VEXLO_VERSION);
-    rows << tr("Trip Number:") + kSepA + QString::number(trip);
-    const QString multiple = row->translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
-    rows << tr("Trips Remaining:") + kSepA
+    rows << Shown(QT_TR_NOOP("Device Name:")) + kSepA + CellText(model);
+    rows << Shown(QT_TR_NOOP("Device Type:")) + kSepA + Shown(row->deviceType(model, humidity));
+    rows << Shown(QT_TR_NOOP("Serial Number:")) + kSepA + CellText(serial);
+    rows << Shown(QT_TR_NOOP("Time Zone")) + kSepB
+                + QStringLiteral("GMT:%1 ").arg(ZoneText(U8(h, layout.timeZone), Shown(QT_TR_NOOP("DST"))));
+    rows << Shown(QT_TR_NOOP("Firmware Version:")) + kSepC
+                + CellText(
+                    HeaderText::FirmwareText(U8(h, layout.fwMajor), U8(h, layout.fwMinor), U8(h, layout.fwRevision)));
+    rows << Shown(QT_TR_NOOP("Software Version:")) + kSepC + QStringLiteral(VEXLO_VERSION);
+    rows << Shown(QT_TR_NOOP("Trip Number:")) + kSepA + QString::number(trip);
+    const QString multiple = row->translatedMultiple ? Shown(QT_TR_NOOP("Multiple")) : QStringLiteral("Multiple");
+    rows << Shown(QT_TR_NOOP("Trips Remaining:")) + kSepA
                 + (tripLimit == kNoTripLimit ? multiple : QString::number(int(tripLimit) - int(trip)));
-    rows << tr("Temp. Unit:") + kSepB + (celsius ? tr("Celsius") : tr("Fahrenheit"));
+    rows << Shown(QT_TR_NOOP("Temp. Unit:")) + kSepB
+                + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     auto degrees = [celsius](qint16 c) { return celsius ? int(c) : int(c * 9.0 / 5 + 32); };
-    rows << tr("Temp. Range:") + kSepA
+    rows << Shown(QT_TR_NOOP("Temp. Range:")) + kSepA
                 + QString::asprintf("%d to +%d", degrees(qint16(U16(h, layout.rangeLow))),
                                     degrees(qint16(U16(h, layout.rangeHigh))))
                 + QStringLiteral("°") + QLatin1Char(celsius ? 'C' : 'F');
-    rows << tr("Battery:") + kSepB + CertificateBatteryText(U16(h, layout.battery), row->batteryFloor, row->batterySpan);
+    rows << Shown(QT_TR_NOOP("Battery:")) + kSepB
+                + CertificateBatteryText(U16(h, layout.battery), row->batteryFloor, row->batterySpan);
     const int records = U16(h, layout.records);
     QString recordText = QString::number(records);
     if (row->recordsPerChannel)
         recordText = logger->channelCount > 0 ? QString::number(records / logger->channelCount) : QString();
-    rows << tr("Total Records:") + kSepA + recordText;
-    rows << tr("Sampling Rate:") + kSepA
+    rows << Shown(QT_TR_NOOP("Total Records:")) + kSepA + recordText;
+    rows << Shown(QT_TR_NOOP("Sampling Rate:")) + kSepA
                 + FormatDateTimeToString(LoggerClock::Sec2TimeControl(int(U32(h, layout.interval))));
-    rows << tr("Start Delay:") + kSepA
+    rows << Shown(QT_TR_NOOP("Start Delay:")) + kSepA
                 + FormatDateTimeToString(LoggerClock::Sec2TimeControl(int(U32(h, layout.startDelay))));
     const QString format = row->yearFirstInJapanese && Language() == 9 ? QStringLiteral("yy/MM/dd hh:mm")
                                                                          : QStringLiteral("dd/MM/yy hh:mm");
     auto clockText = [&](quint8 bit, int offset) {
         if (!(options & bit))
-            return tr("Parameter not set");
+            return Shown(QT_TR_NOOP("Parameter not set"));
         return LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(h, offset)).toString(format);
     };
-    rows << tr("Start Time:") + kSepB + clockText(kStartSet, row->startClock);
-    rows << tr("Stop Time:") + kSepB + clockText(kStopSet, row->stopClock);
+    rows << Shown(QT_TR_NOOP("Start Time:")) + kSepB + clockText(kStartSet, row->startClock);
+    rows << Shown(QT_TR_NOOP("Stop Time:")) + kSepB + clockText(kStopSet, row->stopClock);
     return rows;
 }
 
@@ -119,7 +122,7 @@ bool CPdf::OpenCertificatePage(const loggerStruct *logger)
     if (!m_page1)
         return false;
     AddPage();
-    DrawGroupBox(135, m_height - 40, 215, 142, tr("Specification & Configuration"),
+    DrawGroupBox(135, m_height - 40, 215, 142, Shown(QT_TR_NOOP("Specification & Configuration")),
                  CertificateSpecificationRows(logger), 100, 0, 0, 0, 18);
     return true;
 }
@@ -139,12 +142,13 @@ bool CPdf::CloseCertificatePage(loggerStruct *logger, const QString &path)
     // The graphs read the application's settings.
     const loggerCertificateRow *row = m_mainApp ? CertificateRow(logger) : nullptr;
     if (row)
-        row->graph(this, logger, 35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + logger->description,
-                   600);
+        row->graph(this, logger, 35, H - 190, W - 70, 380,
+                   Shown(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + logger->description, 600);
 
-    QString sentence = tr("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
-                          "+176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of "
-                          "Vexlo.");
+    QString sentence = FooterShown(
+        QT_TR_NOOP("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
+                   "+176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of "
+                   "Vexlo."));
     sentence.replace(QLatin1String("q4Lcd"), logger ? logger->modelName : QString());
     // A translation the Latin-1 font cannot show keeps the language's own font.
     bool wide = false;

@@ -95,7 +95,7 @@ bool CPdf::CreateQualityReport(loggerStruct *logger, const QString &historyLine,
         DiscardFrame();
         return false;
     }
-    DrawCertificateBox(tr("Quality Report                 File Created at:") + QLatin1Char(' ')
+    DrawCertificateBox(Shown(QT_TR_NOOP("Quality Report                 File Created at:")) + QLatin1Char(' ')
                            + Clock::Now().toString(QStringLiteral("yy/MM/dd hh:mm:ss")),
                        QualityReportRows(historyLine, logger->channelCount), 110, 110, 90, 90);
     return CloseCertificatePage(logger, path);

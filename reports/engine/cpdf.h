@@ -155,6 +155,14 @@ public:
     // A text from a logger header put into a box row: its "|" and "[" are never
     // read as cell separators or tags.
     static QString CellText(const QString &text);
+    // A report text that is a translation (context "CPdf"): the translation when
+    // the report's fonts can show every character of it, else the source text,
+    // so that a letter the font's code lacks (Polish "ł" on a Latin-1 page) never
+    // prints as "?".
+    QString Shown(const char *sourceText) const;
+    // The same for the footer's sentences, which a Latin report writes in
+    // Times-Italic.
+    QString FooterShown(const char *sourceText) const;
 
     // --- boxed tables ---
     void DrawGroupBox(int x, int y, int w, int h, const QString &title, const QStringList &lines, int c1, int c2,
@@ -232,10 +240,10 @@ public:
     static QString ZoneText(quint8 zone, const QString &dst);
     // --- texts both full reports print from the status word and counts ---
     // The last of "Ready", "In start delay", "Recording", "Stopped" whose bit is set.
-    static QString StatusText(quint32 status);
-    static QString StartedByText(quint32 status);
+    QString StatusText(quint32 status) const;
+    QString StartedByText(quint32 status) const;
     // Empty while recording; "Low batt." for the button and count bits together.
-    static QString StoppedByText(quint32 status);
+    QString StoppedByText(quint32 status) const;
     // "%d%% %d/%d"; 0% when the capacity is 0.
     static QString MemoryText(int records, int capacity);
     // "hh:mm:ss", from a day on "dd'd' hh:mm:ss"; negative seconds print as 0.
@@ -244,7 +252,7 @@ public:
     // at:", a blank and the creation time. Built from the two labels' own
     // translations, so the title names the creation time as the report's other
     // "File Created at:" texts do.
-    static QString SummaryTitle(const QString &createdAt);
+    QString SummaryTitle(const QString &createdAt) const;
     // Seconds in the duration form of the formatters (year 2000 + days), from a
     // 64-bit count.
     static QDateTime DurationOf(qint64 seconds);
@@ -272,6 +280,9 @@ public:
 
 private:
     bool Celsius() const;
+    // A uTote box titled with the description (in English or the interface's
+    // language) carries the legend of the internal and external curves.
+    static bool ShowsCurveLegend(const QString &title, int family);
     // --- document frame ---
     // Starts a document with the bold and regular sizes and the fonts of the
     // interface language (CJK fonts for Chinese and Japanese), and its first page.
@@ -382,7 +393,7 @@ private:
     // --- the accuracy sentence of the q4LcdMu reports' footers ---
     // By the sensor-kind bits (header 68) and the page, the model word "q4Lcd"
     // replaced by model.
-    static QString Q4LcdMuAccuracyText(quint16 sensors, bool humidity, const QString &model);
+    QString Q4LcdMuAccuracyText(quint16 sensors, bool humidity, const QString &model) const;
     // --- q4LcdMu logger-side template (cpdf_q4lcdmutemplate.cpp, cpdf_templategraph.cpp,
     // cpdf_templateform.cpp) ---
 public:

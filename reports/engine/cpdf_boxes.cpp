@@ -5,6 +5,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "shared/loggerstruct.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,7 +81,7 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, const QString &title, const 
     }
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     ShowTextAt(m_fontBold, B, x + 4, y + 1 - B, title);
-    if (family == 33 && title.startsWith(QLatin1String("Description:"))) {
+    if (ShowsCurveLegend(title, family)) {
         ShowTextAt(m_fontBold, B, x + 450, y + 1 - B, QStringLiteral("Internal:"));
         ShowTextAt(m_fontBold, B, x + 600, y + 1 - B, QStringLiteral("External:"));
         const settingStruct &s = m_mainApp->m_settings;
@@ -130,6 +131,15 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, const QString &title, const 
     }
 }
 
+bool CPdf::ShowsCurveLegend(const QString &title, int family)
+{
+    if (family != LoggerType::uTote)
+        return false;
+    // The uTote template's title keeps the English text; a full report's title
+    // is translated.
+    return title.startsWith(QLatin1String("Description:")) || title.startsWith(tr("Description:"));
+}
+
 void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, const QString &title, const QStringList &lines, int c1,
                              int c2, int c3, int c4, int family)
 {
@@ -139,7 +149,7 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, const QString &title, c
     DrawGroupBox(x, y, w, h, title, {}, c1, c2, c3, c4, 0);
     const int B = m_sizeBold;
     const int R = m_sizeRegular;
-    if (family == 33 && title.startsWith(QLatin1String("Description:"))) {
+    if (ShowsCurveLegend(title, family)) {
         ShowTextAt(m_fontBold, B, x + 450, y + 1 - B, QStringLiteral("Internal:"));
         ShowTextAt(m_fontBold, B, x + 600, y + 1 - B, QStringLiteral("External:"));
         HPDF_Page_SetLineWidth(m_page, 2.9f);
@@ -259,7 +269,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
     } else {
         ShowTextAt(titleFont, 8, x + 4, y - 7, heading);
     }
-    if (family == 33 && title.startsWith(QLatin1String("Description:"))) {
+    if (ShowsCurveLegend(title, family)) {
         HPDF_Page_SetLineWidth(m_page, 2.9f);
         const float colours[2][3] = {{0.51f, 0.01f, 0.51f}, {0.01f, 0.61f, 0.01f}};
         for (int k = 0; k < 2; ++k) {

@@ -190,7 +190,7 @@ void CPdf::DrawReportFooter(const reportFooter &footer, bool secondPage)
         HPDF_Page_SetFontAndSize(m_page, font, 7);
         HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
         HPDF_Page_MoveTextPos(m_page, end1.x + 10, end1.y);
-        PageShowText(m_page, tr("Statement of accuracy: "));
+        PageShowText(m_page, FooterShown(QT_TR_NOOP("Statement of accuracy: ")));
         const QUrl url = linkedIdentifier(footer.serial, ReportStatementPath(*m_frameStyle, footer.reportSerial));
         if (m_frameStyle->logsStatement && (m_frameStyle->loggerTemplate || !secondPage))
             qDebug().noquote() << "<<<<" << url.toString();
@@ -201,8 +201,9 @@ void CPdf::DrawReportFooter(const reportFooter &footer, bool secondPage)
         if (!(footer.statement && m_frameStyle->certificateKeepsStatementFill))
             HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
         HPDF_Page_MoveTextPos(m_page, 39, HPDF_REAL(40 - 2 * m_sizeRegular));
-        PageShowText(m_page, tr("The reference equipment used is traceable to National Institute of Standards and "
-                                "Technology. Device:"));
+        PageShowText(m_page, FooterShown(QT_TR_NOOP(
+                                 "The reference equipment used is traceable to National Institute of Standards and "
+                                 "Technology. Device:")));
         const QString identifier = footer.identifier.isEmpty() ? footer.serial : footer.identifier;
         linkedIdentifier(identifier, CalCertPath(identifier));
     }

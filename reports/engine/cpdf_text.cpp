@@ -7,6 +7,8 @@
 
 #include "app/cmainapp.h"
 #include "reports/engine/cp1258.h"
+#include "reports/engine/pdfdocument.h"
+#include "shared/apphelpers.h"
 
 #include <cstring>
 #include <iconv.h>
@@ -99,6 +101,39 @@ QByteArray CPdf::EncodeForFont(HPDF_Font font, const QString &rawText) const
     if (!row)
         return EncodeCjk(text, codec);
     return row->codes + EncodeCjk(value, codec);
+}
+
+namespace {
+
+// The translation of sourceText in the report generator's context when font
+// can show every character of it, else the source text.
+QString ShownIn(const CPdf &pdf, HPDF_Font font, const char *sourceText)
+{
+    const QString text = CPdf::tr(sourceText);
+    // Before a frame opens the fonts are not chosen yet: the translation stays.
+    if (!font)
+        return text;
+    const QByteArray bytes = pdf.EncodeForFont(font, text);
+    if (bytes.count('?') == text.count(QLatin1Char('?')))
+        return text;
+    return QString::fromUtf8(sourceText);
+}
+
+}  // namespace
+
+QString CPdf::Shown(const char *sourceText) const
+{
+    return ShownIn(*this, m_fontRegular, sourceText);
+}
+
+QString CPdf::FooterShown(const char *sourceText) const
+{
+    // A CJK report keeps its own font for a translated footer line; a Latin
+    // report writes its footer in Times-Italic, in WinAnsi (Latin-1).
+    if (PdfDocument::IsCjkLanguage(Language()))
+        return Shown(sourceText);
+    const QString text = tr(sourceText);
+    return AppHelpers::IsLatin1(text) ? text : QString::fromUtf8(sourceText);
 }
 
 void CPdf::PageShowText(HPDF_Page page, const QString &text)

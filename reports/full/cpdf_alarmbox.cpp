@@ -32,14 +32,13 @@ void CPdf::DrawAlarmBoxFull(int x, int y, int w, int h, bool extraHigh, bool hig
         HPDF_Page_Circle(m_page, HPDF_REAL(cx), HPDF_REAL(cy), HPDF_REAL(r - 2));
         HPDF_Page_Fill(m_page);
         HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-        ShowTextAt(m_fontBold, m_sizeBold, cx + (chinese ? 5 : 0), y - m_sizeBold - 2 * r,
-                   tr(lamp.label), true);
+        ShowTextAt(m_fontBold, m_sizeBold, cx + (chinese ? 5 : 0), y - m_sizeBold - 2 * r, Shown(lamp.label), true);
     }
     if (anyAlarm)
         HPDF_Page_SetRGBFill(m_page, 0.9f, 0, 0);
     else
         HPDF_Page_SetRGBFill(m_page, 0, 0.5f, 0);
-    const QString word = anyAlarm ? tr("ALARM") : QStringLiteral("OK");
+    const QString word = anyAlarm ? Shown(QT_TR_NOOP("ALARM")) : QStringLiteral("OK");
     if (chinese)
         ShowTextAt(m_fontBold, 28, x + w / 2 + (anyAlarm ? 13 : 0), y - h, word, true);
     else

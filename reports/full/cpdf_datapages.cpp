@@ -86,8 +86,10 @@ void CPdf::AddDataPages(const QString &identification, int left, int pitch, int 
 QString CPdf::DataPageTitle(const QString &columns, bool narrowInDutch) const
 {
     QString title = narrowInDutch && Language() == 5
-                        ? QStringLiteral(" #   ") + tr("Elapsed") + QStringLiteral("       ") + tr("Time") + columns
-                        : QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time") + columns;
+                        ? QStringLiteral(" #   ") + Shown(QT_TR_NOOP("Elapsed")) + QStringLiteral("       ")
+                              + Shown(QT_TR_NOOP("Time")) + columns
+                        : QStringLiteral(" #    ") + Shown(QT_TR_NOOP("Elapsed")) + QStringLiteral("         ")
+                              + Shown(QT_TR_NOOP("Time")) + columns;
     if (!m_mainApp->m_settings.modeCelsius)
         title.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     return title;

@@ -46,47 +46,49 @@ struct Word {
 }  // namespace
 
 // The word of the last bit set in status, in the order given; empty when none is.
-static QString LastWordSet(quint32 status, std::initializer_list<Word> words)
+static QString LastWordSet(const CPdf &pdf, quint32 status, std::initializer_list<Word> words)
 {
     QString text;
     for (const Word &word : words)
         if (status & word.bit)
-            text = CPdf::tr(word.text);
+            text = pdf.Shown(word.text);
     return text;
 }
 
-QString CPdf::StatusText(quint32 status)
+QString CPdf::StatusText(quint32 status) const
 {
-    return LastWordSet(status, {{kReady, QT_TR_NOOP("Ready")},
-                                {kStartDelay, QT_TR_NOOP("In start delay")},
-                                {kRecording, QT_TR_NOOP("Recording")},
-                                {kStopped, QT_TR_NOOP("Stopped")}});
+    return LastWordSet(*this, status,
+                       {{kReady, QT_TR_NOOP("Ready")},
+                        {kStartDelay, QT_TR_NOOP("In start delay")},
+                        {kRecording, QT_TR_NOOP("Recording")},
+                        {kStopped, QT_TR_NOOP("Stopped")}});
 }
 
-QString CPdf::StartedByText(quint32 status)
+QString CPdf::StartedByText(quint32 status) const
 {
-    return LastWordSet(status, {{kStartButton, QT_TR_NOOP("Manual")},
-                                {kStartTimer, QT_TR_NOOP("Start timer")},
-                                {kStartTemperature, QT_TR_NOOP("Temperature")}});
+    return LastWordSet(*this, status,
+                       {{kStartButton, QT_TR_NOOP("Manual")},
+                        {kStartTimer, QT_TR_NOOP("Start timer")},
+                        {kStartTemperature, QT_TR_NOOP("Temperature")}});
 }
 
-QString CPdf::StoppedByText(quint32 status)
+QString CPdf::StoppedByText(quint32 status) const
 {
     // A logger still recording keeps the stop bits of an earlier trip.
     if (status & kRecording)
         return QString();
     if ((status & kStopButton) && (status & kStopCount))
-        return tr("Low batt.");
+        return Shown(QT_TR_NOOP("Low batt."));
     if (status & kStopButton)
-        return tr("Manual");
+        return Shown(QT_TR_NOOP("Manual"));
     if (status & kStopMemory)
-        return tr("Memory full");
+        return Shown(QT_TR_NOOP("Memory full"));
     if (status & kStopCount)
-        return tr("#Records reached");
+        return Shown(QT_TR_NOOP("#Records reached"));
     if (status & kStopReset)
-        return tr("Reset");
+        return Shown(QT_TR_NOOP("Reset"));
     if (status & kStopTimer)
-        return tr("Stop  timer");
+        return Shown(QT_TR_NOOP("Stop  timer"));
     return QString();
 }
 
@@ -105,10 +107,10 @@ QString CPdf::WithinSpecText(qint64 S)
                                          S % 60);
 }
 
-QString CPdf::SummaryTitle(const QString &createdAt)
+QString CPdf::SummaryTitle(const QString &createdAt) const
 {
-    return tr("Summary / Statistics") + QStringLiteral("         ") + tr("File Created at:") + QLatin1Char(' ')
-           + createdAt;
+    return Shown(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ") + Shown(QT_TR_NOOP("File Created at:"))
+           + QLatin1Char(' ') + createdAt;
 }
 
 QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],
@@ -116,13 +118,13 @@ QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qi
                                 bool humidity) const
 {
     QStringList lines;
-    lines << QStringLiteral("[B]") + tr("Type:") + QStringLiteral("\t|\t") + (humidity ? tr("Hum.") : tr("Temp."))
-                 + QStringLiteral("\t|\t")
-                 + tr("Consecutive") + QStringLiteral("\t\t|\t") + tr("Total") + QStringLiteral("\t\t\t|\t")
-                 + tr("Out of Spec.");
+    lines << QStringLiteral("[B]") + Shown(QT_TR_NOOP("Type:")) + QStringLiteral("\t|\t")
+                 + (humidity ? Shown(QT_TR_NOOP("Hum.")) : Shown(QT_TR_NOOP("Temp."))) + QStringLiteral("\t|\t")
+                 + Shown(QT_TR_NOOP("Consecutive")) + QStringLiteral("\t\t|\t") + Shown(QT_TR_NOOP("Total"))
+                 + QStringLiteral("\t\t\t|\t") + Shown(QT_TR_NOOP("Out of Spec."));
     const char *levelLabels[4] = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"), QT_TR_NOOP("EL:")};
     for (int level = 0; level < 4; ++level) {
-        QString temperature = tr("not set");
+        QString temperature = Shown(QT_TR_NOOP("not set"));
         QString consecutive, total, outOfSpec;
         if (alarmWord & (1u << level)) {
             temperature = humidity ? FormatHumToString(short(limits[level])) + QLatin1Char('%')
@@ -132,7 +134,7 @@ QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qi
             outOfSpec = FormatDateTimeToStringFull(DurationOf(counters[level] * interval));
         }
         lines << QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5")
-                     .arg(tr(levelLabels[level]), temperature, consecutive, total, outOfSpec);
+                     .arg(Shown(levelLabels[level]), temperature, consecutive, total, outOfSpec);
     }
     return lines;
 }
@@ -141,41 +143,41 @@ QStringList CPdf::FullSummaryRows(const FullReportSummary &s) const
 {
     const QString tab = QStringLiteral("\t|\t");
     QStringList lines;
-    lines << (s.humidity ? tr("Maximum Humidity:") : tr("Maximum Temperature:")) + tab + s.maximum + tab
-                 + tr("Status:") + QStringLiteral("\t\t\t\t\t|\t") + s.status;
-    lines << (s.humidity ? tr("Minimum Humidity:") : tr("Minimum Temperature:")) + tab + s.minimum + tab
-                 + tr("Trip Duration:") + QStringLiteral("\t\t\t|\t") + s.tripDuration;
-    lines << (s.humidity ? tr("Average Humidity:") : tr("Average Temperature:")) + tab + s.average + tab
-                 + tr("Time within Spec:") + QStringLiteral("\t\t|\t") + s.withinSpec;
+    lines << (s.humidity ? Shown(QT_TR_NOOP("Maximum Humidity:")) : Shown(QT_TR_NOOP("Maximum Temperature:"))) + tab
+                 + s.maximum + tab + Shown(QT_TR_NOOP("Status:")) + QStringLiteral("\t\t\t\t\t|\t") + s.status;
+    lines << (s.humidity ? Shown(QT_TR_NOOP("Minimum Humidity:")) : Shown(QT_TR_NOOP("Minimum Temperature:"))) + tab
+                 + s.minimum + tab + Shown(QT_TR_NOOP("Trip Duration:")) + QStringLiteral("\t\t\t|\t") + s.tripDuration;
+    lines << (s.humidity ? Shown(QT_TR_NOOP("Average Humidity:")) : Shown(QT_TR_NOOP("Average Temperature:"))) + tab
+                 + s.average + tab + Shown(QT_TR_NOOP("Time within Spec:")) + QStringLiteral("\t\t|\t") + s.withinSpec;
     if (s.humidity) {
         // No mean kinetic value: the rows below move up one.
-        lines << tr("Active Bookmarks:") + tab + QString::number(s.bookmarks) + tab + tr("Started Time:")
-                     + QStringLiteral("\t\t\t|\t") + s.firstTime;
-        lines << tr("Started by:") + QStringLiteral("\t\t|\t") + s.startedBy + tab + tr("Stopped Time:")
-                     + QStringLiteral("\t\t\t|\t") + s.lastTime;
-        lines << tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(s.statusWord) + tab
-                     + tr("Memory Used:") + QStringLiteral("\t\t\t|\t") + s.memory;
+        lines << Shown(QT_TR_NOOP("Active Bookmarks:")) + tab + QString::number(s.bookmarks) + tab
+                     + Shown(QT_TR_NOOP("Started Time:")) + QStringLiteral("\t\t\t|\t") + s.firstTime;
+        lines << Shown(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t|\t") + s.startedBy + tab
+                     + Shown(QT_TR_NOOP("Stopped Time:")) + QStringLiteral("\t\t\t|\t") + s.lastTime;
+        lines << Shown(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\t") + StoppedByText(s.statusWord) + tab
+                     + Shown(QT_TR_NOOP("Memory Used:")) + QStringLiteral("\t\t\t|\t") + s.memory;
         return lines;
     }
-    lines << tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\t") + s.meanKinetic + tab + tr("Started Time:")
-                 + QStringLiteral("\t\t\t|\t") + s.firstTime;
-    lines << tr("Active Bookmarks:") + QStringLiteral("\t\t|\t") + QString::number(s.bookmarks) + tab
-                 + tr("Stopped Time:") + QStringLiteral("\t\t\t|\t") + s.lastTime;
-    lines << tr("Started by:") + QStringLiteral("\t\t\t\t|\t") + s.startedBy + tab + tr("Memory Used:")
-                 + QStringLiteral("\t\t\t|\t") + s.memory;
+    lines << Shown(QT_TR_NOOP("Mean Kinetic Temp:")) + QStringLiteral("\t\t|\t") + s.meanKinetic + tab
+                 + Shown(QT_TR_NOOP("Started Time:")) + QStringLiteral("\t\t\t|\t") + s.firstTime;
+    lines << Shown(QT_TR_NOOP("Active Bookmarks:")) + QStringLiteral("\t\t|\t") + QString::number(s.bookmarks) + tab
+                 + Shown(QT_TR_NOOP("Stopped Time:")) + QStringLiteral("\t\t\t|\t") + s.lastTime;
+    lines << Shown(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t\t\t|\t") + s.startedBy + tab
+                 + Shown(QT_TR_NOOP("Memory Used:")) + QStringLiteral("\t\t\t|\t") + s.memory;
     return lines;
 }
 
 QString CPdf::FullFirmwareRow(int major, int minor, char revision) const
 {
-    return tr("Firmware Version:") + QStringLiteral("\t|\t") + QString::asprintf("%d.%02d", major, minor)
+    return Shown(QT_TR_NOOP("Firmware Version:")) + QStringLiteral("\t|\t") + QString::asprintf("%d.%02d", major, minor)
            + (revision >= 0x20 && revision < 0x7F ? QString(QLatin1Char(revision)) : QString());
 }
 
 QString CPdf::FullRangeRow(int rangeLow, int rangeHigh, bool celsius) const
 {
     auto unit = [celsius](int c) { return celsius ? c : int(c * 9.0 / 5.0 + 32.0); };
-    return tr("Temp. Range:") + QStringLiteral("\t\t|\t")
+    return Shown(QT_TR_NOOP("Temp. Range:")) + QStringLiteral("\t\t|\t")
            + QStringLiteral("%1 to +%2°%3")
                  .arg(unit(rangeLow))
                  .arg(unit(rangeHigh))
@@ -185,11 +187,13 @@ QString CPdf::FullRangeRow(int rangeLow, int rangeHigh, bool celsius) const
 QStringList CPdf::FullStartStopRows(bool startSet, const QDateTime &start, bool stopSet, const QDateTime &stop,
                                     const QString &format) const
 {
-    const QString notSet = tr("Parameter not set");
+    const QString notSet = Shown(QT_TR_NOOP("Parameter not set"));
     // Month words in English whatever the interface language.
     const QLocale c = QLocale::c();
-    return {tr("Start Time:") + QStringLiteral("\t\t\t|\t") + (startSet ? c.toString(start, format) : notSet),
-            tr("Stop Time:") + QStringLiteral("\t\t\t|\t") + (stopSet ? c.toString(stop, format) : notSet)};
+    return {
+        Shown(QT_TR_NOOP("Start Time:")) + QStringLiteral("\t\t\t|\t")
+            + (startSet ? c.toString(start, format) : notSet),
+        Shown(QT_TR_NOOP("Stop Time:")) + QStringLiteral("\t\t\t|\t") + (stopSet ? c.toString(stop, format) : notSet)};
 }
 
 QStringList CPdf::FullConfiguredRows(const QString &user, quint8 day, quint8 month, quint8 year) const
@@ -197,13 +201,13 @@ QStringList CPdf::FullConfiguredRows(const QString &user, quint8 day, quint8 mon
     if (m_mainApp->m_settings.modeUAEnable == 0 || day == 0xFF || month == 0xFF || year == 0xFF)
         return {};
     const QDate configured(2000 + qint8(year), qint8(month), qint8(day));
-    return {tr("Configured by:") + QStringLiteral("\t|\t") + CellText(user),
-            tr("Configured on:") + QStringLiteral("\t|\t") + DayMonthYear(configured)};
+    return {Shown(QT_TR_NOOP("Configured by:")) + QStringLiteral("\t|\t") + CellText(user),
+            Shown(QT_TR_NOOP("Configured on:")) + QStringLiteral("\t|\t") + DayMonthYear(configured)};
 }
 
 QString CPdf::FullStoppedByRow(quint32 status, bool statement, const QDate &due) const
 {
-    QString row = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status);
+    QString row = Shown(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status);
     if (statement)
         return row;
     const QString tab = QStringLiteral("\t|\t");
@@ -211,8 +215,9 @@ QString CPdf::FullStoppedByRow(quint32 status, bool statement, const QDate &due)
                             : Language() == 9 ? due.toString(QStringLiteral("yyyy/MM/dd"))
                                               : DayMonthYear(due);
     if (due.isValid() && due > Clock::Now().date())
-        return row + tab + tr("Calibration due:") + tab + dueText;
-    return row + tab + QStringLiteral("[R][B]") + tr("Calibration due:") + tab + QStringLiteral("[R][B]") + dueText;
+        return row + tab + Shown(QT_TR_NOOP("Calibration due:")) + tab + dueText;
+    return row + tab + QStringLiteral("[R][B]") + Shown(QT_TR_NOOP("Calibration due:")) + tab + QStringLiteral("[R][B]")
+           + dueText;
 }
 
 void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
@@ -237,9 +242,9 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
     const int pitch = g.plotHeight / divisions;
     DrawGroupBox(x, y, w, h, title, {}, 0, 0, 0, 0, family);
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 100, B + 10, tr("Time/Date (dd/mm/yy)"));
-    ShowTextAt(m_fontBold, m_sizeBold, x + 43, B + 10, tr("#Readings"), true);
-    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 250, B + 10, tr("Notes:"));
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 100, B + 10, Shown(QT_TR_NOOP("Time/Date (dd/mm/yy)")));
+    ShowTextAt(m_fontBold, m_sizeBold, x + 43, B + 10, Shown(QT_TR_NOOP("#Readings")), true);
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 250, B + 10, Shown(QT_TR_NOOP("Notes:")));
 
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
     HPDF_Page_SetLineWidth(m_page, 0.2f);
@@ -252,7 +257,8 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
 
     // Value-axis title, a quarter turn counter-clockwise, centred on the plot height.
     {
-        const QString axisTitle = g.axisTitle.isEmpty() ? tr("Temperature") + QLatin1Char(' ') + m_unit : g.axisTitle;
+        const QString axisTitle =
+            g.axisTitle.isEmpty() ? Shown(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit : g.axisTitle;
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
         const QByteArray bytes = EncodeForPage(m_page, axisTitle);
@@ -439,8 +445,8 @@ QString CPdf::CalCertPath(const QString &serial)
 
 void CPdf::DrawFullFooter(const QString &accuracy, const QString &serial, const QString &target)
 {
-    const QString traceability =
-        tr("The reference equipment used is traceable to National Institute of Standards and Technology. Device:");
+    const QString traceability = FooterShown(QT_TR_NOOP(
+        "The reference equipment used is traceable to National Institute of Standards and Technology. Device:"));
     // Latin reports write the footer in Times-Italic. A CJK report keeps its CJK
     // font for a translated line, and a line left in Latin-1 stays in
     // Times-Italic, which the wide CJK glyphs would push past the page edge.

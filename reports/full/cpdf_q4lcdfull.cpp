@@ -52,38 +52,42 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     // --- configuration box ---
     QStringList lines;
     const bool userAdmin = settings.modeUAEnable != 0;
-    lines << tr("Device Name:") + QStringLiteral("\t\t|\t") + CellText(model);
+    lines << Shown(QT_TR_NOOP("Device Name:")) + QStringLiteral("\t\t|\t") + CellText(model);
     if (!userAdmin)
-        lines << tr("Device Type:") + QStringLiteral("\t\t|\t") + tr("Single use Int.Temp.");
-    lines << tr("Serial Number:") + QStringLiteral("\t\t|\t") + CellText(serial);
-    lines << tr("Time Zone") + QStringLiteral("\t\t\t|\t")
-                 + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), tr("DST")));
+        lines << Shown(QT_TR_NOOP("Device Type:")) + QStringLiteral("\t\t|\t")
+                     + Shown(QT_TR_NOOP("Single use Int.Temp."));
+    lines << Shown(QT_TR_NOOP("Serial Number:")) + QStringLiteral("\t\t|\t") + CellText(serial);
+    lines << Shown(QT_TR_NOOP("Time Zone")) + QStringLiteral("\t\t\t|\t")
+                 + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), Shown(QT_TR_NOOP("DST"))));
     lines << FullFirmwareRow(d->U8(fwMajor), d->U8(fwMinor), char(d->U8(fwRevision)));
-    lines << tr("Software Version:") + QStringLiteral("\t|\t") + QStringLiteral(VEXLO_VERSION);
-    lines << tr("Trip Number:") + QStringLiteral("\t\t|\t") + QString::number(d->U16(currentTrip));
+    lines << Shown(QT_TR_NOOP("Software Version:")) + QStringLiteral("\t|\t") + QStringLiteral(VEXLO_VERSION);
+    lines << Shown(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t|\t") + QString::number(d->U16(currentTrip));
     if (d->U16(maxTrip) != 0xFFFF)
-        lines << tr("Trips Remaining:") + QStringLiteral("\t\t|\t")
+        lines << Shown(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\t")
                      + QString::number(int(d->U16(maxTrip)) - int(d->U16(currentTrip)));
     else
-        lines << tr("Conf. Trip Dur.:") + QStringLiteral("\t\t|\t") + CellText(d->m_durationText);
-    lines << tr("Temp. Unit:") + QStringLiteral("\t\t\t|\t") + (celsius ? tr("Celsius") : tr("Fahrenheit"));
+        lines << Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + QStringLiteral("\t\t|\t") + CellText(d->m_durationText);
+    lines << Shown(QT_TR_NOOP("Temp. Unit:")) + QStringLiteral("\t\t\t|\t")
+                 + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)
         lines << FullRangeRow(d->S16(rangeLow), d->S16(rangeHigh), celsius);
-    lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryBandText(d->U16(vBatt));
-    lines << tr("Total Records:") + QStringLiteral("\t\t|\t") + QString::number(records);
-    lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(interval));
-    lines << tr("Start Delay:") + QStringLiteral("\t\t|\t")
+    lines << Shown(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\t") + BatteryBandText(d->U16(vBatt));
+    lines << Shown(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t\t|\t") + QString::number(records);
+    lines << Shown(QT_TR_NOOP("Sampling Rate:")) + QStringLiteral("\t\t|\t")
+                 + FormatDateTimeToString(DurationOf(interval));
+    lines << Shown(QT_TR_NOOP("Start Delay:")) + QStringLiteral("\t\t|\t")
                  + FormatDateTimeToString(DurationOf(d->U32(q4LcdHeader::startDelay)));
     lines << FullStartStopRows(status & kStartSet, Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startTime)),
                                status & kStopSet, Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopTime)));
     lines << FullConfiguredRows(d->Text(confUser, confUserLength), d->U8(confDate), d->U8(confDate + 1),
                                 d->U8(confDate + 2));
-    DrawGroupBox(135, H - 40, 215, 142, tr("Specification & Configuration"), lines, 100, 0, 0, 0, 17);
+    DrawGroupBox(135, H - 40, 215, 142, Shown(QT_TR_NOOP("Specification & Configuration")), lines, 100, 0, 0, 0, 17);
 
     // --- alarm table: delays, totals and counters are unsigned counts of records ---
     const FullReportAlarms alarms = FullAlarmFields(d, alarmLimit, alarmDelay, alarmTotal, alarmCounter);
     lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval);
-    DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 17);
+    DrawGroupBox(W - 310, H - 40, 275, 55, Shown(QT_TR_NOOP("Alarms (Time above / below Alarms)")), lines, 30, 45, 65,
+                 65, 17);
 
     // --- summary box ---
     FullReportSummary summary;
@@ -109,15 +113,17 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
 
     // --- graph and alarm status ---
     DrawGraphBox_q4LcdFull(logger, 35, H - 190, W - 70, 380,
-                           tr("Description:") + QLatin1Char(' ') + d->Text(strDeviceDescription, strDeviceDescriptionLength),
+                           Shown(QT_TR_NOOP("Description:")) + QLatin1Char(' ')
+                               + d->Text(strDeviceDescription, strDeviceDescriptionLength),
                            nullptr, 600, 0, 0);
     DrawAlarmBoxFull(W - 435, H - 40, 125, 55, alarmWord & 0x100, alarmWord & 0x200, alarmWord & 0x400,
                      alarmWord & 0x800);
 
     // --- footer: accuracy sentence and the certificate link ---
-    QString accuracy = tr("This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
-                          "+176°F) and a resolution of 0.01°C (°F).")
-                       + QLatin1Char(' ') + tr("File Created by:") + QStringLiteral("VexloManager");
+    QString accuracy =
+        FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
+                               "+176°F) and a resolution of 0.01°C (°F)."))
+        + QLatin1Char(' ') + FooterShown(QT_TR_NOOP("File Created by:")) + QStringLiteral("VexloManager");
     accuracy.replace(QStringLiteral("q4Lcd"), model);
     QString target = CalCertPath(serial);
     if (alarmWord & kStatementOfAccuracy) {
@@ -171,9 +177,10 @@ void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
     const QString title = DataPageTitle(QStringLiteral("      T°C"));
     const QString identification =
         driver->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength) + QStringLiteral(" #")
-        + driver->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength) + QLatin1Char(' ') + tr("Description:")
+        + driver->Text(q4LcdHeader::strSerial, q4LcdHeader::strSerialLength) + QLatin1Char(' ')
+        + Shown(QT_TR_NOOP("Description:"))
         + driver->Text(q4LcdHeader::strDeviceDescription, q4LcdHeader::strDeviceDescriptionLength)
-        + QStringLiteral("\t\t") + tr("File Created at:")
+        + QStringLiteral("\t\t") + Shown(QT_TR_NOOP("File Created at:"))
         + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     // The header's count, but never past the rows the table holds.
     const int n = int(std::min<qsizetype>(driver->U16(q4LcdHeader::nbRecord), rows.size()));

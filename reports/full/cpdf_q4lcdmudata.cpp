@@ -82,11 +82,12 @@ void CPdf::AddDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tab
                                                                                                           : 3;
     const bool wide = humidity && logger->showChannel1;
     const int width = wide ? 200 : 178;
-    const QString identification =
-        d->Text(strModel, strModelLength) + QStringLiteral(" #") + d->Text(strSerial, strSerialLength)
-        + QLatin1Char(' ') + tr("Description:") + d->Text(strDeviceDescription, strDeviceDescriptionLength)
-        + QStringLiteral("\t\t") + tr("File Created at:")
-        + QLocale::c().toString(Clock::Now(), QStringLiteral("dd-MMM-yy hh:mm:ss"));
+    const QString identification = d->Text(strModel, strModelLength) + QStringLiteral(" #")
+                                   + d->Text(strSerial, strSerialLength) + QLatin1Char(' ')
+                                   + Shown(QT_TR_NOOP("Description:"))
+                                   + d->Text(strDeviceDescription, strDeviceDescriptionLength) + QStringLiteral("\t\t")
+                                   + Shown(QT_TR_NOOP("File Created at:"))
+                                   + QLocale::c().toString(Clock::Now(), QStringLiteral("dd-MMM-yy hh:mm:ss"));
     AddDataPages(
         identification, 25, wide ? 265 : 183, int(samples), boxes,
         [&](int i) { return GetDataTableColor_q4LcdMu(logger, tables, i); },

@@ -105,44 +105,49 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     // --- the device and configuration box ---
     QStringList lines;
     const bool userAdmin = settings.modeUAEnable != 0;
-    lines << tr("Device Name:") + S2 + CellText(model);
+    lines << Shown(QT_TR_NOOP("Device Name:")) + S2 + CellText(model);
     if (!userAdmin) {
-        const QString type = (statusWord & StatusHumidity)           ? tr("Multi-use Temp/Hum")
-                             : EndsWithAny(model, {"MuE", "TE", "T1"}) ? tr("Multi-use Ext.Temp.")
-                                                                       : tr("Multi-use Int.Temp.");
-        lines << tr("Device Type:") + S2 + type;
+        const QString type = (statusWord & StatusHumidity)             ? Shown(QT_TR_NOOP("Multi-use Temp/Hum"))
+                             : EndsWithAny(model, {"MuE", "TE", "T1"}) ? Shown(QT_TR_NOOP("Multi-use Ext.Temp."))
+                                                                       : Shown(QT_TR_NOOP("Multi-use Int.Temp."));
+        lines << Shown(QT_TR_NOOP("Device Type:")) + S2 + type;
     }
-    lines << tr("Serial Number:") + S2 + CellText(serial);
-    lines << tr("Time Zone") + S3 + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), tr("DST")));
+    lines << Shown(QT_TR_NOOP("Serial Number:")) + S2 + CellText(serial);
+    lines << Shown(QT_TR_NOOP("Time Zone")) + S3
+                 + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), Shown(QT_TR_NOOP("DST"))));
     lines << FullFirmwareRow(d->U8(fwMajor), d->U8(fwMinor), char(d->U8(fwRevision)));
-    lines << tr("Software Version:") + S1 + QStringLiteral(VEXLO_VERSION);
-    lines << tr("Trip Number:") + S2 + QString::number(d->U16(currentTrip));
+    lines << Shown(QT_TR_NOOP("Software Version:")) + S1 + QStringLiteral(VEXLO_VERSION);
+    lines << Shown(QT_TR_NOOP("Trip Number:")) + S2 + QString::number(d->U16(currentTrip));
     if (d->U16(maxTrip) != 0xFFFF)
-        lines << tr("Trips Remaining:") + S2 + QString::number(int(d->U16(maxTrip)) - int(d->U16(currentTrip)));
+        lines << Shown(QT_TR_NOOP("Trips Remaining:")) + S2
+                     + QString::number(int(d->U16(maxTrip)) - int(d->U16(currentTrip)));
     else if (humidity)
-        lines << tr("Trips Remaining:") + S2 + QStringLiteral("Multiple");
+        lines << Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QStringLiteral("Multiple");
     else
-        lines << tr("Conf. Trip Dur.:") + S2 + CellText(d->m_durationText);
-    lines << tr("Temp. Unit:") + S3 + (celsius ? tr("Celsius") : tr("Fahrenheit"));
+        lines << Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + S2 + CellText(d->m_durationText);
+    lines << Shown(QT_TR_NOOP("Temp. Unit:")) + S3
+                 + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)
         lines << FullRangeRow(d->S16(intTemp + rangeLow), d->S16(intTemp + rangeHigh), celsius);
-    lines << tr("Battery:") + S3 + BatteryText(d->U16(vBatt));
-    lines << tr("Total Records:") + S2 + (logger->channelCount > 0 ? QString::number(perChannel) : QString());
-    lines << tr("Sampling Rate:") + S2 + FormatDateTimeToString(DurationOf(interval));
-    lines << tr("Start Delay:") + S2 + FormatDateTimeToString(DurationOf(d->U32(startDelay)));
+    lines << Shown(QT_TR_NOOP("Battery:")) + S3 + BatteryText(d->U16(vBatt));
+    lines << Shown(QT_TR_NOOP("Total Records:")) + S2
+                 + (logger->channelCount > 0 ? QString::number(perChannel) : QString());
+    lines << Shown(QT_TR_NOOP("Sampling Rate:")) + S2 + FormatDateTimeToString(DurationOf(interval));
+    lines << Shown(QT_TR_NOOP("Start Delay:")) + S2 + FormatDateTimeToString(DurationOf(d->U32(startDelay)));
     lines << FullStartStopRows(statusWord & kStartSet, Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(startTime)),
                                statusWord & kStopSet, Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(stopTime)),
                                japanese ? QStringLiteral("yyyyMMMdd hh:mm") : QStringLiteral("ddMMMyyyy hh:mm"));
     lines << FullConfiguredRows(d->Text(strName1, strName1Length), d->U8(confDate), d->U8(confDate + 1),
                                 d->U8(confDate + 2));
-    DrawGroupBox(135, H - 40, 215, 142, tr("Specification & Configuration"), lines, 100, 0, 0, 0, 18);
+    DrawGroupBox(135, H - 40, 215, 142, Shown(QT_TR_NOOP("Specification & Configuration")), lines, 100, 0, 0, 0, 18);
 
     // --- alarm table ---
     const FullReportAlarms alarms =
         FullAlarmFields(d, block + alarmLimit, block + alarmDelay, block + alarmTotal, block + alarmCounter);
     lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval,
                           humidity);
-    DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 18);
+    DrawGroupBox(W - 310, H - 40, 275, 55, Shown(QT_TR_NOOP("Alarms (Time above / below Alarms)")), lines, 30, 45, 65,
+                 65, 18);
 
     // --- summary and statistics ---
     FullReportSummary summary;
@@ -184,7 +189,7 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
 
     // --- graph and alarm status ---
     DrawGraphBox_q4LcdMuFull(logger, 35, H - 190, W - 70, 380,
-                             tr("Description:") + QLatin1Char(' ')
+                             Shown(QT_TR_NOOP("Description:")) + QLatin1Char(' ')
                                  + d->Text(strDeviceDescription, strDeviceDescriptionLength),
                              nullptr, 600, 0, 0, channel);
     DrawAlarmBoxFull(W - 435, H - 40, 125, 55, alarmWord & 0x100, alarmWord & 0x200, alarmWord & 0x400,
@@ -205,18 +210,19 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     DrawReportFooter(footer, humidity);
 }
 
-QString CPdf::Q4LcdMuAccuracyText(quint16 sensors, bool humidity, const QString &model)
+QString CPdf::Q4LcdMuAccuracyText(quint16 sensors, bool humidity, const QString &model) const
 {
-    const QString createdBy = QLatin1Char(' ') + tr("File Created by:") + QStringLiteral("VexloManager");
+    const QString createdBy =
+        QLatin1Char(' ') + FooterShown(QT_TR_NOOP("File Created by:")) + QStringLiteral("VexloManager");
     QString accuracy;
     if (sensors & kInternalDigital)
-        accuracy = humidity ? tr("This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.")
-                            : tr("This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of "
-                                 "0.01°C (°F).");
+        accuracy = humidity ? FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH."))
+                            : FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a "
+                                                     "resolution of 0.01°C (°F)."));
     else if ((sensors & kExternalNtc) && !humidity)
-        accuracy = tr("This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.") + createdBy;
+        accuracy = FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.")) + createdBy;
     else
-        accuracy = tr("This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.") + createdBy;
+        accuracy = FooterShown(QT_TR_NOOP("This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.")) + createdBy;
     return accuracy.replace(QStringLiteral("q4Lcd"), model);
 }
 

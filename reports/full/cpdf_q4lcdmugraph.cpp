@@ -49,11 +49,11 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
     g.dateFormat = Language() == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
     if (humidity) {
         FullHumidityAxis(&g, (driver->U32(status) & StatusHumidity) != 0);
-        g.axisTitle = tr("Humidity %R.H.");
+        g.axisTitle = Shown(QT_TR_NOOP("Humidity %R.H."));
     } else {
-        g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
+        g.axisTitle = Shown(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
         if (light)
-            g.axisTitle += QStringLiteral(" / ") + tr("Light (Lux)");
+            g.axisTitle += QStringLiteral(" / ") + Shown(QT_TR_NOOP("Light (Lux)"));
         g.labelX = 76;
         g.plusTo = 139;
         g.lightAxis = light;

@@ -79,11 +79,11 @@ void CPdf::AddDataTable_q4Mu(loggerStruct *logger, const tableListStruct *tables
     if (readings <= 0)
         return;
     const int width = two ? 200 : 175;
-    const QString identification = QStringLiteral("%1 #%2 %3%4\t\t%5%6")
-                                       .arg(d->Text(modelName, modelNameLength), d->Text(serialNumber, serialNumberLength),
-                                            tr("Description:"), d->Text(description, descriptionLength),
-                                            tr("File Created at:"),
-                                            Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+    const QString identification =
+        QStringLiteral("%1 #%2 %3%4\t\t%5%6")
+            .arg(d->Text(modelName, modelNameLength), d->Text(serialNumber, serialNumberLength),
+                 Shown(QT_TR_NOOP("Description:")), d->Text(description, descriptionLength),
+                 Shown(QT_TR_NOOP("File Created at:")), Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
     AddDataPages(
         identification, 25, two ? 265 : 180, int(readings), 3,
         [&](int i) { return GetDataTableColor_q4Mu(logger, tables, i); },

@@ -32,7 +32,7 @@ struct CPdf::q4MuReportCase {
 
 QString CPdf::Q4MuZoneText(quint8 zone) const
 {
-    return QStringLiteral("GMT:%1 ").arg(ZoneText(zone, tr("DST")));
+    return QStringLiteral("GMT:%1 ").arg(ZoneText(zone, Shown(QT_TR_NOOP("DST"))));
 }
 
 const char *CPdf::Q4MuDeviceType(const QString &model, bool humidity)
@@ -46,17 +46,17 @@ const char *CPdf::Q4MuDeviceType(const QString &model, bool humidity)
 
 QString CPdf::Q4MuDeviceTypeText(const QString &model, bool humidity) const
 {
-    return tr(Q4MuDeviceType(model, humidity));
+    return Shown(Q4MuDeviceType(model, humidity));
 }
 
 QString CPdf::Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const QString &durationText) const
 {
     const QString S2 = QStringLiteral("\t\t|\t");
     if (allowed != 0xFFFF)
-        return tr("Trips Remaining:") + S2 + QString::number(int(allowed) - int(trip));
+        return Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QString::number(int(allowed) - int(trip));
     if (secondPage)
-        return tr("Trips Remaining:") + S2 + QStringLiteral("Multiple");
-    return tr("Conf. Trip Dur.:") + S2 + CellText(durationText);
+        return Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QStringLiteral("Multiple");
+    return Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + S2 + CellText(durationText);
 }
 
 QString CPdf::BatteryBandText(int v)
@@ -115,29 +115,30 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
 
     // --- specification and configuration ---
     QStringList lines;
-    lines << tr("Device Name:") + S2 + CellText(report.model);
+    lines << Shown(QT_TR_NOOP("Device Name:")) + S2 + CellText(report.model);
     if (!userAdmin)
-        lines << tr("Device Type:") + S2 + Q4MuDeviceTypeText(report.model, report.humidity);
-    lines << tr("Serial Number:") + S2 + CellText(serial);
-    lines << tr("Time Zone") + S3 + Q4MuZoneText(d->U8(timeZone));
+        lines << Shown(QT_TR_NOOP("Device Type:")) + S2 + Q4MuDeviceTypeText(report.model, report.humidity);
+    lines << Shown(QT_TR_NOOP("Serial Number:")) + S2 + CellText(serial);
+    lines << Shown(QT_TR_NOOP("Time Zone")) + S3 + Q4MuZoneText(d->U8(timeZone));
     lines << FullFirmwareRow(d->U8(firmwareMajor), d->U8(firmwareMinor), char(d->U8(firmwareRevision)));
-    lines << tr("Software Version:") + S1 + QStringLiteral(VEXLO_VERSION);
-    lines << tr("Trip Number:") + S2 + QString::number(d->U16(currentTrip));
+    lines << Shown(QT_TR_NOOP("Software Version:")) + S1 + QStringLiteral(VEXLO_VERSION);
+    lines << Shown(QT_TR_NOOP("Trip Number:")) + S2 + QString::number(d->U16(currentTrip));
     lines << Q4MuTripsRow(d->U16(currentTrip), d->U16(maxTrip), secondPage, d->m_tripDurationText);
-    lines << tr("Temp. Unit:") + S3 + (settings.modeCelsius ? tr("Celsius") : tr("Fahrenheit"));
+    lines << Shown(QT_TR_NOOP("Temp. Unit:")) + S3
+                 + (settings.modeCelsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)
         lines << FullRangeRow(d->S16(intTemp + q4MuChannel::rangeLow), d->S16(intTemp + q4MuChannel::rangeHigh),
                               settings.modeCelsius);
-    lines << tr("Battery:") + S3 + BatteryBandText(d->U16(batteryVoltage));
-    lines << tr("Total Records:") + S2
+    lines << Shown(QT_TR_NOOP("Battery:")) + S3 + BatteryBandText(d->U16(batteryVoltage));
+    lines << Shown(QT_TR_NOOP("Total Records:")) + S2
                  + (logger->channelCount > 0 ? QString::number(records / logger->channelCount) : QString());
-    lines << tr("Sampling Rate:") + S2 + FormatDateTimeToString(DurationOf(interval));
-    lines << tr("Start Delay:") + S2 + FormatDateTimeToString(DurationOf(d->U32(startDelay)));
+    lines << Shown(QT_TR_NOOP("Sampling Rate:")) + S2 + FormatDateTimeToString(DurationOf(interval));
+    lines << Shown(QT_TR_NOOP("Start Delay:")) + S2 + FormatDateTimeToString(DurationOf(d->U32(startDelay)));
     lines << FullStartStopRows(statusWord & kStartSet, Cq4Mu::Rtcc2DateTimeControl(d->Clock(startTime)),
                                statusWord & kStopSet, Cq4Mu::Rtcc2DateTimeControl(d->Clock(stopTime)));
     lines << FullConfiguredRows(d->Text(startedBy, startedByLength), d->U8(configDate), d->U8(configDate + 1),
                                 d->U8(configDate + 2));
-    DrawGroupBox(135, H - 40, 215, 142, tr("Specification & Configuration"), lines, 100, 0, 0, 0, 16);
+    DrawGroupBox(135, H - 40, 215, 142, Shown(QT_TR_NOOP("Specification & Configuration")), lines, 100, 0, 0, 0, 16);
 
     // --- alarm table: the ambient channel of a high-temperature model is a
     // temperature like the first ---
@@ -147,7 +148,8 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
                         block + q4MuChannel::alarmTotal, block + q4MuChannel::alarmCounter);
     lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval,
                           secondPage && !report.highTemperature);
-    DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), lines, 30, 45, 65, 65, 16);
+    DrawGroupBox(W - 310, H - 40, 275, 55, Shown(QT_TR_NOOP("Alarms (Time above / below Alarms)")), lines, 30, 45, 65,
+                 65, 16);
 
     // --- summary and statistics ---
     const QString summaryTitle = SummaryTitle(Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
@@ -155,9 +157,10 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
                  95, secondPage ? 17 : 16);
 
     // --- graph and alarm status ---
-    DrawGraphBox_q4MuFull(logger, 35, H - 190, W - 70, 380,
-                          tr("Description:") + QLatin1Char(' ') + d->Text(description, descriptionLength), nullptr,
-                          600, 0, 0, channel);
+    DrawGraphBox_q4MuFull(
+        logger, 35, H - 190, W - 70, 380,
+        Shown(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + d->Text(description, descriptionLength), nullptr, 600, 0,
+        0, channel);
     DrawAlarmBoxFull(W - 435, H - 40, 125, 55, alarmWord & kReachedEH, alarmWord & kReachedH, alarmWord & kReachedL,
                      alarmWord & kReachedEL);
 
@@ -165,21 +168,26 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
     CPdf::reportFooter footer;
     QString accuracy;
     if (!secondPage && report.firmware6)
-        accuracy = tr("This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), "
-                      "Response time (T63%) 2s and a resolution of 0.01°C (°F).");
+        accuracy = FooterShown(
+            QT_TR_NOOP("This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), "
+                       "Response time (T63%) 2s and a resolution of 0.01°C (°F)."));
     else if (!secondPage)
-        accuracy = tr("This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) "
-                      "and a resolution of 0.01°C (°F).")
-                   + QLatin1Char(' ') + tr("File Created by:") + QStringLiteral("VexloManager");
+        accuracy = FooterShown(QT_TR_NOOP(
+                       "This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) "
+                       "and a resolution of 0.01°C (°F)."))
+                   + QLatin1Char(' ') + FooterShown(QT_TR_NOOP("File Created by:")) + QStringLiteral("VexloManager");
     else if (report.calibrationDue)
-        accuracy = tr("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) "
-                      "and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.");
+        accuracy = FooterShown(
+            QT_TR_NOOP("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) "
+                       "and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo."));
     else if (report.firmware6)
-        accuracy = tr("This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time "
-                      "(T63%) 4s and a resolution of 0.01 %RH.");
+        accuracy = FooterShown(
+            QT_TR_NOOP("This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time "
+                       "(T63%) 4s and a resolution of 0.01 %RH."));
     else
-        accuracy = tr("This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) "
-                      "and a resolution of 0.01°C (°F).");
+        accuracy = FooterShown(
+            QT_TR_NOOP("This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) "
+                       "and a resolution of 0.01°C (°F)."));
     footer.accuracy = accuracy.replace(secondPage ? QStringLiteral("q4Lcd") : QStringLiteral("q4Mu"), report.model);
     footer.serial = serial;
     footer.reportSerial = logger->reportSerialNumber;
@@ -231,14 +239,16 @@ QStringList CPdf::Q4MuSummaryRows(loggerStruct *logger, const q4MuReportCase &re
     // alone in the last row, day first with slashes on the first page.
     const QString S3 = QStringLiteral("\t\t\t|\t"), S4 = QStringLiteral("\t\t\t\t|\t"), S1 = QStringLiteral("\t|\t");
     lines = lines.mid(0, 4);
-    lines << tr("Started by:") + S4 + summary.startedBy + S1 + tr("Stopped Time:") + S3 + summary.lastTime;
-    lines << tr("Stopped by:") + S4 + StoppedByText(statusWord) + S1 + tr("Memory Used:") + S3 + summary.memory;
+    lines << Shown(QT_TR_NOOP("Started by:")) + S4 + summary.startedBy + S1 + Shown(QT_TR_NOOP("Stopped Time:")) + S3
+                 + summary.lastTime;
+    lines << Shown(QT_TR_NOOP("Stopped by:")) + S4 + StoppedByText(statusWord) + S1 + Shown(QT_TR_NOOP("Memory Used:"))
+                 + S3 + summary.memory;
     if (report.calibrationDue) {
         const QString dueText = !due.isValid() ? QString()
                                 : secondPage   ? DayMonthYear(due)
                                                : due.toString(QStringLiteral("dd/MM/yyyy"));
         const QString red = due.isValid() && due > Clock::Now().date() ? QString() : QStringLiteral("[R][B]");
-        lines << QStringLiteral("\t\t\t\t|\t\t|\t") + red + tr("Calibration due:") + S1 + red + dueText;
+        lines << QStringLiteral("\t\t\t\t|\t\t|\t") + red + Shown(QT_TR_NOOP("Calibration due:")) + S1 + red + dueText;
     }
     return lines;
 }

@@ -43,12 +43,13 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
                     [driver, humidity](int limit) { return humidity ? driver->Hum2Graph(limit) : driver->Val2Graph(limit); });
     if (humidity) {
         FullHumidityAxis(&g, (driver->U32(status) & StatusHumidity) != 0);
-        g.axisTitle = tr("Humidity %R.H.");
+        g.axisTitle = Shown(QT_TR_NOOP("Humidity %R.H."));
     } else if (ht) {
-        g.axisTitle = (channel == 0 ? tr("External Temperature") : tr("Ambient Temperature")) + QLatin1Char(' ')
-                      + m_unit;
+        g.axisTitle =
+            (channel == 0 ? Shown(QT_TR_NOOP("External Temperature")) : Shown(QT_TR_NOOP("Ambient Temperature")))
+            + QLatin1Char(' ') + m_unit;
     } else {
-        g.axisTitle = tr("Temperature") + QLatin1Char(' ') + m_unit;
+        g.axisTitle = Shown(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
     }
     DrawFullGraphFrame(x, y, w, h, title, 16, g);
 

@@ -64,32 +64,37 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
 
     // --- configuration box ---
     QStringList lines;
-    lines << tr("Device Name:") + QStringLiteral("\t\t|\t") + CellText(d->Text(strModel, strModelLength));
-    lines << tr("Device Type:") + QStringLiteral("\t\t|\t") + tr("Multi-use Smart Logger");
-    lines << tr("Serial Number:") + QStringLiteral("\t\t|\t") + CellText(serial);
-    lines << tr("Time Zone") + QStringLiteral("\t\t\t|\t")
-                 + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), tr("DST")));
+    lines << Shown(QT_TR_NOOP("Device Name:")) + QStringLiteral("\t\t|\t")
+                 + CellText(d->Text(strModel, strModelLength));
+    lines << Shown(QT_TR_NOOP("Device Type:")) + QStringLiteral("\t\t|\t")
+                 + Shown(QT_TR_NOOP("Multi-use Smart Logger"));
+    lines << Shown(QT_TR_NOOP("Serial Number:")) + QStringLiteral("\t\t|\t") + CellText(serial);
+    lines << Shown(QT_TR_NOOP("Time Zone")) + QStringLiteral("\t\t\t|\t")
+                 + QStringLiteral("GMT:%1 ").arg(ZoneText(d->U8(zoneCode), Shown(QT_TR_NOOP("DST"))));
     lines << FullFirmwareRow(d->U8(2), d->U8(3), char(d->U8(fwRevision)));
-    lines << tr("Trip Number:") + QStringLiteral("\t\t|\t") + QString::number(d->U16(kTrip));
-    lines << tr("Trips Remaining:") + QStringLiteral("\t\t|\t")
+    lines << Shown(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t|\t") + QString::number(d->U16(kTrip));
+    lines << Shown(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\t")
                  + (d->U16(kTrips) == 0xFFFF ? QStringLiteral("Multiple")
                                              : QString::number(int(d->U16(kTrips)) - int(d->U16(kTrip))));
-    lines << tr("Temp. Unit:") + QStringLiteral("\t\t\t|\t") + (celsius ? tr("Celsius") : tr("Fahrenheit"));
+    lines << Shown(QT_TR_NOOP("Temp. Unit:")) + QStringLiteral("\t\t\t|\t")
+                 + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     lines << FullRangeRow(d->S16(intTemp + channel::rangeLow), d->S16(intTemp + channel::rangeHigh), celsius);
-    lines << tr("Battery:") + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(kBattery));
-    lines << tr("Total Records:") + QStringLiteral("\t\t|\t") + QString::number(records);
-    lines << tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(interval));
-    lines << tr("Start Delay:") + QStringLiteral("\t\t|\t") + FormatDateTimeToString(DurationOf(d->U32(kStartDelay)));
+    lines << Shown(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(kBattery));
+    lines << Shown(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t\t|\t") + QString::number(records);
+    lines << Shown(QT_TR_NOOP("Sampling Rate:")) + QStringLiteral("\t\t|\t")
+                 + FormatDateTimeToString(DurationOf(interval));
+    lines << Shown(QT_TR_NOOP("Start Delay:")) + QStringLiteral("\t\t|\t")
+                 + FormatDateTimeToString(DurationOf(d->U32(kStartDelay)));
     lines << FullStartStopRows(status & kStartSet, LoggerClock::Rtcc2DateTimeControl(d->Clock(kStartTime)),
                                status & kStopSet, LoggerClock::Rtcc2DateTimeControl(d->Clock(kStopTime)));
-    DrawGroupBox(170, H - 40, 200, 142, tr("Specification & Configuration"), lines, 90, 0, 0, 0, 33);
+    DrawGroupBox(170, H - 40, 200, 142, Shown(QT_TR_NOOP("Specification & Configuration")), lines, 90, 0, 0, 0, 33);
 
     // --- alarm table: delays, totals and counters are unsigned counts of records ---
     const FullReportAlarms alarms =
         FullAlarmFields(d, intTemp + channel::alarmLimit, intTemp + channel::alarmDelay,
                         intTemp + channel::alarmTotal, intTemp + channel::alarmCounter);
     lines = FullAlarmRows(alarmWord, alarms.limits, alarms.delays, alarms.totals, alarms.counters, interval);
-    DrawGroupBox(W - 310, H - 40, 275, 55, tr("Alarm Status/Statistics"), lines, 30, 45, 65, 65, 33);
+    DrawGroupBox(W - 310, H - 40, 275, 55, Shown(QT_TR_NOOP("Alarm Status/Statistics")), lines, 30, 45, 65, 65, 33);
 
     // --- summary box ---
     FullReportSummary summary;
@@ -108,13 +113,14 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     summary.meanKinetic = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
     summary.bookmarks = d->U8(bookmarkCount);
     lines = FullSummaryRows(summary);
-    lines << tr("Stopped by:") + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status) + QStringLiteral("\t|\t")
-                 + tr("Sensor Serial:") + QStringLiteral("\t\t\t|\t")
+    lines << Shown(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status)
+                 + QStringLiteral("\t|\t") + Shown(QT_TR_NOOP("Sensor Serial:")) + QStringLiteral("\t\t\t|\t")
                  + QString::asprintf("%08X%08X", d->U32(intTemp + channel::sensorId),
                                      d->U32(intTemp + channel::sensorId + 4));
     lines << QStringLiteral("VexloManager:\t\t\t\t\t\t|\t") + QStringLiteral(VEXLO_VERSION);
     if (d->U8(kCalibrationFlag) != 0)
-        lines << QStringLiteral(" \t\t\t\t\t|\t|") + tr("Calibration Date:") + QStringLiteral("\t\t\t|\t")
+        lines << QStringLiteral(" \t\t\t\t\t|\t|") + Shown(QT_TR_NOOP("Calibration Date:"))
+                     + QStringLiteral("\t\t\t|\t")
                      + QString::asprintf("%02d/%02d/%02d", d->U8(kCalibrationFlag + 1), d->U8(kCalibrationFlag + 2),
                                          d->U8(kCalibrationFlag + 3));
     const QString summaryTitle = SummaryTitle(Clock::Now().toString(dateTimeSeconds));
@@ -122,16 +128,18 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
 
     // --- graph and alarm status ---
     int columns[600];
-    DrawGraphBox_uToteFull(logger, 35, H - 190, W - 70, 380,
-                           tr("Description:") + QLatin1Char(' ') + d->Text(strDescription, strDescriptionLength),
-                           columns, 600, 0, 0);
+    DrawGraphBox_uToteFull(
+        logger, 35, H - 190, W - 70, 380,
+        Shown(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + d->Text(strDescription, strDescriptionLength), columns,
+        600, 0, 0);
     DrawAlarmBoxFull(W - 430, H - 40, 125, 55, alarmWord & 0x100, alarmWord & 0x200, alarmWord & 0x400,
                      alarmWord & 0x800);
 
     // --- footer: accuracy sentence and the certificate link ---
-    DrawFullFooter(tr("This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
-                      "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has "
-                      "been calibrated for temperature in Orvand Recorders Calibration Chamber."),
+    DrawFullFooter(FooterShown(QT_TR_NOOP(
+                       "This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
+                       "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has "
+                       "been calibrated for temperature in Orvand Recorders Calibration Chamber.")),
                    serial, CalCertPath(serial));
 
     if (settings.pdfstatus & PdfStatus::DataPages)
@@ -160,11 +168,12 @@ void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &in
     const QString title = DataPageTitle(QStringLiteral("     iT°C  eT°C"));
     const QString identification =
         driver->Text(strModel, strModelLength) + QLatin1Char('#') + driver->Text(strSerial, strSerialLength)
-        + QLatin1Char(' ') + tr("Sensor Serial:")
+        + QLatin1Char(' ') + Shown(QT_TR_NOOP("Sensor Serial:"))
         + QString::asprintf("#%08X%08X ", driver->U32(intTemp + channel::sensorId),
                             driver->U32(intTemp + channel::sensorId + 4))
-        + tr("Description:") + driver->Text(strDescription, strDescriptionLength) + QStringLiteral("\t\t")
-        + tr("File Created at:") + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        + Shown(QT_TR_NOOP("Description:")) + driver->Text(strDescription, strDescriptionLength)
+        + QStringLiteral("\t\t") + Shown(QT_TR_NOOP("File Created at:"))
+        + Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     // The block's count, but never past the rows either sensor's table holds.
     const int n = int(std::min({qsizetype(driver->U16(nbRecord)), internalRows.size(), externalRows.size()}));
     const QList<int> widths{25, 50, 75, 30, 30};

@@ -225,8 +225,9 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
 
     DrawGroupBox(x, y, w, h, title, {}, 0, 0, 0, 0, 17);
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 50, plot.bottom - 4 * m_sizeBold, tr("Time/Date (dd/mm/yy)"));
-    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 200, plot.bottom - 4 * m_sizeBold, tr("Notes:"));
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 50, plot.bottom - 4 * m_sizeBold,
+               Shown(QT_TR_NOOP("Time/Date (dd/mm/yy)")));
+    ShowTextAt(m_fontBold, m_sizeBold, 2 * x + 200, plot.bottom - 4 * m_sizeBold, Shown(QT_TR_NOOP("Notes:")));
 
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
     HPDF_Page_SetLineWidth(m_page, 0.2f);
@@ -235,9 +236,10 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
 
     // Value-axis title, a quarter turn counter-clockwise, centred on the plot height.
     {
-        QString axisTitle = humidity ? tr("Humidity %R.H.") : tr("Temperature") + QLatin1Char(' ') + m_unit;
+        QString axisTitle = humidity ? Shown(QT_TR_NOOP("Humidity %R.H."))
+                                     : Shown(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit;
         if (light)
-            axisTitle += QStringLiteral(" / ") + tr("Light (Lux)");
+            axisTitle += QStringLiteral(" / ") + Shown(QT_TR_NOOP("Light (Lux)"));
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
         const QByteArray bytes = EncodeForPage(m_page, axisTitle);

@@ -88,10 +88,11 @@ void CPdf::DrawMultiLegendPages(const multiReportRun &run)
         return;
     const bool swatches = !(m_mainApp->m_settings.pdfstatus & kPdfFilledTraces);
     const QList<int> widths = swatches ? QList<int>{25, 35, 70, 90, 400} : QList<int>{25, 70, 90, 420};
-    const QString title =
-        swatches ? QStringLiteral(" #|") + tr("Color") + QLatin1Char('|') + tr("Serial") + QLatin1Char('|')
-                       + tr("Product Code") + QLatin1Char('|') + tr("Description")
-                 : tr(" #    Serial        Product Code           Description");
+    const QString title = swatches
+                              ? QStringLiteral(" #|") + Shown(QT_TR_NOOP("Color")) + QLatin1Char('|')
+                                    + Shown(QT_TR_NOOP("Serial")) + QLatin1Char('|') + Shown(QT_TR_NOOP("Product Code"))
+                                    + QLatin1Char('|') + Shown(QT_TR_NOOP("Description"))
+                              : Shown(QT_TR_NOOP(" #    Serial        Product Code           Description"));
 
     QStringList rows;
     for (int i = 0; i < run.participants.size(); ++i) {

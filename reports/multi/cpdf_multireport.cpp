@@ -252,14 +252,15 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
     const QString S1 = QStringLiteral("\t|\t"), S2 = QStringLiteral("\t\t|\t"), S3 = QStringLiteral("\t\t\t|\t");
     const QDateTime cycleEnd = run.timeline.times.last();
     QStringList specification;
-    specification << tr("Device Name:") + S2 + CellText(model);
-    specification << tr("Software Version:") + S1 + QStringLiteral("%1").arg(QStringLiteral(VEXLO_VERSION));
-    specification << tr("Sampling Rate:") + S2 + FormatDateTimeToString(DurationOf(d->U32(interval)));
-    specification << tr("Cycle start:") + S3 + CycleTime(run.timeline.start, japanese);
-    specification << tr("Cycle end:") + S3 + CycleTime(cycleEnd, japanese);
-    specification << tr("Duration cycle:") + QStringLiteral(" | ")
+    specification << Shown(QT_TR_NOOP("Device Name:")) + S2 + CellText(model);
+    specification << Shown(QT_TR_NOOP("Software Version:")) + S1
+                         + QStringLiteral("%1").arg(QStringLiteral(VEXLO_VERSION));
+    specification << Shown(QT_TR_NOOP("Sampling Rate:")) + S2 + FormatDateTimeToString(DurationOf(d->U32(interval)));
+    specification << Shown(QT_TR_NOOP("Cycle start:")) + S3 + CycleTime(run.timeline.start, japanese);
+    specification << Shown(QT_TR_NOOP("Cycle end:")) + S3 + CycleTime(cycleEnd, japanese);
+    specification << Shown(QT_TR_NOOP("Duration cycle:")) + QStringLiteral(" | ")
                          + CycleDuration(run.timeline.start.secsTo(cycleEnd));
-    specification << tr("# Loggers:") + S3 + QStringLiteral("%1").arg(run.participants.size());
+    specification << Shown(QT_TR_NOOP("# Loggers:")) + S3 + QStringLiteral("%1").arg(run.participants.size());
 
     for (const int channel : {0, 1}) {
         const bool humidity = channel == 1;
@@ -270,7 +271,8 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
         const int W = m_width;
         const int H = m_height;
 
-        DrawGroupBox(135, H - 40, 215, 90, tr("Specification & Configuration"), specification, 100, 0, 0, 0, 18);
+        DrawGroupBox(135, H - 40, 215, 90, Shown(QT_TR_NOOP("Specification & Configuration")), specification, 100, 0, 0,
+                     0, 18);
 
         // --- spots ---
         double gmin = 0, gmax = 0;
@@ -282,16 +284,18 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
                 const QString tag = isHot ? QStringLiteral("[RGB1.0,0.0,0.0]") : QStringLiteral("[RGB0.0,0.0,1.0]");
                 const QString separator = QStringLiteral(" | ") + tag;
                 const QString value = SpotValue(isHot ? gmax : gmin) + (humidity ? QStringLiteral("%") : m_unit);
-                return (isHot ? tr("[RGB1.0,0.0,0.0]Highest:") : tr("[RGB0.0,0.0,1.0]Lowest:")) + separator
-                       + CellText(labelByDescription ? spot.label : spot.serial) + separator + value + separator
-                       + QLocale::c().toString(spot.time, QStringLiteral("dd-MMM-yyyy hh:mm:ss"));
+                return (isHot ? Shown(QT_TR_NOOP("[RGB1.0,0.0,0.0]Highest:"))
+                              : Shown(QT_TR_NOOP("[RGB0.0,0.0,1.0]Lowest:")))
+                       + separator + CellText(labelByDescription ? spot.label : spot.serial) + separator + value
+                       + separator + QLocale::c().toString(spot.time, QStringLiteral("dd-MMM-yyyy hh:mm:ss"));
             };
             for (int k = 0; k < hot->size() && rows.size() < kSpotRows; ++k)
                 rows << row(hot->at(k), true);
             for (int k = 0; k < cold->size() && rows.size() < kSpotRows; ++k)
                 rows << row(cold->at(k), false);
         }
-        DrawGroupBox(W - 285, H - 40, 250, 90, humidity ? tr("High & Low spots") : tr("Hot & Cold spots"), rows, 50,
+        DrawGroupBox(W - 285, H - 40, 250, 90,
+                     humidity ? Shown(QT_TR_NOOP("High & Low spots")) : Shown(QT_TR_NOOP("Hot & Cold spots")), rows, 50,
                      45, 50, 0, 18);
 
         // --- graph between the envelopes, over the cycle's window ---
@@ -304,17 +308,18 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
         }
         loggerStruct lower, upper;
         MultiLogger::EnvelopeRecords(run, channel, celsius, &lower, &upper);
-        DrawGraphBox_q4LcdMuFullMulti(run, &lower, &upper, 35, H - 140, W - 70, 430, tr("Dataset:") + dataset, 650,
-                                      channel);
+        DrawGraphBox_q4LcdMuFullMulti(run, &lower, &upper, 35, H - 140, W - 70, 430,
+                                      Shown(QT_TR_NOOP("Dataset:")) + dataset, 650, channel);
 
         // --- footer: the accuracy text, then the traceability line without a link ---
         reportFooter footer;
         footer.accuracy = Q4LcdMuAccuracyText(sensors, humidity, model);
         DrawReportFooter(footer, humidity);
         HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-        ShowTextAt(m_fontRegular, 7, 39, 40 - 2 * m_sizeRegular,
-                   tr("The reference equipment used is traceable to National Institute of Standards and "
-                      "Technology."));
+        ShowTextAt(
+            m_fontRegular, 7, 39, 40 - 2 * m_sizeRegular,
+            FooterShown(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and "
+                                   "Technology.")));
     }
 
     if (settings.pdfstatus & PdfStatus::LegendTable)

@@ -1,5 +1,5 @@
 // Text and CSV export of the data table: layouts, separators, decimal comma,
-// quoting, formula texts, Latin-1, failures.
+// quoting, formula texts, Latin-1 or UTF-8, failures.
 #include "kit/testmain.h"
 
 #include "app/cfile.h"
@@ -74,14 +74,15 @@ private:
     static QString Python() { return QStandardPaths::findExecutable(QStringLiteral("python3")); }
 
     // The rows of an exported file as Python's csv module reads them.
-    QJsonArray ReadWithPython(const QString &name, const QString &delimiter)
+    QJsonArray ReadWithPython(const QString &name, const QString &delimiter,
+                              const QString &encoding = QStringLiteral("latin-1"))
     {
         const QString script = QStringLiteral(
             "import csv, json, sys\n"
-            "rows = list(csv.reader(open(sys.argv[1], encoding='latin-1', newline=''), delimiter=sys.argv[2]))\n"
+            "rows = list(csv.reader(open(sys.argv[1], encoding=sys.argv[3], newline=''), delimiter=sys.argv[2]))\n"
             "print(json.dumps(rows))\n");
         QProcess process;
-        process.start(Python(), {QStringLiteral("-c"), script, m_dir.filePath(name), delimiter});
+        process.start(Python(), {QStringLiteral("-c"), script, m_dir.filePath(name), delimiter, encoding});
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
             return QJsonArray();
         return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
@@ -176,12 +177,66 @@ private slots:
                  QByteArray("File Created at:\t05/03/26 08:09:10\r\nNo data...\r\n"));
     }
 
-    void nonLatin1BecomesQuestionMark()
+    // A file whose texts are all Latin-1 keeps its Latin-1 bytes; one character
+    // outside it, wherever it stands, makes the whole file UTF-8 (no byte-order
+    // mark), never "?".
+    void encoding_data()
     {
-        QList<specStruct> specs = Specs("x");
-        specs[0].values = QStringList{QString::fromUtf8("冷库 é")};
-        const QByteArray bytes = Export("c.csv", 1, {}, specs, 1, 0);
-        QVERIFY(bytes.contains("Device Name:;?? \xe9\r\n"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<bool>("utf8");
+        const QString chinese = QString::fromUtf8("冷库 é");
+        QTest::newRow("Latin-1 csv") << "e.csv" << QString::fromUtf8("Kühl é") << "T" << "25.50" << false;
+        QTest::newRow("Latin-1 text") << "e.txt" << QString::fromUtf8("Kühl é") << "T" << "25.50" << false;
+        QTest::newRow("Chinese description csv") << "e.csv" << chinese << "T" << "25.50" << true;
+        QTest::newRow("Chinese description text") << "e.txt" << chinese << "T" << "25.50" << true;
+        QTest::newRow("Vietnamese column title") << "e.csv" << "d" << QString::fromUtf8("Nhiệt độ") << "25.50" << true;
+        QTest::newRow("reading text") << "e.csv" << "d" << "T" << QString::fromUtf8("25.50 ≥") << true;
+    }
+    void encoding()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, title);
+        QFETCH(QString, reading);
+        QFETCH(bool, utf8);
+        QList<tableListMultiStruct> rows = Rows(1, false);
+        rows[0].columnTitles = QStringList{"#", "Elapsed", "Time", title};
+        rows[0].cellText = QStringList{reading};
+        const QByteArray bytes = Export(name, 1, rows, Specs(description), 1, 0);
+        const QString separator = name.endsWith(QLatin1String(".csv")) ? QStringLiteral(";") : QStringLiteral("\t");
+        const QString text = QStringLiteral("Device Name:") + separator + QString::fromUtf8("Kühlraum 2\r\n")
+                             + QStringLiteral("Serial Number:") + separator + QStringLiteral("SN-0042\r\n")
+                             + QStringLiteral("Description:") + separator + description + QStringLiteral("\r\n");
+        // No byte-order mark: the file starts with its first line.
+        QVERIFY(bytes.startsWith("File Created at:\t05/03/26 08:09:10\r\n"));
+        QVERIFY(bytes.contains(utf8 ? text.toUtf8() : text.toLatin1()));
+        QVERIFY(bytes.contains(utf8 ? title.toUtf8() : title.toLatin1()));
+        QVERIFY(bytes.contains(utf8 ? reading.toUtf8() : reading.toLatin1()));
+        QVERIFY(!bytes.contains('?'));
+        if (utf8)
+            QCOMPARE(QString::fromUtf8(bytes).toUtf8(), bytes);
+    }
+
+    // A Chinese description reads back whole with Python's csv module.
+    void chineseExportReadByPython()
+    {
+        if (Python().isEmpty())
+            QSKIP("python3 is not installed");
+        const QString description = QString::fromUtf8("冷藏車 7; \"北\"");
+        if (Export("zh.csv", 1, Rows(2, true), Specs(description), 1, 0) == "<failed>")
+            QFAIL("export failed");
+        const QJsonArray rows = ReadWithPython(QStringLiteral("zh.csv"), QStringLiteral(";"), QStringLiteral("utf-8"));
+        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows.at(1).toArray().toVariantList(),
+                 (QVariantList{"Device Name:", QString::fromUtf8("Kühlraum 2")}));
+        QCOMPARE(rows.at(3).toArray().toVariantList(), (QVariantList{"Description:", description}));
+        QCOMPARE(rows.at(4).toArray().toVariantList(),
+                 (QVariantList{"#", "Elapsed", "Date", "Time", QString::fromUtf8("Internal T.°C"), ""}));
+        QCOMPARE(rows.at(6).toArray().toVariantList(),
+                 (QVariantList{"2", "000 15:00:00", "05/03/2026", "01:00:00", "24.50", "41.0", ""}));
     }
 
     void csvReadByPython_data()

@@ -97,6 +97,14 @@ private slots:
         QTest::newRow("jp 65 EH:") << true << 65 << Hex("45 48 3A");
         QTest::newRow("jp 78 recording") << true << 78 << Hex("8B 4C 98 5E 92 86");
         QTest::newRow("jp 79 DST") << true << 79 << Hex("83 54 83 7D 81 5B 83 5E 83 43 83 80");
+        // The summary title ends with the very "File Created at:" of row 30.
+        QTest::newRow("jp 28 summary title")
+            << true << 28
+            << Hex("8A 54 97 76 20 2F 20 93 9D 8C 76 83 66 81 5B 83 5E") + QByteArray(28, ' ')
+                   + Hex("83 74 83 40 83 43 83 8B 8D EC 90 AC 93 FA 8E 9E 3A");
+        QTest::newRow("jp 43 time within spec") << true << 43 << Hex("83 58 83 79 83 62 83 4E 93 E0 8E 9E 8A D4 3A");
+        QTest::newRow("jp 49 file created by") << true << 49 << Hex("83 74 83 40 83 43 83 8B 8D EC 90 AC 8E D2 3A");
+        QTest::newRow("cn 53 manual") << false << 53 << Hex("CA D6 84 D3");
     }
     void exceptionsAndTellingRows()
     {
@@ -107,6 +115,42 @@ private slots:
         CMainApp app(&window);
         japanese ? app.InitJapaneseCodes() : app.InitChineseCodes();
         QCOMPARE(app.m_cjkCodes.at(row - 1).codes, bytes);
+    }
+
+    // A translation that starts with a row's key prints that row's bytes: each
+    // key stands for one label only, and the summary title holds the creation
+    // label of its own row.
+    void translationFindsItsOwnRow_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::newRow("jp created at") << true << QString::fromUtf8("ファイル作成日時:") << 30;
+        QTest::newRow("jp created by") << true << QString::fromUtf8("ファイル作成者: Admin") << 49;
+        QTest::newRow("jp time within spec") << true << QString::fromUtf8("スペック内時間:") << 43;
+        QTest::newRow("jp summary title")
+            << true << QString::fromUtf8("概要 / 統計データ") + QString(28, u' ') + QString::fromUtf8("ファイル作成日時: 05/03/24")
+            << 28;
+        QTest::newRow("jp summary alone") << true << QString::fromUtf8("概要 / 統計データ") << 29;
+        QTest::newRow("cn manual") << false << QString::fromUtf8("手動") << 53;
+        QTest::newRow("cn summary title")
+            << false << QString::fromUtf8("總結/統計") + QString(31, u' ') + QString::fromUtf8("文件被建於: 05/03/24") << 28;
+    }
+    void translationFindsItsOwnRow()
+    {
+        QFETCH(bool, japanese);
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QObject window;
+        CMainApp app(&window);
+        japanese ? app.InitJapaneseCodes() : app.InitChineseCodes();
+        QByteArray bytes;
+        QCOMPARE(app.GetChineseCodes(text, &bytes), app.m_cjkCodes.at(row - 1).label);
+        QCOMPARE(bytes, app.m_cjkCodes.at(row - 1).codes);
+        // Only the creation label's own row ends the summary title.
+        const QString title = app.m_cjkCodes.at(27).label;
+        QVERIFY(title.endsWith(app.m_cjkCodes.at(29).label));
+        QVERIFY(!title.endsWith(app.m_cjkCodes.at(48).label));
     }
 
     void lookupTakesTheFirstPrefixRow()

@@ -7,6 +7,7 @@
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
+#include "reports/templatecheck.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -119,6 +120,50 @@ private slots:
         QVERIFY(s.contains("(#\tHeading) Tj"));
         QVERIFY(s.contains("0.5 0.5 1 rg\n114 563 67 6 re"));  // swatch at x + 25 + 50 + 4, width 75 - 8
         QVERIFY(s.contains("0 0.07 0.5 rg\n100 300 200 -30 re\nf"));  // rows of 120 / 4
+    }
+
+    // The uTote curve legend belongs to the graph box titled with the
+    // description, whether the title is English (the template) or translated
+    // (the full report); only a uTote box carries it.
+    void curveLegend_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("legend");
+        QTest::newRow("English") << QString() << "Description: Freezer" << 33 << true;
+        QTest::newRow("English under a translation") << "Beschreibung:" << "Description: Freezer" << 33 << true;
+        QTest::newRow("translated") << "Beschreibung:" << "Beschreibung: Freezer" << 33 << true;
+        QTest::newRow("bracketed") << "<<Description:>>" << "<<Description:>> Freezer" << 33 << true;
+        QTest::newRow("translated, q4Lcd") << "Beschreibung:" << "Beschreibung: Freezer" << 17 << false;
+        QTest::newRow("other title") << "Beschreibung:" << "Summary" << 33 << false;
+        QTest::newRow("untranslated other title") << QString() << "Freezer" << 33 << false;
+    }
+    void curveLegend()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QString, title);
+        QFETCH(int, family);
+        QFETCH(bool, legend);
+        TemplateCheck::TableTranslator translator({{QStringLiteral("Description:"), translation}});
+        QCoreApplication::installTranslator(&translator);
+        Page p;
+        p.pdf.DrawGroupBox(35, 572, 722, 380, title, {}, 0, 0, 0, 0, family);
+        const QByteArray box = p.Stream();
+        Page c;
+        c.pdf.DrawGroupBoxColor(35, 572, 722, 380, title, {}, 0, 0, 0, 0, family);
+        const QByteArray colour = c.Stream();
+        Page m;
+        m.pdf.DrawGroupBoxMultiCol(35, 572, 380, title, {}, {100, 100}, 2, family);
+        const QByteArray multi = m.Stream();
+        QCoreApplication::removeTranslator(&translator);
+        // Both legend strokes, 510 and 660 points right of the box's left edge.
+        for (const QByteArray &s : {box, colour, multi}) {
+            QCOMPARE(Page::Has(s, QStringLiteral("\n545 \\d+ m\n585 \\d+ l\nS")), legend);
+            QCOMPARE(Page::Has(s, QStringLiteral("\n695 \\d+ m\n735 \\d+ l\nS")), legend);
+        }
+        QCOMPARE(box.contains("(Internal:) Tj"), legend);
+        QCOMPARE(colour.contains("(External:) Tj"), legend);
     }
 
     void alarmStatusBox_data()

@@ -1,0 +1,171 @@
+// Translated labels of the computer-made reports (full and quality reports of
+// every family, the several-logger report): a translation the page's fonts can show prints as it is; one
+// with a letter the fonts' code lacks (Polish "ł" on a Latin-1 page, on a
+// Vietnamese page in code page 1258, in the Latin footer) prints its source
+// text, never "?".
+#include "kit/testmain.h"
+
+#include "reports/certificatefixture.h"
+#include "reports/engine/cpdf.h"
+#include "reports/multistudy.h"
+#include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
+
+#include <QTemporaryDir>
+#include <QTranslator>
+
+namespace {
+
+// Puts prefix before every source text of the report generator's context, as a
+// catalogue whose every label holds that prefix would.
+class PrefixTranslator : public QTranslator
+{
+public:
+    explicit PrefixTranslator(const QString &prefix) : m_prefix(prefix) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        if (m_prefix.isEmpty() || qstrcmp(context, "CPdf") != 0)
+            return QString();
+        return m_prefix + QString::fromUtf8(source);
+    }
+
+private:
+    QString m_prefix;
+};
+
+// The table rows of a channel's readings.
+QList<tableStruct> Rows(const loggerStruct &logger, int channel)
+{
+    QList<tableStruct> rows;
+    const QList<double> values = logger.dataY.value(channel);
+    for (int i = 0; i < values.size(); ++i) {
+        tableStruct row = ReportFixture::TableRow(i, QString::number(values.at(i), 'f', 2));
+        row.valueColor << QColor(0, 0, 0);
+        rows << row;
+    }
+    return rows;
+}
+
+// The family's full report, or its quality report, of l written to path.
+bool WriteReport(CertificateFixture::Logger *l, bool quality, const QString &path)
+{
+    CPdf pdf(&l->app);
+    if (quality)
+        return pdf.CreateQualityReport(&l->logger, QString(), path);
+    tableListStruct table;
+    table.intTempRows = Rows(l->logger, 0);
+    switch (l->logger.loggerType) {
+    case LoggerType::q4Lcd:
+        return pdf.Create_q4LcdFullPdf(&l->logger, table.intTempRows, path);
+    case LoggerType::q4LcdMu:
+        return pdf.Create_q4LcdMuFullPdf(&l->logger, &table, path);
+    case LoggerType::q4Mu:
+        return pdf.Create_q4MuFullPdf(&l->logger, &table, path);
+    default:
+        return pdf.Create_uTotePdfFull(&l->logger, table.intTempRows, Rows(l->logger, 1), path);
+    }
+}
+
+enum reportKind { Full, Quality, SeveralLoggers };
+
+// The report of a logger of family (the several-logger report: of two q4LcdMu
+// loggers) written to path in language.
+bool WriteReport(int family, reportKind kind, int language, const QString &path)
+{
+    if (kind == SeveralLoggers) {
+        MultiStudy::Study study;
+        study.Add(QStringLiteral("XJ6A0001"), MultiStudy::sensors::Temperature, 30);
+        study.Add(QStringLiteral("XJ6A0002"), MultiStudy::sensors::Temperature, 30);
+        ReportFixture::SetLanguage(&study.app, language);
+        CPdf pdf(&study.app);
+        return pdf.Create_q4LcdMuFullMultiPdf(&study.selected, &study.loggers, path, false);
+    }
+    CertificateFixture::Logger logger(family);
+    ReportFixture::SetLanguage(&logger.app, language);
+    return WriteReport(&logger, kind == Quality, path);
+}
+
+}  // namespace
+
+class TestReportLabels : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        ReportFixture::Begin();
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+
+    void labelsThePageCanShow_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("prefix");  // before every translated text
+        QTest::addColumn<bool>("kept");       // the page shows the translation
+        // Which reports draw a Vietnamese page in code page 1258; the others
+        // draw it in the Latin fonts.
+        const struct {
+            const char *name;
+            int family;
+            reportKind kind;
+            bool vietnameseFonts;
+        } reports[] = {{"q4Lcd", LoggerType::q4Lcd, Full, true},
+                       {"q4LcdMu", LoggerType::q4LcdMu, Full, true},
+                       {"q4Mu", LoggerType::q4Mu, Full, false},
+                       {"uTote", LoggerType::uTote, Full, true},
+                       {"q4Lcd quality", LoggerType::q4Lcd, Quality, true},
+                       {"q4LcdMu quality", LoggerType::q4LcdMu, Quality, true},
+                       {"q4Mu quality", LoggerType::q4Mu, Quality, true},
+                       {"uTote quality", LoggerType::uTote, Quality, true},
+                       {"several q4LcdMu", LoggerType::q4LcdMu, SeveralLoggers, false}};
+        for (const auto &r : reports) {
+            QTest::addRow("%s English", r.name) << r.family << int(r.kind) << 3 << QString() << false;
+            QTest::addRow("%s Polish l-stroke", r.name)
+                << r.family << int(r.kind) << 7 << QString::fromUtf8("Zał ") << false;
+            QTest::addRow("%s Polish Latin-1", r.name)
+                << r.family << int(r.kind) << 7 << QString::fromUtf8("Zó ") << true;
+            QTest::addRow("%s Vietnamese outside code page 1258", r.name)
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("Ł ") << false;
+            QTest::addRow("%s Vietnamese", r.name)
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("Nhi\u1EC7t ") << r.vietnameseFonts;
+        }
+    }
+    void labelsThePageCanShow()
+    {
+        QFETCH(int, family);
+        QFETCH(int, kind);
+        QFETCH(int, language);
+        QFETCH(QString, prefix);
+        QFETCH(bool, kept);
+        PrefixTranslator translator(prefix);
+        QCoreApplication::installTranslator(&translator);
+        const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+        const bool written = WriteReport(family, reportKind(kind), language, path);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(written);
+
+        const QString text = QString::fromUtf8(
+            PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+        QVERIFY2(text.contains(QStringLiteral("Specification")), qPrintable(text));
+        QStringList marked;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1Char('?')))
+                marked << line.simplified();
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
+        if (prefix.isEmpty())
+            return;
+        // The translation, or its source without the prefix's letters.
+        const QString shown = kept ? prefix.left(2) : prefix.left(prefix.size() - 1);
+        QCOMPARE(text.contains(shown), kept);
+    }
+};
+
+VEXLO_TEST_MAIN(TestReportLabels)
+#include "tst_reportlabels.moc"
