@@ -17,9 +17,10 @@
 
 void MainWindow::SetProdInfo(const QString &text)
 {
-    if (text.contains(QLatin1String("ERROR")))
+    const productionOutcome outcome = ProductionOutcome(text);
+    if (outcome == productionOutcome::Failed)
         ui->m_labelProdInfo->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
-    else if (text.contains(QLatin1String("Done")))
+    else if (outcome == productionOutcome::Passed)
         ui->m_labelProdInfo->setStyleSheet(QStringLiteral("color: rgb(0, 160, 0);"));
     else
         ui->m_labelProdInfo->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));

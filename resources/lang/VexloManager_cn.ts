@@ -1486,6 +1486,18 @@ is wrong: %2sec.</source>
         <source>The production log line was not written: %1</source>
         <translation>未寫入生產記錄行：%1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>未寫入 PDF 報告。</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>未寫入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>未寫入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

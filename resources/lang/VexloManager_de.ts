@@ -1486,6 +1486,18 @@ sind falsch: %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>Die Zeile des Produktionsprotokolls wurde nicht geschrieben: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>Der PDF-Bericht wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

@@ -1486,6 +1486,18 @@ er forkert: %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>Linjen i produktionsloggen blev ikke skrevet: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>PDF-rapporten blev ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 blev ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 blev ikke skrevet: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

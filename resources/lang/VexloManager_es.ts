@@ -1486,6 +1486,18 @@ incorrectas: %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>No se ha escrito la línea del registro de producción: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>No se ha escrito el informe PDF.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>No se ha escrito %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>No se ha escrito %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

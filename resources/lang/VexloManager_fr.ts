@@ -1486,6 +1486,18 @@ erronées : %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>La ligne du journal de production n&apos;a pas été écrite : %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>Le rapport PDF n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 n&apos;a pas été écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

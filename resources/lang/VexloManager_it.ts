@@ -1486,6 +1486,18 @@ errate: %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>La riga del registro di produzione non è stata scritta: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>Il rapporto PDF non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 non è stato scritto: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

@@ -1486,6 +1486,18 @@ is wrong: %2sec.</source>
         <source>The production log line was not written: %1</source>
         <translation>生産ログの行を書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>PDF レポートは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 は書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 は書き込まれませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

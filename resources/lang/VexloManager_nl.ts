@@ -1486,6 +1486,18 @@ wijken af: %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>De regel van het productielogboek is niet geschreven: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>Het PDF-rapport is niet geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 is niet geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 is niet geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

@@ -1486,6 +1486,18 @@ są błędne: %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>Nie zapisano wiersza dziennika produkcji: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>Nie zapisano raportu PDF.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>Nie zapisano %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>Nie zapisano %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

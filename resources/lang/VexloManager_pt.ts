@@ -1486,6 +1486,18 @@ incorretas: %2s.</translation>
         <source>The production log line was not written: %1</source>
         <translation>A linha do log de produção não foi gravada: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>O relatório PDF não foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 não foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 não foi gravado: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

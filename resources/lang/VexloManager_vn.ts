@@ -1486,6 +1486,18 @@ bị sai: %2 giây.</translation>
         <source>The production log line was not written: %1</source>
         <translation>Không ghi được dòng nhật ký sản xuất: %1</translation>
     </message>
+    <message>
+        <source>The PDF report was not written.</source>
+        <translation>Không ghi được báo cáo PDF.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>Không ghi được %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>Không ghi được %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CQ5</name>

@@ -27,6 +27,12 @@ enum class productionUse;
 // A modal warning box over parent with the title and the one button Ok; the
 // toolkit's own box, not the platform's. The answer is not used.
 void ProductionWarning(QObject *parent, const QString &title, const QString &text);
+// What a production status text says of its run: a failure when it holds
+// "ERROR" or the interface language's word for it, a pass when it holds "Done"
+// or its word, else neither. The status line's colour and the log's result
+// column follow it.
+enum class productionOutcome { Neither, Failed, Passed };
+productionOutcome ProductionOutcome(const QString &text);
 
 class CProduction : public QObject
 {

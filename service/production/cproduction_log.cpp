@@ -13,6 +13,7 @@
 #include "shared/version.h"
 #include "views/tablelogger.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -82,7 +83,10 @@ bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
                    : QString());
     fields << Version::AppVersion();
     QString line = joined(fields) + separator;
-    line += line.contains(QLatin1String("ERROR")) ? QStringLiteral("ERROR") : QStringLiteral("YES");
+    // The line's "ERROR" marks a failure, as does the result's word for it in
+    // the interface language.
+    const bool failed = line.contains(QLatin1String("ERROR")) || ProductionOutcome(result) == productionOutcome::Failed;
+    line += failed ? QStringLiteral("ERROR") : QStringLiteral("YES");
     if (status & 0x8000000)
         line += separator + ExportCell::Quoted(settings.prodDescription, separator);
     line += QStringLiteral("\r\n");
@@ -115,6 +119,37 @@ QString CProduction::GetLastHistoryLine(const QString &serial) const
 {
     Q_UNUSED(serial);
     return QString();
+}
+
+namespace {
+
+// The word of a status text in the interface language: its translation
+// without the trailing dots ("FEHLER..." gives "FEHLER").
+QString StatusWord(const char *source)
+{
+    QString word = QCoreApplication::translate("CProduction", source);
+    while (word.endsWith(QLatin1Char('.')) || word.endsWith(QChar(0x2026)))
+        word.chop(1);
+    return word.trimmed();
+}
+
+bool HoldsWord(const QString &text, const char *english, const char *source)
+{
+    if (text.contains(QLatin1String(english)))
+        return true;
+    const QString word = StatusWord(source);
+    return !word.isEmpty() && text.contains(word);
+}
+
+}  // namespace
+
+productionOutcome ProductionOutcome(const QString &text)
+{
+    if (HoldsWord(text, "ERROR", QT_TRANSLATE_NOOP("CProduction", "ERROR...")))
+        return productionOutcome::Failed;
+    if (HoldsWord(text, "Done", QT_TRANSLATE_NOOP("CProduction", "Done...")))
+        return productionOutcome::Passed;
+    return productionOutcome::Neither;
 }
 
 void ProductionWarning(QObject *parent, const QString &title, const QString &text)

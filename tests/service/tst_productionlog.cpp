@@ -4,6 +4,7 @@
 #include "kit/testmain.h"
 
 #include "app/cmainapp.h"
+#include "app/startup.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -185,6 +187,42 @@ private slots:
         m_app->m_settings.prodTemplate = QStringLiteral("/bench/ERROR.vxl");
         QVERIFY(m_bench->SaveLog(Logger(LoggerType::q4LcdMu, m_app.get()), QStringLiteral("Done...")));
         QVERIFY(LogBytes().endsWith(";ERROR\r\n"));
+    }
+
+    // A run's status text in the interface language still marks the log line
+    // and colours the status line: its word for "ERROR" fails, its word for
+    // "Done" passes, in every shipped language.
+    void outcomeInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language <= 11; ++language)
+            QTest::addRow("%d", language) << language;
+    }
+
+    void outcomeInEveryLanguage()
+    {
+        QFETCH(int, language);
+        QTranslator translator;
+        if (language != 3)
+            QVERIFY(LoadTranslation(&translator, language) && QCoreApplication::installTranslator(&translator));
+        const auto said = [](const char *source) { return QCoreApplication::translate("CProduction", source); };
+        const QString failed = said("ERROR...") + said(" Not enough data");
+        const QString passed = said("Done...") + QStringLiteral("T=20.5");
+        const QString doubleCheck = said("Done...") + said(" Double Check: ERROR");
+        QCOMPARE(ProductionOutcome(failed), productionOutcome::Failed);
+        QCOMPARE(ProductionOutcome(passed), productionOutcome::Passed);
+        QCOMPARE(ProductionOutcome(doubleCheck), productionOutcome::Failed);
+        QCOMPARE(ProductionOutcome(QStringLiteral("Logger: XJ1C0042")), productionOutcome::Neither);
+
+        m_app->m_settings.prodDeviceName = QStringLiteral("q4LcdMu");
+        QVERIFY(m_bench->SaveLog(Logger(LoggerType::q4LcdMu, m_app.get()), failed));
+        QVERIFY(m_bench->SaveLog(Logger(LoggerType::q4LcdMu, m_app.get()), passed));
+        const QList<QByteArray> lines = LogBytes().split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.at(1).endsWith(";ERROR\r"), lines.at(1).constData());
+        QVERIFY2(lines.at(2).endsWith(";YES\r"), lines.at(2).constData());
+        if (language != 3)
+            QCoreApplication::removeTranslator(&translator);
     }
 
     void headerOnlyIntoANewFile()
