@@ -2475,7 +2475,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>The users file was restored; restart the application before changing users.</source>
-        <translation>Het gebruikersbestand is hersteld; start het programma opnieuw voordat u gebruikers wijzigt.</translation>
+        <translation>Het gebruikersbestand is teruggezet; start het programma opnieuw voordat u gebruikers wijzigt.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
