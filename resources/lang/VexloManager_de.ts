@@ -3585,7 +3585,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lies</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Latest</source>
@@ -4301,7 +4301,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>000d 00h00m00s</source>
-        <translation>000d 00h00m00s</translation>
+        <translation>000T 00S00M00s</translation>
     </message>
     <message>
         <source>Memory Used:</source>

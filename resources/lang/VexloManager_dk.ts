@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Lys (lux)</translation>
+        <translation>Lys (Lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
@@ -2121,7 +2121,7 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>Intern lux</translation>
+        <translation>Intern Lux</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -2401,7 +2401,7 @@ er forkert: %2s.</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation>Hentet:</translation>
+        <translation>Aflæst:</translation>
     </message>
     <message>
         <source>F0:</source>
@@ -3401,7 +3401,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation>Ingen forespørgsel</translation>
+        <translation>Spørg ikke</translation>
     </message>
     <message>
         <source>Admin</source>
@@ -4695,7 +4695,7 @@ Genstart programmet...</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation>Logger data</translation>
+        <translation>Måler</translation>
     </message>
     <message>
         <source>Recording</source>

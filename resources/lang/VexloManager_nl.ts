@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Licht (lux)</translation>
+        <translation>Licht (Lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
@@ -2121,7 +2121,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>Interne lux</translation>
+        <translation>Interne Lux</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -2401,7 +2401,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation>Gedownload op:</translation>
+        <translation>Uitgelezen op:</translation>
     </message>
     <message>
         <source>F0:</source>
@@ -2475,7 +2475,7 @@ wijken af: %2s.</translation>
     </message>
     <message>
         <source>The users file was restored; restart the application before changing users.</source>
-        <translation>Het gebruikersbestand is hersteld; start het programma opnieuw voordat u gebruikers wijzigt.</translation>
+        <translation>Het gebruikersbestand is teruggezet; start het programma opnieuw voordat u gebruikers wijzigt.</translation>
     </message>
     <message>
         <source>The users file %1 cannot be written: no scrambler.</source>
@@ -3469,11 +3469,11 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation>Kijker</translation>
+        <translation>Lezer</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Downloaden</translation>
+        <translation>Uitlezen</translation>
     </message>
     <message>
         <source>Active ?</source>
@@ -3585,7 +3585,7 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lees</translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Latest</source>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation>Nowy plik oprogramowania:</translation>
+        <translation>Nowy plik firmware:</translation>
     </message>
     <message>
         <source>...</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Check Firmware</source>
-        <translation>Sprawdź oprogramowanie</translation>
+        <translation>Sprawdź firmware</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation>Aktualizacja oprogramowania... %1 %2</translation>
+        <translation>Aktualizacja firmware... %1 %2</translation>
     </message>
     <message>
         <source>The firmware version cannot be read from this file.</source>
-        <translation>Nie można odczytać wersji oprogramowania z tego pliku.</translation>
+        <translation>Nie można odczytać wersji firmware z tego pliku.</translation>
     </message>
     <message>
         <source>History</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
-        <translation>Przygotuj aktualizację oprogramowania</translation>
+        <translation>Przygotuj aktualizację firmware</translation>
     </message>
     <message>
         <source>the logger did not come back for the upgrade.</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>this logger takes no firmware update.</source>
-        <translation>ten rejestrator nie przyjmuje aktualizacji oprogramowania.</translation>
+        <translation>ten rejestrator nie przyjmuje aktualizacji firmware.</translation>
     </message>
     <message>
         <source>the logger is not connected.</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>the firmware version cannot be read from the file.</source>
-        <translation>nie można odczytać wersji oprogramowania z pliku.</translation>
+        <translation>nie można odczytać wersji firmware z pliku.</translation>
     </message>
     <message>
         <source>the logger&apos;s settings could not be saved to %1.</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Upload Firmware</source>
-        <translation>Prześlij oprogramowanie</translation>
+        <translation>Prześlij firmware</translation>
     </message>
     <message>
         <source>Reboot Logger</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Upload Firmware...</source>
-        <translation>Przesyłanie oprogramowania...</translation>
+        <translation>Przesyłanie firmware...</translation>
     </message>
     <message>
         <source>the HEX file could not be converted.</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>the firmware could not be written to the logger.</source>
-        <translation>nie udało się zapisać oprogramowania w rejestratorze.</translation>
+        <translation>nie udało się zapisać firmware w rejestratorze.</translation>
     </message>
     <message>
         <source>the logger did not come back after the upload.</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>No online firmware available for this device / revision</source>
-        <translation>Brak oprogramowania online dla tego urządzenia / tej wersji</translation>
+        <translation>Brak firmware online dla tego urządzenia / tej wersji</translation>
     </message>
     <message>
         <source>Update server not reachable: no network access, or blocked by a firewall/proxy</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Server OK, latest firmware: %1 - downloading...</source>
-        <translation>Serwer OK, najnowsze oprogramowanie: %1 - pobieranie...</translation>
+        <translation>Serwer OK, najnowsze firmware: %1 - pobieranie...</translation>
     </message>
     <message>
         <source>Update server blocked: unexpected reply (company proxy or captive portal?)</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Firmware downloaded: %1</source>
-        <translation>Pobrano oprogramowanie: %1</translation>
+        <translation>Pobrano firmware: %1</translation>
     </message>
     <message>
         <source>the main window did not show the restored settings.</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>This logger takes no firmware update.</source>
-        <translation>Ten rejestrator nie przyjmuje aktualizacji oprogramowania.</translation>
+        <translation>Ten rejestrator nie przyjmuje aktualizacji firmware.</translation>
     </message>
     <message>
         <source>The logger&apos;s file %1 is no longer there.</source>
@@ -498,63 +498,63 @@
     </message>
     <message>
         <source>The logger&apos;s file %1 does not hold the firmware written to it.</source>
-        <translation>Plik %1 rejestratora nie zawiera zapisanego w nim oprogramowania.</translation>
+        <translation>Plik %1 rejestratora nie zawiera zapisanego w nim firmware.</translation>
     </message>
     <message>
         <source>The firmware image is a %1 image; this logger takes the %2 image.</source>
-        <translation>Obraz oprogramowania jest obrazem %1; ten rejestrator przyjmuje obraz %2.</translation>
+        <translation>Obraz firmware jest obrazem %1; ten rejestrator przyjmuje obraz %2.</translation>
     </message>
     <message>
         <source>The firmware image holds %1 bytes; the %2 image this logger takes holds %3.</source>
-        <translation>Obraz oprogramowania ma %1 B; obraz %2, który przyjmuje ten rejestrator, ma %3 B.</translation>
+        <translation>Obraz firmware ma %1 B; obraz %2, który przyjmuje ten rejestrator, ma %3 B.</translation>
     </message>
     <message>
         <source>%1 is no &quot;.hex&quot; firmware file.</source>
-        <translation>%1 nie jest plikiem oprogramowania „.hex”.</translation>
+        <translation>%1 nie jest plikiem firmware „.hex”.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be opened.</source>
-        <translation>Nie można otworzyć pliku oprogramowania %1.</translation>
+        <translation>Nie można otworzyć pliku firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be written.</source>
-        <translation>Nie można zapisać obrazu oprogramowania %1.</translation>
+        <translation>Nie można zapisać obrazu firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be opened.</source>
-        <translation>Nie można otworzyć obrazu oprogramowania %1.</translation>
+        <translation>Nie można otworzyć obrazu firmware %1.</translation>
     </message>
     <message>
         <source>The firmware image %1 cannot be read.</source>
-        <translation>Nie można odczytać obrazu oprogramowania %1.</translation>
+        <translation>Nie można odczytać obrazu firmware %1.</translation>
     </message>
     <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
-        <translation>Suma kontrolna pod adresem 0x%1 obrazu oprogramowania nie zgadza się z jego bajtami.</translation>
+        <translation>Suma kontrolna pod adresem 0x%1 obrazu firmware nie zgadza się z jego bajtami.</translation>
     </message>
     <message>
         <source>The firmware image carries no version: its major number is 0.</source>
-        <translation>Obraz oprogramowania nie zawiera wersji: jego główny numer wersji to 0.</translation>
+        <translation>Obraz firmware nie zawiera wersji: jego główny numer wersji to 0.</translation>
     </message>
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
-        <translation>Rejestrator nie udostępnia obok %1 pliku „.TXT”, który mógłby przyjąć oprogramowanie.</translation>
+        <translation>Rejestrator nie udostępnia obok %1 pliku „.TXT”, który mógłby przyjąć firmware.</translation>
     </message>
     <message>
         <source>The firmware file cannot be read: %1</source>
-        <translation>Nie można odczytać pliku oprogramowania: %1</translation>
+        <translation>Nie można odczytać pliku firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
-        <translation>Wiersz %1 pliku oprogramowania nie jest rekordem Intel HEX.</translation>
+        <translation>Wiersz %1 pliku firmware nie jest rekordem Intel HEX.</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file fails its record check.</source>
-        <translation>Suma kontrolna rekordu w wierszu %1 pliku oprogramowania się nie zgadza.</translation>
+        <translation>Suma kontrolna rekordu w wierszu %1 pliku firmware się nie zgadza.</translation>
     </message>
     <message>
         <source>The firmware file does not close with the end record &quot;:00000001FF&quot;.</source>
-        <translation>Plik oprogramowania nie kończy się rekordem końca „:00000001FF”.</translation>
+        <translation>Plik firmware nie kończy się rekordem końca „:00000001FF”.</translation>
     </message>
     <message>
         <source>Cannot open the logger template %1.</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Wersja oprogramowania:</translation>
+        <translation>Wersja firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Światło (lx)</translation>
+        <translation>Światło (Lux)</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>Firmware version: ERROR </source>
-        <translation>Wersja oprogramowania: BŁĄD </translation>
+        <translation>Wersja firmware: BŁĄD </translation>
     </message>
     <message>
         <source> Double Check: OK</source>
@@ -1420,7 +1420,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation>Aktualizuj oprogramowanie</translation>
+        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Logger Type Error. Template=%1</source>
@@ -2121,7 +2121,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>Wewn. lx</translation>
+        <translation>Wewn. Lux</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
@@ -2153,7 +2153,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Wersja oprogramowania:</translation>
+        <translation>Wersja firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -3141,7 +3141,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation>Wersja oprogramowania</translation>
+        <translation>Wersja firmware</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -3577,7 +3577,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation>Sprawdź wersję oprog.</translation>
+        <translation>Sprawdź wer. firmware</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -3661,7 +3661,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation>Aktualizuj oprogramowanie</translation>
+        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -4145,7 +4145,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation>Oprogramowanie układowe</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Close this file</source>
@@ -4579,7 +4579,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>The newest firmware could not be had from the update server.</source>
-        <translation>Nie udało się pobrać najnowszego oprogramowania z serwera aktualizacji.</translation>
+        <translation>Nie udało się pobrać najnowszego firmware z serwera aktualizacji.</translation>
     </message>
     <message>
         <source> - not recorded in the audit trail</source>
