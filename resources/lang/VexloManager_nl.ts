@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>Bestand gemaakt op:</translation>
+        <translation>Bestand gemaakt:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Kwaliteitsrapport           Bestand gemaakt op:</translation>
+        <translation>Kwaliteitsrapport           Bestand gemaakt:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>

@@ -179,9 +179,9 @@ private slots:
             QVERIFY(entry.position >= 0);
             entry.length = length;
         }
-        std::unique_ptr<labelCatalogue> catalogues;
-        if (!catalogue.isEmpty())
-            catalogues = std::make_unique<labelCatalogue>(catalogue);
+        // Without a catalogue of the row's own, one that knows no label of the
+        // file stands in for the shipped ones.
+        const labelCatalogue catalogues(catalogue.isEmpty() ? QStringLiteral("Unrelated:") : catalogue);
         TemplateCheck::TableTranslator running({{QStringLiteral("File Created at:"), interface}});
         if (!interface.isEmpty())
             QCoreApplication::installTranslator(&running);
@@ -190,6 +190,31 @@ private slots:
         QCOMPARE(got.isValid(), expected.isValid());
         if (expected.isValid())
             QCOMPARE(got, expected);
+    }
+
+    // A logger configured in another language is read by the label of the
+    // shipped catalogue of that language, when the header records no field.
+    void shippedCatalogueLabel_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const char *suffix : {"de", "fr", "nl", "it", "es", "dk"})
+            QTest::newRow(suffix) << QString::fromLatin1(suffix);
+    }
+
+    void shippedCatalogueLabel()
+    {
+        QFETCH(QString, suffix);
+        QTranslator shipped;
+        QVERIFY(shipped.load(QStringLiteral(":/Lang/VexloManager_%1.qm").arg(suffix)));
+        const QString label = shipped.translate("CPdf", "File Created at:");
+        QVERIFY(!label.isEmpty() && label != QLatin1String("File Created at:"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("AB612345.PDF"));
+        QFile file(path);
+        const QByteArray pdf = "(" + label.toLatin1() + " 05/03/24 14:07:09)";
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
+        QCOMPARE(LoggerPdf::CreationTime(path, LoggerPdf::fieldEntry()), kWhen);
     }
 
     // The label's translations come from every built-in catalogue, one per
@@ -296,7 +321,11 @@ private slots:
         QCOMPARE(driver->ExtractDateTimeFromPdf(memory), kWhen);
         HeaderFields::SetU16(&driver->Vexlo, at.position, 0);
         HeaderFields::SetU8(&driver->Vexlo, at.length, 0);
-        const QDateTime withoutCatalogue = driver->ExtractDateTimeFromPdf(memory);
+        QDateTime withoutCatalogue;
+        {
+            const labelCatalogue unrelated(QStringLiteral("Unrelated:"));
+            withoutCatalogue = driver->ExtractDateTimeFromPdf(memory);
+        }
         QCOMPARE(withoutCatalogue.isValid(), labelReadable && drawnInEnglish);
         labelCatalogue catalogue(label);
         const QDateTime byLabel = driver->ExtractDateTimeFromPdf(memory);
