@@ -131,6 +131,24 @@ private slots:
         }
     }
 
+    // The recording-duration editor is reset by reading the language's zero
+    // duration with the language's own format: the two translations agree.
+    void zeroDurationReadsInItsFormat_data() { everyLanguage_data(); }
+
+    void zeroDurationReadsInItsFormat()
+    {
+        QFETCH(int, index);
+        QTranslator translator;
+        if (LoadTranslation(&translator, index))
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString zero = QCoreApplication::translate("MainWindow", "000d 00h00m00s");
+        const QString format = QCoreApplication::translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'");
+        const QDateTime read = QDateTime::fromString(zero, format);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(read.isValid(), qPrintable(zero + QStringLiteral(" / ") + format));
+        QCOMPARE(read.time(), QTime(0, 0));
+    }
+
     void everyLanguage()
     {
         QFETCH(int, index);
