@@ -603,13 +603,17 @@ bool FirmwareUpdate(const QString &folder)
         ok = WaitFor([&logger]() { return logger.commands.contains(QByteArrayLiteral(".FD\r\n")); }, 20000) && ok;
         std::printf("firmware upload: %s\n", qPrintable(info->text()));
         volume.Unplug();
-        ok = WaitFor([info]() { return info->text() == QLatin1String("Wait for Logger to reboot..."); }) && ok;
+        const QString rebooting = QCoreApplication::translate("CFirmware", "Wait for Logger to reboot...");
+        ok = WaitFor([info, rebooting]() { return info->text() == rebooting; }) && ok;
         const FakeVolume back = volumes.Plug(volume.Label());
         back.Write(QStringLiteral("LOG00001.VXL"), header(8, 'B'));
         back.Write(QStringLiteral("CMD.TXT"), QByteArray());
-        ok = WaitFor([info]() { return info->text().startsWith(QLatin1String("Upgrade")); }, 30000) && ok;
+        const QString done = QCoreApplication::translate("CFirmware", "Upgrade done...");
+        const QString failed = QCoreApplication::translate("CFirmware", "Upgrade failed: ");
+        ok = WaitFor([info, done, failed]() { return info->text() == done || info->text().startsWith(failed); }, 30000) &&
+             ok;
         std::printf("firmware update: %s\n", qPrintable(info->text()));
-        ok = info->text() == QLatin1String("Upgrade done...") && ok;
+        ok = info->text() == done && ok;
         ok = Save(dialog, folder + QStringLiteral("/firmware-done.png")) && ok;
         return int(QDialog::Accepted);
     });
@@ -693,7 +697,7 @@ bool ProductionRun(const QString &folder)
         const QString shown = ui->m_labelProdInfo->text();
         std::printf("production run of %s: %s (%s)\n", l.serial, qPrintable(shown),
                     qPrintable(ui->m_labelProdInfo->styleSheet()));
-        ok = started && ended && shown.startsWith(QLatin1String(l.result)) && ok;
+        ok = started && ended && shown.startsWith(QCoreApplication::translate("CProduction", l.result)) && ok;
         ok = Save(window.get(), folder + QLatin1Char('/') + QLatin1String(l.picture)) && ok;
         volume.Unplug();
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
