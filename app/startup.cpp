@@ -15,11 +15,11 @@ constexpr int kEnglish = 3;
 
 // The toolkit's own catalogues (qtbase_xx.qm) by language index, named as the
 // toolkit's translations are installed. Chinese is the traditional script of
-// the program's own catalogue; Portuguese is not taken from the Brazilian
-// catalogue. Where no catalogue is installed (Portuguese and Vietnamese today)
-// the toolkit speaks English.
+// the program's own catalogue, Portuguese the Brazilian one of the program's
+// catalogue. Where no catalogue is installed (Vietnamese today) the toolkit
+// speaks English.
 const char *const kToolkitLanguages[] = {"zh_TW", "da", "de", nullptr, "fr", "nl",
-                                         "it", "pl", "pt", "ja", "es", "vi"};
+                                         "it", "pl", "pt_BR", "ja", "es", "vi"};
 static_assert(sizeof(kToolkitLanguages) == sizeof(kLanguageSuffixes), "one toolkit language per index");
 }  // namespace
 

@@ -29,7 +29,7 @@ private slots:
         QTest::newRow("Dutch") << 5 << "qtbase_nl.qm" << "Annuleren";
         QTest::newRow("Italian") << 6 << "qtbase_it.qm" << "Annulla";
         QTest::newRow("Polish") << 7 << "qtbase_pl.qm" << "Anuluj";
-        QTest::newRow("Portuguese: not the Brazilian catalogue") << 8 << "" << "Cancel";
+        QTest::newRow("Portuguese: Brazilian, as the program's catalogue") << 8 << "qtbase_pt_BR.qm" << "Cancelar";
         QTest::newRow("Japanese") << 9 << "qtbase_ja.qm" << QString::fromUtf8("キャンセル");
         QTest::newRow("Spanish") << 10 << "qtbase_es.qm" << "Cancelar";
         QTest::newRow("Vietnamese: none installed") << 11 << "" << "Cancel";
