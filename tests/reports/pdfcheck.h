@@ -24,6 +24,22 @@ inline QByteArray Run(const QString &tool, const QStringList &arguments, int *ex
     return process.readAllStandardOutput() + process.readAllStandardError();
 }
 
+// The text pdftotext reads from the PDF at path, laid out as on the page.
+inline QString LayoutText(const QString &path)
+{
+    return QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+}
+
+// The lines of text holding c, each simplified: where a report printed "?".
+inline QStringList LinesWith(const QString &text, QChar c)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.contains(c))
+            lines << line.simplified();
+    return lines;
+}
+
 // "Pages:" and "Page size:" of pdfinfo.
 inline int PageCount(const QString &path)
 {
