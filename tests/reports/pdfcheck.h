@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,6 +39,15 @@ inline QStringList LinesWith(const QString &text, QChar c)
         if (line.contains(c))
             lines << line.simplified();
     return lines;
+}
+
+// With VEXLO_REPORT_PDF naming a folder, a copy of the PDF at path is kept there
+// as name + ".pdf" for a person to look at.
+inline void KeepCopy(const QString &path, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VEXLO_REPORT_PDF");
+    if (!folder.isEmpty())
+        QFile::copy(path, folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
 }
 
 // "Pages:" and "Page size:" of pdfinfo.

@@ -217,10 +217,7 @@ private slots:
         QCOMPARE(error, QString());
         const QString report = Contract(path, labels, *t.driver);
         QVERIFY2(report.isEmpty(), qPrintable(report));
-        const QString kept = qEnvironmentVariable("VEXLO_REPORT_PDF");
-        if (!kept.isEmpty())
-            QFile::copy(path, kept + QStringLiteral("/q4Lcd-template-") + QString::fromLatin1(QTest::currentDataTag())
-                                  + QStringLiteral(".pdf"));
+        PdfCheck::KeepCopy(path, QStringLiteral("q4Lcd-template-") + QString::fromLatin1(QTest::currentDataTag()));
         const QStringList marked = PdfCheck::LinesWith(Text(path), QLatin1Char('?'));
         QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
     }

@@ -12,7 +12,6 @@
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -191,10 +190,7 @@ private slots:
             translations << QCoreApplication::translate("CPdf", source);
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY(written);
-        const QString kept = qEnvironmentVariable("VEXLO_REPORT_PDF");
-        if (!kept.isEmpty())
-            QFile::copy(path, kept + QStringLiteral("/q4Lcd-report-") + QString::fromLatin1(QTest::currentDataTag())
-                                  + QStringLiteral(".pdf"));
+        PdfCheck::KeepCopy(path, QStringLiteral("q4Lcd-report-") + QString::fromLatin1(QTest::currentDataTag()));
 
         const QString text = PdfCheck::LayoutText(path).normalized(QString::NormalizationForm_C);
         const QStringList marked = PdfCheck::LinesWith(text, QLatin1Char('?'));
