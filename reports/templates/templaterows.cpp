@@ -173,7 +173,7 @@ QString SummaryTitle(bool hex, LabelText label)
     // the placeholder, where the logger writes its time, stays inside the box.
     const QString summary = TemplateLabels::TextBeforePlaceholder(summarySource);
     const int room = int(sizeof(summarySource) - 1) + kBlanks + int(sizeof(createdSource) - 1);
-    const int blanks = qMax(1, room - int(summary.size()) - int(created.size()));
+    const int blanks = qBound(1, room - int(summary.size()) - int(created.size()), kBlanks);
     return summary + QString(blanks, QLatin1Char(' ')) + created + placeholder;
 }
 
