@@ -23,13 +23,6 @@ QDateTime DurationBase()
     return QDateTime(QDate(2000, 1, 1), QTime(0, 0));
 }
 
-// The recording-duration editor holds whole days in its millisecond field.
-QDateTime StopDelayValue(qint64 seconds)
-{
-    const qint64 rest = seconds % 86400;
-    return QDateTime(QDate(1900, 1, 1), QTime(int(rest / 3600), int(rest / 60 % 60), int(rest % 60), int(seconds / 86400)));
-}
-
 // The nearer whole multiple of step (the upper one from the truncated midpoint
 // on); false when step is 0 or value is already a non-zero multiple.
 bool RoundToStep(qint64 *value, qint64 step)
@@ -156,7 +149,7 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     const qint64 step = LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime());
     qint64 seconds = logger->channelCount > 0 ? step * driver->RecordCapacity() / logger->channelCount : 0;
     seconds = qMin(seconds, kLongestRecording);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayValue(seconds));
+    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
     m_updatingControls = true;
     if (ui->m_checkBoxConfStartTime->isChecked())
         ui->m_dateTimeEditConfStopTime->setDateTime(ui->m_dateTimeEditConfStartTime->dateTime().addSecs(seconds));
@@ -174,7 +167,7 @@ void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
     qint64 seconds = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
     const int step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
     if (RoundToStep(&seconds, step))
-        ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayValue(seconds));
+        ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
 }
 
 void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &value)

@@ -5,6 +5,8 @@
 
 #include <QTimeZone>
 
+#include <limits>
+
 namespace {
 
 quint8 ToBcd(int value)
@@ -117,6 +119,14 @@ int DateTimeControl2Sec(const QDateTime &duration)
 {
     const QTime t = duration.time();
     return (duration.date().year() % 1000) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+QDateTime StopDelayValue(qint64 seconds)
+{
+    const qint64 clamped = qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max()));
+    const int rest = int(clamped % 86400);
+    return QDateTime(QDate(1900, 1, 1), QTime(rest / 3600, rest / 60 % 60, rest % 60, int(clamped / 86400 % 1000)),
+                     Qt::LocalTime);
 }
 
 }  // namespace LoggerClock

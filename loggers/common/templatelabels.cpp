@@ -62,7 +62,7 @@ namespace TemplateLabels {
 
 QString SearchLabel(const char *sourceText)
 {
-    const QString source = QString::fromLatin1(sourceText);
+    const QString source = QString::fromUtf8(sourceText);
     const QString text = Translate(sourceText);
     const bool sharesPlaceholderString = source == QLatin1String("File Created at:");
     if (text.isEmpty())
@@ -79,7 +79,7 @@ QString SearchLabel(const char *sourceText)
 QString DrawnText(const char *sourceText)
 {
     const QString text = Translate(sourceText);
-    return AppHelpers::IsLatin1(text) ? text : QString::fromLatin1(sourceText);
+    return AppHelpers::IsLatin1(text) ? text : QString::fromUtf8(sourceText);
 }
 
 QString CodeTableLabel(const char *sourceText)
@@ -92,7 +92,7 @@ QString TextBeforePlaceholder(const char *sourceText)
     const QString text = DrawnText(sourceText);
     for (const QChar c : text)
         if (UndoneBySearch(c.unicode()))
-            return QString::fromLatin1(sourceText);
+            return QString::fromUtf8(sourceText);
     return text;
 }
 
@@ -111,7 +111,7 @@ QByteArray AsWritten(const QString &text)
 
 QStringList InEveryLanguage(const char *sourceText)
 {
-    QStringList labels{QString::fromLatin1(sourceText), Translate(sourceText)};
+    QStringList labels{QString::fromUtf8(sourceText), Translate(sourceText)};
     for (const QTranslator *catalogue : Catalogues())
         labels << catalogue->translate(kContext, sourceText);
     labels.removeAll(QString());

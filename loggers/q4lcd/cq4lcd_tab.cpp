@@ -123,9 +123,9 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     }
     ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
 
-    m_durationText = DurationText(qint64(qint32(U32(stopDelay))) * step);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(
-        QDateTime::fromString(m_durationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'")));
+    const qint64 duration = qint64(qint32(U32(stopDelay))) * step;
+    m_durationText = DurationText(duration);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
 
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
     ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));

@@ -195,11 +195,11 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // The configured stop delay in seconds, as the reports print it.
     m_durationText.clear();
-    if (logger->channelCount != 0)
-        m_durationText = DurationText(quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount));
-    const QDateTime stopDelayValue = QDateTime::fromString(m_durationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
-    if (stopDelayValue.isValid())
-        ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(QDate(1900, 1, 1), stopDelayValue.time()));
+    if (logger->channelCount != 0) {
+        const quint32 duration = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
+        m_durationText = DurationText(duration);
+        ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
+    }
 
     ui->m_dateTimeEditConfInterval->setDateTime(DurationValue(step));
     ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));

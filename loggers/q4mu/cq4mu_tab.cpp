@@ -186,8 +186,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     } else {
         const quint32 seconds = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
         m_tripDurationText = HeaderText::StopDelayText(seconds, settings.language);
-        ui->m_dateTimeEditConfStopDelay->setDateTime(
-            QDateTime::fromString(m_tripDurationText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'")));
+        ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
     }
 
     // 18-21: interval, start and stop times, start on temperature.

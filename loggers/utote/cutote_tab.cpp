@@ -89,10 +89,7 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     }
     ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
 
-    // The editor shows the day count in its milliseconds field.
-    const QString stopText = HeaderText::StopDelayText(qint64(qint32(U32(stopDelay))) * step, settings.language);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(
-        QDateTime::fromString(stopText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'")));
+    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(qint64(qint32(U32(stopDelay))) * step));
 
     ui->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(ClampSeconds(step)));
     ui->m_dateTimeEditConfStartTime->setDateTime(LoggerClock::Rtcc2DateTimeControl(Clock(startTime)));

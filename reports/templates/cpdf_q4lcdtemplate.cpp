@@ -98,11 +98,8 @@ QStringList CPdf::Create_q4LcdPdf(loggerStruct *logger, const QString &path)
             row7 += tab + QStringLiteral("[R][B]") + label + tab + QStringLiteral("[R][B]") + DayMonthYear(due);
     }
     lines << row7;
-    // The placeholder ends the title's string: nothing may follow it there.
-    const QString summaryTitle = TemplateLabels::TextBeforePlaceholder(QT_TR_NOOP("Summary / Statistics"))
-                                 + QStringLiteral("         ") + SearchLabel(QT_TR_NOOP("File Created at:"))
-                                 + QStringLiteral(" xx            017");
-    DrawGroupBox(W - 435, H - 104, 400, 78, summaryTitle, lines, 110, 85, 110, 95, 17);
+    DrawGroupBox(W - 435, H - 104, 400, 78, TemplateRows::SummaryTitle(false, SearchLabel), lines, 110, 85, 110, 95,
+                 17);
 
     // --- graph ---
     int samples[600];

@@ -87,11 +87,7 @@ QStringList CPdf::Create_uTotePdf(loggerStruct *logger, const QString &path)
         lines << QStringLiteral(" \t|\t|") + DrawnText(QT_TR_NOOP("Calibration Date:")) + tab
                      + QString::asprintf("%02d/%02d/%02d", d->U8(kCalibrationDate), d->U8(kCalibrationDate + 1),
                                          d->U8(kCalibrationDate + 2));
-    // The placeholder ends the title's string: nothing may follow it there.
-    const QString summaryTitle = TemplateLabels::TextBeforePlaceholder(QT_TR_NOOP("Summary / Statistics"))
-                                 + QStringLiteral("         ") + SearchLabel(QT_TR_NOOP("File Created at:"))
-                                 + QStringLiteral(" xx            017");
-    DrawGroupBox(375, H - 104, 382, 78, summaryTitle, lines, 110, 85, 95, 92, 33);
+    DrawGroupBox(375, H - 104, 382, 78, TemplateRows::SummaryTitle(false, SearchLabel), lines, 110, 85, 95, 92, 33);
 
     // --- graph: the untranslated prefix also selects the box's curve legend ---
     int values[600];

@@ -162,10 +162,19 @@ QStringList SearchedLabels(bool humidity, bool tripsRemaining, bool bookmarks, L
 
 QString SummaryTitle(bool hex, LabelText label)
 {
-    return (hex ? label(QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics"))
-                : TemplateLabels::TextBeforePlaceholder(QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics")))
-           + QStringLiteral("         ") + label(QT_TRANSLATE_NOOP("CPdf", "File Created at:"))
-           + QStringLiteral(" xx            017");
+    static const char summarySource[] = QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics");
+    static const char createdSource[] = QT_TRANSLATE_NOOP("CPdf", "File Created at:");
+    constexpr int kBlanks = 9;
+    const QString created = label(createdSource);
+    const QString placeholder = QStringLiteral(" xx            017");
+    if (hex)
+        return label(summarySource) + QString(kBlanks, QLatin1Char(' ')) + created + placeholder;
+    // Longer translations take their room from the blanks, down to one, so that
+    // the placeholder, where the logger writes its time, stays inside the box.
+    const QString summary = TemplateLabels::TextBeforePlaceholder(summarySource);
+    const int room = int(sizeof(summarySource) - 1) + kBlanks + int(sizeof(createdSource) - 1);
+    const int blanks = qBound(1, room - int(summary.size()) - int(created.size()), kBlanks);
+    return summary + QString(blanks, QLatin1Char(' ')) + created + placeholder;
 }
 
 }  // namespace TemplateRows

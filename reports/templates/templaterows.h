@@ -26,9 +26,11 @@ QString RangeText(int low, int high, bool celsius);
 // "4.03B": major, two-digit minor and the revision letter when it is printable.
 QString FirmwareText(quint8 major, quint8 minor, quint8 revision);
 
-// The multi-use summary box's title: "Summary / Statistics" and "File Created
-// at:" with its placeholder, which ends the title's string. hex: every text is
-// a hexadecimal string, so the title's label is searched in its own form.
+// The summary box's title of every template: "Summary / Statistics", blanks and
+// "File Created at:" with its placeholder, which ends the title's string; in a
+// translation longer than the English the blanks shrink to keep the title's
+// length. hex: every text is a hexadecimal string, so the title's label is
+// searched in its own form and the blanks stay.
 QString SummaryTitle(bool hex, LabelText label);
 
 // The logger's identity as the configuration box starts: device name, device

@@ -77,6 +77,26 @@ private slots:
     {
         QCOMPARE(LoggerClock::DateTimeControl2Sec(QDateTime(QDate(2003, 6, 15), QTime(0, 0, 10))), 259210);
     }
+
+    // The recording-duration editor counts its days in the millisecond field:
+    // three digits, the thousands dropped; a negative duration shows as none.
+    void recordingDurations_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QTime>("editor");
+        QTest::newRow("0") << qint64(0) << QTime(0, 0);
+        QTest::newRow("16:40:00") << qint64(60000) << QTime(16, 40);
+        QTest::newRow("12 days 03:00:00") << qint64(12 * 86400 + 3 * 3600) << QTime(3, 0, 0, 12);
+        QTest::newRow("999 days 23:59:59") << qint64(999 * 86400 + 86399) << QTime(23, 59, 59, 999);
+        QTest::newRow("1065 days 00:00:01") << qint64(1065 * 86400 + 1) << QTime(0, 0, 1, 65);
+        QTest::newRow("negative") << qint64(-300) << QTime(0, 0);
+    }
+    void recordingDurations()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QTime, editor);
+        QCOMPARE(LoggerClock::StopDelayValue(seconds), QDateTime(QDate(1900, 1, 1), editor));
+    }
 };
 
 VEXLO_TEST_MAIN(TestLoggerClock)

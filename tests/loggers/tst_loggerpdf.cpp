@@ -39,10 +39,10 @@ const QByteArray kPdf("%PDF-1.4 << /Title (File Created at: 05/03/24 14:07:09) >
 const QByteArray kStamp("05/03/24 14:07:09");
 const QDateTime kWhen(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
 
-// Labels of this test's own choosing: one a template draws, one with a letter
-// outside Latin-1 (the template draws the source text then), one of the
-// Chinese code table.
-const QString kGerman = QStringLiteral("Datei erstellt am:");
+// Labels of this test's own choosing, none a shipped catalogue holds: one a
+// template draws, one with a letter outside Latin-1 (the template draws the
+// source text then), one of the Chinese code table.
+const QString kGerman = QStringLiteral("Datei angelegt am:");
 const QString kPolish = QString::fromUtf8("Plik utworzył:");
 const QString kChinese = QString::fromUtf8("文件被建於:");
 
@@ -134,19 +134,19 @@ private slots:
             << QByteArray("(File Created at: xx            017) (File Created at: 05/03/24 14:07:09)")
             << QByteArray("xx            017") << 17 << QString() << QString() << QDateTime();
         QTest::newRow("field holds no time, label of a catalogue")
-            << QByteArray("(Datei erstellt am: 05/03/24 14:07:09) (Status: Stopped          )")
+            << QByteArray("(Datei angelegt am: 05/03/24 14:07:09) (Status: Stopped          )")
             << QByteArray("Stopped") << 17 << kGerman << QString() << kWhen;
         QTest::newRow("field past the end, label of a catalogue")
-            << QByteArray("(Datei erstellt am: 05/03/24 14:07:09) (Status: 3)") << QByteArray("3)") << 17
+            << QByteArray("(Datei angelegt am: 05/03/24 14:07:09) (Status: 3)") << QByteArray("3)") << 17
             << kGerman << QString() << kWhen;
         QTest::newRow("no field, label of a catalogue")
-            << QByteArray("(Datei erstellt am: 05/03/24 14:07:09)") << QByteArray() << 0 << kGerman << QString()
+            << QByteArray("(Datei angelegt am: 05/03/24 14:07:09)") << QByteArray() << 0 << kGerman << QString()
             << kWhen;
         QTest::newRow("no field, label no catalogue has")
-            << QByteArray("(Datei erstellt am: 05/03/24 14:07:09)") << QByteArray() << 0 << QString() << QString()
+            << QByteArray("(Datei angelegt am: 05/03/24 14:07:09)") << QByteArray() << 0 << QString() << QString()
             << QDateTime();
         QTest::newRow("no field, label of the running interface")
-            << QByteArray("(Datei erstellt am: 05/03/24 14:07:09)") << QByteArray() << 0 << QString() << kGerman
+            << QByteArray("(Datei angelegt am: 05/03/24 14:07:09)") << QByteArray() << 0 << QString() << kGerman
             << kWhen;
         QTest::newRow("no field, label without a colon")
             << QByteArray("(Erstellt am 05/03/24 14:07:09)") << QByteArray() << 0 << QStringLiteral("Erstellt am")
@@ -155,7 +155,7 @@ private slots:
             << QByteArray("(Cr\351\351 le : 05/03/24 14:07:09) (Cree le : 05/03/24 14:07:09)") << QByteArray() << 0
             << QStringLiteral("Cree le") << QString() << kWhen;
         QTest::newRow("no field, value in the next string")
-            << QByteArray("(Datei erstellt am:) Tj (: 05/03/24 14:07:09) Tj") << QByteArray() << 0 << kGerman
+            << QByteArray("(Datei angelegt am:) Tj (: 05/03/24 14:07:09) Tj") << QByteArray() << 0 << kGerman
             << QString() << kWhen;
         QTest::newRow("no field, English label under a catalogue")
             << kPdf << QByteArray() << 0 << kGerman << QString() << kWhen;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -22,6 +23,31 @@ inline QByteArray Run(const QString &tool, const QStringList &arguments, int *ex
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAllStandardOutput() + process.readAllStandardError();
+}
+
+// The text pdftotext reads from the PDF at path, laid out as on the page.
+inline QString LayoutText(const QString &path)
+{
+    return QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+}
+
+// The lines of text holding c, each simplified: where a report printed "?".
+inline QStringList LinesWith(const QString &text, QChar c)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.contains(c))
+            lines << line.simplified();
+    return lines;
+}
+
+// With VEXLO_REPORT_PDF naming a folder, a copy of the PDF at path is kept there
+// as name + ".pdf" for a person to look at.
+inline void KeepCopy(const QString &path, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VEXLO_REPORT_PDF");
+    if (!folder.isEmpty())
+        QFile::copy(path, folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
 }
 
 // "Pages:" and "Page size:" of pdfinfo.

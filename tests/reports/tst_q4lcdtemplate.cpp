@@ -100,11 +100,7 @@ class TestQ4LcdTemplate : public QObject
 
     static QByteArray Page(const QString &path) { return PdfCheck::ContentStreams(ReadAll(path)).value(0); }
 
-    static QString Text(const QString &path)
-    {
-        return QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path,
-                                                                              QStringLiteral("-")}));
-    }
+    static QString Text(const QString &path) { return PdfCheck::LayoutText(path); }
 
 private slots:
     void initTestCase()
@@ -191,7 +187,9 @@ private slots:
     }
 
     // Every interface language with its shipped translation: the search finds
-    // the labels the label function gives it.
+    // the labels the label function gives it, and the page shows no "?" (a
+    // label the page cannot show is drawn as its source). With VEXLO_REPORT_PDF
+    // naming a folder, the template is kept there for a person to look at.
     void shippedTranslations_data()
     {
         QTest::addColumn<int>("language");
@@ -219,6 +217,9 @@ private slots:
         QCOMPARE(error, QString());
         const QString report = Contract(path, labels, *t.driver);
         QVERIFY2(report.isEmpty(), qPrintable(report));
+        PdfCheck::KeepCopy(path, QStringLiteral("q4Lcd-template-") + QString::fromLatin1(QTest::currentDataTag()));
+        const QStringList marked = PdfCheck::LinesWith(Text(path), QLatin1Char('?'));
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
     }
 
     void graphOperators_data()

@@ -5,6 +5,7 @@
 // text, never "?".
 #include "kit/testmain.h"
 
+#include "app/startup.h"
 #include "reports/certificatefixture.h"
 #include "reports/engine/cpdf.h"
 #include "reports/multistudy.h"
@@ -151,19 +152,62 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(written);
 
-        const QString text = QString::fromUtf8(
-            PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+        const QString text = PdfCheck::LayoutText(path);
         QVERIFY2(text.contains(QStringLiteral("Specification")), qPrintable(text));
-        QStringList marked;
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            if (line.contains(QLatin1Char('?')))
-                marked << line.simplified();
+        const QStringList marked = PdfCheck::LinesWith(text, QLatin1Char('?'));
         QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
         if (prefix.isEmpty())
             return;
         // The translation, or its source without the prefix's letters.
         const QString shown = kept ? prefix.left(2) : prefix.left(prefix.size() - 1);
         QCOMPARE(text.contains(shown), kept);
+    }
+
+    // The q4Lcd full report with the shipped catalogue of a language whose
+    // letters the Latin page lacks (Polish, Vietnamese) or that prints in CID
+    // fonts (Chinese): no "?" anywhere, and each label in the language, or its
+    // source where the page cannot show the translation. With VEXLO_REPORT_PDF
+    // naming a folder, the report is kept there for a person to look at.
+    void q4LcdReportInShippedLanguages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Polish") << 7;
+        QTest::newRow("Vietnamese") << 11;
+        QTest::newRow("Chinese") << 0;
+    }
+    void q4LcdReportInShippedLanguages()
+    {
+        QFETCH(int, language);
+        QTranslator catalogue;
+        QVERIFY(LoadTranslation(&catalogue, language));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString path = m_dir.filePath(QStringLiteral("shipped.pdf"));
+        const bool written = WriteReport(LoggerType::q4Lcd, Full, language, path);
+        const char *const sources[] = {"Specification & Configuration", "Serial Number:", "Battery:",
+                                       "Sampling Rate:", "Maximum Temperature:", "Memory Used:", "Stopped by:"};
+        QStringList translations;
+        for (const char *source : sources)
+            translations << QCoreApplication::translate("CPdf", source);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(written);
+        PdfCheck::KeepCopy(path, QStringLiteral("q4Lcd-report-") + QString::fromLatin1(QTest::currentDataTag()));
+
+        const QString text = PdfCheck::LayoutText(path).normalized(QString::NormalizationForm_C);
+        const QStringList marked = PdfCheck::LinesWith(text, QLatin1Char('?'));
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
+        int translated = 0;
+        for (int i = 0; i < translations.size(); ++i) {
+            const QString source = QString::fromLatin1(sources[i]);
+            // A Chinese label prints the characters of its code-table key, the
+            // start of its translation, and drops the colon.
+            const QString translation =
+                language == 0 ? translations.at(i).left(2) : translations.at(i).simplified();
+            QVERIFY2(translation != source, qPrintable(source));
+            const bool inLanguage = text.simplified().contains(translation);
+            translated += inLanguage ? 1 : 0;
+            QVERIFY2(inLanguage || text.contains(source), qPrintable(source + QStringLiteral(" / ") + translation));
+        }
+        QVERIFY2(translated >= translations.size() / 2, qPrintable(text));
     }
 };
 
