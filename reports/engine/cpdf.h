@@ -248,10 +248,10 @@ public:
     static QString MemoryText(int records, int capacity);
     // "hh:mm:ss", from a day on "dd'd' hh:mm:ss"; negative seconds print as 0.
     static QString WithinSpecText(qint64 seconds);
-    // The summary box's title: "Summary / Statistics", nine blanks, "File Created
-    // at:", a blank and the creation time. Built from the two labels' own
-    // translations, so the title names the creation time as the report's other
-    // "File Created at:" texts do.
+    // The summary box's title: "Summary / Statistics", nine blanks (fewer, down
+    // to one, for longer translations), "File Created at:", a blank and the
+    // creation time. Built from the two labels' own translations, so the title
+    // names the creation time as the report's other "File Created at:" texts do.
     QString SummaryTitle(const QString &createdAt) const;
     // Seconds in the duration form of the formatters (year 2000 + days), from a
     // 64-bit count.

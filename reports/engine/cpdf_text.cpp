@@ -114,9 +114,15 @@ QString ShownIn(const CPdf &pdf, HPDF_Font font, const char *sourceText)
     if (!font)
         return text;
     const QByteArray bytes = pdf.EncodeForFont(font, text);
-    if (bytes.count('?') == text.count(QLatin1Char('?')))
-        return text;
-    return QString::fromUtf8(sourceText);
+    if (bytes.count('?') != text.count(QLatin1Char('?')))
+        return QString::fromUtf8(sourceText);
+    // Code page 1258 writes a tone mark as a character of its own, which the
+    // report's monospaced fonts draw in a cell of its own beside the letter: a
+    // label needing one prints as its source.
+    const char *encoding = HPDF_Font_GetEncodingName(font);
+    if (encoding && std::strcmp(encoding, "CP1258") == 0 && bytes.size() != text.size())
+        return QString::fromUtf8(sourceText);
+    return text;
 }
 
 }  // namespace

@@ -109,8 +109,16 @@ QString CPdf::WithinSpecText(qint64 S)
 
 QString CPdf::SummaryTitle(const QString &createdAt) const
 {
-    return Shown(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ") + Shown(QT_TR_NOOP("File Created at:"))
-           + QLatin1Char(' ') + createdAt;
+    static const char summarySource[] = QT_TR_NOOP("Summary / Statistics");
+    static const char createdSource[] = QT_TR_NOOP("File Created at:");
+    constexpr int kBlanks = 9;
+    const QString summary = Shown(summarySource);
+    const QString created = Shown(createdSource);
+    // Longer translations take their room from the blanks, down to one, so the
+    // creation time stays inside the box.
+    const int room = int(sizeof(summarySource) - 1) + kBlanks + int(sizeof(createdSource) - 1);
+    const int blanks = qBound(1, room - int(summary.size()) - int(created.size()), kBlanks);
+    return summary + QString(blanks, QLatin1Char(' ')) + created + QLatin1Char(' ') + createdAt;
 }
 
 QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qint64 delays[4],

@@ -734,11 +734,11 @@
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation>Temperatura maksymalna:</translation>
+        <translation>Temperatura maks.:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>Temperatura minimalna:</translation>
+        <translation>Temperatura min.:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>

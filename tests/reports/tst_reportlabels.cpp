@@ -135,7 +135,10 @@ private slots:
             QTest::addRow("%s Vietnamese outside code page 1258", r.name)
                 << r.family << int(r.kind) << 11 << QString::fromUtf8("Ł ") << false;
             QTest::addRow("%s Vietnamese", r.name)
-                << r.family << int(r.kind) << 11 << QString::fromUtf8("Nhi\u1EC7t ") << r.vietnameseFonts;
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("\u0110\u01B0 ") << r.vietnameseFonts;
+            // A tone mark code page 1258 writes apart from its letter.
+            QTest::addRow("%s Vietnamese tone mark", r.name)
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("Nhi\u1EC7t ") << false;
         }
     }
     void labelsThePageCanShow()
@@ -207,7 +210,9 @@ private slots:
             translated += inLanguage ? 1 : 0;
             QVERIFY2(inLanguage || text.contains(source), qPrintable(source + QStringLiteral(" / ") + translation));
         }
-        QVERIFY2(translated >= translations.size() / 2, qPrintable(text));
+        // Most Vietnamese labels carry a tone mark, which the page cannot set
+        // on its letter: they print as their source.
+        QVERIFY2(translated >= (language == 11 ? 1 : translations.size() / 2), qPrintable(text));
     }
 };
 

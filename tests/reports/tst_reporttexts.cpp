@@ -69,8 +69,10 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("atEnd");  // a shown text ends with it; else begins with it
 
+        // The bracketed labels are longer than the English: one blank is left
+        // of the nine between them.
         QTest::newRow("full report: summary title of the two labels")
-            << int(Q4LcdFull) << QByteArray("[CPdf|Summary / Statistics]         [CPdf|File Created at:] 01/06/24 12:00:00") << false;
+            << int(Q4LcdFull) << QByteArray("[CPdf|Summary / Statistics] [CPdf|File Created at:] 01/06/24 12:00:00") << false;
         QTest::newRow("full report: box title translated")
             << int(Q4LcdFull) << QByteArray("[CPdf|Specification & Configuration]") << false;
         QTest::newRow("full report: graph title translated")
