@@ -107,6 +107,9 @@ public:
     int AddRecord(const loggerStruct &record);
     // Index of the record with that id, -1 when it is no longer in the list.
     int IndexOfRecord(quint64 recordId) const;
+    // A record from a driver that has read its logger.
+    void FillRecord(const std::shared_ptr<CLoggerDriver> &driver, const loggerFamilyRow &family,
+                    loggerStruct *record);
 
     // --- server link ---
     void DownloadFromServer(int request, const QString &url);
@@ -288,9 +291,6 @@ private:
     void ReportUnreadableLogger(const QString &memoryPath, const QString &reason);
     // A new driver of the family that found its logger and read it, or null.
     std::shared_ptr<CLoggerDriver> Search(const loggerFamilyRow &family);
-    // A record from a driver that has read its logger.
-    void FillRecord(const std::shared_ptr<CLoggerDriver> &driver, const loggerFamilyRow &family,
-                    loggerStruct *record);
     void ApplyCalCertRecord(const QString &serialNumber, const QString &text);
     void ApplyCalIni(const QString &serialNumber, const QString &text);
     // A calibration file could not be had: marks it so, drops a pending

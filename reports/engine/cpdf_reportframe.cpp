@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr reportFontChoice kChineseLatin{false, false, false};
 constexpr reportFontChoice kChineseLatinItalic{false, false, true};
 constexpr reportFontChoice kCjkLatin{true, false, false};
 constexpr reportFontChoice kCjkLatinItalic{true, false, true};

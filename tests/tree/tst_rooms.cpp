@@ -115,8 +115,9 @@ void TestRooms::everyFolderIsARoom()
     QVERIFY2(!root.isEmpty(), "VEXLO_SOURCE_DIR is not set");
     const QStringList rooms = ReadRooms(root + QLatin1String("/docs/architecture.md"));
     QVERIFY(rooms.size() >= 2);
-    const QStringList outside{QStringLiteral("bench"), QStringLiteral("docs"), QStringLiteral("resources"),
-                              QStringLiteral("scripts"), QStringLiteral("tests"), QStringLiteral("tools")};
+    const QStringList outside{QStringLiteral("bench"),     QStringLiteral("docs"),    QStringLiteral("fuzz"),
+                              QStringLiteral("resources"), QStringLiteral("scripts"), QStringLiteral("tests"),
+                              QStringLiteral("tools")};
     const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &folder : folders) {
         if (outside.contains(folder) || folder.startsWith(QLatin1Char('.')) || folder.startsWith(QLatin1String("build")))

@@ -1,0 +1,23 @@
+// A q4Lcd memory file as its volume holds it: read as the detection tick reads
+// it, then decoded, shown in the tables, saved, and drawn into the full
+// report's graph and histogram.
+#include "kit/fuzzkit.h"
+
+#include "app/cmainapp.h"
+#include "loggers/q4lcd/cq4lcd.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzKit::Init();
+    const QString path = FuzzKit::WriteInput(QStringLiteral("LOGGER/ABC1.VXL"), data, size);
+    auto driver = std::make_shared<Cq4Lcd>(&FuzzKit::App());
+    driver->m_memoryPath = path;
+    if (!driver->LoadFromLogger(path))
+        return 0;
+    FuzzKit::AfterRead(driver);
+    if (FuzzKit::App().m_loggers.isEmpty())
+        return 0;
+    driver->CalculateGraphPdf();
+    driver->CreateHistPdf(&FuzzKit::App().m_loggers.last());
+    return 0;
+}
