@@ -4,56 +4,18 @@
 // gave; short reads that add up to the whole file are a whole read.
 #include "kit/testmain.h"
 
+#include "familyimages.h"
 #include "kit/volumefault.h"
 #include "loggers/loggerfamilies.h"
-#include "q4lcdimage.h"
-#include "q4lcdmuimage.h"
-#include "q4muimage.h"
-#include "utoteimage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
 
+using FamilyImages::Recording;
+
 namespace {
-
-struct FamilyVolume {
-    const char *name;
-    int type;
-    const char *label;
-    const char *file;
-};
-
-const FamilyVolume kFamilies[] = {
-    {"q4Lcd", LoggerType::q4Lcd, "q4Lcd", "ABC1.VXL"},
-    {"uTote", LoggerType::uTote, "uTote", "LOG.VXL"},
-    {"q4LcdMu", LoggerType::q4LcdMu, "q4LcdMu", "ABCD.VXL"},
-    {"q4Mu", LoggerType::q4Mu, "q4Mu", "LOG1.VXL"},
-};
-
-// A stopped recording of the family with the given number of samples, each of
-// the given hundredths of a degree.
-QByteArray Recording(int type, int samples, int hundredths)
-{
-    switch (type) {
-    case LoggerType::q4Lcd:
-        return Q4LcdImage::Header(QList<quint16>(samples, quint16(hundredths)));
-    case LoggerType::uTote:
-        return UToteImage::Memory(UToteImage::Internal(QList<int>(samples, hundredths)));
-    case LoggerType::q4LcdMu:
-        return Q4LcdMuImage::Header(QList<quint16>(samples, quint16(hundredths)));
-    case LoggerType::q4Mu:
-        return Q4MuImage::Header(Q4MuImage::T14(QList<int>(samples, hundredths)));
-    }
-    return QByteArray();
-}
-
-std::shared_ptr<CLoggerDriver> MakeDriver(int type)
-{
-    const loggerFamilyRow *family = FindLoggerFamily(quint16(type));
-    return family ? family->create(nullptr) : nullptr;
-}
 
 // The first channel of the record the driver's current image decodes into.
 QList<double> FirstChannel(CLoggerDriver *driver)
@@ -104,7 +66,7 @@ private slots:
             // The open file still reads to its end.
             {"deleted under the open read", false, VolumeFault::FileRemoved, 4096, 4096, true},
         };
-        for (const FamilyVolume &family : kFamilies)
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
             for (const Fault &fault : faults)
                 QTest::addRow("%s: %s", family.name, fault.name) << family.type << fault.unplugFirst << fault.kind
                                                                  << fault.at << fault.step << fault.whole;
@@ -117,12 +79,11 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, step);
         QFETCH(bool, whole);
-        const FamilyVolume &family = *std::find_if(std::begin(kFamilies), std::end(kFamilies),
-                                                   [type](const FamilyVolume &f) { return f.type == type; });
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug(QLatin1String(family.label));
         QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 3000, 2150)));
-        const std::shared_ptr<CLoggerDriver> driver = MakeDriver(type);
+        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
         QVERIFY(driver->SearchForLogger());
         const QString path = driver->m_memoryPath;
         QCOMPARE(path, volume.FilePath(QLatin1String(family.file)));
@@ -176,7 +137,7 @@ private slots:
             {"shrinks to 13 bytes", VolumeFault::Shrinks, 13, 13, false},
             {"unplugged after 13 bytes", VolumeFault::Unplugged, 13, 13, false},
         };
-        for (const FamilyVolume &family : kFamilies) {
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
             if (family.type == LoggerType::uTote)
                 continue;  // answers no readout
             for (const Fault &fault : faults)
@@ -191,8 +152,7 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, step);
         QFETCH(bool, whole);
-        const FamilyVolume &family = *std::find_if(std::begin(kFamilies), std::end(kFamilies),
-                                                   [type](const FamilyVolume &f) { return f.type == type; });
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
         // Each family's answer: temperature, unit, (humidity,) logger clock.
         QByteArray first;
         QByteArray second;
@@ -215,7 +175,7 @@ private slots:
         const FakeVolume volume = roots.Plug(QLatin1String(family.label));
         QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 1, 2150)));
         const QString memory = volume.FilePath(QLatin1String(family.file));
-        const std::shared_ptr<CLoggerDriver> driver = MakeDriver(type);
+        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
         driver->m_memoryPath = memory;
         QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), first));
         QVERIFY(driver->ReadLoggerCMD(memory));
@@ -263,7 +223,7 @@ private slots:
             {"shrinks within the file", VolumeFault::Shrinks, 4096, false},
             {"unplugged within the file", VolumeFault::Unplugged, 4096, false},
         };
-        for (const FamilyVolume &family : kFamilies) {
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
             if (family.type == LoggerType::uTote)
                 continue;  // keeps no PDF beside its memory file to copy
             for (const Fault &fault : faults)
@@ -277,8 +237,7 @@ private slots:
         QFETCH(VolumeFault::Kind, kind);
         QFETCH(int, step);
         QFETCH(bool, whole);
-        const FamilyVolume &family = *std::find_if(std::begin(kFamilies), std::end(kFamilies),
-                                                   [type](const FamilyVolume &f) { return f.type == type; });
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug(QLatin1String(family.label));
         QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 1, 2150)));
@@ -295,7 +254,7 @@ private slots:
         earlier.write("%PDF-1.4 an earlier copy");
         earlier.close();
 
-        const std::shared_ptr<CLoggerDriver> driver = MakeDriver(type);
+        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
         driver->m_memoryPath = memory;
         bool copied = false;
         {
