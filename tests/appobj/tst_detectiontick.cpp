@@ -554,6 +554,7 @@ private slots:
                 Tick();
             }
             QVERIFY(m_app->m_loggers.isEmpty());
+            QVERIFY(!m_window->m_saveAutomationRequest);
         }
         QCOMPARE(m_window->Take().filter(said).size(), 1);
 
