@@ -268,6 +268,57 @@ private slots:
         if (!whole)
             QVERIFY2(driver->ErrorText().contains(pdfName), qPrintable(driver->ErrorText()));
     }
+
+    // The read time a detection takes from the logger's PDF: a PDF cut off
+    // before its creation time gives no time rather than one from part of it.
+    void loggerPdfCreationTime_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<VolumeFault::Kind>("kind");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("whole");
+        struct Fault {
+            const char *name;
+            VolumeFault::Kind kind;
+            int step;
+            bool whole;
+        };
+        const Fault faults[] = {
+            {"short reads of 100 bytes", VolumeFault::None, 100, true},
+            {"ends before the time", VolumeFault::EndsEarly, 4096, false},
+            {"I/O error before the time", VolumeFault::ReadError, 4096, false},
+            {"unplugged before the time", VolumeFault::Unplugged, 4096, false},
+        };
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            if (!FindLoggerFamily(quint16(family.type))->pdfReadTime)
+                continue;
+            for (const Fault &fault : faults)
+                QTest::addRow("%s: %s", family.name, fault.name)
+                    << family.type << fault.kind << fault.step << fault.whole;
+        }
+    }
+    void loggerPdfCreationTime()
+    {
+        QFETCH(int, type);
+        QFETCH(VolumeFault::Kind, kind);
+        QFETCH(int, step);
+        QFETCH(bool, whole);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        FakeVolumes roots;
+        const FakeVolume volume = roots.Plug(QLatin1String(family.label));
+        QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 1, 2150)));
+        const QString memory = volume.FilePath(QLatin1String(family.file));
+        const QString pdfName = QString::fromLatin1(family.file).replace(QLatin1String(".VXL"), QLatin1String(".PDF"));
+        QVERIFY(volume.Write(pdfName, QByteArray("%PDF-1.4\n") + QByteArray(6000, ' ')
+                                          + "<< (File Created at: 05/03/24 14:07:09) >>\n"));
+        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
+        QDateTime created;
+        {
+            const VolumeFault fault(volume.FilePath(pdfName), kind, 4096, step);
+            created = driver->ExtractDateTimeFromPdf(memory);
+        }
+        QCOMPARE(created, whole ? QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime) : QDateTime());
+    }
 };
 
 VEXLO_TEST_MAIN(TestVolumeRemoval)
