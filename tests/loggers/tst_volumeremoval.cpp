@@ -1,7 +1,8 @@
 // A logger's volume removed while the program reads from it, family by family:
-// the memory file, the command file's readout and the copy of the logger's PDF.
-// A read cut off fails with a message and leaves what an earlier whole read
-// gave; short reads that add up to the whole file are a whole read.
+// the memory file, the command file's readout, the logger PDF's creation time
+// and its copy to the computer. A read cut off fails with a message and leaves
+// what an earlier whole read gave; short reads that add up to the whole file are
+// a whole read.
 #include "kit/testmain.h"
 
 #include "familyimages.h"
@@ -11,11 +12,61 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
-using FamilyImages::Recording;
+Q_DECLARE_METATYPE(VolumeFault::Kind)
 
 namespace {
+
+struct Fault {
+    const char *name;
+    bool unplugFirst;  // the volume goes between detection and the read
+    VolumeFault::Kind kind;
+    int at;
+    int step;
+    bool whole;  // the read still gives the whole file
+};
+
+// One row per family the filter takes and fault.
+void AddRows(std::initializer_list<Fault> faults, const std::function<bool(const loggerFamilyRow &)> &takes)
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("unplugFirst");
+    QTest::addColumn<VolumeFault::Kind>("kind");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("whole");
+    for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+        if (!takes(*FindLoggerFamily(quint16(family.type))))
+            continue;
+        for (const Fault &fault : faults)
+            QTest::addRow("%s: %s", family.name, fault.name) << family.type << fault.unplugFirst << fault.kind
+                                                             << fault.at << fault.step << fault.whole;
+    }
+}
+
+// A family's logger on its volume: the memory file and a driver for it.
+struct Plugged {
+    Plugged(int type, const QByteArray &image)
+        : family(FamilyImages::Of(type)),
+          volume(roots.Plug(QLatin1String(family.label))),
+          memory(volume.FilePath(QLatin1String(family.file))),
+          driver(CreateLoggerDriver(quint16(type), nullptr))
+    {
+        volume.Write(QLatin1String(family.file), image);
+        driver->m_memoryPath = memory;
+    }
+    QString PdfName() const
+    {
+        return QString::fromLatin1(family.file).replace(QLatin1String(".VXL"), QLatin1String(".PDF"));
+    }
+    const FamilyImages::Volume &family;
+    FakeVolumes roots;
+    FakeVolume volume;
+    QString memory;
+    std::shared_ptr<CLoggerDriver> driver;
+};
 
 // The first channel of the record the driver's current image decodes into.
 QList<double> FirstChannel(CLoggerDriver *driver)
@@ -26,9 +77,13 @@ QList<double> FirstChannel(CLoggerDriver *driver)
     return logger.dataY.isEmpty() ? QList<double>() : logger.dataY.first();
 }
 
-}  // namespace
+bool Every(const loggerFamilyRow &) { return true; }
+bool CommandFile(const loggerFamilyRow &family) { return family.commandFile; }
+bool PdfReadTime(const loggerFamilyRow &family) { return family.pdfReadTime; }
+// The uTote driver offers no copy of its logger PDF to the computer.
+bool CopiesLoggerPdf(const loggerFamilyRow &family) { return family.type != LoggerType::uTote; }
 
-Q_DECLARE_METATYPE(VolumeFault::Kind)
+}  // namespace
 
 class TestVolumeRemoval : public QObject
 {
@@ -38,38 +93,19 @@ private slots:
     // The logger recorded on after the first read; the second read is cut off.
     void memoryFileRead_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("unplugFirst");  // the volume goes between detection and read
-        QTest::addColumn<VolumeFault::Kind>("kind");
-        QTest::addColumn<int>("at");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<bool>("whole");
-        struct Fault {
-            const char *name;
-            bool unplugFirst;
-            VolumeFault::Kind kind;
-            int at;
-            int step;
-            bool whole;
-        };
         // Records begin at byte 1024 at the latest: 512 lies in every header,
         // 4096 in the records.
-        const Fault faults[] = {
-            {"short reads of 100 bytes", false, VolumeFault::None, 0, 100, true},
-            {"unplugged before the read", true, VolumeFault::None, 0, 4096, false},
-            {"ends after 512 bytes", false, VolumeFault::EndsEarly, 512, 512, false},
-            {"ends within the records", false, VolumeFault::EndsEarly, 4096, 4096, false},
-            {"I/O error at the first read", false, VolumeFault::ReadError, 0, 4096, false},
-            {"I/O error within the records", false, VolumeFault::ReadError, 4096, 4096, false},
-            {"shrinks within the records", false, VolumeFault::Shrinks, 4096, 4096, false},
-            {"unplugged within the records", false, VolumeFault::Unplugged, 4096, 4096, false},
-            // The open file still reads to its end.
-            {"deleted under the open read", false, VolumeFault::FileRemoved, 4096, 4096, true},
-        };
-        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
-            for (const Fault &fault : faults)
-                QTest::addRow("%s: %s", family.name, fault.name) << family.type << fault.unplugFirst << fault.kind
-                                                                 << fault.at << fault.step << fault.whole;
+        AddRows({{"short reads of 100 bytes", false, VolumeFault::None, 0, 100, true},
+                 {"unplugged before the read", true, VolumeFault::None, 0, 4096, false},
+                 {"ends after 512 bytes", false, VolumeFault::EndsEarly, 512, 512, false},
+                 {"ends within the records", false, VolumeFault::EndsEarly, 4096, 4096, false},
+                 {"I/O error at the first read", false, VolumeFault::ReadError, 0, 4096, false},
+                 {"I/O error within the records", false, VolumeFault::ReadError, 4096, 4096, false},
+                 {"shrinks within the records", false, VolumeFault::Shrinks, 4096, 4096, false},
+                 {"unplugged within the records", false, VolumeFault::Unplugged, 4096, 4096, false},
+                 // The open file still reads to its end.
+                 {"deleted under the open read", false, VolumeFault::FileRemoved, 4096, 4096, true}},
+                Every);
     }
     void memoryFileRead()
     {
@@ -79,35 +115,31 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, step);
         QFETCH(bool, whole);
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        FakeVolumes roots;
-        const FakeVolume volume = roots.Plug(QLatin1String(family.label));
-        QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 3000, 2150)));
-        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
+        Plugged plugged(type, FamilyImages::Recording(type, 3000, 2150));
+        CLoggerDriver *driver = plugged.driver.get();
         QVERIFY(driver->SearchForLogger());
-        const QString path = driver->m_memoryPath;
-        QCOMPARE(path, volume.FilePath(QLatin1String(family.file)));
-        QVERIFY2(driver->LoadFromLogger(path), qPrintable(driver->ErrorText()));
-        const QList<double> first = FirstChannel(driver.get());
+        QCOMPARE(driver->m_memoryPath, plugged.memory);
+        QVERIFY2(driver->LoadFromLogger(plugged.memory), qPrintable(driver->ErrorText()));
+        const QList<double> first = FirstChannel(driver);
         QCOMPARE(first.size(), qsizetype(3000));
         const QByteArray header = driver->Vexlo;
 
-        QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 3500, 2275)));
+        QVERIFY(plugged.volume.Write(QLatin1String(plugged.family.file), FamilyImages::Recording(type, 3500, 2275)));
         if (unplugFirst)
-            volume.Unplug();
+            plugged.volume.Unplug();
         bool read = false;
         {
-            const VolumeFault fault(path, kind, at, step);
-            read = driver->LoadFromLogger(path);
+            const VolumeFault fault(plugged.memory, kind, at, step);
+            read = driver->LoadFromLogger(plugged.memory);
         }
         QCOMPARE(read, whole);
-        const QList<double> shown = FirstChannel(driver.get());
+        const QList<double> shown = FirstChannel(driver);
         if (whole) {
             QCOMPARE(shown, QList<double>(3500, 22.75));
             return;
         }
         // Said, naming the file; the earlier whole read stays as it was.
-        QVERIFY2(driver->ErrorText().contains(QLatin1String(family.file)), qPrintable(driver->ErrorText()));
+        QVERIFY2(driver->ErrorText().contains(QLatin1String(plugged.family.file)), qPrintable(driver->ErrorText()));
         QCOMPARE(driver->Vexlo, header);
         QCOMPARE(shown, first);
     }
@@ -116,34 +148,14 @@ private slots:
     // itself (a humidity of "4" from "48.20%"), the last whole readout stays.
     void commandFileReadout_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<VolumeFault::Kind>("kind");
-        QTest::addColumn<int>("at");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<bool>("whole");
-        struct Fault {
-            const char *name;
-            VolumeFault::Kind kind;
-            int at;
-            int step;
-            bool whole;
-        };
         // 13 bytes end within the number after the unit in every family's answer.
-        const Fault faults[] = {
-            {"short reads of 4 bytes", VolumeFault::None, 0, 4, true},
-            {"ends after 13 bytes", VolumeFault::EndsEarly, 13, 13, false},
-            {"I/O error at the first read", VolumeFault::ReadError, 0, 13, false},
-            {"I/O error after 13 bytes", VolumeFault::ReadError, 13, 13, false},
-            {"shrinks to 13 bytes", VolumeFault::Shrinks, 13, 13, false},
-            {"unplugged after 13 bytes", VolumeFault::Unplugged, 13, 13, false},
-        };
-        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
-            if (family.type == LoggerType::uTote)
-                continue;  // answers no readout
-            for (const Fault &fault : faults)
-                QTest::addRow("%s: %s", family.name, fault.name)
-                    << family.type << fault.kind << fault.at << fault.step << fault.whole;
-        }
+        AddRows({{"short reads of 4 bytes", false, VolumeFault::None, 0, 4, true},
+                 {"ends after 13 bytes", false, VolumeFault::EndsEarly, 13, 13, false},
+                 {"I/O error at the first read", false, VolumeFault::ReadError, 0, 13, false},
+                 {"I/O error after 13 bytes", false, VolumeFault::ReadError, 13, 13, false},
+                 {"shrinks to 13 bytes", false, VolumeFault::Shrinks, 13, 13, false},
+                 {"unplugged after 13 bytes", false, VolumeFault::Unplugged, 13, 13, false}},
+                CommandFile);
     }
     void commandFileReadout()
     {
@@ -152,7 +164,6 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, step);
         QFETCH(bool, whole);
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
         // Each family's answer: temperature, unit, (humidity,) logger clock.
         QByteArray first;
         QByteArray second;
@@ -171,14 +182,10 @@ private slots:
             break;
         }
         const bool humidity = type != LoggerType::q4Lcd;
-        FakeVolumes roots;
-        const FakeVolume volume = roots.Plug(QLatin1String(family.label));
-        QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 1, 2150)));
-        const QString memory = volume.FilePath(QLatin1String(family.file));
-        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
-        driver->m_memoryPath = memory;
-        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), first));
-        QVERIFY(driver->ReadLoggerCMD(memory));
+        Plugged plugged(type, FamilyImages::Recording(type, 1, 2150));
+        CLoggerDriver *driver = plugged.driver.get();
+        QVERIFY(plugged.volume.Write(QStringLiteral("CMD.TXT"), first));
+        QVERIFY(driver->ReadLoggerCMD(plugged.memory));
         const QString temperature = driver->LiveTemperatureText();
         const QString moisture = driver->LiveHumidityText();
         const QDateTime clock = driver->LastReadTime();
@@ -186,10 +193,10 @@ private slots:
         QCOMPARE(moisture, humidity ? QStringLiteral("45.50%") : QString());
         QCOMPARE(clock, QDateTime(QDate(2025, 3, 25), QTime(13, 7, 45), Qt::LocalTime));
 
-        QVERIFY(volume.Write(QStringLiteral("CMD.TXT"), second));
+        QVERIFY(plugged.volume.Write(QStringLiteral("CMD.TXT"), second));
         {
-            const VolumeFault fault(volume.FilePath(QStringLiteral("CMD.TXT")), kind, at, step);
-            driver->ReadLoggerCMD(memory);
+            const VolumeFault fault(plugged.volume.FilePath(QStringLiteral("CMD.TXT")), kind, at, step);
+            driver->ReadLoggerCMD(plugged.memory);
         }
         if (whole) {
             QCOMPARE(driver->LiveTemperatureText(), QStringLiteral("+23.75°C"));
@@ -206,47 +213,25 @@ private slots:
     // an earlier copy at the destination stays.
     void loggerPdfCopy_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<VolumeFault::Kind>("kind");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<bool>("whole");
-        struct Fault {
-            const char *name;
-            VolumeFault::Kind kind;
-            int step;
-            bool whole;
-        };
-        const Fault faults[] = {
-            {"short reads of 100 bytes", VolumeFault::None, 100, true},
-            {"ends within the file", VolumeFault::EndsEarly, 4096, false},
-            {"I/O error within the file", VolumeFault::ReadError, 4096, false},
-            {"shrinks within the file", VolumeFault::Shrinks, 4096, false},
-            {"unplugged within the file", VolumeFault::Unplugged, 4096, false},
-        };
-        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
-            if (family.type == LoggerType::uTote)
-                continue;  // keeps no PDF beside its memory file to copy
-            for (const Fault &fault : faults)
-                QTest::addRow("%s: %s", family.name, fault.name)
-                    << family.type << fault.kind << fault.step << fault.whole;
-        }
+        AddRows({{"short reads of 100 bytes", false, VolumeFault::None, 0, 100, true},
+                 {"ends within the file", false, VolumeFault::EndsEarly, 4096, 4096, false},
+                 {"I/O error within the file", false, VolumeFault::ReadError, 4096, 4096, false},
+                 {"shrinks within the file", false, VolumeFault::Shrinks, 4096, 4096, false},
+                 {"unplugged within the file", false, VolumeFault::Unplugged, 4096, 4096, false}},
+                CopiesLoggerPdf);
     }
     void loggerPdfCopy()
     {
         QFETCH(int, type);
         QFETCH(VolumeFault::Kind, kind);
+        QFETCH(int, at);
         QFETCH(int, step);
         QFETCH(bool, whole);
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        FakeVolumes roots;
-        const FakeVolume volume = roots.Plug(QLatin1String(family.label));
-        QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 1, 2150)));
-        const QString memory = volume.FilePath(QLatin1String(family.file));
-        const QString pdfName = QString::fromLatin1(family.file).replace(QLatin1String(".VXL"), QLatin1String(".PDF"));
+        Plugged plugged(type, FamilyImages::Recording(type, 1, 2150));
         QByteArray pdf("%PDF-1.4\n");
         for (int i = 0; pdf.size() < 10000; ++i)
             pdf += "(" + QByteArray::number(i) + ") Tj\n";
-        QVERIFY(volume.Write(pdfName, pdf));
+        QVERIFY(plugged.volume.Write(plugged.PdfName(), pdf));
         QTemporaryDir home;
         const QString destination = home.filePath(QStringLiteral("logger.pdf"));
         QFile earlier(destination);
@@ -254,68 +239,43 @@ private slots:
         earlier.write("%PDF-1.4 an earlier copy");
         earlier.close();
 
-        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
-        driver->m_memoryPath = memory;
         bool copied = false;
         {
-            const VolumeFault fault(volume.FilePath(pdfName), kind, 4096, step);
-            copied = driver->CopyPdfLogger2PC(memory, destination);
+            const VolumeFault fault(plugged.volume.FilePath(plugged.PdfName()), kind, at, step);
+            copied = plugged.driver->CopyPdfLogger2PC(plugged.memory, destination);
         }
         QCOMPARE(copied, whole);
         QFile result(destination);
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(result.readAll(), whole ? pdf : QByteArray("%PDF-1.4 an earlier copy"));
         if (!whole)
-            QVERIFY2(driver->ErrorText().contains(pdfName), qPrintable(driver->ErrorText()));
+            QVERIFY2(plugged.driver->ErrorText().contains(plugged.PdfName()), qPrintable(plugged.driver->ErrorText()));
     }
 
     // The read time a detection takes from the logger's PDF: a PDF cut off
     // before its creation time gives no time rather than one from part of it.
     void loggerPdfCreationTime_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<VolumeFault::Kind>("kind");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<bool>("whole");
-        struct Fault {
-            const char *name;
-            VolumeFault::Kind kind;
-            int step;
-            bool whole;
-        };
-        const Fault faults[] = {
-            {"short reads of 100 bytes", VolumeFault::None, 100, true},
-            {"ends before the time", VolumeFault::EndsEarly, 4096, false},
-            {"I/O error before the time", VolumeFault::ReadError, 4096, false},
-            {"unplugged before the time", VolumeFault::Unplugged, 4096, false},
-        };
-        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
-            if (!FindLoggerFamily(quint16(family.type))->pdfReadTime)
-                continue;
-            for (const Fault &fault : faults)
-                QTest::addRow("%s: %s", family.name, fault.name)
-                    << family.type << fault.kind << fault.step << fault.whole;
-        }
+        AddRows({{"short reads of 100 bytes", false, VolumeFault::None, 0, 100, true},
+                 {"ends before the time", false, VolumeFault::EndsEarly, 4096, 4096, false},
+                 {"I/O error before the time", false, VolumeFault::ReadError, 4096, 4096, false},
+                 {"unplugged before the time", false, VolumeFault::Unplugged, 4096, 4096, false}},
+                PdfReadTime);
     }
     void loggerPdfCreationTime()
     {
         QFETCH(int, type);
         QFETCH(VolumeFault::Kind, kind);
+        QFETCH(int, at);
         QFETCH(int, step);
         QFETCH(bool, whole);
-        const FamilyImages::Volume &family = FamilyImages::Of(type);
-        FakeVolumes roots;
-        const FakeVolume volume = roots.Plug(QLatin1String(family.label));
-        QVERIFY(volume.Write(QLatin1String(family.file), Recording(type, 1, 2150)));
-        const QString memory = volume.FilePath(QLatin1String(family.file));
-        const QString pdfName = QString::fromLatin1(family.file).replace(QLatin1String(".VXL"), QLatin1String(".PDF"));
-        QVERIFY(volume.Write(pdfName, QByteArray("%PDF-1.4\n") + QByteArray(6000, ' ')
-                                          + "<< (File Created at: 05/03/24 14:07:09) >>\n"));
-        const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(type), nullptr);
+        Plugged plugged(type, FamilyImages::Recording(type, 1, 2150));
+        QVERIFY(plugged.volume.Write(plugged.PdfName(), QByteArray("%PDF-1.4\n") + QByteArray(6000, ' ')
+                                                            + "<< (File Created at: 05/03/24 14:07:09) >>\n"));
         QDateTime created;
         {
-            const VolumeFault fault(volume.FilePath(pdfName), kind, 4096, step);
-            created = driver->ExtractDateTimeFromPdf(memory);
+            const VolumeFault fault(plugged.volume.FilePath(plugged.PdfName()), kind, at, step);
+            created = plugged.driver->ExtractDateTimeFromPdf(plugged.memory);
         }
         QCOMPARE(created, whole ? QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime) : QDateTime());
     }
