@@ -18,7 +18,7 @@ public:
     enum Kind {
         None,         // only the steps: short reads that together give the whole file
         EndsEarly,    // a read returns nothing: the file seems to end there
-        ReadError,    // the read fails with EIO, and so does every later one
+        ReadError,    // the read fails with EIO, and so does every read after it
         Shrinks,      // the file is cut to at bytes under the open read
         FileRemoved,  // the file is deleted under the open read
         Unplugged,    // the volume's folder goes, and every read from then on fails
