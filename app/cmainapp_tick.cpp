@@ -281,8 +281,14 @@ void CMainApp::ReloadVXL()
         return;
     const loggerFamilyRow *family = FindLoggerFamily(record.loggerType);
     const std::shared_ptr<CLoggerDriver> driver = record.m_driver;
-    if (!family || !family->reloaded || !driver || !driver->LoadFromLogger(driver->m_memoryPath))
+    if (!family || !family->reloaded || !driver)
         return;
+    // A failed read (the volume removed meanwhile) leaves the record as the last
+    // whole read made it, and says why.
+    if (!driver->LoadFromLogger(driver->m_memoryPath)) {
+        ReportUnreadableLogger(driver->m_memoryPath, driver->ErrorText());
+        return;
+    }
     FillRecord(driver, *family, &record);
     if (CMainWindowLink *window = Window()) {
         window->m_refreshRequest = true;

@@ -84,8 +84,13 @@ QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, cons
     emit Verifying();
     m_app->WaitMs(kVerifyWaitMs);
     driver->Copy_Vexlo2vexloMem();
-    const bool loaded = driver->LoadFromLogger(memory);
-    const bool header = loaded && driver->Compare_Vexlo2VexloMem();
+    if (!driver->LoadFromLogger(memory)) {
+        // Nothing came back to compare: the logger left, or its volume failed
+        // under the read.
+        const QString why = driver->ErrorText();
+        return why.isEmpty() || !QFileInfo(memory).isFile() ? RemovedText() : why;
+    }
+    const bool header = driver->Compare_Vexlo2VexloMem();
     const int index = m_app->IndexOfRecord(recordId);
     const QString volumePdf = index >= 0 ? m_app->m_loggers.at(index).loggerPath : memory;
     const bool pdf = driver->ComparePdfFiles(volumePdf, pdfPath);

@@ -24,6 +24,12 @@ WriteObserver &Observer()
     return observer;
 }
 
+ReadObserver &Reader()
+{
+    static ReadObserver observer;
+    return observer;
+}
+
 void SetError(QString *error, const QString &what, const QString &path, int err)
 {
     if (error)
@@ -49,7 +55,7 @@ private:
 
 // Reads to the end of fd, or up to limit bytes when limit is 0 or more; returns -1
 // with errno set on failure.
-qint64 ReadLoop(int fd, QByteArray *data, char *buffer, qint64 limit)
+qint64 ReadLoop(const QString &path, int fd, QByteArray *data, char *buffer, qint64 limit)
 {
     data->clear();
     for (;;) {
@@ -57,7 +63,15 @@ qint64 ReadLoop(int fd, QByteArray *data, char *buffer, qint64 limit)
             data->truncate(limit);
             return data->size();
         }
-        const ssize_t n = ::read(fd, buffer, kChunk);
+        qint64 count = qint64(kChunk);
+        if (const ReadObserver &observer = Reader()) {
+            if (const int fault = observer(path, data->size(), &count)) {
+                errno = fault;
+                return -1;
+            }
+            count = qBound<qint64>(0, count, qint64(kChunk));
+        }
+        const ssize_t n = ::read(fd, buffer, size_t(count));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -99,14 +113,29 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
             SetError(error, QStringLiteral("Cannot open"), path, errno);
             return false;
         }
+        struct stat opened {};
+        const bool regular = ::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode);
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
-        if (ReadLoop(fd.get(), data, static_cast<char *>(buffer.get()), limit) < 0) {
+        if (ReadLoop(path, fd.get(), data, static_cast<char *>(buffer.get()), limit) < 0) {
             if (direct && errno == EINVAL)
                 continue;
             SetError(error, QStringLiteral("Cannot read"), path, errno);
+            data->clear();
             return false;
         }
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+        // The end came before the size the file had when it was opened: what was
+        // read is only the start of it.
+        const qint64 expected = limit >= 0 ? qMin<qint64>(limit, opened.st_size) : qint64(opened.st_size);
+        if (regular && data->size() < expected) {
+            if (error)
+                *error = QStringLiteral("Cannot read %1: it ended after %2 of its %3 bytes")
+                             .arg(path)
+                             .arg(data->size())
+                             .arg(expected);
+            data->clear();
+            return false;
+        }
         return true;
     }
     SetError(error, QStringLiteral("Cannot read"), path, EINVAL);
@@ -188,6 +217,11 @@ bool Replace(const QString &path, const QByteArray &data, QString *error)
 void SetWriteObserver(WriteObserver observer)
 {
     Observer() = std::move(observer);
+}
+
+void SetReadObserver(ReadObserver observer)
+{
+    Reader() = std::move(observer);
 }
 
 }  // namespace DeviceFile

@@ -13,7 +13,8 @@ namespace DeviceFile {
 // Reads the whole file, bypassing the page cache (O_DIRECT where the file system
 // allows it, and the cached pages dropped either way). With a limit of 0 or more,
 // reading stops after that many bytes: a small answer file on a damaged volume may
-// be any size.
+// be any size. A file that ends before the size it had when opened (its volume
+// removed while it was read) fails: part of a file is never returned as the whole.
 bool ReadAll(const QString &path, QByteArray *data, QString *error = nullptr, qint64 limit = -1);
 
 // Writes data at offset without truncating: bytes before and beyond the written
@@ -37,5 +38,13 @@ bool Replace(const QString &path, const QByteArray &data, QString *error = nullp
 // the default, sees nothing.
 using WriteObserver = std::function<void(const QString &path, qint64 offset, qint64 count)>;
 void SetWriteObserver(WriteObserver observer);
+
+// Sees each read of a device file before it is made: the path, the bytes read so
+// far and, in *count, how many bytes the read asks for. Tests play a failing volume
+// through it: a lower *count gives a short read (0: the file ends here), changing
+// or removing the file acts under the open read, and a nonzero return is the errno
+// the read then fails with. An empty observer, the default, sees nothing.
+using ReadObserver = std::function<int(const QString &path, qint64 offset, qint64 *count)>;
+void SetReadObserver(ReadObserver observer);
 
 }  // namespace DeviceFile

@@ -7,6 +7,7 @@
 
 #include "app/cmainapp.h"
 #include "kit/fakevolume.h"
+#include "kit/volumefault.h"
 #include "loggers/q4lcdimage.h"
 #include "platform/clock.h"
 #include "reports/pdfcheck.h"
@@ -34,6 +35,8 @@ QList<quint16> Readings(int count)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(VolumeFault::Kind)
 
 class TestAutomaticSaving : public QObject
 {
@@ -115,6 +118,55 @@ private slots:
                                                     .arg(base + QStringLiteral(".vxl"))});
         }
         app.reset();
+    }
+
+    // The logger recorded on and the volume failed while it was read again: the
+    // data file saved before stays as it was, and a save after the failed read
+    // writes the last whole read, not part of the new one.
+    void aReadCutOffSavesNothingOfIt_data()
+    {
+        QTest::addColumn<VolumeFault::Kind>("kind");
+        QTest::newRow("ends within the records") << VolumeFault::EndsEarly;
+        QTest::newRow("I/O error within the records") << VolumeFault::ReadError;
+        QTest::newRow("unplugged within the records") << VolumeFault::Unplugged;
+    }
+    void aReadCutOffSavesNothingOfIt()
+    {
+        QFETCH(VolumeFault::Kind, kind);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::Header(Readings(3000)));
+        FakeWindow window;
+        CMainApp app(&window);
+        app.m_timer1Sec->stop();
+        app.m_timer->stop();
+        const QString home = TestKit::Home() + QStringLiteral("/cut");
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        app.m_settings.HomePath = home;
+        app.m_settings.subFolder = 0;
+        app.m_settings.automtion = 0;
+        QMetaObject::invokeMethod(&app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app.m_loggers.size(), 1);
+        app.m_selectedLoggers = {0};
+        app.m_settings.automtion = 0x0002;
+        app.SaveFileAutomation();
+        const QString first = home + QStringLiteral("/AB123456_0001.vxl");
+        const QByteArray saved = ReadAll(first);
+        QVERIFY(saved.size() > q4LcdHeader::Size + 2 * 3000);
+
+        volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::Header(Readings(3500)));
+        {
+            const VolumeFault fault(volume.FilePath(QStringLiteral("LOG00001.VXL")), kind, 4096);
+            app.ReloadVXL();
+        }
+        QCOMPARE(ReadAll(first), saved);
+        QCOMPARE(app.m_loggers.first().dataY.first().size(), qsizetype(3000));
+        // Saved again under the same name (same serial, trip and time): the
+        // bytes of the last whole read.
+        app.SaveFileAutomation();
+        QCOMPARE(QDir(home).entryList({QStringLiteral("*.vxl")}, QDir::Files), QStringList{"AB123456_0001.vxl"});
+        QCOMPARE(ReadAll(first), saved);
     }
 };
 

@@ -7,6 +7,9 @@
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "kit/fakevolume.h"
+#include "kit/volumefault.h"
+#include "loggers/familyimages.h"
+#include "loggers/loggerfamilies.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "service/calibration/ccalreport.h"
 #include "service/production/cproduction.h"
@@ -16,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(VolumeFault::Kind)
 
 class TestDetectionTick : public QObject
 {
@@ -494,6 +499,75 @@ private slots:
             Tick();
         QVERIFY(!m_window->Take().contains("ReadCmd()"));
         QCOMPARE(m_app->m_cmdOnce, 1);
+    }
+
+    // The volume fails while the tick reads a logger of each family, at its
+    // detection or at a reload: the status bar says why, nothing half read is
+    // added or replaces the earlier read, and the tick goes on.
+    void readCutOffByTheVolume_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<VolumeFault::Kind>("kind");
+        const QList<QPair<const char *, VolumeFault::Kind>> faults = {
+            {"ends within the records", VolumeFault::EndsEarly},
+            {"I/O error within the records", VolumeFault::ReadError},
+            {"unplugged within the records", VolumeFault::Unplugged},
+        };
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes())
+            for (const bool reload : {false, true}) {
+                if (reload && !FindLoggerFamily(quint16(family.type))->reloaded)
+                    continue;
+                for (const auto &fault : faults)
+                    QTest::addRow("%s, %s: %s", family.name, reload ? "reload" : "detection", fault.first)
+                        << family.type << reload << fault.second;
+            }
+    }
+    void readCutOffByTheVolume()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, reload);
+        QFETCH(VolumeFault::Kind, kind);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        const QString file = QLatin1String(family.file);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QLatin1String(family.label));
+        QVERIFY(volume.Write(file, FamilyImages::Recording(type, 3000, 2150)));
+        const QString said = QStringLiteral("ShowMessage(Logger not read: Cannot read %1: ").arg(file);
+        auto samples = [this]() { return m_app->m_loggers.first().dataY.first(); };
+
+        if (reload) {
+            Tick();
+            QCOMPARE(m_app->m_loggers.size(), 1);
+            QCOMPARE(samples().size(), qsizetype(3000));
+            QVERIFY(volume.Write(file, FamilyImages::Recording(type, 3500, 2275)));
+            m_window->Take();
+            {
+                const VolumeFault fault(volume.FilePath(file), kind, 4096);
+                m_app->ReloadVXL();
+            }
+            QCOMPARE(m_app->m_loggers.size(), 1);
+            QCOMPARE(samples(), QList<double>(3000, 21.5));
+        } else {
+            {
+                const VolumeFault fault(volume.FilePath(file), kind, 4096);
+                Tick();
+            }
+            QVERIFY(m_app->m_loggers.isEmpty());
+            QVERIFY(!m_window->m_saveAutomationRequest);
+        }
+        QCOMPARE(m_window->Take().filter(said).size(), 1);
+
+        m_app->m_vxlOnce = 1;
+        Tick();
+        if (kind == VolumeFault::Unplugged) {
+            QVERIFY(m_app->m_loggers.isEmpty());
+            QCOMPARE(m_app->m_currentLogger, -1);
+            return;
+        }
+        // Whole again: read at the next tick.
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(samples().size(), qsizetype(reload ? 3500 : 3000));
     }
 };
 

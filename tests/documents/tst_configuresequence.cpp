@@ -9,12 +9,15 @@
 #include "../loggers/utotetemplate.h"
 #include "admin/cuseradmin.h"
 #include "documents/configuresequence.h"
+#include "kit/volumefault.h"
 #include "loggers/loggerfamilies.h"
 #include "loggers/utote/cutote.h"
 #include "platform/clock.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace ConfigureBench;
 
@@ -175,6 +178,11 @@ private slots:
         QTest::newRow("memory file gone before the run") << "unplug" << -1 << "The logger's memory file is no longer there."
                                                          << QList<int>{0, 25, 100};
         QTest::newRow("volume gone at 50 %") << "volume" << 50 << "" << QList<int>{0, 25, 50, 100};
+        // The volume fails under the read-back: nothing came back to compare.
+        QTest::newRow("unplugged during the read-back") << "unplugged read" << 75 << "The logger was removed."
+                                                        << QList<int>{0, 25, 50, 75, -1, 100};
+        QTest::newRow("I/O error during the read-back") << "failing read" << 75 << ""
+                                                        << QList<int>{0, 25, 50, 75, -1, 100};
         QTest::newRow("refused by the configuration") << "refused" << -1 << "The password is longer than 16 bytes."
                                                       << QList<int>{0, 100};
     }
@@ -205,9 +213,14 @@ private slots:
                 return QStringLiteral("The password is longer than 16 bytes.");
             };
         Run run(m_app);
+        std::optional<VolumeFault> readFault;
         run.onProgress = [&](int percent) {
             if (percent != step)
                 return;
+            if (fault == QLatin1String("unplugged read"))
+                readFault.emplace(plug.volume.FilePath(QStringLiteral("LOG00001.VXL")), VolumeFault::Unplugged, 256);
+            if (fault == QLatin1String("failing read"))
+                readFault.emplace(plug.volume.FilePath(QStringLiteral("LOG00001.VXL")), VolumeFault::ReadError, 256);
             if (fault == QLatin1String("header"))
                 QVERIFY(plug.volume.Patch(QStringLiteral("LOG00001.VXL"), 12, "\x07"));  // the interval
             if (fault == QLatin1String("pdf"))
@@ -216,11 +229,14 @@ private slots:
                 plug.volume.Unplug();
         };
         QCOMPARE(run.sequence.Run(id, options), CConfigureSequence::outcome::Failed);
+        readFault.reset();
         QCOMPARE(run.progress, progress);
         if (reason.isEmpty())
             QVERIFY(!run.sequence.ErrorText().isEmpty());
         else
             QCOMPARE(run.sequence.ErrorText(), reason);
+        if (fault == QLatin1String("failing read"))
+            QVERIFY2(run.sequence.ErrorText().startsWith(QStringLiteral("Cannot read ")), qPrintable(run.sequence.ErrorText()));
         QVERIFY(!m_app->m_configureRunning);
         QCOMPARE(Audit(), QStringList{QStringLiteral("Audit(Configure failed: XQ8A0001)")});
         // Only a verified run updates the record.
@@ -235,7 +251,7 @@ private slots:
                 QCOMPARE(plug.volume.Read(QStringLiteral("LOG00001.VXL")), memoryBefore);
         }
         // A volume that went away is not made again.
-        if (fault == QLatin1String("volume"))
+        if (fault == QLatin1String("volume") || fault == QLatin1String("unplugged read"))
             QVERIFY(!plug.volume.IsPlugged());
     }
 

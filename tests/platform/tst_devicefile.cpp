@@ -2,11 +2,14 @@
 #include "kit/testmain.h"
 
 #include "kit/fakevolume.h"
+#include "kit/volumefault.h"
 #include "platform/devicefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(VolumeFault::Kind)
 
 class TestDeviceFile : public QObject
 {
@@ -86,6 +89,56 @@ private slots:
         QString error;
         QVERIFY(!DeviceFile::ReadAll(PathOf(QStringLiteral("missing.bin")), &read, &error));
         QVERIFY(error.contains(QStringLiteral("missing.bin")));
+    }
+
+    // A volume failing under the read: short reads that add up to the file are
+    // the file; a read cut off by any means fails and hands back nothing. A
+    // limit reached before the cut is a whole read.
+    void readAllUnderAFailingVolume_data()
+    {
+        QTest::addColumn<VolumeFault::Kind>("kind");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short reads of 100 bytes") << VolumeFault::None << 0 << 100 << -1 << true;
+        QTest::newRow("short reads of one block") << VolumeFault::None << 0 << 4096 << -1 << true;
+        QTest::newRow("ends at once") << VolumeFault::EndsEarly << 0 << 4096 << -1 << false;
+        QTest::newRow("ends after two blocks") << VolumeFault::EndsEarly << 8192 << 4096 << -1 << false;
+        QTest::newRow("ends before the limit") << VolumeFault::EndsEarly << 4096 << 4096 << 6000 << false;
+        QTest::newRow("ends after the limit") << VolumeFault::EndsEarly << 8192 << 4096 << 6000 << true;
+        QTest::newRow("I/O error at once") << VolumeFault::ReadError << 0 << 4096 << -1 << false;
+        QTest::newRow("I/O error after two blocks") << VolumeFault::ReadError << 8192 << 4096 << -1 << false;
+        QTest::newRow("shrinks after two blocks") << VolumeFault::Shrinks << 8192 << 4096 << -1 << false;
+        QTest::newRow("unplugged after two blocks") << VolumeFault::Unplugged << 8192 << 4096 << -1 << false;
+        QTest::newRow("deleted under the open read") << VolumeFault::FileRemoved << 8192 << 4096 << -1 << true;
+    }
+    void readAllUnderAFailingVolume()
+    {
+        QFETCH(VolumeFault::Kind, kind);
+        QFETCH(int, at);
+        QFETCH(int, step);
+        QFETCH(int, limit);
+        QFETCH(bool, whole);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        const QString path = volume.FilePath(QStringLiteral("AB1234.VXL"));
+        const QByteArray data = Pattern(20000);
+        QVERIFY(volume.Write(QStringLiteral("AB1234.VXL"), data));
+        QByteArray read("stale");
+        QString error;
+        bool ok = false;
+        {
+            const VolumeFault fault(path, kind, at, step);
+            ok = DeviceFile::ReadAll(path, &read, &error, limit);
+        }
+        QCOMPARE(ok, whole);
+        if (whole) {
+            QCOMPARE(read, limit < 0 ? data : data.left(limit));
+            return;
+        }
+        QCOMPARE(read, QByteArray());
+        QVERIFY2(error.contains(path), qPrintable(error));
     }
 
     void writeAtKeepsTheRest_data()
