@@ -284,11 +284,9 @@ void CMainApp::ReloadVXL()
     if (!family || !family->reloaded || !driver)
         return;
     // A failed read (the volume removed meanwhile) leaves the record as the last
-    // whole read made it, and says why.
-    if (!driver->LoadFromLogger(driver->m_memoryPath)) {
-        ReportUnreadableLogger(driver->m_memoryPath, driver->ErrorText());
+    // whole read made it; the next tick finds the logger gone or reads it again.
+    if (!driver->LoadFromLogger(driver->m_memoryPath))
         return;
-    }
     FillRecord(driver, *family, &record);
     if (CMainWindowLink *window = Window()) {
         window->m_refreshRequest = true;

@@ -502,8 +502,8 @@ private slots:
     }
 
     // The volume fails while the tick reads a logger of each family, at its
-    // detection or at a reload: the status bar says why, nothing half read is
-    // added or replaces the earlier read, and the tick goes on.
+    // detection or at a reload: nothing half read is added or replaces the
+    // earlier read, a detection says why in the status bar, and the tick goes on.
     void readCutOffByTheVolume_data()
     {
         QTest::addColumn<int>("type");
@@ -556,7 +556,8 @@ private slots:
             QVERIFY(m_app->m_loggers.isEmpty());
             QVERIFY(!m_window->m_saveAutomationRequest);
         }
-        QCOMPARE(m_window->Take().filter(said).size(), 1);
+        // A reload that fails keeps the record without a word.
+        QCOMPARE(m_window->Take().filter(said).size(), reload ? 0 : 1);
 
         m_app->m_vxlOnce = 1;
         Tick();
