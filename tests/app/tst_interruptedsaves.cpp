@@ -1,0 +1,460 @@
+// Saves stopped part way. Each save of the program's own files runs in a child
+// of this test: killed at its first, a middle and its last write, at the sync
+// of the new file, just before and just after the rename that puts it in
+// place; cut short by a full disk; refused by a read-only folder. The file is
+// then the earlier one byte for byte, or the whole new one, and nothing else is
+// left beside it.
+#include "kit/savechild.h"
+#include "kit/readonlypath.h"
+#include "kit/testmain.h"
+
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
+#include "loggers/utoteimage.h"
+
+#include "admin/cuseradmin.h"
+#include "admin/passwordhash.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "loggers/common/loggerpdf.h"
+#include "platform/clock.h"
+#include "reports/engine/pdfdocument.h"
+#include "shared/settingstruct.h"
+#include "shared/simplecrypt.h"
+#include "shared/tablerows.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr quint64 kCryptKey = 0x5e17c03b9d6f2a41ULL;
+
+const QDateTime &ReadTime()
+{
+    static const QDateTime time(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+    return time;
+}
+
+QString VersionText(int version)
+{
+    return version ? QStringLiteral("new") : QStringLiteral("previous");
+}
+
+// Records for a family image: more of them in the new version, so that the
+// two files differ in size as well as in content.
+QList<quint16> Words(int version, int previous, int added, quint16 first)
+{
+    QList<quint16> words;
+    const int count = previous + (version ? added : 0);
+    for (int i = 0; i < count; ++i)
+        words << quint16(first + i % 400);
+    return words;
+}
+
+template <class Driver>
+SaveChild::Save DataFileSave(std::shared_ptr<Driver> driver, const QString &path)
+{
+    return [driver, path](QString *error) {
+        const bool saved = driver->SaveLoggerFile(path);
+        *error = driver->ErrorText();
+        return saved;
+    };
+}
+
+SaveChild::Save CFileSave(const std::function<bool(CFile *)> &save)
+{
+    auto file = std::make_shared<CFile>(nullptr);
+    return [file, save](QString *error) {
+        const bool saved = save(file.get());
+        *error = file->LastError();
+        return saved;
+    };
+}
+
+// An application object with file services and the scrambler, users in the
+// folder "ua" of the save's folder.
+struct Users {
+    SimpleCrypt crypt{kCryptKey};
+    CMainApp app{nullptr};
+    std::unique_ptr<CUserAdmin> admin;
+    explicit Users(const QString &folder)
+    {
+        app.m_crypt = &crypt;
+        app.m_file = new CFile(&app);
+        app.m_settings.modeRemoteFilePathUA = 1;
+        app.m_settings.modeUAEnable = 1;
+        app.m_settings.filePathUA = folder + QStringLiteral("/ua");
+        QDir().mkpath(app.m_settings.filePathUA);
+        admin = std::make_unique<CUserAdmin>(&app);
+    }
+    ~Users() { app.m_crypt = nullptr; }
+    static QList<userStruct> List(int version)
+    {
+        QList<userStruct> users;
+        for (const QString &name : version ? QStringList{"anna", "bert", "carla"} : QStringList{"anna"}) {
+            userStruct user;
+            user.userName = name;
+            user.firstName = name.toUpper();
+            user.password = PasswordHash::Make(QStringLiteral("Pass12ab"));
+            user.passwordExpiry = QDate(2027, 1, 31);
+            user.flags = 0x8001;
+            users << user;
+        }
+        return users;
+    }
+};
+
+// The saves of the program's own files, by name; each target below the folder.
+const QHash<QString, QString> &Targets()
+{
+    static const QHash<QString, QString> targets{
+        {QStringLiteral("q4Lcd data file"), QStringLiteral("q4lcd.vxl")},
+        {QStringLiteral("uTote data file"), QStringLiteral("utote.vxl")},
+        {QStringLiteral("q4LcdMu data file"), QStringLiteral("q4lcdmu.vxl")},
+        {QStringLiteral("q4Mu data file"), QStringLiteral("q4mu.vxl")},
+        {QStringLiteral("settings store"), QStringLiteral(".config/Vexlo/VexloManager.conf")},
+        {QStringLiteral("settings JSON"), QStringLiteral("VexloSettings.json")},
+        {QStringLiteral("users file"), QStringLiteral("ua/.ua.bin")},
+        {QStringLiteral("text export"), QStringLiteral("export.txt")},
+        {QStringLiteral("CSV export"), QStringLiteral("export.csv")},
+        {QStringLiteral("PDF report"), QStringLiteral("report.pdf")},
+        {QStringLiteral("calibration INI"), QStringLiteral("cal/T0815.ini")},
+        {QStringLiteral("download"), QStringLiteral(".local/share/Vexlo/VexloManager/Downloads/q4Lcd_4_03B.vxf")},
+        {QStringLiteral("logger PDF copy"), QStringLiteral("copy.pdf")},
+    };
+    return targets;
+}
+
+QHash<QString, SaveChild::Prepare> Saves()
+{
+    QHash<QString, SaveChild::Prepare> saves;
+    const auto target = [](const QString &folder, const QString &name) {
+        return folder + QLatin1Char('/') + Targets().value(name);
+    };
+    saves.insert(QStringLiteral("q4Lcd data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<Cq4Lcd>(nullptr);
+        Q4LcdImage::Load(driver.get(), Q4LcdImage::Header(Words(version, 9000, 3000, 1000)));
+        driver->m_readTime = ReadTime();
+        driver->m_noteText = VersionText(version);
+        loggerStruct logger;
+        driver->CopyQ4Lcd2Log(&logger);
+        driver->FillData(&logger, false);
+        return DataFileSave(driver, target(folder, QStringLiteral("q4Lcd data file")));
+    });
+    saves.insert(QStringLiteral("uTote data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<CuTote>(nullptr);
+        QList<int> hundredths;
+        for (quint16 word : Words(version, 1500, 500, 1000))
+            hundredths << word;
+        UToteImage::Load(driver.get(), UToteImage::Memory(UToteImage::Internal(hundredths)));
+        driver->m_readTime = ReadTime();
+        driver->m_noteText = VersionText(version);
+        return DataFileSave(driver, target(folder, QStringLiteral("uTote data file")));
+    });
+    saves.insert(QStringLiteral("q4LcdMu data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<Cq4LcdMu>(nullptr);
+        driver->m_detachedSettings.modeHRLEnable = 1;
+        driver->m_detachedSettings.mktActivationEvergy = 83.14472;
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header(Words(version, 9000, 3000, 2000)));
+        loggerStruct logger;
+        driver->CopyQ4Lcd2Log(&logger);
+        driver->FillData(&logger, false);
+        driver->m_readTime = ReadTime();
+        driver->m_noteText = VersionText(version);
+        return DataFileSave(driver, target(folder, QStringLiteral("q4LcdMu data file")));
+    });
+    saves.insert(QStringLiteral("q4Mu data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<Cq4Mu>(nullptr);
+        Q4MuImage::Load(driver.get(), Q4MuImage::Header(Words(version, 9000, 3000, 0x0800)));
+        driver->m_readTime = ReadTime();
+        driver->m_graphText = VersionText(version);
+        return DataFileSave(driver, target(folder, QStringLiteral("q4Mu data file")));
+    });
+    saves.insert(QStringLiteral("settings store"), [](const QString &, int version) {
+        auto settings = std::make_shared<settingStruct>();
+        CFile(nullptr).LoadSetting(settings.get());
+        settings->HomePath = QStringLiteral("/data/") + VersionText(version);
+        settings->prodDescription = QString(version ? 6000 : 3000, QLatin1Char('d'));
+        return CFileSave([settings](CFile *file) { return file->SaveSettingChecked(settings.get()); });
+    });
+    saves.insert(QStringLiteral("settings JSON"), [=](const QString &folder, int version) {
+        auto settings = std::make_shared<settingStruct>();
+        CFile(nullptr).LoadSetting(settings.get());
+        settings->HomePath = QStringLiteral("/data/") + VersionText(version);
+        settings->prodDescription = QString(version ? 30000 : 20000, QLatin1Char('d'));
+        const QString path = target(folder, QStringLiteral("settings JSON"));
+        return CFileSave([settings, path](CFile *file) { return file->ExportSettingsToJson(settings.get(), path); });
+    });
+    saves.insert(QStringLiteral("users file"), [=](const QString &folder, int version) {
+        auto users = std::make_shared<Users>(folder);
+        users->admin->m_users = Users::List(version);
+        const QString path = target(folder, QStringLiteral("users file"));
+        return SaveChild::Save([users, path](QString *error) {
+            const bool saved = users->admin->SaveUA(path);
+            *error = users->admin->ErrorText();
+            return saved;
+        });
+    });
+    const auto exportSave = [=](const QString &name) {
+        return [=](const QString &folder, int version) {
+            auto rows = std::make_shared<QList<tableListMultiStruct>>();
+            const QDateTime start(QDate(2026, 3, 1), QTime(0, 0), Qt::LocalTime);
+            for (int i = 0; i < (version ? 3000 : 2000); ++i) {
+                tableListMultiStruct row;
+                row.dateTime = start.addSecs(60 * i);
+                row.elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs(60 * i);
+                row.cellText = {QString::number(20 + (i % 50) / 10.0, 'f', 1)};
+                *rows << row;
+            }
+            auto selected = std::make_shared<QList<int>>(QList<int>{0});
+            const QString path = target(folder, name);
+            return CFileSave([rows, selected, path](CFile *file) {
+                return file->SaveLoggerTxtFile(path, selected.get(), rows.get(), nullptr, 0, 0);
+            });
+        };
+    };
+    saves.insert(QStringLiteral("text export"), exportSave(QStringLiteral("text export")));
+    saves.insert(QStringLiteral("CSV export"), exportSave(QStringLiteral("CSV export")));
+    saves.insert(QStringLiteral("PDF report"), [=](const QString &folder, int version) {
+        auto document = std::make_shared<PdfDocument>();
+        const HPDF_Font font = document->Font("Courier", "WinAnsiEncoding");
+        for (int page = 0; page < (version ? 30 : 20); ++page) {
+            const HPDF_Page handle = document->AddPage();
+            HPDF_Page_SetFontAndSize(handle, font, 10);
+            for (int line = 0; line < 40; ++line) {
+                HPDF_Page_BeginText(handle);
+                HPDF_Page_TextOut(handle, 40, 560 - 13 * line,
+                                  qPrintable(QStringLiteral("%1 page %2 line %3").arg(VersionText(version)).arg(page).arg(line)));
+                HPDF_Page_EndText(handle);
+            }
+        }
+        const QString path = target(folder, QStringLiteral("PDF report"));
+        return SaveChild::Save([document, path](QString *error) { return document->Save(path, error); });
+    });
+    saves.insert(QStringLiteral("calibration INI"), [](const QString &folder, int version) {
+        auto settings = std::make_shared<settingStruct>();
+        settings->CalHomePath = folder + QStringLiteral("/cal");
+        QDir().mkpath(settings->CalHomePath);
+        settings->sensorId = QStringLiteral("T0815");
+        settings->calNbPointHum = version ? 3 : 0;
+        settings->calPolyDegree = version ? 3 : 2;
+        settings->calValidReport = VersionText(version) + QStringLiteral(" report\n") + QString(4000, QLatin1Char('r'));
+        return CFileSave([settings](CFile *file) { return file->SaveCal(settings.get(), false); });
+    });
+    saves.insert(QStringLiteral("download"), [](const QString &, int version) {
+        auto app = std::make_shared<CMainApp>(nullptr);
+        app->m_receivedText = QStringLiteral("q4Lcd_4_03B.vxf");
+        const QByteArray bytes(version ? 150000 : 100000, version ? 'n' : 'p');
+        return SaveChild::Save([app, bytes](QString *error) {
+            const bool saved = app->StoreDownloadedFile(13, bytes);
+            if (!saved)
+                *error = QStringLiteral("not stored");
+            return saved;
+        });
+    });
+    saves.insert(QStringLiteral("logger PDF copy"), [=](const QString &folder, int version) {
+        // The logger's PDF lies on its volume, outside the folder whose calls count.
+        auto volume = std::make_shared<QTemporaryDir>();
+        const QString source = volume->filePath(QStringLiteral("logger.pdf"));
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || !file.write(QByteArray(version ? 90000 : 60000, version ? 'n' : 'p')))
+            return SaveChild::Save();
+        file.close();
+        const QString path = target(folder, QStringLiteral("logger PDF copy"));
+        return SaveChild::Save([volume, source, path](QString *error) { return LoggerPdf::SaveCopy(source, path, error); });
+    });
+    return saves;
+}
+
+// The content a reader of the file gets: the bytes, or for the scrambled users
+// file the users it names (its scrambler salts every save anew).
+QByteArray Content(const QString &name, const QString &path)
+{
+    if (name == QLatin1String("users file")) {
+        if (!QFileInfo::exists(path))
+            return QByteArray("<missing>");
+        Users users(QFileInfo(path).absolutePath() + QStringLiteral("/.."));
+        if (!users.admin->LoadUA(path))
+            return QByteArray("<damaged>");
+        QByteArray names;
+        for (const userStruct &user : users.admin->m_users)
+            names += user.userName.toUtf8() + ' ';
+        return names;
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString FilesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+class TestInterruptedSaves : public QObject
+{
+    Q_OBJECT
+
+    struct Reference {
+        QByteArray content;
+        qint64 size = 0;
+        QHash<QString, long> calls;
+    };
+    QHash<QString, Reference> m_references;
+
+    // The whole new file and the calls its save makes, from a save nobody stops.
+    const Reference &ReferenceOf(const QString &name)
+    {
+        auto it = m_references.find(name);
+        if (it != m_references.end())
+            return *it;
+        QTemporaryDir dir;
+        Reference reference;
+        const QString path = dir.filePath(Targets().value(name));
+        if (SaveChild::Run(name, dir.path(), 0).saved) {
+            const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1);
+            if (outcome.saved) {
+                reference.content = Content(name, path);
+                reference.size = QFileInfo(path).size();
+                reference.calls = outcome.calls;
+            }
+        }
+        return *m_references.insert(name, reference);
+    }
+
+    // The earlier file of a save: version 0, saved whole.
+    static bool SavePrevious(const QString &name, const QString &folder)
+    {
+        return SaveChild::Run(name, folder, 0).saved;
+    }
+
+    static void SaveRows()
+    {
+        QTest::addColumn<QString>("save");
+        for (auto it = Targets().cbegin(); it != Targets().cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
+
+private slots:
+    void killed_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("point");  // "first", "middle", "last"
+        QTest::addColumn<bool>("whole");     // the new file in place, else the earlier one
+        QStringList names = Targets().keys();
+        names.sort();
+        for (const QString &name : names) {
+            const auto row = [&](const char *what, const char *call, const char *point, bool whole) {
+                QTest::addRow("%s, %s", qPrintable(name), what) << name << call << point << whole;
+            };
+            row("first write", "write", "first", false);
+            row("middle write", "write", "middle", false);
+            row("last write", "write", "last", false);
+            row("sync", "sync", "last", false);
+            row("before the rename", "rename", "last", false);
+            row("after the rename", "renamed", "last", true);
+        }
+    }
+    void killed()
+    {
+        QFETCH(QString, save);
+        QFETCH(QString, call);
+        QFETCH(QString, point);
+        QFETCH(bool, whole);
+        const Reference &reference = ReferenceOf(save);
+        QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
+        const long calls = reference.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call);
+        QVERIFY2(calls > 0, qPrintable(QStringLiteral("the save makes no %1 call in its folder").arg(call)));
+        const long at = point == QLatin1String("first") ? 1 : point == QLatin1String("middle") ? (calls + 1) / 2 : calls;
+
+        QTemporaryDir dir;
+        QVERIFY(SavePrevious(save, dir.path()));
+        const QString path = dir.filePath(Targets().value(save));
+        const QByteArray previous = Content(save, path);
+        const QString filesBefore = FilesBelow(dir.path());
+
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {call, at});
+        QVERIFY2(outcome.killed, qPrintable(QStringLiteral("not stopped at %1 %2 of %3").arg(call).arg(at).arg(calls)));
+        QCOMPARE(Content(save, path), whole ? reference.content : previous);
+        QCOMPARE(FilesBelow(dir.path()), filesBefore);
+    }
+
+    // A full disk: the save fails with a message, the earlier file stays.
+    void fullDisk_data() { SaveRows(); }
+    void fullDisk()
+    {
+        QFETCH(QString, save);
+        const Reference &reference = ReferenceOf(save);
+        QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
+        QTemporaryDir dir;
+        QVERIFY(SavePrevious(save, dir.path()));
+        const QString path = dir.filePath(Targets().value(save));
+        const QByteArray previous = Content(save, path);
+        const QString filesBefore = FilesBelow(dir.path());
+
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {}, reference.size / 2);
+        QVERIFY(outcome.started);
+        QVERIFY2(!outcome.killed, "the save ended its process");
+        QVERIFY(!outcome.saved);
+        QVERIFY(!outcome.error.isEmpty());
+        QCOMPARE(Content(save, path), previous);
+        QCOMPARE(FilesBelow(dir.path()), filesBefore);
+    }
+
+    // The file's folder cannot be written: the save fails with a message, the
+    // earlier file stays.
+    void readOnlyFolder_data() { SaveRows(); }
+    void readOnlyFolder()
+    {
+        QFETCH(QString, save);
+        QTemporaryDir dir;
+        QVERIFY(SavePrevious(save, dir.path()));
+        const QString path = dir.filePath(Targets().value(save));
+        const QByteArray previous = Content(save, path);
+        const QString filesBefore = FilesBelow(dir.path());
+        SaveChild::Outcome outcome;
+        {
+            ReadOnlyPath readOnly(QFileInfo(path).absolutePath());
+            QVERIFY(readOnly.Holds());
+            outcome = SaveChild::Run(save, dir.path(), 1);
+        }
+        QVERIFY(outcome.started);
+        QVERIFY2(!outcome.killed, "the save ended its process");
+        QVERIFY(!outcome.saved);
+        QVERIFY(!outcome.error.isEmpty());
+        QCOMPARE(Content(save, path), previous);
+        QCOMPARE(FilesBelow(dir.path()), filesBefore);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
+    if (!child)
+        TestKit::PrepareEnvironment();
+    VEXLO_TEST_APPLICATION app(argc, argv);
+    TestKit::InstallSeams();
+    if (child) {
+        Clock::SetNow(ReadTime());
+        PasswordHash::SetIterations(1000);
+        return SaveChild::Main(argc, argv, Saves());
+    }
+    PasswordHash::SetIterations(1000);
+    TestInterruptedSaves test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_interruptedsaves.moc"
