@@ -26,6 +26,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -118,7 +119,7 @@ const QHash<QString, QString> &Targets()
         {QStringLiteral("q4LcdMu data file"), QStringLiteral("q4lcdmu.vxl")},
         {QStringLiteral("q4Mu data file"), QStringLiteral("q4mu.vxl")},
         {QStringLiteral("settings store"), QStringLiteral(".config/Vexlo/VexloManager.conf")},
-        {QStringLiteral("settings JSON"), QStringLiteral("VexloSettings.json")},
+        {QStringLiteral("settings JSON"), QStringLiteral("exports/VexloSettings.json")},
         {QStringLiteral("users file"), QStringLiteral("ua/.ua.bin")},
         {QStringLiteral("text export"), QStringLiteral("export.txt")},
         {QStringLiteral("CSV export"), QStringLiteral("export.csv")},
@@ -188,6 +189,7 @@ QHash<QString, SaveChild::Prepare> Saves()
         settings->HomePath = QStringLiteral("/data/") + VersionText(version);
         settings->prodDescription = QString(version ? 30000 : 20000, QLatin1Char('d'));
         const QString path = target(folder, QStringLiteral("settings JSON"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
         return CFileSave([settings, path](CFile *file) { return file->ExportSettingsToJson(settings.get(), path); });
     });
     saves.insert(QStringLiteral("users file"), [=](const QString &folder, int version) {
@@ -290,12 +292,20 @@ QByteArray Content(const QString &name, const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QString FilesBelow(const QString &folder)
+// The files below folder, but for what a stopped save may leave beside the
+// file under a name the program never takes for it: the settings' lock file
+// and the scratch file the commit links into the folder just before its rename.
+QString FilesBelow(const QString &folder, const QString &target = QString())
 {
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target) + QStringLiteral("\\.(lock|[A-Za-z0-9]{6})")));
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
+    while (it.hasNext()) {
+        const QString file = QDir(folder).relativeFilePath(it.next());
+        if (target.isEmpty() || !leftover.match(file).hasMatch())
+            files << file;
+    }
     files.sort();
     return files.join(QLatin1Char(' '));
 }
@@ -323,7 +333,7 @@ class TestInterruptedSaves : public QObject
         Reference reference;
         const QString path = dir.filePath(Targets().value(name));
         if (SaveChild::Run(name, dir.path(), 0).saved) {
-            const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1);
+            const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1, {}, 0, QFileInfo(path).absolutePath());
             if (outcome.saved) {
                 reference.content = Content(name, path);
                 reference.size = QFileInfo(path).size();
@@ -385,10 +395,11 @@ private slots:
         const QByteArray previous = Content(save, path);
         const QString filesBefore = FilesBelow(dir.path());
 
-        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {call, at});
+        const SaveChild::Outcome outcome =
+            SaveChild::Run(save, dir.path(), 1, {call, at}, 0, QFileInfo(path).absolutePath());
         QVERIFY2(outcome.killed, qPrintable(QStringLiteral("not stopped at %1 %2 of %3").arg(call).arg(at).arg(calls)));
         QCOMPARE(Content(save, path), whole ? reference.content : previous);
-        QCOMPARE(FilesBelow(dir.path()), filesBefore);
+        QCOMPARE(FilesBelow(dir.path(), Targets().value(save)), filesBefore);
     }
 
     // A full disk: the save fails with a message, the earlier file stays.
@@ -404,7 +415,10 @@ private slots:
         const QByteArray previous = Content(save, path);
         const QString filesBefore = FilesBelow(dir.path());
 
-        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {}, reference.size / 2);
+        // Room for more than the earlier file, less than the new one.
+        const qint64 limit = (QFileInfo(path).size() + reference.size) / 2;
+        QVERIFY(limit < reference.size);
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {}, limit);
         QVERIFY(outcome.started);
         QVERIFY2(!outcome.killed, "the save ended its process");
         QVERIFY(!outcome.saved);

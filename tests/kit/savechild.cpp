@@ -83,7 +83,8 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
     return 0;
 }
 
-Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill, qint64 limit)
+Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill, qint64 limit,
+            const QString &countIn)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -91,7 +92,7 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
     // A sanitizer build checks that its own library comes first.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
-    environment.insert(QStringLiteral("VEXLO_KILLAT_FOLDER"), QDir(folder).absolutePath());
+    environment.insert(QStringLiteral("VEXLO_KILLAT_FOLDER"), QDir(countIn.isEmpty() ? folder : countIn).absolutePath());
     environment.insert(QStringLiteral("VEXLO_KILLAT_CALL"), kill.call.isEmpty() ? QStringLiteral("none") : kill.call);
     environment.insert(QStringLiteral("VEXLO_KILLAT_AT"), QString::number(kill.at));
     child.setProcessEnvironment(environment);

@@ -32,8 +32,10 @@ struct KillAt {
 };
 
 // Runs save <name> of the child in folder: version 0 or 1 of the content, killed
-// as asked, under a file-size limit when limit > 0.
-Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill = {}, qint64 limit = 0);
+// as asked, under a file-size limit when limit > 0. Calls count on files below
+// countIn (folder when empty).
+Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill = {}, qint64 limit = 0,
+            const QString &countIn = QString());
 
 // In the child: a save is prepared (the files it needs set up, nothing of the
 // save itself written), then done; false with *error when it failed.
