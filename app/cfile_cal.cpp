@@ -208,7 +208,8 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
             return false;
         }
     }
-    if (!file->WriteFileAtomic(path, bytes)) {
+    // The folder is made on the way, as the settings object made it.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file->WriteFileAtomic(path, bytes)) {
         *error = failed;
         return false;
     }

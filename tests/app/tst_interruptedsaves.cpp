@@ -131,6 +131,17 @@ const QHash<QString, QString> &Targets()
     return targets;
 }
 
+// Files that grow entry by entry, each entry ending in a blank line.
+const QHash<QString, QString> &AppendTargets()
+{
+    static const QHash<QString, QString> targets{
+        {QStringLiteral("appended entries"), QStringLiteral("log/log.txt")},
+        {QStringLiteral("audit trail"), QStringLiteral("ua/.VexloManagerAudit-260305.txt")},
+    };
+    return targets;
+}
+constexpr int kAppendedEntries = 3;
+
 QHash<QString, SaveChild::Prepare> Saves()
 {
     QHash<QString, SaveChild::Prepare> saves;
@@ -270,6 +281,31 @@ QHash<QString, SaveChild::Prepare> Saves()
         const QString path = target(folder, QStringLiteral("logger PDF copy"));
         return SaveChild::Save([volume, source, path](QString *error) { return LoggerPdf::SaveCopy(source, path, error); });
     });
+    // Version 0 makes the file with its first entry, version 1 appends three.
+    saves.insert(QStringLiteral("appended entries"), [](const QString &folder, int version) {
+        const QString path = folder + QLatin1Char('/') + AppendTargets().value(QStringLiteral("appended entries"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return CFileSave([path, version](CFile *file) {
+            for (int entry = version; entry < (version ? 1 + kAppendedEntries : 1); ++entry)
+                if (!file->AddStringInFile(path, QStringLiteral("05/03/26 14:07:%1 entry %1\n%2\n\n")
+                                                     .arg(entry, 2, 10, QLatin1Char('0'))
+                                                     .arg(QString(200 * (entry + 1), QLatin1Char('e')))))
+                    return false;
+            return true;
+        });
+    });
+    saves.insert(QStringLiteral("audit trail"), [](const QString &folder, int version) {
+        auto users = std::make_shared<Users>(folder);
+        return SaveChild::Save([users, version](QString *error) {
+            for (int entry = version; entry < (version ? 1 + kAppendedEntries : 1); ++entry)
+                if (!users->admin->AddMessageInAuditTrail(QStringLiteral("Message %1 ").arg(entry)
+                                                          + QString(150 * (entry + 1), QLatin1Char('m')))) {
+                    *error = users->admin->ErrorText();
+                    return false;
+                }
+            return true;
+        });
+    });
     return saves;
 }
 
@@ -400,6 +436,49 @@ private slots:
         QVERIFY2(outcome.killed, qPrintable(QStringLiteral("not stopped at %1 %2 of %3").arg(call).arg(at).arg(calls)));
         QCOMPARE(Content(save, path), whole ? reference.content : previous);
         QCOMPARE(FilesBelow(dir.path(), Targets().value(save)), filesBefore);
+    }
+
+    // Appends killed at the write of one of their entries: the entries before
+    // it stay whole, the one being written is never there whole (the kill-at
+    // library lets half of its write through), nothing after it is there.
+    void appendKilled_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("entry");  // the write killed, from 1
+        QStringList names = AppendTargets().keys();
+        names.sort();
+        for (const QString &name : names)
+            for (int entry = 1; entry <= kAppendedEntries; ++entry)
+                QTest::addRow("%s, entry %d", qPrintable(name), entry) << name << entry;
+    }
+    void appendKilled()
+    {
+        QFETCH(QString, save);
+        QFETCH(int, entry);
+        const QString name = AppendTargets().value(save);
+        QTemporaryDir whole;
+        QVERIFY(SaveChild::Run(save, whole.path(), 0).saved);
+        const SaveChild::Outcome reference = SaveChild::Run(save, whole.path(), 1);
+        QVERIFY(reference.saved);
+        QCOMPARE(reference.calls.value(QStringLiteral("write")), long(kAppendedEntries));  // one write per entry
+        const QByteArray all = Content(save, whole.filePath(name));
+
+        QTemporaryDir dir;
+        QVERIFY(SaveChild::Run(save, dir.path(), 0).saved);
+        const QByteArray previous = Content(save, dir.filePath(name));
+        QVERIFY(all.startsWith(previous));
+        QList<qsizetype> ends{previous.size()};
+        for (qsizetype at = all.indexOf("\n\n", previous.size()); at >= 0; at = all.indexOf("\n\n", at + 2))
+            ends << at + 2;
+        QCOMPARE(ends.size(), kAppendedEntries + 1);
+
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {QStringLiteral("write"), entry}, 0,
+                                                          QFileInfo(dir.filePath(name)).absolutePath());
+        QVERIFY(outcome.killed);
+        const QByteArray left = Content(save, dir.filePath(name));
+        QVERIFY(left.startsWith(all.left(ends.at(entry - 1))));
+        QVERIFY(all.startsWith(left));
+        QVERIFY(left.size() < ends.at(entry));
     }
 
     // A full disk: the save fails with a message, the earlier file stays.
