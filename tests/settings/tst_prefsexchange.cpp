@@ -1,5 +1,6 @@
 // Profiles file and settings exchange file of the preferences dialog.
 #include "kit/blockedfolder.h"
+#include "kit/filesizelimit.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
 
@@ -201,6 +202,32 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
         QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("The profiles could not be written")));
+    }
+
+    // Many profiles make a file larger than the write buffer, written at once:
+    // cut short by a full disk, the export is refused and the earlier file stays.
+    void profileExportOnAFullDiskKeepsTheEarlierFile()
+    {
+        const QString path = Path(QStringLiteral("full.json"));
+        WriteFile(path, "earlier");
+        QList<profileStruct> many;
+        for (int i = 0; i < 400; ++i)
+            many << Profile(QStringLiteral("Profile %1").arg(i), QStringLiteral("P%1").arg(i), QColor(0, 128, 255),
+                            QStringLiteral("/templates/cold chain/profile %1.vxl").arg(i));
+        Settings().profiles = many;
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        {
+            FileSizeLimit full(4096);
+            Widget<QPushButton>(&dialog, "m_pushButtonProfileExportAll")->click();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("The profiles could not be written")));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.json*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("full.json")});
     }
 
     void settingsExportName_data()
