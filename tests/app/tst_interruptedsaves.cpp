@@ -281,6 +281,22 @@ QHash<QString, SaveChild::Prepare> Saves()
         const QString path = target(folder, QStringLiteral("logger PDF copy"));
         return SaveChild::Save([volume, source, path](QString *error) { return LoggerPdf::SaveCopy(source, path, error); });
     });
+    // The users file of the version is in the folder "ua"; the backup goes to
+    // the folder "backup".
+    saves.insert(QStringLiteral("users backup"), [](const QString &folder, int version) {
+        auto users = std::make_shared<Users>(folder);
+        users->admin->m_enabled = false;
+        users->admin->m_users = Users::List(version);
+        const QString backup = folder + QStringLiteral("/backup");
+        QDir().mkpath(backup);
+        if (!users->admin->SaveUA(users->app.m_settings.filePathUA + QStringLiteral("/.ua.bin")))
+            return SaveChild::Save();
+        return SaveChild::Save([users, backup](QString *error) {
+            const bool saved = users->admin->Backup(backup);
+            *error = users->admin->ErrorText();
+            return saved;
+        });
+    });
     // Version 0 makes the file with its first entry, version 1 appends three.
     saves.insert(QStringLiteral("appended entries"), [](const QString &folder, int version) {
         const QString path = folder + QLatin1Char('/') + AppendTargets().value(QStringLiteral("appended entries"));
@@ -479,6 +495,49 @@ private slots:
         QVERIFY(left.startsWith(all.left(ends.at(entry - 1))));
         QVERIFY(all.startsWith(left));
         QVERIFY(left.size() < ends.at(entry));
+    }
+
+    // A backup is several files, the check file last, an earlier check file
+    // removed first. Killed at any of its writes or renames, each file in the
+    // backup folder is whole, and the folder restores only when the whole new
+    // backup is there.
+    void backupKilled_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<bool>("complete");  // killed after the backup's last file got its name
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("backup"));
+        SaveChild::Run(QStringLiteral("users backup"), dir.path(), 0);
+        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users backup"), dir.path(), 1, {}, 0, backup);
+        for (const char *call : {"write", "sync", "rename", "renamed"}) {
+            const long count = reference.calls.value(QLatin1String(call) == QLatin1String("renamed") ? QStringLiteral("rename")
+                                                                                                     : QLatin1String(call));
+            for (int at = 1; at <= count; ++at)
+                QTest::addRow("%s %d of %ld", call, at, count)
+                    << call << at << (QLatin1String(call) == QLatin1String("renamed") && at == count);
+        }
+    }
+    void backupKilled()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, at);
+        QFETCH(bool, complete);
+        const QString name = QStringLiteral("users backup");
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("backup"));
+        QVERIFY(SaveChild::Run(name, dir.path(), 0).saved);
+        const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1, {call, at}, 0, backup);
+        QVERIFY(outcome.killed);
+
+        const QByteArray users = Content(QStringLiteral("users file"), backup + QStringLiteral("/ua.bin"));
+        QVERIFY2(users == "anna " || users == "anna bert carla ", users.constData());
+        QTemporaryDir restoreDir;
+        Users restoring(restoreDir.path());
+        restoring.admin->m_enabled = false;
+        QCOMPARE(restoring.admin->Restore(backup), complete);
+        if (complete)
+            QCOMPARE(users, QByteArray("anna bert carla "));
     }
 
     // A full disk: the save fails with a message, the earlier file stays.

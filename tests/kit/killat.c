@@ -6,7 +6,9 @@
  *   VEXLO_KILLAT_CALL    write   (write, writev, pwrite: half the bytes of the
  *                                 Nth call reach the file, then the kill)
  *                        sync    (fsync, fdatasync: killed before it)
- *                        rename  (rename, renameat, renameat2: killed before it)
+ *                        rename  (rename, renameat, renameat2, and linkat, link
+ *                                 that give a new file its name: killed
+ *                                 before it)
  *                        renamed (the same calls: killed right after the Nth
  *                                 one has been done)
  *                        none    (counts only)
@@ -138,6 +140,8 @@ typedef int (*fdatasync_t)(int);
 typedef int (*rename_t)(const char *, const char *);
 typedef int (*renameat_t)(int, const char *, int, const char *);
 typedef int (*renameat2_t)(int, const char *, int, const char *, unsigned int);
+typedef int (*link_t)(const char *, const char *);
+typedef int (*linkat_t)(int, const char *, int, const char *, int);
 
 ssize_t write(int fd, const void *data, size_t size)
 {
@@ -220,4 +224,20 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
     if (counted && !g_killAfter)
         Kill();
     return Renaming(counted, NEXT(renameat2)(fromDir, from, toDir, to, flags));
+}
+
+int link(const char *from, const char *to)
+{
+    const int counted = g_armed && PathBelow(AT_FDCWD, to) && Counts(KindRename);
+    if (counted && !g_killAfter)
+        Kill();
+    return Renaming(counted, NEXT(link)(from, to));
+}
+
+int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    const int counted = g_armed && PathBelow(toDir, to) && Counts(KindRename);
+    if (counted && !g_killAfter)
+        Kill();
+    return Renaming(counted, NEXT(linkat)(fromDir, from, toDir, to, flags));
 }
