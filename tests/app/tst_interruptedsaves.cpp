@@ -5,7 +5,6 @@
 // then the earlier one byte for byte, or the whole new one, and nothing else is
 // left beside it.
 #include "kit/savechild.h"
-#include "kit/readonlypath.h"
 #include "kit/testmain.h"
 
 #include "loggers/q4lcdimage.h"
@@ -24,9 +23,7 @@
 #include "shared/simplecrypt.h"
 #include "shared/tablerows.h"
 
-#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -340,26 +337,7 @@ QByteArray Content(const QString &name, const QString &path)
             names += user.userName.toUtf8() + ' ';
         return names;
     }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// The files below folder, but for what a stopped save may leave beside the
-// file under a name the program never takes for it: the settings' lock file
-// and the scratch file the commit links into the folder just before its rename.
-QString FilesBelow(const QString &folder, const QString &target = QString())
-{
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target) + QStringLiteral("\\.(lock|[A-Za-z0-9]{6})")));
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = QDir(folder).relativeFilePath(it.next());
-        if (target.isEmpty() || !leftover.match(file).hasMatch())
-            files << file;
-    }
-    files.sort();
-    return files.join(QLatin1Char(' '));
+    return SaveChild::Bytes(name, path);
 }
 
 }  // namespace
@@ -368,91 +346,11 @@ class TestInterruptedSaves : public QObject
 {
     Q_OBJECT
 
-    struct Reference {
-        QByteArray content;
-        qint64 size = 0;
-        QHash<QString, long> calls;
-    };
-    QHash<QString, Reference> m_references;
-
-    // The whole new file and the calls its save makes, from a save nobody stops.
-    const Reference &ReferenceOf(const QString &name)
-    {
-        auto it = m_references.find(name);
-        if (it != m_references.end())
-            return *it;
-        QTemporaryDir dir;
-        Reference reference;
-        const QString path = dir.filePath(Targets().value(name));
-        if (SaveChild::Run(name, dir.path(), 0).saved) {
-            const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1, {}, 0, QFileInfo(path).absolutePath());
-            if (outcome.saved) {
-                reference.content = Content(name, path);
-                reference.size = QFileInfo(path).size();
-                reference.calls = outcome.calls;
-            }
-        }
-        return *m_references.insert(name, reference);
-    }
-
-    // The earlier file of a save: version 0, saved whole.
-    static bool SavePrevious(const QString &name, const QString &folder)
-    {
-        return SaveChild::Run(name, folder, 0).saved;
-    }
-
-    static void SaveRows()
-    {
-        QTest::addColumn<QString>("save");
-        for (auto it = Targets().cbegin(); it != Targets().cend(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key();
-    }
+    SaveChild::Table m_table{Targets(), Content};
 
 private slots:
-    void killed_data()
-    {
-        QTest::addColumn<QString>("save");
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("point");  // "first", "middle", "last"
-        QTest::addColumn<bool>("whole");     // the new file in place, else the earlier one
-        QStringList names = Targets().keys();
-        names.sort();
-        for (const QString &name : names) {
-            const auto row = [&](const char *what, const char *call, const char *point, bool whole) {
-                QTest::addRow("%s, %s", qPrintable(name), what) << name << call << point << whole;
-            };
-            row("first write", "write", "first", false);
-            row("middle write", "write", "middle", false);
-            row("last write", "write", "last", false);
-            row("sync", "sync", "last", false);
-            row("before the rename", "rename", "last", false);
-            row("after the rename", "renamed", "last", true);
-        }
-    }
-    void killed()
-    {
-        QFETCH(QString, save);
-        QFETCH(QString, call);
-        QFETCH(QString, point);
-        QFETCH(bool, whole);
-        const Reference &reference = ReferenceOf(save);
-        QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
-        const long calls = reference.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call);
-        QVERIFY2(calls > 0, qPrintable(QStringLiteral("the save makes no %1 call in its folder").arg(call)));
-        const long at = point == QLatin1String("first") ? 1 : point == QLatin1String("middle") ? (calls + 1) / 2 : calls;
-
-        QTemporaryDir dir;
-        QVERIFY(SavePrevious(save, dir.path()));
-        const QString path = dir.filePath(Targets().value(save));
-        const QByteArray previous = Content(save, path);
-        const QString filesBefore = FilesBelow(dir.path());
-
-        const SaveChild::Outcome outcome =
-            SaveChild::Run(save, dir.path(), 1, {call, at}, 0, QFileInfo(path).absolutePath());
-        QVERIFY2(outcome.killed, qPrintable(QStringLiteral("not stopped at %1 %2 of %3").arg(call).arg(at).arg(calls)));
-        QCOMPARE(Content(save, path), whole ? reference.content : previous);
-        QCOMPARE(FilesBelow(dir.path(), Targets().value(save)), filesBefore);
-    }
+    void killed_data() { m_table.AddKillRows(); }
+    void killed() { m_table.Killed(); }
 
     // Appends killed at the write of one of their entries: the entries before
     // it stay whole, the one being written is never there whole (the kill-at
@@ -540,55 +438,11 @@ private slots:
             QCOMPARE(users, QByteArray("anna bert carla "));
     }
 
-    // A full disk: the save fails with a message, the earlier file stays.
-    void fullDisk_data() { SaveRows(); }
-    void fullDisk()
-    {
-        QFETCH(QString, save);
-        const Reference &reference = ReferenceOf(save);
-        QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
-        QTemporaryDir dir;
-        QVERIFY(SavePrevious(save, dir.path()));
-        const QString path = dir.filePath(Targets().value(save));
-        const QByteArray previous = Content(save, path);
-        const QString filesBefore = FilesBelow(dir.path());
+    void fullDisk_data() { m_table.AddSaveRows(); }
+    void fullDisk() { m_table.FullDisk(); }
 
-        // Room for more than the earlier file, less than the new one.
-        const qint64 limit = (QFileInfo(path).size() + reference.size) / 2;
-        QVERIFY(limit < reference.size);
-        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {}, limit);
-        QVERIFY(outcome.started);
-        QVERIFY2(!outcome.killed, "the save ended its process");
-        QVERIFY(!outcome.saved);
-        QVERIFY(!outcome.error.isEmpty());
-        QCOMPARE(Content(save, path), previous);
-        QCOMPARE(FilesBelow(dir.path()), filesBefore);
-    }
-
-    // The file's folder cannot be written: the save fails with a message, the
-    // earlier file stays.
-    void readOnlyFolder_data() { SaveRows(); }
-    void readOnlyFolder()
-    {
-        QFETCH(QString, save);
-        QTemporaryDir dir;
-        QVERIFY(SavePrevious(save, dir.path()));
-        const QString path = dir.filePath(Targets().value(save));
-        const QByteArray previous = Content(save, path);
-        const QString filesBefore = FilesBelow(dir.path());
-        SaveChild::Outcome outcome;
-        {
-            ReadOnlyPath readOnly(QFileInfo(path).absolutePath());
-            QVERIFY(readOnly.Holds());
-            outcome = SaveChild::Run(save, dir.path(), 1);
-        }
-        QVERIFY(outcome.started);
-        QVERIFY2(!outcome.killed, "the save ended its process");
-        QVERIFY(!outcome.saved);
-        QVERIFY(!outcome.error.isEmpty());
-        QCOMPARE(Content(save, path), previous);
-        QCOMPARE(FilesBelow(dir.path()), filesBefore);
-    }
+    void readOnlyFolder_data() { m_table.AddSaveRows(); }
+    void readOnlyFolder() { m_table.ReadOnlyFolder(); }
 };
 
 int main(int argc, char *argv[])

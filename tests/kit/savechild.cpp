@@ -1,11 +1,18 @@
 #include "kit/savechild.h"
 
 #include "kit/filesizelimit.h"
+#include "kit/readonlypath.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <cstdio>
@@ -33,6 +40,24 @@ long Count(const char *kind)
 {
     auto count = reinterpret_cast<long (*)(const char *)>(dlsym(RTLD_DEFAULT, "vexlo_killat_count"));
     return count ? count(kind) : -1;
+}
+
+// The files below folder, but for what a stopped save may leave beside the
+// file under a name the program never takes for it: the settings' lock file
+// and the scratch file the commit links into the folder just before its rename.
+QString FilesBelow(const QString &folder, const QString &target = QString())
+{
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target) + QStringLiteral("\\.(lock|[A-Za-z0-9]{6})")));
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = QDir(folder).relativeFilePath(it.next());
+        if (target.isEmpty() || !leftover.match(file).hasMatch())
+            files << file;
+    }
+    files.sort();
+    return files.join(QLatin1Char(' '));
 }
 
 QString Escaped(QString text)
@@ -122,6 +147,134 @@ Outcome Run(const QString &name, const QString &folder, int version, const KillA
             outcome.calls.insert(key, value.toLong());
     }
     return outcome;
+}
+
+QByteArray Bytes(const QString &, const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+Table::Table(const QHash<QString, QString> &targets, Reader reader) : m_targets(targets), m_reader(std::move(reader))
+{
+}
+
+const Table::Reference &Table::ReferenceOf(const QString &save)
+{
+    auto it = m_references.find(save);
+    if (it != m_references.end())
+        return *it;
+    QTemporaryDir dir;
+    Reference reference;
+    const QString path = dir.filePath(m_targets.value(save));
+    if (Run(save, dir.path(), 0).saved) {
+        const Outcome outcome = Run(save, dir.path(), 1, {}, 0, QFileInfo(path).absolutePath());
+        if (outcome.saved) {
+            reference.content = m_reader(save, path);
+            reference.size = QFileInfo(path).size();
+            reference.calls = outcome.calls;
+        }
+    }
+    return *m_references.insert(save, reference);
+}
+
+void Table::AddKillRows() const
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("point");  // "first", "middle", "last"
+    QTest::addColumn<bool>("whole");     // the new file in place, else the earlier one
+    QStringList names = m_targets.keys();
+    names.sort();
+    for (const QString &name : names) {
+        const auto row = [&](const char *what, const char *call, const char *point, bool whole) {
+            QTest::addRow("%s, %s", qPrintable(name), what) << name << call << point << whole;
+        };
+        row("first write", "write", "first", false);
+        row("middle write", "write", "middle", false);
+        row("last write", "write", "last", false);
+        row("sync", "sync", "last", false);
+        row("before the rename", "rename", "last", false);
+        row("after the rename", "renamed", "last", true);
+    }
+}
+
+void Table::Killed()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, call);
+    QFETCH(QString, point);
+    QFETCH(bool, whole);
+    const Reference &reference = ReferenceOf(save);
+    QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
+    const long calls = reference.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call);
+    QVERIFY2(calls > 0, qPrintable(QStringLiteral("the save makes no %1 call in its folder").arg(call)));
+    const long at = point == QLatin1String("first") ? 1 : point == QLatin1String("middle") ? (calls + 1) / 2 : calls;
+
+    QTemporaryDir dir;
+    QVERIFY(Run(save, dir.path(), 0).saved);
+    const QString path = dir.filePath(m_targets.value(save));
+    const QByteArray previous = m_reader(save, path);
+    const QString filesBefore = FilesBelow(dir.path());
+
+    const Outcome outcome = Run(save, dir.path(), 1, {call, at}, 0, QFileInfo(path).absolutePath());
+    QVERIFY2(outcome.killed, qPrintable(QStringLiteral("not stopped at %1 %2 of %3").arg(call).arg(at).arg(calls)));
+    QCOMPARE(m_reader(save, path), whole ? reference.content : previous);
+    QCOMPARE(FilesBelow(dir.path(), m_targets.value(save)), filesBefore);
+}
+
+void Table::AddSaveRows() const
+{
+    QTest::addColumn<QString>("save");
+    QStringList names = m_targets.keys();
+    names.sort();
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void Table::FullDisk()
+{
+    QFETCH(QString, save);
+    const Reference &reference = ReferenceOf(save);
+    QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
+    QTemporaryDir dir;
+    QVERIFY(Run(save, dir.path(), 0).saved);
+    const QString path = dir.filePath(m_targets.value(save));
+    const QByteArray previous = m_reader(save, path);
+    const QString filesBefore = FilesBelow(dir.path());
+
+    // Room for more than the earlier file, less than the new one.
+    const qint64 limit = (QFileInfo(path).size() + reference.size) / 2;
+    QVERIFY(limit < reference.size);
+    const Outcome outcome = Run(save, dir.path(), 1, {}, limit);
+    QVERIFY(outcome.started);
+    QVERIFY2(!outcome.killed, "the save ended its process");
+    QVERIFY(!outcome.saved);
+    QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(m_reader(save, path), previous);
+    QCOMPARE(FilesBelow(dir.path()), filesBefore);
+}
+
+void Table::ReadOnlyFolder()
+{
+    QFETCH(QString, save);
+    QTemporaryDir dir;
+    QVERIFY(Run(save, dir.path(), 0).saved);
+    const QString path = dir.filePath(m_targets.value(save));
+    const QByteArray previous = m_reader(save, path);
+    const QString filesBefore = FilesBelow(dir.path());
+    Outcome outcome;
+    {
+        ReadOnlyPath readOnly(QFileInfo(path).absolutePath());
+        QVERIFY(readOnly.Holds());
+        outcome = Run(save, dir.path(), 1);
+    }
+    QVERIFY(outcome.started);
+    QVERIFY2(!outcome.killed, "the save ended its process");
+    QVERIFY(!outcome.saved);
+    QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(m_reader(save, path), previous);
+    QCOMPARE(FilesBelow(dir.path()), filesBefore);
 }
 
 }  // namespace SaveChild

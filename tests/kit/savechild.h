@@ -51,4 +51,47 @@ int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves);
 // application starts; true for a child run.
 bool PrepareChildEnvironment(int argc, char *argv[]);
 
+// What a reader of a save's file gets from it (the bytes, unless a save names
+// another reading).
+using Reader = std::function<QByteArray(const QString &save, const QString &path)>;
+QByteArray Bytes(const QString &save, const QString &path);
+
+// The case tables of a test's saves, each writing one file (path below the
+// child's folder, by save name). Each check runs version 0 of the save whole,
+// then version 1 stopped as the row says; the file must be the earlier one
+// byte for byte or the whole new one, with nothing left beside it that the
+// program could take for it.
+class Table
+{
+public:
+    Table(const QHash<QString, QString> &targets, Reader reader = Bytes);
+
+    // Columns save, call, point, whole: each save killed at its first, a middle
+    // and its last write, at the sync of the new file, just before the rename
+    // that puts it in place (the earlier file stays) and just after it (the
+    // whole new file is there).
+    void AddKillRows() const;
+    void Killed();
+    // Column save: one row per save.
+    void AddSaveRows() const;
+    // A full disk (room for more than the earlier file, less than the new one):
+    // the save fails with a message, the earlier file stays.
+    void FullDisk();
+    // The file's folder cannot be written: the same.
+    void ReadOnlyFolder();
+
+private:
+    struct Reference {
+        QByteArray content;
+        qint64 size = 0;
+        QHash<QString, long> calls;
+    };
+    // The whole new file and the calls its save makes, from a save nobody stops.
+    const Reference &ReferenceOf(const QString &save);
+
+    QHash<QString, QString> m_targets;
+    Reader m_reader;
+    QHash<QString, Reference> m_references;
+};
+
 }  // namespace SaveChild
