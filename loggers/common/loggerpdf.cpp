@@ -177,6 +177,7 @@ bool LoggerPdf::SaveCopy(const QString &source, const QString &destination, QStr
         return false;
     QSaveFile file(destination);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
+        // The file services' text for a write that failed.
         *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(destination, file.errorString());
         file.cancelWriting();
         return false;
