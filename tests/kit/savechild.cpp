@@ -4,6 +4,7 @@
 #include "kit/readonlypath.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -221,6 +222,19 @@ void Table::Killed()
     QVERIFY2(outcome.killed, qPrintable(QStringLiteral("not stopped at %1 %2 of %3").arg(call).arg(at).arg(calls)));
     QCOMPARE(m_reader(save, path), whole ? reference.content : previous);
     QCOMPARE(FilesBelow(dir.path(), m_targets.value(save)), filesBefore);
+
+    // What the stopped save left (a lock, a scratch file) never stands in the
+    // way of the next one. The program starts again a while after it was
+    // killed: a lock file the kill cut short counts as stale only once it is
+    // older than the settings' lock wait (30 s), so its age is set as then.
+    QDirIterator locks(dir.path(), {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (locks.hasNext()) {
+        QFile lock(locks.next());
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(Run(save, dir.path(), 1).saved);
+    QCOMPARE(m_reader(save, path), reference.content);
 }
 
 void Table::AddSaveRows() const

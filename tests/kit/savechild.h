@@ -69,7 +69,7 @@ public:
     // Columns save, call, point, whole: each save killed at its first, a middle
     // and its last write, at the sync of the new file, just before the rename
     // that puts it in place (the earlier file stays) and just after it (the
-    // whole new file is there).
+    // whole new file is there). The save run again afterwards succeeds.
     void AddKillRows() const;
     void Killed();
     // Column save: one row per save.
