@@ -408,6 +408,9 @@ private slots:
         const QString backup = dir.filePath(QStringLiteral("backup"));
         SaveChild::Run(QStringLiteral("users backup"), dir.path(), 0);
         const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users backup"), dir.path(), 1, {}, 0, backup);
+        // Without a backup nobody stops, a row that fails.
+        if (!reference.saved)
+            QTest::newRow("the backup fails when nobody stops it") << QString() << 0 << false;
         for (const char *call : {"write", "sync", "rename", "renamed"}) {
             const long count = reference.calls.value(QLatin1String(call) == QLatin1String("renamed") ? QStringLiteral("rename")
                                                                                                      : QLatin1String(call));
