@@ -3,14 +3,17 @@
 #include "app/cfile.h"
 
 #include "platform/clock.h"
+#include "platform/settingsstore.h"
 #include "shared/apphelpers.h"
 #include "shared/settingstruct.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -175,21 +178,39 @@ QString CalFilePath(const settingStruct &s, bool stamped, QString *error)
     return QDir(s.CalHomePath).filePath(name + QStringLiteral(".ini"));
 }
 
-// Opens the file, lets write fill section "Settings" and checks that it reached
-// the disk.
-bool WriteCalFile(const settingStruct &s, bool stamped, QString *error,
+// Lets write fill section "Settings" of the file, over what the file held, in
+// a scratch copy; the copy is read back and only a whole one replaces the file.
+bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *error,
                   const std::function<void(QSettings &)> &write)
 {
     const QString path = CalFilePath(s, stamped, error);
     if (path.isEmpty())
         return false;
-    QSettings store(path, QSettings::IniFormat);
-    store.beginGroup(QStringLiteral("Settings"));
-    write(store);
-    store.endGroup();
-    store.sync();
-    if (store.status() != QSettings::NoError) {
-        *error = CFile::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
+    const QString failed = CFile::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("calibration.ini"));
+    if (!scratch.isValid() || (QFileInfo::exists(path) && !QFile::copy(path, copy))) {
+        *error = failed;
+        return false;
+    }
+    QByteArray bytes;
+    {
+        QSettings store(copy, QSettings::IniFormat);
+        store.beginGroup(QStringLiteral("Settings"));
+        write(store);
+        store.endGroup();
+        store.sync();
+        QFile written(copy);
+        if (store.status() == QSettings::NoError && written.open(QIODevice::ReadOnly))
+            bytes = written.readAll();
+        if (bytes.isEmpty() || !SettingsStore::Holds(bytes, store)) {
+            *error = failed;
+            return false;
+        }
+    }
+    // The folder is made on the way, as the settings object made it.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file->WriteFileAtomic(path, bytes)) {
+        *error = failed;
         return false;
     }
     return true;
@@ -200,7 +221,7 @@ bool WriteCalFile(const settingStruct &s, bool stamped, QString *error,
 bool CFile::SaveCal(settingStruct *settings, bool stamped)
 {
     settingStruct &s = *settings;
-    return WriteCalFile(s, stamped, &m_lastError, [&s](QSettings &store) {
+    return WriteCalFile(this, s, stamped, &m_lastError, [&s](QSettings &store) {
         WriteIdentity(store, s);
         // Eight points but seven coefficients.
         WriteChannel(store, Temperature(s), 8);
@@ -224,7 +245,7 @@ bool CFile::SaveCal(settingStruct *settings, bool stamped)
 bool CFile::SaveCalHT(settingStruct *settings, bool stamped)
 {
     settingStruct &s = *settings;
-    return WriteCalFile(s, stamped, &m_lastError, [&s](QSettings &store) {
+    return WriteCalFile(this, s, stamped, &m_lastError, [&s](QSettings &store) {
         WriteIdentity(store, s);
         WriteChannel(store, Probe(s), 7);
         store.setValue(QStringLiteral("calNbPointAmbient"), s.calNbPointAmbient);

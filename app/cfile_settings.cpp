@@ -182,15 +182,14 @@ void CFile::SaveSetting(settingStruct *settings)
 {
     auto store = SettingsStore::Open();
     SaveSettingToGroup(*store, settings);
-    store->sync();
+    SettingsStore::Sync(store.get());
 }
 
 bool CFile::SaveSettingChecked(settingStruct *settings)
 {
     auto store = SettingsStore::Open();
     SaveSettingToGroup(*store, settings);
-    store->sync();
-    if (store->status() == QSettings::NoError)
+    if (SettingsStore::Sync(store.get()))
         return true;
     m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
     return false;
@@ -206,8 +205,7 @@ bool CFile::SaveSettingKey(const settingStruct &settings, const QString &name)
             store->beginGroup(Group);
             store->setValue(name, key.get(settings));
             store->endGroup();
-            store->sync();
-            if (store->status() == QSettings::NoError)
+            if (SettingsStore::Sync(store.get()))
                 return true;
             m_lastError = tr("Cannot write the settings to %1.").arg(store->fileName());
             return false;

@@ -10,6 +10,9 @@ namespace SavedFile {
 // and no scratch file behind, when the flush falls short. QSaveFile::commit()
 // alone takes a write cut short by a full disk or a file-size limit for success
 // and puts the cut file in place of the earlier one.
+// A single write larger than the file's buffer goes straight to the disk: cut
+// short, it returns fewer bytes than it was given and sets no error, so the
+// writer compares what write() returns; Commit() cannot see it.
 bool Commit(QSaveFile *file);
 
 }  // namespace SavedFile

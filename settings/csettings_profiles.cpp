@@ -177,9 +177,9 @@ void CSettings::on_m_pushButtonProfileExportAll_clicked()
     QJsonArray array;
     for (const profileStruct &profile : m_settings->profiles)
         array.append(Profile2Json(profile));
+    const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(array).toJson(QJsonDocument::Indented)) < 0 || !SavedFile::Commit(&file))
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file))
         Message(tr("The profiles could not be written to %1.").arg(QDir::toNativeSeparators(path)));
 }
 

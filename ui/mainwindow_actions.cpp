@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "admin/cuseradmin.h"
+#include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
@@ -63,7 +64,10 @@ void MainWindow::on_m_actionPreferences_triggered()
         Prompter::Instance().Exec(&dialog);
     }
     CheckPreferencesRight(before, openedBy);
-    SaveSettings();
+    // The preferences are the one save of the settings a person asks for: a
+    // store that cannot be written (a read-only home, a full disk) is said.
+    if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
+        Prompter::Warning(this, tr("The settings could not be saved."));
     m_profilesChanged = true;
     if (settings.modeCelsius != celsius)
         DecodeAllRecords();

@@ -469,11 +469,10 @@ QString MainWindow::ExportVerifyReportHtml()
         return QString();
     const QString path = folder + QStringLiteral("/VerifyReport_")
                          + Clock::Now().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".html");
+    const QByteArray bytes = BuildVerifyReportHtml().toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return QString();
-    file.write(BuildVerifyReportHtml().toUtf8());
-    if (!SavedFile::Commit(&file))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size()
+        || !SavedFile::Commit(&file))
         return QString();
     return path;
 }

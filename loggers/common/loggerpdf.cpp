@@ -6,11 +6,13 @@
 #include "loggers/common/readback.h"
 #include "loggers/common/templatelabels.h"
 #include "platform/devicefile.h"
+#include "platform/savedfile.h"
 #include "shared/apphelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cctype>
 
@@ -165,5 +167,20 @@ bool LoggerPdf::CopyBeside(const QString &memoryPath, const QString &destination
         *error = QCoreApplication::translate("LoggerPdf", "No logger PDF belongs to %1.").arg(memoryPath);
         return false;
     }
-    return DeviceFile::Copy(source, destination, error);
+    return SaveCopy(source, destination, error);
+}
+
+bool LoggerPdf::SaveCopy(const QString &source, const QString &destination, QString *error)
+{
+    QByteArray bytes;
+    if (!DeviceFile::ReadAll(source, &bytes, error))
+        return false;
+    QSaveFile file(destination);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
+        // The file services' text for a write that failed.
+        *error = QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(destination, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }

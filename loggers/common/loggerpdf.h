@@ -41,6 +41,11 @@ bool Matches(const QString &volumePdf, const QString &sourcePath);
 // False with *error on failure.
 bool Write(const QString &sourcePath, const QString &target, const QString &memoryPath, QString *error);
 
+// Copies the logger's PDF at source (read past the cache) to destination, a
+// file of the computer: the copy commits whole or leaves what was at
+// destination as it was. False with *error on failure.
+bool SaveCopy(const QString &source, const QString &destination, QString *error);
+
 // --- the PDF beside a memory file (PathOf) ---
 
 // Write() of the file at sourcePath over the PDF of the logger whose memory

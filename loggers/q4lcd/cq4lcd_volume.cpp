@@ -98,7 +98,7 @@ bool Cq4Lcd::SavePdf2Logger(const QString &pdfPath, const QString &memoryPath)
 bool Cq4Lcd::CopyPdfLogger2PC(const QString &memoryPath, const QString &destination)
 {
     QString error;
-    if (!DeviceFile::Copy(LoggerPdf::PathOf(memoryPath), destination, &error))
+    if (!LoggerPdf::SaveCopy(LoggerPdf::PathOf(memoryPath), destination, &error))
         return Fail(error);
     return true;
 }

@@ -175,7 +175,7 @@ bool Cq4LcdMu::CopyPdfLogger2PC(const QString &memoryPath, const QString &destin
     if (source.isEmpty())
         return Fail(tr("No logger PDF belongs to %1.").arg(memoryPath));
     QString error;
-    if (!DeviceFile::Copy(source, destination, &error))
+    if (!LoggerPdf::SaveCopy(source, destination, &error))
         return Fail(error);
     return true;
 }

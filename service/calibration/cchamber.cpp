@@ -202,8 +202,7 @@ void CChamber::onDownloadFinished(QNetworkReply *reply)
         Failed(QStringLiteral("Failed to save JSON: ") + file.errorString());
         return;
     }
-    file.write(bytes);
-    if (!SavedFile::Commit(&file)) {
+    if (file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
         Failed(QStringLiteral("Failed to save JSON: ") + file.errorString());
         return;
     }

@@ -1,5 +1,6 @@
 // Chamber lookup tables: the nearest set point within two degrees, positions,
 // the checks of the table file, files of the wrong shape and the download.
+#include "kit/filesizelimit.h"
 #include "kit/testmain.h"
 #include "appobj/fakewindow.h"
 #include "appobj/localhttpserver.h"
@@ -263,6 +264,38 @@ private slots:
         QTRY_VERIFY(chamber.ErrorText().startsWith(QStringLiteral("Download failed")));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(chamber.getCorrection(1, -20, 1, 1), Cell(-20, 1, 1));
+    }
+
+    // A table file larger than the write buffer goes out in one write: cut
+    // short by a full disk, the download fails and the earlier file stays.
+    void downloadOnAFullDiskKeepsTheEarlierFile()
+    {
+        LocalHttpServer server;
+        const QByteArray small = Json({{QStringLiteral("Level 1"), Level({-20, 25})}});
+        QList<int> points;
+        for (int point = -40; point <= 50; point += 10)
+            points << point;
+        const QByteArray large = Json({{QStringLiteral("Level 1"), Level(points)}, {QStringLiteral("Level 2"), Level(points)}});
+        QVERIFY(large.size() > 4 * small.size());
+        server.Set(QStringLiteral("/small.json"), small);
+        server.Set(QStringLiteral("/large.json"), large);
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QFile::remove(stored);
+
+        CChamber chamber(nullptr);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/small.json")));
+        QTRY_COMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+        {
+            FileSizeLimit full(rlim_t(2 * small.size()));
+            chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/large.json")));
+            QTRY_VERIFY(chamber.ErrorText().startsWith(QStringLiteral("Failed to save JSON")));
+        }
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), small);
+        QCOMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+        QCOMPARE(QDir::home().entryList({QStringLiteral("Vexlo_lookup_tables.json*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Vexlo_lookup_tables.json")});
     }
 
     // With the application object: the file its settings name is read at

@@ -1,5 +1,7 @@
 // Profiles file and settings exchange file of the preferences dialog.
 #include "kit/blockedfolder.h"
+#include "kit/filesizelimit.h"
+#include "kit/readonlypath.h"
 #include "kit/testmain.h"
 #include "settings/prefsfixture.h"
 
@@ -201,6 +203,71 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
         QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("The profiles could not be written")));
+    }
+
+    // Many profiles make a file larger than the write buffer, written at once:
+    // cut short by a full disk, the export is refused and the earlier file stays.
+    void profileExportOnAFullDiskKeepsTheEarlierFile()
+    {
+        const QString path = Path(QStringLiteral("full.json"));
+        WriteFile(path, "earlier");
+        QList<profileStruct> many;
+        for (int i = 0; i < 400; ++i)
+            many << Profile(QStringLiteral("Profile %1").arg(i), QStringLiteral("P%1").arg(i), QColor(0, 128, 255),
+                            QStringLiteral("/templates/cold chain/profile %1.vxl").arg(i));
+        Settings().profiles = many;
+        CSettings dialog(m_window.get(), &Settings(), nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        {
+            FileSizeLimit full(4096);
+            Widget<QPushButton>(&dialog, "m_pushButtonProfileExportAll")->click();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("The profiles could not be written")));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.json*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("full.json")});
+    }
+
+    // The preferences closed while the settings store cannot be written: said,
+    // and the stored settings are the earlier ones.
+    void preferencesNotStoredAreSaid_data()
+    {
+        QTest::addColumn<bool>("readOnly");  // else a full disk
+        QTest::newRow("read-only settings folder") << true;
+        QTest::newRow("full disk") << false;
+    }
+    void preferencesNotStoredAreSaid()
+    {
+        QFETCH(bool, readOnly);
+        Settings().HomePath = QStringLiteral("/data/earlier");
+        QVERIFY(m_window->m_mainApp->m_file->SaveSettingChecked(&Settings()));
+        auto store = SettingsStore::Open();
+        const QString path = store->fileName();
+        store.reset();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray earlier = file.readAll();
+        file.close();
+
+        TestKit::Prompts().AnswerDialog([](QDialog *) { return int(QDialog::Accepted); });
+        Settings().HomePath = QStringLiteral("/data/") + QString(4 * earlier.size(), QLatin1Char('n'));
+        {
+            std::unique_ptr<ReadOnlyPath> locked;
+            std::unique_ptr<FileSizeLimit> full;
+            if (readOnly) {
+                locked = std::make_unique<ReadOnlyPath>(QFileInfo(path).absolutePath());
+                QVERIFY(locked->Holds());
+            } else {
+                full = std::make_unique<FileSizeLimit>(rlim_t(earlier.size() + 64));
+            }
+            m_window->on_m_actionPreferences_triggered();
+        }
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("The settings could not be saved.")});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
     }
 
     void settingsExportName_data()

@@ -4,6 +4,7 @@
 // the information list, rounding and the verification report file.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
+#include "kit/filesizelimit.h"
 
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "platform/clock.h"
@@ -600,6 +601,26 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<td>&lt;b&gt;&amp;</td>")));
         QVERIFY(html.contains(QStringLiteral("<p>10/03/2025 09:30:15 &mdash;")));
         QVERIFY(html.contains(QStringLiteral("/doc/polynomial-calibration.html\">")));
+    }
+
+    // A report of many rows goes out in one write: cut short by a full disk,
+    // no report is left and none is named.
+    void verificationReportOnAFullDisk()
+    {
+        const QString folder = TestKit::Home() + QStringLiteral("/full");
+        QDir().mkpath(folder);
+        Settings().calRepPdfPath = folder;
+        calVerifyRowStruct row;
+        row.serial = QStringLiteral("AB123456");
+        m_window->m_calVerifyRows = QList<calVerifyRowStruct>(300, row);
+        QVERIFY(m_window->BuildVerifyReportHtml().toUtf8().size() > 8 * 4096);
+        QString path;
+        {
+            FileSizeLimit full(4096);
+            path = m_window->ExportVerifyReportHtml();
+        }
+        QCOMPARE(path, QString());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -1,0 +1,469 @@
+// Saves stopped part way. Each save of the program's own files runs in a child
+// of this test: killed at its first, a middle and its last write, at the sync
+// of the new file, just before and just after the rename that puts it in
+// place; cut short by a full disk; refused by a read-only folder. The file is
+// then the earlier one byte for byte, or the whole new one, and nothing else is
+// left beside it.
+#include "kit/savechild.h"
+#include "kit/testmain.h"
+
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
+#include "loggers/utoteimage.h"
+
+#include "admin/cuseradmin.h"
+#include "admin/passwordhash.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "loggers/common/loggerpdf.h"
+#include "platform/clock.h"
+#include "reports/engine/pdfdocument.h"
+#include "shared/settingstruct.h"
+#include "shared/simplecrypt.h"
+#include "shared/tablerows.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr quint64 kCryptKey = 0x5e17c03b9d6f2a41ULL;
+
+const QDateTime &ReadTime()
+{
+    static const QDateTime time(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+    return time;
+}
+
+QString VersionText(int version)
+{
+    return version ? QStringLiteral("new") : QStringLiteral("previous");
+}
+
+// Records for a family image: more of them in the new version, so that the
+// two files differ in size as well as in content.
+QList<quint16> Words(int version, int previous, int added, quint16 first)
+{
+    QList<quint16> words;
+    const int count = previous + (version ? added : 0);
+    for (int i = 0; i < count; ++i)
+        words << quint16(first + i % 400);
+    return words;
+}
+
+template <class Driver>
+SaveChild::Save DataFileSave(std::shared_ptr<Driver> driver, const QString &path)
+{
+    return [driver, path](QString *error) {
+        const bool saved = driver->SaveLoggerFile(path);
+        *error = driver->ErrorText();
+        return saved;
+    };
+}
+
+SaveChild::Save CFileSave(const std::function<bool(CFile *)> &save)
+{
+    auto file = std::make_shared<CFile>(nullptr);
+    return [file, save](QString *error) {
+        const bool saved = save(file.get());
+        *error = file->LastError();
+        return saved;
+    };
+}
+
+// An application object with file services and the scrambler, users in the
+// folder "ua" of the save's folder.
+struct Users {
+    SimpleCrypt crypt{kCryptKey};
+    CMainApp app{nullptr};
+    std::unique_ptr<CUserAdmin> admin;
+    explicit Users(const QString &folder)
+    {
+        app.m_crypt = &crypt;
+        app.m_file = new CFile(&app);
+        app.m_settings.modeRemoteFilePathUA = 1;
+        app.m_settings.modeUAEnable = 1;
+        app.m_settings.filePathUA = folder + QStringLiteral("/ua");
+        QDir().mkpath(app.m_settings.filePathUA);
+        admin = std::make_unique<CUserAdmin>(&app);
+    }
+    ~Users() { app.m_crypt = nullptr; }
+    static QList<userStruct> List(int version)
+    {
+        QList<userStruct> users;
+        for (const QString &name : version ? QStringList{"anna", "bert", "carla"} : QStringList{"anna"}) {
+            userStruct user;
+            user.userName = name;
+            user.firstName = name.toUpper();
+            user.password = PasswordHash::Make(QStringLiteral("Pass12ab"));
+            user.passwordExpiry = QDate(2027, 1, 31);
+            user.flags = 0x8001;
+            users << user;
+        }
+        return users;
+    }
+};
+
+// The saves of the program's own files, by name; each target below the folder.
+const QHash<QString, QString> &Targets()
+{
+    static const QHash<QString, QString> targets{
+        {QStringLiteral("q4Lcd data file"), QStringLiteral("q4lcd.vxl")},
+        {QStringLiteral("uTote data file"), QStringLiteral("utote.vxl")},
+        {QStringLiteral("q4LcdMu data file"), QStringLiteral("q4lcdmu.vxl")},
+        {QStringLiteral("q4Mu data file"), QStringLiteral("q4mu.vxl")},
+        {QStringLiteral("settings store"), QStringLiteral(".config/Vexlo/VexloManager.conf")},
+        {QStringLiteral("settings JSON"), QStringLiteral("exports/VexloSettings.json")},
+        {QStringLiteral("users file"), QStringLiteral("ua/.ua.bin")},
+        {QStringLiteral("text export"), QStringLiteral("export.txt")},
+        {QStringLiteral("CSV export"), QStringLiteral("export.csv")},
+        {QStringLiteral("PDF report"), QStringLiteral("report.pdf")},
+        {QStringLiteral("calibration INI"), QStringLiteral("cal/T0815.ini")},
+        {QStringLiteral("download"), QStringLiteral(".local/share/Vexlo/VexloManager/Downloads/q4Lcd_4_03B.vxf")},
+        {QStringLiteral("logger PDF copy"), QStringLiteral("copy.pdf")},
+    };
+    return targets;
+}
+
+// Files that grow entry by entry, each entry ending in a blank line.
+const QHash<QString, QString> &AppendTargets()
+{
+    static const QHash<QString, QString> targets{
+        {QStringLiteral("appended entries"), QStringLiteral("log/log.txt")},
+        {QStringLiteral("audit trail"), QStringLiteral("ua/.VexloManagerAudit-260305.txt")},
+    };
+    return targets;
+}
+constexpr int kAppendedEntries = 3;
+
+QHash<QString, SaveChild::Prepare> Saves()
+{
+    QHash<QString, SaveChild::Prepare> saves;
+    const auto target = [](const QString &folder, const QString &name) {
+        return folder + QLatin1Char('/') + Targets().value(name);
+    };
+    saves.insert(QStringLiteral("q4Lcd data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<Cq4Lcd>(nullptr);
+        Q4LcdImage::Load(driver.get(), Q4LcdImage::Header(Words(version, 9000, 3000, 1000)));
+        driver->m_readTime = ReadTime();
+        driver->m_noteText = VersionText(version);
+        loggerStruct logger;
+        driver->CopyQ4Lcd2Log(&logger);
+        driver->FillData(&logger, false);
+        return DataFileSave(driver, target(folder, QStringLiteral("q4Lcd data file")));
+    });
+    saves.insert(QStringLiteral("uTote data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<CuTote>(nullptr);
+        QList<int> hundredths;
+        for (quint16 word : Words(version, 1500, 500, 1000))
+            hundredths << word;
+        UToteImage::Load(driver.get(), UToteImage::Memory(UToteImage::Internal(hundredths)));
+        driver->m_readTime = ReadTime();
+        driver->m_noteText = VersionText(version);
+        return DataFileSave(driver, target(folder, QStringLiteral("uTote data file")));
+    });
+    saves.insert(QStringLiteral("q4LcdMu data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<Cq4LcdMu>(nullptr);
+        driver->m_detachedSettings.modeHRLEnable = 1;
+        driver->m_detachedSettings.mktActivationEvergy = 83.14472;
+        Q4LcdMuImage::Load(driver.get(), Q4LcdMuImage::Header(Words(version, 9000, 3000, 2000)));
+        loggerStruct logger;
+        driver->CopyQ4Lcd2Log(&logger);
+        driver->FillData(&logger, false);
+        driver->m_readTime = ReadTime();
+        driver->m_noteText = VersionText(version);
+        return DataFileSave(driver, target(folder, QStringLiteral("q4LcdMu data file")));
+    });
+    saves.insert(QStringLiteral("q4Mu data file"), [=](const QString &folder, int version) {
+        auto driver = std::make_shared<Cq4Mu>(nullptr);
+        Q4MuImage::Load(driver.get(), Q4MuImage::Header(Words(version, 9000, 3000, 0x0800)));
+        driver->m_readTime = ReadTime();
+        driver->m_graphText = VersionText(version);
+        return DataFileSave(driver, target(folder, QStringLiteral("q4Mu data file")));
+    });
+    saves.insert(QStringLiteral("settings store"), [](const QString &, int version) {
+        auto settings = std::make_shared<settingStruct>();
+        CFile(nullptr).LoadSetting(settings.get());
+        settings->HomePath = QStringLiteral("/data/") + VersionText(version);
+        settings->prodDescription = QString(version ? 6000 : 3000, QLatin1Char('d'));
+        return CFileSave([settings](CFile *file) { return file->SaveSettingChecked(settings.get()); });
+    });
+    saves.insert(QStringLiteral("settings JSON"), [=](const QString &folder, int version) {
+        auto settings = std::make_shared<settingStruct>();
+        CFile(nullptr).LoadSetting(settings.get());
+        settings->HomePath = QStringLiteral("/data/") + VersionText(version);
+        settings->prodDescription = QString(version ? 30000 : 20000, QLatin1Char('d'));
+        const QString path = target(folder, QStringLiteral("settings JSON"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return CFileSave([settings, path](CFile *file) { return file->ExportSettingsToJson(settings.get(), path); });
+    });
+    saves.insert(QStringLiteral("users file"), [=](const QString &folder, int version) {
+        auto users = std::make_shared<Users>(folder);
+        users->admin->m_users = Users::List(version);
+        const QString path = target(folder, QStringLiteral("users file"));
+        return SaveChild::Save([users, path](QString *error) {
+            const bool saved = users->admin->SaveUA(path);
+            *error = users->admin->ErrorText();
+            return saved;
+        });
+    });
+    const auto exportSave = [=](const QString &name) {
+        return [=](const QString &folder, int version) {
+            auto rows = std::make_shared<QList<tableListMultiStruct>>();
+            const QDateTime start(QDate(2026, 3, 1), QTime(0, 0), Qt::LocalTime);
+            for (int i = 0; i < (version ? 3000 : 2000); ++i) {
+                tableListMultiStruct row;
+                row.dateTime = start.addSecs(60 * i);
+                row.elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs(60 * i);
+                row.cellText = {QString::number(20 + (i % 50) / 10.0, 'f', 1)};
+                *rows << row;
+            }
+            auto selected = std::make_shared<QList<int>>(QList<int>{0});
+            const QString path = target(folder, name);
+            return CFileSave([rows, selected, path](CFile *file) {
+                return file->SaveLoggerTxtFile(path, selected.get(), rows.get(), nullptr, 0, 0);
+            });
+        };
+    };
+    saves.insert(QStringLiteral("text export"), exportSave(QStringLiteral("text export")));
+    saves.insert(QStringLiteral("CSV export"), exportSave(QStringLiteral("CSV export")));
+    saves.insert(QStringLiteral("PDF report"), [=](const QString &folder, int version) {
+        auto document = std::make_shared<PdfDocument>();
+        const HPDF_Font font = document->Font("Courier", "WinAnsiEncoding");
+        for (int page = 0; page < (version ? 30 : 20); ++page) {
+            const HPDF_Page handle = document->AddPage();
+            HPDF_Page_SetFontAndSize(handle, font, 10);
+            for (int line = 0; line < 40; ++line) {
+                HPDF_Page_BeginText(handle);
+                HPDF_Page_TextOut(handle, 40, 560 - 13 * line,
+                                  qPrintable(QStringLiteral("%1 page %2 line %3").arg(VersionText(version)).arg(page).arg(line)));
+                HPDF_Page_EndText(handle);
+            }
+        }
+        const QString path = target(folder, QStringLiteral("PDF report"));
+        return SaveChild::Save([document, path](QString *error) { return document->Save(path, error); });
+    });
+    saves.insert(QStringLiteral("calibration INI"), [](const QString &folder, int version) {
+        auto settings = std::make_shared<settingStruct>();
+        settings->CalHomePath = folder + QStringLiteral("/cal");
+        QDir().mkpath(settings->CalHomePath);
+        settings->sensorId = QStringLiteral("T0815");
+        settings->calNbPointHum = version ? 3 : 0;
+        settings->calPolyDegree = version ? 3 : 2;
+        settings->calValidReport = VersionText(version) + QStringLiteral(" report\n") + QString(4000, QLatin1Char('r'));
+        return CFileSave([settings](CFile *file) { return file->SaveCal(settings.get(), false); });
+    });
+    saves.insert(QStringLiteral("download"), [](const QString &, int version) {
+        auto app = std::make_shared<CMainApp>(nullptr);
+        app->m_receivedText = QStringLiteral("q4Lcd_4_03B.vxf");
+        const QByteArray bytes(version ? 150000 : 100000, version ? 'n' : 'p');
+        return SaveChild::Save([app, bytes](QString *error) {
+            const bool saved = app->StoreDownloadedFile(13, bytes);
+            if (!saved)
+                *error = QStringLiteral("not stored");
+            return saved;
+        });
+    });
+    saves.insert(QStringLiteral("logger PDF copy"), [=](const QString &folder, int version) {
+        // The logger's PDF lies on its volume, outside the folder whose calls count.
+        auto volume = std::make_shared<QTemporaryDir>();
+        const QString source = volume->filePath(QStringLiteral("logger.pdf"));
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || !file.write(QByteArray(version ? 90000 : 60000, version ? 'n' : 'p')))
+            return SaveChild::Save();
+        file.close();
+        const QString path = target(folder, QStringLiteral("logger PDF copy"));
+        return SaveChild::Save([volume, source, path](QString *error) { return LoggerPdf::SaveCopy(source, path, error); });
+    });
+    // The users file of the version is in the folder "ua"; the backup goes to
+    // the folder "backup".
+    saves.insert(QStringLiteral("users backup"), [](const QString &folder, int version) {
+        auto users = std::make_shared<Users>(folder);
+        users->admin->m_enabled = false;
+        users->admin->m_users = Users::List(version);
+        const QString backup = folder + QStringLiteral("/backup");
+        QDir().mkpath(backup);
+        if (!users->admin->SaveUA(users->app.m_settings.filePathUA + QStringLiteral("/.ua.bin")))
+            return SaveChild::Save();
+        return SaveChild::Save([users, backup](QString *error) {
+            const bool saved = users->admin->Backup(backup);
+            *error = users->admin->ErrorText();
+            return saved;
+        });
+    });
+    // Version 0 makes the file with its first entry, version 1 appends three.
+    saves.insert(QStringLiteral("appended entries"), [](const QString &folder, int version) {
+        const QString path = folder + QLatin1Char('/') + AppendTargets().value(QStringLiteral("appended entries"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return CFileSave([path, version](CFile *file) {
+            for (int entry = version; entry < (version ? 1 + kAppendedEntries : 1); ++entry)
+                if (!file->AddStringInFile(path, QStringLiteral("05/03/26 14:07:%1 entry %1\n%2\n\n")
+                                                     .arg(entry, 2, 10, QLatin1Char('0'))
+                                                     .arg(QString(200 * (entry + 1), QLatin1Char('e')))))
+                    return false;
+            return true;
+        });
+    });
+    saves.insert(QStringLiteral("audit trail"), [](const QString &folder, int version) {
+        auto users = std::make_shared<Users>(folder);
+        return SaveChild::Save([users, version](QString *error) {
+            for (int entry = version; entry < (version ? 1 + kAppendedEntries : 1); ++entry)
+                if (!users->admin->AddMessageInAuditTrail(QStringLiteral("Message %1 ").arg(entry)
+                                                          + QString(150 * (entry + 1), QLatin1Char('m')))) {
+                    *error = users->admin->ErrorText();
+                    return false;
+                }
+            return true;
+        });
+    });
+    return saves;
+}
+
+// The content a reader of the file gets: the bytes, or for the scrambled users
+// file the users it names (its scrambler salts every save anew).
+QByteArray Content(const QString &name, const QString &path)
+{
+    if (name == QLatin1String("users file")) {
+        if (!QFileInfo::exists(path))
+            return QByteArray("<missing>");
+        Users users(QFileInfo(path).absolutePath() + QStringLiteral("/.."));
+        if (!users.admin->LoadUA(path))
+            return QByteArray("<damaged>");
+        QByteArray names;
+        for (const userStruct &user : users.admin->m_users)
+            names += user.userName.toUtf8() + ' ';
+        return names;
+    }
+    return SaveChild::Bytes(name, path);
+}
+
+}  // namespace
+
+class TestInterruptedSaves : public QObject
+{
+    Q_OBJECT
+
+    SaveChild::Table m_table{Targets(), Content};
+
+private slots:
+    void killed_data() { m_table.AddKillRows(); }
+    void killed() { m_table.Killed(); }
+
+    // Appends killed at the write of one of their entries: the entries before
+    // it stay whole, the one being written is never there whole (the kill-at
+    // library lets half of its write through), nothing after it is there.
+    void appendKilled_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("entry");  // the write killed, from 1
+        QStringList names = AppendTargets().keys();
+        names.sort();
+        for (const QString &name : names)
+            for (int entry = 1; entry <= kAppendedEntries; ++entry)
+                QTest::addRow("%s, entry %d", qPrintable(name), entry) << name << entry;
+    }
+    void appendKilled()
+    {
+        QFETCH(QString, save);
+        QFETCH(int, entry);
+        const QString name = AppendTargets().value(save);
+        QTemporaryDir whole;
+        QVERIFY(SaveChild::Run(save, whole.path(), 0).saved);
+        const SaveChild::Outcome reference = SaveChild::Run(save, whole.path(), 1);
+        QVERIFY(reference.saved);
+        QCOMPARE(reference.calls.value(QStringLiteral("write")), long(kAppendedEntries));  // one write per entry
+        const QByteArray all = Content(save, whole.filePath(name));
+
+        QTemporaryDir dir;
+        QVERIFY(SaveChild::Run(save, dir.path(), 0).saved);
+        const QByteArray previous = Content(save, dir.filePath(name));
+        QVERIFY(all.startsWith(previous));
+        QList<qsizetype> ends{previous.size()};
+        for (qsizetype at = all.indexOf("\n\n", previous.size()); at >= 0; at = all.indexOf("\n\n", at + 2))
+            ends << at + 2;
+        QCOMPARE(ends.size(), kAppendedEntries + 1);
+
+        const SaveChild::Outcome outcome = SaveChild::Run(save, dir.path(), 1, {QStringLiteral("write"), entry}, 0,
+                                                          QFileInfo(dir.filePath(name)).absolutePath());
+        QVERIFY(outcome.killed);
+        const QByteArray left = Content(save, dir.filePath(name));
+        QVERIFY(left.startsWith(all.left(ends.at(entry - 1))));
+        QVERIFY(all.startsWith(left));
+        QVERIFY(left.size() < ends.at(entry));
+    }
+
+    // A backup is several files, the check file last, an earlier check file
+    // removed first. Killed at any of its writes or renames, each file in the
+    // backup folder is whole, and the folder restores only when the whole new
+    // backup is there.
+    void backupKilled_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<bool>("complete");  // killed after the backup's last file got its name
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("backup"));
+        SaveChild::Run(QStringLiteral("users backup"), dir.path(), 0);
+        const SaveChild::Outcome reference = SaveChild::Run(QStringLiteral("users backup"), dir.path(), 1, {}, 0, backup);
+        // Without a backup nobody stops, a row that fails.
+        if (!reference.saved)
+            QTest::newRow("the backup fails when nobody stops it") << QString() << 0 << false;
+        for (const char *call : {"write", "sync", "rename", "renamed"}) {
+            const long count = reference.calls.value(QLatin1String(call) == QLatin1String("renamed") ? QStringLiteral("rename")
+                                                                                                     : QLatin1String(call));
+            for (int at = 1; at <= count; ++at)
+                QTest::addRow("%s %d of %ld", call, at, count)
+                    << call << at << (QLatin1String(call) == QLatin1String("renamed") && at == count);
+        }
+    }
+    void backupKilled()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, at);
+        QFETCH(bool, complete);
+        const QString name = QStringLiteral("users backup");
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("backup"));
+        QVERIFY(SaveChild::Run(name, dir.path(), 0).saved);
+        const SaveChild::Outcome outcome = SaveChild::Run(name, dir.path(), 1, {call, at}, 0, backup);
+        QVERIFY(outcome.killed);
+
+        const QByteArray users = Content(QStringLiteral("users file"), backup + QStringLiteral("/ua.bin"));
+        QVERIFY2(users == "anna " || users == "anna bert carla ", users.constData());
+        QTemporaryDir restoreDir;
+        Users restoring(restoreDir.path());
+        restoring.admin->m_enabled = false;
+        QCOMPARE(restoring.admin->Restore(backup), complete);
+        if (complete)
+            QCOMPARE(users, QByteArray("anna bert carla "));
+    }
+
+    void fullDisk_data() { m_table.AddSaveRows(); }
+    void fullDisk() { m_table.FullDisk(); }
+
+    void readOnlyFolder_data() { m_table.AddSaveRows(); }
+    void readOnlyFolder() { m_table.ReadOnlyFolder(); }
+};
+
+int main(int argc, char *argv[])
+{
+    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
+    if (!child)
+        TestKit::PrepareEnvironment();
+    VEXLO_TEST_APPLICATION app(argc, argv);
+    TestKit::InstallSeams();
+    if (child) {
+        Clock::SetNow(ReadTime());
+        PasswordHash::SetIterations(1000);
+        return SaveChild::Main(argc, argv, Saves());
+    }
+    PasswordHash::SetIterations(1000);
+    TestInterruptedSaves test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_interruptedsaves.moc"

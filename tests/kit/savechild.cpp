@@ -1,0 +1,294 @@
+#include "kit/savechild.h"
+
+#include "kit/filesizelimit.h"
+#include "kit/readonlypath.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <dlfcn.h>
+#include <memory>
+
+namespace SaveChild {
+
+namespace {
+
+constexpr char kFlag[] = "--save-child";
+
+bool IsChild(int argc, char *argv[])
+{
+    return argc >= 6 && qstrcmp(argv[1], kFlag) == 0;
+}
+
+// The kill-at library's entry points, when it is preloaded.
+void Arm()
+{
+    if (auto arm = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "vexlo_killat_arm")))
+        arm();
+}
+long Count(const char *kind)
+{
+    auto count = reinterpret_cast<long (*)(const char *)>(dlsym(RTLD_DEFAULT, "vexlo_killat_count"));
+    return count ? count(kind) : -1;
+}
+
+// The files below folder, but for what a stopped save may leave beside the
+// file under a name the program never takes for it: the settings' lock file
+// and the scratch file the commit links into the folder just before its rename.
+QString FilesBelow(const QString &folder, const QString &target = QString())
+{
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target) + QStringLiteral("\\.(lock|[A-Za-z0-9]{6})")));
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = QDir(folder).relativeFilePath(it.next());
+        if (target.isEmpty() || !leftover.match(file).hasMatch())
+            files << file;
+    }
+    files.sort();
+    return files.join(QLatin1Char(' '));
+}
+
+QString Escaped(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+}  // namespace
+
+bool PrepareChildEnvironment(int argc, char *argv[])
+{
+    if (!IsChild(argc, argv))
+        return false;
+    const QByteArray folder = argv[3];
+    qputenv("HOME", folder);
+    qputenv("XDG_CONFIG_HOME", folder + "/.config");
+    qputenv("XDG_DATA_HOME", folder + "/.local/share");
+    qputenv("XDG_CACHE_HOME", folder + "/.cache");
+    return true;
+}
+
+int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves)
+{
+    if (!IsChild(argc, argv))
+        return -1;
+    const QString name = QString::fromUtf8(argv[2]);
+    const QString folder = QString::fromUtf8(argv[3]);
+    const int version = QByteArray(argv[4]).toInt();
+    const qint64 limit = QByteArray(argv[5]).toLongLong();
+    const auto prepare = saves.constFind(name);
+    if (prepare == saves.cend()) {
+        std::printf("error=no save named %s\n", argv[2]);
+        return 2;
+    }
+    const Save save = (*prepare)(folder, version);
+    QString error;
+    bool saved = false;
+    Arm();
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (limit > 0)
+            full = std::make_unique<FileSizeLimit>(rlim_t(limit));
+        saved = save && save(&error);
+    }
+    std::printf("saved=%d\nwrite=%ld\nsync=%ld\nrename=%ld\nerror=%s\n", saved ? 1 : 0, Count("write"),
+                Count("sync"), Count("rename"), qPrintable(Escaped(error)));
+    std::fflush(stdout);
+    return 0;
+}
+
+Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill, qint64 limit,
+            const QString &countIn)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VEXLO_KILLAT_PATH));
+    // A sanitizer build checks that its own library comes first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    environment.insert(QStringLiteral("VEXLO_KILLAT_FOLDER"), QDir(countIn.isEmpty() ? folder : countIn).absolutePath());
+    environment.insert(QStringLiteral("VEXLO_KILLAT_CALL"), kill.call.isEmpty() ? QStringLiteral("none") : kill.call);
+    environment.insert(QStringLiteral("VEXLO_KILLAT_AT"), QString::number(kill.at));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kFlag), name, QDir(folder).absolutePath(), QString::number(version),
+                 QString::number(limit)});
+    Outcome outcome;
+    outcome.started = child.waitForStarted(-1);
+    if (!outcome.started)
+        return outcome;
+    child.waitForFinished(-1);
+    // A crash exit gives the signal as its code.
+    outcome.killed = child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL;
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1);
+        if (key == QLatin1String("saved"))
+            outcome.saved = value == QLatin1String("1");
+        else if (key == QLatin1String("error"))
+            outcome.error = value;
+        else
+            outcome.calls.insert(key, value.toLong());
+    }
+    return outcome;
+}
+
+QByteArray Bytes(const QString &, const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+Table::Table(const QHash<QString, QString> &targets, Reader reader) : m_targets(targets), m_reader(std::move(reader))
+{
+}
+
+const Table::Reference &Table::ReferenceOf(const QString &save)
+{
+    auto it = m_references.find(save);
+    if (it != m_references.end())
+        return *it;
+    QTemporaryDir dir;
+    Reference reference;
+    const QString path = dir.filePath(m_targets.value(save));
+    if (Run(save, dir.path(), 0).saved) {
+        const Outcome outcome = Run(save, dir.path(), 1, {}, 0, QFileInfo(path).absolutePath());
+        if (outcome.saved) {
+            reference.content = m_reader(save, path);
+            reference.size = QFileInfo(path).size();
+            reference.calls = outcome.calls;
+        }
+    }
+    return *m_references.insert(save, reference);
+}
+
+void Table::AddKillRows() const
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("point");  // "first", "middle", "last"
+    QTest::addColumn<bool>("whole");     // the new file in place, else the earlier one
+    QStringList names = m_targets.keys();
+    names.sort();
+    for (const QString &name : names) {
+        const auto row = [&](const char *what, const char *call, const char *point, bool whole) {
+            QTest::addRow("%s, %s", qPrintable(name), what) << name << call << point << whole;
+        };
+        row("first write", "write", "first", false);
+        row("middle write", "write", "middle", false);
+        row("last write", "write", "last", false);
+        row("sync", "sync", "last", false);
+        row("before the rename", "rename", "last", false);
+        row("after the rename", "renamed", "last", true);
+    }
+}
+
+void Table::Killed()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, call);
+    QFETCH(QString, point);
+    QFETCH(bool, whole);
+    const Reference &reference = ReferenceOf(save);
+    QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
+    const long calls = reference.calls.value(call == QLatin1String("renamed") ? QStringLiteral("rename") : call);
+    QVERIFY2(calls > 0, qPrintable(QStringLiteral("the save makes no %1 call in its folder").arg(call)));
+    const long at = point == QLatin1String("first") ? 1 : point == QLatin1String("middle") ? (calls + 1) / 2 : calls;
+
+    QTemporaryDir dir;
+    QVERIFY(Run(save, dir.path(), 0).saved);
+    const QString path = dir.filePath(m_targets.value(save));
+    const QByteArray previous = m_reader(save, path);
+    const QString filesBefore = FilesBelow(dir.path());
+
+    const Outcome outcome = Run(save, dir.path(), 1, {call, at}, 0, QFileInfo(path).absolutePath());
+    QVERIFY2(outcome.killed, qPrintable(QStringLiteral("not stopped at %1 %2 of %3").arg(call).arg(at).arg(calls)));
+    QCOMPARE(m_reader(save, path), whole ? reference.content : previous);
+    QCOMPARE(FilesBelow(dir.path(), m_targets.value(save)), filesBefore);
+
+    // What the stopped save left (a lock, a scratch file) never stands in the
+    // way of the next one. The program starts again a while after it was
+    // killed: a lock file the kill cut short counts as stale only once it is
+    // older than the settings' lock wait (30 s), so its age is set as then.
+    QDirIterator locks(dir.path(), {QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (locks.hasNext()) {
+        QFile lock(locks.next());
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(Run(save, dir.path(), 1).saved);
+    QCOMPARE(m_reader(save, path), reference.content);
+}
+
+void Table::AddSaveRows() const
+{
+    QTest::addColumn<QString>("save");
+    QStringList names = m_targets.keys();
+    names.sort();
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void Table::FullDisk()
+{
+    QFETCH(QString, save);
+    const Reference &reference = ReferenceOf(save);
+    QVERIFY2(reference.size > 0, "the save fails when nobody stops it");
+    QTemporaryDir dir;
+    QVERIFY(Run(save, dir.path(), 0).saved);
+    const QString path = dir.filePath(m_targets.value(save));
+    const QByteArray previous = m_reader(save, path);
+    const QString filesBefore = FilesBelow(dir.path());
+
+    // Room for more than the earlier file, less than the new one.
+    const qint64 limit = (QFileInfo(path).size() + reference.size) / 2;
+    QVERIFY(limit < reference.size);
+    const Outcome outcome = Run(save, dir.path(), 1, {}, limit);
+    QVERIFY(outcome.started);
+    QVERIFY2(!outcome.killed, "the save ended its process");
+    QVERIFY(!outcome.saved);
+    QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(m_reader(save, path), previous);
+    QCOMPARE(FilesBelow(dir.path()), filesBefore);
+}
+
+void Table::ReadOnlyFolder()
+{
+    QFETCH(QString, save);
+    QTemporaryDir dir;
+    QVERIFY(Run(save, dir.path(), 0).saved);
+    const QString path = dir.filePath(m_targets.value(save));
+    const QByteArray previous = m_reader(save, path);
+    const QString filesBefore = FilesBelow(dir.path());
+    Outcome outcome;
+    {
+        ReadOnlyPath readOnly(QFileInfo(path).absolutePath());
+        QVERIFY(readOnly.Holds());
+        outcome = Run(save, dir.path(), 1);
+    }
+    QVERIFY(outcome.started);
+    QVERIFY2(!outcome.killed, "the save ended its process");
+    QVERIFY(!outcome.saved);
+    QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(m_reader(save, path), previous);
+    QCOMPARE(FilesBelow(dir.path()), filesBefore);
+}
+
+}  // namespace SaveChild

@@ -1,0 +1,97 @@
+// Saves run in a child process of the test, under the kill-at library
+// (kit/killat.c, preloaded) or a file-size limit: the parent starts the child,
+// the child performs one save and tells how it went and which calls it made.
+//
+// The child is the test program itself, started with "--save-child <save>
+// <folder> <version> <limit>"; its main() hands such a run to SaveChild::Main.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace SaveChild {
+
+// How a child run ended.
+struct Outcome {
+    bool started = false;
+    bool killed = false;  // ended by SIGKILL
+    bool saved = false;   // the save reported success
+    QString error;        // the save's message when it failed
+    QHash<QString, long> calls;  // "write", "sync", "rename" on files below the folder
+};
+
+// Where the save should stop: a call kind of kit/killat.c ("write", "sync",
+// "rename", "renamed") and its number from 1; an empty kind kills nowhere.
+struct KillAt {
+    QString call;
+    long at = 0;
+};
+
+// Runs save <name> of the child in folder: version 0 or 1 of the content, killed
+// as asked, under a file-size limit when limit > 0. Calls count on files below
+// countIn (folder when empty).
+Outcome Run(const QString &name, const QString &folder, int version, const KillAt &kill = {}, qint64 limit = 0,
+            const QString &countIn = QString());
+
+// In the child: a save is prepared (the files it needs set up, nothing of the
+// save itself written), then done; false with *error when it failed.
+using Save = std::function<bool(QString *error)>;
+using Prepare = std::function<Save(const QString &folder, int version)>;
+
+// Runs the child when the arguments ask for it: the prepared save under the
+// kill-at library's count and the limit, the outcome on standard output. The
+// saves are looked up by name. Returns -1 when this is no child run.
+int Main(int argc, char *argv[], const QHash<QString, Prepare> &saves);
+
+// Sets HOME and the XDG folders of a child to its folder before the
+// application starts; true for a child run.
+bool PrepareChildEnvironment(int argc, char *argv[]);
+
+// What a reader of a save's file gets from it (the bytes, unless a save names
+// another reading).
+using Reader = std::function<QByteArray(const QString &save, const QString &path)>;
+QByteArray Bytes(const QString &save, const QString &path);
+
+// The case tables of a test's saves, each writing one file (path below the
+// child's folder, by save name). Each check runs version 0 of the save whole,
+// then version 1 stopped as the row says; the file must be the earlier one
+// byte for byte or the whole new one, with nothing left beside it that the
+// program could take for it.
+class Table
+{
+public:
+    Table(const QHash<QString, QString> &targets, Reader reader = Bytes);
+
+    // Columns save, call, point, whole: each save killed at its first, a middle
+    // and its last write, at the sync of the new file, just before the rename
+    // that puts it in place (the earlier file stays) and just after it (the
+    // whole new file is there). The save run again afterwards succeeds.
+    void AddKillRows() const;
+    void Killed();
+    // Column save: one row per save.
+    void AddSaveRows() const;
+    // A full disk (room for more than the earlier file, less than the new one):
+    // the save fails with a message, the earlier file stays.
+    void FullDisk();
+    // The file's folder cannot be written: the same.
+    void ReadOnlyFolder();
+
+private:
+    struct Reference {
+        QByteArray content;
+        qint64 size = 0;
+        QHash<QString, long> calls;
+    };
+    // The whole new file and the calls its save makes, from a save nobody stops.
+    const Reference &ReferenceOf(const QString &save);
+
+    QHash<QString, QString> m_targets;
+    Reader m_reader;
+    QHash<QString, Reference> m_references;
+};
+
+}  // namespace SaveChild

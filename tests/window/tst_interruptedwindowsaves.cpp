@@ -1,0 +1,119 @@
+// Saves of the window stopped part way, each in a child of this test (see
+// kit/savechild.h): the graph picture and the profiles file, killed at their
+// writes, sync and rename, cut short by a full disk, refused by a read-only
+// folder. The file is then the earlier one or the whole new one.
+#include "kit/savechild.h"
+#include "kit/testmain.h"
+#include "settings/prefsfixture.h"
+
+#include "platform/clock.h"
+#include "views/cplot.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace PrefsFixture;
+
+namespace {
+
+const QHash<QString, QString> &Targets()
+{
+    static const QHash<QString, QString> targets{
+        {QStringLiteral("graph JPEG"), QStringLiteral("graphs/graph.jpg")},
+        {QStringLiteral("profiles"), QStringLiteral("exports/profiles.json")},
+    };
+    return targets;
+}
+
+QHash<QString, SaveChild::Prepare> Saves()
+{
+    QHash<QString, SaveChild::Prepare> saves;
+    saves.insert(QStringLiteral("graph JPEG"), [](const QString &folder, int version) {
+        auto plot = std::make_shared<QCustomPlot>();
+        plot->resize(640, 480);
+        QCPGraph *graph = plot->addGraph();
+        for (int i = 0; i < 500; ++i)
+            graph->addData(i, version ? (i * 37) % 101 : (i * 13) % 53);
+        plot->rescaleAxes();
+        plot->replot();
+        auto saver = std::make_shared<CPlot>();
+        const QString path = folder + QLatin1Char('/') + Targets().value(QStringLiteral("graph JPEG"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return SaveChild::Save([plot, saver, path](QString *error) {
+            const bool saved = saver->SaveJpg(plot.get(), path);
+            if (!saved)
+                *error = QStringLiteral("not saved");
+            return saved;
+        });
+    });
+    // The export button of the preferences with many profiles: a file larger
+    // than the write buffer. Its failure is said through the prompter.
+    saves.insert(QStringLiteral("profiles"), [](const QString &folder, int version) {
+        std::shared_ptr<CountingWindow> window = MakeWindow();
+        settingStruct &settings = window->m_mainApp->m_settings;
+        settings.modeProfilesEnable = 1;
+        settings.profiles.clear();
+        for (int i = 0; i < (version ? 400 : 250); ++i) {
+            profileStruct profile;
+            profile.name = QStringLiteral("Profile %1").arg(i);
+            profile.id = QStringLiteral("P%1").arg(i);
+            profile.color = QColor(version ? 255 : 0, 128, 255);
+            profile.templateFile = QStringLiteral("/templates/cold chain/profile %1.vxl").arg(i);
+            settings.profiles << profile;
+        }
+        auto dialog = std::make_shared<CSettings>(window.get(), &settings, nullptr);
+        const QString path = folder + QLatin1Char('/') + Targets().value(QStringLiteral("profiles"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return SaveChild::Save([window, dialog, path](QString *error) {
+            TestKit::Prompts().Clear();
+            TestKit::Prompts().AnswerFile(path);
+            Widget<QPushButton>(dialog.get(), "m_pushButtonProfileExportAll")->click();
+            const QStringList said = TestKit::Prompts().Texts();
+            *error = said.join(QLatin1Char(' '));
+            return said.isEmpty();
+        });
+    });
+    return saves;
+}
+
+}  // namespace
+
+class TestInterruptedWindowSaves : public QObject
+{
+    Q_OBJECT
+
+    SaveChild::Table m_table{Targets()};
+
+private slots:
+    void killed_data() { m_table.AddKillRows(); }
+    void killed() { m_table.Killed(); }
+
+    void fullDisk_data() { m_table.AddSaveRows(); }
+    void fullDisk() { m_table.FullDisk(); }
+
+    void readOnlyFolder_data() { m_table.AddSaveRows(); }
+    void readOnlyFolder() { m_table.ReadOnlyFolder(); }
+};
+
+int main(int argc, char *argv[])
+{
+    const bool child = SaveChild::PrepareChildEnvironment(argc, argv);
+    if (!child)
+        TestKit::PrepareEnvironment();
+    VEXLO_TEST_APPLICATION app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestKit::InstallSeams();
+    VEXLO_TEST_WINDOW_SEAMS();
+    if (child) {
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::LocalTime));
+        return SaveChild::Main(argc, argv, Saves());
+    }
+    TestInterruptedWindowSaves test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_interruptedwindowsaves.moc"
