@@ -295,25 +295,22 @@ private:
     {
         const QString name = QLatin1String(family.name);
         QList<step> steps;
+        // The volume's files are made aside; the step mounts the volume whole.
         steps << step{name + QStringLiteral(" plug"), Goal::Stall,
                       [this, &family]() {
-                          const FakeVolume volume = m_volumes->Plug(QLatin1String(family.label));
-                          m_plugged << volume.Label();
-                          m_nextImage = family.image();
-                          m_nextVolume = volume.Path();
-                          QFile::remove(m_nextVolume + QLatin1String(family.memoryFile) + QStringLiteral(".part"));
+                          const QString staged = StagedVolume(family);
+                          QDir(staged).removeRecursively();
+                          QDir().mkpath(staged);
+                          const QByteArray image = family.image();
+                          QFile memory(staged + QLatin1Char('/') + QLatin1String(family.memoryFile));
+                          QFile cmd(staged + QStringLiteral("/CMD.TXT"));
+                          if (!memory.open(QIODevice::WriteOnly) || memory.write(image) != image.size()
+                              || !cmd.open(QIODevice::WriteOnly))
+                              std::fprintf(stderr, "cannot stage the %s volume\n", family.name);
                       },
                       [this, &family]() {
-                          // The memory file appears whole, as the logger's volume is mounted.
-                          const QString path = m_nextVolume + QLatin1String(family.memoryFile);
-                          QFile file(path + QStringLiteral(".part"));
-                          if (file.open(QIODevice::WriteOnly) && file.write(m_nextImage) == m_nextImage.size()) {
-                              file.close();
-                              QFile::rename(path + QStringLiteral(".part"), path);
-                          }
-                          QFile cmd(m_nextVolume + QStringLiteral("CMD.TXT"));
-                          if (cmd.open(QIODevice::WriteOnly))
-                              cmd.close();
+                          QDir().rename(StagedVolume(family),
+                                        m_volumes->Root() + QLatin1Char('/') + QLatin1String(family.label));
                       },
                       [this, before]() { return Quiet() && m_window->m_mainApp->m_loggers.size() == before + 1; }};
         // From the configuration page with the logger plugged before it selected,
@@ -411,6 +408,11 @@ private:
                && !(table->FillPending() && w->ui->m_tableWidgetTable->isVisible());
     }
 
+    QString StagedVolume(const familyCase &family) const
+    {
+        return m_volumes->Root() + QStringLiteral("/.staged-") + QLatin1String(family.label);
+    }
+
     int FileCount() const { return int(QDir(m_folder).entryList(QDir::Files).size()); }
 
     void StartTimers()
@@ -454,9 +456,6 @@ private:
     QStringList m_documents;
     std::unique_ptr<FakeVolumes> m_volumes;
     std::unique_ptr<MainWindow> m_window;
-    QStringList m_plugged;
-    QByteArray m_nextImage;
-    QString m_nextVolume;
     int m_notches = 0;
     double m_shownSpan = 0;
     int m_filesBefore = 0;
