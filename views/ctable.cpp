@@ -171,6 +171,10 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
 
     table->clearContents();
     table->clear();
+    // The rows go before the columns change: the sections write their own row
+    // counts, and a column added to or taken from the last build's rows (a full
+    // logger's 65,536) moves the cells after it once for every row.
+    table->setRowCount(0);
     table->setColumnCount(titles.size());
     table->setHorizontalHeaderLabels(titles);
     // Hidden only after the column count is set, and every other column shown:

@@ -1,0 +1,565 @@
+// The longest time the program window keeps its event loop from running, step
+// by step, as a user works with a full logger of each family:
+//  - a logger plugged on a fake volume (found by the detection tick), selected
+//    in the logger tree, its Graph and Data pages shown, the graph zoomed by
+//    three wheel notches, the logger reloaded, saved as a data file, exported
+//    as text and CSV and as its PDF report;
+//  - then eight data files (two of each family) opened at once with Open, and
+//    the last of them saved and exported.
+// A 5 ms timer notes the time between its turns; a step's stall is the longest
+// of them from the step's start until its work is done and 300 ms have passed
+// quietly. Each step is followed by its floor: the same event loop over the same
+// time with the program's timers stopped, so that only the toolkit runs.
+//
+// Goal: 200 ms for every step but the saves, exports and reports, which keep the
+// goals of savetxt_bench and the Save PDF benches; their stalls are printed.
+//
+// Run it under a display server:
+//   xvfb-run -a bench/gui_stall [runs]
+// Each run starts a new window on new volumes; the table at the end gives the
+// smallest stall of every step over the runs (default 5) beside its floor.
+//
+// The window runs as in its tests (tests/kit): in a home folder of its own,
+// every message box answered unseen with its default button (their texts are
+// printed), no browser, no maker's server.
+#include "kit/testmain.h"
+#include "window/windowfixture.h"
+
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
+#include "loggers/utoteimage.h"
+
+#include "loggers/loggerfamilies.h"
+#include "ui/cwebpage.h"
+#include "views/ctable.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kWords = 0xFFFF;        // a full memory: the record counter's largest value
+constexpr int kTickMs = 5;            // the meter's timer
+constexpr int kQuietTailMs = 300;     // time after a step's work is seen done
+constexpr int kStepTimeoutMs = 20000;
+constexpr double kGoalMs = 200;
+
+// Longest time between turns of a 5 ms timer since the last restart.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_clock.start();
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kTickMs);
+        connect(&m_timer, &QTimer::timeout, this, [this]() { Turn(); });
+        m_timer.start();
+    }
+    void Restart()
+    {
+        m_last = m_clock.nsecsElapsed();
+        m_longest = 0;
+    }
+    double LongestMs()
+    {
+        Turn();
+        return m_longest / 1e6;
+    }
+
+private:
+    void Turn()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = qMax(m_longest, now - m_last);
+        m_last = now;
+    }
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Temperatures in hundredths of a degree: slow waves with a little ripple,
+// 13 to 27 degrees.
+int Hundredths(int i)
+{
+    return 2000 + int(std::lround(600 * std::sin(i / 400.0))) + (i % 7) * 10;
+}
+
+QList<quint16> Words(int count)
+{
+    QList<quint16> words;
+    words.reserve(count);
+    for (int i = 0; i < count; ++i)
+        words << quint16(Hundredths(i));
+    return words;
+}
+
+// A logger of one family on the volumes: its label, memory file and image.
+struct familyCase {
+    const char *name;
+    const char *label;
+    const char *memoryFile;
+    quint16 type;
+    int serialAt;
+    int serialLength;
+    std::function<QByteArray()> image;
+};
+
+// Full memories, the capacity field set to the record count.
+const std::vector<familyCase> &Families()
+{
+    static const std::vector<familyCase> families = {
+        {"q4Lcd", "q4Lcd", "LOG00001.VXL", LoggerType::q4Lcd, q4LcdHeader::strSerial, 10,
+         []() {
+             Bytes image = Q4LcdImage::Header(Words(kWords));
+             return QByteArray(image.U16LE(q4LcdHeader::nbRecordMax, kWords));
+         }},
+        {"uTote", "uTote", "LOG.VXL", LoggerType::uTote, 461, 10,
+         []() {
+             QList<UToteImage::Record> records;
+             records.reserve(kWords);
+             for (int i = 0; i < kWords; ++i)
+                 records << UToteImage::Record{quint16(Hundredths(i)), quint16(Hundredths(i + 900) - 500)};
+             Bytes image = UToteImage::Memory(records);
+             return QByteArray(image.U16LE(66, kWords));
+         }},
+        {"q4LcdMu", "q4LcdMu", "XJ9A1234.VXL", LoggerType::q4LcdMu, 181, 10,
+         []() {
+             Bytes image = Q4LcdMuImage::Header(Words(kWords));
+             return QByteArray(image.U16LE(66, kWords));
+         }},
+        {"q4Mu", "q4Mu", "LOG00001.VXL", LoggerType::q4Mu, 261, 10,
+         []() {
+             Bytes image = Q4MuImage::Header(Words(kWords));
+             return QByteArray(image.U16LE(66, kWords));
+         }},
+    };
+    return families;
+}
+
+QByteArray WithSerial(const familyCase &family, const QByteArray &image, const QByteArray &serial)
+{
+    Bytes bytes(0);
+    bytes.Append(image);
+    return bytes.Text(family.serialAt, serial, family.serialLength);
+}
+
+// Two data files of each family, written by the family's driver from a memory
+// image as a saved logger; the paths in family order.
+QStringList WriteDocuments(const QString &folder)
+{
+    QStringList paths;
+    int n = 0;
+    for (const familyCase &family : Families()) {
+        const QByteArray image = family.image();
+        for (int copy = 0; copy < 2; ++copy) {
+            const QByteArray serial = QByteArray("DOC") + QByteArray::number(++n).rightJustified(5, '0');
+            const QString memory = folder + QStringLiteral("/memory.VXL");
+            QFile file(memory);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || file.write(WithSerial(family, image, serial)) != image.size())
+                return {};
+            file.close();
+            const std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(family.type, nullptr);
+            const QString path = folder + QLatin1Char('/') + QLatin1String(serial) + QStringLiteral(".vxl");
+            if (!driver || !driver->LoadFromLogger(memory) || !driver->SaveLoggerFile(path)) {
+                std::fprintf(stderr, "cannot write the %s document %s\n", family.name, qPrintable(path));
+                return {};
+            }
+            paths << path;
+        }
+    }
+    QFile::remove(folder + QStringLiteral("/memory.VXL"));
+    return paths;
+}
+
+enum class Goal { Stall, OwnSave, OwnReport };
+
+struct step {
+    QString name;
+    Goal goal = Goal::Stall;
+    std::function<void()> prepare;  // before the step, not measured
+    std::function<void()> act;      // run by the event loop
+    std::function<bool()> done;     // the step's work has ended
+};
+
+struct measured {
+    double stallMs = 0;
+    double floorMs = 0;
+    double durationMs = 0;
+    bool timedOut = false;
+};
+
+// One run: a window on volumes of its own, the steps measured one after another.
+class Run
+{
+public:
+    Run(StallMeter *meter, const QString &folder, const QStringList &documents)
+        : m_meter(meter), m_folder(folder), m_documents(documents)
+    {
+    }
+
+    bool Start()
+    {
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_window = WindowFixture::MakeWindow();
+        m_window->resize(1000, 800);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+        CMainApp *app = m_window->m_mainApp;
+        app->m_settings.HomePath = m_folder;
+        app->m_settings.subFolder = 0;
+        StartTimers();
+        Idle(500);
+        return true;
+    }
+
+    QList<step> Steps()
+    {
+        QList<step> steps;
+        // Each family's logger joins the list after the ones plugged before it.
+        for (int i = 0; i < int(Families().size()); ++i)
+            steps << FamilySteps(Families().at(i), i);
+        steps << step{QStringLiteral("open 8 documents"), Goal::Stall, nullptr,
+                      [this]() {
+                          for (const QString &path : std::as_const(m_documents))
+                              TestKit::Prompts().AnswerFile(path);
+                          m_window->ui->m_actionOpen->trigger();
+                      },
+                      [this]() { return Quiet() && m_window->m_mainApp->m_loggers.size() == 12; }};
+        steps << Exports(QStringLiteral("document"));
+        return steps;
+    }
+
+    measured Measure(const step &s)
+    {
+        if (s.prepare) {
+            s.prepare();
+            Settle();
+        }
+        QEventLoop loop;
+        QElapsedTimer elapsed;
+        bool acted = false;
+        qint64 doneAt = -1;
+        measured result;
+        QTimer poll;
+        poll.setInterval(kTickMs);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (!acted)
+                return;
+            if (doneAt < 0 && s.done())
+                doneAt = elapsed.elapsed();
+            if (doneAt >= 0 && elapsed.elapsed() - doneAt >= kQuietTailMs)
+                loop.quit();
+            else if (elapsed.elapsed() > kStepTimeoutMs) {
+                result.timedOut = true;
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(0, &loop, [&]() {
+            s.act();
+            acted = true;
+        });
+        m_meter->Restart();
+        elapsed.start();
+        poll.start();
+        loop.exec();
+        result.stallMs = m_meter->LongestMs();
+        result.durationMs = double(elapsed.elapsed());
+        result.floorMs = Floor(int(result.durationMs));
+        return result;
+    }
+
+    void Finish()
+    {
+        m_window.reset();
+        m_volumes.reset();
+    }
+
+private:
+    QList<step> FamilySteps(const familyCase &family, int before)
+    {
+        const QString name = QLatin1String(family.name);
+        QList<step> steps;
+        // The volume's files are made aside; the step mounts the volume whole.
+        steps << step{name + QStringLiteral(" plug"), Goal::Stall,
+                      [this, &family]() {
+                          const QString staged = StagedVolume(family);
+                          QDir(staged).removeRecursively();
+                          QDir().mkpath(staged);
+                          const QByteArray image = family.image();
+                          QFile memory(staged + QLatin1Char('/') + QLatin1String(family.memoryFile));
+                          QFile cmd(staged + QStringLiteral("/CMD.TXT"));
+                          if (!memory.open(QIODevice::WriteOnly) || memory.write(image) != image.size()
+                              || !cmd.open(QIODevice::WriteOnly))
+                              std::fprintf(stderr, "cannot stage the %s volume\n", family.name);
+                      },
+                      [this, &family]() {
+                          QDir().rename(StagedVolume(family),
+                                        m_volumes->Root() + QLatin1Char('/') + QLatin1String(family.label));
+                      },
+                      [this, before]() { return Quiet() && m_window->m_mainApp->m_loggers.size() == before + 1; }};
+        // From the configuration page with the logger plugged before it selected,
+        // when there is one.
+        steps << step{name + QStringLiteral(" select"), Goal::Stall,
+                      [this, before]() {
+                          m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_configure);
+                          QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+                          if (before > 0)
+                              tree->setCurrentItem(tree->topLevelItem(before - 1));
+                      },
+                      [this, before]() { ClickTreeItem(before); },
+                      [this, before]() { return Quiet() && m_window->m_mainApp->m_currentLogger == before; }};
+        steps << step{name + QStringLiteral(" graph"), Goal::Stall, nullptr,
+                      [this]() { m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph); },
+                      [this]() { return Quiet() && m_window->m_plot; }};
+        steps << step{name + QStringLiteral(" data"), Goal::Stall, nullptr,
+                      [this]() { m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_table); },
+                      [this]() { return Quiet() && m_window->ui->m_tableWidgetTable->rowCount() > kWords; }};
+        steps << step{name + QStringLiteral(" zoom"), Goal::Stall,
+                      [this]() { m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph); },
+                      [this]() {
+                          m_notches = 0;
+                          m_shownSpan = m_window->ui->m_widgetGraph->xAxis->range().size();
+                          for (int notch = 0; notch < 3; ++notch)
+                              QTimer::singleShot(40 * notch, m_window.get(), [this]() { WheelNotch(); });
+                      },
+                      [this]() {
+                          return m_notches == 3 && Quiet()
+                                 && m_window->ui->m_widgetGraph->xAxis->range().size() < m_shownSpan;
+                      }};
+        steps << step{name + QStringLiteral(" reload"), Goal::Stall, nullptr,
+                      [this]() { m_window->ui->m_pushButtonRefreshVXL->click(); },
+                      [this]() { return Quiet(); }};
+        steps << Exports(name);
+        return steps;
+    }
+
+    QList<step> Exports(const QString &name)
+    {
+        // Each writes one more file into the home folder.
+        const struct {
+            const char *what;
+            Goal goal;
+            QAction *action;
+        } writes[] = {{" save", Goal::OwnSave, m_window->ui->m_actionSave},
+                      {" export text", Goal::OwnSave, m_window->ui->m_actionSaveTextFile},
+                      {" export CSV", Goal::OwnSave, m_window->ui->m_actionSaveExcelFile},
+                      {" report PDF", Goal::OwnReport, m_window->ui->m_actionSavePdfFile}};
+        QList<step> steps;
+        for (const auto &w : writes) {
+            QAction *action = w.action;
+            steps << step{name + QLatin1String(w.what), w.goal, nullptr,
+                          [this, action]() {
+                              m_filesBefore = FileCount();
+                              action->trigger();
+                          },
+                          [this]() { return Quiet() && FileCount() > m_filesBefore; }};
+        }
+        return steps;
+    }
+
+    // What a click on the logger's row of the tree does: the row becomes the
+    // current and only selected one, and the tree says it was clicked.
+    void ClickTreeItem(int index)
+    {
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(index);
+        if (!item)
+            return;
+        tree->scrollToItem(item);
+        tree->setCurrentItem(item);
+        emit tree->itemClicked(item, 0);
+    }
+
+    // One notch of the mouse wheel over the middle of the graph, zooming in.
+    void WheelNotch()
+    {
+        QWidget *graph = m_window->ui->m_widgetGraph;
+        const QPointF at(graph->width() / 2.0, graph->height() / 2.0);
+        QWheelEvent wheel(at, graph->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(graph, &wheel);
+        ++m_notches;
+    }
+
+    // The window has worked off what the step asked of it. Data cells are made
+    // only while the Data page is shown.
+    bool Quiet() const
+    {
+        const MainWindow *w = m_window.get();
+        const CTable *table = w->m_mainApp->m_table;
+        return !w->m_refreshRequest && !w->m_adjustControlsRequest && !w->m_saveAutomationRequest
+               && w->m_saveAutomationPending.isEmpty() && !table->ReleasePending()
+               && !(table->FillPending() && w->ui->m_tableWidgetTable->isVisible());
+    }
+
+    QString StagedVolume(const familyCase &family) const
+    {
+        return m_volumes->Root() + QStringLiteral("/.staged-") + QLatin1String(family.label);
+    }
+
+    int FileCount() const { return int(QDir(m_folder).entryList(QDir::Files).size()); }
+
+    void StartTimers()
+    {
+        m_window->m_timer->start();
+        m_window->m_timer1s->start();
+        m_window->m_mainApp->m_timer->start();
+        m_window->m_mainApp->m_timer1Sec->start();
+    }
+
+    void Idle(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    // Until the window is quiet, and a little more.
+    void Settle()
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!Quiet() && elapsed.elapsed() < kStepTimeoutMs)
+            Idle(kTickMs);
+        Idle(kQuietTailMs);
+    }
+
+    // The toolkit's own longest gap over ms, with the program's timers stopped.
+    double Floor(int ms)
+    {
+        WindowFixture::HoldTimers(m_window.get());
+        m_meter->Restart();
+        Idle(ms);
+        const double floor = m_meter->LongestMs();
+        StartTimers();
+        return floor;
+    }
+
+    StallMeter *m_meter;
+    QString m_folder;
+    QStringList m_documents;
+    std::unique_ptr<FakeVolumes> m_volumes;
+    std::unique_ptr<MainWindow> m_window;
+    int m_notches = 0;
+    double m_shownSpan = 0;
+    int m_filesBefore = 0;
+};
+
+const char *GoalText(Goal goal)
+{
+    switch (goal) {
+    case Goal::Stall:
+        return "<= 200 ms";
+    case Goal::OwnSave:
+        return "own (savetxt_bench)";
+    case Goal::OwnReport:
+        return "own (report benches)";
+    }
+    return "";
+}
+
+const char *Verdict(Goal goal, double ms, bool timedOut)
+{
+    if (timedOut)
+        return "TIMED OUT";
+    if (goal != Goal::Stall)
+        return "-";
+    return ms <= kGoalMs ? "pass" : "FAIL";
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
+    if (runs < 1) {
+        std::fprintf(stderr, "usage: %s [runs]\n", argv[0]);
+        return 2;
+    }
+    // On the display server the run was given; the kit's default is offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    TestKit::PrepareEnvironment();
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    CWebPage::AllowEngineAsRoot();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication app(argc, argv);
+    TestKit::InstallSeams();
+    TestKit::InstallWindowSeams();
+    std::printf("gui_stall on platform \"%s\", %d run(s)\n", qPrintable(QGuiApplication::platformName()), runs);
+
+    const QString folder = TestKit::Home() + QStringLiteral("/bench");
+    const QString documentFolder = TestKit::Home() + QStringLiteral("/documents");
+    QDir().mkpath(folder);
+    QDir().mkpath(documentFolder);
+    const QStringList documents = WriteDocuments(documentFolder);
+    if (documents.size() != 8)
+        return 1;
+
+    StallMeter meter;
+    QStringList order;
+    std::map<QString, std::vector<measured>> results;
+    std::map<QString, Goal> goals;
+    bool complete = true;
+    for (int r = 1; r <= runs; ++r) {
+        const QString runFolder = folder + QStringLiteral("/run%1").arg(r);
+        QDir().mkpath(runFolder);
+        Run run(&meter, runFolder, documents);
+        if (!run.Start()) {
+            std::fprintf(stderr, "the window was not shown\n");
+            return 1;
+        }
+        const QList<step> steps = run.Steps();
+        for (const step &s : steps) {
+            const measured m = run.Measure(s);
+            std::printf("run %d  %-22s %8.1f ms  floor %6.1f ms  (%6.0f ms long)  %s\n", r, qPrintable(s.name),
+                        m.stallMs, m.floorMs, m.durationMs, Verdict(s.goal, m.stallMs, m.timedOut));
+            std::fflush(stdout);
+            if (!results.count(s.name))
+                order << s.name;
+            results[s.name].push_back(m);
+            goals[s.name] = s.goal;
+            complete = complete && !m.timedOut;
+        }
+        run.Finish();
+    }
+
+    std::printf("\n%-22s %-22s %10s %10s %8s  %s\n", "step", "goal", "min (ms)", "floor (ms)", "ratio", "verdict");
+    bool met = complete;
+    for (const QString &name : std::as_const(order)) {
+        const std::vector<measured> &all = results[name];
+        double best = 1e99, floor = 1e99;
+        bool timedOut = false;
+        for (const measured &m : all) {
+            best = qMin(best, m.stallMs);
+            floor = qMin(floor, m.floorMs);
+            timedOut = timedOut || m.timedOut;
+        }
+        const Goal goal = goals[name];
+        std::printf("%-22s %-22s %10.1f %10.1f %8.1f  %s\n", qPrintable(name), GoalText(goal), best, floor,
+                    best / floor, Verdict(goal, best, timedOut));
+        met = met && (goal != Goal::Stall || best <= kGoalMs);
+    }
+    const QStringList asked = TestKit::Prompts().Texts();
+    for (const QString &text : asked)
+        std::printf("message answered unseen: %s\n", qPrintable(text.simplified()));
+    return met ? 0 : 1;
+}
