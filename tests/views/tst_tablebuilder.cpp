@@ -4,7 +4,10 @@
 // of its own logger.
 #include "tablefixture.h"
 
+#include "platform/clock.h"
 #include "views/tablebuilder.h"
+
+#include <QScopeGuard>
 
 using namespace TableFixture;
 
@@ -138,6 +141,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, dataStatus);
         QFETCH(bool, combined);
+        // A logger without a download time shows "now": both builds see the same.
+        Clock::SetNow(QDateTime(QDate(2026, 12, 13), QTime(21, 19, 1)));
+        const auto realClock = qScopeGuard([] { Clock::Reset(); });
         Table t{quint16(dataStatus)};
         const QList<int> selection = Loggers(&t, kind);
         t.app.m_selectedLoggers = selection;
