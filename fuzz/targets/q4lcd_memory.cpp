@@ -1,6 +1,7 @@
 // A q4Lcd memory file as its volume holds it: read as the detection tick reads
 // it, then decoded, shown in the tables, saved, and drawn into the full
 // report's graph and histogram.
+// fuzz options: -max_len=48000
 #include "kit/fuzzkit.h"
 
 #include "app/cmainapp.h"
