@@ -17,6 +17,7 @@ namespace {
 
 constexpr size_t kAlignment = 4096;
 constexpr size_t kChunk = 256 * 1024;  // a multiple of kAlignment, as O_DIRECT requires
+constexpr size_t kLargestRead = 4 * 1024 * 1024;  // the most read in one request
 
 WriteObserver &Observer()
 {
@@ -47,17 +48,31 @@ private:
     int m_fd;
 };
 
-// Reads to the end of fd, or up to limit bytes when limit is 0 or more; returns -1
-// with errno set on failure.
-qint64 ReadLoop(int fd, QByteArray *data, char *buffer, qint64 limit)
+// The bytes a read of fd is expected to give (the file's size, at most limit when
+// limit is 0 or more); 0 when the size is unknown. A hint only: the reading goes
+// on until the end whatever it says.
+qint64 ExpectedSize(int fd, qint64 limit)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || info.st_size <= 0)
+        return 0;
+    return limit >= 0 ? qMin<qint64>(info.st_size, limit) : qint64(info.st_size);
+}
+
+// Reads to the end of fd, or up to limit bytes when limit is 0 or more, in reads of
+// chunk bytes; returns -1 with errno set on failure.
+qint64 ReadLoop(int fd, QByteArray *data, char *buffer, size_t chunk, qint64 limit, qint64 expected)
 {
     data->clear();
+    // Room for the whole file at once, not grown read by read.
+    if (expected > 0)
+        data->reserve(qsizetype(expected));
     for (;;) {
         if (limit >= 0 && data->size() >= limit) {
             data->truncate(limit);
             return data->size();
         }
-        const ssize_t n = ::read(fd, buffer, kChunk);
+        const ssize_t n = ::read(fd, buffer, chunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -74,12 +89,6 @@ qint64 ReadLoop(int fd, QByteArray *data, char *buffer, qint64 limit)
 bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit)
 {
     const QByteArray native = QFile::encodeName(path);
-    void *raw = nullptr;
-    if (posix_memalign(&raw, kAlignment, kChunk) != 0) {
-        SetError(error, QStringLiteral("Cannot allocate a buffer for"), path, ENOMEM);
-        return false;
-    }
-    std::unique_ptr<void, FreeDeleter> buffer(raw);
 
     // O_DIRECT first; file systems without it (tmpfs, some FUSE mounts) refuse it
     // at open or at the first read, and then the cache advice alone is used.
@@ -99,8 +108,22 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
             SetError(error, QStringLiteral("Cannot open"), path, errno);
             return false;
         }
+        // A file of moderate size (every memory file) comes in one request to the
+        // device; a larger one, or one of unknown size, in chunks. Sizes stay
+        // multiples of kAlignment.
+        const qint64 expected = ExpectedSize(fd.get(), limit);
+        size_t chunk = kChunk;
+        if (expected > 0 && expected <= qint64(kLargestRead))
+            chunk = (size_t(expected) + kAlignment - 1) / kAlignment * kAlignment;
+        void *raw = nullptr;
+        if (posix_memalign(&raw, kAlignment, chunk) != 0) {
+            SetError(error, QStringLiteral("Cannot allocate a buffer for"), path, ENOMEM);
+            return false;
+        }
+        std::unique_ptr<void, FreeDeleter> buffer(raw);
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
-        if (ReadLoop(fd.get(), data, static_cast<char *>(buffer.get()), limit) < 0) {
+        if (ReadLoop(fd.get(), data, static_cast<char *>(buffer.get()), chunk, limit,
+                     expected <= qint64(kLargestRead) ? expected : 0) < 0) {
             if (direct && errno == EINVAL)
                 continue;
             SetError(error, QStringLiteral("Cannot read"), path, errno);
