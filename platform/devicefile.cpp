@@ -3,10 +3,8 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,10 +28,6 @@ void SetError(QString *error, const QString &what, const QString &path, int err)
     if (error)
         *error = QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
 }
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
 
 class Fd {
 public:
@@ -59,28 +53,43 @@ qint64 ExpectedSize(int fd, qint64 limit)
     return limit >= 0 ? qMin<qint64>(info.st_size, limit) : qint64(info.st_size);
 }
 
-// Reads to the end of fd, or up to limit bytes when limit is 0 or more, in reads of
-// chunk bytes; returns -1 with errno set on failure.
-qint64 ReadLoop(int fd, QByteArray *data, char *buffer, size_t chunk, qint64 limit, qint64 expected)
+// Reads to the end of fd, or up to limit bytes when limit is 0 or more; returns -1
+// with errno set on failure. Each read goes straight into data's own storage, at
+// the first kAlignment-aligned address past the bytes so far (O_DIRECT wants an
+// aligned buffer), and moves down to follow them. A file of known moderate size
+// (every memory file) comes in one request; a short read that completes it is
+// its end, so no read is made at the unaligned offset after it.
+qint64 ReadLoop(int fd, QByteArray *data, qint64 limit, qint64 expected)
 {
+    const bool sized = expected > 0 && expected <= qint64(kLargestRead);
+    // One block more than the file: reading all of it is always a short read.
+    const size_t chunk = sized ? (size_t(expected) / kAlignment + 1) * kAlignment : kChunk;
     data->clear();
-    // Room for the whole file at once, not grown read by read.
-    if (expected > 0)
-        data->reserve(qsizetype(expected));
     for (;;) {
         if (limit >= 0 && data->size() >= limit) {
             data->truncate(limit);
             return data->size();
         }
-        const ssize_t n = ::read(fd, buffer, chunk);
+        const qsizetype have = data->size();
+        data->resize(have + qsizetype(chunk + kAlignment));
+        char *end = data->data() + have;
+        char *aligned = reinterpret_cast<char *>((quintptr(end) + kAlignment - 1) & ~quintptr(kAlignment - 1));
+        const ssize_t n = ::read(fd, aligned, chunk);
+        const int readError = errno;
+        if (n > 0 && aligned != end)
+            std::memmove(end, aligned, size_t(n));
+        data->resize(have + (n > 0 ? qsizetype(n) : 0));
         if (n < 0) {
-            if (errno == EINTR)
+            if (readError == EINTR)
                 continue;
+            errno = readError;
             return -1;
         }
-        if (n == 0)
+        if (n == 0 || (sized && size_t(n) < chunk && data->size() >= expected)) {
+            if (limit >= 0 && data->size() > limit)
+                data->truncate(limit);
             return data->size();
-        data->append(buffer, int(n));
+        }
     }
 }
 
@@ -108,22 +117,8 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
             SetError(error, QStringLiteral("Cannot open"), path, errno);
             return false;
         }
-        // A file of moderate size (every memory file) comes in one request to the
-        // device; a larger one, or one of unknown size, in chunks. Sizes stay
-        // multiples of kAlignment.
-        const qint64 expected = ExpectedSize(fd.get(), limit);
-        size_t chunk = kChunk;
-        if (expected > 0 && expected <= qint64(kLargestRead))
-            chunk = (size_t(expected) + kAlignment - 1) / kAlignment * kAlignment;
-        void *raw = nullptr;
-        if (posix_memalign(&raw, kAlignment, chunk) != 0) {
-            SetError(error, QStringLiteral("Cannot allocate a buffer for"), path, ENOMEM);
-            return false;
-        }
-        std::unique_ptr<void, FreeDeleter> buffer(raw);
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
-        if (ReadLoop(fd.get(), data, static_cast<char *>(buffer.get()), chunk, limit,
-                     expected <= qint64(kLargestRead) ? expected : 0) < 0) {
+        if (ReadLoop(fd.get(), data, limit, ExpectedSize(fd.get(), limit)) < 0) {
             if (direct && errno == EINVAL)
                 continue;
             SetError(error, QStringLiteral("Cannot read"), path, errno);

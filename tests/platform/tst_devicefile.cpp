@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("memory image") << 65520;
         QTest::newRow("over one chunk, unaligned") << 256 * 1024 + 17;
         QTest::newRow("full uTote memory") << 1024 + 4 * 0xFFFF;
+        QTest::newRow("largest single read") << 4 * 1024 * 1024;
         QTest::newRow("over the largest single read") << 4 * 1024 * 1024 + 4097;
     }
     void readAllReturnsBytesOnDisk()
