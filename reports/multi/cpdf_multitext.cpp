@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QIODevice>
 #include <QLocale>
+#include <QTime>
 
 namespace {
 
@@ -25,6 +26,49 @@ QChar Separator(int csvSepIndex)
     case 2: return QLatin1Char(',');
     default: return QLatin1Char(' ');
     }
+}
+
+// Writes value (0 or more) in decimal, zero-padded to at least width digits, so
+// that it ends just before end; returns where it starts. Rows are composed digit
+// by digit: a twin has tens of thousands of them.
+char *PaddedBefore(char *end, qint64 value, int width)
+{
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+        --width;
+    } while (value > 0 || width > 0);
+    return end;
+}
+
+// "hh:mm:ss" ending just before end; returns where it starts.
+char *ClockBefore(char *end, qint64 hours, qint64 minutes, qint64 seconds)
+{
+    end = PaddedBefore(end, seconds, 2);
+    *--end = ':';
+    end = PaddedBefore(end, minutes, 2);
+    *--end = ':';
+    return PaddedBefore(end, hours, 2);
+}
+
+// Elapsed whole days (at least three digits) and time of day: "ddd hh:mm:ss".
+QString ElapsedDaysText(qint64 seconds)
+{
+    char buffer[40];
+    char *const end = buffer + sizeof buffer;
+    const qint64 rest = seconds % 86400;
+    char *start = ClockBefore(end, rest / 3600, rest / 60 % 60, rest % 60);
+    *--start = ' ';
+    start = PaddedBefore(start, seconds / 86400, 3);
+    return QString::fromLatin1(start, end - start);
+}
+
+QString TimeOfDayText(const QTime &time)
+{
+    char buffer[16];
+    char *const end = buffer + sizeof buffer;
+    const char *start = ClockBefore(end, time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(start, end - start);
 }
 
 struct twinColumns {
@@ -96,16 +140,10 @@ bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<lo
                 day = point.date();
                 dayCell = cell(MultiLogger::AxisDay(point));
             }
-            const QTime time = point.time();
             // Elapsed whole days and time of day since the first point.
             const qint64 elapsed = qint64(k) * axis.stepSec;
-            const qint64 days = elapsed / 86400;
-            const qint64 rest = elapsed % 86400;
-            lines += QString::number(k + 1) + separator
-                     + cell(QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days),
-                                              int(rest / 3600), int(rest / 60 % 60), int(rest % 60)))
-                     + separator + dayCell + separator
-                     + QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
+            lines += QString::number(k + 1) + separator + cell(ElapsedDaysText(elapsed)) + separator + dayCell
+                     + separator + TimeOfDayText(point.time());
             for (int i = 0; i < columns.size(); ++i) {
                 const qint32 index = axis.indexByLogger.at(i).at(k);
                 if (columns.at(i).temperature)
