@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QIODevice>
 #include <QLocale>
-#include <QTime>
 
 namespace {
 
@@ -26,49 +25,6 @@ QChar Separator(int csvSepIndex)
     case 2: return QLatin1Char(',');
     default: return QLatin1Char(' ');
     }
-}
-
-// Writes value (0 or more) in decimal, zero-padded to at least width digits, so
-// that it ends just before end; returns where it starts. Rows are composed digit
-// by digit: a twin has tens of thousands of them.
-char *PaddedBefore(char *end, qint64 value, int width)
-{
-    do {
-        *--end = char('0' + value % 10);
-        value /= 10;
-        --width;
-    } while (value > 0 || width > 0);
-    return end;
-}
-
-// "hh:mm:ss" ending just before end; returns where it starts.
-char *ClockBefore(char *end, qint64 hours, qint64 minutes, qint64 seconds)
-{
-    end = PaddedBefore(end, seconds, 2);
-    *--end = ':';
-    end = PaddedBefore(end, minutes, 2);
-    *--end = ':';
-    return PaddedBefore(end, hours, 2);
-}
-
-// Elapsed whole days (at least three digits) and time of day: "ddd hh:mm:ss".
-QString ElapsedDaysText(qint64 seconds)
-{
-    char buffer[40];
-    char *const end = buffer + sizeof buffer;
-    const qint64 rest = seconds % 86400;
-    char *start = ClockBefore(end, rest / 3600, rest / 60 % 60, rest % 60);
-    *--start = ' ';
-    start = PaddedBefore(start, seconds / 86400, 3);
-    return QString::fromLatin1(start, end - start);
-}
-
-QString TimeOfDayText(const QTime &time)
-{
-    char buffer[16];
-    char *const end = buffer + sizeof buffer;
-    const char *start = ClockBefore(end, time.hour(), time.minute(), time.second());
-    return QString::fromLatin1(start, end - start);
 }
 
 struct twinColumns {
@@ -142,8 +98,8 @@ bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<lo
             }
             // Elapsed whole days and time of day since the first point.
             const qint64 elapsed = qint64(k) * axis.stepSec;
-            lines += QString::number(k + 1) + separator + cell(ElapsedDaysText(elapsed)) + separator + dayCell
-                     + separator + TimeOfDayText(point.time());
+            lines += QString::number(k + 1) + separator + cell(MultiLogger::ElapsedDays(elapsed)) + separator + dayCell
+                     + separator + MultiLogger::AxisTime(point.time());
             for (int i = 0; i < columns.size(); ++i) {
                 const qint32 index = axis.indexByLogger.at(i).at(k);
                 if (columns.at(i).temperature)
