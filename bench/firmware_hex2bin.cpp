@@ -1,15 +1,18 @@
 // Times the PIC24 firmware conversion of a full image (the driver's Hex2BinPIC24:
 // read the HEX file, check every record, place the bytes, check sum, write the
 // ".vxf") beside a bare loop that reads the same HEX text, decodes every record's
-// digits into an image and sums it. Prints both times and their ratio; the goal
-// is at most 2.
+// digits into an image and sums it. Prints both times and their ratio (the goal
+// is at most 2) and how long writing the image takes, flushed to the disk before
+// it replaces the earlier one.
 //
 // Usage: firmware_hex2bin [rounds]
 #include "loggers/q4lcd/cq4lcd.h"
+#include "platform/savedfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -110,6 +113,7 @@ int main(int argc, char *argv[])
 
     qint64 ours = std::numeric_limits<qint64>::max();
     qint64 bare = std::numeric_limits<qint64>::max();
+    qint64 commit = std::numeric_limits<qint64>::max();
     Cq4Lcd driver(nullptr);
     QByteArray floorImage;
     quint16 floorSum = 0;
@@ -125,11 +129,23 @@ int main(int argc, char *argv[])
         timer.restart();
         floorSum = BareLoop(path, &floorImage);
         bare = std::min(bare, timer.nsecsElapsed());
+
+        // The image written as every owned file is: whole on the disk before
+        // it replaces the earlier one.
+        timer.restart();
+        QSaveFile copy(dir.filePath("COPY.vxf"));
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(driver.m_firmwareBuffer.left(kImageSize)) != kImageSize
+            || !SavedFile::Commit(&copy)) {
+            std::fprintf(stderr, "cannot write the copy of the image\n");
+            return 1;
+        }
+        commit = std::min(commit, timer.nsecsElapsed());
     }
     const uchar *image = reinterpret_cast<const uchar *>(driver.m_firmwareBuffer.constData());
     const quint16 ourSum = quint16(image[0x54FFC] << 8 | image[0x54FFD]);
     std::printf("HEX text %lld bytes, image %d bytes, best of %d rounds\n", qint64(hex.size()), kImageSize, rounds);
     std::printf("Hex2BinPIC24 (checks, sums, writes .vxf): %8.3f ms  check sum %04X\n", ours / 1e6, ourSum);
+    std::printf("  of which writing the image to disk: %8.3f ms\n", commit / 1e6);
     std::printf("bare parse-and-sum loop:                  %8.3f ms  check sum %04X\n", bare / 1e6, floorSum);
     std::printf("ratio %.2f (goal <= 2)\n", double(ours) / double(bare));
     return ourSum == floorSum ? 0 : 1;

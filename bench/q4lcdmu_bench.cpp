@@ -1,8 +1,10 @@
 // q4LcdMu decoding benchmark: reading, copying and decoding a memory file of
 // 65,535 one-channel words through the driver, beside a bare loop that reads the
 // same bytes and does the same decoding, extremes, average, MKT and F0. Both run
-// in one process; the ratio is what counts.
+// in one process; the ratio is what counts. Also prints how much of the driver's
+// time is the read past the system file cache.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "platform/devicefile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -111,6 +113,7 @@ int main(int argc, char *argv[])
 
     qint64 bestOurs = std::numeric_limits<qint64>::max();
     qint64 bestBare = std::numeric_limits<qint64>::max();
+    qint64 bestRead = std::numeric_limits<qint64>::max();
     double checkOurs = 0, checkBare = 0;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
@@ -128,8 +131,14 @@ int main(int argc, char *argv[])
         const Result r = Bare(path, energy);
         bestBare = qMin(bestBare, timer.nsecsElapsed());
         checkBare = r.avg + r.f0;
+
+        timer.restart();
+        QByteArray bytes;
+        DeviceFile::ReadAll(path, &bytes);
+        bestRead = qMin(bestRead, timer.nsecsElapsed());
     }
     std::printf("q4LcdMu load+copy+FillData of %d words: %.3f ms\n", kWords, bestOurs / 1e6);
+    std::printf("  of which the uncached read:           %.3f ms\n", bestRead / 1e6);
     std::printf("bare loop on the same bytes:            %.3f ms\n", bestBare / 1e6);
     std::printf("ratio: %.2f (goal <= 3); check %.6f vs %.6f\n", double(bestOurs) / double(bestBare), checkOurs,
                 checkBare);

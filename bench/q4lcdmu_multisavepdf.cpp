@@ -51,5 +51,21 @@ int main(int argc, char *argv[])
         });
     std::printf("  last run: report %lld ms, twin %lld ms\n", static_cast<long long>(reportMs),
                 static_cast<long long>(twinMs));
+    // The report and its twin each build the common time axis, a date-time a
+    // point; its share of both, best of three.
+    QList<const loggerStruct *> selected;
+    for (int i : app.m_selectedLoggers)
+        selected << &app.m_loggers.at(i);
+    qint64 axisNs = -1;
+    AlignedTimeline timeline;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        CPdf::BuildAlignedTimeline(selected, &timeline);
+        const qint64 elapsed = timer.nsecsElapsed();
+        axisNs = axisNs < 0 ? elapsed : qMin(axisNs, elapsed);
+    }
+    std::printf("  of which the time axis of %lld points, built by each: %.1f ms\n",
+                static_cast<long long>(timeline.times.size()), axisNs / 1e6);
     return result;
 }

@@ -110,14 +110,16 @@ void Measure(const char *name, int words, quint32 status, const char *model)
         best = best < 0 ? ours : std::min(best, ours);
         bare = bare < 0 ? floor : std::min(bare, floor);
     }
-    std::printf("%-28s FillData %8.3f ms   bare loop %8.3f ms   ratio %.2f\n", name, best / 1e6, bare / 1e6,
-                double(best) / double(bare));
+    std::printf("%-28s FillData %8.3f ms   bare loop %8.3f ms   ratio %.2f (goal <= 3)\n", name, best / 1e6,
+                bare / 1e6, double(best) / double(bare));
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    // The driver's debug lines would time the terminal, not the decoding.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QCoreApplication app(argc, argv);
     Measure("V5, 45568 words, 1 channel", 45568, 1u << 24, "q4Mu");
     Measure("2 channels, 45568 words", 45568, 1u << 26, "q4MuH");

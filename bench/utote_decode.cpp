@@ -1,11 +1,13 @@
 // Times reading a full uTote memory (65,535 records) the driver's way (load, copy
 // into a logger record, decode with statistics and MKT) beside a bare loop that
 // reads the same file and does the same decoding of both words, minimum, maximum,
-// average and MKT. Prints both times and their ratio; the goal is at most 3.
+// average and MKT. Prints both times and their ratio (the goal is at most 3) and
+// how much of the driver's time is the read past the system file cache.
 //
 // Usage: utote_decode [rounds]
 #include "loggers/common/recordword.h"
 #include "loggers/utote/cutote.h"
+#include "platform/devicefile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -103,6 +105,7 @@ int main(int argc, char *argv[])
 
     qint64 ours = std::numeric_limits<qint64>::max();
     qint64 bare = std::numeric_limits<qint64>::max();
+    qint64 read = std::numeric_limits<qint64>::max();
     double ourAvg = 0;
     double ourMkt = 0;
     Bare floor;
@@ -126,9 +129,15 @@ int main(int argc, char *argv[])
         timer.restart();
         floor = BareLoop(path);
         bare = std::min(bare, timer.nsecsElapsed());
+
+        timer.restart();
+        QByteArray bytes;
+        DeviceFile::ReadAll(path, &bytes);
+        read = std::min(read, timer.nsecsElapsed());
     }
     std::printf("records %d, best of %d rounds\n", kRecords, rounds);
     std::printf("driver (load, copy, FillData): %8.3f ms  avg %.4f  MKT %.2f\n", ours / 1e6, ourAvg, ourMkt);
+    std::printf("  of which the uncached read:    %8.3f ms\n", read / 1e6);
     std::printf("bare loop (read, decode, stats): %8.3f ms  avg %.4f  MKT %.2f\n", bare / 1e6, floor.avg, floor.mkt);
     std::printf("ratio %.2f (goal <= 3)\n", double(ours) / double(bare));
     return 0;

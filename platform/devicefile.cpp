@@ -3,10 +3,8 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@ namespace {
 
 constexpr size_t kAlignment = 4096;
 constexpr size_t kChunk = 256 * 1024;  // a multiple of kAlignment, as O_DIRECT requires
+constexpr size_t kLargestRead = 4 * 1024 * 1024;  // the most read in one request
 
 WriteObserver &Observer()
 {
@@ -36,10 +35,6 @@ void SetError(QString *error, const QString &what, const QString &path, int err)
         *error = QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
 }
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-
 class Fd {
 public:
     explicit Fd(int fd) : m_fd(fd) {}
@@ -53,33 +48,61 @@ private:
     int m_fd;
 };
 
-// Reads to the end of fd, or up to limit bytes when limit is 0 or more; returns -1
-// with errno set on failure.
-qint64 ReadLoop(const QString &path, int fd, QByteArray *data, char *buffer, qint64 limit)
+// The bytes a read of fd is expected to give (the file's size, at most limit when
+// limit is 0 or more); 0 when the size is unknown. A hint only: the reading goes
+// on until the end whatever it says.
+qint64 ExpectedSize(const struct stat &opened, qint64 limit)
 {
+    if (opened.st_size <= 0)
+        return 0;
+    return limit >= 0 ? qMin<qint64>(opened.st_size, limit) : qint64(opened.st_size);
+}
+
+// Reads to the end of fd, or up to limit bytes when limit is 0 or more; returns -1
+// with errno set on failure. Each read goes straight into data's own storage, at
+// the first kAlignment-aligned address past the bytes so far (O_DIRECT wants an
+// aligned buffer), and moves down to follow them. A file of known moderate size
+// (every memory file) comes in one request; a short read that completes it is
+// its end, so no read is made at the unaligned offset after it.
+qint64 ReadLoop(const QString &path, int fd, QByteArray *data, qint64 limit, qint64 expected)
+{
+    const bool sized = expected > 0 && expected <= qint64(kLargestRead);
+    // One block more than the file: reading all of it is always a short read.
+    const size_t chunk = sized ? (size_t(expected) / kAlignment + 1) * kAlignment : kChunk;
     data->clear();
     for (;;) {
         if (limit >= 0 && data->size() >= limit) {
             data->truncate(limit);
             return data->size();
         }
-        qint64 count = qint64(kChunk);
+        qint64 count = qint64(chunk);
         if (const ReadObserver &observer = Reader()) {
             if (const int fault = observer(path, data->size(), &count)) {
                 errno = fault;
                 return -1;
             }
-            count = qBound<qint64>(0, count, qint64(kChunk));
+            count = qBound<qint64>(0, count, qint64(chunk));
         }
-        const ssize_t n = ::read(fd, buffer, size_t(count));
+        const qsizetype have = data->size();
+        data->resize(have + qsizetype(chunk + kAlignment));
+        char *end = data->data() + have;
+        char *aligned = reinterpret_cast<char *>((quintptr(end) + kAlignment - 1) & ~quintptr(kAlignment - 1));
+        const ssize_t n = ::read(fd, aligned, size_t(count));
+        const int readError = errno;
+        if (n > 0 && aligned != end)
+            std::memmove(end, aligned, size_t(n));
+        data->resize(have + (n > 0 ? qsizetype(n) : 0));
         if (n < 0) {
-            if (errno == EINTR)
+            if (readError == EINTR)
                 continue;
+            errno = readError;
             return -1;
         }
-        if (n == 0)
+        if (n == 0 || (sized && size_t(n) < chunk && data->size() >= expected)) {
+            if (limit >= 0 && data->size() > limit)
+                data->truncate(limit);
             return data->size();
-        data->append(buffer, int(n));
+        }
     }
 }
 
@@ -88,12 +111,6 @@ qint64 ReadLoop(const QString &path, int fd, QByteArray *data, char *buffer, qin
 bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit)
 {
     const QByteArray native = QFile::encodeName(path);
-    void *raw = nullptr;
-    if (posix_memalign(&raw, kAlignment, kChunk) != 0) {
-        SetError(error, QStringLiteral("Cannot allocate a buffer for"), path, ENOMEM);
-        return false;
-    }
-    std::unique_ptr<void, FreeDeleter> buffer(raw);
 
     // O_DIRECT first; file systems without it (tmpfs, some FUSE mounts) refuse it
     // at open or at the first read, and then the cache advice alone is used.
@@ -116,7 +133,7 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
         struct stat opened {};
         const bool regular = ::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode);
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
-        if (ReadLoop(path, fd.get(), data, static_cast<char *>(buffer.get()), limit) < 0) {
+        if (ReadLoop(path, fd.get(), data, limit, ExpectedSize(opened, limit)) < 0) {
             if (direct && errno == EINVAL)
                 continue;
             SetError(error, QStringLiteral("Cannot read"), path, errno);

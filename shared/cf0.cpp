@@ -9,6 +9,11 @@ CF0::CF0(unsigned int interval, double tref, double z)
 {
 }
 
+void CF0::Reserve(qsizetype count)
+{
+    m_values.reserve(count);
+}
+
 void CF0::AddTempIntoF0(double celsius)
 {
     m_values.append(std::pow(10.0, (celsius - m_tref) / m_z));

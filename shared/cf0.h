@@ -10,6 +10,8 @@ public:
     // and z-value in degrees Celsius.
     CF0(unsigned int interval, double tref, double z);
 
+    // Room for count temperatures, so that adding them allocates nothing.
+    void Reserve(qsizetype count);
     void AddTempIntoF0(double celsius);
     // 0 with fewer than two samples.
     double CalculateF0();

@@ -4,8 +4,6 @@
 #include <cmath>
 
 namespace {
-// Single-precision 273.15 widened, as reports made so far were computed with it.
-constexpr double KelvinOffset = double(273.15f);
 constexpr double GasConstant = 8.3144;  // J/(mol K)
 }  // namespace
 
@@ -20,12 +18,6 @@ void CMkt::Reset()
     m_mkt = 0.0;
     m_count = 0;
     m_k = m_energy * 1000.0 / GasConstant;  // kJ/mol -> J/mol
-}
-
-void CMkt::AddTempIntoMkt(double celsius)
-{
-    m_sum += std::exp(-m_k / (celsius + KelvinOffset));
-    ++m_count;
 }
 
 double CMkt::CalculateMkt()

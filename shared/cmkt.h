@@ -1,14 +1,24 @@
 // Mean kinetic temperature of a series of temperatures, sample by sample.
 #pragma once
 
+#include <cmath>
+
 class CMkt
 {
 public:
+    // Single-precision 273.15 widened, as reports made so far were computed with it.
+    static constexpr double KelvinOffset = double(273.15f);
+
     // Activation energy in kJ/mol (the setting mktActivationEvergy).
     explicit CMkt(double energy);
 
     void Reset();
-    void AddTempIntoMkt(double celsius);
+    // Inline: decoders call it once a sample.
+    void AddTempIntoMkt(double celsius)
+    {
+        m_sum += std::exp(-m_k / (celsius + KelvinOffset));
+        ++m_count;
+    }
     // NaN when no temperature was added.
     double CalculateMkt();
 

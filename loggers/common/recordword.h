@@ -7,9 +7,16 @@
 
 namespace RecordWord {
 
-// Hundredths of a degree Celsius.
-int Hundredths(quint16 word);
+// Hundredths of a degree Celsius. Inline: decoders call it once a record.
+inline int Hundredths(quint16 word)
+{
+    return (word & 0x2000) ? int(word) - 0x4000 : int(word);
+}
+
 // Degrees Celsius.
-double Celsius(quint16 word);
+inline double Celsius(quint16 word)
+{
+    return Hundredths(word) / 100.0;
+}
 
 }  // namespace RecordWord

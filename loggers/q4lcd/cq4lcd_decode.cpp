@@ -104,10 +104,11 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
     const bool rawData = U16(alarmFlags) & AlarmRawData;
     const bool signedModel = IsSignedSampleModel(logger->modelName);
     CMkt mkt(settings.mktActivationEvergy);
-    QList<double> times;
-    QList<double> values;
-    times.reserve(count + 1);
-    values.reserve(count + 1);
+    // Sized once and written in place: the series of a full memory are long.
+    QList<double> times(count);
+    QList<double> values(count);
+    double *t = times.data();
+    double *v = values.data();
     double sum = 0;
     SeriesStats extremes = Series::Channel(*logger, 1);
     const uchar *records = reinterpret_cast<const uchar *>(m_image.constData()) + RecordsStart;
@@ -117,8 +118,8 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
         const double c = DecodeRecord(word, rawData, signedModel);
         mkt.AddTempIntoMkt(c);
         const double d = settings.modeCelsius ? c : c * 9.0 / 5.0 + 32.0;
-        values.append(d);
-        times.append(s + double(step) * i);
+        v[i] = d;
+        t[i] = s + double(step) * i;
         Series::TakeExtremes(&extremes, c, i);
         sum += d;
     }

@@ -275,7 +275,8 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
         }
         return marked;
     };
-    auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
+    const uchar *image = reinterpret_cast<const uchar *>(m_image.constData());
+    auto wordAt = [image](qint64 at) { return quint16(image[at] << 8 | image[at + 1]); };
     auto display = [celsius](double c) { return celsius ? c : c * 9.0 / 5.0 + 32.0; };
     SeriesStats extremes1 = Series::Channel(*logger, 1);
     SeriesStats extremes2 = Series::Channel(*logger, 2);
@@ -289,8 +290,16 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
         const int wordsPerSample = mf.light ? 2 : 1;
         samples = records / wordsPerSample;
         m_loopSamples = samples;
-        times.reserve(samples + 1);
-        values.reserve(samples + 1);
+        // Sized once and written in place, cut back when the image ends early.
+        times.resize(samples);
+        values.resize(samples);
+        lights.resize(mf.light ? samples : 0);
+        if (hrl)
+            tripNumbers.reserve(samples);
+        f0.Reserve(samples);
+        double *secs = times.data();
+        double *v1 = values.data();
+        double *v3 = lights.data();
         for (int s = 0; s < samples; ++s) {
             const qint64 at = SamplePosition(s, wordsPerSample, first);
             if (at < 0) {
@@ -336,21 +345,36 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
                 sum1 += display(value);
                 ++summed1;
             }
-            values.append(display(value));
-            times.append(startSecs + double(step) * s);
+            v1[s] = display(value);
+            secs[s] = startSecs + double(step) * s;
             if (mf.light) {
                 quint16 light = wordAt(at + 2);
                 if (marked)
                     light &= 0x7FFF;
-                lights.append(light);
+                v3[s] = light;
             }
         }
+        times.resize(samples);
+        values.resize(samples);
+        lights.resize(mf.light ? samples : 0);
     } else if (flags & StatusHumidity) {
         kinds << 4 << 5;
         const bool light = flags & StatusLight;
         const int wordsPerSample = light ? 3 : 2;
         samples = logger->channelCount > 0 ? records / wordsPerSample : 0;
         m_loopSamples = samples;
+        // Sized once and written in place, cut back when the image ends early.
+        times.resize(samples);
+        values.resize(samples);
+        humidities.resize(samples);
+        lights.resize(light ? samples : 0);
+        if (hrl)
+            tripNumbers.reserve(samples);
+        f0.Reserve(samples);
+        double *secs = times.data();
+        double *v1 = values.data();
+        double *v2 = humidities.data();
+        double *v3 = lights.data();
         for (int k = 0; k < samples; ++k) {
             const qint64 at = SamplePosition(k, wordsPerSample, first);
             if (at < 0) {
@@ -367,20 +391,24 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             mkt.AddTempIntoMkt(value);
             f0.AddTempIntoF0(value);
             Series::TakeExtremes(&extremes1, value, k);
-            values.append(display(value));
+            v1[k] = display(value);
             sum1 += display(value);
             ++summed1;
             double humidity = rawData ? double(h) : h / 100.0;
             if (!rawData && humidity > 100.0)
                 humidity = 0;
-            humidities.append(humidity);
+            v2[k] = humidity;
             Series::TakeExtremes(&extremes2, humidity, k);
             sum2 += humidity;
             ++summed2;
             if (light)
-                lights.append(wordAt(at + 4) & (marked ? 0x7FFF : 0xFFFF));
-            times.append(startSecs + double(step) * k);
+                v3[k] = wordAt(at + 4) & (marked ? 0x7FFF : 0xFFFF);
+            secs[k] = startSecs + double(step) * k;
         }
+        times.resize(samples);
+        values.resize(samples);
+        humidities.resize(samples);
+        lights.resize(light ? samples : 0);
     }
     if (tripOpen) {
         // A trip still running at the end keeps its last sample.

@@ -61,8 +61,8 @@ int Cq4Mu::RecordWordsPresent() const
 
 quint16 Cq4Mu::RecordWord(int index) const
 {
-    const int at = RecordsStart + 2 * index;
-    return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1)));
+    const uchar *p = reinterpret_cast<const uchar *>(m_image.constData()) + RecordsStart + 2 * qsizetype(index);
+    return quint16(p[0] << 8 | p[1]);
 }
 
 int Cq4Mu::SamplesIn(const QList<double> &series) const
@@ -184,13 +184,14 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
     CMkt mkt1(settings.mktActivationEvergy);
     CMkt mkt2(settings.mktActivationEvergy);
     CF0 f0(step, 121.0, 10.0);
-    QList<double> times;
-    QList<double> values1;
-    QList<double> values2;
-    times.reserve(n + 1);
-    values1.reserve(n + 1);
-    if (twoWords)
-        values2.reserve(n + 1);
+    f0.Reserve(n);
+    // Sized once and written in place: the series of a full memory are long.
+    QList<double> times(n);
+    QList<double> values1(n);
+    QList<double> values2(twoWords ? n : 0);
+    double *t = times.data();
+    double *v1 = values1.data();
+    double *v2 = values2.data();
     double sum1 = 0;
     double sum2 = 0;
     SeriesStats extremes1 = Series::Channel(*logger, 1);
@@ -201,8 +202,8 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
         mkt1.AddTempIntoMkt(x);
         f0.AddTempIntoF0(x);
         const double shown = ToDisplay(x, inCelsius);
-        values1.append(shown);
-        times.append(t0 + double(step) * i);
+        v1[i] = shown;
+        t[i] = t0 + double(step) * i;
         Series::TakeExtremes(&extremes1, x, i);
         sum1 += shown;
         if (twoWords) {
@@ -210,7 +211,7 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
             const double shown2 = ambient ? ToDisplay(x2, inCelsius) : x2;
             if (ambient)
                 mkt2.AddTempIntoMkt(x2);
-            values2.append(shown2);
+            v2[i] = shown2;
             Series::TakeExtremes(&extremes2, x2, i);
             sum2 += shown2;
         }

@@ -67,12 +67,13 @@ bool CuTote::FillData(loggerStruct *logger, bool)
     logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
 
     CMkt mkt(settings.mktActivationEvergy);
-    QList<double> times;
-    QList<double> internal;
-    QList<double> external;
-    times.reserve(count + 1);
-    internal.reserve(count + 1);
-    external.reserve(count + 1);
+    // Sized once and written in place: the series of a full memory are long.
+    QList<double> times(count);
+    QList<double> internal(count);
+    QList<double> external(count);
+    double *t = times.data();
+    double *v1 = internal.data();
+    double *v2 = external.data();
     double sum = 0;
     SeriesStats extremes = Series::Channel(*logger, 1);
     const uchar *records =
@@ -83,9 +84,9 @@ bool CuTote::FillData(loggerStruct *logger, bool)
         const double c2 = RecordWord::Celsius(quint16(r[2] | r[3] << 8));
         mkt.AddTempIntoMkt(c1);
         const double d1 = celsius ? c1 : c1 * 9.0 / 5.0 + 32.0;
-        internal.append(d1);
-        external.append(celsius ? c2 : c2 * 9.0 / 5.0 + 32.0);
-        times.append(s0 + double(step) * i);
+        v1[i] = d1;
+        v2[i] = celsius ? c2 : c2 * 9.0 / 5.0 + 32.0;
+        t[i] = s0 + double(step) * i;
         Series::TakeExtremes(&extremes, c1, i);
         sum += d1;
     }

@@ -21,6 +21,28 @@ constexpr int kMargin = 35;
 constexpr int kBoxGap = 10;
 constexpr int kBoxHeight = 550;
 
+// Writes value (0 or more) in decimal, zero-padded to at least width digits, so
+// that it ends just before end; returns where it starts.
+char *PaddedBefore(char *end, qint64 value, int width)
+{
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+        --width;
+    } while (value > 0 || width > 0);
+    return end;
+}
+
+// "hh:mm:ss" ending just before end; returns where it starts.
+char *ClockBefore(char *end, qint64 hours, qint64 minutes, qint64 seconds)
+{
+    end = PaddedBefore(end, seconds, 2);
+    *--end = ':';
+    end = PaddedBefore(end, minutes, 2);
+    *--end = ':';
+    return PaddedBefore(end, hours, 2);
+}
+
 int ValueColumns(const dataColumnStruct &column) { return (column.showTemp ? 1 : 0) + (column.showHum ? 1 : 0); }
 
 int ValueColumns(const QList<dataColumnStruct> &group)
@@ -109,6 +131,25 @@ QString MultiLogger::AxisDay(const QDateTime &point)
     return QLocale::c().toString(point, QStringLiteral("dd-MMM-yyyy"));
 }
 
+QString MultiLogger::AxisTime(const QTime &time)
+{
+    char buffer[16];
+    char *const end = buffer + sizeof buffer;
+    const char *start = ClockBefore(end, time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(start, end - start);
+}
+
+QString MultiLogger::ElapsedDays(qint64 seconds)
+{
+    char buffer[40];
+    char *const end = buffer + sizeof buffer;
+    const qint64 rest = seconds % 86400;
+    char *start = ClockBefore(end, rest / 3600, rest / 60 % 60, rest % 60);
+    *--start = ' ';
+    start = PaddedBefore(start, seconds / 86400, 3);
+    return QString::fromLatin1(start, end - start);
+}
+
 bool CPdf::AddDataTableMulti_q4LcdMu(const multiReportRun &run)
 {
     const AlignedTimeline &axis = run.timeline;
@@ -149,6 +190,8 @@ bool CPdf::AddDataTableMulti_q4LcdMu(const multiReportRun &run)
         return false;
     const int rightLimit = m_width - kMargin;
     int x = kMargin;
+    QDate day;
+    QString dayText;
     for (int first = 0; first < points; first += kRowsPerBox) {
         const int last = std::min(points, first + kRowsPerBox);
         for (int g = 0; g < groups.size(); ++g) {
@@ -157,8 +200,13 @@ bool CPdf::AddDataTableMulti_q4LcdMu(const multiReportRun &run)
             rows.reserve(last - first);
             for (int k = first; k < last; ++k) {
                 const QDateTime &point = axis.times.at(k);
-                QString row = QString::number(k + 1) + QLatin1Char('|') + MultiLogger::AxisDay(point)
-                              + QLatin1Char(' ') + point.toString(QStringLiteral("hh:mm:ss"));
+                // The day changes once in many points: its text is made once a day.
+                if (point.date() != day) {
+                    day = point.date();
+                    dayText = MultiLogger::AxisDay(point);
+                }
+                QString row = QString::number(k + 1) + QLatin1Char('|') + dayText + QLatin1Char(' ')
+                              + MultiLogger::AxisTime(point.time());
                 for (const dataColumnStruct &column : group) {
                     const qint32 index = axis.indexByLogger.at(column.loggerIndex).at(k);
                     if (column.showTemp)

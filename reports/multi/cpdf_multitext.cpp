@@ -96,16 +96,10 @@ bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<lo
                 day = point.date();
                 dayCell = cell(MultiLogger::AxisDay(point));
             }
-            const QTime time = point.time();
             // Elapsed whole days and time of day since the first point.
             const qint64 elapsed = qint64(k) * axis.stepSec;
-            const qint64 days = elapsed / 86400;
-            const qint64 rest = elapsed % 86400;
-            lines += QString::number(k + 1) + separator
-                     + cell(QString::asprintf("%03lld %02d:%02d:%02d", static_cast<long long>(days),
-                                              int(rest / 3600), int(rest / 60 % 60), int(rest % 60)))
-                     + separator + dayCell + separator
-                     + QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
+            lines += QString::number(k + 1) + separator + cell(MultiLogger::ElapsedDays(elapsed)) + separator + dayCell
+                     + separator + MultiLogger::AxisTime(point.time());
             for (int i = 0; i < columns.size(); ++i) {
                 const qint32 index = axis.indexByLogger.at(i).at(k);
                 if (columns.at(i).temperature)

@@ -130,5 +130,11 @@ bool ReadingAt(const loggerStruct &logger, int series, qint32 index, double *val
 // An axis point's day as "dd-MMM-yyyy", month words in English whatever the
 // interface language.
 QString AxisDay(const QDateTime &point);
+// A time of day as "hh:mm:ss". Composed digit by digit, as ElapsedDays: the
+// pages and the twin write one a row.
+QString AxisTime(const QTime &time);
+// Seconds from the first point (0 or more) as "ddd hh:mm:ss": whole days, at
+// least three digits, and the time of day.
+QString ElapsedDays(qint64 seconds);
 
 }  // namespace MultiLogger

@@ -59,6 +59,9 @@ private slots:
         QTest::newRow("one block") << 4096;
         QTest::newRow("memory image") << 65520;
         QTest::newRow("over one chunk, unaligned") << 256 * 1024 + 17;
+        QTest::newRow("full uTote memory") << 1024 + 4 * 0xFFFF;
+        QTest::newRow("largest single read") << 4 * 1024 * 1024;
+        QTest::newRow("over the largest single read") << 4 * 1024 * 1024 + 4097;
     }
     void readAllReturnsBytesOnDisk()
     {
@@ -70,6 +73,34 @@ private slots:
         QString error;
         QVERIFY2(DeviceFile::ReadAll(path, &read, &error), qPrintable(error));
         QCOMPARE(read, data);
+    }
+
+    void readAllStopsAtTheLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("limit 0") << 4096 << 0 << 0;
+        QTest::newRow("inside the first block") << 4096 << 100 << 100;
+        QTest::newRow("limit past the end") << 700 << 4096 << 700;
+        QTest::newRow("limit at the end") << 8192 << 8192 << 8192;
+        QTest::newRow("memory image cut by its record limit") << 1024 + 4 * 0xFFFF + 9 << 1024 + 4 * 0xFFFF
+                                                              << 1024 + 4 * 0xFFFF;
+        QTest::newRow("large file cut inside its second chunk") << 5 * 1024 * 1024 << 4 * 1024 * 1024 + 300
+                                                                << 4 * 1024 * 1024 + 300;
+    }
+    void readAllStopsAtTheLimit()
+    {
+        QFETCH(int, size);
+        QFETCH(int, limit);
+        QFETCH(int, expected);
+        const QString path = PathOf(QStringLiteral("limited.bin"));
+        const QByteArray data = Pattern(size);
+        WritePlain(path, data);
+        QByteArray read("stale");
+        QString error;
+        QVERIFY2(DeviceFile::ReadAll(path, &read, &error, limit), qPrintable(error));
+        QCOMPARE(read, data.left(expected));
     }
 
     void readAllSeesChangesMadeBehindItsBack()

@@ -173,6 +173,8 @@ private slots:
                                                  << QByteArrayList{"5", "20.04", "-", "20.04"};
         QTest::newRow("negative and Fahrenheit values as held")
             << "negative" << QByteArray("09-Mar-2025 13:00:00") << QByteArrayList{"1", "-5.25", "45.00", "-40.00"};
+        QTest::newRow("first row of the next day")
+            << "midnight" << QByteArray("10-Mar-2025 00:00:00") << QByteArrayList{"661", "26.60", "45.60", "26.60"};
         QTest::newRow("light logger: no humidity column")
             << "light" << QByteArray("09-Mar-2025 13:00:00") << QByteArrayList{"1", "20.00", "45.00", "20.00", "20.00"};
     }
@@ -182,13 +184,16 @@ private slots:
         QFETCH(QByteArray, rowTime);
         QFETCH(QByteArrayList, cells);
         MultiStudy::Study study;
-        const int first = study.Add(QStringLiteral("A1"), sensors::Humidity, 10);
+        // Eleven hours and a minute of records reach the next day.
+        const bool nextDay = kind == QLatin1String("midnight");
+        const int first = study.Add(QStringLiteral("A1"), sensors::Humidity, nextDay ? 662 : 10);
         if (kind == QLatin1String("light")) {
             // The light logger's second series is light, not humidity.
             study.Add(QStringLiteral("L1"), sensors::Light, 10);
             study.Add(QStringLiteral("Z1"), sensors::Temperature, 10);
         } else {
-            study.Add(QStringLiteral("B2"), sensors::Temperature, 8, kind == QLatin1String("late") ? 3 : 0);
+            study.Add(QStringLiteral("B2"), sensors::Temperature, nextDay ? 662 : 8,
+                      kind == QLatin1String("late") ? 3 : 0);
         }
         loggerStruct &a = study.loggers[first];
         if (kind == QLatin1String("nan")) {

@@ -1,0 +1,169 @@
+// Times reading a full q4Lcd memory (20,216 records, the logger's capacity) the
+// driver's way (load, copy into a logger record, decode with statistics and MKT)
+// beside a bare loop that reads the same file and does the same work: decoding
+// each big-endian word, extremes, average, MKT and the time and value series.
+// Prints both times, their ratio (the goal is at most 3) and how much of the
+// driver's time is the read past the system file cache that volume files get.
+//
+// Usage: q4lcd_decode [rounds]
+#include "loggers/common/recordword.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "platform/devicefile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kRecords = 20216;
+constexpr double kActivationEnergy = 83.144;  // kJ/mol
+
+QByteArray FullMemory()
+{
+    using namespace q4LcdHeader;
+    QByteArray image(RecordsStart + 2 * kRecords, 0);
+    auto put16 = [&image](int at, quint16 v) {
+        image[at] = char(v & 0xFF);
+        image[at + 1] = char(v >> 8);
+    };
+    image[marker] = char(0xAA);
+    image[familyCode] = char(0x11);
+    image[fwMajor] = 4;
+    image[fwMinor] = 3;
+    put16(currentTrip, 1);
+    put16(maxTrip, 0xFFFF);
+    put16(status, 0x0040);
+    put16(status + 2, 0x2100);
+    put16(interval, 60);
+    // 5 March 2024 10:00:00 as the logger's BCD clock record.
+    const char start[8] = {0x24, 0, 0x05, 0x03, 0x10, 2, 0, 0};
+    image.replace(startClock, 8, QByteArray(start, 8));
+    put16(nbRecord, kRecords);
+    put16(nbRecordMax, kRecords);
+    put16(sensorKind, 1);
+    put16(rangeLow, quint16(-40));
+    put16(rangeHigh, 80);
+    const quint16 limits[4] = {3200, 3000, 2000, 1800};
+    for (int k = 0; k < 4; ++k) {
+        put16(alarmLimit + 2 * k, limits[k]);
+        put16(alarmDelay + 2 * k, 1);
+        put16(alarmTotal + 2 * k, 1);
+    }
+    put16(alarmFlags, 0x0080);
+    image.replace(strModel, 7, "d4UveRo");
+    image.replace(strSerial, 8, "AB123456");
+    for (int i = 0; i < kRecords; ++i) {
+        const int hundredths = -2000 + (i * 37) % 6000;  // -20.00 to 39.99
+        const quint16 w = quint16(hundredths < 0 ? hundredths + 0x4000 : hundredths);
+        image[RecordsStart + 2 * i] = char(w >> 8);
+        image[RecordsStart + 2 * i + 1] = char(w & 0xFF);
+    }
+    return image;
+}
+
+struct Bare {
+    double min = std::numeric_limits<double>::max();
+    double max = std::numeric_limits<double>::lowest();
+    double avg = 0;
+    double mkt = 0;
+    QList<double> times;
+    QList<double> values;
+};
+
+Bare BareLoop(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const int n = p[q4LcdHeader::nbRecord] | p[q4LcdHeader::nbRecord + 1] << 8;
+    const uchar *r = p + q4LcdHeader::RecordsStart;
+    const double s = 1709632800.0;
+    const double kelvin = double(273.15f);
+    const double k = kActivationEnergy * 1000.0 / 8.3144;
+    Bare b;
+    b.times.reserve(n + 1);
+    b.values.reserve(n + 1);
+    double sum = 0;
+    double sumExp = 0;
+    for (int i = 0; i < n; ++i, r += 2) {
+        const double c = RecordWord::Celsius(quint16(r[0] << 8 | r[1]));
+        b.min = std::min(b.min, c);
+        b.max = std::max(b.max, c);
+        sum += c;
+        sumExp += std::exp(-k / (c + kelvin));
+        b.values.append(c);
+        b.times.append(s + 60.0 * i);
+    }
+    b.avg = sum / n;
+    b.mkt = -kelvin - k / std::log(sumExp / n);
+    return b;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // The driver's debug lines would time the terminal, not the decoding.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("AB123456.VXL");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(FullMemory()) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+
+    qint64 ours = std::numeric_limits<qint64>::max();
+    qint64 bare = std::numeric_limits<qint64>::max();
+    qint64 read = std::numeric_limits<qint64>::max();
+    double ourAvg = 0;
+    double ourMkt = 0;
+    Bare floor;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        Cq4Lcd driver(nullptr);
+        driver.m_detachedSettings.modeCelsius = true;
+        driver.m_detachedSettings.mktActivationEvergy = kActivationEnergy;
+        loggerStruct logger;
+        if (!driver.LoadFromLogger(path)) {
+            std::fprintf(stderr, "load failed: %s\n", qPrintable(driver.ErrorText()));
+            return 1;
+        }
+        driver.CopyQ4Lcd2Log(&logger);
+        if (!driver.FillData(&logger, false)) {
+            std::fprintf(stderr, "decode failed: %s\n", qPrintable(driver.ErrorText()));
+            return 1;
+        }
+        ours = std::min(ours, timer.nsecsElapsed());
+        ourAvg = logger.avgValue1;
+        ourMkt = driver.S16(q4LcdHeader::mktValue) / 100.0;
+
+        timer.restart();
+        floor = BareLoop(path);
+        bare = std::min(bare, timer.nsecsElapsed());
+
+        timer.restart();
+        QByteArray bytes;
+        DeviceFile::ReadAll(path, &bytes);
+        read = std::min(read, timer.nsecsElapsed());
+    }
+    std::printf("records %d, best of %d rounds\n", kRecords, rounds);
+    std::printf("driver (load, copy, FillData):   %8.3f ms  avg %.4f  MKT %.2f\n", ours / 1e6, ourAvg, ourMkt);
+    std::printf("  of which the uncached read:    %8.3f ms\n", read / 1e6);
+    std::printf("bare loop (read, decode, stats): %8.3f ms  avg %.4f  MKT %.2f\n", bare / 1e6, floor.avg, floor.mkt);
+    std::printf("ratio %.2f (goal <= 3)\n", double(ours) / double(bare));
+    return 0;
+}
