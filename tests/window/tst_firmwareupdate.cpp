@@ -6,7 +6,6 @@
 // window writes the restored settings back as a configuration does. And the
 // same update run by the production test for its logger.
 #include "ui_mainwindow.h"
-#include "loadedhomepage.h"
 #include "windowfixture.h"
 
 #include "configurebench.h"
@@ -453,7 +452,6 @@ private slots:
     // tab shows once refreshed, and ends "Done..." once, for that logger.
     void productionRun()
     {
-        SKIP_WHEN_THE_HOME_PAGE_CANNOT_CLOSE();
         const familyCase family = Q4LcdCase();
         const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
             m_files.path(), family.kind, QStringLiteral("production"),

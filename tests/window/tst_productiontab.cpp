@@ -2,7 +2,6 @@
 // fields and buttons with what they save, the refresh guard, the status line,
 // the chamber position and the firmware list the "Latest" button asks for.
 #include "ui_mainwindow.h"
-#include "loadedhomepage.h"
 #include "windowfixture.h"
 
 #include "appobj/localhttpserver.h"
@@ -143,7 +142,6 @@ private slots:
 
     void productionRunSavesItsFiles()
     {
-        SKIP_WHEN_THE_HOME_PAGE_CANNOT_CLOSE();
         QFETCH(QByteArray, serial);
         QFETCH(QString, blocked);
         QFETCH(QString, result);
