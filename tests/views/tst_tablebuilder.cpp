@@ -4,6 +4,7 @@
 // of its own logger.
 #include "tablefixture.h"
 
+#include "platform/clock.h"
 #include "views/tablebuilder.h"
 
 using namespace TableFixture;
@@ -114,6 +115,11 @@ class TestTableBuilder : public QObject
     }
 
 private slots:
+    // Both builds of a test read the same "now" (the download time of a
+    // logger without one).
+    void init() { Clock::SetNow(QDateTime(QDate(2026, 12, 13), QTime(21, 15, 12))); }
+    void cleanup() { Clock::Reset(); }
+
     void aBuildHoldsTheDataTabsRows_data()
     {
         QTest::addColumn<QString>("kind");
