@@ -24,6 +24,8 @@ class Fixture
 public:
     Fixture() : m_app(nullptr), m_crypt(cryptKey)
     {
+        // The application object made its own scrambler from the settings' key.
+        delete m_app.m_crypt;
         m_app.m_crypt = &m_crypt;
         m_app.m_file = new CFile(&m_app);
         m_app.m_settings.modeRemoteFilePathUA = 1;

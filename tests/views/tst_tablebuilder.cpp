@@ -7,8 +7,6 @@
 #include "platform/clock.h"
 #include "views/tablebuilder.h"
 
-#include <QScopeGuard>
-
 using namespace TableFixture;
 
 namespace {
@@ -117,6 +115,11 @@ class TestTableBuilder : public QObject
     }
 
 private slots:
+    // Both builds of a test read the same "now" (the download time of a
+    // logger without one).
+    void init() { Clock::SetNow(QDateTime(QDate(2026, 12, 13), QTime(21, 15, 12))); }
+    void cleanup() { Clock::Reset(); }
+
     void aBuildHoldsTheDataTabsRows_data()
     {
         QTest::addColumn<QString>("kind");
@@ -141,9 +144,6 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, dataStatus);
         QFETCH(bool, combined);
-        // A logger without a download time shows "now": both builds see the same.
-        Clock::SetNow(QDateTime(QDate(2026, 12, 13), QTime(21, 19, 1)));
-        const auto realClock = qScopeGuard([] { Clock::Reset(); });
         Table t{quint16(dataStatus)};
         const QList<int> selection = Loggers(&t, kind);
         t.app.m_selectedLoggers = selection;
