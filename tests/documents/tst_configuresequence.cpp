@@ -213,14 +213,18 @@ private slots:
                 return QStringLiteral("The password is longer than 16 bytes.");
             };
         Run run(m_app);
+        // The read-back's reads come in 128-byte steps, so that the volume
+        // fails within the file, not after the read has already taken all of it.
         std::optional<VolumeFault> readFault;
         run.onProgress = [&](int percent) {
             if (percent != step)
                 return;
             if (fault == QLatin1String("unplugged read"))
-                readFault.emplace(plug.volume.FilePath(QStringLiteral("LOG00001.VXL")), VolumeFault::Unplugged, 256);
+                readFault.emplace(plug.volume.FilePath(QStringLiteral("LOG00001.VXL")), VolumeFault::Unplugged, 256,
+                                  128);
             if (fault == QLatin1String("failing read"))
-                readFault.emplace(plug.volume.FilePath(QStringLiteral("LOG00001.VXL")), VolumeFault::ReadError, 256);
+                readFault.emplace(plug.volume.FilePath(QStringLiteral("LOG00001.VXL")), VolumeFault::ReadError, 256,
+                                  128);
             if (fault == QLatin1String("header"))
                 QVERIFY(plug.volume.Patch(QStringLiteral("LOG00001.VXL"), 12, "\x07"));  // the interval
             if (fault == QLatin1String("pdf"))
