@@ -12,8 +12,12 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 500; ++i)
         many << quint16(2000 + (i * 37) % 1500);
     seeds.Add("five hundred records", Q4LcdImage::Header(many));
-    Bytes full = Q4LcdImage::Header({0x0898});
-    full.U16LE(q4LcdHeader::nbRecord, 20216);
-    seeds.Add("count beyond the file", full);
+    QList<quint16> full;
+    for (int i = 0; i < 20216; ++i)
+        full << quint16(2000 + (i * 13) % 900);
+    seeds.Add("a full memory", Q4LcdImage::Header(full));
+    Bytes beyond = Q4LcdImage::Header({0x0898});
+    beyond.U16LE(q4LcdHeader::nbRecord, 20216);
+    seeds.Add("count beyond the file", beyond);
     return seeds.Done();
 }
