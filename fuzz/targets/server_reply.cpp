@@ -35,8 +35,8 @@ QVariant Tag(int request)
     return QVariantList{request, Serial, request == 8 ? CalId : QString()};
 }
 
-// Requests the handling sent go nowhere: each is ended here, as a failed
-// transfer, before the next input.
+// Requests the handling sent are ended here, as failed transfers, before the
+// next input.
 void EndRequests(CDownloader *downloader)
 {
     if (!downloader)
@@ -96,6 +96,14 @@ void TakeFirmwareList(CMainApp &app, const QByteArray &image)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The requests the handling sends go to a local address that names no
+    // file: they fail without a network thread, which would otherwise still be
+    // working on aborted connections while the run ends.
+    static const bool offline = [] {
+        qputenv("VEXLO_SERVER", "file:///nonexistent/vexlo-server");
+        return true;
+    }();
+    Q_UNUSED(offline);
     FuzzKit::Init();
     if (size < 1)
         return 0;
