@@ -10,6 +10,8 @@
 namespace {
 constexpr char BlockVersion = 0x03;
 constexpr int Sha1Size = 20;
+// The most deflate can expand: each byte of a stream gives at most 1032 bytes.
+constexpr qint64 MaxDeflateRatio = 1032;
 
 quint16 Crc16(const QByteArray &bytes)
 {
@@ -161,8 +163,22 @@ QByteArray SimpleCrypt::decryptToByteArray(QByteArray cypher)
         return QByteArray();
     }
 
-    if (flags & CryptoFlagCompression)
+    if (flags & CryptoFlagCompression) {
+        // The packed form begins with the unpacked size, which the unpacking
+        // reserves at once: a size that deflate cannot reach from the bytes
+        // present (at most 1032 to 1) marks a damaged block, not a huge field.
+        if (data.size() < 4) {
+            m_lastError = ErrorIntegrityFailed;
+            return QByteArray();
+        }
+        const quint32 announced = quint32(quint8(data.at(0))) << 24 | quint32(quint8(data.at(1))) << 16
+                                  | quint32(quint8(data.at(2))) << 8 | quint32(quint8(data.at(3)));
+        if (qint64(announced) > qint64(data.size() - 4) * MaxDeflateRatio) {
+            m_lastError = ErrorIntegrityFailed;
+            return QByteArray();
+        }
         data = qUncompress(data);
+    }
     m_lastError = ErrorNoError;
     return data;
 }

@@ -57,8 +57,10 @@ void Init()
     static int argc = 1;
     static char name[] = "vexlo-fuzz";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    // Never destroyed: a window toolkit torn down among the exit handlers can
+    // fall over thread data (an OpenGL context of a dialog) that is already gone.
+    static QApplication *app = new QApplication(argc, argv);
+    app->setAttribute(Qt::AA_Use96Dpi, true);
     TestKit::InstallSeams();
     TestKit::InstallWindowSeams();
     Clock::SetZone(QTimeZone("Europe/Berlin"));
@@ -132,3 +134,11 @@ void AfterRead(const std::shared_ptr<CLoggerDriver> &driver)
 }
 
 }  // namespace FuzzKit
+
+// Leak checks of the sanitizer build: fontconfig keeps its configuration
+// caches for the whole process and frees them only when asked to, which the
+// window toolkit does not do at the end of a run.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

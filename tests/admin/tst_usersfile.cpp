@@ -480,6 +480,21 @@ private slots:
         AppendRecord(scrambled, bad);
         QTest::newRow("a field that does not decipher") << scrambled.Data();
 
+        // A packed field whose size field claims 2.4 GB: refused before any of
+        // it is reserved.
+        UaBytes bomb = head;
+        bomb.I16(1);
+        QByteArray packed = qCompress(QByteArray("korvo"));
+        packed.replace(0, 4, QByteArray::fromHex("90fa2b68"));
+        SimpleCrypt packer(cryptKey);
+        packer.setCompressionMode(SimpleCrypt::CompressionNever);
+        QByteArray block = packer.encryptToByteArray(packed);
+        block[1] = char(block.at(1) | SimpleCrypt::CryptoFlagCompression);
+        RawRecord huge = korvo;
+        huge.userName = QString::fromLatin1(block.toBase64());
+        AppendRecord(bomb, huge);
+        QTest::newRow("a packed field announcing more than it holds") << bomb.Data();
+
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("garbage") << QByteArray::fromHex("7fffffff0041");
     }

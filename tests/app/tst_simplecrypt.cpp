@@ -165,6 +165,22 @@ private slots:
         QVERIFY(a.decryptToString(QStringLiteral("not a cipher text at all")).isEmpty());
         QCOMPARE(a.lastError(), SimpleCrypt::ErrorUnknownVersion);
 
+        // A packed block whose size field exceeds what its bytes can unpack to
+        // is refused before the unpacking reserves it; one within reach unpacks.
+        SimpleCrypt packer(SimpleCrypt::DefaultKey);
+        packer.setCompressionMode(SimpleCrypt::CompressionNever);
+        const auto packedBlock = [&packer](const QByteArray &sizeField) {
+            QByteArray packed = qCompress(QByteArray("Operator 7"));
+            packed.replace(0, 4, QByteArray::fromHex(sizeField));
+            QByteArray block = packer.encryptToByteArray(packed);
+            block[1] = char(block.at(1) | SimpleCrypt::CryptoFlagCompression);
+            return block;
+        };
+        QVERIFY(a.decryptToByteArray(packedBlock("90fa2b68")).isEmpty());
+        QCOMPARE(a.lastError(), SimpleCrypt::ErrorIntegrityFailed);
+        QCOMPARE(a.decryptToByteArray(packedBlock("0000000a")), QByteArray("Operator 7"));
+        QCOMPARE(a.lastError(), SimpleCrypt::ErrorNoError);
+
         // A flipped byte fails the check instead of giving a wrong text.
         QByteArray tampered = a.encryptToByteArray(QStringLiteral("Operator 7"));
         tampered[tampered.size() - 1] = char(tampered.at(tampered.size() - 1) ^ 0x01);
