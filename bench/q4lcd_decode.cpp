@@ -6,15 +6,13 @@
 // driver's time is the read past the system file cache that volume files get.
 //
 // Usage: q4lcd_decode [rounds]
+#include "decodebench.h"
+
 #include "loggers/common/recordword.h"
 #include "loggers/q4lcd/cq4lcd.h"
-#include "platform/devicefile.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -111,59 +109,33 @@ Bare BareLoop(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    // The driver's debug lines would time the terminal, not the decoding.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("AB123456.VXL");
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(FullMemory()) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-    }
-
-    qint64 ours = std::numeric_limits<qint64>::max();
-    qint64 bare = std::numeric_limits<qint64>::max();
-    qint64 read = std::numeric_limits<qint64>::max();
-    double ourAvg = 0;
-    double ourMkt = 0;
-    Bare floor;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
+    const auto ours = [](const QString &path) {
         Cq4Lcd driver(nullptr);
         driver.m_detachedSettings.modeCelsius = true;
         driver.m_detachedSettings.mktActivationEvergy = kActivationEnergy;
         loggerStruct logger;
+        DecodeBench::result r;
         if (!driver.LoadFromLogger(path)) {
-            std::fprintf(stderr, "load failed: %s\n", qPrintable(driver.ErrorText()));
-            return 1;
+            r.ok = false;
+            r.error = driver.ErrorText();
+            return r;
         }
         driver.CopyQ4Lcd2Log(&logger);
         if (!driver.FillData(&logger, false)) {
-            std::fprintf(stderr, "decode failed: %s\n", qPrintable(driver.ErrorText()));
-            return 1;
+            r.ok = false;
+            r.error = driver.ErrorText();
+            return r;
         }
-        ours = std::min(ours, timer.nsecsElapsed());
-        ourAvg = logger.avgValue1;
-        ourMkt = driver.S16(q4LcdHeader::mktValue) / 100.0;
-
-        timer.restart();
-        floor = BareLoop(path);
-        bare = std::min(bare, timer.nsecsElapsed());
-
-        timer.restart();
-        QByteArray bytes;
-        DeviceFile::ReadAll(path, &bytes);
-        read = std::min(read, timer.nsecsElapsed());
-    }
-    std::printf("records %d, best of %d rounds\n", kRecords, rounds);
-    std::printf("driver (load, copy, FillData):   %8.3f ms  avg %.4f  MKT %.2f\n", ours / 1e6, ourAvg, ourMkt);
-    std::printf("  of which the uncached read:    %8.3f ms\n", read / 1e6);
-    std::printf("bare loop (read, decode, stats): %8.3f ms  avg %.4f  MKT %.2f\n", bare / 1e6, floor.avg, floor.mkt);
-    std::printf("ratio %.2f (goal <= 3)\n", double(ours) / double(bare));
-    return 0;
+        r.avg = logger.avgValue1;
+        r.mkt = driver.S16(q4LcdHeader::mktValue) / 100.0;
+        return r;
+    };
+    const auto bare = [](const QString &path) {
+        const Bare b = BareLoop(path);
+        DecodeBench::result r;
+        r.avg = b.avg;
+        r.mkt = b.mkt;
+        return r;
+    };
+    return DecodeBench::Run(argc, argv, QStringLiteral("AB123456.VXL"), kRecords, FullMemory(), ours, bare);
 }

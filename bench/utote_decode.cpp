@@ -5,14 +5,12 @@
 // how much of the driver's time is the read past the system file cache.
 //
 // Usage: utote_decode [rounds]
+#include "decodebench.h"
+
 #include "loggers/common/recordword.h"
 #include "loggers/utote/cutote.h"
-#include "platform/devicefile.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -91,54 +89,29 @@ Bare BareLoop(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("LOG.VXL");
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(FullMemory()) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-    }
-
-    qint64 ours = std::numeric_limits<qint64>::max();
-    qint64 bare = std::numeric_limits<qint64>::max();
-    qint64 read = std::numeric_limits<qint64>::max();
-    double ourAvg = 0;
-    double ourMkt = 0;
-    Bare floor;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
+    const auto ours = [](const QString &path) {
         CuTote driver(nullptr);
         driver.m_detachedSettings.modeCelsius = true;
         driver.m_detachedSettings.mktActivationEvergy = kActivationEnergy;
         loggerStruct logger;
+        DecodeBench::result r;
         if (!driver.LoadFromLogger(path)) {
-            std::fprintf(stderr, "load failed: %s\n", qPrintable(driver.ErrorText()));
-            return 1;
+            r.ok = false;
+            r.error = driver.ErrorText();
+            return r;
         }
         driver.CopyUTote2Log(&logger);
         driver.FillData(&logger, false);
-        ours = std::min(ours, timer.nsecsElapsed());
-        ourAvg = logger.avgValue1;
-        driver.MktValue(&ourMkt);
-
-        timer.restart();
-        floor = BareLoop(path);
-        bare = std::min(bare, timer.nsecsElapsed());
-
-        timer.restart();
-        QByteArray bytes;
-        DeviceFile::ReadAll(path, &bytes);
-        read = std::min(read, timer.nsecsElapsed());
-    }
-    std::printf("records %d, best of %d rounds\n", kRecords, rounds);
-    std::printf("driver (load, copy, FillData): %8.3f ms  avg %.4f  MKT %.2f\n", ours / 1e6, ourAvg, ourMkt);
-    std::printf("  of which the uncached read:    %8.3f ms\n", read / 1e6);
-    std::printf("bare loop (read, decode, stats): %8.3f ms  avg %.4f  MKT %.2f\n", bare / 1e6, floor.avg, floor.mkt);
-    std::printf("ratio %.2f (goal <= 3)\n", double(ours) / double(bare));
-    return 0;
+        r.avg = logger.avgValue1;
+        driver.MktValue(&r.mkt);
+        return r;
+    };
+    const auto bare = [](const QString &path) {
+        const Bare b = BareLoop(path);
+        DecodeBench::result r;
+        r.avg = b.avg;
+        r.mkt = b.mkt;
+        return r;
+    };
+    return DecodeBench::Run(argc, argv, QStringLiteral("LOG.VXL"), kRecords, FullMemory(), ours, bare);
 }
