@@ -60,9 +60,11 @@ QByteArray MuPage(bool hex, bool humidity, const QByteArray &curve, const QByteA
     for (int k = 0; k < (humidity ? 11 : 13); ++k)
         file += str("GY" + QByteArray::number(k, 16).toUpper() + " ") + " Tj\n";
     file += str("HMax.000011") + " Tj\n" + str("HRange......00017") + " Tj\n" + str("ALR05") + " Tj\nET\n";
+    // The alarm lines start below the curve's first point.
+    const QByteArray x = curve.left(curve.indexOf(' '));
     const int y = curve.mid(curve.indexOf(' ') + 1, 3).toInt();
     for (int k = 1; k <= 4; ++k)
-        file += "150 " + QByteArray::number(y - k) + " m\n450 " + QByteArray::number(y - k) + " l\nS\n";
+        file += x + " " + QByteArray::number(y - k) + " m\n450 " + QByteArray::number(y - k) + " l\nS\n";
     return file + curve + "152 401 l\nS\n" + bar + "f\n" + square + " re\nf\nQ\n";
 }
 

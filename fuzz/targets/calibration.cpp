@@ -26,9 +26,13 @@ MainWindow *g_window = nullptr;
 MainWindow &Window()
 {
     if (!g_window) {
+        // The window reads its home page from the working folder when it is
+        // made; the runner's relative paths need the folder back afterwards.
+        const QString folder = QDir::currentPath();
         WindowFixture::UseLocalHomePage();
         g_window = new MainWindow;
         WindowFixture::HoldTimers(g_window);
+        QDir::setCurrent(folder);
     }
     return *g_window;
 }
