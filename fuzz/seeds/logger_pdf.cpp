@@ -107,6 +107,16 @@ int main(int argc, char *argv[])
             seeds.Add("q4Mu two-channel template", Seed(3 | trips | hex | 16, 0, 0, MuTemplate(hex, true, false)));
         }
     }
+    // Fields beyond the signed 16-bit range, and a file just under the 64 KiB
+    // the table's positions can hold.
+    for (int filler : {40000, 65000}) {
+        QByteArray big = SmallTemplate(kQ4LcdLabels, 1);
+        big.insert(big.indexOf("BT\n"), "%" + QByteArray(filler - big.size(), 'x') + "\n");
+        seeds.Add("q4Lcd template, fields far into the file", Seed(8, 0, 0, big));
+        QByteArray mu = MuTemplate(false, true, false);
+        mu.insert(mu.indexOf("q\n"), "%" + QByteArray(filler - mu.size(), 'x') + "\n");
+        seeds.Add("q4Mu template, fields far into the file", Seed(3 | 8 | 16, 0, 0, mu));
+    }
     const QByteArray filled = "%PDF-1.4\nBT (File Created at:) Tj (05/03/26 08:09:10) Tj ET\n%%EOF\n";
     const int at = int(filled.indexOf("05/03/26"));
     seeds.Add("creation time at its field", Seed(0, at, 17, filled));
