@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     SeedWriter seeds(argc, argv);
     FuzzKit::Init();
     CMainApp &app = FuzzKit::App();
-    for (int samples : {0, 3, 300}) {
+    for (int samples : {0, 3, 300, 16000}) {
         Cq4Lcd q4lcd(&app);
         Q4LcdImage::Load(&q4lcd, FamilyImages::Recording(LoggerType::q4Lcd, samples, 2150));
         AddBoth(&seeds, "q4Lcd data file", Saved(&q4lcd));
