@@ -16,6 +16,19 @@
 #include <cstdlib>
 #include <unistd.h>
 
+// Leaks the leak checker reports inside system libraries, not in our code: the
+// font configuration library keeps patterns of its first font lookups
+// unreachable.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 namespace FuzzKit {
 
 namespace {
@@ -57,8 +70,8 @@ void Init()
     static int argc = 1;
     static char name[] = "vexlo-fuzz";
     static char *argv[] = {name, nullptr};
-    // Never destroyed: a window toolkit torn down among the exit handlers can
-    // fall over thread data (an OpenGL context of a dialog) that is already gone.
+    // Never destroyed: a target that made the window's web views leaves an
+    // OpenGL context whose teardown in the application's destructor faults.
     static QApplication *app = new QApplication(argc, argv);
     app->setAttribute(Qt::AA_Use96Dpi, true);
     TestKit::InstallSeams();
