@@ -110,6 +110,22 @@ QString WriteInput(const QString &name, const uint8_t *data, size_t size)
     return path;
 }
 
+QString WriteMemory(const QString &name, const uint8_t *data, size_t size)
+{
+    const QString path = WriteInput(name, data, size);
+    App().m_settings.modeCelsius = size % 2 == 0;
+    return path;
+}
+
+loggerStruct *ReadMemory(const std::shared_ptr<CLoggerDriver> &driver, const QString &path)
+{
+    driver->m_memoryPath = path;
+    if (!driver->LoadFromLogger(path))
+        return nullptr;
+    AfterRead(driver);
+    return App().m_loggers.isEmpty() ? nullptr : &App().m_loggers.last();
+}
+
 void AfterRead(const std::shared_ptr<CLoggerDriver> &driver)
 {
     CMainApp &app = App();
@@ -147,11 +163,3 @@ void AfterRead(const std::shared_ptr<CLoggerDriver> &driver)
 }
 
 }  // namespace FuzzKit
-
-// Leak checks of the sanitizer build: fontconfig keeps its configuration
-// caches for the whole process and frees them only when asked to, which the
-// window toolkit does not do at the end of a run.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}

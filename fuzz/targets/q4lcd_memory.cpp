@@ -10,15 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzKit::Init();
-    const QString path = FuzzKit::WriteInput(QStringLiteral("LOGGER/ABC1.VXL"), data, size);
+    const QString path = FuzzKit::WriteMemory(QStringLiteral("LOGGER/ABC1.VXL"), data, size);
     auto driver = std::make_shared<Cq4Lcd>(&FuzzKit::App());
-    driver->m_memoryPath = path;
-    if (!driver->LoadFromLogger(path))
-        return 0;
-    FuzzKit::AfterRead(driver);
-    if (FuzzKit::App().m_loggers.isEmpty())
+    loggerStruct *logger = FuzzKit::ReadMemory(driver, path);
+    if (!logger)
         return 0;
     driver->CalculateGraphPdf();
-    driver->CreateHistPdf(&FuzzKit::App().m_loggers.last());
+    driver->CreateHistPdf(logger);
     return 0;
 }

@@ -67,17 +67,10 @@ void OpenAsQ5(const QString &path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzKit::Init();
-    const QString path = FuzzKit::WriteInput(QStringLiteral("q4Mu/LOG1.VXL"), data, size);
-    // An odd-sized input is shown in Fahrenheit, an even-sized one in Celsius:
-    // both units' conversions run over the same memory layouts.
-    FuzzKit::App().m_settings.modeCelsius = size % 2 == 0;
+    const QString path = FuzzKit::WriteMemory(QStringLiteral("q4Mu/LOG1.VXL"), data, size);
     auto driver = std::make_shared<Cq4Mu>(&FuzzKit::App());
-    driver->m_memoryPath = path;
-    if (driver->LoadFromLogger(path)) {
-        FuzzKit::AfterRead(driver);
-        if (!FuzzKit::App().m_loggers.isEmpty())
-            ReportGraphs(driver.get(), &FuzzKit::App().m_loggers.last());
-    }
+    if (loggerStruct *logger = FuzzKit::ReadMemory(driver, path))
+        ReportGraphs(driver.get(), logger);
     OpenAsQ5(path);
     return 0;
 }

@@ -12,18 +12,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzKit::Init();
-    const QString path = FuzzKit::WriteInput(QStringLiteral("uTote/LOG.VXL"), data, size);
-    // An odd-sized input is shown in Fahrenheit, an even-sized one in Celsius:
-    // both units' conversions run over the same memory layouts.
-    FuzzKit::App().m_settings.modeCelsius = size % 2 == 0;
+    const QString path = FuzzKit::WriteMemory(QStringLiteral("uTote/LOG.VXL"), data, size);
     auto driver = std::make_shared<CuTote>(&FuzzKit::App());
-    driver->m_memoryPath = path;
-    if (!driver->LoadFromLogger(path))
+    loggerStruct *logger = FuzzKit::ReadMemory(driver, path);
+    if (!logger)
         return 0;
-    FuzzKit::AfterRead(driver);
-    if (FuzzKit::App().m_loggers.isEmpty())
-        return 0;
-    loggerStruct *logger = &FuzzKit::App().m_loggers.last();
 
     using namespace uToteBlock;
     FullGraphNumbers(driver.get(), logger, driver->U16(intTemp + channel::alarmFlags),
