@@ -82,6 +82,7 @@ struct Users {
     std::unique_ptr<CUserAdmin> admin;
     explicit Users(const QString &folder)
     {
+        delete app.m_crypt;
         app.m_crypt = &crypt;
         app.m_file = new CFile(&app);
         app.m_settings.modeRemoteFilePathUA = 1;
