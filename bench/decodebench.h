@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/devicefile.h"
+#include "shared/loggerstruct.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,6 +80,40 @@ inline int Run(int argc, char *argv[], const QString &fileName, int records, con
                 bareResult.mkt);
     std::printf("ratio %.2f (goal <= %g)\n", double(oursBest) / double(bareBest), goal);
     return 0;
+}
+
+// The driver's way for Run: a new driver of the family reads the file, copies
+// it into a logger record and decodes it, showing Celsius with the given
+// activation energy; and the bare way, from a loop returning avg and mkt.
+template <class Driver, class BareLoop>
+int RunDriver(int argc, char *argv[], const QString &fileName, int records, const QByteArray &memory,
+              double activationEnergy, BareLoop bareLoop)
+{
+    const auto ours = [activationEnergy](const QString &path) {
+        Driver driver(nullptr);
+        driver.m_detachedSettings.modeCelsius = true;
+        driver.m_detachedSettings.mktActivationEvergy = activationEnergy;
+        loggerStruct logger;
+        result r;
+        if (!driver.LoadFromLogger(path)) {
+            r.ok = false;
+            r.error = driver.ErrorText();
+            return r;
+        }
+        driver.CopyToLog(&logger);
+        driver.FillData(&logger, false);
+        r.avg = logger.avgValue1;
+        driver.MktValue(&r.mkt);
+        return r;
+    };
+    const auto bare = [bareLoop](const QString &path) {
+        const auto b = bareLoop(path);
+        result r;
+        r.avg = b.avg;
+        r.mkt = b.mkt;
+        return r;
+    };
+    return Run(argc, argv, fileName, records, memory, ours, bare);
 }
 
 }  // namespace DecodeBench

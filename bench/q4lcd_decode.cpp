@@ -109,33 +109,6 @@ Bare BareLoop(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    const auto ours = [](const QString &path) {
-        Cq4Lcd driver(nullptr);
-        driver.m_detachedSettings.modeCelsius = true;
-        driver.m_detachedSettings.mktActivationEvergy = kActivationEnergy;
-        loggerStruct logger;
-        DecodeBench::result r;
-        if (!driver.LoadFromLogger(path)) {
-            r.ok = false;
-            r.error = driver.ErrorText();
-            return r;
-        }
-        driver.CopyQ4Lcd2Log(&logger);
-        if (!driver.FillData(&logger, false)) {
-            r.ok = false;
-            r.error = driver.ErrorText();
-            return r;
-        }
-        r.avg = logger.avgValue1;
-        r.mkt = driver.S16(q4LcdHeader::mktValue) / 100.0;
-        return r;
-    };
-    const auto bare = [](const QString &path) {
-        const Bare b = BareLoop(path);
-        DecodeBench::result r;
-        r.avg = b.avg;
-        r.mkt = b.mkt;
-        return r;
-    };
-    return DecodeBench::Run(argc, argv, QStringLiteral("AB123456.VXL"), kRecords, FullMemory(), ours, bare);
+    return DecodeBench::RunDriver<Cq4Lcd>(argc, argv, QStringLiteral("AB123456.VXL"), kRecords, FullMemory(), kActivationEnergy,
+                                        BareLoop);
 }

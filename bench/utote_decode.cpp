@@ -89,29 +89,6 @@ Bare BareLoop(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    const auto ours = [](const QString &path) {
-        CuTote driver(nullptr);
-        driver.m_detachedSettings.modeCelsius = true;
-        driver.m_detachedSettings.mktActivationEvergy = kActivationEnergy;
-        loggerStruct logger;
-        DecodeBench::result r;
-        if (!driver.LoadFromLogger(path)) {
-            r.ok = false;
-            r.error = driver.ErrorText();
-            return r;
-        }
-        driver.CopyUTote2Log(&logger);
-        driver.FillData(&logger, false);
-        r.avg = logger.avgValue1;
-        driver.MktValue(&r.mkt);
-        return r;
-    };
-    const auto bare = [](const QString &path) {
-        const Bare b = BareLoop(path);
-        DecodeBench::result r;
-        r.avg = b.avg;
-        r.mkt = b.mkt;
-        return r;
-    };
-    return DecodeBench::Run(argc, argv, QStringLiteral("LOG.VXL"), kRecords, FullMemory(), ours, bare);
+    return DecodeBench::RunDriver<CuTote>(argc, argv, QStringLiteral("LOG.VXL"), kRecords, FullMemory(), kActivationEnergy,
+                                        BareLoop);
 }
