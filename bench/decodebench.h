@@ -22,6 +22,22 @@
 
 namespace DecodeBench {
 
+// The bare loop's statistics; a bench adds what else its loop keeps.
+struct floorStats {
+    double min = std::numeric_limits<double>::max();
+    double max = std::numeric_limits<double>::lowest();
+    double avg = 0;
+    double mkt = 0;
+};
+
+// The record word of sample i of a bench's full memory: -20.00 to 39.99 degrees
+// in hundredths, negative values as the loggers' 14-bit two's complement.
+inline quint16 SampleWord(int i)
+{
+    const int hundredths = -2000 + (i * 37) % 6000;
+    return quint16(hundredths < 0 ? hundredths + 0x4000 : hundredths);
+}
+
 // Average and MKT of one way of decoding; ok false (with error) when the driver failed.
 struct result {
     bool ok = true;

@@ -58,19 +58,14 @@ QByteArray FullMemory()
     image.replace(strModel, 7, "d4UveRo");
     image.replace(strSerial, 8, "AB123456");
     for (int i = 0; i < kRecords; ++i) {
-        const int hundredths = -2000 + (i * 37) % 6000;  // -20.00 to 39.99
-        const quint16 w = quint16(hundredths < 0 ? hundredths + 0x4000 : hundredths);
+        const quint16 w = DecodeBench::SampleWord(i);
         image[RecordsStart + 2 * i] = char(w >> 8);
         image[RecordsStart + 2 * i + 1] = char(w & 0xFF);
     }
     return image;
 }
 
-struct Bare {
-    double min = std::numeric_limits<double>::max();
-    double max = std::numeric_limits<double>::lowest();
-    double avg = 0;
-    double mkt = 0;
+struct Bare : DecodeBench::floorStats {
     QList<double> times;
     QList<double> values;
 };

@@ -42,18 +42,13 @@ QByteArray FullMemory()
     put16(76, 80);
     image.resize(1024 + 4 * kRecords);
     for (int i = 0; i < kRecords; ++i) {
-        const int hundredths = -2000 + (i * 37) % 6000;  // -20.00 to 39.99
-        put16(1024 + 4 * i, quint16(hundredths < 0 ? hundredths + 0x4000 : hundredths));
+        put16(1024 + 4 * i, DecodeBench::SampleWord(i));
         put16(1024 + 4 * i + 2, quint16(1500 + i % 700));
     }
     return image;
 }
 
-struct Bare {
-    double min = std::numeric_limits<double>::max();
-    double max = std::numeric_limits<double>::lowest();
-    double avg = 0;
-    double mkt = 0;
+struct Bare : DecodeBench::floorStats {
     double external = 0;
 };
 

@@ -32,6 +32,15 @@ const QString kLcdMuCurve[] = {QStringLiteral("135 400 m\n136 400 l\n"), QString
 const QString kLcdMuBar[] = {QStringLiteral("110 333 -60 10 re\n"), QStringLiteral("110 333 -60 12 re\n")};
 const QString kLcdMuMark[] = {QStringLiteral("130 395 10 10"), QStringLiteral("130 393 10 10")};
 
+// The first graph's drawing snippets of a q4Lcd, uTote or q4LcdMu driver.
+template <class Driver>
+void SetSnippets(Driver *driver, const QString &curve, const QString &bar, const QString &mark)
+{
+    driver->m_curveSnippet = curve;
+    driver->m_histBarSnippet = bar;
+    driver->m_bookmarkSnippet = mark;
+}
+
 constexpr quint32 kHumidity = 1u << 26;
 constexpr quint32 kLight = 1u << 27;
 
@@ -47,9 +56,7 @@ void Locate(quint8 choice, const QString &path)
         Bytes image = Q4LcdImage::Header();
         image.U16LE(6, maxTrips).Fill(310, 202, char(0x5C));
         Q4LcdImage::Load(&driver, image);
-        driver.m_curveSnippet = kCurve;
-        driver.m_histBarSnippet = kBar;
-        driver.m_bookmarkSnippet = kMark;
+        SetSnippets(&driver, kCurve, kBar, kMark);
         driver.LocatePdfField(path);
         break;
     }
@@ -58,9 +65,7 @@ void Locate(quint8 choice, const QString &path)
         Bytes image = UToteImage::Memory();
         image.Fill(596, 200, char(0x5C));
         UToteImage::Load(&driver, image);
-        driver.m_curveSnippet = kCurve;
-        driver.m_histBarSnippet = kBar;
-        driver.m_bookmarkSnippet = kMark;
+        SetSnippets(&driver, kCurve, kBar, kMark);
         driver.LocatePdfField(path);
         break;
     }
@@ -69,9 +74,7 @@ void Locate(quint8 choice, const QString &path)
         Bytes image = Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), 0x01000000 | sensors);
         image.U16LE(6, maxTrips).Fill(310, 202, char(0x5C)).Fill(672, 202, char(0x5C));
         Q4LcdMuImage::Load(&driver, image);
-        driver.m_curveSnippet = kLcdMuCurve[0];
-        driver.m_histBarSnippet = kLcdMuBar[0];
-        driver.m_bookmarkSnippet = kLcdMuMark[0];
+        SetSnippets(&driver, kLcdMuCurve[0], kLcdMuBar[0], kLcdMuMark[0]);
         if (sensors) {
             driver.m_curveSnippet2 = kLcdMuCurve[1];
             driver.m_histBarSnippet2 = kLcdMuBar[1];
