@@ -109,6 +109,15 @@ bool CUserAdmin::Backup(const QString &folder)
         return false;
     if (folder.isEmpty() || !QDir(folder).exists())
         return Fail(tr("The backup folder %1 does not exist.").arg(folder));
+    // Copies written among the live files would be taken for users files and
+    // audit days of their own: the folder and any folder inside it are refused
+    // before anything is written.
+    const QString target = QFileInfo(folder).canonicalFilePath();
+    const QString live = QFileInfo(m_folder).canonicalFilePath();
+    if (!live.isEmpty() && (target == live || target.startsWith(live + QLatin1Char('/'))))
+        return Fail(tr("A backup cannot be written into the user administration folder %1 or a folder inside it. "
+                       "Choose another folder.")
+                        .arg(QDir::toNativeSeparators(live)));
     QFileInfoList sources;
     for (const QFileInfo &info : FolderFiles(m_folder)) {
         qDebug() << QStringLiteral("Backup: %1").arg(info.fileName());

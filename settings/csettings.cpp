@@ -19,8 +19,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -175,20 +178,45 @@ void CSettings::SelectTimeZone()
         combo->setCurrentIndex(index);
 }
 
+namespace {
+
+// The value boxes of one channel's report range take values in the unit the
+// report shows: from the sensor's measuring range (low, high), converted to
+// degrees Fahrenheit when shown so, and never narrower than the range in force,
+// so that the boxes show the values the report uses.
+void SetRangeLimits(QSpinBox *minBox, QSpinBox *maxBox, int low, int high, bool fahrenheit,
+                    const CLoggerDriver::reportRange &range)
+{
+    double shownLow = low;
+    double shownHigh = high;
+    if (fahrenheit) {
+        shownLow = low * 9.0 / 5.0 + 32.0;
+        shownHigh = high * 9.0 / 5.0 + 32.0;
+    }
+    const int bottom = int(std::floor(qMin(shownLow, range.low)));
+    const int top = int(std::ceil(qMax(shownHigh, range.high)));
+    for (QSpinBox *box : {minBox, maxBox})
+        box->setRange(bottom, top);
+}
+
+}  // namespace
+
 void CSettings::PrepareReportRange()
 {
     loggerStruct *logger = Logger();
     if (!logger)
         return;
+    // The first channel is the temperature, the second (where a family has
+    // one) the humidity, which has no other unit.
     if (CLoggerDriver *driver = RangeDriver(0)) {
-        ui->m_spinBoxPdfRangeMaxY1->setMaximum(logger->rangeHigh1);
-        ui->m_spinBoxPdfRangeMinY1->setMinimum(logger->rangeLow1);
         driver->ResetReportRange(0);
+        SetRangeLimits(ui->m_spinBoxPdfRangeMinY1, ui->m_spinBoxPdfRangeMaxY1, logger->rangeLow1, logger->rangeHigh1,
+                       !m_settings->modeCelsius, driver->ReportRange(0));
     }
     if (CLoggerDriver *driver = RangeDriver(1)) {
-        ui->m_spinBoxPdfRangeMaxY2->setMaximum(logger->rangeHigh2);
-        ui->m_spinBoxPdfRangeMinY2->setMinimum(logger->rangeLow2);
         driver->ResetReportRange(1);
+        SetRangeLimits(ui->m_spinBoxPdfRangeMinY2, ui->m_spinBoxPdfRangeMaxY2, logger->rangeLow2, logger->rangeHigh2,
+                       false, driver->ReportRange(1));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "loggers/common/tabfill.h"
 #include "loggers/loggerforms.h"
 #include "platform/volumes.h"
 #include "shared/version.h"
@@ -400,8 +401,8 @@ void MainWindow::CleanAllControls()
     ui->m_actionProgramLogger->setEnabled(false);
     ui->m_labelCalCert->hide();
     ui->m_labelQualityReport->hide();
-    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
-    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDate, QDate());
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDue, QDate());
 
     if (ui->m_checkBoxProdStressTestEnable->isChecked() && !ui->m_checkBoxProdSerialNumber->isChecked())
         ui->m_lineEditProdSerial->clear();

@@ -1,6 +1,9 @@
 // Shared configuration-tab pieces.
 #include "loggers/common/tabfill.h"
 
+#include "loggers/common/headerencode.h"
+#include "loggers/common/headerfields.h"
+#include "loggers/common/loggerclock.h"
 #include "platform/opener.h"
 #include "shared/mainwindowlink.h"
 
@@ -27,11 +30,46 @@ void SetQuietly(QDateTimeEdit *editor, const QDateTime &value, CMainWindowLink *
         window->SetUpdatingControls(false);
 }
 
+// The blank value of a calibration date editor: the day before the first date a
+// header can hold.
+const QDate kUnsetCalibrationDate(1999, 12, 31);
+
 }  // namespace
 
 int TabFill::ClampSeconds(qint64 seconds)
 {
     return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
+}
+
+QDateTime TabFill::AlarmDurationValue(quint32 samples, qint64 step)
+{
+    return LoggerClock::Sec2TimeControl(ClampSeconds(qint64(samples) * step));
+}
+
+void TabFill::ShowCalibrationDate(QDateEdit *edit, const QDate &date)
+{
+    edit->setMinimumDate(kUnsetCalibrationDate);
+    edit->setSpecialValueText(QStringLiteral(" "));
+    edit->setDate(date.isValid() && date > kUnsetCalibrationDate ? date : kUnsetCalibrationDate);
+}
+
+QDate TabFill::CalibrationDateAt(const QByteArray &image, int offset)
+{
+    return QDate(2000 + HeaderFields::U8(image, offset + 2), HeaderFields::U8(image, offset + 1),
+                 HeaderFields::U8(image, offset));
+}
+
+void TabFill::WriteCalibrationDate(QByteArray *image, int offset, const QDateEdit *edit)
+{
+    const QDate date = edit->date();
+    if (date > kUnsetCalibrationDate) {
+        HeaderEncode::SetDateBytes(image, offset, date);
+        return;
+    }
+    if (!CalibrationDateAt(*image, offset).isValid())
+        return;
+    for (int k = 0; k < 3; ++k)
+        HeaderFields::SetU8(image, offset + k, 0);
 }
 
 void TabFill::SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)

@@ -10,7 +10,9 @@
 
 class CMainWindowLink;
 class QAction;
+class QByteArray;
 class QCheckBox;
+class QDateEdit;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,20 @@ namespace TabFill {
 // Seconds as an int for the duration editors: negative ones are 0, huge ones the
 // largest int.
 int ClampSeconds(qint64 seconds);
+
+// An alarm delay or total of the header (a count of samples of step seconds) as
+// a duration-editor value: whole days in the year field, so that a duration of a
+// day or more is shown and read back whole.
+QDateTime AlarmDurationValue(quint32 samples, qint64 step);
+
+// The calibration date editors. A header date that is not set (bytes that make
+// no date: zero on a new logger, 0xFF on an erased one) shows the editor blank;
+// a blank editor writes no date back: the header keeps bytes that make none, a
+// date the header had becomes zero bytes. day, month, year - 2000 at offset.
+void ShowCalibrationDate(QDateEdit *edit, const QDate &date);
+void WriteCalibrationDate(QByteArray *image, int offset, const QDateEdit *edit);
+// The header's date at offset (day, month, year - 2000); invalid when not set.
+QDate CalibrationDateAt(const QByteArray &image, int offset);
 
 void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled);
 

@@ -99,10 +99,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         enables[k]->setChecked(alarms & (1u << k));
         limits[k]->setValue(shown(S16(alarmLimit + 2 * k)));
         sliders[k]->setValue(int(limits[k]->value()));
-        // Whole duration-editor values: the editors count days in their year field,
-        // so a delay of a day or more is shown and read back whole.
-        delays[k]->setDateTime(Sec2TimeControl(ClampSeconds(qint64(S16(alarmDelay + 2 * k)) * step)));
-        totals[k]->setDateTime(Sec2TimeControl(ClampSeconds(qint64(S16(alarmTotal + 2 * k)) * step)));
+        delays[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmDelay + 2 * k), step));
+        totals[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmTotal + 2 * k), step));
     }
 
     ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
@@ -141,8 +139,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
                            TabFill::NoCapacity::LabelOnly);
 
-    ui->m_dateEditConfCalDate->setDate(QDate(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate)));
-    ui->m_dateEditConfCalDue->setDate(QDate(2000 + U8(calDue + 2), U8(calDue + 1), U8(calDue)));
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDate, TabFill::CalibrationDateAt(Vexlo, calDate));
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDue, TabFill::CalibrationDateAt(Vexlo, calDue));
 
     const int battery = U16(vBatt);
     ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(battery, kBatteryPictures));
@@ -245,8 +243,8 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
 
     SetS16(startTemp, EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius));
 
-    HeaderEncode::SetDateBytes(&Vexlo, calDate, ui->m_dateEditConfCalDate->date());
-    HeaderEncode::SetDateBytes(&Vexlo, calDue, ui->m_dateEditConfCalDue->date());
+    TabFill::WriteCalibrationDate(&Vexlo, calDate, ui->m_dateEditConfCalDate);
+    TabFill::WriteCalibrationDate(&Vexlo, calDue, ui->m_dateEditConfCalDue);
 
     // A password that does not fit keeps the field as it was (ErrorText() says why).
     SetPasswordField(ui->m_lineEditConfPassword->text());

@@ -150,20 +150,19 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     logger->reportSerialNumber = serial;
     logger->modelName = model;
 
-    auto timeOf = [step](quint16 samples) { return QTime(0, 0).addSecs(int((qint64(samples) * step) % 86400)); };
     const quint16 tempFlags = U16(intTemp + alarmFlags);
     const quint16 humFlags = U16(intHum + alarmFlags);
     for (int k = 0; k < 4; ++k) {
         temp.enable[k]->setChecked(tempFlags & (1u << k));
         temp.limit[k]->setValue(shown(S16(intTemp + alarmLimit + 2 * k)));
         temp.slider[k]->setValue(int(temp.limit[k]->value()));
-        temp.delay[k]->setTime(timeOf(U16(intTemp + alarmDelay + 2 * k)));
-        temp.total[k]->setTime(timeOf(U16(intTemp + alarmTotal + 2 * k)));
+        temp.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(intTemp + alarmDelay + 2 * k), step));
+        temp.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(intTemp + alarmTotal + 2 * k), step));
         hum.enable[k]->setChecked(humFlags & (1u << k));
         hum.limit[k]->setValue(S16(intHum + alarmLimit + 2 * k) / 100.0);
         hum.slider[k]->setValue(int(hum.limit[k]->value()));
-        hum.delay[k]->setTime(timeOf(U16(intHum + alarmDelay + 2 * k)));
-        hum.total[k]->setTime(timeOf(U16(intHum + alarmTotal + 2 * k)));
+        hum.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(intHum + alarmDelay + 2 * k), step));
+        hum.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(intHum + alarmTotal + 2 * k), step));
     }
 
     const quint16 tripsUsed = U16(currentTrip);
@@ -288,12 +287,8 @@ void Cq4LcdMu::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
     }
     label->setText(CalCertLinkText(logger->modelName, logger->reportSerialNumber));
 
-    const QDate calibrated(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate));
-    if (calibrated.isValid())
-        ui->m_dateEditConfCalDate->setDate(calibrated);
-    const QDate due(2000 + U8(calDue + 2), U8(calDue + 1), U8(calDue));
-    if (due.isValid())
-        ui->m_dateEditConfCalDue->setDate(due);
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDate, TabFill::CalibrationDateAt(Vexlo, calDate));
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDue, TabFill::CalibrationDateAt(Vexlo, calDue));
 }
 
 void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
@@ -359,8 +354,8 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     ui->m_checkBoxConfManualResetAlarms->hide();
     SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
 
-    HeaderEncode::SetDateBytes(&Vexlo, calDate, ui->m_dateEditConfCalDate->date());
-    HeaderEncode::SetDateBytes(&Vexlo, calDue, ui->m_dateEditConfCalDue->date());
+    TabFill::WriteCalibrationDate(&Vexlo, calDate, ui->m_dateEditConfCalDate);
+    TabFill::WriteCalibrationDate(&Vexlo, calDue, ui->m_dateEditConfCalDue);
 
     // A password that does not fit keeps the field as it was (ErrorText() says why).
     SetPasswordField(ui->m_lineEditConfPassword->text());

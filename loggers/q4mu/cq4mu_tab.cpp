@@ -144,10 +144,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
             const double value = S16(Ch(channel, alarmLimit) + 2 * k) / 100.0;
             set.limit[k]->setValue(temperature ? shown(value) : value);
             set.slider[k]->setValue(int(set.limit[k]->value()));
-            set.delay[k]->setDateTime(
-                Sec2TimeControl(ClampSeconds(qint64(U16(Ch(channel, alarmDelay) + 2 * k)) * step) % 86400));
-            set.total[k]->setDateTime(
-                Sec2TimeControl(ClampSeconds(qint64(U16(Ch(channel, alarmTotal) + 2 * k)) * step) % 86400));
+            set.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(Ch(channel, alarmDelay) + 2 * k), step));
+            set.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(Ch(channel, alarmTotal) + 2 * k), step));
         }
     };
     fill(intTemp, 0, true);
@@ -280,12 +278,8 @@ void Cq4Mu::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
     const QUrl url = CalCertUrl(&statement);
     TabFill::ShowLink(ui->m_labelCalCert, url, statement ? tr("Statement of Accuracy") : tr("Calibration Report"));
 
-    const QDate calibrated(2000 + U8(calDate + 2), U8(calDate + 1), U8(calDate));
-    if (calibrated.isValid())
-        ui->m_dateEditConfCalDate->setDate(calibrated);
-    const QDate due(2000 + U8(calDueDate + 2), U8(calDueDate + 1), U8(calDueDate));
-    if (due.isValid())
-        ui->m_dateEditConfCalDue->setDate(due);
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDate, TabFill::CalibrationDateAt(Vexlo, calDate));
+    TabFill::ShowCalibrationDate(ui->m_dateEditConfCalDue, TabFill::CalibrationDateAt(Vexlo, calDueDate));
 }
 
 void Cq4Mu::UpdateQualityReportLink(Ui::MainWindow *ui, loggerStruct *logger)
@@ -357,8 +351,8 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
                             ui->m_checkBoxConfStatementOfAccuracy->isChecked());
     SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
 
-    HeaderEncode::SetDateBytes(&Vexlo, calDate, ui->m_dateEditConfCalDate->date());
-    HeaderEncode::SetDateBytes(&Vexlo, calDueDate, ui->m_dateEditConfCalDue->date());
+    TabFill::WriteCalibrationDate(&Vexlo, calDate, ui->m_dateEditConfCalDate);
+    TabFill::WriteCalibrationDate(&Vexlo, calDueDate, ui->m_dateEditConfCalDue);
 
     // A password that does not fit keeps the field as it was (ErrorText() says why).
     SetPasswordField(ui->m_lineEditConfPassword->text());

@@ -67,10 +67,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         sliders[k]->setValue(int(limits[k]->value()));
         // Counts of samples as whole duration-editor values (days in the year field).
         for (int c = 0; c < 2; ++c) {
-            editors[c][0][k]->setDateTime(
-                LoggerClock::Sec2TimeControl(ClampSeconds(U16(blocks[c] + ch::alarmDelay + 2 * k) * step)));
-            editors[c][1][k]->setDateTime(
-                LoggerClock::Sec2TimeControl(ClampSeconds(U16(blocks[c] + ch::alarmTotal + 2 * k) * step)));
+            editors[c][0][k]->setDateTime(TabFill::AlarmDurationValue(U16(blocks[c] + ch::alarmDelay + 2 * k), step));
+            editors[c][1][k]->setDateTime(TabFill::AlarmDurationValue(U16(blocks[c] + ch::alarmTotal + 2 * k), step));
         }
     }
 

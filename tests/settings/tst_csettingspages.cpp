@@ -447,14 +447,26 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("low");
         QTest::addColumn<int>("high");
+        // The value boxes' limits: the measuring range of -40 to 80 degrees C in
+        // the unit shown (-40 to 176 degrees F), widened to the automatic axis.
+        QTest::addColumn<int>("bottom");
+        QTest::addColumn<int>("top");
         const int q4Lcd = LoggerType::q4Lcd, uTote = LoggerType::uTote;
-        QTest::newRow("21.37 to 24.05") << q4Lcd << 2137 << 2405 << 0 << 0 << true << 17 << 29;
-        QTest::newRow("-5.50 to 80.00") << q4Lcd << -550 << 8000 << 0 << 0 << true << -6 << 90;
+        QTest::newRow("21.37 to 24.05") << q4Lcd << 2137 << 2405 << 0 << 0 << true << 17 << 29 << -40 << 80;
+        QTest::newRow("-5.50 to 80.00") << q4Lcd << -550 << 8000 << 0 << 0 << true << -6 << 90 << -40 << 90;
         // 21 and 25 degrees C are 69 and 77 degrees F.
-        QTest::newRow("Fahrenheit 21.37 to 24.05") << q4Lcd << 2137 << 2405 << 0 << 0 << false << 67 << 79;
-        QTest::newRow("uTote 21.37 to 24.05") << uTote << 2137 << 2405 << 2137 << 2405 << true << 17 << 29;
-        QTest::newRow("uTote probe -5.50 to 80.00") << uTote << 2137 << 2405 << -550 << 8000 << true << -6 << 90;
-        QTest::newRow("uTote Fahrenheit") << uTote << 2137 << 2405 << 2137 << 2405 << false << 67 << 79;
+        QTest::newRow("Fahrenheit 21.37 to 24.05")
+            << q4Lcd << 2137 << 2405 << 0 << 0 << false << 67 << 79 << -40 << 176;
+        QTest::newRow("Fahrenheit -5.50 to 80.00")
+            << q4Lcd << -550 << 8000 << 0 << 0 << false << 21 << 177 << -40 << 177;
+        QTest::newRow("freezer -27.00 to -15.00")
+            << q4Lcd << -2700 << -1500 << 0 << 0 << true << -27 << -15 << -40 << 80;
+        QTest::newRow("uTote 21.37 to 24.05")
+            << uTote << 2137 << 2405 << 2137 << 2405 << true << 17 << 29 << -40 << 80;
+        QTest::newRow("uTote probe -5.50 to 80.00")
+            << uTote << 2137 << 2405 << -550 << 8000 << true << -6 << 90 << -40 << 90;
+        QTest::newRow("uTote Fahrenheit")
+            << uTote << 2137 << 2405 << 2137 << 2405 << false << 67 << 79 << -40 << 176;
     }
     void reportRangePreparation()
     {
@@ -466,6 +478,8 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(int, low);
         QFETCH(int, high);
+        QFETCH(int, bottom);
+        QFETCH(int, top);
         settingStruct &s = Settings();
         BaseSettings(s);
         s.modeCelsius = celsius;
@@ -480,10 +494,13 @@ private slots:
         QCOMPARE(int(range.high), high);
         QCOMPARE(Widget<QDateTimeEdit>(&dialog, "m_dateTimeEditPdfRangeStartX1")->dateTime(),
                  QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1")->maximum(), 80);
-        QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMinY1")->minimum(), -40);
-        // The spin box holds the value within the measuring range.
-        QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1")->value(), qMin(high, 80));
+        // Both boxes show the range in force and take any value of the limits.
+        for (const char *name : {"m_spinBoxPdfRangeMinY1", "m_spinBoxPdfRangeMaxY1"}) {
+            QCOMPARE(Widget<QSpinBox>(&dialog, name)->minimum(), bottom);
+            QCOMPARE(Widget<QSpinBox>(&dialog, name)->maximum(), top);
+        }
+        QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMinY1")->value(), low);
+        QCOMPARE(Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1")->value(), high);
         QCOMPARE(Widget<QLabel>(&dialog, "m_labelPdfRangeMaxY1")->text(),
                  QString::fromUtf8(celsius ? "Y Max (\u00b0C)" : "Y Max (\u00b0F)"));
         QVERIFY(Widget<QWidget>(&dialog, "m_checkBoxManualRange1")->isEnabled());

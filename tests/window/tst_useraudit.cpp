@@ -5,6 +5,7 @@
 
 #include "ui/windowrules.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 using namespace WindowFixture;
@@ -178,6 +179,45 @@ private slots:
             QVERIFY(messages.at(0).size() > message.size());  // the reason follows
             QVERIFY(!QFileInfo::exists(folder));
         }
+    }
+
+    // The users folder itself, or a folder inside it, is refused with its reason
+    // before anything is written; a backup elsewhere still succeeds afterwards.
+    void backupIntoTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("inside");
+        QTest::newRow("the users folder") << "";
+        QTest::newRow("a folder inside it") << "/copies";
+    }
+    void backupIntoTheUsersFolder()
+    {
+        QFETCH(QString, inside);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        const QString users = Admin()->m_folder;
+        const QString folder = users + inside;
+        QVERIFY(QDir().mkpath(folder));
+        auto listing = [&users]() {
+            QStringList names;
+            QDirIterator it(users, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                names << it.next();
+            names.sort();
+            return names;
+        };
+        const QStringList before = listing();
+        TestKit::Prompts().AnswerFile(folder);
+        Form()->m_actionUserAdminBackup->trigger();
+        const QStringList messages = TestKit::Prompts().Texts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).startsWith(QStringLiteral("Backup Failed.\nError\n")), qPrintable(messages.at(0)));
+        QVERIFY2(messages.at(0).contains(QStringLiteral("user administration folder")), qPrintable(messages.at(0)));
+        QCOMPARE(listing(), before);
+
+        TestKit::Prompts().Clear();
+        QTemporaryDir target;
+        TestKit::Prompts().AnswerFile(target.path());
+        Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{"Backup done.\n" + target.path() + "\nSuccess"});
     }
 
     void restore()
