@@ -83,7 +83,7 @@ QString MainWindow::ConfigureRefusal(quint64 recordId)
         return WindowRules::RefusedText();
     const int index = m_mainApp->IndexOfRecord(recordId);
     if (index < 0)
-        return tr("The logger was removed.");
+        return QCoreApplication::translate("CConfigureSequence", "The logger was removed.");
     // The password field holds what was given for the current logger only.
     const loggerStruct &logger = m_mainApp->m_loggers.at(index);
     if (!logger.password.isEmpty()

@@ -223,9 +223,9 @@ void CFirmware::on_m_pushButtonUpgrade_clicked()
     CMainWindowLink *window = m_mainApp->Window();
     const QString refused = !logger ? tr("the logger is not connected.")
                             : window ? window->ConfigureRefusal(logger->recordId)
-                                     : tr("there is no main window to ask for the user's rights.");
+                                     : tr("there is no main window to write the configuration from.");
     if (!refused.isEmpty()) {
-        SetStatus(tr("Upgrade refused: %1").arg(refused));
+        SetStatus(tr("Upgrade failed: ") + refused);
         return;
     }
     Event(true);

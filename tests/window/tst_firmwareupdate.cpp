@@ -538,7 +538,7 @@ private slots:
         CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
         QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
         Run(dialog, logger);
-        QCOMPARE(Info(dialog), QStringLiteral("Upgrade refused: ") + reason);
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + reason);
         for (int tick = 0; tick < 20; ++tick) {
             QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
             logger.Tick();
@@ -546,7 +546,7 @@ private slots:
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         }
         QVERIFY(!dialog.Upgraded());
-        QCOMPARE(Info(dialog), QStringLiteral("Upgrade refused: ") + reason);
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + reason);
         QVERIFY2(m_writes.isEmpty(), qPrintable(m_writes.value(0).name));
         QCOMPARE(m_volumes->Snapshot(), volume);
         QVERIFY(!QFile::exists(BackupPath(family.serial)));
