@@ -124,3 +124,12 @@ CMainWindowLink *CMainApp::Window() const
     return dynamic_cast<CMainWindowLink *>(m_mainWindow);
 }
 
+bool CMainApp::AuditLine(const QString &line)
+{
+    if (!UserLoggedIn())
+        return true;
+    if (CMainWindowLink *window = Window())
+        return window->AddStrInAuditTrail(line);
+    return m_userAdmin->AddMessageInAuditTrail(line);
+}
+

@@ -40,6 +40,7 @@ class CUserAdmin;
 class CMainWindowLink;
 class CLoggerDriver;
 struct loggerFamilyRow;
+struct loggerFirmwareList;
 
 // One label of the Chinese or Japanese report code table: the translated label,
 // used as a prefix key, and its GB18030 or Shift_JIS bytes (no NUL).
@@ -198,6 +199,10 @@ public:
     // The main window's side of the tick and the replies; null when the parent
     // is not such a window.
     CMainWindowLink *Window() const override;
+    // An audit-trail line while a user is logged in, through the window when
+    // there is one (which shows the trail and says when the line is lost);
+    // false when it could not be written.
+    bool AuditLine(const QString &line);
 
     // --- what the user administration and the drivers reach through their host ---
     settingStruct &HostSettings() override { return m_settings; }
@@ -251,11 +256,14 @@ public:
     // hand-off takes, or for a firmware dialog, which alone takes it. False,
     // nothing asked, when the logger has no online firmware.
     bool RequestFirmwareList(const loggerStruct &logger, bool production);
-    // Fetches the image a firmware list named, from the list's folder; false,
-    // nothing asked, when name is no firmware file name of a known list.
+    // Fetches the image the firmware list last asked for named, from that
+    // list's folder; false, nothing asked, when no list was asked for or name is
+    // no firmware file name of that list's family.
     bool RequestFirmwareImage(const QString &name);
     // The firmware list or image on its way was asked for the production tab.
     bool m_firmwareForProduction = false;
+    // The firmware list last asked for; null before any.
+    const loggerFirmwareList *m_firmwareListAsked = nullptr;
     // reload countdowns, in ticks of the 1 s timer
     int m_vxlCountdown = 0;
     int m_vxlOnce = 0;

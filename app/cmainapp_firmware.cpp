@@ -13,15 +13,18 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
     m_serverReply.clear();
     m_serverRequests &= ~quint32(ServerRequest::FileStored);
     m_firmwareForProduction = production;
+    m_firmwareListAsked = list;
     DownloadFromServer(list->listRequest, ServerUrl(QLatin1String(list->listPath)));
     return true;
 }
 
 bool CMainApp::RequestFirmwareImage(const QString &name)
 {
-    // The name comes from the server: only a firmware file name of a known
-    // list is fetched, from that list's folder.
-    const loggerFirmwareList *list = FirmwareListOfImage(name);
+    // The name comes from the server: only a firmware file name of the family
+    // whose list was asked for is fetched, from that list's folder. Images of
+    // the families cannot be told apart by their checks, so a name of another
+    // family's list must never reach the logger.
+    const loggerFirmwareList *list = m_firmwareListAsked;
     if (!list || !IsFirmwareFileName(list->downloadRequest, name))
         return false;
     const QString listPath = QLatin1String(list->listPath);

@@ -1,6 +1,5 @@
 #include "documents/configuresequence.h"
 
-#include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "documents/loggertemplate.h"
 #include "loggers/common/cloggerdriver.h"
@@ -50,13 +49,7 @@ bool CConfigureSequence::ConfirmErase(QObject *asker) const
 
 bool CConfigureSequence::Audit(const QString &line) const
 {
-    CUserAdmin *admin = m_app->m_userAdmin;
-    if (!admin || admin->m_loggedUser == -1)
-        return true;
-    // The window writes the line and shows the trail (and says so when it is lost).
-    if (CMainWindowLink *window = m_app->Window())
-        return window->AddStrInAuditTrail(line);
-    return admin->AddMessageInAuditTrail(line);
+    return m_app->AuditLine(line);
 }
 
 CConfigureSequence::outcome CConfigureSequence::Finish(const QString &failure)

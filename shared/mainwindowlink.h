@@ -87,6 +87,17 @@ public:
         return false;
     }
 
+    // --- firmware update: the user's say ---
+    // Why the logged-in user may not rewrite the logger record recordId (its
+    // memory erased, its configuration written): no Configure right, or the
+    // logger's password not given. Empty when they may. Without a window to
+    // ask, nobody may.
+    virtual QString ConfigureRefusal(quint64 recordId)
+    {
+        (void)recordId;
+        return QStringLiteral("There is no main window to ask for the user's rights.");
+    }
+
     // --- firmware update: the restored configuration ---
     // Writes the configuration tab, which shows the restored record recordId,
     // to that logger as a configuration does, asking nothing. False, with *error

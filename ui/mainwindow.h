@@ -819,6 +819,7 @@ private:
     // --- firmware update ---
 public:
     bool WriteRestoredConfiguration(quint64 recordId, QString *error) override;
+    QString ConfigureRefusal(quint64 recordId) override;
 
 private:
     // Reads the configuration tab into a logger's header (a document-only

@@ -9,6 +9,7 @@
 #include "platform/prompter.h"
 #include "service/firmware/cfirmware.h"
 #include "shared/serverrequests.h"
+#include "ui/windowrules.h"
 
 #include <QFileInfo>
 
@@ -58,6 +59,10 @@ void MainWindow::on_m_actionFirmware_triggered()
     const loggerStruct *logger = CurrentLogger();
     if (!logger || m_mainApp->m_loggers.isEmpty())
         return;
+    // An upgrade erases the logger's memory and writes its configuration back:
+    // it needs what a configuration needs. The dialog asks again at "Upgrade".
+    if (!CheckTemplateRights(*logger))
+        return;
     m_mainApp->m_receivedText.clear();
     CFirmware dialog(m_mainApp, logger->recordId, m_mainApp->m_downloadFilePath);
     Prompter::Instance().Exec(&dialog);
@@ -70,6 +75,21 @@ bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file)
     dialog.Event(true);
     Prompter::Instance().Exec(&dialog);
     return dialog.Upgraded();
+}
+
+QString MainWindow::ConfigureRefusal(quint64 recordId)
+{
+    if (!WindowRules::Allows(CurrentRights(), WindowRules::Right::Configure))
+        return WindowRules::RefusedText();
+    const int index = m_mainApp->IndexOfRecord(recordId);
+    if (index < 0)
+        return QCoreApplication::translate("CConfigureSequence", "The logger was removed.");
+    // The password field holds what was given for the current logger only.
+    const loggerStruct &logger = m_mainApp->m_loggers.at(index);
+    if (!logger.password.isEmpty()
+        && (index != m_mainApp->m_currentLogger || ui->m_lineEditConfPassword->text() != logger.password))
+        return tr("The logger's password has not been given.");
+    return QString();
 }
 
 bool MainWindow::WriteRestoredConfiguration(quint64 recordId, QString *error)

@@ -126,6 +126,10 @@ QList<QPair<QString, bool>> RightsControlStates(const UserRights &rights)
     add("m_actionSaveExcelFile", exports);
     add("m_actionSavePdfFile", exports);
     add("m_actionLoadTemplate", configure);
+    // Firmware keeps the state the logger's family gave it unless refused: an
+    // upgrade erases the logger and writes its configuration back.
+    if (!configure)
+        add("m_actionFirmware", false);
     // Save and Save As keep the state the document gave them unless refused.
     if (!Allows(rights, Right::Save)) {
         add("m_actionSave", false);

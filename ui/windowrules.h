@@ -57,7 +57,7 @@ struct UserRights {
 
 enum class Right {
     OpenClose,  // open documents, close one or all: V
-    Configure,  // program, configure, start/stop the logger, load a template: C
+    Configure,  // program, configure, start/stop the logger, load a template, upgrade its firmware: C
     Export,     // text, spreadsheet and PDF of a logger: A or D or (V and not C)
     Save,       // save and save as: refused for C without D and V
 };

@@ -74,9 +74,11 @@ void TakeFirmwareList(CMainApp &app, const QByteArray &image)
 {
     const QString reply = app.m_serverReply;
     app.m_serverReply.clear();
+    // As if the list of the family the reply names had been asked for.
+    app.m_firmwareListAsked = FirmwareListOfImage(reply);
     if (reply.isEmpty() || reply == QLatin1String("#ERROR") || !app.RequestFirmwareImage(reply))
         return;
-    const loggerFirmwareList *list = FirmwareListOfImage(reply);
+    const loggerFirmwareList *list = app.m_firmwareListAsked;
     app.m_downloader->m_tag = QVariantList{list->downloadRequest, QString()};
     QByteArray bytes = image;
     emit app.m_downloader->DataReadyRead(&bytes);

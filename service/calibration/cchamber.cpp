@@ -2,10 +2,12 @@
 // and the correction lookup.
 #include "service/calibration/cchamber.h"
 
+#include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "platform/savedfile.h"
 #include "shared/mainwindowlink.h"
+#include "shared/serverrequests.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,9 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 
 #include <limits>
@@ -31,8 +30,9 @@ const QString InvalidJsonText = QStringLiteral("Invalid JSON format in downloade
 CChamber::CChamber(QObject *parent)
     : QObject(parent), m_app(qobject_cast<CMainApp *>(parent))
 {
-    m_network = new QNetworkAccessManager(this);
-    connect(m_network, &QNetworkAccessManager::finished, this, &CChamber::onDownloadFinished);
+    m_downloader = new CDownloader(this);
+    connect(m_downloader, &CDownloader::DataReadyRead, this, &CChamber::onDownloadFinished);
+    connect(m_downloader, &CDownloader::DownloadFailed, this, &CChamber::onDownloadFailed);
     if (m_app)
         m_jsonPath = m_app->m_settings.calChamberLookupTable;
     if (!m_jsonPath.isEmpty() && QFileInfo::exists(m_jsonPath)) {
@@ -43,7 +43,8 @@ CChamber::CChamber(QObject *parent)
 
 void CChamber::downloadAndLoad(const QUrl &url)
 {
-    m_network->get(QNetworkRequest(url));
+    // A table file is a text of the size the server link's texts have.
+    m_downloader->MakeRequest(url, QVariant(), ServerRequest::TextReplyMaxBytes);
 }
 
 void CChamber::Failed(const QString &text)
@@ -59,13 +60,23 @@ CChamber::ReadResult CChamber::Read(const QString &path)
         Failed(QStringLiteral("Failed to open ") + path + QStringLiteral(": ") + file.errorString());
         return ReadResult::CannotOpen;
     }
+    levels tables;
+    const ReadResult result = Parse(file.readAll(), path, &tables);
+    // A file that is JSON replaces the tables, even when it gives none.
+    if (result != ReadResult::InvalidJson)
+        m_tables = tables;
+    return result;
+}
+
+CChamber::ReadResult CChamber::Parse(const QByteArray &bytes, const QString &source, levels *tables)
+{
+    tables->clear();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        Failed(QStringLiteral("Invalid JSON format in ") + path);
+        Failed(QStringLiteral("Invalid JSON format in ") + source);
         return ReadResult::InvalidJson;
     }
-    m_tables.clear();
     if (!document.isObject()) {
         Failed(QStringLiteral("JSON root is not an object"));
         return ReadResult::NotAnObject;
@@ -116,9 +127,9 @@ CChamber::ReadResult CChamber::Read(const QString &path)
                 qDebug() << "Invalid table dimensions for level" << levelName << "set point" << setPoint;
         }
         if (!setPoints.isEmpty())
-            m_tables.insert(levelName, setPoints);
+            tables->insert(levelName, setPoints);
     }
-    if (m_tables.isEmpty()) {
+    if (tables->isEmpty()) {
         Failed(QStringLiteral("No valid data parsed from JSON"));
         return ReadResult::NothingValid;
     }
@@ -139,10 +150,7 @@ void CChamber::ParseJson(const QString &path)
 {
     switch (Read(path)) {
     case ReadResult::Stored:
-        if (m_app)
-            if (CMainWindowLink *window = m_app->Window())
-                window->m_refreshRequest = true;
-        RememberFile();
+        TablesStored();
         break;
     case ReadResult::InvalidJson:
         m_errorText = InvalidJsonText;
@@ -155,6 +163,14 @@ void CChamber::ParseJson(const QString &path)
     case ReadResult::CannotOpen:
         break;
     }
+}
+
+void CChamber::TablesStored()
+{
+    if (m_app)
+        if (CMainWindowLink *window = m_app->Window())
+            window->m_refreshRequest = true;
+    RememberFile();
 }
 
 bool CChamber::loadFromJson(const QString &path)
@@ -181,19 +197,25 @@ void CChamber::TakeStoredSize()
     m_rows = size.second;
 }
 
-void CChamber::onDownloadFinished(QNetworkReply *reply)
+void CChamber::onDownloadFailed(const QString &error)
 {
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        Failed(QStringLiteral("Download failed: ") + reply->errorString());
-        return;
-    }
-    const QByteArray bytes = reply->readAll();
-    QJsonParseError error;
-    QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
+    Failed(QStringLiteral("Download failed: ") + error);
+}
+
+void CChamber::onDownloadFinished(QByteArray *bytes)
+{
+    // The reply is read before anything is kept: only one that gives tables
+    // replaces the stored file, and the tables only once it is stored.
+    levels tables;
+    switch (Parse(*bytes, QStringLiteral("downloaded data"), &tables)) {
+    case ReadResult::Stored:
+        break;
+    case ReadResult::InvalidJson:
         Failed(InvalidJsonText);
         emit downloadFinished(false, InvalidJsonText);
+        return;
+    default:
+        emit downloadFinished(false, m_errorText);
         return;
     }
     const QString path = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
@@ -202,14 +224,15 @@ void CChamber::onDownloadFinished(QNetworkReply *reply)
         Failed(QStringLiteral("Failed to save JSON: ") + file.errorString());
         return;
     }
-    if (file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
+    if (file.write(*bytes) != bytes->size() || !SavedFile::Commit(&file)) {
         Failed(QStringLiteral("Failed to save JSON: ") + file.errorString());
         return;
     }
     m_jsonPath = path;
-    ParseJson(m_jsonPath);
+    m_tables = tables;
+    m_errorText.clear();
     TakeStoredSize();
-    RememberFile();
+    TablesStored();
     if (m_app)
         if (CMainWindowLink *window = m_app->Window())
             window->UpdateControls();

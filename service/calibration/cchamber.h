@@ -16,9 +16,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class CDownloader;
 class CMainApp;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 class CChamber : public QObject
 {
@@ -31,6 +30,10 @@ public:
     // that file is read when it exists.
     explicit CChamber(QObject *parent);
 
+    // Fetches a table file. A reply that gives tables replaces the stored file
+    // and the tables; any other leaves both as they were. The reply is capped
+    // and the request abandoned when the server stays silent, as every request
+    // of the server link.
     void downloadAndLoad(const QUrl &url);
     // Reads the file into the tables; on success the settings name it.
     void ParseJson(const QString &path);
@@ -59,12 +62,19 @@ public:
 signals:
     void downloadFinished(bool success, const QString &error);
 
-public slots:
-    void onDownloadFinished(QNetworkReply *reply);
+private slots:
+    void onDownloadFinished(QByteArray *bytes);
+    void onDownloadFailed(const QString &error);
 
 private:
+    using levels = QMap<QString, QMap<int, table>>;
     enum class ReadResult { Stored, CannotOpen, InvalidJson, NotAnObject, NothingValid };
     ReadResult Read(const QString &path);
+    // The tables of a table file's bytes into *tables; Stored when at least one
+    // level was taken.
+    ReadResult Parse(const QByteArray &bytes, const QString &source, levels *tables);
+    // What the window and the settings learn of tables newly stored.
+    void TablesStored();
     // The expected table size becomes that of the largest stored table; with
     // nothing stored it stays as it is, so that later tables can still be taken.
     void TakeStoredSize();
@@ -75,7 +85,7 @@ private:
     QString m_jsonPath;
     int m_columns = 10;
     int m_rows = 24;
-    QMap<QString, QMap<int, table>> m_tables;
-    QNetworkAccessManager *m_network = nullptr;
+    levels m_tables;
+    CDownloader *m_downloader = nullptr;
     QString m_errorText;
 };

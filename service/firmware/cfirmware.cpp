@@ -10,6 +10,7 @@
 #include "platform/opener.h"
 #include "platform/prompter.h"
 #include "shared/loggerstruct.h"
+#include "shared/mainwindowlink.h"
 #include "shared/version.h"
 
 #include <QDragEnterEvent>
@@ -217,6 +218,16 @@ void CFirmware::dropEvent(QDropEvent *event)
 void CFirmware::on_m_pushButtonUpgrade_clicked()
 {
     m_closeWhenDone = false;
+    // Nothing is written to a logger the user may not configure.
+    const loggerStruct *logger = Logger();
+    CMainWindowLink *window = m_mainApp->Window();
+    const QString refused = !logger ? tr("the logger is not connected.")
+                            : window ? window->ConfigureRefusal(logger->recordId)
+                                     : tr("there is no main window to write the configuration from.");
+    if (!refused.isEmpty()) {
+        SetStatus(tr("Upgrade failed: ") + refused);
+        return;
+    }
     Event(true);
 }
 

@@ -84,6 +84,9 @@ private:
     void ReadVersion();
     // Ends the sequence with "Upgrade failed: " and why.
     void Fail(const QString &why);
+    // The audit line of the sequence begun, for the logger and its old and new
+    // versions: "Firmware upgrade: " when done, "Firmware upgrade failed: " not.
+    void AuditUpgrade(bool done);
     void SetStatus(const QString &text, int progress = -1);
     void StartWait();
     bool WaitedLongerThan(int seconds) const;
@@ -119,6 +122,11 @@ private:
     int m_step = 0;
     bool m_inStep = false;  // a step is being performed
     bool m_upgraded = false;
+    // What the audit line names: the logger and its version when the sequence
+    // began, and the image's; empty serial while no sequence is to be audited.
+    QString m_auditSerial;
+    QString m_auditFrom;
+    QString m_auditTo;
     QDateTime m_waitStart;
     // The dialog's own server check: waiting for its list or its image until
     // m_serverDeadline.

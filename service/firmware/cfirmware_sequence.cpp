@@ -60,8 +60,20 @@ QString CFirmware::FreeBackupName(const QString &serial) const
     return path;
 }
 
+void CFirmware::AuditUpgrade(bool done)
+{
+    if (m_auditSerial.isEmpty())
+        return;
+    // Audit lines are records, kept in one language whatever the interface shows.
+    const QString line = (done ? QStringLiteral("Firmware upgrade: ") : QStringLiteral("Firmware upgrade failed: "))
+                         + m_auditSerial + QLatin1Char(' ') + m_auditFrom + QStringLiteral(" --> ") + m_auditTo;
+    m_auditSerial.clear();
+    m_mainApp->AuditLine(line);
+}
+
 void CFirmware::Fail(const QString &why)
 {
+    AuditUpgrade(false);
     m_step = 0;
     m_upgraded = false;
     QString text = tr("Upgrade failed: ") + why;
@@ -89,6 +101,7 @@ void CFirmware::Event(bool begin)
         m_upgraded = false;
         m_backupWritten = false;
         m_backupFile.clear();
+        m_auditSerial.clear();
     }
     // A step whose driver work lets events run must not be entered again.
     if (m_inStep)
@@ -163,6 +176,10 @@ void CFirmware::Prepare()
         return Fail(tr("this logger takes no firmware update."));
     m_family = logger->loggerType;
     m_serial = logger->serialNumber;
+    // From here on the attempt is audited, done or failed.
+    m_auditSerial = logger->reportSerialNumber.isEmpty() ? logger->serialNumber : logger->reportSerialNumber;
+    m_auditFrom = VersionText(driver->HeaderFirmware());
+    m_auditTo = VersionText(m_newFirmware);
     if (!LoggerPresent())
         return Fail(tr("the logger is not connected."));
     if (m_newFirmware.major == 0)
@@ -320,6 +337,7 @@ void CFirmware::Finish()
     m_backupWritten = false;
     SetStatus(tr("Upgrade done..."), 50);
     m_upgraded = true;
+    AuditUpgrade(true);
     UpdateControls();
     m_step = 0;
     if (m_closeWhenDone)

@@ -5,9 +5,11 @@
 #include "appobj/fakewindow.h"
 #include "appobj/localhttpserver.h"
 
+#include "app/cdownloader.h"
 #include "service/calibration/cchamber.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -264,6 +266,97 @@ private slots:
         QTRY_VERIFY(chamber.ErrorText().startsWith(QStringLiteral("Download failed")));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(chamber.getCorrection(1, -20, 1, 1), Cell(-20, 1, 1));
+    }
+
+    // A reply that is JSON but gives no table leaves the stored file and the
+    // tables as the last good download left them, and says why.
+    void downloadOfTheWrongShapeKeepsTheStoredFile_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("[]") << QByteArray("[]") << "JSON root is not an object";
+        QTest::newRow("{}") << QByteArray("{}") << "No valid data parsed from JSON";
+        QTest::newRow("{\"Level 1\": {}}") << QByteArray("{\"Level 1\": {}}") << "No valid data parsed from JSON";
+    }
+    void downloadOfTheWrongShapeKeepsTheStoredFile()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, reason);
+        LocalHttpServer server;
+        const QByteArray good = Json({{QStringLiteral("Level 1"), Level({-20, 25})}});
+        server.Set(QStringLiteral("/tables.json"), good);
+        server.Set(QStringLiteral("/shape.json"), reply);
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QFile::remove(stored);
+        FakeWindow window;
+        CMainApp app(&window);
+        CChamber chamber(&app);
+        QSignalSpy finished(&chamber, &CChamber::downloadFinished);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/tables.json")));
+        QTRY_COMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+        QCOMPARE(app.m_settings.calChamberLookupTable, stored);
+
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/shape.json")));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(finished.at(0).at(1).toString(), reason);
+        QCOMPARE(chamber.ErrorText(), reason);
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        QCOMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+        QCOMPARE(chamber.getCorrection(1, -20, 24, 10), Cell(-20, 24, 10));
+        QCOMPARE(chamber.getMaxRowsAndColumns(), qMakePair(10, 24));
+        QCOMPARE(app.m_settings.calChamberLookupTable, stored);
+    }
+
+    // A reply far beyond any table file (400 MB) is stopped on its way: the
+    // server is cut off, nothing is stored, the tables stay.
+    void downloadIsCapped()
+    {
+        LocalHttpServer server;
+        const QByteArray good = Json({{QStringLiteral("Level 1"), Level({0})}});
+        server.Set(QStringLiteral("/tables.json"), good);
+        LocalHttpServer::Route huge;
+        huge.streamBytes = qint64(400) * 1024 * 1024;
+        huge.announceLength = false;
+        server.Set(QStringLiteral("/huge.json"), huge);
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QFile::remove(stored);
+        CChamber chamber(nullptr);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/tables.json")));
+        QTRY_COMPARE(chamber.getLevels(), QStringList{QStringLiteral("Level 1")});
+
+        QSignalSpy finished(&chamber, &CChamber::downloadFinished);
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/huge.json")));
+        QTRY_VERIFY_WITH_TIMEOUT(chamber.ErrorText().startsWith(QStringLiteral("Download failed: The server sent more than")),
+                                 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.streamsEnded, 1, 10000);
+        QVERIFY2(server.streamedBytes < qint64(64) * 1024 * 1024, qPrintable(QString::number(server.streamedBytes)));
+        QCOMPARE(finished.count(), 0);
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        QCOMPARE(chamber.getCorrection(1, 0, 3, 4), Cell(0, 3, 4));
+    }
+
+    // A server that accepts the request and never answers: the request ends
+    // once the silence has lasted the transfer time-out.
+    void stalledDownloadEnds()
+    {
+        LocalHttpServer server;
+        server.Set(QStringLiteral("/stalled.json"), LocalHttpServer::Route{200, "", true});
+        CChamber chamber(nullptr);
+        // The test's server may be silent for half a second, not the default.
+        if (CDownloader *downloader = chamber.findChild<CDownloader *>())
+            downloader->SetTimeoutMs(500);
+        QElapsedTimer took;
+        took.start();
+        chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/stalled.json")));
+        QTRY_VERIFY_WITH_TIMEOUT(chamber.ErrorText().startsWith(QStringLiteral("Download failed: The server sent nothing")),
+                                 10000);
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY(chamber.getLevels().isEmpty());
     }
 
     // A table file larger than the write buffer goes out in one write: cut

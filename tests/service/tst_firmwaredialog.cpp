@@ -976,6 +976,68 @@ private slots:
         QVERIFY(!(m_app->m_serverRequests & ServerRequest::FileStored));
     }
 
+    // Only a name of the list that was asked for (the logger's family and
+    // line) is fetched: the images of the families cannot be told apart by
+    // their checks, so another family's name is an unexpected reply.
+    void checkFetchesOnlyTheAskedFamily_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("fetched");
+
+        QTest::newRow("q4Lcd list naming a q4LcdMu image")
+            << int(LoggerType::q4Lcd) << "" << 0x0501 << "/Vexlo/firmware/q4LcdFirmware.txt" << "q4LcdMu_5_20A.vxf"
+            << false;
+        QTest::newRow("q4Mu list naming a q4HT image")
+            << int(LoggerType::q4Mu) << "q4Mu" << 0x0501 << "/Vexlo/firmware/q4MuFirmware.txt" << "q4HT_5_20A.vxf"
+            << false;
+        QTest::newRow("q4HT list naming a q4Mu image")
+            << int(LoggerType::q4Mu) << "q4Kalder" << 0x0501 << "/Vexlo/firmware/q4HTFirmware.txt" << "q4Mu_5_20A.vxf"
+            << false;
+        QTest::newRow("q4LcdMu list naming a q4Lcd image")
+            << int(LoggerType::q4LcdMu) << "" << 0x0501 << "/Vexlo/firmware/q4LcdMuFirmware.txt" << "q4Lcd_5_20A.vxf"
+            << false;
+        QTest::newRow("q4V6 list naming a q4Mu image") << int(LoggerType::q4Mu) << "q4Mu" << 0x0601
+                                                       << "/Vexlo/firmware/q4V6Firmware.txt" << "q4Mu_6_20A.vxf" << true;
+        QTest::newRow("q4HT list naming a q4HT image") << int(LoggerType::q4Mu) << "q4Kalder" << 0x0501
+                                                       << "/Vexlo/firmware/q4HTFirmware.txt" << "q4HT_5_20A.vxf" << true;
+    }
+
+    void checkFetchesOnlyTheAskedFamily()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, model);
+        QFETCH(int, version);
+        QFETCH(QString, list);
+        QFETCH(QString, reply);
+        QFETCH(bool, fetched);
+        m_http->Set(list, reply.toLatin1() + "\r\n");
+        const QString image = QStringLiteral("/Vexlo/firmware/") + reply;
+        m_http->Set(image, Image(version >> 8, 20, 'A'));
+        QFile::remove(CMainApp::DownloadFolder() + QLatin1Char('/') + reply);
+        const int index = Plug(quint16(family), QStringLiteral("SN870"), version >> 8, version & 0xFF, false, model);
+        CFirmware dialog(m_app, m_app->m_loggers.at(index).recordId, QString());
+        QMetaObject::invokeMethod(&dialog, "on_m_pushButtonCheckFirmware_clicked");
+        if (fetched) {
+            QTRY_COMPARE(CheckStatus(dialog), QStringLiteral("Firmware downloaded: ") + reply);
+            QCOMPARE(m_http->targets, (QStringList{list, image}));
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), CMainApp::DownloadFolder() + QLatin1Char('/') + reply);
+            return;
+        }
+        QTRY_COMPARE(CheckStatus(dialog),
+                     QStringLiteral("Update server blocked: unexpected reply (company proxy or captive portal?)"));
+        // Give a request that went out anyway the time to arrive.
+        QTest::qWait(300);
+        QCOMPARE(m_http->targets, QStringList{list});
+        QVERIFY(!(m_app->m_serverRequests & (ServerRequest::FilePending | ServerRequest::FileStored)));
+        QVERIFY(!QFile::exists(CMainApp::DownloadFolder() + QLatin1Char('/') + reply));
+        QVERIFY(Field(dialog, "m_lineEditNewFirmwareFile").isEmpty());
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+    }
+
     // No answer: the list has 25 s, the image 45 s, by the clock.
     void checkTimesOut_data()
     {

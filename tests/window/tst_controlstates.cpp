@@ -114,6 +114,9 @@ private slots:
             QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
         }
         QCOMPARE(ui->m_actionLoadTemplate->isEnabled(), configure);
+        // A firmware upgrade erases the logger and writes its configuration.
+        if (!configure)
+            QVERIFY(!ui->m_actionFirmware->isEnabled());
         for (QAction *action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
             QCOMPARE(action->isEnabled(), exports);
         QCOMPARE(ui->m_actionSave->isEnabled(), save);
@@ -131,8 +134,10 @@ private slots:
         m_window->on_m_actionLoadTemplate_triggered();
         m_window->on_m_actionCloseAllFiles_triggered();
         m_window->on_m_pushButtonConfigureLogger_clicked();
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList(3, WindowRules::RefusedText()));
+        m_window->on_m_actionFirmware_triggered();
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList(4, WindowRules::RefusedText()));
         QVERIFY(TestKit::Prompts().Texts(QStringLiteral("open")).isEmpty());
+        QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
         QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
         // Nobody logged in: nothing is allowed either.
         LogIn(true, false, QStringLiteral("ACDV"));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 
@@ -85,6 +86,36 @@ private slots:
         QCOMPARE(StoredSettings().prodFirmwarePath, stored);
         QVERIFY(!app->m_firmwareForProduction);
         QVERIFY(!(app->m_serverRequests & ServerRequest::FileStored));
+    }
+
+    // The production tab's Latest fetches only a name of the list it asked
+    // for: a q4LcdMu image named by the q4Lcd list is not fetched, and the
+    // production firmware stays.
+    void latestTakesOnlyTheAskedFamily()
+    {
+        auto window = MakeWindow();
+        CMainApp *app = window->m_mainApp;
+        loggerStruct logger = Q4Lcd(app, QStringLiteral("4SFB0003"), 0);
+        logger.firmwareVersion = 0x0501;
+        Append(window.get(), logger);
+        app->m_settings.prodFirmwarePath = QStringLiteral("/production/old.vxf");
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4LcdMu_5_20A.vxf\n");
+        m_http->Set("/Vexlo/firmware/q4LcdMu_5_20A.vxf", QByteArray(64, 'M'));
+        m_http->targets.clear();
+
+        QVERIFY(app->RequestFirmwareList(app->m_loggers.at(app->m_currentLogger), true));
+        QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4LcdMu_5_20A.vxf"));
+        Tick(window.get());
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
+        QTest::qWait(300);
+        QCOMPARE(m_http->targets, QStringList{"/Vexlo/firmware/q4LcdFirmware.txt"});
+        QVERIFY(!(app->m_serverRequests & (ServerRequest::FilePending | ServerRequest::FileStored)));
+        QVERIFY(!app->m_firmwareForProduction);
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("The newest firmware could not be had from the update server."));
+        QCOMPARE(app->m_settings.prodFirmwarePath, QStringLiteral("/production/old.vxf"));
+        QVERIFY(!window->ui->m_lineEditProdFirmwareFile->text().contains(QStringLiteral("q4LcdMu")));
+        QVERIFY(!QFile::exists(CMainApp::DownloadFolder() + QStringLiteral("/q4LcdMu_5_20A.vxf")));
     }
 
     // The action opens the dialog for the current logger with the last

@@ -13,6 +13,9 @@
 #include "../loggers/firmwarefixture.h"
 #include "../loggers/q4lcdmuimage.h"
 
+#include "admin/cuseradmin.h"
+#include "documents/cpassask.h"
+#include "loggers/common/headerencode.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "service/firmware/cfirmware.h"
@@ -21,6 +24,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -202,6 +206,16 @@ familyCase Q4LcdMuCase()
             {"clock", "clock", ".FD", "clock"},
             {"Reboot Logger", "Wait for Logger to reboot...", "Prepare Firmware Upgrade", "Upload Firmware...",
              "Wait for Logger to reboot...", "Reconfigure the logger...", "Upgrade done..."}};
+}
+
+// A header's firmware version as the program shows it: "%d.%02d" and the
+// revision letter at revisionAt, left out while it is 0.
+QString HeaderVersion(const QByteArray &header, int revisionAt)
+{
+    QString text = QString::asprintf("%d.%02d", quint8(header.at(2)), quint8(header.at(3)));
+    if (header.at(revisionAt) != 0)
+        text += QLatin1Char(header.at(revisionAt));
+    return text;
 }
 
 }  // namespace
@@ -416,6 +430,9 @@ private slots:
                                    + QDir::toNativeSeparators(BackupPath(family.serial))),
                      qPrintable(info));
             QVERIFY(QFile::exists(BackupPath(family.serial)));
+            QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                     QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 %2 --> 6.02D)")
+                                     .arg(family.serial, HeaderVersion(before, family.revisionAt))});
             QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")),
                      fault == QLatin1String("backup")
                          ? QStringList()
@@ -442,8 +459,99 @@ private slots:
         QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.02D"));
         QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Configure")),
                  QStringList{QStringLiteral("Audit(Configure: %1)").arg(family.serial)});
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
+                 QStringList{QStringLiteral("Audit(Firmware upgrade: %1 %2 --> 6.02D)")
+                                 .arg(family.serial, HeaderVersion(before, family.revisionAt))});
         // The backup has served.
         QVERIFY(!QFile::exists(BackupPath(family.serial)));
+    }
+
+    // An upgrade erases the logger and writes its configuration back: a user
+    // without the Configure right, or with the logger's password refused, gets
+    // neither the Firmware action nor an upgrade from a dialog left open; not a
+    // byte of the volume changes and no upgrade is audited.
+    void refused_data()
+    {
+        QTest::addColumn<bool>("viewerOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Viewer-only user") << true << "The logged-in user has no right for this action.";
+        QTest::newRow("logger password refused") << false << "The logger's password has not been given.";
+    }
+
+    void refused()
+    {
+        QFETCH(bool, viewerOnly);
+        QFETCH(QString, reason);
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
+            m_files.path(), family.kind, QStringLiteral("refused"),
+            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
+             QStringLiteral("--revision"), QStringLiteral("D")});
+        QVERIFY(!hex.image.isEmpty());
+        QByteArray image = family.image;
+        if (!viewerOnly)
+            QVERIFY(HeaderEncode::SetPassword(&image, 231, QStringLiteral("Ab1")));
+        RestartingLogger logger(*m_volumes, family.label, family.memory, image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        CUserAdmin *admin = App()->m_userAdmin;
+        if (viewerOnly) {
+            userStruct user;
+            user.userName = QStringLiteral("viewer");
+            user.flags = userFlagActive | userFlagViewer;
+            admin->m_users = {user};
+            admin->m_enabled = true;
+            admin->m_loggedUser = 0;
+        } else {
+            // The password prompt at detection is answered wrongly.
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
+                    edit->setText(QStringLiteral("wrong"));
+                auto *ask = qobject_cast<CPassAsk *>(dialog);
+                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+        }
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        if (!viewerOnly)
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CPassAsk"});
+        m_window->UpdateControls();
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        QVERIFY(!volume.isEmpty());
+        m_writes.clear();
+        m_window->calls.clear();
+
+        // The menu: the action follows the rights; its handler refuses by itself.
+        if (viewerOnly)
+            QVERIFY(!m_window->ui->m_actionFirmware->isEnabled());
+        QMetaObject::invokeMethod(m_window.get(), "on_m_actionFirmware_triggered");
+        QVERIFY(!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CFirmware")));
+        if (viewerOnly)
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList{reason});
+        else
+            QCOMPARE(m_window->statusBar()->currentMessage(), reason);
+
+        // A dialog open on the logger: "Upgrade" writes nothing.
+        App()->m_downloadFilePath = hex.hexPath;
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+        Run(dialog, logger);
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + reason);
+        for (int tick = 0; tick < 20; ++tick) {
+            QMetaObject::invokeMethod(&dialog, "Timer", Qt::DirectConnection);
+            logger.Tick();
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QVERIFY(!dialog.Upgraded());
+        QCOMPARE(Info(dialog), QStringLiteral("Upgrade failed: ") + reason);
+        QVERIFY2(m_writes.isEmpty(), qPrintable(m_writes.value(0).name));
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        QVERIFY(!QFile::exists(BackupPath(family.serial)));
+        QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Firmware")).isEmpty());
+        QVERIFY(m_window->calls.filter(QStringLiteral("Audit(Configure")).isEmpty());
     }
 
     // In production the window runs the update in its modal dialog; the

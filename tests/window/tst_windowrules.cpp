@@ -194,6 +194,8 @@ private slots:
             QCOMPARE(byName.value(QLatin1String(name)), configure);
         for (const char *name : {"m_actionSaveTextFile", "m_actionSaveExcelFile", "m_actionSavePdfFile"})
             QCOMPARE(byName.value(QLatin1String(name)), exports);
+        QCOMPARE(byName.contains(QStringLiteral("m_actionFirmware")), !configure);
+        QVERIFY(!byName.value(QStringLiteral("m_actionFirmware")));
         QCOMPARE(byName.contains(QStringLiteral("m_actionSave")), !save);
         QCOMPARE(byName.contains(QStringLiteral("m_actionSave_As")), !save);
         if (!save)
