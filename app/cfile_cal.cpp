@@ -2,6 +2,7 @@
 // files made by the calibration bench, a "calTable" point table).
 #include "app/cfile.h"
 
+#include "loggers/common/calibrationheader.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
 #include "shared/apphelpers.h"
@@ -274,6 +275,35 @@ bool OpenCalFile(const QString &path, QSettings &store, QString *error)
     return true;
 }
 
+// The key of the first value of channel that goes into a logger's header as a
+// single-precision float (coefficients, and the points and remaining errors a
+// box logger keeps) and is not one; empty when all are.
+QString NonFloatKey(const CalChannel &channel)
+{
+    for (const auto &[key, values] : channel.Arrays()) {
+        if (values != channel.coeff && values != channel.ref && values != channel.logg && values != channel.newErr)
+            continue;
+        const QString bad = CalibrationHeader::FirstNonFloat(key, values, CalibrationHeader::CoefficientSlots);
+        if (!bad.isEmpty())
+            return bad;
+    }
+    return QString();
+}
+
+// The loaded block replaces the settings' only when every value a logger takes
+// is a finite float; else the file is refused naming the key.
+bool TakeLoaded(const QString &path, const settingStruct &loaded, const QString &bad, settingStruct *settings,
+                QString *error)
+{
+    if (!bad.isEmpty()) {
+        *error = CFile::tr("The calibration file %1 is refused: %2 is not a finite number")
+                     .arg(QDir::toNativeSeparators(path), bad);
+        return false;
+    }
+    *settings = loaded;
+    return true;
+}
+
 }  // namespace
 
 bool CFile::LoadCal(const QString &path, settingStruct *settings)
@@ -281,7 +311,7 @@ bool CFile::LoadCal(const QString &path, settingStruct *settings)
     QSettings store(path, QSettings::IniFormat);
     if (!OpenCalFile(path, store, &m_lastError))
         return false;
-    settingStruct &s = *settings;
+    settingStruct s = *settings;
     store.beginGroup(QStringLiteral("Settings"));
     const CalReader in(store);
     ReadIdentity(in, &s);
@@ -301,7 +331,10 @@ bool CFile::LoadCal(const QString &path, settingStruct *settings)
     }
     store.endGroup();
     ReadPointTable(store, &s);
-    return true;
+    QString bad = NonFloatKey(Temperature(s));
+    if (bad.isEmpty())
+        bad = CalibrationHeader::HumidityNonFloat(s);
+    return TakeLoaded(path, s, bad, settings, &m_lastError);
 }
 
 bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
@@ -309,7 +342,7 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
     QSettings store(path, QSettings::IniFormat);
     if (!OpenCalFile(path, store, &m_lastError))
         return false;
-    settingStruct &s = *settings;
+    settingStruct s = *settings;
     store.beginGroup(QStringLiteral("Settings"));
     const CalReader in(store);
     ReadIdentity(in, &s);
@@ -327,5 +360,13 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
     for (int a = 0; a < probe.size(); ++a)
         std::copy(probe.at(a).second, probe.at(a).second + 32, temperature.at(a).second);
     ReadPointTable(store, &s);
-    return true;
+    QString bad = NonFloatKey(Probe(s));
+    if (bad.isEmpty() && s.calNbPointAmbient != 0) {
+        bad = NonFloatKey(Ambient(s));
+        if (bad.isEmpty() && !CalibrationHeader::FitsFloat(s.calCoeffHumC0))
+            bad = QStringLiteral("calCoeffHumC0");
+        if (bad.isEmpty() && !CalibrationHeader::FitsFloat(s.calCoeffHumC1))
+            bad = QStringLiteral("calCoeffHumC1");
+    }
+    return TakeLoaded(path, s, bad, settings, &m_lastError);
 }

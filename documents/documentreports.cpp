@@ -34,9 +34,11 @@ bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, const QList<int> *selected, const QLi
 }
 
 bool SaveLoggerTxtFileMulti(CPdf *pdf, const QList<int> *selected, const QList<loggerStruct> *loggers,
-                            const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription)
+                            const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription,
+                            QString *reason)
 {
-    return pdf && pdf->SaveLoggerTxtFileMulti(selected, loggers, path, csvSepIndex, csvDecIndex, labelByDescription);
+    return pdf && pdf->SaveLoggerTxtFileMulti(selected, loggers, path, csvSepIndex, csvDecIndex, labelByDescription,
+                                              reason);
 }
 
 }  // namespace DocumentReports

@@ -26,6 +26,7 @@ bool WriteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &row
 bool Create_q4LcdMuFullMultiPdf(CPdf *pdf, const QList<int> *selected, const QList<loggerStruct> *loggers,
                                 const QString &path, bool labelByDescription, QString *reason = nullptr);
 bool SaveLoggerTxtFileMulti(CPdf *pdf, const QList<int> *selected, const QList<loggerStruct> *loggers,
-                            const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription);
+                            const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription,
+                            QString *reason = nullptr);
 
 }  // namespace DocumentReports

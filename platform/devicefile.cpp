@@ -35,6 +35,53 @@ void SetError(QString *error, const QString &what, const QString &path, int err)
         *error = QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
 }
 
+// Opens path the way every device-file access does: only a regular file, never
+// through a symbolic link, and never waiting (a FIFO or a device node in place of
+// a logger's file would block the open or the read for ever). The type is looked
+// at before the open and the opened file checked again, so that a file swapped
+// in between is refused too. -1 with errno set, and *refusal set when the file
+// is of a kind that is never opened.
+int OpenRegular(const QByteArray &native, int flags, QString *refusal)
+{
+    const auto refuse = [refusal](const char *why, int err) {
+        *refusal = QString::fromLatin1(why);
+        errno = err;
+        return -1;
+    };
+    struct stat seen {};
+    if (::lstat(native.constData(), &seen) == 0) {
+        if (S_ISLNK(seen.st_mode))
+            return refuse("it is a link", ELOOP);
+        if (!S_ISREG(seen.st_mode))
+            return refuse("it is not a regular file", EINVAL);
+    } else if (errno != ENOENT || !(flags & O_CREAT)) {
+        return -1;
+    }
+    const int fd = ::open(native.constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            return refuse("it is a link", ELOOP);
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return refuse("it is not a regular file", EINVAL);
+    }
+    return fd;
+}
+
+// The error of an open that OpenRegular refused or that failed.
+void SetOpenError(QString *error, const QString &path, const QString &refusal, int err)
+{
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Cannot open %1: %2").arg(path, refusal);
+        return;
+    }
+    SetError(error, QStringLiteral("Cannot open"), path, err);
+}
+
 class Fd {
 public:
     explicit Fd(int fd) : m_fd(fd) {}
@@ -115,7 +162,7 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
     // O_DIRECT first; file systems without it (tmpfs, some FUSE mounts) refuse it
     // at open or at the first read, and then the cache advice alone is used.
     for (const bool direct : {true, false}) {
-        int flags = O_RDONLY | O_CLOEXEC;
+        int flags = O_RDONLY;
 #ifdef O_DIRECT
         if (direct)
             flags |= O_DIRECT;
@@ -123,15 +170,19 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
         if (direct)
             continue;
 #endif
-        Fd fd(::open(native.constData(), flags));
+        QString refusal;
+        Fd fd(OpenRegular(native, flags, &refusal));
         if (fd.get() < 0) {
-            if (direct && errno == EINVAL)
+            if (refusal.isEmpty() && direct && errno == EINVAL)
                 continue;
-            SetError(error, QStringLiteral("Cannot open"), path, errno);
+            SetOpenError(error, path, refusal, errno);
             return false;
         }
         struct stat opened {};
-        const bool regular = ::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode);
+        if (::fstat(fd.get(), &opened) != 0) {
+            SetError(error, QStringLiteral("Cannot read"), path, errno);
+            return false;
+        }
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
         if (ReadLoop(path, fd.get(), data, limit, ExpectedSize(opened, limit)) < 0) {
             if (direct && errno == EINVAL)
@@ -144,7 +195,7 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
         // The end came before the size the file had when it was opened: what was
         // read is only the start of it.
         const qint64 expected = limit >= 0 ? qMin<qint64>(limit, opened.st_size) : qint64(opened.st_size);
-        if (regular && data->size() < expected) {
+        if (data->size() < expected) {
             if (error)
                 *error = QStringLiteral("Cannot read %1: it ended after %2 of its %3 bytes")
                              .arg(path)
@@ -163,9 +214,10 @@ namespace {
 
 bool WriteFd(const QString &path, int openFlags, qint64 offset, const QByteArray &data, QString *error)
 {
-    Fd fd(::open(QFile::encodeName(path).constData(), openFlags | O_CLOEXEC, 0644));
+    QString refusal;
+    Fd fd(OpenRegular(QFile::encodeName(path), openFlags, &refusal));
     if (fd.get() < 0) {
-        SetError(error, QStringLiteral("Cannot open"), path, errno);
+        SetOpenError(error, path, refusal, errno);
         return false;
     }
     const char *p = data.constData();

@@ -500,9 +500,13 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *er
             return false;
         if (settings.pdfstatus & PdfStatus::OpenAfter)
             CPdf::OpenPdf(file);
-        DocumentReports::SaveLoggerTxtFileMulti(&pdf, &app->m_selectedLoggers, &app->m_loggers,
-                                                DocumentNames::MultiReportTwin(file), settings.csvSepIndex,
-                                                settings.csvDecIndex, split);
+        // The report stays whatever becomes of its twin; a twin not written is
+        // said in place of the report's "Saved:".
+        const QString twin = DocumentNames::MultiReportTwin(file);
+        QString twinReason;
+        if (!DocumentReports::SaveLoggerTxtFileMulti(&pdf, &app->m_selectedLoggers, &app->m_loggers, twin,
+                                                     settings.csvSepIndex, settings.csvDecIndex, split, &twinReason))
+            ShowMessage(tr("%1 was not written: %2").arg(twin, twinReason), 10);
         return true;
     }
     if (multiLogger && app->m_selectedLoggers.isEmpty())

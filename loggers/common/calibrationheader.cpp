@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace CalibrationHeader {
 
@@ -89,6 +90,36 @@ void WritePointTable(QByteArray *image, int countOffset, int refOffset, int logg
         HeaderFields::SetU16(image, refOffset + 2 * i, quint16(ref));
         HeaderFields::SetU16(image, loggOffset + 2 * i, quint16(logg));
     }
+}
+
+bool FitsFloat(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+
+QString FirstNonFloat(const QString &key, const double *values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!FitsFloat(values[i]))
+            return key + QString::number(i);
+    return QString();
+}
+
+QString HumidityNonFloat(const settingStruct &cal)
+{
+    if (cal.calNbPointHum == 0)
+        return QString();
+    if (!FitsFloat(cal.calCoeffHumC0))
+        return QStringLiteral("calCoeffHumC0");
+    if (!FitsFloat(cal.calCoeffHumC1))
+        return QStringLiteral("calCoeffHumC1");
+    return QString();
+}
+
+QString NonFloatRefusal(const QString &key)
+{
+    return QCoreApplication::translate("CalibrationHeader", "Calibration write refused: %1 is not a finite number")
+        .arg(key);
 }
 
 bool FitsInt16(double value, qint16 *whole)

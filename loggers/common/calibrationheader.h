@@ -45,6 +45,20 @@ void WritePointTable(QByteArray *image, int countOffset, int refOffset, int logg
 // Empty when every pair written fits 16 bits; else the reason the write is refused.
 QString PointTableProblem(const settingStruct &cal);
 
+// Single-precision floats of the header: a value that is not a finite number,
+// or lies beyond what single precision holds (it would become infinity), never
+// reaches a logger.
+bool FitsFloat(double value);
+// The key of the first of count values that does not fit a float, named as
+// calibration files name it (key followed by the index: "calCoeff3"); empty
+// when all fit.
+QString FirstNonFloat(const QString &key, const double *values, int count);
+// The humidity terms' key that does not fit a float when the block has a
+// humidity calibration ("calCoeffHumC0", "calCoeffHumC1"); else empty.
+QString HumidityNonFloat(const settingStruct &cal);
+// The reason a write is refused for the value of key.
+QString NonFloatRefusal(const QString &key);
+
 // The whole part of value toward zero when it is a number within int16.
 bool FitsInt16(double value, qint16 *whole);
 

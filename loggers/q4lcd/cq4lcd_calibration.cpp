@@ -14,6 +14,10 @@ bool Cq4Lcd::WriteCalibration(const settingStruct &cal, const loggerStruct &)
 {
     if (cal.calNbPoint == 0)
         return true;
+    const QString bad = CalibrationHeader::FirstNonFloat(QStringLiteral("calCoeff"), cal.calCoeff,
+                                                         CalibrationHeader::CoefficientCount(cal.calNbPoint));
+    if (!bad.isEmpty())
+        return Fail(CalibrationHeader::NonFloatRefusal(bad));
     CalibrationHeader::ApplyFlagsWord(&Vexlo, alarmFlags, cal.calNbPoint);
     CalibrationHeader::WriteCoefficients(&Vexlo, calibCoef, cal.calCoeff, cal.calNbPoint);
     return true;

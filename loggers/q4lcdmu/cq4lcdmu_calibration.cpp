@@ -30,6 +30,14 @@ bool Cq4LcdMu::WriteCalibration(const settingStruct &cal, const loggerStruct &)
         return Fail(problem);
     const int n = cal.calNbPoint;
     if (n != 0) {
+        QString bad = CalibrationHeader::FirstNonFloat(QStringLiteral("calCoeff"), cal.calCoeff,
+                                                       CalibrationHeader::CoefficientCount(n));
+        if (bad.isEmpty())
+            bad = CalibrationHeader::HumidityNonFloat(cal);
+        if (!bad.isEmpty())
+            return Fail(CalibrationHeader::NonFloatRefusal(bad));
+    }
+    if (n != 0) {
         CalibrationHeader::ApplyFlagsWord(&Vexlo, intTemp + alarmFlags, n);
         CalibrationHeader::WriteCoefficients(&Vexlo, intTemp + calibCoef, cal.calCoeff, n);
         CalibrationHeader::WriteHumidity(&Vexlo, intHum + alarmFlags, intHum + calibCoef, cal);

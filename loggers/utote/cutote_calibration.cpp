@@ -7,6 +7,8 @@
 #include "loggers/common/headerencode.h"
 #include "loggers/common/headerfields.h"
 
+#include <utility>
+
 
 using namespace uToteBlock;
 
@@ -58,6 +60,12 @@ bool CuTote::ReadCalibration(settingStruct *cal) const
 
 bool CuTote::WriteCalibration(const settingStruct &cal, const loggerStruct &)
 {
+    for (const auto &[key, values] : {std::pair<const char *, const double *>{"calCoeff", cal.calCoeff},
+                                      {"calRef", cal.calRef}, {"calLogg", cal.calLogg}, {"calNewErr", cal.calNewErr}}) {
+        const QString bad = CalibrationHeader::FirstNonFloat(QLatin1String(key), values, Slots);
+        if (!bad.isEmpty())
+            return Fail(CalibrationHeader::NonFloatRefusal(bad));
+    }
     SetDate(&Vexlo, calDate, cal.calDate);
     SetDate(&Vexlo, calDue, cal.calDue);
     const int count = CalibrationHeader::CoefficientCount(cal.calNbPoint);

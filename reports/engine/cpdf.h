@@ -435,9 +435,11 @@ public:
     // The aligned data pages; true when at least one box was laid out.
     bool AddDataTableMulti_q4LcdMu(const multiReportRun &run);
     // The report's text/CSV twin: the aligned readings of the same loggers, one
-    // line per axis point. True when the file was written.
+    // line per axis point. True when the file was written; else *reason, when
+    // given, says why.
     bool SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<loggerStruct> *loggers,
-                                const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription);
+                                const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription,
+                                QString *reason = nullptr);
 
     // --- the q4Mu full report (reports/full/cpdf_q4mu*.cpp) ---
     // The graph box of one page of a q4Mu document: channel 0 the first sensor,

@@ -7,6 +7,7 @@
 #include "reports/multi/multilogger.h"
 #include "shared/loggerstruct.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
 #include <QLocale>
@@ -36,17 +37,23 @@ struct twinColumns {
 }  // namespace
 
 bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<loggerStruct> *loggers,
-                                  const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription)
+                                  const QString &path, int csvSepIndex, int csvDecIndex, bool labelByDescription,
+                                  QString *reason)
 {
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     // Everything is decided before the file is touched: a twin that cannot be
     // written in full leaves the earlier one as it was.
     const QList<const loggerStruct *> participants = MultiLogger::Participants(selectedRows, loggers);
     if (participants.isEmpty())
-        return false;
+        return fail(QCoreApplication::translate("CPdf", "No logger of the selection has readings."));
     AlignedTimeline axis;
     if (!BuildAlignedTimeline(participants, &axis)) {
         qWarning().noquote() << "SaveLoggerTxtFileMulti: no common time axis for" << path;
-        return false;
+        return fail(QCoreApplication::translate("CPdf", "The loggers have no common time axis."));
     }
     QList<twinColumns> columns;
     for (const loggerStruct *logger : participants)
@@ -116,7 +123,9 @@ bool CPdf::SaveLoggerTxtFileMulti(const QList<int> *selectedRows, const QList<lo
         }
         return CFile::WriteAll(out, lines.toUtf8());
     });
-    if (!written)
+    if (!written) {
         qWarning().noquote() << "SaveLoggerTxtFileMulti:" << file.LastError();
-    return written;
+        return fail(file.LastError());
+    }
+    return true;
 }

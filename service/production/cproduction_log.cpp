@@ -50,12 +50,16 @@ bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
     const QString path = settings.prodPath + QStringLiteral("/VexloManagerAdmin_") + now.toString(QStringLiteral("yyyy"))
                          + QStringLiteral(".csv");
 
-    // Fields holding the separator, a quote or a line break are quoted, so that
-    // every line keeps its fifteen columns whatever the texts hold.
-    const auto joined = [separator](const QStringList &fields) {
+    // A text a spreadsheet would run as a formula is made plain text, as in every
+    // export; fields holding the separator, a quote or a line break are quoted,
+    // so that every line keeps its fifteen columns whatever the texts hold.
+    const auto cell = [separator](const QString &field) {
+        return ExportCell::Quoted(ExportCell::Neutralized(field), separator);
+    };
+    const auto joined = [&cell, separator](const QStringList &fields) {
         QStringList cells;
         for (const QString &field : fields)
-            cells << ExportCell::Quoted(field, separator);
+            cells << cell(field);
         return cells.join(separator);
     };
 
@@ -88,7 +92,7 @@ bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
     const bool failed = line.contains(QLatin1String("ERROR")) || ProductionOutcome(result) == productionOutcome::Failed;
     line += failed ? QStringLiteral("ERROR") : QStringLiteral("YES");
     if (status & 0x8000000)
-        line += separator + ExportCell::Quoted(settings.prodDescription, separator);
+        line += separator + cell(settings.prodDescription);
     line += QStringLiteral("\r\n");
 
     // Header and line go out in one append: a log is never rewritten, and a

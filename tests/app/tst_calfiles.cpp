@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -320,6 +321,51 @@ private slots:
             QVERIFY(!file.LastError().isEmpty());
             QCOMPARE(Changed(before, s), QStringList());
         }
+    }
+
+    // A value that goes into a logger as a single-precision float and is not a
+    // finite one refuses the whole file, naming the key; the block stays as it was.
+    void nonFiniteValueRefusesTheFile_data()
+    {
+        QTest::addColumn<bool>("ht");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        const char *texts[] = {"nan", "inf", "-inf", "1e39", "1e300", "1.5"};
+        const struct {
+            bool ht;
+            const char *key;
+        } keys[] = {{false, "calCoeff0"}, {false, "calCoeffHumC0"}, {false, "calCoeffHumC1"}, {false, "calRef3"},
+                    {false, "calLogg6"},  {false, "calNewErr2"},    {true, "calCoeff4"},      {true, "calCoeffAmbient1"},
+                    {true, "calCoeffHumC0"}};
+        for (const auto &key : keys)
+            for (const char *text : texts)
+                QTest::addRow("%s%s = %s", key.ht ? "HT " : "", key.key, text) << key.ht << key.key << text;
+    }
+    void nonFiniteValueRefusesTheFile()
+    {
+        QFETCH(bool, ht);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        const QString path = m_dir.filePath(QStringLiteral("values.ini"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[Settings]\nsensorId=Q7\ncalNbPoint=3\ncalNbPointHum=2\ncalNbPointAmbient=2\n");
+        out.write((key + QLatin1Char('=') + text + QLatin1Char('\n')).toLatin1());
+        out.close();
+        const settingStruct before = Marked();
+        settingStruct s = before;
+        CFile file(nullptr);
+        const bool loaded = ht ? file.LoadCalHT(path, &s) : file.LoadCal(path, &s);
+        if (text == QLatin1String("1.5")) {
+            QVERIFY2(loaded, qPrintable(file.LastError()));
+            QCOMPARE(s.sensorId, QStringLiteral("Q7"));
+            QVERIFY(!Changed(before, s).filter(QRegularExpression(QStringLiteral("=(.*,)?1\\.5(,|$)"))).isEmpty());
+            return;
+        }
+        QVERIFY(!loaded);
+        QCOMPARE(file.LastError(), QStringLiteral("The calibration file %1 is refused: %2 is not a finite number")
+                                       .arg(QDir::toNativeSeparators(path), key));
+        QCOMPARE(Changed(before, s), QStringList());
     }
 
     // A truncated file reads what it holds; the rest reads as missing.

@@ -7,6 +7,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
 #include "kit/fakevolume.h"
+#include "kit/fifoguard.h"
 #include "kit/volumefault.h"
 #include "loggers/familyimages.h"
 #include "loggers/loggerfamilies.h"
@@ -14,6 +15,7 @@
 #include "service/calibration/ccalreport.h"
 #include "service/production/cproduction.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 
 #include <QFile>
@@ -502,6 +504,43 @@ private slots:
     }
 
     // The volume fails while the tick reads a logger of each family, at its
+    // A FIFO in place of a logger's file never holds the tick: the tick returns
+    // at once, a memory file that is no regular file is not taken, and a logger
+    // whose PDF is one is taken without the PDF's time.
+    void fifoOnTheVolumeNeverHoldsTheTick_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("memory");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            QTest::addRow("%s: memory file", family.name) << family.type << true;
+            QTest::addRow("%s: PDF", family.name) << family.type << false;
+        }
+    }
+    void fifoOnTheVolumeNeverHoldsTheTick()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, memory);
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        const QString file = QLatin1String(family.file);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QLatin1String(family.label));
+        const QString pdf = file.left(file.size() - 4) + QStringLiteral(".PDF");
+        QVERIFY(volume.Write(memory ? pdf : file, FamilyImages::Recording(type, 30, 2150)));
+        const FifoGuard fifo(volume.FilePath(memory ? file : pdf));
+        QVERIFY(fifo.Made());
+        QElapsedTimer timer;
+        timer.start();
+        Tick();
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("the tick took %1 ms").arg(elapsed)));
+        if (memory) {
+            QVERIFY(m_app->m_loggers.isEmpty());
+            return;
+        }
+        QCOMPARE(m_app->m_loggers.size(), 1);
+        QCOMPARE(m_app->m_loggers.first().dataY.first().size(), qsizetype(30));
+    }
+
     // detection or at a reload: nothing half read is added or replaces the
     // earlier read, a detection says why in the status bar, and the tick goes on.
     void readCutOffByTheVolume_data()

@@ -259,6 +259,41 @@ private slots:
             QVERIFY(!plug.volume.IsPlugged());
     }
 
+    // A file of the volume that is a link to a file of the computer (the
+    // template's PDF, the command file) is never written through: the run ends
+    // red naming the link, and the file it points to keeps its bytes.
+    void linksOnTheVolumeAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the logger's PDF") << "LOG00001.PDF";
+        QTest::newRow("the command file") << "CMD.TXT";
+    }
+    void linksOnTheVolumeAreNotFollowed()
+    {
+        QFETCH(QString, name);
+        Plug plug(kNow);
+        const quint64 id = DetectQ4Lcd(plug);
+        QVERIFY(id);
+        const QString target = m_temp.filePath(QStringLiteral("notes.txt"));
+        const QByteArray kept(4096, 'n');
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(kept), qint64(kept.size()));
+        }
+        QFile::remove(plug.volume.FilePath(name));
+        QVERIFY(QFile::link(target, plug.volume.FilePath(name)));
+        m_window->calls.clear();
+        Run run(m_app);
+        QCOMPARE(run.sequence.Run(id, Options()), CConfigureSequence::outcome::Failed);
+        QVERIFY2(run.sequence.ErrorText().contains(QStringLiteral("%1: it is a link").arg(plug.volume.FilePath(name))),
+                 qPrintable(run.sequence.ErrorText()));
+        QCOMPARE(Audit(), QStringList{QStringLiteral("Audit(Configure failed: XQ8A0001)")});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
+    }
+
     // The uTote order: clock, block, template, the two closing commands; no
     // read-back, and the template file always goes.
     void uToteConfigured()

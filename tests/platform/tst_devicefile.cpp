@@ -2,12 +2,16 @@
 #include "kit/testmain.h"
 
 #include "kit/fakevolume.h"
+#include "kit/fifoguard.h"
 #include "kit/volumefault.h"
 #include "platform/devicefile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(VolumeFault::Kind)
 
@@ -219,6 +223,64 @@ private slots:
         QVERIFY(!DeviceFile::WriteAt(PathOf(QStringLiteral("neg.bin")), -1, "abc", &error));
         if (QFile::exists(QStringLiteral("/dev/full")))
             QVERIFY(!DeviceFile::WriteAt(QStringLiteral("/dev/full"), 0, QByteArray(8192, 'x'), &error));
+    }
+
+    // A link in place of a device file is never followed, and nothing but a
+    // regular file is opened: reads and writes fail with the reason, the file
+    // the link points to keeps its bytes, and a FIFO never holds the caller.
+    void onlyRegularFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("kind");       // link, dangling link, fifo
+        QTest::addColumn<QString>("operation");  // read, write, replace, copy into, copy from
+        for (const char *kind : {"link", "dangling link", "fifo"})
+            for (const char *operation : {"read", "write", "replace", "copy into", "copy from"})
+                QTest::addRow("%s: %s", kind, operation) << kind << operation;
+    }
+    void onlyRegularFilesAreOpened()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, operation);
+        QTemporaryDir home;
+        const QString target = home.filePath(QStringLiteral("keep.txt"));
+        const QByteArray kept = "the user's own file";
+        WritePlain(target, kept);
+        const QString plain = PathOf(QStringLiteral("plain.bin"));
+        WritePlain(plain, "plain bytes");
+        const QString path = PathOf(QStringLiteral("LOG00001.PDF"));
+        QFile::remove(path);
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("fifo")) {
+            fifo = std::make_unique<FifoGuard>(path);
+            QVERIFY(fifo->Made());
+        } else {
+            const QString pointsTo = kind == QLatin1String("link") ? target : home.filePath(QStringLiteral("new.txt"));
+            QVERIFY(QFile::link(pointsTo, path));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        QByteArray data;
+        bool done = false;
+        if (operation == QLatin1String("read"))
+            done = DeviceFile::ReadAll(path, &data, &error);
+        else if (operation == QLatin1String("write"))
+            done = DeviceFile::WriteAt(path, 0, "CMD.TXT.310D", &error);
+        else if (operation == QLatin1String("replace"))
+            done = DeviceFile::Replace(path, "template", &error);
+        else if (operation == QLatin1String("copy into"))
+            done = DeviceFile::Copy(plain, path, &error);
+        else
+            done = DeviceFile::Copy(path, PathOf(QStringLiteral("copy.bin")), &error);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY(!done);
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        const QString reason = kind == QLatin1String("fifo") ? QStringLiteral("it is not a regular file")
+                                                             : QStringLiteral("it is a link");
+        QCOMPARE(error, QStringLiteral("Cannot open %1: %2").arg(path, reason));
+        QCOMPARE(ReadPlain(target), kept);
+        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("new.txt"))));
+        QCOMPARE(ReadPlain(plain), QByteArray("plain bytes"));
+        QFile::remove(path);
     }
 
     void copyBytesOverwritesInPlace()

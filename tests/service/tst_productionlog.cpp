@@ -180,6 +180,38 @@ private slots:
         QCOMPARE(QString::fromUtf8(lines.at(1)), line + "\r");
     }
 
+    // A logger or bench text that a spreadsheet would run as a formula reaches
+    // the log as plain text, in every column that takes such a text.
+    void formulaTextsArePlain_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        QTest::newRow("=") << QByteArray("=HYPERLINK(1)");
+        QTest::newRow("+") << QByteArray("+cmd|'/C calc'");
+        QTest::newRow("-") << QByteArray("-2+3+cmd|'/C'");
+        QTest::newRow("@") << QByteArray("@SUM(1+1)");
+    }
+    void formulaTextsArePlain()
+    {
+        QFETCH(QByteArray, description);
+        settingStruct &settings = m_app->m_settings;
+        settings.prodDeviceName = QStringLiteral("q4LcdMu");
+        settings.prodStatus = 0x100 | 0x8000000;
+        settings.prodTemplate = QString::fromLatin1(description);
+        settings.prodDescription = QString::fromLatin1(description);
+        QVERIFY(m_bench->SaveLog(Logger(LoggerType::q4LcdMu, m_app.get(), description, "XJ1C0042", description),
+                                 QStringLiteral("Done...")));
+        const QList<QByteArray> lines = LogBytes().split('\n');
+        QCOMPARE(lines.size(), 3);
+        const QList<QByteArray> cells = lines.at(1).trimmed().split(';');
+        QCOMPARE(cells.size(), 16);
+        const QByteArray plain = '\'' + description;
+        QCOMPARE(cells.at(1), plain);   // Name
+        QCOMPARE(cells.at(3), plain);   // Description
+        QCOMPARE(cells.at(5), plain);   // Template
+        QCOMPARE(cells.at(15), plain);  // the bench's description
+        QCOMPARE(cells.at(14), QByteArray("YES"));
+    }
+
     void errorInATextFailsTheLine()
     {
         m_app->m_settings.prodDeviceName = QStringLiteral("q4LcdMu");

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <cmath>
 #include <cstring>
 
 using namespace WindowFixture;
@@ -329,6 +330,63 @@ private slots:
         }
         // The integrity refusal does not take the tab's dates either.
         QCOMPARE(Settings().calDate, refusal.contains("integrity") ? QDate(2001, 1, 1) : QDate(2029, 12, 31));
+    }
+
+    // A value that single precision cannot hold as a finite number never reaches
+    // a header: the write is refused naming the key, the header unchanged.
+    void nonFiniteValuesRefused_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("value");
+        const QList<QPair<const char *, double>> values = {{"nan", qQNaN()},  {"inf", qInf()},     {"-inf", -qInf()},
+                                                           {"1e39", 1e39},    {"1e300", 1e300},    {"1.5", 1.5}};
+        const struct {
+            const char *family, *model, *key;
+        } places[] = {{"q4lcd", "", "calCoeff0"},
+                      {"q4mu", "q4MuH", "calCoeffHumC1"},
+                      {"q4mu", "q4MuHT", "calCoeffAmbient2"},
+                      {"q4lcdmu", "q4LcdMuH", "calCoeffHumC0"},
+                      {"q4lcdmu", "q4LcdMuH", "calCoeff2"},
+                      {"utote", "", "calRef3"},
+                      {"utote", "", "calNewErr6"}};
+        for (const auto &place : places)
+            for (const auto &[text, value] : values)
+                QTest::addRow("%s %s %s", place.family, place.key, text)
+                    << place.family << place.model << place.key << value;
+    }
+    void nonFiniteValuesRefused()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, model);
+        QFETCH(QString, key);
+        QFETCH(double, value);
+        Plug(family, model);
+        FillCalibration(3);
+        settingStruct &s = Settings();
+        s.calNbPointHum = 2;
+        const bool ht = model.endsWith(QLatin1String("HT"));
+        const int index = key.right(1).toInt();
+        if (key.startsWith(QLatin1String("calCoeffHum")))
+            (index == 0 ? s.calCoeffHumC0 : s.calCoeffHumC1) = value;
+        else if (key.startsWith(QLatin1String("calCoeffAmbient")))
+            s.calCoeffAmbient[index] = value;
+        else if (key.startsWith(QLatin1String("calCoeff")))
+            (ht ? s.calCoeffHT : s.calCoeff)[index] = value;
+        else if (key.startsWith(QLatin1String("calRef")))
+            s.calRef[index] = value;
+        else
+            s.calNewErr[index] = value;
+        const QByteArray before = Driver()->Vexlo;
+        m_window->CalSet();
+        if (std::isfinite(value) && std::fabs(value) < 1e38) {
+            QVERIFY(Driver()->Vexlo != before);
+            QVERIFY(Message().startsWith(QStringLiteral("Set Calibration to the logger: ")));
+        } else {
+            QCOMPARE(Driver()->Vexlo, before);
+            QCOMPARE(Message(), QStringLiteral("Calibration write refused: %1 is not a finite number").arg(key));
+        }
     }
 
     // CalClr, family by family.

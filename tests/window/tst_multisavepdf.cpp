@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -101,6 +102,23 @@ private slots:
         // 20 readings from the first start to 5 minutes later: 25 axis points.
         QCOMPARE(lines.size(), 2 + 25 + 1);
         QVERIFY(lines.last().isEmpty());
+    }
+
+    // The twin cannot be written (a folder stands at its name): the report
+    // stays, and the status bar names the twin and why instead of "Saved:".
+    void twinNotWrittenIsSaid()
+    {
+        OpenAndSelectThree();
+        const QString report = Home() + QStringLiteral("/q4LcdMuH_20240601_120000.pdf");
+        const QString twin = Home() + QStringLiteral("/q4LcdMuH_20240601_120000.csv");
+        QVERIFY(QDir().mkpath(twin));
+        m_window->ui->m_actionSavePdfFile->trigger();
+        QVERIFY(QFile::exists(report));
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const QString message = m_window->statusBar()->currentMessage();
+        QVERIFY2(message.startsWith(twin + QStringLiteral(" was not written: Cannot write ") + twin),
+                 qPrintable(message));
+        QVERIFY(QFileInfo(twin).isDir());
     }
 
     // None of the selected loggers shows a channel: the box says why, and
