@@ -8,6 +8,7 @@
 #include "loggers/q4lcdimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "reports/datapagecheck.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 #include "shared/tablerows.h"
@@ -547,6 +548,200 @@ private slots:
         // One bookmark inside the readings, the one past them skipped: 10 x 600 / 1200 = 5.
         QCOMPARE(page1.count("0.6 0.1 0.6 rg"), 1);
         QVERIFY(PdfCheck::Shows(ReadAll(path), "ALARM"));
+    }
+
+    // A report range: the time labels are the range's, the curve covers the
+    // range's readings only, bookmarks sit at their place in the range (one
+    // outside it is left out), and the curve and marks are clipped to the plot.
+    void reportRange()
+    {
+        Bytes image = Q4LcdImage::Header(Words(1200));
+        image.U8(bookmarkCount, 2).U16LE(bookmarkRecord, 600).U16LE(bookmarkRecord + 2, 100);
+        Report r(image);
+        const QDateTime start(QDate(2024, 3, 5), QTime(15, 0));
+        r.driver->m_graphRangeFromGraph = true;
+        r.driver->m_graphRangeStart = start;
+        r.driver->m_graphRangeEnd = start.addSecs(6 * 3600);
+        r.driver->m_graphRangeLow = 15;
+        r.driver->m_graphRangeHigh = 17;
+        const QString path = Path(QStringLiteral("range.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
+        // Divisions of 30 minutes from 15:00; the whole recording's first
+        // division would be 11:39:55.
+        for (int j = 0; j <= 12; ++j) {
+            const QByteArray label = start.addSecs(1800 * j).toString(QStringLiteral("hh:mm:ss")).toLatin1();
+            QVERIFY2(shown.contains(label), label.constData());
+        }
+        QVERIFY(!shown.contains("11:39:55"));
+        const QByteArray page1 = PdfCheck::ContentStreams(pdf).first();
+        // Axis 10..22 (the range 15..17 centred, 1 a division of 26 points).
+        // Readings 299 (14:59) to 659 (20:59) over 600 columns: column 1 shows
+        // reading 299 (22.99, above the axis), the whole recording's column 1
+        // readings 2 to 4 (20.02 to 20.04).
+        QVERIFY(page1.contains("\n136 429 l\n"));
+        QVERIFY(!page1.contains("\n136 352 l\n"));
+        // Reading 600 (20.00) of the range 299..659: (600 - 299) x 600 / 360 + 135 - 5;
+        // reading 100 lies before the range.
+        QCOMPARE(int(page1.count("0.6 0.1 0.6 rg")), 1);
+        QVERIFY(page1.contains("\n631 347 10 10 re\n"));
+        // The curve and the marks are drawn inside a clip to the plot box.
+        const qsizetype clip = page1.indexOf("135 92 600 312 re\nW\nn\n");
+        QVERIFY(clip > 0);
+        const qsizetype curve = page1.indexOf("0.49 0 0.49 RG", clip);
+        const qsizetype mark = page1.indexOf("0.6 0.1 0.6 rg", clip);
+        const qsizetype restore = page1.indexOf("\nQ\n", clip);
+        QVERIFY(curve > clip && curve < restore);
+        QVERIFY(mark > clip && mark < restore);
+    }
+
+    // The report range in every shipped language: the time labels are the
+    // range's, the dates in the language's order.
+    void reportRangeInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("qm");
+        const char *const codes[12] = {"cn", "dk", "de", "", "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
+        for (int language = 0; language < 12; ++language)
+            QTest::newRow(*codes[language] ? codes[language] : "en")
+                << language
+                << (*codes[language] ? QStringLiteral(":/Lang/VexloManager_%1.qm").arg(QLatin1String(codes[language]))
+                                     : QString());
+    }
+    void reportRangeInEveryLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, qm);
+        QTranslator translator;
+        if (!qm.isEmpty()) {
+            QVERIFY(translator.load(qm));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Report r(Q4LcdImage::Header(Words(1200)));
+        r.app.m_settings.pdfstatus = 0x01;
+        ReportFixture::SetLanguage(&r.app, language);
+        const QDateTime start(QDate(2024, 3, 5), QTime(15, 0));
+        r.driver->m_graphRangeFromGraph = true;
+        r.driver->m_graphRangeStart = start;
+        r.driver->m_graphRangeEnd = start.addSecs(6 * 3600);
+        r.driver->m_graphRangeLow = 15;
+        r.driver->m_graphRangeHigh = 17;
+        const QString path = Path(QStringLiteral("range%1.pdf").arg(language));
+        const bool written = r.Write(path);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(written);
+        ReportFixture::CheckTranslated(path, language);
+        PdfCheck::KeepCopy(path, QStringLiteral("q4lcd-range-%1").arg(QLatin1String(QTest::currentDataTag())));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        for (int j = 0; j <= 12; ++j) {
+            const QByteArray label = start.addSecs(1800 * j).toString(QStringLiteral("hh:mm:ss")).toLatin1();
+            QVERIFY2(shown.contains(label), label.constData());
+        }
+        QVERIFY(!shown.contains("11:39:55"));
+        QVERIFY(shown.contains(language == 9 ? QByteArray("24/03/05") : QByteArray("05/03/24")));
+    }
+
+    // Japanese prints the graph's dates year first, as its axis caption says.
+    void graphDatesByLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("other");
+        QTest::newRow("English") << 3 << QByteArray("05/03/24") << QByteArray("24/03/05");
+        QTest::newRow("Japanese") << 9 << QByteArray("24/03/05") << QByteArray("05/03/24");
+    }
+    void graphDatesByLanguage()
+    {
+        QFETCH(int, language);
+        Report r(Q4LcdImage::Header(Words(30)));
+        ReportFixture::SetLanguage(&r.app, language);
+        const QString path = Path(QStringLiteral("dates.pdf"));
+        QVERIFY(r.Write(path));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, other);
+        QVERIFY(shown.contains(date));
+        QVERIFY(!shown.contains(other));
+    }
+
+    // A recording without a counted reading prints no statistics, not the
+    // alarm pass's start values.
+    void emptiedRecordingStatistics_data()
+    {
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<bool>("emptyRange");
+        QTest::newRow("no readings") << 0 << false;
+        QTest::newRow("range without readings") << 30 << true;
+    }
+    void emptiedRecordingStatistics()
+    {
+        QFETCH(int, readings);
+        QFETCH(bool, emptyRange);
+        Report r(Q4LcdImage::Header(Words(readings)));
+        if (emptyRange) {
+            const QDateTime at(QDate(2024, 3, 5), QTime(10, 10));
+            QVERIFY(r.driver->SetRangeStartStop(&r.logger, at, at));
+        }
+        const QString path = Path(QStringLiteral("emptied.pdf"));
+        QVERIFY(r.Write(path));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        // Each empty cell prints nothing: its label is followed by the next one.
+        QCOMPARE(ReportFixture::CellAfter(shown, "Maximum Temperature:", 1), QByteArray("Status:"));
+        QCOMPARE(ReportFixture::CellAfter(shown, "Minimum Temperature:", 1), QByteArray("Trip Duration:"));
+        QCOMPARE(ReportFixture::CellAfter(shown, "Average Temperature:", 1), QByteArray("Time within Spec:"));
+        QVERIFY(!PdfCheck::Shows(ReadAll(path), "100.00"));
+    }
+
+    // The histogram's band carries the unit as the page prints it.
+    void histogramBandUnit_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QByteArray>("band");
+        // Readings 20.00 to 20.19 and one of 35.00: axis 14..38 in steps of 2
+        // (63..99 in steps of 3), bands of one step's half.
+        QTest::newRow("Celsius") << true << QByteArray("+20.0/+21.0\xB0" "C");
+        QTest::newRow("Fahrenheit") << false << QByteArray("+67.5/+69.0\xB0" "F");
+    }
+    void histogramBandUnit()
+    {
+        QFETCH(bool, celsius);
+        Report r(Q4LcdImage::Header(Words(20)));
+        // The readings decoded again in the display unit.
+        r.app.m_settings.modeCelsius = celsius;
+        r.driver->FillData(&r.logger, false);
+        r.driver->AlarmManager(&r.logger);
+        const QString path = Path(QStringLiteral("band.pdf"));
+        QVERIFY(r.Write(path));
+        QFETCH(QByteArray, band);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QByteArray bands;
+        for (const QByteArray &text : shown)
+            if (text.contains('/') && text.contains('\xB0'))
+                bands += text + ' ';
+        QVERIFY2(shown.contains(band), bands.constData());
+    }
+
+    // Data pages: the identification line keeps its fields apart and every
+    // cell ends inside its column.
+    void dataPageLineAndCells()
+    {
+        Report r(Q4LcdImage::Header(Words(400)));
+        r.app.m_settings.pdfstatus = 0x01;
+        r.app.m_settings.modeCelsius = false;
+        const QString path = Path(QStringLiteral("cells.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        QVERIFY(PdfCheck::Shows(pdf, "Description:Cold room 3    File Created at:01/06/24 12:00:00"));
+        int dataPages = 0;
+        for (const QByteArray &stream : PdfCheck::ContentStreams(pdf)) {
+            if (DataPageCheck::Boxes(stream).isEmpty())
+                continue;
+            ++dataPages;
+            const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+            QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(dataPages > 0);
     }
 
     void garbageHeaderGivesAReport()

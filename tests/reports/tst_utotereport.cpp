@@ -7,6 +7,7 @@
 #include "app/cmainapp.h"
 #include "loggers/utoteimage.h"
 #include "platform/clock.h"
+#include "reports/datapagecheck.h"
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
@@ -179,8 +180,17 @@ private slots:
         const QString path = Path(QStringLiteral("ident.pdf"));
         QVERIFY(r.Write(path));
         const QByteArray pdf2 = ReadAll(path);
-        QVERIFY(PdfCheck::Shows(pdf2, "jCase#UT123456 Sensor Serial:#0000ABCD12345678 Description:Box 7\t\t"
+        QVERIFY(PdfCheck::Shows(pdf2, "jCase#UT123456 Sensor Serial:#0000ABCD12345678 Description:Box 7    "
                                       "File Created at:01/06/24 12:00:00"));
+        int dataPages = 0;
+        for (const QByteArray &stream : PdfCheck::ContentStreams(pdf2)) {
+            if (DataPageCheck::Boxes(stream).isEmpty())
+                continue;
+            ++dataPages;
+            const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+            QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(dataPages > 0);
         QVERIFY(PdfCheck::Shows(pdf2, "iT\xB0" "F  eT\xB0" "F"));
         // Fewer rows of the external sensor than the block counts: the pages stop there.
         Report s(UToteImage::Memory(Readings(200)));
@@ -458,7 +468,135 @@ private slots:
         QVERIFY(shown.contains("-40 to +176\xB0" "F"));
         QVERIFY(PdfCheck::Shows(ReadAll(path), "Temperature \xB0" "F"));
         // The histogram band is in Fahrenheit too.
-        QVERIFY(PdfCheck::Shows(ReadAll(path), "\\F"));
+        QVERIFY(shown.contains("+30.0/+31.5\xB0" "F"));
+    }
+
+    // A report range: the time labels are the range's, both curves cover the
+    // range's readings only, bookmarks sit at their place in the range, and
+    // curves and marks are clipped to the plot.
+    void reportRange()
+    {
+        Report r(UToteImage::Memory(Readings(1200, {310})));
+        r.Set(kBookmarks, 1, 2).Set(kBookmarkRecords, 2, 600).Set(kBookmarkRecords + 2, 2, 100);
+        const QDateTime start(QDate(2024, 3, 5), QTime(15, 0));
+        r.driver->m_graphRangeFromGraph = true;
+        r.driver->m_graphRangeStart = start;
+        r.driver->m_graphRangeEnd = start.addSecs(6 * 3600);
+        r.driver->m_graphRangeLow = 15;
+        r.driver->m_graphRangeHigh = 17;
+        const QString path = Path(QStringLiteral("range.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
+        for (int j = 0; j <= 12; ++j) {
+            const QByteArray label = start.addSecs(1800 * j).toString(QStringLiteral("hh:mm:ss")).toLatin1();
+            QVERIFY2(shown.contains(label), label.constData());
+        }
+        QVERIFY(!shown.contains("11:39:55"));
+        const QByteArray page1 = PdfCheck::ContentStreams(pdf).first();
+        // Axis 10..22: readings 299 to 659 over 600 columns put the spike of
+        // reading 310 (30.00, far above the axis) in column 19 and 20.00 beside
+        // it; the whole recording would put it in columns 154 and 155.
+        QVERIFY(page1.contains("\n154 612 l\n"));
+        QVERIFY(page1.contains("\n153 352 l\n"));
+        QVERIFY(!page1.contains("\n289 612 l\n"));
+        // Reading 600 (20.00) of the range: (600 - 299) x 600 / 360 + 135 - 5;
+        // reading 100 lies before the range.
+        QCOMPARE(int(page1.count("0.6 0.1 0.6 rg")), 1);
+        QVERIFY(page1.contains("\n631 347 10 10 re\n"));
+        const qsizetype clip = page1.indexOf("135 92 600 312 re\nW\nn\n");
+        QVERIFY(clip > 0);
+        const qsizetype internal = page1.indexOf("0.49 0 0.49 RG\n2 w\n135 ", clip);
+        const qsizetype external = page1.indexOf("0 0.6 0 RG\n3 w\n135 ", clip);
+        const qsizetype mark = page1.indexOf("0.6 0.1 0.6 rg", clip);
+        const qsizetype restore = page1.indexOf("\nQ\n", clip);
+        QVERIFY(internal > clip && internal < restore);
+        QVERIFY(external > clip && external < restore);
+        QVERIFY(mark > clip && mark < restore);
+    }
+
+    // The report range in every shipped language: the time labels are the
+    // range's, the dates in the language's order.
+    void reportRangeInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("qm");
+        const char *const codes[12] = {"cn", "dk", "de", "", "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
+        for (int language = 0; language < 12; ++language)
+            QTest::newRow(*codes[language] ? codes[language] : "en")
+                << language
+                << (*codes[language] ? QStringLiteral(":/Lang/VexloManager_%1.qm").arg(QLatin1String(codes[language]))
+                                     : QString());
+    }
+    void reportRangeInEveryLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, qm);
+        QTranslator translator;
+        if (!qm.isEmpty()) {
+            QVERIFY(translator.load(qm));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Report r(UToteImage::Memory(Readings(1200, {310})));
+        r.app.m_settings.pdfstatus = 0x01;
+        ReportFixture::SetLanguage(&r.app, language);
+        const QDateTime start(QDate(2024, 3, 5), QTime(15, 0));
+        r.driver->m_graphRangeFromGraph = true;
+        r.driver->m_graphRangeStart = start;
+        r.driver->m_graphRangeEnd = start.addSecs(6 * 3600);
+        r.driver->m_graphRangeLow = 15;
+        r.driver->m_graphRangeHigh = 17;
+        const QString path = Path(QStringLiteral("range%1.pdf").arg(language));
+        const bool written = r.Write(path);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(written);
+        ReportFixture::CheckTranslated(path, language);
+        PdfCheck::KeepCopy(path, QStringLiteral("utote-range-%1").arg(QLatin1String(QTest::currentDataTag())));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        for (int j = 0; j <= 12; ++j) {
+            const QByteArray label = start.addSecs(1800 * j).toString(QStringLiteral("hh:mm:ss")).toLatin1();
+            QVERIFY2(shown.contains(label), label.constData());
+        }
+        QVERIFY(!shown.contains("11:39:55"));
+        QVERIFY(shown.contains(language == 9 ? QByteArray("24/03/05") : QByteArray("05/03/24")));
+    }
+
+    // Japanese prints the graph's dates year first, as its axis caption says.
+    void graphDatesByLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("other");
+        QTest::newRow("English") << 3 << QByteArray("05/03/24") << QByteArray("24/03/05");
+        QTest::newRow("Japanese") << 9 << QByteArray("24/03/05") << QByteArray("05/03/24");
+    }
+    void graphDatesByLanguage()
+    {
+        QFETCH(int, language);
+        Report r(UToteImage::Memory(Readings(30)));
+        ReportFixture::SetLanguage(&r.app, language);
+        const QString path = Path(QStringLiteral("dates.pdf"));
+        QVERIFY(r.Write(path));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, other);
+        QVERIFY(shown.contains(date));
+        QVERIFY(!shown.contains(other));
+    }
+
+    // A recording without a counted reading prints no statistics, not the
+    // alarm pass's start values.
+    void emptiedRecordingStatistics()
+    {
+        Report r(UToteImage::Memory());
+        const QString path = Path(QStringLiteral("emptied.pdf"));
+        QVERIFY(r.Write(path));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        // Each empty cell prints nothing: its label is followed by the next one.
+        QCOMPARE(ReportFixture::CellAfter(shown, "Maximum Temperature:", 1), QByteArray("Status:"));
+        QCOMPARE(ReportFixture::CellAfter(shown, "Minimum Temperature:", 1), QByteArray("Trip Duration:"));
+        QCOMPARE(ReportFixture::CellAfter(shown, "Average Temperature:", 1), QByteArray("Time within Spec:"));
+        QVERIFY(!PdfCheck::Shows(ReadAll(path), "100.00"));
     }
 
     void fontsLogoAndLink_data()
