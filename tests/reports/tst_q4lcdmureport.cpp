@@ -92,6 +92,7 @@ private slots:
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
+        PdfCheck::KeepCopy(path, QStringLiteral("q4lcdmu-pages-%1").arg(QLatin1String(QTest::currentDataTag())));
         QFETCH(int, pages);
         ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);

@@ -10,6 +10,7 @@
 #include "reports/engine/cpdf.h"
 #include "reports/datapagecheck.h"
 #include "reports/pdfcheck.h"
+#include "reports/rangefixture.h"
 #include "reports/reportfixture.h"
 #include "shared/tablerows.h"
 
@@ -558,23 +559,12 @@ private slots:
         Bytes image = Q4LcdImage::Header(Words(1200));
         image.U8(bookmarkCount, 2).U16LE(bookmarkRecord, 600).U16LE(bookmarkRecord + 2, 100);
         Report r(image);
-        const QDateTime start(QDate(2024, 3, 5), QTime(15, 0));
-        r.driver->m_graphRangeFromGraph = true;
-        r.driver->m_graphRangeStart = start;
-        r.driver->m_graphRangeEnd = start.addSecs(6 * 3600);
-        r.driver->m_graphRangeLow = 15;
-        r.driver->m_graphRangeHigh = 17;
+        RangeFixture::SetRange(r.driver.get());
         const QString path = Path(QStringLiteral("range.pdf"));
         QVERIFY(r.Write(path));
         const QByteArray pdf = ReadAll(path);
         const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
-        // Divisions of 30 minutes from 15:00; the whole recording's first
-        // division would be 11:39:55.
-        for (int j = 0; j <= 12; ++j) {
-            const QByteArray label = start.addSecs(1800 * j).toString(QStringLiteral("hh:mm:ss")).toLatin1();
-            QVERIFY2(shown.contains(label), label.constData());
-        }
-        QVERIFY(!shown.contains("11:39:55"));
+        RangeFixture::CheckRangeLabels(shown);
         const QByteArray page1 = PdfCheck::ContentStreams(pdf).first();
         // Axis 10..22 (the range 15..17 centred, 1 a division of 26 points).
         // Readings 299 (14:59) to 659 (20:59) over 600 columns: column 1 shows
@@ -586,28 +576,14 @@ private slots:
         // reading 100 lies before the range.
         QCOMPARE(int(page1.count("0.6 0.1 0.6 rg")), 1);
         QVERIFY(page1.contains("\n631 347 10 10 re\n"));
-        // The curve and the marks are drawn inside a clip to the plot box.
-        const qsizetype clip = page1.indexOf("135 92 600 312 re\nW\nn\n");
-        QVERIFY(clip > 0);
-        const qsizetype curve = page1.indexOf("0.49 0 0.49 RG", clip);
-        const qsizetype mark = page1.indexOf("0.6 0.1 0.6 rg", clip);
-        const qsizetype restore = page1.indexOf("\nQ\n", clip);
-        QVERIFY(curve > clip && curve < restore);
-        QVERIFY(mark > clip && mark < restore);
+        RangeFixture::CheckClipped(page1, {"0.49 0 0.49 RG", "0.6 0.1 0.6 rg"});
     }
 
     // The report range in every shipped language: the time labels are the
     // range's, the dates in the language's order.
     void reportRangeInEveryLanguage_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("qm");
-        const char *const codes[12] = {"cn", "dk", "de", "", "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
-        for (int language = 0; language < 12; ++language)
-            QTest::newRow(*codes[language] ? codes[language] : "en")
-                << language
-                << (*codes[language] ? QStringLiteral(":/Lang/VexloManager_%1.qm").arg(QLatin1String(codes[language]))
-                                     : QString());
+        RangeFixture::AddLanguageRows();
     }
     void reportRangeInEveryLanguage()
     {
@@ -621,12 +597,7 @@ private slots:
         Report r(Q4LcdImage::Header(Words(1200)));
         r.app.m_settings.pdfstatus = 0x01;
         ReportFixture::SetLanguage(&r.app, language);
-        const QDateTime start(QDate(2024, 3, 5), QTime(15, 0));
-        r.driver->m_graphRangeFromGraph = true;
-        r.driver->m_graphRangeStart = start;
-        r.driver->m_graphRangeEnd = start.addSecs(6 * 3600);
-        r.driver->m_graphRangeLow = 15;
-        r.driver->m_graphRangeHigh = 17;
+        RangeFixture::SetRange(r.driver.get());
         const QString path = Path(QStringLiteral("range%1.pdf").arg(language));
         const bool written = r.Write(path);
         QCoreApplication::removeTranslator(&translator);
@@ -634,22 +605,14 @@ private slots:
         ReportFixture::CheckTranslated(path, language);
         PdfCheck::KeepCopy(path, QStringLiteral("q4lcd-range-%1").arg(QLatin1String(QTest::currentDataTag())));
         const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
-        for (int j = 0; j <= 12; ++j) {
-            const QByteArray label = start.addSecs(1800 * j).toString(QStringLiteral("hh:mm:ss")).toLatin1();
-            QVERIFY2(shown.contains(label), label.constData());
-        }
-        QVERIFY(!shown.contains("11:39:55"));
+        RangeFixture::CheckRangeLabels(shown);
         QVERIFY(shown.contains(language == 9 ? QByteArray("24/03/05") : QByteArray("05/03/24")));
     }
 
     // Japanese prints the graph's dates year first, as its axis caption says.
     void graphDatesByLanguage_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QByteArray>("date");
-        QTest::addColumn<QByteArray>("other");
-        QTest::newRow("English") << 3 << QByteArray("05/03/24") << QByteArray("24/03/05");
-        QTest::newRow("Japanese") << 9 << QByteArray("24/03/05") << QByteArray("05/03/24");
+        RangeFixture::AddDateRows();
     }
     void graphDatesByLanguage()
     {
@@ -658,11 +621,7 @@ private slots:
         ReportFixture::SetLanguage(&r.app, language);
         const QString path = Path(QStringLiteral("dates.pdf"));
         QVERIFY(r.Write(path));
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
-        QFETCH(QByteArray, date);
-        QFETCH(QByteArray, other);
-        QVERIFY(shown.contains(date));
-        QVERIFY(!shown.contains(other));
+        RangeFixture::CheckDates(PdfCheck::ShownTexts(ReadAll(path)));
     }
 
     // A recording without a counted reading prints no statistics, not the
@@ -685,12 +644,7 @@ private slots:
         }
         const QString path = Path(QStringLiteral("emptied.pdf"));
         QVERIFY(r.Write(path));
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
-        // Each empty cell prints nothing: its label is followed by the next one.
-        QCOMPARE(ReportFixture::CellAfter(shown, "Maximum Temperature:", 1), QByteArray("Status:"));
-        QCOMPARE(ReportFixture::CellAfter(shown, "Minimum Temperature:", 1), QByteArray("Trip Duration:"));
-        QCOMPARE(ReportFixture::CellAfter(shown, "Average Temperature:", 1), QByteArray("Time within Spec:"));
-        QVERIFY(!PdfCheck::Shows(ReadAll(path), "100.00"));
+        RangeFixture::CheckNoStatistics(PdfCheck::ShownTexts(ReadAll(path)));
     }
 
     // The histogram's band carries the unit as the page prints it.

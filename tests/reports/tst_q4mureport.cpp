@@ -101,6 +101,7 @@ private slots:
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
+        PdfCheck::KeepCopy(path, QStringLiteral("q4mu-pages-%1").arg(QLatin1String(QTest::currentDataTag())));
         ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
         const int reportPages = humidity || model.endsWith("HT") || model.endsWith("Kalder") ? 2 : 1;
