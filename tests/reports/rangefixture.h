@@ -7,9 +7,11 @@
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QTest>
+#include <QTranslator>
 
 namespace RangeFixture {
 
@@ -61,6 +63,32 @@ inline void AddLanguageRows()
             << language
             << (*codes[language] ? QStringLiteral(":/Lang/VexloManager_%1.qm").arg(QLatin1String(codes[language]))
                                  : QString());
+}
+
+// A report of r written to path with the row's language and catalogue and the
+// range set: its time labels are the range's, its dates in the language's
+// order; a copy named after family and the row is kept for a look.
+template <class Report>
+void CheckRangeInLanguage(Report *r, const QString &path, const QString &family)
+{
+    QFETCH(int, language);
+    QFETCH(QString, qm);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    r->app.m_settings.pdfstatus = 0x01;
+    ReportFixture::SetLanguage(&r->app, language);
+    SetRange(r->driver.get());
+    const bool written = r->Write(path);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(written);
+    ReportFixture::CheckTranslated(path, language);
+    PdfCheck::KeepCopy(path, family + QStringLiteral("-range-") + QLatin1String(QTest::currentDataTag()));
+    const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+    CheckRangeLabels(shown);
+    QVERIFY(shown.contains(language == 9 ? QByteArray("24/03/05") : QByteArray("05/03/24")));
 }
 
 // The graph's date of 5 March 2024 in English and Japanese, and the order it

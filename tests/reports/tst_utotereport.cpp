@@ -507,26 +507,8 @@ private slots:
     }
     void reportRangeInEveryLanguage()
     {
-        QFETCH(int, language);
-        QFETCH(QString, qm);
-        QTranslator translator;
-        if (!qm.isEmpty()) {
-            QVERIFY(translator.load(qm));
-            QCoreApplication::installTranslator(&translator);
-        }
         Report r(UToteImage::Memory(Readings(1200, {310})));
-        r.app.m_settings.pdfstatus = 0x01;
-        ReportFixture::SetLanguage(&r.app, language);
-        RangeFixture::SetRange(r.driver.get());
-        const QString path = Path(QStringLiteral("range%1.pdf").arg(language));
-        const bool written = r.Write(path);
-        QCoreApplication::removeTranslator(&translator);
-        QVERIFY(written);
-        ReportFixture::CheckTranslated(path, language);
-        PdfCheck::KeepCopy(path, QStringLiteral("utote-range-%1").arg(QLatin1String(QTest::currentDataTag())));
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
-        RangeFixture::CheckRangeLabels(shown);
-        QVERIFY(shown.contains(language == 9 ? QByteArray("24/03/05") : QByteArray("05/03/24")));
+        RangeFixture::CheckRangeInLanguage(&r, Path(QStringLiteral("range.pdf")), QStringLiteral("utote"));
     }
 
     // Japanese prints the graph's dates year first, as its axis caption says.
