@@ -94,7 +94,7 @@ Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int r
                           bool celsius)
 {
     return CountHistogram(scale, values, 0, std::max(recordCount, 0), barMaxLength, recordCount > 0,
-                          celsius ? QStringLiteral("\\C") : QStringLiteral("\\F"));
+                          celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
 }
 
 Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,

@@ -62,7 +62,7 @@ int WholeDegrees(int celsius, bool celsiusUnit);
 struct Histogram {
     int bins[Bins] = {};   // bar lengths in points
     QString maxText;       // "Max. #%d"
-    QString rangeText;     // the fullest band, e.g. "-0.5/0.0\C"; " " without records
+    QString rangeText;     // the fullest band, e.g. "-0.5/0.0°C"; " " without records
 };
 
 // Buckets of half a division over the first recordCount values (display unit);

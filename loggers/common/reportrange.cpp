@@ -27,6 +27,24 @@ void FirstChannelReportRange::TakeRange(int channel, const CLoggerDriver::report
     m_graphRangeLow = range.low;
 }
 
+bool FirstChannelReportRange::RangeWindow(const loggerStruct *logger, ReportGraph::ColumnWindow *window) const
+{
+    if (!m_graphRangeFromGraph)
+        return false;
+    static const QList<double> none;
+    const QList<double> &times = (logger && !logger->dataX.isEmpty()) ? logger->dataX.first() : none;
+    *window = ReportGraph::TimeRangeWindow(times, double(m_graphRangeStart.toSecsSinceEpoch()),
+                                           double(m_graphRangeEnd.toSecsSinceEpoch()));
+    return true;
+}
+
+QDateTime FirstChannelReportRange::RangeDivisionTime(const QDateTime &start, const QDateTime &stop, int division) const
+{
+    if (m_graphRangeFromGraph)
+        return ReportGraph::DivisionTime(m_graphRangeStart, m_graphRangeEnd, division);
+    return ReportGraph::DivisionTime(start, stop, division);
+}
+
 void FirstChannelReportRange::SetAutomaticRange(const QDateTime &start, const QDateTime &end, int low, int high)
 {
     m_graphRangeStart = start;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/reportgraph.h"
 
 #include <QDateTime>
 
@@ -17,7 +18,15 @@ public:
     QDateTime m_graphRangeStart;
     QDateTime m_graphRangeEnd;
 
+    // The readings a set range shows (by the times of the record's first
+    // series); false, with window untouched, while the graph shows the whole
+    // recording.
+    bool RangeWindow(const loggerStruct *logger, ReportGraph::ColumnWindow *window) const;
+
 protected:
+    // Time of division k of the report graph's time axis: the set range's, else
+    // the recording's from start to stop.
+    QDateTime RangeDivisionTime(const QDateTime &start, const QDateTime &stop, int division) const;
     // The driver interface's view of the members (channel 0 only).
     CLoggerDriver::reportRange RangeOf(int channel) const;
     void TakeRange(int channel, const CLoggerDriver::reportRange &range);

@@ -79,8 +79,7 @@ void Cq4Lcd::GetDataMinMaxForGraph(loggerStruct *logger, int column, int *lowest
 
 QDateTime Cq4Lcd::CalculateGraphDateTime(int division)
 {
-    return ReportGraph::DivisionTime(Rtcc2DateTimeControl(Clock(startClock)), Rtcc2DateTimeControl(Clock(stopClock)),
-                                     division);
+    return RangeDivisionTime(Rtcc2DateTimeControl(Clock(startClock)), Rtcc2DateTimeControl(Clock(stopClock)), division);
 }
 
 int Cq4Lcd::Val2Graph(int limit) { return ReportGraph::LimitHeight(GraphScale(), limit, Celsius(), PlotHeight()); }

@@ -68,7 +68,7 @@ void Cq4Mu::CreateHistPdf(loggerStruct *logger, int channel)
 {
     QString unit = QStringLiteral("%");
     if (!HumidityGraph(channel))
-        unit = Settings()->modeCelsius ? QStringLiteral("\\C") : QStringLiteral("\\F");
+        unit = Settings()->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
     const ReportGraph::Histogram histogram = ReportGraph::CountHistogram(
         ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, Series(logger, channel), 0,
         PerChannel(U16(recNb), logger), HistBarMaxLength(), U16(recNb) != 0, unit);

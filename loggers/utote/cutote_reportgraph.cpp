@@ -64,10 +64,18 @@ void CuTote::CreateHistPdf(loggerStruct *logger)
 int CuTote::GetDataForGraph(loggerStruct *logger, int column, int channel)
 {
     const QList<double> &values = Series(logger, channel);
+    const ReportGraph::Scale scale = ScaleOf(m_graphMin, m_graphMax, m_graphStep);
+    ReportGraph::ColumnWindow window;
+    if (RangeWindow(logger, &window)) {
+        // The highest reading of the column's share of the range.
+        const ReportGraph::Extremes e = ReportGraph::ColumnExtremes(values, window, column, 100,
+                                                                    qint64(scale.low) * 100, qint64(scale.high) * 100);
+        return e.valid ? ReportGraph::HundredthsHeight(scale, e.highest, PlotHeight()) : 0;
+    }
     // A block counting more records than were read spreads the columns over the
     // readings there are.
     const int count = int(std::min<qsizetype>(U16(uToteBlock::nbRecord), values.size()));
-    return ReportGraph::ColumnMax(ScaleOf(m_graphMin, m_graphMax, m_graphStep), values, count, column, PlotHeight());
+    return ReportGraph::ColumnMax(scale, values, count, column, PlotHeight());
 }
 
 void CuTote::ResetReportRange(int channel)
@@ -81,8 +89,8 @@ void CuTote::ResetReportRange(int channel)
 
 QDateTime CuTote::CalculateGraphDateTime(int division)
 {
-    return ReportGraph::DivisionTime(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),
-                                     LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::stopClock)), division);
+    return RangeDivisionTime(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),
+                             LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::stopClock)), division);
 }
 
 int CuTote::Val2Graph(int limit)

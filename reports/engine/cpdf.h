@@ -295,6 +295,9 @@ private:
     // false when the library could not make one.
     bool NewDocument(int sizeBold, int sizeRegular);
     int Language() const;
+    // Dates under a graph's time ticks: year first in Japanese, as the axis
+    // caption of that language reads.
+    QString GraphDateFormat() const;
     // The application's settings; the defaults without an application.
     const settingStruct &Settings() const;
     // One text object: text at (x, y) in font and size (centred on x when asked).
@@ -359,12 +362,22 @@ private:
     // first and last reading; left empty without records.
     void FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
                           const QDateTime &first, const QDateTime &last) const;
+    // The summary's maximum, minimum and average (hundredths of the header);
+    // left empty without records or when no reading was counted (the maximum
+    // then lies below the minimum).
+    void FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
+                               qint16 average) const;
     // Graph box frame, titles, notes field, both axes with labels and grids, and
     // the alarm lines that lie on the axis.
     void DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g);
     // The 24 histogram bars left of the value axis.
     void DrawFullGraphHistogram(int x, int bottom, const int *bins);
-    // At most 8 bookmark squares on the curve of values; one past the readings is skipped.
+    // What follows is drawn inside the plot of a graph box (600 points wide
+    // from x + 100, plotHeight high from plotBottom) until EndPlotClip.
+    void BeginPlotClip(int x, int plotBottom, int plotHeight);
+    void EndPlotClip();
+    // At most 8 bookmark squares on the curve of values; one past the readings,
+    // or outside the report range, is skipped.
     void DrawFullGraphBookmarks(int bottom, const QList<double> &values, const FullReportBookmarks &marks,
                                 const std::function<int(int)> &height);
     // Footer of page 1: the accuracy sentence at (39, 32), then at (39, 24) the

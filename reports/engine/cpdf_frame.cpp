@@ -15,6 +15,11 @@
 
 int CPdf::Language() const { return m_mainApp ? m_mainApp->m_settings.language : 3; }
 
+QString CPdf::GraphDateFormat() const
+{
+    return Language() == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
+}
+
 const settingStruct &CPdf::Settings() const
 {
     static const settingStruct defaults;

@@ -66,12 +66,16 @@ void CPdf::AddDataPages(const QString &identification, int left, int pitch, int 
     m_fontRegular = m_document->Font("Courier", "WinAnsiEncoding");
     m_sizeBold = 8;
     m_sizeRegular = 6;
+    // The line's fields are parted by tabs, which the page's fonts have no
+    // glyph for: each becomes two blanks.
+    QString line = identification;
+    line.replace(QLatin1Char('\t'), QStringLiteral("  "));
     int block = 0;
     for (int K = 0; K < rows; K += kRowsPerBlock) {
         if (K % (blocksPerPage * kRowsPerBlock) == 0) {
             NewPage();
             HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-            ShowTextAt(m_fontRegular, 7, left, 20 - m_sizeRegular, identification);
+            ShowTextAt(m_fontRegular, 7, left, 20 - m_sizeRegular, line);
             AddPage();
             block = 0;
         }

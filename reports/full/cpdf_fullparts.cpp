@@ -240,6 +240,18 @@ void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 inte
     summary->lastTime = last.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
 }
 
+void CPdf::FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
+                                 qint16 average) const
+{
+    // A recording emptied by a reassessment or a range keeps the alarm pass's
+    // start values there, with the maximum below the minimum.
+    if (records <= 0 || maximum < minimum)
+        return;
+    summary->maximum = FormatTempToString(maximum) + m_unit;
+    summary->minimum = FormatTempToString(minimum) + m_unit;
+    summary->average = FormatTempToString(average) + m_unit;
+}
+
 void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g)
 {
     const settingStruct &settings = m_mainApp->m_settings;
@@ -319,6 +331,7 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
 
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
     HPDF_Page_SetLineWidth(m_page, 1);
+    const QString dateFormat = GraphDateFormat();
     for (int j = 0; j <= 12; ++j) {
         const int X = x + 100 + 50 * j;
         HPDF_Page_MoveTo(m_page, HPDF_REAL(X), HPDF_REAL(P));
@@ -326,7 +339,7 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
         HPDF_Page_Stroke(m_page);
         const QDateTime &t = g.times[j];
         ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35, t.toString(QStringLiteral("hh:mm:ss")), true);
-        ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35 - m_sizeRegular, t.toString(g.dateFormat), true);
+        ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35 - m_sizeRegular, t.toString(dateFormat), true);
     }
 
     HPDF_Page_SetRGBStroke(m_page, 0.5f, 0.5f, 0.5f);
@@ -422,6 +435,16 @@ void CPdf::DrawFullGraphEnvelope(int x, int P, const QList<int> &low, const QLis
     HPDF_Page_Stroke(m_page);
 }
 
+void CPdf::BeginPlotClip(int x, int plotBottom, int plotHeight)
+{
+    HPDF_Page_GSave(m_page);
+    HPDF_Page_Rectangle(m_page, HPDF_REAL(x + 100), HPDF_REAL(plotBottom), 600, HPDF_REAL(plotHeight));
+    HPDF_Page_Clip(m_page);
+    HPDF_Page_EndPath(m_page);
+}
+
+void CPdf::EndPlotClip() { HPDF_Page_GRestore(m_page); }
+
 void CPdf::DrawFullGraphBookmarks(int B, const QList<double> &values, const FullReportBookmarks &marks,
                                   const std::function<int(int)> &height)
 {
@@ -429,13 +452,17 @@ void CPdf::DrawFullGraphBookmarks(int B, const QList<double> &values, const Full
     const int perChannel = marks.channelCount > 0 ? marks.recordCount / marks.channelCount : 0;
     if (perChannel <= 0)
         return;
-    const int half = perChannel <= 599 ? (600 / perChannel) / 2 : 0;
+    // The readings the 600 columns show, and half a reading's width when a
+    // reading covers several columns.
+    const qint64 first = marks.ranged ? marks.first : 0;
+    const qint64 shown = marks.ranged ? std::max<qint64>(marks.span, 1) : perChannel;
+    const int half = shown <= 599 ? int(600 / shown) / 2 : 0;
     const int side = marks.side;
     for (int b = 0; b < std::min<int>(int(marks.indices.size()), 8); ++b) {
         const int n = marks.indices.at(b);
-        if (n < 0 || n >= values.size() || n >= perChannel)
+        if (n < 0 || n >= values.size() || n >= perChannel || n < first || n >= first + shown)
             continue;
-        const int px = int(qint64(n) * 600 / perChannel);
+        const int px = int((n - first) * 600 / shown);
         const int X = px + half + marks.curveX - side / 2;
         const int Y = B + 50 + height(int(values.at(n) * 100)) - side / 2;
         HPDF_Page_SetRGBFill(m_page, 0.6f, 0.1f, 0.6f);

@@ -43,10 +43,13 @@ void CPdf::DrawGraphBox_q4LcdFull(loggerStruct *logger, int x, int y, int w, int
     for (int c = 0; c < columns; ++c)
         driver->GetDataMinMaxForGraph(logger, c, &low[c], &high[c]);
 
+    DrawFullGraphHistogram(x, B, driver->m_histBins);
+
+    // Curve and bookmarks stay inside the plot, whatever the report range's
+    // value axis leaves outside it.
+    BeginPlotClip(x, P, g.plotHeight);
     // A column whose lowest reading is at or below the plot bottom breaks the lines.
     DrawFullGraphEnvelope(x, P, low, high, settings.curveLogPdfColor, settings.curveLogPdfWidth, 1);
-
-    DrawFullGraphHistogram(x, B, driver->m_histBins);
 
     // Bookmarks: at most 8; one past the readings, or a recording with fewer
     // readings than channels, has no place on the graph.
@@ -54,6 +57,8 @@ void CPdf::DrawGraphBox_q4LcdFull(loggerStruct *logger, int x, int y, int w, int
                                                   kBookmarkSide, kCurveStartX, x + 100);
     marks.recordCount = recordCount;
     marks.channelCount = logger->channelCount;
+    FullBookmarkRange(driver, logger, &marks);
     const QList<double> &values = logger->dataY.isEmpty() ? QList<double>() : logger->dataY.first();
     DrawFullGraphBookmarks(B, values, marks, [driver](int value) { return driver->Val2GraphBookmark(value); });
+    EndPlotClip();
 }

@@ -81,7 +81,9 @@ void CPdf::AddDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tab
                       : logger->channelCount == 2 && !(logger->showChannel1 == 1 && logger->showChannel2) ? 4
                                                                                                           : 3;
     const bool wide = humidity && logger->showChannel1;
-    const int width = wide ? 200 : 178;
+    // The time with its month word is 20 characters: its column is 79 points
+    // wide, each value's 32.
+    const int width = wide ? 218 : 186;
     const QString identification = d->Text(strModel, strModelLength) + QStringLiteral(" #")
                                    + d->Text(strSerial, strSerialLength) + QLatin1Char(' ')
                                    + Shown(QT_TR_NOOP("Description:"))
@@ -89,9 +91,9 @@ void CPdf::AddDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tab
                                    + Shown(QT_TR_NOOP("File Created at:"))
                                    + QLocale::c().toString(Clock::Now(), QStringLiteral("dd-MMM-yy hh:mm:ss"));
     AddDataPages(
-        identification, 25, wide ? 265 : 183, int(samples), boxes,
+        identification, 25, wide ? 265 : 188, int(samples), boxes,
         [&](int i) { return GetDataTableColor_q4LcdMu(logger, tables, i); },
         [&](int x, const QStringList &lines) {
-            DrawGroupBoxColor(x, m_height - 30, width, 562, title, lines, 25, 50, 75, 28, 17);
+            DrawGroupBoxColor(x, m_height - 30, width, 562, title, lines, 25, 50, 79, 32, 17);
         });
 }

@@ -46,7 +46,6 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
     const int block = humidity ? intHum : intTemp;
     FullGraphLimits(driver, &g, driver->U16(block + alarmFlags), block + alarmLimit,
                     [driver, humidity](int limit) { return humidity ? driver->Hum2Graph(limit) : driver->Val2Graph(limit); });
-    g.dateFormat = Language() == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
     if (humidity) {
         FullHumidityAxis(&g, (driver->U32(status) & StatusHumidity) != 0);
         g.axisTitle = Shown(QT_TR_NOOP("Humidity %R.H."));

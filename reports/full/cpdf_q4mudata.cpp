@@ -78,16 +78,18 @@ void CPdf::AddDataTable_q4Mu(loggerStruct *logger, const tableListStruct *tables
         readings = std::min(readings, tables->humRows.size());
     if (readings <= 0)
         return;
-    const int width = two ? 200 : 175;
+    // The time with its month word is 20 characters: its column is 79 points
+    // wide, each value's 32; three boxes spread over the page's width.
+    const int width = two ? 218 : 186;
     const QString identification =
         QStringLiteral("%1 #%2 %3%4\t\t%5%6")
             .arg(d->Text(modelName, modelNameLength), d->Text(serialNumber, serialNumberLength),
                  Shown(QT_TR_NOOP("Description:")), d->Text(description, descriptionLength),
                  Shown(QT_TR_NOOP("File Created at:")), Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
     AddDataPages(
-        identification, 25, two ? 265 : 180, int(readings), 3,
+        identification, 25, 265, int(readings), 3,
         [&](int i) { return GetDataTableColor_q4Mu(logger, tables, i); },
         [&](int x, const QStringList &lines) {
-            DrawGroupBoxColor(x, m_height - 30, width, 562, title, lines, 25, 50, 75, 25, 16);
+            DrawGroupBoxColor(x, m_height - 30, width, 562, title, lines, 25, 50, 79, 32, 16);
         });
 }

@@ -105,9 +105,8 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
                      LoggerClock::Rtcc2DateTimeControl(d->Clock(stopClock)));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(kCapacity));
-    summary.maximum = FormatTempToString(d->S16(intTemp + channel::maxValue)) + m_unit;
-    summary.minimum = FormatTempToString(d->S16(intTemp + channel::minValue)) + m_unit;
-    summary.average = FormatTempToString(d->S16(intTemp + channel::avgValue)) + m_unit;
+    FullSummaryStatistics(&summary, records, d->S16(intTemp + channel::maxValue),
+                          d->S16(intTemp + channel::minValue), d->S16(intTemp + channel::avgValue));
     // A recording without a mean kinetic temperature holds a marker there, not a value.
     const qint16 mkt = d->S16(intTemp + channel::mktValue);
     summary.meanKinetic = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;

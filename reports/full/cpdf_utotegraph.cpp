@@ -49,6 +49,11 @@ void CPdf::DrawGraphBox_uToteFull(loggerStruct *logger, int x, int y, int w, int
         own.resize(columns);
         buffer = own.data();
     }
+    DrawFullGraphHistogram(x, B, driver->m_histBins);
+
+    // Curves and bookmarks stay inside the plot, whatever the report range's
+    // value axis leaves outside it.
+    BeginPlotClip(x, P, g.plotHeight);
     const QColor colours[2] = {settings.curveLogPdfColor, settings.curveLog2PdfColor};
     const int widths[2] = {settings.curveLogPdfWidth, settings.curveLog2PdfWidth};
     for (int sensor = 0; sensor < 2; ++sensor) {
@@ -63,12 +68,12 @@ void CPdf::DrawGraphBox_uToteFull(loggerStruct *logger, int x, int y, int w, int
         HPDF_Page_Stroke(m_page);
     }
 
-    DrawFullGraphHistogram(x, B, driver->m_histBins);
-
     FullReportBookmarks marks =
         FullBookmarkMarks(driver, bookmarkCount, bookmarkRecord, kBookmarkSide, kCurveStartX, x + 100);
     marks.recordCount = readings;
     // A record without its channel count is one channel.
     marks.channelCount = std::max(logger->channelCount, 1);
+    FullBookmarkRange(driver, logger, &marks);
     DrawFullGraphBookmarks(B, internal, marks, [driver](int value) { return driver->Val2GraphBookmark(value); });
+    EndPlotClip();
 }

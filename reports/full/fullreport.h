@@ -2,6 +2,8 @@
 // box as the family's driver computed them, and the values of the summary box.
 #pragma once
 
+#include "loggers/common/reportgraph.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
@@ -33,7 +35,6 @@ struct FullReportGraph {
     int plusTo = 99;
     bool limitsInDegrees = true;  // limits convert to the display unit (else percent)
     bool lightAxis = false;  // a right axis of 0 to 240 lux
-    QString dateFormat = QStringLiteral("dd/MM/yy");
 };
 
 struct FullReportBookmarks {
@@ -42,6 +43,11 @@ struct FullReportBookmarks {
     int channelCount = 1;
     int side = 10;           // marker side in points
     int curveX = 0;          // x of the curve's first point
+    // A report range: the graph's 600 columns show the span readings from
+    // first on, and a mark outside them has no place.
+    bool ranged = false;
+    qint64 first = 0;
+    qint64 span = 0;
 };
 
 struct FullReportSummary {
@@ -131,6 +137,18 @@ FullReportBookmarks FullBookmarkMarks(const Driver *driver, int countOffset, int
     if (marks.curveX == 0)
         marks.curveX = defaultCurveX;
     return marks;
+}
+
+// A driver's report range, when one is set: the bookmarks follow its readings.
+template <class Driver>
+void FullBookmarkRange(const Driver *driver, const loggerStruct *logger, FullReportBookmarks *marks)
+{
+    ReportGraph::ColumnWindow window;
+    if (!driver->RangeWindow(logger, &window))
+        return;
+    marks->ranged = true;
+    marks->first = window.first;
+    marks->span = window.span;
 }
 
 // A report this program does not print: false, with that said in *reason (text

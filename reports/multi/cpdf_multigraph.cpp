@@ -290,7 +290,7 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
 
     HPDF_Page_SetRGBStroke(m_page, 0, 0, 0);
     HPDF_Page_SetLineWidth(m_page, 1);
-    const QString dateFormat = Language() == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
+    const QString dateFormat = GraphDateFormat();
     for (int k = 0; k <= kTimeDivisions; ++k) {
         const int X = plot.left + kTimePitch * k;
         StrokeLine(m_page, X, plot.bottom, X, B + 45);

@@ -181,24 +181,24 @@ private slots:
         ReportGraphFixture::AddHistogramColumns();
         // Axis 15..27: bands of half a degree from 15.0; 24.5..25.0 is band 19.
         QTest::newRow("+24.5/+25.0") << 0 << true << QByteArray("q4Mu") << 1 << 15 << 1
-                                     << QList<double>{24.6, 24.7, 20.2} << "Max. #2" << "+24.5/+25.0\\C" << 19;
+                                     << QList<double>{24.6, 24.7, 20.2} << "Max. #2" << "+24.5/+25.0°C" << 19;
         // The sign of a band below zero is kept.
         QTest::newRow("-0.5/0.0") << 0 << true << QByteArray("q4Mu") << 1 << -6 << 1
-                                  << QList<double>{-0.3, -0.2, 3.0} << "Max. #2" << "-0.5/0.0\\C" << 11;
+                                  << QList<double>{-0.3, -0.2, 3.0} << "Max. #2" << "-0.5/0.0°C" << 11;
         QTest::newRow("Fahrenheit") << 0 << false << QByteArray("q4Mu") << 1 << 58 << 2 << QList<double>{72.5}
-                                    << "Max. #1" << "+72.0/+73.0\\F" << 14;
+                                    << "Max. #1" << "+72.0/+73.0°F" << 14;
         // Humidity axis 33..63 step 3: bands of 1.5 %, 45.2 in band 8.
         QTest::newRow("humidity") << 1 << true << QByteArray("q4MuH") << 2 << 33 << 3 << QList<double>{45.2, 45.9}
                                   << "Max. #2" << "+45.0/+46.5%" << 8;
         // The HT model's ambient channel is in degrees of the display unit.
         QTest::newRow("HT ambient F") << 1 << false << QByteArray("q4MuHT") << 2 << 58 << 2 << QList<double>{72.5}
-                                      << "Max. #1" << "+72.0/+73.0\\F" << 14;
+                                      << "Max. #1" << "+72.0/+73.0°F" << 14;
         // A value at the axis minimum falls into band 0 and is not counted.
         QTest::newRow("axis minimum") << 0 << true << QByteArray("q4Mu") << 1 << 15 << 1 << QList<double>{15.0, 15.4}
-                                      << "Max. #0" << "+15.0/+15.5\\C" << -1;
+                                      << "Max. #0" << "+15.0/+15.5°C" << -1;
         // No channels: nothing is read.
         QTest::newRow("channel count 0") << 0 << true << QByteArray("q4Mu") << 0 << 15 << 1 << QList<double>{20.2}
-                                         << "Max. #0" << "+15.0/+15.5\\C" << -1;
+                                         << "Max. #0" << "+15.0/+15.5°C" << -1;
     }
     void histogram()
     {

@@ -104,14 +104,14 @@ private slots:
         QTest::addColumn<QString>("rangeText");
         QTest::addColumn<int>("fullestBin");
         // Axis -6..+6 step 1: bins of 0.5 degree from -6.0; -0.5..0.0 is bin 11.
-        QTest::newRow("-0.5/0.0 band") << QList<double>{-0.3, -0.2, 0.7} << 3 << "Max. #2" << "-0.5/0.0\\C" << 11;
+        QTest::newRow("-0.5/0.0 band") << QList<double>{-0.3, -0.2, 0.7} << 3 << "Max. #2" << "-0.5/0.0°C" << 11;
         // Band edges fall on half degrees: 0.0 has no sign, +0.5 has one.
-        QTest::newRow("0.0/+0.5 band") << QList<double>{0.2} << 1 << "Max. #1" << "0.0/+0.5\\C" << 12;
+        QTest::newRow("0.0/+0.5 band") << QList<double>{0.2} << 1 << "Max. #1" << "0.0/+0.5°C" << 12;
         // Values in the first half-division are not counted.
-        QTest::newRow("bin 0 uncounted") << QList<double>{-5.9, -5.8} << 2 << "Max. #0" << "-6.0/-5.5\\C" << -1;
+        QTest::newRow("bin 0 uncounted") << QList<double>{-5.9, -5.8} << 2 << "Max. #0" << "-6.0/-5.5°C" << -1;
         QTest::newRow("no records") << QList<double>{} << 0 << "Max. #0" << " " << -1;
         // The header count is larger than the readings: only readings are read.
-        QTest::newRow("count past readings") << QList<double>{1.2} << 500 << "Max. #1" << "+1.0/+1.5\\C" << 14;
+        QTest::newRow("count past readings") << QList<double>{1.2} << 500 << "Max. #1" << "+1.0/+1.5°C" << 14;
     }
     void histogram()
     {

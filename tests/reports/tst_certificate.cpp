@@ -334,6 +334,32 @@ private slots:
         QVERIFY(PdfText(path).contains(QLatin1String("Cleaning to Prevent the Flu")));
     }
 
+    // The q4Lcd certificate's graph prints its dates year first in Japanese,
+    // as its axis caption says.
+    void heatReportGraphDates_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("other");
+        QTest::newRow("English") << 3 << QByteArray("05/03/24") << QByteArray("24/03/05");
+        QTest::newRow("Chinese") << 0 << QByteArray("05/03/24") << QByteArray("24/03/05");
+        QTest::newRow("Japanese") << 9 << QByteArray("24/03/05") << QByteArray("05/03/24");
+    }
+    void heatReportGraphDates()
+    {
+        QFETCH(int, language);
+        Logger l(17);
+        ReportFixture::SetLanguage(&l.app, language);
+        const QString path = Path(QStringLiteral("dates%1.pdf").arg(language));
+        CPdf pdf(&l.app);
+        QVERIFY(pdf.CreateHeatReport(&l.logger, QString(), path));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts("stream\n" + ExpandedContent(path) + "endstream");
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, other);
+        QVERIFY(shown.contains(date));
+        QVERIFY(!shown.contains(other));
+    }
+
     // A hostile description stays one title; hostile header texts stay in their cells.
     void hostileTexts_data()
     {

@@ -9,6 +9,7 @@
 #include "loggers/q4lcdmuimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "reports/datapagecheck.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 #include "shared/tablerows.h"
@@ -61,8 +62,8 @@ private slots:
     }
     void cleanupTestCase() { Clock::Reset(); }
 
-    // 92 rows a box; 4 boxes of 178 a page with one channel, 3 of 200 with
-    // temperature and humidity.
+    // 92 rows a box; 4 boxes of 186 a page with one channel, 3 of 218 with
+    // temperature and humidity; every cell inside its column.
     void pages_data()
     {
         QTest::addColumn<int>("samples");
@@ -70,8 +71,8 @@ private slots:
         QTest::addColumn<bool>("dataPages");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QByteArrayList>("boxes");  // frames of the data boxes on page `reportPages` + 1
-        const QByteArrayList four{"25 582 178 -562 re", "208 582 178 -562 re"};
-        const QByteArrayList three{"25 582 200 -562 re", "290 582 200 -562 re", "555 582 200 -562 re"};
+        const QByteArrayList four{"25 582 186 -562 re", "213 582 186 -562 re"};
+        const QByteArrayList three{"25 582 218 -562 re", "290 582 218 -562 re", "555 582 218 -562 re"};
         QTest::newRow("no data pages") << 92 << false << false << 1 << QByteArrayList();
         QTest::newRow("no samples") << 0 << false << true << 1 << QByteArrayList();
         QTest::newRow("92 samples") << 92 << false << true << 2 << QByteArrayList{four.first()};
@@ -91,6 +92,7 @@ private slots:
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
+        PdfCheck::KeepCopy(path, QStringLiteral("q4lcdmu-pages-%1").arg(QLatin1String(QTest::currentDataTag())));
         QFETCH(int, pages);
         ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
@@ -110,7 +112,11 @@ private slots:
             // The page line: model, serial, description and the time of writing.
             QVERIFY(PdfCheck::Shows(
                 pdf, "q4Lcd" + QByteArray(humidity ? "MuH" : "Mu")
-                         + " #XJ9A1234 Description:Cold room 3\t\tFile Created at:01-Jun-25 12:00:00"));
+                         + " #XJ9A1234 Description:Cold room 3    File Created at:01-Jun-25 12:00:00"));
+            for (const QByteArray &stream : streams.mid(reportPages)) {
+                const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+                QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+            }
         }
         // The humidity page follows the temperature page.
         QCOMPARE(PdfCheck::Shows(pdf, "Maximum Humidity:"), humidity);
@@ -143,7 +149,7 @@ private slots:
     }
 
     // A light logger (status bit 27): no page of its own, and data pages of
-    // three temperature boxes of 178 as for any two-channel logger.
+    // three temperature boxes of 186 as for any two-channel logger.
     void lightLogger()
     {
         QList<quint16> words;
@@ -158,9 +164,9 @@ private slots:
         ReportFixture::CheckPages(path, 3);
         const QByteArray pdf = ReadAll(path);
         const QByteArray data = PdfCheck::ContentStreams(pdf).value(1);
-        for (const QByteArray frame : {"25 582 178 -562 re", "208 582 178 -562 re", "391 582 178 -562 re"})
+        for (const QByteArray frame : {"25 582 186 -562 re", "213 582 186 -562 re", "401 582 186 -562 re"})
             QVERIFY2(data.contains(frame), frame.constData());
-        QVERIFY(!data.contains("574 582 178 -562 re"));
+        QVERIFY(!data.contains("589 582 186 -562 re"));
         const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
         QVERIFY(shown.contains(" #    Elapsed         Time      T\xB0" "C"));
         QVERIFY(shown.contains("00277"));
@@ -651,7 +657,7 @@ private slots:
     }
 
     // Column heads: T°C and %RH as shown, T°F in Fahrenheit, narrower in Dutch;
-    // boxes of 178 with one shown column.
+    // boxes of 186 with one shown column.
     void dataPageHeads_data()
     {
         QTest::addColumn<int>("language");
@@ -660,14 +666,14 @@ private slots:
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<QByteArray>("frame");
         QTest::newRow("both") << 3 << true << 1 << QByteArray(" #    Elapsed         Time      T\xB0" "C  %RH")
-                              << QByteArray("290 582 200 -562 re");
+                              << QByteArray("290 582 218 -562 re");
         QTest::newRow("Fahrenheit") << 3 << false << 1
                                     << QByteArray(" #    Elapsed         Time      T\xB0" "F  %RH")
-                                    << QByteArray("290 582 200 -562 re");
+                                    << QByteArray("290 582 218 -562 re");
         QTest::newRow("Dutch") << 5 << true << 1 << QByteArray(" #   Elapsed       Time      T\xB0" "C  %RH")
-                               << QByteArray("290 582 200 -562 re");
+                               << QByteArray("290 582 218 -562 re");
         QTest::newRow("humidity only") << 3 << true << 0 << QByteArray(" #    Elapsed         Time  %RH")
-                                       << QByteArray("208 582 178 -562 re");
+                                       << QByteArray("213 582 186 -562 re");
     }
     void dataPageHeads()
     {

@@ -8,7 +8,9 @@
 #include "loggers/q4lcdimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "reports/datapagecheck.h"
 #include "reports/pdfcheck.h"
+#include "reports/rangefixture.h"
 #include "reports/reportfixture.h"
 #include "shared/tablerows.h"
 
@@ -547,6 +549,135 @@ private slots:
         // One bookmark inside the readings, the one past them skipped: 10 x 600 / 1200 = 5.
         QCOMPARE(page1.count("0.6 0.1 0.6 rg"), 1);
         QVERIFY(PdfCheck::Shows(ReadAll(path), "ALARM"));
+    }
+
+    // A report range: the time labels are the range's, the curve covers the
+    // range's readings only, bookmarks sit at their place in the range (one
+    // outside it is left out), and the curve and marks are clipped to the plot.
+    void reportRange()
+    {
+        Bytes image = Q4LcdImage::Header(Words(1200));
+        image.U8(bookmarkCount, 2).U16LE(bookmarkRecord, 600).U16LE(bookmarkRecord + 2, 100);
+        Report r(image);
+        RangeFixture::SetRange(r.driver.get());
+        const QString path = Path(QStringLiteral("range.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
+        RangeFixture::CheckRangeLabels(shown);
+        const QByteArray page1 = PdfCheck::ContentStreams(pdf).first();
+        // Axis 10..22 (the range 15..17 centred, 1 a division of 26 points).
+        // Readings 299 (14:59) to 659 (20:59) over 600 columns: column 1 shows
+        // reading 299 (22.99, above the axis), the whole recording's column 1
+        // readings 2 to 4 (20.02 to 20.04).
+        QVERIFY(page1.contains("\n136 429 l\n"));
+        QVERIFY(!page1.contains("\n136 352 l\n"));
+        // Reading 600 (20.00) of the range 299..659: (600 - 299) x 600 / 360 + 135 - 5;
+        // reading 100 lies before the range.
+        QCOMPARE(int(page1.count("0.6 0.1 0.6 rg")), 1);
+        QVERIFY(page1.contains("\n631 347 10 10 re\n"));
+        RangeFixture::CheckClipped(page1, {"0.49 0 0.49 RG", "0.6 0.1 0.6 rg"});
+    }
+
+    // The report range in every shipped language: the time labels are the
+    // range's, the dates in the language's order.
+    void reportRangeInEveryLanguage_data()
+    {
+        RangeFixture::AddLanguageRows();
+    }
+    void reportRangeInEveryLanguage()
+    {
+        Report r(Q4LcdImage::Header(Words(1200)));
+        RangeFixture::CheckRangeInLanguage(&r, Path(QStringLiteral("range.pdf")), QStringLiteral("q4lcd"));
+    }
+
+    // Japanese prints the graph's dates year first, as its axis caption says.
+    void graphDatesByLanguage_data()
+    {
+        RangeFixture::AddDateRows();
+    }
+    void graphDatesByLanguage()
+    {
+        QFETCH(int, language);
+        Report r(Q4LcdImage::Header(Words(30)));
+        ReportFixture::SetLanguage(&r.app, language);
+        const QString path = Path(QStringLiteral("dates.pdf"));
+        QVERIFY(r.Write(path));
+        RangeFixture::CheckDates(PdfCheck::ShownTexts(ReadAll(path)));
+    }
+
+    // A recording without a counted reading prints no statistics, not the
+    // alarm pass's start values.
+    void emptiedRecordingStatistics_data()
+    {
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<bool>("emptyRange");
+        QTest::newRow("no readings") << 0 << false;
+        QTest::newRow("range without readings") << 30 << true;
+    }
+    void emptiedRecordingStatistics()
+    {
+        QFETCH(int, readings);
+        QFETCH(bool, emptyRange);
+        Report r(Q4LcdImage::Header(Words(readings)));
+        if (emptyRange) {
+            const QDateTime at(QDate(2024, 3, 5), QTime(10, 10));
+            QVERIFY(r.driver->SetRangeStartStop(&r.logger, at, at));
+        }
+        const QString path = Path(QStringLiteral("emptied.pdf"));
+        QVERIFY(r.Write(path));
+        RangeFixture::CheckNoStatistics(PdfCheck::ShownTexts(ReadAll(path)));
+    }
+
+    // The histogram's band carries the unit as the page prints it.
+    void histogramBandUnit_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QByteArray>("band");
+        // Readings 20.00 to 20.19 and one of 35.00: axis 14..38 in steps of 2
+        // (63..99 in steps of 3), bands of one step's half.
+        QTest::newRow("Celsius") << true << QByteArray("+20.0/+21.0\xB0" "C");
+        QTest::newRow("Fahrenheit") << false << QByteArray("+67.5/+69.0\xB0" "F");
+    }
+    void histogramBandUnit()
+    {
+        QFETCH(bool, celsius);
+        Report r(Q4LcdImage::Header(Words(20)));
+        // The readings decoded again in the display unit.
+        r.app.m_settings.modeCelsius = celsius;
+        r.driver->FillData(&r.logger, false);
+        r.driver->AlarmManager(&r.logger);
+        const QString path = Path(QStringLiteral("band.pdf"));
+        QVERIFY(r.Write(path));
+        QFETCH(QByteArray, band);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReadAll(path));
+        QByteArray bands;
+        for (const QByteArray &text : shown)
+            if (text.contains('/') && text.contains('\xB0'))
+                bands += text + ' ';
+        QVERIFY2(shown.contains(band), bands.constData());
+    }
+
+    // Data pages: the identification line keeps its fields apart and every
+    // cell ends inside its column.
+    void dataPageLineAndCells()
+    {
+        Report r(Q4LcdImage::Header(Words(400)));
+        r.app.m_settings.pdfstatus = 0x01;
+        r.app.m_settings.modeCelsius = false;
+        const QString path = Path(QStringLiteral("cells.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        QVERIFY(PdfCheck::Shows(pdf, "Description:Cold room 3    File Created at:01/06/24 12:00:00"));
+        int dataPages = 0;
+        for (const QByteArray &stream : PdfCheck::ContentStreams(pdf)) {
+            if (DataPageCheck::Boxes(stream).isEmpty())
+                continue;
+            ++dataPages;
+            const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+            QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(dataPages > 0);
     }
 
     void garbageHeaderGivesAReport()

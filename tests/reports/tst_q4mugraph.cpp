@@ -101,13 +101,13 @@ private slots:
             << kOne << QByteArray("q4Mu") << true << 0
             << QList<QByteArray>{"115 90 Td\n(+15) Tj", "115 402 Td\n(+27) Tj", "(Temperature \260C) Tj",
                                  "135 404 m\n135 92 l\n735 92 l\nS", "(10:00:00) Tj", "(05/03/24) Tj",
-                                 "(Max. #10) Tj", "(+20.0/+20.5\\C) Tj", "\n110 225 -60 10 re\n"}
+                                 "(Max. #10) Tj", "(+20.0/+20.5\260C) Tj", "\n110 225 -60 10 re\n"}
             << QList<QByteArray>{"Humidity"} << QList<int>{222, 170} << QList<int>{534, 482} << 222 << 10 << 24;
         // In Fahrenheit the axis is 58..82; LL 18 C (64.4 F) lies at 83.
         QTest::newRow("Fahrenheit")
             << kOne << QByteArray("q4Mu") << false << 0
             << QList<QByteArray>{"115 90 Td\n(+58) Tj", "115 402 Td\n(+82) Tj", "(Temperature \260F) Tj",
-                                 "(+68.0/+69.0\\F) Tj"}
+                                 "(+68.0/+69.0\260F) Tj"}
             << QList<QByteArray>{"(+15) Tj"} << QList<int>{222, 175} << QList<int>{170} << 222 << 10 << 24;
         // Humidity axis 33..63 in steps of 3: 31 points apart, top at 402;
         // only L 40 lies on it. 50 % is 176 above the bottom (plot height 312).
@@ -130,12 +130,12 @@ private slots:
         QTest::newRow("HT ambient")
             << kOne << QByteArray("q4MuHT") << true << 1
             << QList<QByteArray>{"(Ambient Temperature \260C) Tj", "115 90 Td\n(+15) Tj", "115 402 Td\n(+27) Tj",
-                                 "135 404 m\n135 92 l\n735 92 l\nS", "(+20.0/+20.5\\C) Tj"}
+                                 "135 404 m\n135 92 l\n735 92 l\nS", "(+20.0/+20.5\260C) Tj"}
             << QList<QByteArray>{"Humidity", "External"} << QList<int>{222, 170} << QList<int>{482} << 222 << 10
             << 24;
         QTest::newRow("HT ambient F")
             << kOne << QByteArray("q4MuHT") << false << 1
-            << QList<QByteArray>{"(Ambient Temperature \260F) Tj", "115 90 Td\n(+58) Tj", "(+68.0/+69.0\\F) Tj"}
+            << QList<QByteArray>{"(Ambient Temperature \260F) Tj", "115 90 Td\n(+58) Tj", "(+68.0/+69.0\260F) Tj"}
             << QList<QByteArray>{} << QList<int>{222, 175} << QList<int>{} << 222 << 10 << 24;
     }
     void page()

@@ -9,6 +9,7 @@
 #include "loggers/q4muimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "reports/datapagecheck.h"
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 #include "shared/tablerows.h"
@@ -65,8 +66,8 @@ private slots:
     void cleanupTestCase() { Clock::Reset(); }
 
     // A second page for humidity or a high-temperature model; 92 rows a box,
-    // 3 boxes a page, 175 wide at 25, 205, 385 with one value and 200 wide at
-    // 25, 290, 555 with two.
+    // 3 boxes a page at 25, 290, 555, 186 wide with one value and 218 with two;
+    // every cell inside its column.
     void pages_data()
     {
         QTest::addColumn<QByteArray>("model");
@@ -75,8 +76,8 @@ private slots:
         QTest::addColumn<bool>("dataPages");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QByteArrayList>("boxes");  // frames on the first data page
-        const QByteArrayList one{"25 582 175 -562 re", "205 582 175 -562 re", "385 582 175 -562 re"};
-        const QByteArrayList two{"25 582 200 -562 re", "290 582 200 -562 re", "555 582 200 -562 re"};
+        const QByteArrayList one{"25 582 186 -562 re", "290 582 186 -562 re", "555 582 186 -562 re"};
+        const QByteArrayList two{"25 582 218 -562 re", "290 582 218 -562 re", "555 582 218 -562 re"};
         QTest::newRow("q4Mu, no data pages") << QByteArray("q4Mu") << 277 << false << false << 1 << QByteArrayList();
         QTest::newRow("q4Mu, no readings") << QByteArray("q4Mu") << 0 << false << true << 1 << QByteArrayList();
         QTest::newRow("q4Mu, 92 readings") << QByteArray("q4Mu") << 92 << false << true << 2
@@ -100,6 +101,7 @@ private slots:
         r.app.m_settings.pdfstatus = dataPages ? 0x01 : 0;
         const QString path = Path(QStringLiteral("pages.pdf"));
         QVERIFY(r.Write(path));
+        PdfCheck::KeepCopy(path, QStringLiteral("q4mu-pages-%1").arg(QLatin1String(QTest::currentDataTag())));
         ReportFixture::CheckPages(path, pages);
         const QByteArray pdf = ReadAll(path);
         const int reportPages = humidity || model.endsWith("HT") || model.endsWith("Kalder") ? 2 : 1;
@@ -115,8 +117,12 @@ private slots:
             QVERIFY(shown.contains("05-Mar-2024 10:00:00"));
             QVERIFY(shown.contains("000 00:01:00"));
             QVERIFY(PdfCheck::Shows(pdf, " #    Elapsed         Time      T\xB0" "C" + QByteArray(humidity ? "  %RH" : "")));
-            QVERIFY(PdfCheck::Shows(pdf, model + " #4M123456 Description:Cold room 3\t\tFile Created at:01/06/25 "
+            QVERIFY(PdfCheck::Shows(pdf, model + " #4M123456 Description:Cold room 3    File Created at:01/06/25 "
                                                  "12:00:00"));
+            for (const QByteArray &stream : streams.mid(reportPages)) {
+                const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+                QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+            }
             QVERIFY(PdfCheck::Shows(pdf, QString::asprintf("(p.%d)", pages).toLatin1()));
         }
         if (PdfCheck::HaveTool(QStringLiteral("pdftotext"))) {

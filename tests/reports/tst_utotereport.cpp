@@ -7,8 +7,10 @@
 #include "app/cmainapp.h"
 #include "loggers/utoteimage.h"
 #include "platform/clock.h"
+#include "reports/datapagecheck.h"
 #include "reports/engine/cpdf.h"
 #include "reports/pdfcheck.h"
+#include "reports/rangefixture.h"
 #include "reports/reportfixture.h"
 #include "shared/tablerows.h"
 
@@ -179,8 +181,17 @@ private slots:
         const QString path = Path(QStringLiteral("ident.pdf"));
         QVERIFY(r.Write(path));
         const QByteArray pdf2 = ReadAll(path);
-        QVERIFY(PdfCheck::Shows(pdf2, "jCase#UT123456 Sensor Serial:#0000ABCD12345678 Description:Box 7\t\t"
+        QVERIFY(PdfCheck::Shows(pdf2, "jCase#UT123456 Sensor Serial:#0000ABCD12345678 Description:Box 7    "
                                       "File Created at:01/06/24 12:00:00"));
+        int dataPages = 0;
+        for (const QByteArray &stream : PdfCheck::ContentStreams(pdf2)) {
+            if (DataPageCheck::Boxes(stream).isEmpty())
+                continue;
+            ++dataPages;
+            const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+            QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(dataPages > 0);
         QVERIFY(PdfCheck::Shows(pdf2, "iT\xB0" "F  eT\xB0" "F"));
         // Fewer rows of the external sensor than the block counts: the pages stop there.
         Report s(UToteImage::Memory(Readings(200)));
@@ -458,7 +469,71 @@ private slots:
         QVERIFY(shown.contains("-40 to +176\xB0" "F"));
         QVERIFY(PdfCheck::Shows(ReadAll(path), "Temperature \xB0" "F"));
         // The histogram band is in Fahrenheit too.
-        QVERIFY(PdfCheck::Shows(ReadAll(path), "\\F"));
+        QVERIFY(shown.contains("+30.0/+31.5\xB0" "F"));
+    }
+
+    // A report range: the time labels are the range's, both curves cover the
+    // range's readings only, bookmarks sit at their place in the range, and
+    // curves and marks are clipped to the plot.
+    void reportRange()
+    {
+        Report r(UToteImage::Memory(Readings(1200, {310})));
+        r.Set(kBookmarks, 1, 2).Set(kBookmarkRecords, 2, 600).Set(kBookmarkRecords + 2, 2, 100);
+        RangeFixture::SetRange(r.driver.get());
+        const QString path = Path(QStringLiteral("range.pdf"));
+        QVERIFY(r.Write(path));
+        const QByteArray pdf = ReadAll(path);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
+        RangeFixture::CheckRangeLabels(shown);
+        const QByteArray page1 = PdfCheck::ContentStreams(pdf).first();
+        // Axis 10..22: readings 299 to 659 over 600 columns put the spike of
+        // reading 310 (30.00, far above the axis) in column 19 and 20.00 beside
+        // it; the whole recording would put it in columns 154 and 155.
+        QVERIFY(page1.contains("\n154 612 l\n"));
+        QVERIFY(page1.contains("\n153 352 l\n"));
+        QVERIFY(!page1.contains("\n289 612 l\n"));
+        // Reading 600 (20.00) of the range: (600 - 299) x 600 / 360 + 135 - 5;
+        // reading 100 lies before the range.
+        QCOMPARE(int(page1.count("0.6 0.1 0.6 rg")), 1);
+        QVERIFY(page1.contains("\n631 347 10 10 re\n"));
+        RangeFixture::CheckClipped(page1, {"0.49 0 0.49 RG\n2 w\n135 ", "0 0.6 0 RG\n3 w\n135 ", "0.6 0.1 0.6 rg"});
+    }
+
+    // The report range in every shipped language: the time labels are the
+    // range's, the dates in the language's order.
+    void reportRangeInEveryLanguage_data()
+    {
+        RangeFixture::AddLanguageRows();
+    }
+    void reportRangeInEveryLanguage()
+    {
+        Report r(UToteImage::Memory(Readings(1200, {310})));
+        RangeFixture::CheckRangeInLanguage(&r, Path(QStringLiteral("range.pdf")), QStringLiteral("utote"));
+    }
+
+    // Japanese prints the graph's dates year first, as its axis caption says.
+    void graphDatesByLanguage_data()
+    {
+        RangeFixture::AddDateRows();
+    }
+    void graphDatesByLanguage()
+    {
+        QFETCH(int, language);
+        Report r(UToteImage::Memory(Readings(30)));
+        ReportFixture::SetLanguage(&r.app, language);
+        const QString path = Path(QStringLiteral("dates.pdf"));
+        QVERIFY(r.Write(path));
+        RangeFixture::CheckDates(PdfCheck::ShownTexts(ReadAll(path)));
+    }
+
+    // A recording without a counted reading prints no statistics, not the
+    // alarm pass's start values.
+    void emptiedRecordingStatistics()
+    {
+        Report r(UToteImage::Memory());
+        const QString path = Path(QStringLiteral("emptied.pdf"));
+        QVERIFY(r.Write(path));
+        RangeFixture::CheckNoStatistics(PdfCheck::ShownTexts(ReadAll(path)));
     }
 
     void fontsLogoAndLink_data()
