@@ -383,6 +383,10 @@ private:
     // Data pages after the report pages: rows readings in blocks of 92,
     // blocksPerPage a page from x = left, pitch points apart, each page with its
     // identification line and number.
+    // The data pages' Courier fonts. Chosen before their column heads and
+    // identification line are translated, so that a label Courier cannot show
+    // (a Chinese or Japanese one) prints its source text.
+    void UseDataPageFonts();
     void AddDataPages(const QString &identification, int left, int pitch, int rows, int blocksPerPage,
                       const std::function<QString(int)> &rowText,
                       const std::function<void(int x, const QStringList &lines)> &drawBlock);

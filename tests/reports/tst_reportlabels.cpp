@@ -72,7 +72,7 @@ enum reportKind { Full, Quality, SeveralLoggers };
 
 // The report of a logger of family (the several-logger report: of two q4LcdMu
 // loggers) written to path in language.
-bool WriteReport(int family, reportKind kind, int language, const QString &path)
+bool WriteReport(int family, reportKind kind, int language, const QString &path, bool dataPages = false)
 {
     if (kind == SeveralLoggers) {
         MultiStudy::Study study;
@@ -84,6 +84,8 @@ bool WriteReport(int family, reportKind kind, int language, const QString &path)
     }
     CertificateFixture::Logger logger(family);
     ReportFixture::SetLanguage(&logger.app, language);
+    if (dataPages)
+        logger.app.m_settings.pdfstatus |= PdfStatus::DataPages;
     return WriteReport(&logger, kind == Quality, path);
 }
 
@@ -213,6 +215,55 @@ private slots:
         // Most Vietnamese labels carry a tone mark, which the page cannot set
         // on its letter: they print as their source.
         QVERIFY2(translated >= (language == 11 ? 1 : translations.size() / 2), qPrintable(text));
+    }
+
+    // Every family's full report with its data pages in each shipped language:
+    // the data pages draw in Courier, so a column head or identification label
+    // Courier cannot show prints its source text, never "?".
+    void dataPagesInShippedLanguages_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("language");
+        const struct {
+            const char *name;
+            int family;
+        } families[] = {{"q4Lcd", LoggerType::q4Lcd},
+                        {"q4LcdMu", LoggerType::q4LcdMu},
+                        {"q4Mu", LoggerType::q4Mu},
+                        {"uTote", LoggerType::uTote}};
+        for (const auto &f : families)
+            for (int language = 0; language < 12; ++language)
+                QTest::addRow("%s %d", f.name, language) << f.family << language;
+    }
+    void dataPagesInShippedLanguages()
+    {
+        QFETCH(int, family);
+        QFETCH(int, language);
+        QTranslator catalogue;
+        // English is the source language and has no catalogue.
+        QVERIFY(LoadTranslation(&catalogue, language) || language == 3);
+        QCoreApplication::installTranslator(&catalogue);
+        const QString path = m_dir.filePath(QStringLiteral("datapages.pdf"));
+        const bool written = WriteReport(family, Full, language, path, true);
+        const char *const sources[] = {"Elapsed", "Time", "Description:", "File Created at:"};
+        QStringList translations;
+        for (const char *source : sources)
+            translations << QCoreApplication::translate("CPdf", source);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(written);
+
+        // The data pages follow the report's page or pages; the last page is one.
+        const QStringList pages = PdfCheck::LayoutText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY(pages.size() >= 2);
+        const QString page = pages.last().normalized(QString::NormalizationForm_C);
+        const QStringList marked = PdfCheck::LinesWith(page, QLatin1Char('?'));
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
+        const QString simplified = page.simplified();
+        for (int i = 0; i < translations.size(); ++i) {
+            const QString source = QString::fromLatin1(sources[i]);
+            QVERIFY2(simplified.contains(translations.at(i).simplified()) || simplified.contains(source),
+                     qPrintable(source + QStringLiteral(" / ") + translations.at(i) + QLatin1Char('\n') + page));
+        }
     }
 };
 
