@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Usage unique temp. int.</translation>
+        <translation>Unique, temp. int.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
@@ -898,11 +898,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protocole Vexlo de traitement thermique antiviral    Fichier créé :</translation>
+        <translation>Traitement thermique Vexlo  Fichier créé :</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Rapport qualité                 Date du fichier :</translation>
+        <translation>Rapport qualité               Date du fichier :</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmes (temps au-dessus / en dessous des seuils)</translation>
+        <translation>Alarmes (temps au-dessus / sous les seuils)</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-usage temp./hum. int.</translation>
+        <translation>Multi-usage T/H int.</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Enregistreur intelligent multi-usage</translation>
+        <translation>Enreg. multi-usage</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -2077,7 +2077,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmes (temps au-dessus / en dessous des seuils)</translation>
+        <translation>Alarmes (temps au-dessus / sous les seuils)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>

@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>繰り返し使用 スマートロガー</translation>
+        <translation>繰り返し使用ロガー</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>

@@ -898,11 +898,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protocolo Vexlo de tratamento térmico antiviral    Arquivo criado:</translation>
+        <translation>Tratamento térmico Vexlo  Arquivo criado:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Relatório de qualidade                 Arquivo criado em:</translation>
+        <translation>Relatório de qualidade       Arquivo criado em:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multiuso temp./umid. int.</translation>
+        <translation>Multiuso T/umid. int.</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Registrador inteligente multiuso</translation>
+        <translation>Registrador multiuso</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>

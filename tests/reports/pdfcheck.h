@@ -175,3 +175,113 @@ inline QStringList LinkUris(const QString &path)
 }
 
 }  // namespace PdfCheck
+
+namespace PdfCheck {
+
+// The words whose box, as pdftotext -bbox reads it, leaves the page or comes
+// closer than margin points to its edge; each as "p.<page> <word> x0 y0 x1 y1".
+// A character that starts past the edge is not read at all: the one that
+// straddles it is what shows a text running off the page.
+struct wordBox {
+    int page = 0;
+    QString text;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // from the page's top left
+};
+struct pageBox {
+    double width = 0, height = 0;
+};
+
+// The words pdftotext -bbox reads, and the pages' sizes.
+inline QList<wordBox> Words(const QString &path, QList<pageBox> *pages)
+{
+    const QString html = QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path,
+                                                                                QStringLiteral("-")}));
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    QList<wordBox> words;
+    for (const QString &line : html.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch p = pageTag.match(line);
+        if (p.hasMatch()) {
+            pages->append({p.captured(1).toDouble(), p.captured(2).toDouble()});
+            continue;
+        }
+        const QRegularExpressionMatch w = wordTag.match(line);
+        if (w.hasMatch())
+            words.append({int(pages->size()), w.captured(5), w.captured(1).toDouble(), w.captured(2).toDouble(),
+                          w.captured(3).toDouble(), w.captured(4).toDouble()});
+    }
+    return words;
+}
+
+inline QString Describe(const wordBox &w)
+{
+    return QStringLiteral("p.%1 %2 %3 %4 %5 %6").arg(w.page).arg(w.text).arg(w.x0).arg(w.y0).arg(w.x1).arg(w.y1);
+}
+
+// The words whose box leaves the page or comes closer than margin points to
+// its edge. A character that starts past the edge is not read at all: the one
+// that straddles it is what shows a text running off the page.
+inline QStringList WordsOffPage(const QString &path, double margin)
+{
+    QList<pageBox> pages;
+    QStringList off;
+    for (const wordBox &w : Words(path, &pages)) {
+        const pageBox page = pages.value(w.page - 1);
+        if (w.x0 < margin || w.y0 < margin || w.x1 > page.width - margin || w.y1 > page.height - margin)
+            off << Describe(w);
+    }
+    return off;
+}
+
+// The words that start inside a framed box (a rectangle of the page's content
+// stream at least minSide points wide and high, drawn without a transform) and
+// run over its right or bottom edge. The content streams are those of the file
+// written out plain by qpdf.
+inline QStringList WordsOverFrames(const QString &path, double minSide)
+{
+    QList<pageBox> pages;
+    const QList<wordBox> words = Words(path, &pages);
+    const QString plain = path + QStringLiteral(".plain");
+    Run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, plain});
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no plain copy")};
+    // qpdf --qdf writes the pages' content streams in page order, each after
+    // a "%% Contents for page n" comment.
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression rect(
+        QStringLiteral("(?:^|\\s)(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re\\b"));
+    QStringList over;
+    for (int page = 1; page <= int(pages.size()); ++page) {
+        const qsizetype at = pdf.indexOf(QStringLiteral("%% Contents for page %1\n").arg(page).toLatin1());
+        if (at < 0)
+            continue;
+        const qsizetype next = pdf.indexOf("%% Contents for page", at + 10);
+        QString stream = QString::fromLatin1(pdf.mid(at, next < 0 ? -1 : next - at));
+        // Rectangles inside a transform are not in page coordinates.
+        stream.truncate(stream.contains(QLatin1String(" cm\n")) ? stream.indexOf(QLatin1String(" cm\n")) : stream.size());
+        const double height = pages.at(page - 1).height;
+        for (auto it = rect.globalMatch(stream); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            double left = m.captured(1).toDouble(), bottom = m.captured(2).toDouble();
+            double w = m.captured(3).toDouble(), h = m.captured(4).toDouble();
+            if (w < 0) { left += w; w = -w; }
+            if (h < 0) { bottom += h; h = -h; }
+            if (w < minSide || h < minSide)
+                continue;
+            const double top = height - (bottom + h), right = left + w, foot = height - bottom;
+            for (const wordBox &word : words) {
+                if (word.page != page)
+                    continue;
+                const double middle = (word.y0 + word.y1) / 2;
+                const bool startsInside = word.x0 >= left && word.x0 < right && middle > top && middle < foot;
+                if (startsInside && (word.x1 > right + 0.5 || word.y1 > foot + 0.5))
+                    over << Describe(word) + QStringLiteral(" over %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(foot);
+            }
+        }
+    }
+    return over;
+}
+
+}  // namespace PdfCheck
