@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation>Uhrzeit/Datum (TT/MM/JJ)</translation>
+        <translation>Zeit/Datum TT/MM/JJ</translation>
     </message>
     <message>
         <source>#Readings</source>
@@ -1202,11 +1202,11 @@
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Höchstwert:</translation>
+        <translation>[RGB1.0,0.0,0.0]Maximum:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Tiefstwert:</translation>
+        <translation>[RGB0.0,0.0,1.0]Minimum:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>

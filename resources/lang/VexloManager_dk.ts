@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tid inden for spec.:</translation>
+        <translation>Tid i spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>

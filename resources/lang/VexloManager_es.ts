@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tiempo en espec.:</translation>
+        <translation>T. en espec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo muestreo:</translation>
+        <translation>Int. muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>no definido</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -2153,7 +2153,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -2213,7 +2213,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo muestreo:</translation>
+        <translation>Int. muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>

@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Temps dans les spéc. :</translation>
+        <translation>Temps en spéc.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Hum.</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>non défini</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -1202,11 +1202,11 @@
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Plus haut :</translation>
+        <translation>[RGB1.0,0.0,0.0]Maximum :</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Plus bas :</translation>
+        <translation>[RGB0.0,0.0,1.0]Minimum :</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>

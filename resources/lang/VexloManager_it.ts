@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versione firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -862,11 +862,11 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Avvio programmato:</translation>
+        <translation>Avvio progr.:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Arresto programmato:</translation>
+        <translation>Arresto progr.:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>non impostato</translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -2153,7 +2153,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versione firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -2221,11 +2221,11 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Avvio programmato:</translation>
+        <translation>Avvio progr.:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Arresto programmato:</translation>
+        <translation>Arresto progr.:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>

@@ -411,7 +411,7 @@
     </message>
     <message>
         <source># Records</source>
-        <translation>Aantal metingen</translation>
+        <translation>Aant. metingen</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>#Readings</source>
-        <translation>Aantal metingen</translation>
+        <translation>Aant. metingen</translation>
     </message>
     <message>
         <source>Notes:</source>

@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Czas w specyfikacji:</translation>
+        <translation>Czas w spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Nr seryjny czujnika:</translation>
+        <translation>Nr czujnika:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>#Readings</source>
-        <translation>Liczba odczytów</translation>
+        <translation>Liczba odczyt.</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source># Loggers:</source>
-        <translation>Liczba rejestratorów:</translation>
+        <translation>Liczba rejestr.:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
@@ -2385,7 +2385,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation>Czas w specyfikacji:</translation>
+        <translation>Czas w spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -2413,7 +2413,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Nr seryjny czujnika:</translation>
+        <translation>Nr czujnika:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>

@@ -234,10 +234,11 @@ inline QStringList WordsOffPage(const QString &path, double margin)
     return off;
 }
 
-// The words that start inside a framed box (a rectangle of the page's content
-// stream at least minSide points wide and high, drawn without a transform) and
-// run over its right or bottom edge. The content streams are those of the file
-// written out plain by qpdf.
+// The words that cross a rule: an edge of a rectangle or a straight line of
+// the page's content stream at least minSide points long, drawn without a
+// transform. A word crosses a vertical rule when it begins on one side and ends
+// on the other within the rule's height, a horizontal one likewise. The
+// content streams are those of the file written out plain by qpdf.
 inline QStringList WordsOverFrames(const QString &path, double minSide)
 {
     QList<pageBox> pages;
@@ -252,6 +253,12 @@ inline QStringList WordsOverFrames(const QString &path, double minSide)
     const QByteArray pdf = file.readAll();
     static const QRegularExpression rect(
         QStringLiteral("(?:^|\\s)(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re\\b"));
+    static const QRegularExpression line(
+        QStringLiteral("(?:^|\\s)(-?[\\d.]+) (-?[\\d.]+) m\\s+(-?[\\d.]+) (-?[\\d.]+) l\\b"));
+    struct rule {
+        bool vertical;
+        double at, from, to;  // page coordinates from the top left
+    };
     QStringList over;
     for (int page = 1; page <= int(pages.size()); ++page) {
         const qsizetype at = pdf.indexOf(QStringLiteral("%% Contents for page %1\n").arg(page).toLatin1());
@@ -259,25 +266,49 @@ inline QStringList WordsOverFrames(const QString &path, double minSide)
             continue;
         const qsizetype next = pdf.indexOf("%% Contents for page", at + 10);
         QString stream = QString::fromLatin1(pdf.mid(at, next < 0 ? -1 : next - at));
-        // Rectangles inside a transform are not in page coordinates.
-        stream.truncate(stream.contains(QLatin1String(" cm\n")) ? stream.indexOf(QLatin1String(" cm\n")) : stream.size());
+        // Rules inside a transform are not in page coordinates.
+        const qsizetype transform = stream.indexOf(QLatin1String(" cm\n"));
+        if (transform >= 0)
+            stream.truncate(transform);
         const double height = pages.at(page - 1).height;
+        QList<rule> rules;
         for (auto it = rect.globalMatch(stream); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            double left = m.captured(1).toDouble(), bottom = m.captured(2).toDouble();
-            double w = m.captured(3).toDouble(), h = m.captured(4).toDouble();
-            if (w < 0) { left += w; w = -w; }
-            if (h < 0) { bottom += h; h = -h; }
-            if (w < minSide || h < minSide)
+            const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+            const double w = m.captured(3).toDouble(), h = m.captured(4).toDouble();
+            if (qAbs(w) < minSide || qAbs(h) < minSide)
                 continue;
-            const double top = height - (bottom + h), right = left + w, foot = height - bottom;
-            for (const wordBox &word : words) {
-                if (word.page != page)
-                    continue;
-                const double middle = (word.y0 + word.y1) / 2;
-                const bool startsInside = word.x0 >= left && word.x0 < right && middle > top && middle < foot;
-                if (startsInside && (word.x1 > right + 0.5 || word.y1 > foot + 0.5))
-                    over << Describe(word) + QStringLiteral(" over %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(foot);
+            const double left = qMin(x, x + w), right = qMax(x, x + w);
+            const double top = height - qMax(y, y + h), foot = height - qMin(y, y + h);
+            rules << rule{true, left, top, foot} << rule{true, right, top, foot} << rule{false, top, left, right}
+                  << rule{false, foot, left, right};
+        }
+        for (auto it = line.globalMatch(stream); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double x1 = m.captured(1).toDouble(), y1 = height - m.captured(2).toDouble();
+            const double x2 = m.captured(3).toDouble(), y2 = height - m.captured(4).toDouble();
+            if (x1 == x2 && qAbs(y2 - y1) >= minSide)
+                rules << rule{true, x1, qMin(y1, y2), qMax(y1, y2)};
+            else if (y1 == y2 && qAbs(x2 - x1) >= minSide)
+                rules << rule{false, y1, qMin(x1, x2), qMax(x1, x2)};
+        }
+        for (const wordBox &word : words) {
+            if (word.page != page)
+                continue;
+            const double middleX = (word.x0 + word.x1) / 2, middleY = (word.y0 + word.y1) / 2;
+            for (const rule &r : rules) {
+                const bool crosses = r.vertical ? middleY > r.from && middleY < r.to && word.x0 < r.at - 0.5
+                                                      && word.x1 > r.at + 0.5
+                                                : middleX > r.from && middleX < r.to && word.y0 < r.at - 0.5
+                                                      && word.y1 > r.at + 0.5;
+                if (crosses) {
+                    over << Describe(word) + QStringLiteral(" over %1 %2 %3 %4")
+                                                 .arg(r.vertical ? QLatin1String("x") : QLatin1String("y"))
+                                                 .arg(r.at)
+                                                 .arg(r.from)
+                                                 .arg(r.to);
+                    break;
+                }
             }
         }
     }

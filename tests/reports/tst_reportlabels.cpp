@@ -124,8 +124,8 @@ const documentRow kDocuments[] = {
 
 // The reports' frames stand this far in from the page's edges at least.
 constexpr double kEdge = 10;
-// A rectangle this wide and high at least is a box's frame, not a bar or a lamp.
-constexpr double kFrame = 30;
+// A rule this long at least is a frame or a column rule, not a mark.
+constexpr double kFrame = 12;
 
 // The document of row in language, with data pages where asked, written to path.
 void WriteDocument(const documentRow &row, int language, const QString &path, bool dataPages)
