@@ -68,6 +68,9 @@ public:
     QString FormatDelay(int count, int secondsPerCount) const;
     // Degrees Celsius in the display unit.
     double C2F(double value) const;
+    // Every from replaced by to; a string literal that got a shorter text keeps
+    // its length: the blanks it lost go in before the next ")" behind each to.
+    static QString ReplaceChar(const QString &text, const QString &from, const QString &to);
 
     // --- common time axis of several loggers ---
     // Fills *timeline with one axis point per sampling interval of the first
@@ -148,6 +151,9 @@ public:
     // font (EncodeForFont).
     void PageShowText(HPDF_Page page, const QString &text);
     QByteArray EncodeForPage(HPDF_Page page, const QString &text) const;
+    // Blank-separated hex into bytes, as the application object's label table
+    // is filled (an empty or non-hex part is a 0 byte); the bytes as Latin-1.
+    static QString Convert2gb18030(const QString &hex, QByteArray *bytes);
     // The text in the code of the font's encoding: GB18030 or Shift_JIS (a
     // translated label from the label table) on a CJK font, code page 1258 on a
     // Vietnamese font, else Latin-1; a character the code lacks becomes "?".
@@ -390,6 +396,10 @@ private:
     // Data pages after the report pages: rows readings in blocks of 92,
     // blocksPerPage a page from x = left, pitch points apart, each page with its
     // identification line and number.
+    // The data pages' Courier fonts. Chosen before their column heads and
+    // identification line are translated, so that a label Courier cannot show
+    // (a Chinese or Japanese one) prints its source text.
+    void UseDataPageFonts();
     void AddDataPages(const QString &identification, int left, int pitch, int rows, int blocksPerPage,
                       const std::function<QString(int)> &rowText,
                       const std::function<void(int x, const QStringList &lines)> &drawBlock);

@@ -2,6 +2,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/pdffieldtable.h"
 
 CPdf::CPdf(QObject *parent) : QObject(parent), m_mainApp(qobject_cast<CMainApp *>(parent))
 {
@@ -25,6 +26,11 @@ static QString SignedHundredths(double value)
 {
     // A literal plus in front of the number: negative numbers first come out as "+-".
     return QString::asprintf("+%3.2f", value).replace(QLatin1String("+-"), QLatin1String("-"));
+}
+
+QString CPdf::ReplaceChar(const QString &text, const QString &from, const QString &to)
+{
+    return PdfFieldTable::ReplaceCharInText(text, from, to, -1);
 }
 
 QString CPdf::FormatTempToString(short value) const

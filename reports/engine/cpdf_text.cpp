@@ -69,6 +69,11 @@ QString CPdf::CellText(const QString &text)
     return cell;
 }
 
+QString CPdf::Convert2gb18030(const QString &hex, QByteArray *bytes)
+{
+    return CMainApp::Convert2gb18030(hex, bytes);
+}
+
 QByteArray CPdf::EncodeForPage(HPDF_Page page, const QString &text) const
 {
     return EncodeForFont(page ? HPDF_Page_GetCurrentFont(page) : nullptr, text);

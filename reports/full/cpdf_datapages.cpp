@@ -58,14 +58,19 @@ QString CPdf::GetDataTableColor(loggerStruct *logger, const tableStruct &row, in
     return GetDataTable(logger, row, index) + QStringLiteral("\t|\t") + DataColourCode(row);
 }
 
-void CPdf::AddDataPages(const QString &identification, int left, int pitch, int rows, int blocksPerPage,
-                        const std::function<QString(int)> &rowText,
-                        const std::function<void(int x, const QStringList &lines)> &drawBlock)
+void CPdf::UseDataPageFonts()
 {
     m_fontBold = m_document->Font("Courier-Bold", "WinAnsiEncoding");
     m_fontRegular = m_document->Font("Courier", "WinAnsiEncoding");
     m_sizeBold = 8;
     m_sizeRegular = 6;
+}
+
+void CPdf::AddDataPages(const QString &identification, int left, int pitch, int rows, int blocksPerPage,
+                        const std::function<QString(int)> &rowText,
+                        const std::function<void(int x, const QStringList &lines)> &drawBlock)
+{
+    UseDataPageFonts();
     // The line's fields are parted by tabs, which the page's fonts have no
     // glyph for: each becomes two blanks.
     QString line = identification;

@@ -172,6 +172,7 @@ void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
     if (!m_document || !logger || !logger->m_q4Lcd)
         return;
     const Cq4Lcd *driver = logger->m_q4Lcd;
+    UseDataPageFonts();
     const QString title = DataPageTitle(QStringLiteral("      T°C"));
     const QString identification =
         driver->Text(q4LcdHeader::strModel, q4LcdHeader::strModelLength) + QStringLiteral(" #")

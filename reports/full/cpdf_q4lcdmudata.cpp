@@ -68,6 +68,7 @@ void CPdf::AddDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tab
         columns += QStringLiteral("      T°C");
     if (humidity)
         columns += QStringLiteral("  %RH");
+    UseDataPageFonts();
     const QString title = DataPageTitle(columns, true);
     if (logger->channelCount <= 0)
         return;

@@ -67,6 +67,7 @@ void CPdf::AddDataTable_q4Mu(loggerStruct *logger, const tableListStruct *tables
     const Cq4Mu *d = logger->m_q4Mu;
     const bool secondTemperature = SecondTemperature(logger);
     const bool two = secondTemperature || HumidityValue(logger);
+    UseDataPageFonts();
     const QString title = DataPageTitle(QStringLiteral("      T°C")
                                             + (secondTemperature ? QStringLiteral("  T°C")
                                                : two             ? QStringLiteral("  %RH")

@@ -164,6 +164,7 @@ void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &in
     if (!m_document || !logger || !logger->m_uTote)
         return;
     const CuTote *driver = logger->m_uTote;
+    UseDataPageFonts();
     const QString title = DataPageTitle(QStringLiteral("     iT°C  eT°C"));
     const QString identification =
         driver->Text(strModel, strModelLength) + QLatin1Char('#') + driver->Text(strSerial, strSerialLength)

@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation>Temp./Feuchte im Wechsel</translation>
+        <translation>Temp./Feuchte wechs.</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation>Uhrzeit/Datum (TT/MM/JJ)</translation>
+        <translation>Zeit/Datum TT/MM/JJ</translation>
     </message>
     <message>
         <source>#Readings</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation>Dieser jCase mit einer Genauigkeit von +/-0,5°C bei -40°C bis -10°C, +/-0,3°C bei -10°C bis 80°C (+/-0,9°F bei -40°F bis 14°F, +/-0,6°F bei 14°F bis 176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Orvand Recorders für Temperatur kalibriert.</translation>
+        <translation>Dieser jCase, Genauigkeit +/-0,5°C bei -40°C bis -10°C, +/-0,3°C bei -10°C bis 80°C (+/-0,9°F bei -40°F bis 14°F, +/-0,6°F bei 14°F bis 176°F), Auflösung 0,01°C (°F), wurde in der Kalibrierkammer von Orvand Recorders temperaturkalibriert.</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1202,11 +1202,11 @@
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Höchstwert:</translation>
+        <translation>[RGB1.0,0.0,0.0]Maximum:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Tiefstwert:</translation>
+        <translation>[RGB0.0,0.0,1.0]Minimum:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>

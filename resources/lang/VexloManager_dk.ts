@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tid inden for spec.:</translation>
+        <translation>Tid i spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Uden for spec.</translation>
+        <translation>Ude af spec.</translation>
     </message>
     <message>
         <source>not set</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Flergangs smart logger</translation>
+        <translation>Flergangslogger</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>

@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tiempo en espec.:</translation>
+        <translation>T. en espec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo muestreo:</translation>
+        <translation>Int. muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -898,11 +898,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protocolo Vexlo de tratamiento térmico antivírico    Archivo creado:</translation>
+        <translation>Tratamiento térmico Vexlo  Archivo creado:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Informe de calidad                 Archivo creado el:</translation>
+        <translation>Informe de calidad           Archivo creado el:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>no definido</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmas (tiempo por encima / por debajo de los límites)</translation>
+        <translation>Alarmas (tiempo sobre / bajo los límites)</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multiuso temp./hum. int.</translation>
+        <translation>Multiuso T/hum. int.</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Registrador inteligente multiuso</translation>
+        <translation>Registrador multiuso</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -2077,7 +2077,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmas (tiempo por encima / por debajo de los límites)</translation>
+        <translation>Alarmas (tiempo sobre / bajo los límites)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
@@ -2153,7 +2153,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -2213,7 +2213,7 @@ incorrectas: %2s.</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo muestreo:</translation>
+        <translation>Int. muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>

@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Temps dans les spéc. :</translation>
+        <translation>Temps en spéc.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Usage unique temp. int.</translation>
+        <translation>Unique, temp. int.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
@@ -898,11 +898,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protocole Vexlo de traitement thermique antiviral    Fichier créé :</translation>
+        <translation>Traitement thermique Vexlo  Fichier créé :</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Rapport qualité                 Date du fichier :</translation>
+        <translation>Rapport qualité               Date du fichier :</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Hum.</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>non défini</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmes (temps au-dessus / en dessous des seuils)</translation>
+        <translation>Alarmes (temps au-dessus / sous les seuils)</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-usage temp./hum. int.</translation>
+        <translation>Multi-usage T/H int.</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Enregistreur intelligent multi-usage</translation>
+        <translation>Enreg. multi-usage</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -1202,11 +1202,11 @@
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Plus haut :</translation>
+        <translation>[RGB1.0,0.0,0.0]Maximum :</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Plus bas :</translation>
+        <translation>[RGB0.0,0.0,1.0]Minimum :</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
@@ -2077,7 +2077,7 @@ erronées : %2s.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmes (temps au-dessus / en dessous des seuils)</translation>
+        <translation>Alarmes (temps au-dessus / sous les seuils)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>

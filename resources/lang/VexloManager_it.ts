@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versione firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -858,15 +858,15 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parametro non impostato</translation>
+        <translation>Param. non impostato</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Avvio programmato:</translation>
+        <translation>Avvio progr.:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Arresto programmato:</translation>
+        <translation>Arresto progr.:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -898,11 +898,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protocollo Vexlo di trattamento termico antivirale    File creato:</translation>
+        <translation>Trattamento termico Vexlo  File creato:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Rapporto qualità                 File creato il:</translation>
+        <translation>Rapporto qualità                File creato il:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>non impostato</translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multiuso temp./umid. int.</translation>
+        <translation>Multiuso T/umid. int.</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Registratore intelligente multiuso</translation>
+        <translation>Registratore multiuso</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -2133,7 +2133,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parametro non impostato</translation>
+        <translation>Param. non impostato</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -2153,7 +2153,7 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versione firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -2221,11 +2221,11 @@ errate: %2s.</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Avvio programmato:</translation>
+        <translation>Avvio progr.:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Arresto programmato:</translation>
+        <translation>Arresto progr.:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>

@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェアバージョン:</translation>
+        <translation>ファームウェア版:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>繰り返し使用 スマートロガー</translation>
+        <translation>繰り返し使用ロガー</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -2153,7 +2153,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェアバージョン:</translation>
+        <translation>ファームウェア版:</translation>
     </message>
     <message>
         <source>Description:</source>

@@ -411,7 +411,7 @@
     </message>
     <message>
         <source># Records</source>
-        <translation>Aantal metingen</translation>
+        <translation>Aant. metingen</translation>
     </message>
     <message>
         <source>Date / Time</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation>Temp./vocht. afwisselend</translation>
+        <translation>Temp./vocht wisselend</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>#Readings</source>
-        <translation>Aantal metingen</translation>
+        <translation>Aant. metingen</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Meermalige smart logger</translation>
+        <translation>Meermalige logger</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation>Deze jCase met een nauwkeurigheid van +/-0,5°C bij -40°C tot -10°C, +/-0,3°C bij -10°C tot 80°C (+/-0,9°F bij -40°F tot 14°F, +/-0,6°F bij 14°F tot 176°F) en een resolutie van 0,01°C (°F) is voor temperatuur gekalibreerd in de kalibratiekamer van Orvand Recorders.</translation>
+        <translation>Deze jCase, nauwkeurigheid +/-0,5°C bij -40°C tot -10°C, +/-0,3°C bij -10°C tot 80°C (+/-0,9°F bij -40°F tot 14°F, +/-0,6°F bij 14°F tot 176°F), resolutie 0,01°C (°F), is voor temperatuur gekalibreerd in de kalibratiekamer van Orvand Recorders.</translation>
     </message>
     <message>
         <source>Color</source>

@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation>Temp./wilg. na przemian</translation>
+        <translation>Temp./wilg. naprzem.</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Czas w specyfikacji:</translation>
+        <translation>Czas w spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Nr seryjny czujnika:</translation>
+        <translation>Nr czujnika:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
@@ -882,11 +882,11 @@
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Jednorazowy, temp. wewn.</translation>
+        <translation>Jednoraz., temp. wewn.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Wielorazowy, temp./wilg.</translation>
+        <translation>Wieloraz., temp./wilg.</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Wielorazowy, temp. wewn.</translation>
+        <translation>Wieloraz., temp. wewn.</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>#Readings</source>
-        <translation>Liczba odczytów</translation>
+        <translation>Liczba odczyt.</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
+        <translation>Alarmy (czas powyżej / poniżej progów)</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Wielorazowy, temp./wilg. wewn.</translation>
+        <translation>Wieloraz. wewn. T/RH</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Wielorazowy inteligentny rejestrator</translation>
+        <translation>Rejestr. wielorazowy</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source># Loggers:</source>
-        <translation>Liczba rejestratorów:</translation>
+        <translation>Liczba rejestr.:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
@@ -2077,7 +2077,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
+        <translation>Alarmy (czas powyżej / poniżej progów)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
@@ -2385,7 +2385,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation>Czas w specyfikacji:</translation>
+        <translation>Czas w spec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -2413,7 +2413,7 @@ są błędne: %2s.</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Nr seryjny czujnika:</translation>
+        <translation>Nr czujnika:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>

@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total de registros:</translation>
+        <translation>Total registros:</translation>
     </message>
     <message>
         <source>Battery:</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tempo dentro espec.:</translation>
+        <translation>T. em espec.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nome do dispositivo:</translation>
+        <translation>Nome aparelho:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Tipo de dispositivo:</translation>
+        <translation>Tipo aparelho:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versão do firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Interv. amostragem:</translation>
+        <translation>Interv. amostr.:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -898,11 +898,11 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protocolo Vexlo de tratamento térmico antiviral    Arquivo criado:</translation>
+        <translation>Tratamento térmico Vexlo  Arquivo criado:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Relatório de qualidade                 Arquivo criado em:</translation>
+        <translation>Relatório de qualidade       Arquivo criado em:</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>não definido</translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -1094,7 +1094,7 @@
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multiuso temp./umid. int.</translation>
+        <translation>Multiuso T/umid. int.</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Registrador inteligente multiuso</translation>
+        <translation>Registrador multiuso</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -2137,7 +2137,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nome do dispositivo:</translation>
+        <translation>Nome aparelho:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -2153,7 +2153,7 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versão do firmware:</translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -2209,11 +2209,11 @@ incorretas: %2s.</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation>Total de registros:</translation>
+        <translation>Total registros:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Interv. amostragem:</translation>
+        <translation>Interv. amostr.:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
@@ -3537,7 +3537,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Tipo de dispositivo:</translation>
+        <translation>Tipo aparelho:</translation>
     </message>
     <message>
         <source>Generate</source>

@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
+        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng)</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -2077,7 +2077,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
+        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng)</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>

@@ -175,3 +175,144 @@ inline QStringList LinkUris(const QString &path)
 }
 
 }  // namespace PdfCheck
+
+namespace PdfCheck {
+
+// The words whose box, as pdftotext -bbox reads it, leaves the page or comes
+// closer than margin points to its edge; each as "p.<page> <word> x0 y0 x1 y1".
+// A character that starts past the edge is not read at all: the one that
+// straddles it is what shows a text running off the page.
+struct wordBox {
+    int page = 0;
+    QString text;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // from the page's top left
+};
+struct pageBox {
+    double width = 0, height = 0;
+};
+
+// The words pdftotext -bbox reads, and the pages' sizes.
+inline QList<wordBox> Words(const QString &path, QList<pageBox> *pages)
+{
+    const QString html = QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path,
+                                                                                QStringLiteral("-")}));
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    QList<wordBox> words;
+    for (const QString &line : html.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch p = pageTag.match(line);
+        if (p.hasMatch()) {
+            pages->append({p.captured(1).toDouble(), p.captured(2).toDouble()});
+            continue;
+        }
+        const QRegularExpressionMatch w = wordTag.match(line);
+        if (w.hasMatch())
+            words.append({int(pages->size()), w.captured(5), w.captured(1).toDouble(), w.captured(2).toDouble(),
+                          w.captured(3).toDouble(), w.captured(4).toDouble()});
+    }
+    return words;
+}
+
+inline QString Describe(const wordBox &w)
+{
+    return QStringLiteral("p.%1 %2 %3 %4 %5 %6").arg(w.page).arg(w.text).arg(w.x0).arg(w.y0).arg(w.x1).arg(w.y1);
+}
+
+// The words whose box leaves the page or comes closer than margin points to
+// its edge. A character that starts past the edge is not read at all: the one
+// that straddles it is what shows a text running off the page.
+inline QStringList WordsOffPage(const QString &path, double margin)
+{
+    QList<pageBox> pages;
+    QStringList off;
+    for (const wordBox &w : Words(path, &pages)) {
+        const pageBox page = pages.value(w.page - 1);
+        if (w.x0 < margin || w.y0 < margin || w.x1 > page.width - margin || w.y1 > page.height - margin)
+            off << Describe(w);
+    }
+    return off;
+}
+
+// The words that cross a rule: an edge of a rectangle or a straight line of
+// the page's content stream at least minSide points long, drawn without a
+// transform. A word crosses a vertical rule when it begins on one side and ends
+// on the other within the rule's height, a horizontal one likewise. The
+// content streams are those of the file written out plain by qpdf.
+inline QStringList WordsOverFrames(const QString &path, double minSide)
+{
+    QList<pageBox> pages;
+    const QList<wordBox> words = Words(path, &pages);
+    const QString plain = path + QStringLiteral(".plain");
+    Run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, plain});
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no plain copy")};
+    // qpdf --qdf writes the pages' content streams in page order, each after
+    // a "%% Contents for page n" comment.
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression rect(
+        QStringLiteral("(?:^|\\s)(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re\\b"));
+    static const QRegularExpression line(
+        QStringLiteral("(?:^|\\s)(-?[\\d.]+) (-?[\\d.]+) m\\s+(-?[\\d.]+) (-?[\\d.]+) l\\b"));
+    struct rule {
+        bool vertical;
+        double at, from, to;  // page coordinates from the top left
+    };
+    QStringList over;
+    for (int page = 1; page <= int(pages.size()); ++page) {
+        const qsizetype at = pdf.indexOf(QStringLiteral("%% Contents for page %1\n").arg(page).toLatin1());
+        if (at < 0)
+            continue;
+        const qsizetype next = pdf.indexOf("%% Contents for page", at + 10);
+        QString stream = QString::fromLatin1(pdf.mid(at, next < 0 ? -1 : next - at));
+        // Rules inside a transform are not in page coordinates.
+        const qsizetype transform = stream.indexOf(QLatin1String(" cm\n"));
+        if (transform >= 0)
+            stream.truncate(transform);
+        const double height = pages.at(page - 1).height;
+        QList<rule> rules;
+        for (auto it = rect.globalMatch(stream); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+            const double w = m.captured(3).toDouble(), h = m.captured(4).toDouble();
+            if (qAbs(w) < minSide || qAbs(h) < minSide)
+                continue;
+            const double left = qMin(x, x + w), right = qMax(x, x + w);
+            const double top = height - qMax(y, y + h), foot = height - qMin(y, y + h);
+            rules << rule{true, left, top, foot} << rule{true, right, top, foot} << rule{false, top, left, right}
+                  << rule{false, foot, left, right};
+        }
+        for (auto it = line.globalMatch(stream); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double x1 = m.captured(1).toDouble(), y1 = height - m.captured(2).toDouble();
+            const double x2 = m.captured(3).toDouble(), y2 = height - m.captured(4).toDouble();
+            if (x1 == x2 && qAbs(y2 - y1) >= minSide)
+                rules << rule{true, x1, qMin(y1, y2), qMax(y1, y2)};
+            else if (y1 == y2 && qAbs(x2 - x1) >= minSide)
+                rules << rule{false, y1, qMin(x1, x2), qMax(x1, x2)};
+        }
+        for (const wordBox &word : words) {
+            if (word.page != page)
+                continue;
+            const double middleX = (word.x0 + word.x1) / 2, middleY = (word.y0 + word.y1) / 2;
+            for (const rule &r : rules) {
+                const bool crosses = r.vertical ? middleY > r.from && middleY < r.to && word.x0 < r.at - 0.5
+                                                      && word.x1 > r.at + 0.5
+                                                : middleX > r.from && middleX < r.to && word.y0 < r.at - 0.5
+                                                      && word.y1 > r.at + 0.5;
+                if (crosses) {
+                    over << Describe(word) + QStringLiteral(" over %1 %2 %3 %4")
+                                                 .arg(r.vertical ? QLatin1String("x") : QLatin1String("y"))
+                                                 .arg(r.at)
+                                                 .arg(r.from)
+                                                 .arg(r.to);
+                    break;
+                }
+            }
+        }
+    }
+    return over;
+}
+
+}  // namespace PdfCheck

@@ -4,6 +4,7 @@
 #include "kit/testmain.h"
 
 #include "app/cmainapp.h"
+#include "reports/engine/cpdf.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -185,6 +186,34 @@ private slots:
         QVERIFY(bytes.isEmpty());
         CMainApp::Convert2gb18030(QStringLiteral("41  zz 42"), &bytes);
         QCOMPARE(bytes, QByteArray("A\0\0B", 4));  // "41", "", "zz", "42"
+    }
+
+    void generatorHexText_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("Chinese row 2") << "D4 4F 82 E4 C3 FB B7 51" << QByteArray::fromHex("D44F82E4C3FBB751");
+        QTest::newRow("Japanese row 54") << "89 B7 93 78 28 81 8B 43 29" << QByteArray::fromHex("89B7937828818B4329");
+        QTest::newRow("lower case") << "a1 e3 46" << QByteArray::fromHex("A1E346");
+        QTest::newRow("empty part") << "41  42" << QByteArray("A\0B", 3);
+        QTest::newRow("not hex") << "41 zz 42" << QByteArray("A\0B", 3);
+        QTest::newRow("trailing blank") << "78 78 35 " << QByteArray("xx5\0", 4);
+        QTest::newRow("wider than a byte") << "141" << QByteArray("A");
+    }
+
+    // The generator parses a hex text as the application object fills its table.
+    void generatorHexText()
+    {
+        QFETCH(QString, hex);
+        QFETCH(QByteArray, expected);
+        QByteArray bytes("untouched");
+        const QString text = CPdf::Convert2gb18030(hex, &bytes);
+        QCOMPARE(bytes, expected);
+        QCOMPARE(text, QString::fromLatin1(expected));
+        QByteArray fromApp;
+        CMainApp::Convert2gb18030(hex, &fromApp);
+        QCOMPARE(bytes, fromApp);
     }
 };
 

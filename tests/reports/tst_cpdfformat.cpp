@@ -130,6 +130,38 @@ private slots:
         CPdf pdf(m_app);
         QCOMPARE(pdf.FormatDelay(count, seconds), expected);
     }
+
+    void replaceChar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected");
+        const QString e(QChar(0xE9));
+        QTest::newRow("escape in a string") << "(a\\351b) Tj" << "\\351" << e << "(a" + e + "b   ) Tj";
+        QTest::newRow("two strings") << "(\\351) Tj (x\\351) Tj" << "\\351" << e
+                                     << "(" + e + "   ) Tj (x" + e + "   ) Tj";
+        QTest::newRow("two in one string") << "(\\351\\351)" << "\\351" << e << "(" + e + e + "      )";
+        QTest::newRow("no closing parenthesis") << "a\\351b" << "\\351" << e << "a" + e + "b";
+        QTest::newRow("longer text: no blanks") << "(ab)" << "a" << "xyz" << "(xyzb)";
+        QTest::newRow("equal length") << "(ab)" << "a" << "c" << "(cb)";
+        QTest::newRow("nothing to replace") << "(ab)" << "q" << "c" << "(ab)";
+        QTest::newRow("empty text") << "" << "\\351" << e << "";
+        QTest::newRow("removed entirely") << "(a--b)" << "--" << "" << "(ab)";
+    }
+
+    void replaceChar()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        const QString result = CPdf::ReplaceChar(text, from, to);
+        QCOMPARE(result, expected);
+        // A string literal that held the longer text keeps its length.
+        if (from.size() >= to.size() && !to.isEmpty() && text.contains(QLatin1Char(')')))
+            QCOMPARE(result.size(), text.size());
+    }
 };
 
 VEXLO_TEST_MAIN(TestCPdfFormat)

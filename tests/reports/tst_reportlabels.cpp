@@ -72,7 +72,7 @@ enum reportKind { Full, Quality, SeveralLoggers };
 
 // The report of a logger of family (the several-logger report: of two q4LcdMu
 // loggers) written to path in language.
-bool WriteReport(int family, reportKind kind, int language, const QString &path)
+bool WriteReport(int family, reportKind kind, int language, const QString &path, bool dataPages = false)
 {
     if (kind == SeveralLoggers) {
         MultiStudy::Study study;
@@ -84,7 +84,86 @@ bool WriteReport(int family, reportKind kind, int language, const QString &path)
     }
     CertificateFixture::Logger logger(family);
     ReportFixture::SetLanguage(&logger.app, language);
+    if (dataPages)
+        logger.app.m_settings.pdfstatus |= PdfStatus::DataPages;
     return WriteReport(&logger, kind == Quality, path);
+}
+
+enum documentKind { FullReport, Template, QualityReport, HeatReport, Statement, Several };
+
+struct documentRow {
+    const char *name;
+    int family;
+    documentKind kind;
+    bool humidity;
+};
+
+// Every report, template and certificate the program writes, by family.
+const documentRow kDocuments[] = {
+    {"q4Lcd full", LoggerType::q4Lcd, FullReport, false},
+    {"q4LcdMu full", LoggerType::q4LcdMu, FullReport, false},
+    {"q4LcdMu humidity full", LoggerType::q4LcdMu, FullReport, true},
+    {"q4Mu full", LoggerType::q4Mu, FullReport, false},
+    {"q4Mu humidity full", LoggerType::q4Mu, FullReport, true},
+    {"uTote full", LoggerType::uTote, FullReport, false},
+    {"q4Lcd template", LoggerType::q4Lcd, Template, false},
+    {"q4LcdMu template", LoggerType::q4LcdMu, Template, false},
+    {"q4LcdMu humidity template", LoggerType::q4LcdMu, Template, true},
+    {"q4Mu template", LoggerType::q4Mu, Template, false},
+    {"q4Mu humidity template", LoggerType::q4Mu, Template, true},
+    {"uTote template", LoggerType::uTote, Template, false},
+    {"q4Lcd quality", LoggerType::q4Lcd, QualityReport, false},
+    {"q4LcdMu quality", LoggerType::q4LcdMu, QualityReport, false},
+    {"q4Mu quality", LoggerType::q4Mu, QualityReport, false},
+    {"uTote quality", LoggerType::uTote, QualityReport, false},
+    {"q4Lcd heat", LoggerType::q4Lcd, HeatReport, false},
+    {"uTote heat", LoggerType::uTote, HeatReport, false},
+    {"statement", LoggerType::q4Lcd, Statement, false},
+    {"several q4LcdMu", LoggerType::q4LcdMu, Several, false},
+};
+
+// The reports' frames stand this far in from the page's edges at least.
+constexpr double kEdge = 10;
+// A rule this long at least is a frame or a column rule, not a mark.
+constexpr double kFrame = 12;
+
+// The document of row in language, with data pages where asked, written to path.
+void WriteDocument(const documentRow &row, int language, const QString &path, bool dataPages)
+{
+    if (row.kind == Several) {
+        WriteReport(row.family, SeveralLoggers, language, path, dataPages);
+        return;
+    }
+    CertificateFixture::Logger l(row.family, QByteArray(), row.humidity);
+    ReportFixture::SetLanguage(&l.app, language);
+    if (dataPages)
+        l.app.m_settings.pdfstatus |= PdfStatus::DataPages;
+    l.logger.reportSerialNumber = l.logger.serialNumber;
+    CPdf pdf(&l.app);
+    switch (row.kind) {
+    case Template:
+        if (row.family == LoggerType::q4Lcd)
+            pdf.Create_q4LcdPdf(&l.logger, path);
+        else if (row.family == LoggerType::q4LcdMu)
+            pdf.Create_q4LcdMuPdf(&l.logger, path);
+        else if (row.family == LoggerType::q4Mu)
+            pdf.Create_q4MuPdf(&l.logger, path);
+        else
+            pdf.Create_uTotePdf(&l.logger, path);
+        return;
+    case QualityReport:
+        pdf.CreateQualityReport(&l.logger, QString(), path);
+        return;
+    case HeatReport:
+        pdf.CreateHeatReport(&l.logger, QString(), path);
+        return;
+    case Statement:
+        pdf.CreateStatement(QStringLiteral("q4Lcd"), QStringLiteral("XQ612345"), QStringLiteral("01/06/2025"), path,
+                            0x0105);
+        return;
+    default:
+        WriteReport(&l, false, path);
+    }
 }
 
 }  // namespace
@@ -213,6 +292,88 @@ private slots:
         // Most Vietnamese labels carry a tone mark, which the page cannot set
         // on its letter: they print as their source.
         QVERIFY2(translated >= (language == 11 ? 1 : translations.size() / 2), qPrintable(text));
+    }
+
+    // Every family's full report with its data pages in each shipped language:
+    // the data pages draw in Courier, so a column head or identification label
+    // Courier cannot show prints its source text, never "?".
+    void dataPagesInShippedLanguages_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("language");
+        const struct {
+            const char *name;
+            int family;
+        } families[] = {{"q4Lcd", LoggerType::q4Lcd},
+                        {"q4LcdMu", LoggerType::q4LcdMu},
+                        {"q4Mu", LoggerType::q4Mu},
+                        {"uTote", LoggerType::uTote}};
+        for (const auto &f : families)
+            for (int language = 0; language < 12; ++language)
+                QTest::addRow("%s %d", f.name, language) << f.family << language;
+    }
+    void dataPagesInShippedLanguages()
+    {
+        QFETCH(int, family);
+        QFETCH(int, language);
+        QTranslator catalogue;
+        // English is the source language and has no catalogue.
+        QVERIFY(LoadTranslation(&catalogue, language) || language == 3);
+        QCoreApplication::installTranslator(&catalogue);
+        const QString path = m_dir.filePath(QStringLiteral("datapages.pdf"));
+        const bool written = WriteReport(family, Full, language, path, true);
+        const char *const sources[] = {"Elapsed", "Time", "Description:", "File Created at:"};
+        QStringList translations;
+        for (const char *source : sources)
+            translations << QCoreApplication::translate("CPdf", source);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(written);
+
+        // The data pages follow the report's page or pages; the last page is one.
+        const QStringList pages = PdfCheck::LayoutText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY(pages.size() >= 2);
+        const QString page = pages.last().normalized(QString::NormalizationForm_C);
+        const QStringList marked = PdfCheck::LinesWith(page, QLatin1Char('?'));
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
+        const QString simplified = page.simplified();
+        for (int i = 0; i < translations.size(); ++i) {
+            const QString source = QString::fromLatin1(sources[i]);
+            QVERIFY2(simplified.contains(translations.at(i).simplified()) || simplified.contains(source),
+                     qPrintable(source + QStringLiteral(" / ") + translations.at(i) + QLatin1Char('\n') + page));
+        }
+    }
+
+    // Every report, template and certificate in each shipped language: no
+    // word's box leaves the page or comes nearer its edge than the reports'
+    // frames stand.
+    void textsInsideThePage_data()
+    {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<int>("language");
+        for (int document = 0; document < int(std::size(kDocuments)); ++document)
+            for (int language = 0; language < 12; ++language)
+                QTest::addRow("%s %d", kDocuments[document].name, language) << document << language;
+    }
+    void textsInsideThePage()
+    {
+        QFETCH(int, document);
+        QFETCH(int, language);
+        QTranslator catalogue;
+        QVERIFY(LoadTranslation(&catalogue, language) || language == 3);
+        QCoreApplication::installTranslator(&catalogue);
+        // The page edges with the data pages, the boxes' frames on the report's own pages.
+        const QString path = m_dir.filePath(QStringLiteral("edge.pdf"));
+        const QString framed = m_dir.filePath(QStringLiteral("framed.pdf"));
+        QFile::remove(path);
+        QFile::remove(framed);
+        WriteDocument(kDocuments[document], language, path, true);
+        WriteDocument(kDocuments[document], language, framed, false);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(QFile::exists(framed));
+        PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QStringList off = PdfCheck::WordsOffPage(path, kEdge) + PdfCheck::WordsOverFrames(framed, kFrame);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
     }
 };
 
