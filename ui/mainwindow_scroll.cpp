@@ -14,10 +14,13 @@
 #include <QHBoxLayout>
 #include <QMap>
 #include <QScreen>
+#include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
+
+#include <climits>
 
 namespace {
 
@@ -107,19 +110,24 @@ public:
 // Lays a grid out in one of two ways by the width of the scroll area that shows
 // it: side by side as the form made it, or, while the area is narrower than
 // that, with the items of the columns from firstMoved on put below the others
-// (the rows after them move down). Items that cross into those columns stay.
+// (the rows after them move down, rows after lastRow keep their columns),
+// each column from firstMoved on to the column named for it in columnsBelow.
+// Items that cross into those columns stay.
 class GridReflow : public QObject
 {
 public:
-    GridReflow(QGridLayout *grid, int firstMoved, QScrollArea *area)
-        : QObject(area), m_grid(grid), m_area(area), m_firstMoved(firstMoved)
+    GridReflow(QGridLayout *grid, int firstMoved, QScrollArea *area, const QList<int> &columnsBelow,
+               int lastRow = INT_MAX)
+        : QObject(area), m_grid(grid), m_area(area), m_firstMoved(firstMoved), m_columnsBelow(columnsBelow)
     {
         for (int i = 0; i < grid->count(); ++i) {
             Placed placed;
             placed.item = grid->itemAt(i);
             grid->getItemPosition(i, &placed.row, &placed.column, &placed.rows, &placed.columns);
+            placed.moves = placed.column >= firstMoved && placed.column - firstMoved < columnsBelow.size()
+                           && placed.row + placed.rows - 1 <= lastRow;
             m_items << placed;
-            if (placed.column >= firstMoved)
+            if (placed.moves)
                 m_lastMovedRow = qMax(m_lastMovedRow, placed.row + placed.rows - 1);
         }
         area->installEventFilter(this);
@@ -136,6 +144,7 @@ private:
     struct Placed {
         QLayoutItem *item = nullptr;
         int row = 0, column = 0, rows = 1, columns = 1;
+        bool moves = false;
     };
 
     // The width the area's content may take without sideways scrolling.
@@ -159,14 +168,17 @@ private:
                 m_grid->takeAt(0);
             for (const Placed &placed : std::as_const(m_items)) {
                 int row = placed.row, column = placed.column;
-                if (narrow && placed.column >= m_firstMoved) {
+                if (narrow && placed.moves) {
                     row += m_lastMovedRow + 1;
-                    column -= m_firstMoved;
+                    column = m_columnsBelow.at(column - m_firstMoved);
                 } else if (narrow && placed.row > m_lastMovedRow) {
                     row += m_lastMovedRow + 1;
                 }
                 m_grid->addItem(placed.item, row, column, placed.rows, placed.columns);
             }
+            // A grid on a hidden page tells its parents only when asked.
+            if (QWidget *owner = m_grid->parentWidget())
+                owner->updateGeometry();
         }
         m_applying = false;
     }
@@ -174,6 +186,7 @@ private:
     QGridLayout *m_grid;
     QScrollArea *m_area;
     int m_firstMoved;
+    QList<int> m_columnsBelow;
     int m_lastMovedRow = -1;
     QList<Placed> m_items;
     bool m_narrow = false;
@@ -269,19 +282,34 @@ void MainWindow::FitPagesToWindow()
 {
     PutReassessmentButtonsBelow(ui);
     new StatisticsTableFit(ui->m_tableWidgetMultiStat);
+    // Beside the dock the alarm sliders give up their width first. Before the
+    // scroll areas measure the pages: a hidden alarm page keeps the widths its
+    // tab widget measured first.
+    for (QSlider *slider : ui->m_configure->findChildren<QSlider *>())
+        slider->setMinimumWidth(qMin(slider->minimumWidth(), 40));
+    for (QCheckBox *level : ui->m_tabWidgetAlarm->findChildren<QCheckBox *>())
+        level->setMinimumWidth(0);
+    // The start and stop check boxes are as wide as their texts.
+    for (QCheckBox *condition : {ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStartTemp,
+                                 ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStopDelay})
+        condition->setMinimumWidth(0);
     for (QWidget *container : std::initializer_list<QWidget *>{
              ui->m_configure, ui->m_tabTemplate, ui->m_tabUserAdmin, ui->m_tabProduction, ui->dockWidgetContents})
         WrapInScrollArea(container);
     // Beside the dock the pages are narrower than the form's rows: the stop
     // conditions go below the start conditions, the template page's check
     // boxes below its title and its buttons into fewer columns, the audit trail
-    // below the users, and the alarm sliders give up their width first.
-    new GridReflow(ui->m_gridLayoutConfigurationLedLcd, 6, AreaOf(ui->m_configure));
-    new GridReflow(ui->gridLayout_34, 5, AreaOf(ui->m_tabTemplate));
-    new GridReflow(ui->gridLayout_44, 1, AreaOf(ui->m_tabUserAdmin));
+    // below the users.
+    // Below, the stop time editors stand under the start editors and their
+    // check boxes under the start check boxes.
+    new GridReflow(ui->m_gridLayoutConfigurationLedLcd, 6, AreaOf(ui->m_configure), {2, 0, 1}, 9);
+    new GridReflow(ui->gridLayout, 5, AreaOf(ui->m_configure), {0, 1});
+    // The alarm pages' total times go below their consecutive times.
+    for (QGridLayout *levels : {ui->gridLayout_30, ui->gridLayout_11, ui->gridLayout_6})
+        new GridReflow(levels, 4, AreaOf(ui->m_configure), {3});
+    new GridReflow(ui->gridLayout_34, 5, AreaOf(ui->m_tabTemplate), {0, 1, 2});
+    new GridReflow(ui->gridLayout_44, 1, AreaOf(ui->m_tabUserAdmin), {0});
     new ButtonFlow(ui->gridLayout_29, AreaOf(ui->m_tabTemplate), 6);
-    for (QSlider *slider : ui->m_configure->findChildren<QSlider *>())
-        slider->setMinimumWidth(qMin(slider->minimumWidth(), 80));
 }
 
 // A laptop's available area is smaller than the opening size: the window keeps
