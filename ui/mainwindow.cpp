@@ -129,7 +129,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->m_dateEditUserAdminDate->setDateTime(Clock::Now());
 
     SetUpHomePage();
-    resize(1000, 800);
+    PlaceInScreen();
 }
 
 MainWindow::~MainWindow()

@@ -498,6 +498,8 @@ private:
     // Construction slices.
     void TrimFormToEdition();
     void FitPagesToWindow();
+    // Gives the window its opening size inside the available area of its screen.
+    void PlaceInScreen();
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();

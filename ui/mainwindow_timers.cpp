@@ -271,7 +271,7 @@ void MainWindow::Timer1s()
 
     if (m_startupResizes != 0 && isVisible()) {
         --m_startupResizes;
-        resize(1000, 800);
+        PlaceInScreen();
     }
     ManageStatusProgressBar(false);
 

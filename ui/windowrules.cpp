@@ -1,4 +1,5 @@
-// Window rules without widgets: status panel decision, progress look, rights.
+// Window rules without widgets: status panel decision, progress look, opening
+// size, rights.
 #include "ui/windowrules.h"
 
 #include "loggers/loggerfamilies.h"
@@ -84,6 +85,14 @@ QString ProgressStyleSheet(const QString &base, int percent)
     if (percent < 0 || (percent >= 1 && percent <= 99))
         return base + QStringLiteral(" QProgressBar::chunk { background: red; }");
     return QString();
+}
+
+QRect OpeningGeometry(const QRect &available, const QMargins &frame)
+{
+    const QRect inner = available.marginsRemoved(frame);
+    const QSize size = QSize(kOpeningWidth, kOpeningHeight).boundedTo(inner.size()).expandedTo(QSize(0, 0));
+    return QRect(inner.x() + (inner.width() - size.width()) / 2, inner.y() + (inner.height() - size.height()) / 2,
+                 size.width(), size.height());
 }
 
 bool Allows(const UserRights &rights, Right right)

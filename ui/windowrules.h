@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPair>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -42,6 +44,17 @@ StatusView DecideStatus(const loggerStruct &logger, const StatusInputs &inputs);
 
 // Style sheet of the bar for a progress value, on top of the base style sheet.
 QString ProgressStyleSheet(const QString &base, int percent);
+
+// --- opening size ---
+
+// The size every page of the window is laid out for.
+constexpr int kOpeningWidth = 1000;
+constexpr int kOpeningHeight = 800;
+
+// Geometry of the window's contents when it opens in the available area of its
+// screen, whose frame adds the margins: the opening size, cut to the area where
+// the area is smaller, centred in it.
+QRect OpeningGeometry(const QRect &available, const QMargins &frame);
 
 // --- rights ---
 

@@ -7,9 +7,12 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTableWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -186,8 +189,10 @@ void CTable::InitTable(QTableWidget *table, QList<int> *selected)
     table->setColumnWidth(2, qMax(160, TimeColumnWidth()));
     for (int c = 3; c < titles.size(); ++c)
         table->setColumnWidth(c, 135);
+    m_fitWidths.clear();
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setFont(bold);
+    table->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     if (!dynamic_cast<CenteredCells *>(table->itemDelegate()))
         table->setItemDelegate(new CenteredCells(table));
 }
@@ -205,7 +210,184 @@ int CTable::FillTable(QTableWidget *table, QList<int> *selected)
         row = FillAlarms(table, selected, row);
     if (status & DataStatus::Statistics)
         row = FillStatistics(table, selected, row);
-    return FillData(table, selected, row);
+    const int next = FillData(table, selected, row);
+    FitColumns(table, row);
+    return next;
+}
+
+void CTable::FitColumns(QTableWidget *table, int dataRow)
+{
+    const int columns = table->columnCount();
+    m_fitWidths = QList<int>(columns, 0);
+    m_fitLeast = QList<int>(columns, 0);
+    // The sections and the data section's title.
+    m_fitRows = qMin(dataRow + 1, table->rowCount());
+    if (columns < 3)
+        return;
+    const int margins = CellMargins(table);
+    const int headerMargins = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+    auto textWidth = [&](const QTableWidgetItem *item) {
+        return QFontMetrics(CellFont(table, item)).horizontalAdvance(item->text()) + margins;
+    };
+    // What the data rows need: number, elapsed time, date and time, and values
+    // as wide as a marked reading in the bold cell font. Below that the
+    // sections' texts wrap in their rows.
+    // The data cells are drawn in the cell fonts or the table's.
+    auto dataWidth = [&](const QString &text) {
+        int width = 0;
+        for (const QFont &font : {m_cellFont, m_cellBoldFont, table->font()})
+            width = qMax(width, QFontMetrics(font).horizontalAdvance(text));
+        return width + margins;
+    };
+    m_fitLeast[0] = qMax(dataWidth(QStringLiteral("65536")), 48);
+    // One digit to spare: a substituted font may draw the digits wider.
+    m_fitLeast[1] = dataWidth(QStringLiteral("0000 00:00:00"));
+    m_fitLeast[2] = qMax(TimeColumnWidth(), dataWidth(QStringLiteral("00/00/0000 00:00:00")));
+    const int reading = dataWidth(QStringLiteral("-->-100.00"));
+    // Column titles wrap at their spaces where a column is narrower.
+    const QFontMetrics header(table->horizontalHeader()->font());
+    for (int c = 3; c < columns; ++c) {
+        m_fitLeast[c] = reading;
+        const QTableWidgetItem *title = table->horizontalHeaderItem(c);
+        if (!title)
+            continue;
+        for (const QString &word : title->text().split(QLatin1Char(' ')))
+            m_fitLeast[c] = qMax(m_fitLeast[c], header.horizontalAdvance(word) + headerMargins);
+    }
+    m_fitWidths = m_fitLeast;
+    for (int c = 3; c < columns; ++c) {
+        if (const QTableWidgetItem *title = table->horizontalHeaderItem(c))
+            m_fitWidths[c] = qMax(m_fitWidths[c], header.horizontalAdvance(title->text()) + headerMargins);
+    }
+    // Texts of one column first; texts spanning several widen the last of them.
+    int labels = 0;
+    QList<std::tuple<int, int, int>> spanning;  // first column, span, width
+    for (int r = 0; r < qMin(dataRow, m_fitRows); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!item || item->text().isEmpty())
+                continue;
+            const int span = qMin(table->columnSpan(r, c), columns - c);
+            if (c == 0 && span >= columns)
+                continue;  // a section title over the whole table
+            if (c == 0 && span <= 3)
+                labels = qMax(labels, textWidth(item));
+            else if (span == 1)
+                m_fitWidths[c] = qMax(m_fitWidths[c], textWidth(item));
+            else
+                spanning.append({c, span, textWidth(item)});
+        }
+    }
+    for (const auto &[first, span, width] : spanning) {
+        int has = 0;
+        for (int c = first; c < first + span; ++c)
+            has += table->isColumnHidden(c) ? 0 : m_fitWidths[c];
+        if (has < width)
+            m_fitWidths[first + span - 1] += width - has;
+    }
+    const int leading = m_fitWidths[0] + m_fitWidths[1] + m_fitWidths[2];
+    if (labels > leading)
+        m_fitWidths[1] += labels - leading;
+    m_fitTable = table;
+    table->viewport()->removeEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    SpreadColumns();
+}
+
+QFont CTable::CellFont(const QTableWidget *table, const QTableWidgetItem *item)
+{
+    return item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+}
+
+int CTable::CellMargins(const QTableWidget *table)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    // The view item's text margins on either side.
+    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, table) + 1);
+}
+
+void CTable::SpreadColumns()
+{
+    QTableWidget *table = m_fitTable;
+    if (!table || m_fitWidths.size() != table->columnCount() || m_fitWidths.size() < 3)
+        return;
+    auto shown = [table](const QList<int> &widths) {
+        int sum = 0;
+        for (int c = 0; c < widths.size(); ++c)
+            sum += table->isColumnHidden(c) ? 0 : widths.at(c);
+        return sum;
+    };
+    const int room = table->viewport()->width();
+    QList<int> widths = m_fitWidths;
+    if (shown(m_fitWidths) <= room) {
+        // Every text on one line; the spare width goes to the value columns.
+        QList<int> values;
+        for (int c = 3; c < widths.size(); ++c) {
+            if (!table->isColumnHidden(c))
+                values << c;
+        }
+        if (values.isEmpty())
+            values << 1;
+        const int spare = room - shown(m_fitWidths);
+        for (int k = 0; k < values.size(); ++k)
+            widths[values.at(k)] += spare / values.size() + (k < spare % values.size() ? 1 : 0);
+    } else {
+        // Each column gets what the data rows need and a share of the rest by
+        // what its texts lack; the sections' texts wrap within their cells.
+        const int spare = qMax(0, room - shown(m_fitLeast));
+        const int lacking = shown(m_fitWidths) - shown(m_fitLeast);
+        int given = 0, last = -1;
+        for (int c = 0; c < widths.size(); ++c) {
+            widths[c] = m_fitLeast.at(c);
+            if (table->isColumnHidden(c) || lacking <= 0)
+                continue;
+            const int share = int(qint64(spare) * (m_fitWidths.at(c) - m_fitLeast.at(c)) / lacking);
+            widths[c] += share;
+            given += share;
+            if (m_fitWidths.at(c) > m_fitLeast.at(c))
+                last = c;
+        }
+        if (last >= 0)
+            widths[last] += spare - given;
+    }
+    for (int c = 0; c < widths.size(); ++c) {
+        if (table->columnWidth(c) != widths.at(c))
+            table->setColumnWidth(c, widths.at(c));
+    }
+    // The header as high as its wrapped titles.
+    QHeaderView *header = table->horizontalHeader();
+    const int headerMargins = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+    int titles = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *title = table->horizontalHeaderItem(c);
+        if (!title || table->isColumnHidden(c))
+            continue;
+        titles = qMax(titles, header->fontMetrics()
+                                  .boundingRect(QRect(0, 0, qMax(1, widths.at(c) - headerMargins), 100000),
+                                                Qt::TextWordWrap, title->text())
+                                  .height());
+    }
+    header->setMinimumHeight(titles + headerMargins);
+    // The sections' rows as high as their wrapped texts.
+    const int margins = CellMargins(table);
+    for (int r = 0; r < qMin(m_fitRows, table->rowCount()); ++r) {
+        int height = table->verticalHeader()->defaultSectionSize();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!item || item->text().isEmpty())
+                continue;
+            int width = 0;
+            for (int k = c; k < qMin(c + table->columnSpan(r, c), table->columnCount()); ++k)
+                width += table->isColumnHidden(k) ? 0 : table->columnWidth(k);
+            const QRect text = QFontMetrics(CellFont(table, item))
+                                   .boundingRect(QRect(0, 0, qMax(1, width - margins), 100000), Qt::TextWordWrap,
+                                                 item->text());
+            height = qMax(height, text.height() + 4);
+        }
+        if (table->rowHeight(r) != height)
+            table->setRowHeight(r, height);
+    }
 }
 
 CTable::columnSlot CTable::Slot(int position) const
@@ -302,5 +484,7 @@ bool CTable::eventFilter(QObject *watched, QEvent *event)
     // Data cells owed to a table that was hidden are made once it is shown.
     if (event->type() == QEvent::Show && watched == m_pendingTable && FillPending())
         ScheduleDataCells();
+    if (event->type() == QEvent::Resize && m_fitTable && watched == m_fitTable->viewport())
+        SpreadColumns();
     return QObject::eventFilter(watched, event);
 }

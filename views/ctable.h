@@ -91,6 +91,16 @@ private:
     void WriteSection(QTableWidget *table, int row, const QString &title, int titleSpan,
                       const QList<specStruct> &rows, bool tableFont, int loggers);
 
+    // Column widths for the sections above the data (rows before dataRow): each
+    // value column as wide as its widest text, the leading three as wide as the
+    // labels that span them. SpreadColumns fits them to the table's width,
+    // again whenever its viewport is resized: with room to spare the value
+    // columns take it; without, the sections' texts wrap in taller rows.
+    void FitColumns(QTableWidget *table, int dataRow);
+    void SpreadColumns();
+    static QFont CellFont(const QTableWidget *table, const QTableWidgetItem *item);
+    static int CellMargins(const QTableWidget *table);
+
     // Data cells in slices: the widget rows from m_pendingRow to m_pendingEnd.
     void FillDataCells();
     void ScheduleDataCells();
@@ -100,6 +110,10 @@ private:
     void ReleaseOldBuild();
 
     QList<columnSlot> m_columns;
+    QPointer<QTableWidget> m_fitTable;
+    QList<int> m_fitWidths;  // the widths the texts need on one line, by column
+    QList<int> m_fitLeast;   // the widths the data rows need, by column
+    int m_fitRows = 0;       // rows of the sections above the data
     QFont m_cellFont;
     QFont m_cellBoldFont;
     QPointer<QTableWidget> m_pendingTable;

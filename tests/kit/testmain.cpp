@@ -5,6 +5,7 @@
 #include "platform/settingsstore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <ctime>
@@ -34,8 +35,17 @@ void PrepareEnvironment()
         qputenv("TZ", "Europe/Berlin");
         tzset();
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The headless screen is a desktop's 1280 x 1024, not the platform's
+    // 800 x 600, on which the window would open smaller than its pages need.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        QFile screen(home.path() + QStringLiteral("/offscreen-screen.json"));
+        if (screen.open(QIODevice::WriteOnly))
+            screen.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screen.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    }
     // No test reaches the maker's server: port 9 on this machine answers nothing.
     if (qEnvironmentVariableIsEmpty("VEXLO_SERVER"))
         qputenv("VEXLO_SERVER", "http://127.0.0.1:9");

@@ -1,10 +1,19 @@
-// Window size: the window fits 1000 x 800 with its dock, starts at that size,
-// and every control of every page and of the dock can be scrolled into view
-// without overlapping its neighbours.
+// Window size: the window fits 1000 x 800 with its dock, opens at that size
+// inside the screen's available area, and every control of every page and of
+// the dock can be scrolled into view without overlapping its neighbours; in
+// English, German and Japanese no page needs sideways scrolling and the Data
+// page shows each value whole. With VEXLO_SCREENSHOT_DIR set the language rows
+// also save pictures of the pages there.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
 #include "../loggers/q4lcdimage.h"
+#include "../loggers/q4lcdmuimage.h"
+#include "../loggers/q4muimage.h"
+#include "../loggers/utoteimage.h"
+#include "app/startup.h"
+#include "views/ctable.h"
+#include "ui/windowrules.h"
 
 #include <QDockWidget>
 #include <QLayout>
@@ -12,7 +21,10 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QHeaderView>
+#include <QScreen>
 #include <QToolBar>
+#include <QTranslator>
 
 using namespace WindowFixture;
 
@@ -48,6 +60,124 @@ QList<QWidget *> NamedWidgets(QWidget *container)
     return widgets;
 }
 
+// The languages the pages are checked in, by their index in the settings.
+void AddLanguageColumn()
+{
+    QTest::addColumn<int>("language");
+}
+const QList<QPair<const char *, int>> kLanguages{{"English", 3}, {"German", 2}, {"Japanese", 9}};
+
+void SaveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Plugs one logger of the family on a fake volume, with readings on every
+// channel the family has.
+void PlugFamily(const FakeVolumes &volumes, const QString &family)
+{
+    if (family == QLatin1String("q4Lcd")) {
+        QList<quint16> words;
+        for (int i = 0; i < 40; ++i)
+            words << quint16(0x0800 + 40 * i);
+        Bytes image = Q4LcdImage::Header(words);
+        image.U16LE(118, 0x0181).U16LE(110, 4).U8(291, 1).U16LE(292, 3).U8(287, 0x5C);
+        volumes.Plug(QStringLiteral("q4Lcd")).Write(QStringLiteral("LOG00001.VXL"), image);
+    } else if (family == QLatin1String("q4MuH")) {
+        Bytes image = Q4MuImage::Header({0x0834, 0x1194, 0x0898, 0x251C, 0x0835, 0x1195}, Q4MuImage::TwoChannels,
+                                        "q4MuH");
+        image.U8(118, 0x80).U16LE(198, 0x0181).U16LE(190, 1);
+        volumes.Plug(QStringLiteral("q4Mu")).Write(QStringLiteral("LOG00001.VXL"), image);
+    } else if (family == QLatin1String("q4LcdMuH")) {
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i)
+            words << quint16(2000 + 10 * i) << quint16(4500 + 25 * i);
+        volumes.Plug(QStringLiteral("q4LcdMu")).Write(QStringLiteral("XJ9A1234.VXL"),
+                                                      Q4LcdMuImage::HumidityHeader(words));
+    } else {
+        QList<UToteImage::Record> records;
+        for (int i = 0; i < 20; ++i)
+            records << UToteImage::Record{quint16(2000 + 10 * i), quint16(0x4000 - 150 + 5 * i)};
+        volumes.Plug(QStringLiteral("jCase")).Write(QStringLiteral("LOG.VXL"), UToteImage::Memory(records));
+    }
+}
+
+// "row r, column c "text": w x h, text needs n x m" for every shown cell of the
+// table whose text, wrapped at its spaces, is wider or taller than the cell
+// (with the columns it spans).
+QStringList CutCells(QTableWidget *table, int rows)
+{
+    QStringList cut;
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    // The view item's text margins on either side.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, table) + 1);
+    for (int r = 0; r < qMin(rows, table->rowCount()); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!item || item->text().isEmpty() || table->isColumnHidden(c))
+                continue;
+            int width = 0;
+            for (int k = c; k < c + table->columnSpan(r, c) && k < table->columnCount(); ++k)
+                width += table->isColumnHidden(k) ? 0 : table->columnWidth(k);
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+            const QRect text = QFontMetrics(font).boundingRect(QRect(0, 0, qMax(1, width - margins), 100000),
+                                                               Qt::TextWordWrap, item->text());
+            if (text.width() + margins > width || text.height() > table->rowHeight(r))
+                cut << QStringLiteral("row %1, column %2 \"%3\": %4 x %5, text needs %6 x %7")
+                           .arg(r).arg(c).arg(item->text()).arg(width).arg(table->rowHeight(r))
+                           .arg(text.width() + margins).arg(text.height());
+        }
+    }
+    // The column titles, wrapped at their spaces, inside the header's sections.
+    QHeaderView *header = table->horizontalHeader();
+    const int headerMargins = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *title = table->horizontalHeaderItem(c);
+        if (!title || table->isColumnHidden(c))
+            continue;
+        const QRect text =
+            header->fontMetrics().boundingRect(QRect(0, 0, qMax(1, table->columnWidth(c) - headerMargins), 100000),
+                                               Qt::TextWordWrap, title->text());
+        if (text.width() + headerMargins > table->columnWidth(c) || text.height() > header->height())
+            cut << QStringLiteral("title of column %1 \"%2\": %3 x %4, text needs %5 x %6")
+                       .arg(c).arg(title->text()).arg(table->columnWidth(c)).arg(header->height())
+                       .arg(text.width() + headerMargins).arg(text.height());
+    }
+    return cut;
+}
+
+// Named widgets of the page shown beyond the visible width of the page (or of
+// the scroll area that holds them), and scroll areas that scroll sideways.
+QStringList OutsideThePage(QWidget *page)
+{
+    QStringList outside;
+    const auto areas = page->findChildren<QScrollArea *>();
+    for (QScrollArea *area : areas) {
+        if (area->isVisibleTo(page) && area->horizontalScrollBar()->maximum() > 0)
+            outside << QStringLiteral("%1 scrolls %2 px sideways")
+                           .arg(area->parentWidget()->objectName())
+                           .arg(area->horizontalScrollBar()->maximum());
+    }
+    for (QWidget *widget : NamedWidgets(page)) {
+        if (!widget->isVisibleTo(page))
+            continue;
+        QRect clip = page->rect();
+        for (QWidget *up = widget->parentWidget(); up && up != page; up = up->parentWidget()) {
+            if (qobject_cast<QScrollArea *>(up))
+                clip &= QRect(up->mapTo(page, QPoint(0, 0)), up->size());
+        }
+        const QRect rect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        if (rect.right() > clip.right() || rect.left() < clip.left())
+            outside << QStringLiteral("%1 spans x %2 to %3, the page shows %4 to %5")
+                           .arg(widget->objectName())
+                           .arg(rect.left()).arg(rect.right()).arg(clip.left()).arg(clip.right());
+    }
+    return outside;
+}
+
 }  // namespace
 
 class TestWindowSize : public QObject
@@ -56,6 +186,20 @@ class TestWindowSize : public QObject
 
 private:
     std::unique_ptr<MainWindow> m_window;
+    QTranslator m_translator;
+    bool m_installed = false;
+
+    // Builds the window again in the language of index (English has no catalogue).
+    void RemakeIn(int language)
+    {
+        m_window.reset();
+        if (!LanguageResource(language).isEmpty()) {
+            QVERIFY(LoadTranslation(&m_translator, language));
+            m_installed = QCoreApplication::installTranslator(&m_translator);
+            QVERIFY(m_installed);
+        }
+        init();
+    }
 
     void SetDockState(int state)
     {
@@ -150,7 +294,13 @@ private slots:
         tabs->setTabVisible(tabs->indexOf(m_window->ui->m_tabInventory), true);
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+        m_installed = false;
+    }
 
     void startsAt1000x800()
     {
@@ -373,6 +523,141 @@ private slots:
         QVERIFY2(titleWidth <= title->rect().width() && graph->rect().contains(title->outerRect()),
                  qPrintable(QStringLiteral("title %1 wide in %2").arg(titleWidth).arg(title->rect().width())));
         CheckPage(ui->m_graph, QStringLiteral("m_graph"));
+    }
+
+    // The window opens inside the available area of its screen: as large as
+    // its pages need, never larger than the area.
+    void opensInsideTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("expected");
+        const QMargins frame(4, 30, 4, 4);
+        QTest::newRow("1366 x 768 laptop, task bar below")
+            << QRect(0, 0, 1366, 728) << frame << QRect(183, 30, 1000, 694);
+        QTest::newRow("1920 x 1080, centred") << QRect(0, 0, 1920, 1040) << frame << QRect(460, 133, 1000, 800);
+        QTest::newRow("second screen on the right") << QRect(1920, 0, 1280, 1024) << frame
+                                                     << QRect(2060, 125, 1000, 800);
+        QTest::newRow("no frame, exactly the size") << QRect(0, 0, 1000, 800) << QMargins() << QRect(0, 0, 1000, 800);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << frame << QRect(4, 30, 792, 566);
+    }
+    void opensInsideTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, expected);
+        const QRect opening = WindowRules::OpeningGeometry(available, frame);
+        QCOMPARE(opening, expected);
+        QVERIFY(available.contains(opening.marginsAdded(frame)));
+    }
+
+    // The window as it starts on this screen.
+    void startsInsideTheAvailableArea()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->Timer1s();
+        m_window->Timer1s();
+        const QRect available = m_window->screen()->availableGeometry();
+        QVERIFY2(available.contains(m_window->frameGeometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3 x %4 on %5 x %6")
+                                .arg(m_window->frameGeometry().x()).arg(m_window->frameGeometry().y())
+                                .arg(m_window->frameGeometry().width()).arg(m_window->frameGeometry().height())
+                                .arg(available.width()).arg(available.height())));
+        QVERIFY(m_window->statusBar()->isVisible());
+    }
+
+    // Each family's Data page at 1000 x 800 beside the dock: every value, label
+    // and title is as wide as its text, and the page needs no sideways scrolling.
+    void dataPageValuesFit_data()
+    {
+        AddLanguageColumn();
+        QTest::addColumn<QString>("family");
+        for (const auto &language : kLanguages) {
+            for (const char *family : {"q4Lcd", "q4MuH", "q4LcdMuH", "uTote"})
+                QTest::addRow("%s %s", language.first, family) << language.second << QString::fromLatin1(family);
+        }
+    }
+    void dataPageValuesFit()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, family);
+        RemakeIn(language);
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        FakeVolumes volumes;
+        PlugFamily(volumes, family);
+        CMainApp *app = m_window->m_mainApp;
+        app->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08 | 0x80;
+        SetDockState(1);
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        app->m_selectedLoggers = {0};
+        QVERIFY(ShowDataTab(m_window.get(), kStartSize));
+        QCOMPARE(m_window->size(), kStartSize);
+        QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        QCoreApplication::processEvents();
+        // The sections above the data, and the first data rows.
+        int sections = 0;
+        while (sections < table->rowCount()
+               && !(table->item(sections, 0) && table->item(sections, 0)->text() == CTable::tr("Data")))
+            ++sections;
+        const QStringList cut = CutCells(table, sections + 12);
+        SaveShot(m_window.get(), QStringLiteral("data-%1-%2").arg(language).arg(family));
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
+        // The table spends the page's width on its columns, and no more.
+        int columns = 0;
+        for (int c = 0; c < table->columnCount(); ++c)
+            columns += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
+        QCOMPARE(columns, table->viewport()->width());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Every page at 1000 x 800 beside the dock reaches each control without
+    // sideways scrolling: its controls lie inside the width the page shows.
+    void pagesNeedNoSidewaysScrolling_data()
+    {
+        AddLanguageColumn();
+        QTest::addColumn<int>("dockState");
+        for (const auto &language : kLanguages) {
+            QTest::addRow("%s, tree and status", language.first) << language.second << 1;
+            QTest::addRow("%s, tree", language.first) << language.second << 0;
+        }
+    }
+    void pagesNeedNoSidewaysScrolling()
+    {
+        QFETCH(int, language);
+        QFETCH(int, dockState);
+        RemakeIn(language);
+        SetDockState(dockState);
+        // Every alarm page enabled, as for a logger with three channels.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->size(), kStartSize);
+        QStringList outside;
+        QTabWidget *tabs = m_window->ui->m_tabWidget;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QWidget *page = tabs->widget(i);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            SaveShot(m_window.get(), QStringLiteral("page-%1-%2-%3").arg(language).arg(dockState).arg(page->objectName()));
+            for (const QString &line : OutsideThePage(page))
+                outside << page->objectName() + QStringLiteral(": ") + line;
+            const auto inners = page->findChildren<QTabWidget *>();
+            for (QTabWidget *inner : inners) {
+                for (int k = 0; k < inner->count(); ++k) {
+                    inner->setCurrentIndex(k);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    QCoreApplication::processEvents();
+                    for (const QString &line : OutsideThePage(page))
+                        outside << page->objectName() + QLatin1Char('/') + inner->widget(k)->objectName()
+                                       + QStringLiteral(": ") + line;
+                }
+            }
+        }
+        outside.removeDuplicates();
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("\n") + outside.join(QLatin1Char('\n'))));
     }
 
     void toolBarFits()
