@@ -27,7 +27,8 @@ private slots:
         QByteArray working("cut");
         QByteArray whole("whole");
         QByteArray written;
-        const bool ok = HeaderSwap::WithWholeHeader(&working, &whole, ranged, [&] {
+        QByteArray cut("cut");
+    const bool ok = HeaderSwap::WithWholeHeader(&working, &whole, &cut, ranged, [&] {
             written = working;
             if (ranged)
                 working.append('+');
