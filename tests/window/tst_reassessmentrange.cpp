@@ -153,7 +153,14 @@ class TestReassessmentRange : public QObject
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
 
+    QStringList m_wrong;  // what a row got wrong, named by the step that saw it
+
     CMainApp *App() { return m_window->m_mainApp; }
+    void Expect(const QString &what, const QVariant &actual, const QVariant &expected)
+    {
+        if (actual != expected)
+            m_wrong << QStringLiteral("%1 %2 instead of %3").arg(what, actual.toString(), expected.toString());
+    }
     Ui::MainWindow *Form() { return m_window->ui; }
     loggerStruct &Shown() { return App()->m_loggers[App()->m_currentLogger]; }
 
@@ -184,26 +191,38 @@ class TestReassessmentRange : public QObject
         return QString();
     }
     // What the window shows of the range: clocks, counts, series, bookmarks, the
-    // range editors and the data table's start.
-    void CheckShown(const Recording &r)
+    // range editors and the data table's start. Every difference is named, so a
+    // row says all that it got wrong.
+    void CheckShown(const Recording &r, const char *when = "")
     {
         m_window->UpdateControls();
         const loggerStruct &logger = Shown();
         const int samples = r.last - r.first + 1;
-        QCOMPARE(logger.startTime, r.start.addSecs(60 * r.first));
-        QCOMPARE(logger.recordCount, samples * r.layout.wordsPerSample);
-        QCOMPARE(logger.dataY.first().size(), samples);
-        for (int i = 0; i < samples; ++i)
-            QCOMPARE(logger.dataY.first().at(i), r.celsius.at(r.first + i));
-        QCOMPARE(logger.dataX.first().first(), double(r.start.addSecs(60 * r.first).toSecsSinceEpoch()));
+        const QDateTime first = r.start.addSecs(60 * r.first);
+        auto expect = [this, when](const char *what, const QVariant &actual, const QVariant &expected) {
+            Expect(QStringLiteral("%1 %2:").arg(QLatin1String(when), QLatin1String(what)), actual, expected);
+        };
+        expect("start", logger.startTime, first);
+        expect("record count", logger.recordCount, samples * r.layout.wordsPerSample);
+        QList<double> wanted = r.celsius.mid(r.first, samples);
+        QStringList values;
+        for (double v : logger.dataY.first())
+            values << QString::number(v);
+        QStringList wantedValues;
+        for (double v : wanted)
+            wantedValues << QString::number(v);
+        expect("values", values.join(' '), wantedValues.join(' '));
+        expect("first time", logger.dataX.first().value(0), double(first.toSecsSinceEpoch()));
         // The bookmark inside the range marks its third sample; the one after it is not drawn.
-        QCOMPARE(logger.markerCount, 1);
-        QCOMPARE(int(logger.markerIndex[0]), 2);
-        QVERIFY(Form()->m_checkBoxReassessmentStart->isChecked());
-        QVERIFY(Form()->m_checkBoxReassessmentStop->isChecked());
-        QCOMPARE(Form()->m_dateTimeEditReassessmentStart->dateTime(), r.start.addSecs(60 * r.first));
-        QCOMPARE(Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * r.last));
-        QCOMPARE(StartedTime(), r.start.addSecs(60 * r.first).toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+        QStringList marks;
+        for (int i = 0; i < logger.markerCount; ++i)
+            marks << QString::number(logger.markerIndex[i]);
+        expect("bookmarks", marks.join(' '), QStringLiteral("2"));
+        expect("start box", Form()->m_checkBoxReassessmentStart->isChecked(), true);
+        expect("stop box", Form()->m_checkBoxReassessmentStop->isChecked(), true);
+        expect("start editor", Form()->m_dateTimeEditReassessmentStart->dateTime(), first);
+        expect("stop editor", Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * r.last));
+        expect("Started Time:", StartedTime(), first.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
         Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
     }
     // A saved file keeps the whole recording, its range and the bytes of the
@@ -211,12 +230,15 @@ class TestReassessmentRange : public QObject
     void CheckSaved(const Recording &r, const QString &path)
     {
         const QByteArray file = ReadFile(path);
-        QVERIFY2(file.size() > 512, qPrintable(path));
-        QCOMPARE(U16At(file, 64), quint16(r.samples * r.layout.wordsPerSample));
-        QCOMPARE(file.mid(48, 8), r.image.mid(48, 8));
-        QCOMPARE(file.at(r.layout.flags) & 1, 1);
-        QCOMPARE(U16At(file, r.layout.first), quint16(r.first));
-        QCOMPARE(U16At(file, r.layout.last), quint16(r.last));
+        if (file.size() <= 512) {
+            m_wrong << QStringLiteral("no file saved at ") + path;
+            return;
+        }
+        Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+        Expect(QStringLiteral("saved start clock:"), file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
+        Expect(QStringLiteral("saved range flag:"), int(file.at(r.layout.flags) & 1), 1);
+        Expect(QStringLiteral("saved first:"), int(U16At(file, r.layout.first)), r.first);
+        Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), r.last);
     }
     QString SavedPath() { return Shown().m_driver->SavedFilePath(); }
 
@@ -260,11 +282,12 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(int, flow);
+        m_wrong.clear();
         const Recording r = Family(family);
         const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
         QVERIFY(WriteFile(path, r.image));
         Open(path);
-        CheckShown(r);
+        CheckShown(r, "opened:");
 
         switch (Flow(flow)) {
         case Flow::Open:
@@ -275,11 +298,11 @@ private slots:
             CheckSaved(r, SavedPath());
             App()->m_settings.modeCelsius = false;
             m_window->DecodeAllRecords();
-            QCOMPARE(Shown().dataY.first().size(), r.last - r.first + 1);
-            QCOMPARE(Shown().dataY.first().first(), r.celsius.at(r.first) * 9.0 / 5.0 + 32.0);
+            Expect(QStringLiteral("in F, samples:"), int(Shown().dataY.first().size()), r.last - r.first + 1);
+            Expect(QStringLiteral("in F, first:"), Shown().dataY.first().value(0), r.celsius.at(r.first) * 9.0 / 5.0 + 32.0);
             App()->m_settings.modeCelsius = true;
             m_window->DecodeAllRecords();
-            CheckShown(r);
+            CheckShown(r, "back in C:");
             break;
         }
         case Flow::UpdateOnce:
@@ -289,7 +312,7 @@ private slots:
                 m_window->on_m_pushButtonReassessmentUpdateData_clicked();
                 QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
                 CheckSaved(r, SavedPath());
-                CheckShown(r);
+                CheckShown(r, i == 0 ? "updated once:" : "updated twice:");
             }
             break;
         }
@@ -303,18 +326,21 @@ private slots:
             const QString saved = SavedPath();
             QVERIFY(!saved.isEmpty());
             const QByteArray file = ReadFile(saved);
-            QCOMPARE(file.mid(r.layout.description, 9), QByteArray("Freezer 9"));
-            QCOMPARE(qint16(U16At(file, r.layout.highLimit)), qint16(2950));
+            Expect(QStringLiteral("saved description:"), file.mid(r.layout.description, 9), QByteArray("Freezer 9"));
+            Expect(QStringLiteral("saved H limit:"), int(qint16(U16At(file, r.layout.highLimit))), 2950);
             CheckSaved(r, saved);
             m_window->SetGraphRange2Data(false);
-            QCOMPARE(Shown().m_driver->Vexlo.mid(r.layout.description, 9), QByteArray("Freezer 9"));
-            QCOMPARE(qint16(U16At(Shown().m_driver->Vexlo, r.layout.highLimit)), qint16(2950));
+            Expect(QStringLiteral("range off, description:"), Shown().m_driver->Vexlo.mid(r.layout.description, 9),
+                   QByteArray("Freezer 9"));
+            Expect(QStringLiteral("range off, H limit:"), int(qint16(U16At(Shown().m_driver->Vexlo, r.layout.highLimit))),
+                   2950);
             Open(saved);
-            QCOMPARE(Shown().description, QStringLiteral("Freezer 9"));
-            CheckShown(r);
+            Expect(QStringLiteral("opened again, description:"), Shown().description, QStringLiteral("Freezer 9"));
+            CheckShown(r, "opened again:");
             break;
         }
         }
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 };
 
