@@ -51,6 +51,19 @@ quint16 Word(int i)
     return quint16(2000 + 10 * i);
 }
 
+// The record words of samples, with a humidity word (50.00 %, 51.00 % ...) after
+// each temperature on a two-channel logger.
+QList<quint16> Samples(int samples, bool humidity)
+{
+    QList<quint16> words;
+    for (int i = 0; i < samples; ++i) {
+        words << Word(i);
+        if (humidity)
+            words << quint16(5000 + 100 * i);
+    }
+    return words;
+}
+
 Recording Family(const QString &name)
 {
     Recording r;
@@ -75,11 +88,7 @@ Recording Family(const QString &name)
         r.start = UToteImage::Start();
     } else if (name.startsWith(QLatin1String("q4LcdMu"))) {
         const bool humidity = name.contains(QLatin1String("two"));
-        for (int i = 0; i < r.samples; ++i) {
-            words << Word(i);
-            if (humidity)
-                words << quint16(5000 + 100 * i);
-        }
+        words = Samples(r.samples, humidity);
         r.layout = {248, 282, 284, 291, 198, 88, humidity ? 2 : 1};
         Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
         r.start = Q4LcdMuImage::Start();
@@ -103,11 +112,7 @@ Recording Family(const QString &name)
         r.image = b;
     } else {
         const bool humidity = name.contains(QLatin1String("humidity"));
-        for (int i = 0; i < r.samples; ++i) {
-            words << Word(i);
-            if (humidity)
-                words << quint16(5000 + 100 * i);
-        }
+        words = Samples(r.samples, humidity);
         r.layout = {756, 760, 762, 333, 278, 88, humidity ? 2 : 1};
         r.image = Q4MuImage::Header(words, humidity ? Q4MuImage::TwoChannels : Q4MuImage::OneChannel,
                                     humidity ? QByteArray("q4MuH") : QByteArray("q4Mu"));
