@@ -672,7 +672,8 @@ int Cq4LcdMu::WholeSamples(int wordsPerSample) const
 void Cq4LcdMu::RememberWholeRecording()
 {
     m_fileRecordCount = U16(nbRecord);
-    m_fileStartClock = Clock(startClock);
+    // A wrapped memory's clock as the logger wrote it, before it was moved.
+    m_fileStartClock = m_loopShifted ? m_loopStartClock : Clock(startClock);
     m_fileStopClock = Clock(stopClock);
     m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
     m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);

@@ -384,7 +384,10 @@ void Cq4Mu::SetReassessment()
     } else if (IsNewerGeneration(model)) {
         f = ChannelCount(model);
     }
-    // Always from the whole recording: narrowing again gives the same header.
+    // Always from the whole recording: narrowing again gives the same header. A
+    // header no range has narrowed yet is the whole recording.
+    if (!m_storedRangeShown && !m_rangeApplied)
+        RememberWholeRecording();
     SetU16(recNb, quint16((last - first + 1) * f));
     m_storedRangeShown = true;
     const QDateTime start = m_fileStartTime;
