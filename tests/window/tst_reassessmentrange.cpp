@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include "loggers/q4lcdimage.h"
+#include "reports/pdfcheck.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "loggers/utoteimage.h"
@@ -246,6 +247,41 @@ class TestReassessmentRange : public QObject
         Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), r.last);
     }
     QString SavedPath() { return Shown().m_driver->SavedFilePath(); }
+    // The report with its data pages: the header's "Started Time:" and the time
+    // of the first data row read the range's first sample.
+    void CheckReport(const Recording &r)
+    {
+        if (!PdfCheck::HaveTool(QStringLiteral("pdftotext")))
+            return;
+        App()->m_settings.pdfstatus = 0x01 | 0x02;
+        const QString folder = m_dir->filePath(QStringLiteral("report"));
+        QDir().mkpath(folder);
+        QString reason;
+        if (!m_window->SavePdf(Shown().recordId, folder, &reason)) {
+            m_wrong << QStringLiteral("no report: ") + reason;
+            return;
+        }
+        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (pdfs.size() != 1) {
+            m_wrong << QStringLiteral("reports: ") + pdfs.join(' ');
+            return;
+        }
+        const QString text = PdfCheck::LayoutText(folder + QLatin1Char('/') + pdfs.first());
+        const QDateTime first = r.start.addSecs(60 * r.first);
+        QString started;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("Started Time:")))
+                started = line.simplified();
+        Expect(QStringLiteral("report \"%1\":").arg(started),
+               started.contains(first.toString(QStringLiteral("dd/MM/yy hh:mm:ss")))
+                   || started.contains(QLocale::c().toString(first, QStringLiteral("ddMMMyyyy hh:mm:ss"))),
+               true);
+        // The data pages start with the range's first sample and hold none before it.
+        Expect(QStringLiteral("report data, first row:"), text.contains(first.toString(QStringLiteral("hh:mm:ss"))),
+               true);
+        Expect(QStringLiteral("report data, a row before the range:"),
+               text.contains(first.addSecs(-60).toString(QStringLiteral("hh:mm:ss"))), false);
+    }
 
 private slots:
     void init()
@@ -345,6 +381,7 @@ private slots:
             break;
         }
         }
+        CheckReport(r);
         QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
     }
 };
