@@ -1,6 +1,6 @@
-// Copies of header fields into the logger record that the q4Lcd and uTote
-// families share: identity texts and password, the alarm part of a channel block
-// (one layout in both headers) and the bookmarks.
+// Copies of header fields into the logger record that the families share:
+// identity texts and password and the alarm part of a channel block (one layout
+// in the q4Lcd and uTote headers), and the bookmarks of every family.
 #pragma once
 
 #include "shared/loggerstruct.h"
