@@ -25,14 +25,15 @@ void RecordCopy::ChannelAlarms(const QByteArray &header, int block, channelAlarm
 }
 
 void RecordCopy::Bookmarks(loggerStruct *logger, const QByteArray &header, int countOffset, int recordOffset,
-                           quint32 recorded)
+                           quint32 recorded, const ShownSamples &shown)
 {
     logger->markerCount = 0;
     const int bookmarks = qMin<int>(HeaderFields::U8(header, countOffset), 8);
     for (int i = 0; i < bookmarks; ++i) {
         const quint16 index = HeaderFields::U16(header, recordOffset + 2 * i);
-        if (index < recorded)
-            logger->markerIndex[logger->markerCount++] = index;
+        const int at = index < recorded ? shown.Of(index) : -1;
+        if (at >= 0)
+            logger->markerIndex[logger->markerCount++] = quint16(at);
     }
     for (int i = logger->markerCount; i < 8; ++i)
         logger->markerIndex[i] = 0;

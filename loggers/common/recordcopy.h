@@ -1,6 +1,6 @@
-// Copies of header fields into the logger record that the q4Lcd and uTote
-// families share: identity texts and password, the alarm part of a channel block
-// (one layout in both headers) and the bookmarks.
+// Copies of header fields into the logger record that the families share:
+// identity texts and password and the alarm part of a channel block (one layout
+// in the q4Lcd and uTote headers), and the bookmarks of every family.
 #pragma once
 
 #include "shared/loggerstruct.h"
@@ -28,8 +28,25 @@ void Identity(loggerStruct *logger, const QByteArray &header, quint16 type, cons
 // at +42, alarm word at +50.
 void ChannelAlarms(const QByteArray &header, int block, channelAlarmStruct *channel);
 
-// Up to 8 bookmarks (a count byte and 16-bit record indices); those at or past
-// recorded would mark rows that do not exist and are left out.
-void Bookmarks(loggerStruct *logger, const QByteArray &header, int countOffset, int recordOffset, quint32 recorded);
+// The samples of the whole recording that are shown: with a stored range applied
+// first to last, the first one shown at index 0; else all of them.
+struct ShownSamples {
+    bool ranged = false;
+    int first = 0;
+    int last = 0;
+    // The shown index of a sample of the whole recording, -1 when it is not shown.
+    int Of(int whole) const
+    {
+        if (!ranged)
+            return whole;
+        return whole < first || whole > last ? -1 : whole - first;
+    }
+};
+
+// Up to 8 bookmarks (a count byte and 16-bit indices into the whole recording);
+// those at or past recorded would mark rows that do not exist and are left out,
+// and the others are stored as shown indices, without those the view leaves out.
+void Bookmarks(loggerStruct *logger, const QByteArray &header, int countOffset, int recordOffset, quint32 recorded,
+               const ShownSamples &shown = {});
 
 }  // namespace RecordCopy

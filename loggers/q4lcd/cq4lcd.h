@@ -13,6 +13,7 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/common/reportgraph.h"
 #include "loggers/common/reportrange.h"
 
@@ -257,6 +258,7 @@ public:
     QString m_bookmarkSnippet;
     QByteArray vexloMem;     // snapshot for the read-back after a configuration
     QByteArray m_headerCopy; // backup while a graph range is applied (empty before the first)
+    QByteArray m_cutHeader;  // the working header as the graph range left it
     // report graph
     int m_graphMin = 0;
     int m_graphMax = 0;
@@ -308,7 +310,11 @@ protected:
 
 private:
     // First record index decoded from the image (a stored reassessment start).
-    int FirstRecord(bool raw) const;
+    int FirstRecord() const;
+    // The whole recording's samples that the working header shows.
+    RecordCopy::ShownSamples ShownSamples() const;
+    // Time of the whole recording's first sample.
+    QDateTime WholeStartTime(const loggerStruct &logger) const;
     // Records present in the image after the header.
     int RecordsInImage() const;
 
@@ -322,8 +328,9 @@ private:
     QDateTime m_columnWindowStart;
     QDateTime m_columnWindowEnd;
 
-    bool m_rangeApplied = false;
-    bool m_fileLoaded = false;  // the m_file* members describe a loaded data file
+    bool m_rangeApplied = false;  // a graph range has cut the header (m_headerCopy holds the whole)
+    bool m_storedRangeShown = false;  // the stored range has narrowed the working header
+    bool m_fileLoaded = false;  // the m_file* members describe the whole recording
     q4LcdRtccTimeDate m_fileStartClock;
-    q4LcdRtccTimeDate m_fileStopClock;  // a graph range has cut the header (m_headerCopy holds the whole)
+    q4LcdRtccTimeDate m_fileStopClock;
 };

@@ -2,6 +2,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
 #include "platform/savedfile.h"
 
@@ -21,9 +22,11 @@ bool Cq4Lcd::SaveLoggerFile(const QString &path)
         return Fail(tr("Cannot create %1.").arg(path));
 
     // A graph range cuts the working header; the file keeps the whole recording
-    // (the header saved before the cut), and the range stays applied on screen.
-    const bool ranged = m_rangeApplied;
-    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, ranged, [&] { return WriteDataFile(&file); });
+    // (the header saved before the cut, with the edits made since), and the range
+    // stays applied on screen.
+    const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
+    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
+                                                [&] { return WriteDataFile(&file); });
     if (!ok || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     // Only a file that was written is this recording's saved file.
@@ -35,23 +38,27 @@ bool Cq4Lcd::WriteDataFile(QIODevice *device)
 {
     using namespace q4LcdHeader;
     m_errorText.clear();
-    // The file stores the whole recording together with its reassessment range.
-    if ((U32(reassessmentFlags) & flagReassessmentEnable) && m_fileLoaded) {
-        SetU16(nbRecord, quint16(m_fileRecordCount));
+    // The file stores the whole recording together with its reassessment range;
+    // the working header stays narrowed to the range shown.
+    QByteArray header = Vexlo;
+    if (m_storedRangeShown && m_fileLoaded) {
+        HeaderFields::SetU16(&header, nbRecord, quint16(m_fileRecordCount));
         // The clocks as the file stored them: an unreadable one is kept, not rewritten.
-        SetClock(startClock, m_fileStartTime == Rtcc2DateTimeControl(m_fileStartClock) ? m_fileStartClock
-                                                                                      : DateTimeControl2Rtcc(m_fileStartTime));
-        SetClock(stopClock, m_fileStopTime == Rtcc2DateTimeControl(m_fileStopClock) ? m_fileStopClock
-                                                                                   : DateTimeControl2Rtcc(m_fileStopTime));
+        (m_fileStartTime == Rtcc2DateTimeControl(m_fileStartClock) ? m_fileStartClock
+                                                                   : DateTimeControl2Rtcc(m_fileStartTime))
+            .ToBytes(&header, startClock);
+        (m_fileStopTime == Rtcc2DateTimeControl(m_fileStopClock) ? m_fileStopClock
+                                                                 : DateTimeControl2Rtcc(m_fileStopTime))
+            .ToBytes(&header, stopClock);
     }
-    const int count = U16(nbRecord);
+    const int count = HeaderFields::U16(header, nbRecord);
     if (count > RecordsInImage())
         return Fail(tr("The recording holds fewer records than its header says."));
 
     QDataStream out(device);
     out.setVersion(kStreamVersion);
     for (int i = 0; i < Size; ++i)
-        out << qint8(Vexlo.at(i));
+        out << qint8(header.at(i));
     for (int i = 0; i < count; ++i) {
         const int at = RecordsStart + 2 * i;
         out << quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1)));
@@ -77,6 +84,7 @@ bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
     Vexlo = data.left(Size);
     m_fileLoaded = true;
     m_rangeApplied = false;
+    m_storedRangeShown = false;
     m_headerCopy.clear();  // a range backup of the previous image must not come back
     // An erased text reads as empty.
     for (int field : {strDeviceDescription, strModel, strSerial})

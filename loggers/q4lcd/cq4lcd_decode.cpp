@@ -3,6 +3,7 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/alarmpass.h"
+#include "loggers/common/headerswap.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/recordcopy.h"
 #include "loggers/common/recordword.h"
@@ -28,11 +29,19 @@ int Cq4Lcd::RecordsInImage() const
     return m_image.size() <= q4LcdHeader::RecordsStart ? 0 : int((m_image.size() - q4LcdHeader::RecordsStart) / 2);
 }
 
-int Cq4Lcd::FirstRecord(bool raw) const
+int Cq4Lcd::FirstRecord() const
 {
-    if (raw || !(U32(q4LcdHeader::reassessmentFlags) & q4LcdHeader::flagReassessmentEnable))
-        return 0;
-    return U16(q4LcdHeader::reassessmentStart);
+    return m_storedRangeShown ? U16(q4LcdHeader::reassessmentStart) : 0;
+}
+
+RecordCopy::ShownSamples Cq4Lcd::ShownSamples() const
+{
+    return {m_storedRangeShown, U16(q4LcdHeader::reassessmentStart), U16(q4LcdHeader::reassessmentEnd)};
+}
+
+QDateTime Cq4Lcd::WholeStartTime(const loggerStruct &logger) const
+{
+    return m_fileLoaded ? m_fileStartTime : logger.startTime;
 }
 
 void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
@@ -61,7 +70,7 @@ void Cq4Lcd::CopyQ4Lcd2Log(loggerStruct *logger)
     // They count from the start of the whole recording, also while a stored
     // reassessment range narrows the header.
     RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
-                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord));
+                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord), ShownSamples());
 
     logger->connected = 1;
     logger->q5Loaded = 0;
@@ -92,7 +101,8 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
     logger->minValue1 = logger->rangeHigh1;
     logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
 
-    const int first = FirstRecord(raw);
+    Q_UNUSED(raw)
+    const int first = FirstRecord();
     if (qint64(first) + count > RecordsInImage()) {
         logger->dataX = {QList<double>()};
         logger->dataY = {QList<double>()};
@@ -176,8 +186,10 @@ void Cq4Lcd::SetReassessment()
         m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
         m_fileLoaded = true;
     }
+    // Always from the whole recording: narrowing again gives the same header.
     SetU16(nbRecord, quint16(lastIndex - first + 1));
-    const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
+    m_storedRangeShown = true;
+    const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;
     const qint64 step = U32(interval);
@@ -195,6 +207,9 @@ bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, cons
     if (!m_rangeApplied) {
         Save_Vexlo();
         m_rangeApplied = true;
+    } else {
+        // A cut of a cut: the edits made on the first one stay.
+        m_headerCopy = HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo);
     }
     const qint64 skip = logger->startTime.secsTo(from);
     const qint64 first = std::llround(double(skip) / double(step));
@@ -213,6 +228,7 @@ bool Cq4Lcd::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, cons
     RangeCut::Series(logger, first, logger->recordCount);
     RecalculateMinMax(logger);
     AlarmManager(logger);
+    m_cutHeader = Vexlo;
     return true;
 }
 
@@ -237,9 +253,10 @@ void Cq4Lcd::Save_Vexlo()
 
 void Cq4Lcd::Restore_Vexlo()
 {
-    // Nothing to restore before a backup was taken.
+    // Nothing to restore before a backup was taken; the edits made on the cut
+    // header stay.
     if (m_headerCopy.size() == q4LcdHeader::Size)
-        Vexlo = m_headerCopy;
+        Vexlo = m_rangeApplied ? HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo) : m_headerCopy;
     m_rangeApplied = false;
 }
 

@@ -70,6 +70,7 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
     // A fresh read describes the whole recording of the logger: a graph range
     // backup or data-file figures of an earlier image no longer apply.
     m_rangeApplied = false;
+    m_storedRangeShown = false;
     m_headerCopy.clear();
     m_fileLoaded = false;
     // The logger keeps its own reassessment range; a live read shows the whole recording.

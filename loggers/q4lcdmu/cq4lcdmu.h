@@ -16,6 +16,7 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/recordcopy.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -430,6 +431,7 @@ public:
     int m_pdfSize = 0;
     QByteArray vexloMem;      // snapshot for the read-back after a configuration
     QByteArray m_headerCopy;  // whole recording while a trip or a range is shown
+    QByteArray m_cutHeader;   // the working header as the graph range left it
     quint8 m_keptByte290 = 0;
     quint32 m_fileRecordCount = 0;
     QDateTime m_fileStartTime;
@@ -506,6 +508,12 @@ private:
     };
     // Keeps the header's record count and clocks as those of the whole recording.
     void RememberWholeRecording();
+    // The whole recording's samples that the working header shows.
+    RecordCopy::ShownSamples ShownSamples() const;
+    // Time of the whole recording's first sample.
+    QDateTime WholeStartTime(const loggerStruct &logger) const;
+    // Samples of the whole recording of wordsPerSample words each.
+    int WholeSamples(int wordsPerSample) const;
     // Words of the record area the image holds.
     int WordsInImage() const;
     // Image offset of a sample's first word, in the circular order of a wrapped
@@ -525,13 +533,15 @@ private:
     bool m_readBack = false;      // a memory read succeeded after the snapshot
     bool m_fileLoaded = false;    // the m_file* members describe the whole recording
     bool m_rangeApplied = false;  // a graph range has cut the header
+    bool m_storedRangeShown = false;  // the stored range has narrowed the working header
     bool m_loopShifted = false;   // a wrapped memory's start clock is already moved
+    qint64 m_loopShiftSecs = 0;   // how far it was moved
     rtccTimeDate m_loopStartClock;  // the start clock as the logger wrote it
     bool m_singleSample = false;  // the series holds a drawn second point
     int m_recordsBase = -1;       // record area of m_image; -1: by the header version
     int m_shownTrip = -1;
     int m_decodedFirst = 0;       // first sample decoded (a stored reassessment start)
-    int m_loopSamples = 0;        // samples of a wrapped memory, in storage order         // trip shown by SelectTripHRL, -1 the whole recording
+    int m_loopSamples = 0;        // samples of the whole wrapped memory, in storage order
     rtccTimeDate m_fileStartClock;  // clocks of the whole recording, as stored
     rtccTimeDate m_fileStopClock;
     WholeStats m_whole;

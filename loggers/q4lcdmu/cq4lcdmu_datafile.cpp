@@ -3,6 +3,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
 #include "platform/savedfile.h"
 
@@ -26,9 +27,10 @@ bool Cq4LcdMu::SaveLoggerFile(const QString &path)
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
     // A graph range cuts the working header; the file keeps what was shown
-    // before the cut (the copy taken then).
+    // before the cut (the copy taken then) with the edits made since.
     const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
-    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, ranged, [&] { return WriteDataFile(&file); });
+    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
+                                                [&] { return WriteDataFile(&file); });
     if (!ok || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     // Only a file that was written is this recording's saved file.
@@ -39,12 +41,8 @@ bool Cq4LcdMu::SaveLoggerFile(const QString &path)
 bool Cq4LcdMu::WriteDataFile(QIODevice *device)
 {
     m_errorText.clear();
-    // The file stores the whole recording together with its reassessment range.
-    if ((U32(status2) & flagReassessmentEnable) && m_fileLoaded) {
-        SetU16(nbRecord, quint16(m_fileRecordCount));
-        SetClock(startClock, m_fileStartClock);
-        SetClock(stopClock, m_fileStopClock);
-    }
+    // The file stores the whole recording together with its reassessment range,
+    // with the clocks as stored; the working header stays narrowed to the range shown.
     QByteArray header = Vexlo.left(Size);
     auto put32 = [&header](int offset, quint32 value) {
         for (int i = 0; i < 4; ++i)
@@ -53,9 +51,16 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     const quint32 mode = U32(status2);
     const int channels = GetNbSensor();
     const bool trip = (mode & modeHRL) && m_shownTrip >= 0 && m_shownTrip < m_trips.size() && channels > 0;
+    // A trip is written alone, as a recording of its own.
+    const bool narrowed = m_storedRangeShown && m_fileLoaded && !trip;
+    if (narrowed) {
+        HeaderFields::SetU16(&header, nbRecord, quint16(m_fileRecordCount));
+        m_fileStartClock.ToBytes(&header, startClock);
+        m_fileStopClock.ToBytes(&header, stopClock);
+    }
 
     QList<quint16> words;
-    const int count = U16(nbRecord);
+    const int count = HeaderFields::U16(header, nbRecord);
     words.reserve(count);
     auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
     if (trip) {
@@ -78,7 +83,7 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
         for (int i = 0; i < count; ++i)
             words << wordAt(base + 2 * i);
         // The memory's own start clock: opening the file moves it once more.
-        if (m_loopShifted && (mode & flagLoop))
+        if (m_loopShifted && (mode & flagLoop) && !narrowed)
             m_loopStartClock.ToBytes(&header, startClock);
     }
 
@@ -178,6 +183,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     m_recordsBase = base;
     Vexlo = data.left(Size);
     m_rangeApplied = false;
+    m_storedRangeShown = false;
     m_loopShifted = false;
     m_singleSample = false;
     m_headerCopy.clear();

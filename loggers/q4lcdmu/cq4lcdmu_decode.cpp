@@ -2,6 +2,7 @@
 // statistics, MKT and F0, the alarm passes and the reassessment and graph ranges.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/seriesstats.h"
@@ -134,16 +135,8 @@ void Cq4LcdMu::CopyQ4Lcd2LogAfterRestoreHRL(loggerStruct *logger)
     logger->firmwareVersion = quint16(HeaderVersion());
 
     // Bookmarks that point past the recording would mark rows that do not exist.
-    logger->markerCount = 0;
-    const int bookmarks = qMin<int>(U8(bookmarkCount), 8);
-    const quint32 recorded = m_fileLoaded ? m_fileRecordCount : U16(nbRecord);
-    for (int i = 0; i < bookmarks; ++i) {
-        const quint16 index = U16(bookmarkRecord + 2 * i);
-        if (index < recorded)
-            logger->markerIndex[logger->markerCount++] = index;
-    }
-    for (int i = logger->markerCount; i < 8; ++i)
-        logger->markerIndex[i] = 0;
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord,
+                          m_fileLoaded ? m_fileRecordCount : U16(nbRecord), ShownSamples());
     CopyAlarmQ4Lcd2Log(logger);
 }
 
@@ -180,7 +173,8 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     const quint32 mode = U32(status2);
     const quint32 step = U32(interval);
     const quint16 records = U16(nbRecord);
-    const int first = (!reassessMode && (mode & flagReassessmentEnable)) ? U16(reassessmentStart) : 0;
+    Q_UNUSED(reassessMode)
+    const int first = m_storedRangeShown ? U16(reassessmentStart) : 0;
 
     QDateTime startTime = Rtcc2DateTimeControl(Clock(startClock));
     if ((mode & flagLoop) && !m_loopShifted && startTime.isValid() && logger->channelCount > 0) {
@@ -189,6 +183,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
         const quint32 shift = (quint32(U16(nbLoop)) * U16(nbRecordMax) + U16(recNbLoop)) * step
                               / quint32(logger->channelCount);
         m_loopStartClock = Clock(startClock);
+        m_loopShiftSecs = shift;
         startTime = startTime.addSecs(shift);
         SetClock(startClock, DateTimeControl2Rtcc(startTime));
         m_loopShifted = true;
@@ -289,7 +284,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
             kinds << 6;
         const int wordsPerSample = mf.light ? 2 : 1;
         samples = records / wordsPerSample;
-        m_loopSamples = samples;
+        m_loopSamples = WholeSamples(wordsPerSample);
         // Sized once and written in place, cut back when the image ends early.
         times.resize(samples);
         values.resize(samples);
@@ -362,7 +357,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
         const bool light = flags & StatusLight;
         const int wordsPerSample = light ? 3 : 2;
         samples = logger->channelCount > 0 ? records / wordsPerSample : 0;
-        m_loopSamples = samples;
+        m_loopSamples = WholeSamples(wordsPerSample);
         // Sized once and written in place, cut back when the image ends early.
         times.resize(samples);
         values.resize(samples);
@@ -643,20 +638,42 @@ void Cq4LcdMu::SetReassessment()
     // from a logger is remembered whole before it narrows.
     if (!m_fileLoaded)
         RememberWholeRecording();
+    // Always from the whole recording: narrowing again gives the same header.
     SetU16(nbRecord, quint16(GetNbSensor() * (e - s + 1)));
-    const QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
+    m_storedRangeShown = true;
+    const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;
     const qint64 step = U32(interval);
-    const QDateTime newStart = start.addSecs(qint64(s) * step);
+    // A wrapped memory's start clock, once moved to its oldest sample, stays moved.
+    const QDateTime newStart = start.addSecs(qint64(s) * step + (m_loopShifted ? m_loopShiftSecs : 0));
     SetClock(startClock, DateTimeControl2Rtcc(newStart));
     SetClock(stopClock, DateTimeControl2Rtcc(newStart.addSecs(qint64(e - s) * step)));
+}
+
+RecordCopy::ShownSamples Cq4LcdMu::ShownSamples() const
+{
+    return {m_storedRangeShown, U16(reassessmentStart), U16(reassessmentEnd)};
+}
+
+QDateTime Cq4LcdMu::WholeStartTime(const loggerStruct &logger) const
+{
+    if (!m_fileLoaded || !m_fileStartTime.isValid())
+        return logger.startTime;
+    return m_fileStartTime.addSecs(m_loopShifted ? m_loopShiftSecs : 0);
+}
+
+int Cq4LcdMu::WholeSamples(int wordsPerSample) const
+{
+    const int words = m_fileLoaded ? int(m_fileRecordCount) : U16(nbRecord);
+    return words / qMax(1, wordsPerSample);
 }
 
 void Cq4LcdMu::RememberWholeRecording()
 {
     m_fileRecordCount = U16(nbRecord);
-    m_fileStartClock = Clock(startClock);
+    // A wrapped memory's clock as the logger wrote it, before it was moved.
+    m_fileStartClock = m_loopShifted ? m_loopStartClock : Clock(startClock);
     m_fileStopClock = Clock(stopClock);
     m_fileStartTime = Rtcc2DateTimeControl(m_fileStartClock);
     m_fileStopTime = Rtcc2DateTimeControl(m_fileStopClock);
@@ -691,6 +708,9 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
     n = qMin(n, qMax<qint64>(0, available - qMax<qint64>(0, skip)));
     n = qMin<qint64>(n, 0xFFFF);
 
+    // A cut of a cut: the edits made on the first one stay.
+    if (m_rangeApplied && m_headerCopy.size() == Size)
+        m_headerCopy = HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo);
     SetClock(startClock, DateTimeControl2Rtcc(start));
     SetClock(stopClock, DateTimeControl2Rtcc(stop));
     SetU16(nbRecord, quint16(GetNbSensor() * n));
@@ -703,6 +723,7 @@ bool Cq4LcdMu::SetRangeStartStop(loggerStruct *logger, const QDateTime &start, c
     RecalculateMinMax(logger);
     AlarmManager(logger);
     AlarmHumManager(logger);
+    m_cutHeader = Vexlo;
     return true;
 }
 

@@ -2,6 +2,8 @@
 // their read-back checks, the logger PDF's creation time and the clock check.
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
+#include "loggers/common/headerswap.h"
+
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/loggerpdf.h"
 #include "loggers/common/headerwrite.h"
@@ -82,6 +84,7 @@ bool Cq4LcdMu::LoadFromLogger(const QString &path)
     m_readBack = true;
     m_fileLoaded = false;
     m_rangeApplied = false;
+    m_storedRangeShown = false;
     m_loopShifted = false;
     m_headerCopy.clear();
     m_trips.clear();
@@ -233,7 +236,8 @@ void Cq4LcdMu::Save_Vexlo()
 
 void Cq4LcdMu::Restore_Vexlo()
 {
+    // The edits made on the cut header stay.
     if (m_headerCopy.size() == Size)
-        Vexlo = m_headerCopy;
+        Vexlo = m_rangeApplied ? HeaderSwap::WithEdits(m_headerCopy, m_cutHeader, Vexlo) : m_headerCopy;
     m_rangeApplied = false;
 }

@@ -14,6 +14,7 @@
 
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/recordcopy.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -255,6 +256,7 @@ public:
     QString pdfGraphBegining, pdfGraphBegining2, pdfGraphBar, pdfGraphBar2, pdfGraphSquare, pdfGraphSquare2;
     QByteArray vexloMem;        // snapshot for the read-back after a configuration
     QByteArray m_vexloBackup;   // whole-recording header while a graph range is applied
+    QByteArray m_cutHeader;     // the working header as the graph range left it
     int m_graphMin = 0;
     int m_graphMax = 0;
     int m_graphStep = 0;
@@ -402,6 +404,10 @@ protected:
 private:
     // Takes the header's count and clocks as those of the whole recording.
     void RememberWholeRecording();
+    // The whole recording's samples that the working header shows.
+    RecordCopy::ShownSamples ShownSamples() const;
+    // Time of the whole recording's first sample.
+    QDateTime WholeStartTime(const loggerStruct &logger) const;
     // Record words of the whole recording present in the image (never the trailer).
     int RecordWordsPresent() const;
     quint16 RecordWord(int index) const;
@@ -416,7 +422,8 @@ private:
     q4MuRtccTimeDate m_fileStartClock;
     q4MuRtccTimeDate m_fileStopClock;
     int m_recordWords = -1;      // words of the recording in a data file; -1: the whole image
-    bool m_rangeApplied = false;
+    bool m_rangeApplied = false;      // a graph range has cut the header (m_vexloBackup holds the whole)
+    bool m_storedRangeShown = false;  // the stored range has narrowed the working header
     bool m_copiedPoint = false;  // the series end with the copy of a single sample
     bool m_readBack = false;     // a read-back succeeded since the last snapshot
 };

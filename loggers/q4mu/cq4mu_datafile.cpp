@@ -3,6 +3,7 @@
 #include "loggers/q4mu/cq4mu.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "loggers/common/headerswap.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -24,7 +25,13 @@ bool Cq4Mu::SaveLoggerFile(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(tr("Cannot create %1.").arg(path));
-    if (!WriteDataFile(&file) || !SavedFile::Commit(&file))
+    // A graph range cuts the working header; the file keeps the whole recording
+    // (the header kept before the cut, with the edits made since), and the range
+    // stays applied on screen.
+    const bool ranged = m_rangeApplied && m_vexloBackup.size() == Size;
+    const bool written =
+        HeaderSwap::WithWholeHeader(&Vexlo, &m_vexloBackup, &m_cutHeader, ranged, [&] { return WriteDataFile(&file); });
+    if (!written || !SavedFile::Commit(&file))
         return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
     qDebug() << "SaveLoggerFile: done";
     // Only a file that was written is this recording's saved file.
@@ -35,12 +42,10 @@ bool Cq4Mu::SaveLoggerFile(const QString &path)
 bool Cq4Mu::WriteDataFile(QIODevice *device)
 {
     m_errorText.clear();
-    // A graph range cuts the working header: the file takes the header kept before
-    // the cut, and the range stays applied on screen.
-    QByteArray header = m_rangeApplied ? m_vexloBackup : Vexlo;
-    // The file stores the whole recording together with its reassessment range.
-    const quint32 flags = quint32(quint8(header.at(reassessmentFlags)));
-    if (flags & 1u) {
+    QByteArray header = Vexlo;
+    // The file stores the whole recording together with its reassessment range;
+    // the working header stays narrowed to the range shown.
+    if (m_storedRangeShown) {
         header[recNb] = char(m_fileRecNb & 0xFF);
         header[recNb + 1] = char(m_fileRecNb >> 8);
         m_fileStartClock.ToBytes(&header, recStartTime);
@@ -79,6 +84,7 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
     Vexlo = data.left(Size);
     m_memoryPath.clear();
     m_rangeApplied = false;
+    m_storedRangeShown = false;
     m_copiedPoint = false;
     m_vexloBackup = Vexlo;
     // An erased text reads as empty.

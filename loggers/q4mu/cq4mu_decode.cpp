@@ -2,6 +2,7 @@
 // statistics, the alarm re-evaluation and the reassessment and graph ranges.
 #include "loggers/q4mu/cq4mu.h"
 
+#include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/seriesstats.h"
@@ -114,18 +115,11 @@ void Cq4Mu::CopyQ4Mu2Log(loggerStruct *logger)
         copyChannel(1, &logger->channel[2]);
 
     logger->firmwareVersion = quint16(U8(firmwareMajor) << 8 | U8(firmwareMinor));
-    // Bookmarks: at most the eight slots, and only those inside the recording.
+    // Bookmarks: at most the eight slots, and only those inside the recording,
+    // counted from the whole recording's first sample.
     const int stride = qMax(1, logger->channelCount);
     const int samples = (m_fileRecNb ? m_fileRecNb : U16(recNb)) / stride;
-    const int bookmarks = qMin<int>(U8(bookmarkCount), bookmarkSlots);
-    logger->markerCount = 0;
-    for (int i = 0; i < bookmarks; ++i) {
-        const quint16 index = U16(bookmarkRecord + 2 * i);
-        if (index < samples)
-            logger->markerIndex[logger->markerCount++] = index;
-    }
-    for (int i = logger->markerCount; i < bookmarkSlots; ++i)
-        logger->markerIndex[i] = 0;
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, quint32(samples), ShownSamples());
 
     logger->connected = 1;
     logger->q5Loaded = 0;
@@ -155,9 +149,8 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
     const int stride = layout == Layout::F ? 0 : (twoWords ? 2 : 1);
     const int words = U16(recNb);
     const int channels = qMax(0, logger->channelCount);
-    int first = 0;
-    if (!raw && (U32(reassessmentFlags) & 1u))
-        first = U16(reassessmentStart);
+    Q_UNUSED(raw)
+    const int first = m_storedRangeShown ? U16(reassessmentStart) : 0;
     qint64 n = 0;
     if (layout == Layout::A)
         n = words;
@@ -366,6 +359,16 @@ void Cq4Mu::ReassessAlarmAndStats(loggerStruct *logger)
     AlarmHumManager(logger);
 }
 
+RecordCopy::ShownSamples Cq4Mu::ShownSamples() const
+{
+    return {m_storedRangeShown, U16(reassessmentStart), U16(reassessmentStop)};
+}
+
+QDateTime Cq4Mu::WholeStartTime(const loggerStruct &logger) const
+{
+    return m_fileStartTime.isValid() ? m_fileStartTime : logger.startTime;
+}
+
 void Cq4Mu::SetReassessment()
 {
     if (!(U32(reassessmentFlags) & 1u))
@@ -381,8 +384,13 @@ void Cq4Mu::SetReassessment()
     } else if (IsNewerGeneration(model)) {
         f = ChannelCount(model);
     }
+    // Always from the whole recording: narrowing again gives the same header. A
+    // header no range has narrowed yet is the whole recording.
+    if (!m_storedRangeShown && !m_rangeApplied)
+        RememberWholeRecording();
     SetU16(recNb, quint16((last - first + 1) * f));
-    const QDateTime start = Rtcc2DateTimeControl(Clock(recStartTime));
+    m_storedRangeShown = true;
+    const QDateTime start = m_fileStartTime;
     if (!start.isValid())
         return;
     const qint64 step = U32(samplingInterval);
@@ -399,6 +407,9 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
     if (!m_rangeApplied) {
         Save_Vexlo();
         m_rangeApplied = true;
+    } else {
+        // A cut of a cut: the edits made on the first one stay.
+        m_vexloBackup = HeaderSwap::WithEdits(m_vexloBackup, m_cutHeader, Vexlo);
     }
     const qint64 skip = std::llround(double(logger->startTime.secsTo(from)) / double(step));
     const int perSample = qMax(1, WordsPerSample());
@@ -419,6 +430,7 @@ bool Cq4Mu::SetRangeStartStop(loggerStruct *logger, const QDateTime &from, const
     RecalculateMinMax(logger);
     AlarmManager(logger);
     AlarmHumManager(logger);
+    m_cutHeader = Vexlo;
     return true;
 }
 
@@ -447,8 +459,9 @@ void Cq4Mu::Save_Vexlo()
 
 void Cq4Mu::Restore_Vexlo()
 {
+    // The edits made on the cut header stay.
     if (m_vexloBackup.size() == Size)
-        Vexlo = m_vexloBackup;
+        Vexlo = m_rangeApplied ? HeaderSwap::WithEdits(m_vexloBackup, m_cutHeader, Vexlo) : m_vexloBackup;
     m_rangeApplied = false;
 }
 

@@ -70,6 +70,7 @@ bool Cq4Mu::LoadFromLogger(const QString &path)
     m_memoryPath = path;
     m_recordWords = -1;
     m_rangeApplied = false;
+    m_storedRangeShown = false;
     m_readBack = true;
     PatchStopTimeError();
     if (Text(serialNumber, serialNumberLength).startsWith(QLatin1String("XQ"))) {

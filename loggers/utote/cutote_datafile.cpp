@@ -3,6 +3,7 @@
 #include "loggers/utote/cutote.h"
 
 #include "loggers/common/datafiletrailer.h"
+#include "loggers/common/headerfields.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -39,21 +40,20 @@ bool CuTote::WriteDataFile(QIODevice *device)
     using namespace uToteBlock;
     m_errorText.clear();
     // The file keeps the whole recording together with its stored range; the
-    // callers narrow the block again where they need it. A block the range has
-    // not narrowed already describes the whole recording.
+    // working block stays narrowed to the range shown. A block the range has not
+    // narrowed already describes the whole recording.
+    QByteArray head = Vexlo.left(Size);
     if (m_rangeApplied) {
-        SetU16(nbRecord, m_fileRecordCount);
-        SetClock(startClock, m_fileStartClock);
-        SetClock(stopClock, m_fileStopClock);
-        m_rangeApplied = false;
+        HeaderFields::SetU16(&head, nbRecord, m_fileRecordCount);
+        m_fileStartClock.ToBytes(&head, startClock);
+        m_fileStopClock.ToBytes(&head, stopClock);
     }
-    const int count = U16(nbRecord);
+    const int count = HeaderFields::U16(head, nbRecord);
     if (count > RecordsInImage())
         return Fail(tr("The recording holds fewer records than its block says."));
 
     QDataStream out(device);
     out.setVersion(DataFileTrailer::StreamVersion);
-    QByteArray head = Vexlo.left(Size);
     head.append(QByteArray(RecordsStart - Size, char(FillerByte)));
     if (out.writeRawData(head.constData(), int(head.size())) != head.size())
         return Fail(tr("Cannot write the data file."));

@@ -37,7 +37,8 @@ void CuTote::CopyUTote2Log(loggerStruct *logger)
     logger->firmwareVersion = quint16(U8(fwMajor) << 8 | U8(fwMinor));
     // Bookmarks count from the start of the whole recording, also while a range
     // narrows the block.
-    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, qMax(m_fileRecordCount, U16(nbRecord)));
+    RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, qMax(m_fileRecordCount, U16(nbRecord)),
+                          {m_rangeApplied, U16(reassessmentStart), U16(reassessmentEnd)});
 
     logger->connected = 1;
     logger->q5Loaded = 0;

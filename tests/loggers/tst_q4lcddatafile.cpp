@@ -120,7 +120,7 @@ private slots:
     {
         Bytes image = Q4LcdImage::Header(Ramp(100));
         image.U32LE(reassessmentFlags, 1).U16LE(reassessmentStart, 10).U16LE(reassessmentEnd, 19);
-        image.U8(bookmarkCount, 1).U16LE(bookmarkRecord, 50);
+        image.U8(bookmarkCount, 2).U16LE(bookmarkRecord, 12).U16LE(bookmarkRecord + 2, 50);
         QVERIFY(WriteFile(PathOf("range.vxl"), image));
 
         Cq4Lcd doc(nullptr);
@@ -135,15 +135,20 @@ private slots:
         QVERIFY(doc.FillData(&logger, false));
         QCOMPARE(logger.dataY.first().size(), 10);
         QCOMPARE(logger.dataY.first().first(), 10.10);
-        QCOMPARE(logger.markerCount, quint8(1));  // bookmark at record 50 of the whole recording
-        QCOMPARE(logger.markerIndex[0], quint16(50));
+        // Bookmarks count from the whole recording: record 12 is the range's third
+        // sample, record 50 lies after the range and is not shown.
+        QCOMPARE(logger.markerCount, quint8(1));
+        QCOMPARE(logger.markerIndex[0], quint16(2));
 
         // Saved again, the file still holds the whole recording and its range.
         QVERIFY(doc.SaveLoggerFile(PathOf("range2.vxl")));
         const QByteArray saved = ReadFile(PathOf("range2.vxl"));
         image.I16LE(mktValue, doc.S16(mktValue));  // the decoder's MKT of the range
         QCOMPARE(saved.left(Size + 200).toHex(), QByteArray(image).toHex());
-        QCOMPARE(doc.U16(nbRecord), quint16(100));
+        // What is shown stays the range.
+        QCOMPARE(doc.U16(nbRecord), quint16(10));
+        QVERIFY(doc.FillData(&logger, false));
+        QCOMPARE(logger.dataY.first().first(), 10.10);
 
         Cq4Lcd raw(nullptr);
         QVERIFY(raw.LoadLoggerFile(PathOf("range2.vxl"), true));

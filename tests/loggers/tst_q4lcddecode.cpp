@@ -237,12 +237,15 @@ private slots:
         QVERIFY(!f.driver.FillData(&f.logger, false));
         QVERIFY(!f.driver.ErrorText().isEmpty());
         QCOMPARE(f.logger.dataY.first().size(), 0);
-        // A stored reassessment start past the records is refused as well.
+        // A stored reassessment range past the records is refused as well once it
+        // is applied; before, the whole recording decodes.
         Bytes ranged = Q4LcdImage::Header({2100, 2200, 2300});
-        ranged.U32LE(reassessmentFlags, 1).U16LE(reassessmentStart, 2);
+        ranged.U32LE(reassessmentFlags, 1).U16LE(reassessmentStart, 2).U16LE(reassessmentEnd, 5);
         Fixture g(ranged);
+        QVERIFY(g.driver.FillData(&g.logger, false));
+        QCOMPARE(g.logger.dataY.first().size(), 3);
+        g.driver.SetReassessment();
         QVERIFY(!g.driver.FillData(&g.logger, false));
-        QVERIFY(g.driver.FillData(&g.logger, true));
     }
 
     void storedReassessmentRange()

@@ -1,0 +1,390 @@
+// A stored reassessment range on the running window, the same table of flows
+// for every family: a data file with a range and two bookmarks is opened, saved,
+// decoded again in the other unit, updated through "Save and Update Data", cut
+// with "Set Graph's range to Data" and edited on the tab, and opened again. Each
+// row checks the header clocks and counts, the series, the bookmarks, the tab's
+// range editors, the data table's "Started Time:" and the saved file's bytes.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "loggers/q4lcdimage.h"
+#include "reports/pdfcheck.h"
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
+#include "loggers/utoteimage.h"
+#include "views/cplot.h"
+#include "views/ctable.h"
+
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+
+namespace {
+
+enum class Flow { Open, SaveThenUnits, UpdateOnce, UpdateTwice, RangeToDataEdited };
+
+// Where a family keeps the fields a range touches; the offsets are those of the
+// family's header.
+struct Layout {
+    int flags;          // 32-bit flag word, bit 0: a stored range
+    int first;          // 16-bit first sample of the range
+    int last;           // 16-bit last sample
+    int bookmarks;      // count byte, then 16-bit sample indices
+    int description;
+    int highLimit;      // H limit of the first channel, hundredths
+    int wordsPerSample; // record count per sample
+};
+
+struct Recording {
+    QByteArray image;   // the data file's bytes
+    QDateTime start;    // clock of the whole recording's first sample
+    int samples = 0;
+    int first = 0;
+    int last = 0;
+    Layout layout{};
+    QList<double> celsius;  // the whole recording's first channel in storage order of the samples
+};
+
+// Hundredths of sample i: 20.00, 20.10, 20.20 ...
+quint16 Word(int i)
+{
+    return quint16(2000 + 10 * i);
+}
+
+// The record words of samples, with a humidity word (50.00 %, 51.00 % ...) after
+// each temperature on a two-channel logger.
+QList<quint16> Samples(int samples, bool humidity)
+{
+    QList<quint16> words;
+    for (int i = 0; i < samples; ++i) {
+        words << Word(i);
+        if (humidity)
+            words << quint16(5000 + 100 * i);
+    }
+    return words;
+}
+
+Recording Family(const QString &name)
+{
+    Recording r;
+    r.samples = 20;
+    r.first = 5;
+    r.last = 14;
+    QList<quint16> words;
+    for (int i = 0; i < r.samples; ++i)
+        r.celsius << Word(i) / 100.0;
+    if (name == QLatin1String("q4Lcd")) {
+        for (int i = 0; i < r.samples; ++i)
+            words << Word(i);
+        r.layout = {276, 280, 282, 291, 198, 88, 1};
+        r.image = Q4LcdImage::Header(words);
+        r.start = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+    } else if (name == QLatin1String("uTote")) {
+        QList<int> hundredths;
+        for (int i = 0; i < r.samples; ++i)
+            hundredths << Word(i);
+        r.layout = {528, 562, 564, 571, 478, 88, 1};
+        r.image = UToteImage::Memory(UToteImage::Internal(hundredths));
+        r.start = UToteImage::Start();
+    } else if (name.startsWith(QLatin1String("q4LcdMu"))) {
+        const bool humidity = name.contains(QLatin1String("two"));
+        words = Samples(r.samples, humidity);
+        r.layout = {248, 282, 284, 291, 198, 88, humidity ? 2 : 1};
+        Bytes b = humidity ? Q4LcdMuImage::HumidityHeader(words) : Q4LcdMuImage::Header(words);
+        r.start = Q4LcdMuImage::Start();
+        if (name.contains(QLatin1String("wrapped"))) {
+            // Ten slots written round once and four more: the oldest sample is in
+            // slot 4, so the memory holds slots 4 5 6 7 8 9 0 1 2 3 oldest first.
+            r.samples = 10;
+            r.first = 2;
+            r.last = 5;
+            words.clear();
+            r.celsius.clear();
+            for (int slot = 0; slot < r.samples; ++slot)
+                words << Word(slot);
+            for (int i = 0; i < r.samples; ++i)
+                r.celsius << Word((i + 4) % r.samples) / 100.0;
+            b = Q4LcdMuImage::Header(words);
+            b.U16LE(66, 10).U32LE(248, 1u << 2).U16LE(884, 4).U16LE(890, 1);
+            // The start clock is that of the first sample ever written.
+            r.start = Q4LcdMuImage::Start().addSecs(14 * 60);
+        }
+        r.image = b;
+    } else {
+        const bool humidity = name.contains(QLatin1String("humidity"));
+        words = Samples(r.samples, humidity);
+        r.layout = {756, 760, 762, 333, 278, 88, humidity ? 2 : 1};
+        r.image = Q4MuImage::Header(words, humidity ? Q4MuImage::TwoChannels : Q4MuImage::OneChannel,
+                                    humidity ? QByteArray("q4MuH") : QByteArray("q4Mu"));
+        r.start = Q4MuImage::Start();
+    }
+    // The stored range and bookmarks inside and after it.
+    auto put16 = [&r](int at, quint16 v) {
+        r.image[at] = char(v & 0xFF);
+        r.image[at + 1] = char(v >> 8);
+    };
+    r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) | 1);
+    put16(r.layout.first, quint16(r.first));
+    put16(r.layout.last, quint16(r.last));
+    r.image[r.layout.bookmarks] = char(2);
+    put16(r.layout.bookmarks + 1, quint16(r.first + 2));
+    put16(r.layout.bookmarks + 3, quint16(r.last + 2));
+    return r;
+}
+
+quint16 U16At(const QByteArray &b, int at)
+{
+    return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8);
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class TestReassessmentRange : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QStringList m_wrong;  // what a row got wrong, named by the step that saw it
+
+    CMainApp *App() { return m_window->m_mainApp; }
+    void Expect(const QString &what, const QVariant &actual, const QVariant &expected)
+    {
+        if (actual != expected)
+            m_wrong << QStringLiteral("%1 %2 instead of %3").arg(what, actual.toString(), expected.toString());
+    }
+    Ui::MainWindow *Form() { return m_window->ui; }
+    loggerStruct &Shown() { return App()->m_loggers[App()->m_currentLogger]; }
+
+    void Open(const QString &path)
+    {
+        App()->m_loggers.clear();
+        App()->m_selectedLoggers.clear();
+        App()->m_currentLogger = -1;
+        m_window->LoadFile({path});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        App()->m_selectedLoggers = {0};
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        m_window->UpdateControls();
+    }
+    QString StartedTime()
+    {
+        if (!ShowDataTab(m_window.get(), QSize(1280, 900)))
+            return QStringLiteral("no table");
+        QTableWidget *table = Form()->m_tableWidgetTable;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c + 1 < table->columnCount(); ++c)
+                if (table->item(r, c) && table->item(r, c)->text() == QLatin1String("Started Time:"))
+                    for (int n = c + 1; n < table->columnCount(); ++n)
+                        if (table->item(r, n) && !table->item(r, n)->text().isEmpty())
+                            return table->item(r, n)->text();
+        return QString();
+    }
+    // What the window shows of the range: clocks, counts, series, bookmarks, the
+    // range editors and the data table's start. Every difference is named, so a
+    // row says all that it got wrong.
+    void CheckShown(const Recording &r, const char *when = "")
+    {
+        m_window->UpdateControls();
+        const loggerStruct &logger = Shown();
+        const int samples = r.last - r.first + 1;
+        const QDateTime first = r.start.addSecs(60 * r.first);
+        auto expect = [this, when](const char *what, const QVariant &actual, const QVariant &expected) {
+            Expect(QStringLiteral("%1 %2:").arg(QLatin1String(when), QLatin1String(what)), actual, expected);
+        };
+        expect("start", logger.startTime, first);
+        expect("record count", logger.recordCount, samples * r.layout.wordsPerSample);
+        QList<double> wanted = r.celsius.mid(r.first, samples);
+        QStringList values;
+        for (double v : logger.dataY.first())
+            values << QString::number(v);
+        QStringList wantedValues;
+        for (double v : wanted)
+            wantedValues << QString::number(v);
+        expect("values", values.join(' '), wantedValues.join(' '));
+        expect("first time", logger.dataX.first().value(0), double(first.toSecsSinceEpoch()));
+        // The bookmark inside the range marks its third sample; the one after it is not drawn.
+        QStringList marks;
+        for (int i = 0; i < logger.markerCount; ++i)
+            marks << QString::number(logger.markerIndex[i]);
+        expect("bookmarks", marks.join(' '), QStringLiteral("2"));
+        expect("start box", Form()->m_checkBoxReassessmentStart->isChecked(), true);
+        expect("stop box", Form()->m_checkBoxReassessmentStop->isChecked(), true);
+        expect("start editor", Form()->m_dateTimeEditReassessmentStart->dateTime(), first);
+        expect("stop editor", Form()->m_dateTimeEditReassessmentStop->dateTime(), r.start.addSecs(60 * r.last));
+        expect("Started Time:", StartedTime(), first.toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+    }
+    // A saved file keeps the whole recording, its range and the bytes of the
+    // clocks as the recording stored them.
+    void CheckSaved(const Recording &r, const QString &path)
+    {
+        const QByteArray file = ReadFile(path);
+        if (file.size() <= 512) {
+            m_wrong << QStringLiteral("no file saved at ") + path;
+            return;
+        }
+        Expect(QStringLiteral("saved count:"), int(U16At(file, 64)), r.samples * r.layout.wordsPerSample);
+        Expect(QStringLiteral("saved start clock:"), file.mid(48, 8).toHex(), r.image.mid(48, 8).toHex());
+        Expect(QStringLiteral("saved range flag:"), int(file.at(r.layout.flags) & 1), 1);
+        Expect(QStringLiteral("saved first:"), int(U16At(file, r.layout.first)), r.first);
+        Expect(QStringLiteral("saved last:"), int(U16At(file, r.layout.last)), r.last);
+    }
+    QString SavedPath() { return Shown().m_driver->SavedFilePath(); }
+    // The report with its data pages: the header's "Started Time:" and the time
+    // of the first data row read the range's first sample.
+    void CheckReport(const Recording &r)
+    {
+        if (!PdfCheck::HaveTool(QStringLiteral("pdftotext")))
+            return;
+        App()->m_settings.pdfstatus = 0x01 | 0x02;
+        const QString folder = m_dir->filePath(QStringLiteral("report"));
+        QDir().mkpath(folder);
+        QString reason;
+        if (!m_window->SavePdf(Shown().recordId, folder, &reason)) {
+            m_wrong << QStringLiteral("no report: ") + reason;
+            return;
+        }
+        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (pdfs.size() != 1) {
+            m_wrong << QStringLiteral("reports: ") + pdfs.join(' ');
+            return;
+        }
+        const QString text = PdfCheck::LayoutText(folder + QLatin1Char('/') + pdfs.first());
+        const QDateTime first = r.start.addSecs(60 * r.first);
+        QString started;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("Started Time:")))
+                started = line.simplified();
+        Expect(QStringLiteral("report \"%1\":").arg(started),
+               started.contains(first.toString(QStringLiteral("dd/MM/yy hh:mm:ss")))
+                   || started.contains(QLocale::c().toString(first, QStringLiteral("ddMMMyyyy hh:mm:ss"))),
+               true);
+        // The data pages start with the range's first sample and hold none before it.
+        Expect(QStringLiteral("report data, first row:"), text.contains(first.toString(QStringLiteral("hh:mm:ss"))),
+               true);
+        Expect(QStringLiteral("report data, a row before the range:"),
+               text.contains(first.addSecs(-60).toString(QStringLiteral("hh:mm:ss"))), false);
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_window = MakeWindow();
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = m_dir->path();
+        settings.subFolder = 0;
+        settings.automtion = 0;
+        settings.modeCelsius = true;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_dir.reset();
+    }
+
+    void storedRange_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("flow");
+        const char *families[] = {"q4Lcd", "uTote", "q4LcdMu", "q4LcdMu two channels", "q4LcdMu wrapped",
+                                  "q4Mu", "q4Mu humidity"};
+        const QPair<const char *, Flow> flows[] = {{"open", Flow::Open},
+                                                   {"save, then F and C", Flow::SaveThenUnits},
+                                                   {"save and update once", Flow::UpdateOnce},
+                                                   {"save and update twice", Flow::UpdateTwice},
+                                                   {"range to data, edit, save, off, open", Flow::RangeToDataEdited}};
+        for (const char *family : families)
+            for (const auto &flow : flows)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(family), QLatin1String(flow.first))))
+                    << QString::fromLatin1(family) << int(flow.second);
+    }
+    void storedRange()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, flow);
+        m_wrong.clear();
+        const Recording r = Family(family);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+        CheckShown(r, "opened:");
+
+        switch (Flow(flow)) {
+        case Flow::Open:
+            break;
+        case Flow::SaveThenUnits: {
+            m_window->on_m_actionSave_triggered();
+            QVERIFY(!SavedPath().isEmpty());
+            CheckSaved(r, SavedPath());
+            App()->m_settings.modeCelsius = false;
+            m_window->DecodeAllRecords();
+            Expect(QStringLiteral("in F, samples:"), int(Shown().dataY.first().size()), r.last - r.first + 1);
+            Expect(QStringLiteral("in F, first:"), Shown().dataY.first().value(0), r.celsius.at(r.first) * 9.0 / 5.0 + 32.0);
+            App()->m_settings.modeCelsius = true;
+            m_window->DecodeAllRecords();
+            CheckShown(r, "back in C:");
+            break;
+        }
+        case Flow::UpdateOnce:
+        case Flow::UpdateTwice: {
+            const int times = Flow(flow) == Flow::UpdateOnce ? 1 : 2;
+            for (int i = 0; i < times; ++i) {
+                m_window->on_m_pushButtonReassessmentUpdateData_clicked();
+                QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+                CheckSaved(r, SavedPath());
+                CheckShown(r, i == 0 ? "updated once:" : "updated twice:");
+            }
+            break;
+        }
+        case Flow::RangeToDataEdited: {
+            m_window->on_resetZoom();
+            m_window->SetGraphRange2Data(true);
+            QVERIFY(Shown().rangeToData);
+            Form()->m_lineEditConfDeviceDescription->setText(QStringLiteral("Freezer 9"));
+            Form()->m_spinBoxConfAlarm_IT_H->setValue(29.5);
+            m_window->on_m_actionSave_triggered();
+            const QString saved = SavedPath();
+            QVERIFY(!saved.isEmpty());
+            const QByteArray file = ReadFile(saved);
+            Expect(QStringLiteral("saved description:"), file.mid(r.layout.description, 9), QByteArray("Freezer 9"));
+            Expect(QStringLiteral("saved H limit:"), int(qint16(U16At(file, r.layout.highLimit))), 2950);
+            CheckSaved(r, saved);
+            m_window->SetGraphRange2Data(false);
+            Expect(QStringLiteral("range off, description:"), Shown().m_driver->Vexlo.mid(r.layout.description, 9),
+                   QByteArray("Freezer 9"));
+            Expect(QStringLiteral("range off, H limit:"), int(qint16(U16At(Shown().m_driver->Vexlo, r.layout.highLimit))),
+                   2950);
+            Open(saved);
+            Expect(QStringLiteral("opened again, description:"), Shown().description, QStringLiteral("Freezer 9"));
+            CheckShown(r, "opened again:");
+            break;
+        }
+        }
+        CheckReport(r);
+        QVERIFY2(m_wrong.isEmpty(), qPrintable(m_wrong.join(QStringLiteral("\n   "))));
+    }
+};
+
+VEXLO_TEST_MAIN(TestReassessmentRange)
+#include "tst_reassessmentrange.moc"
