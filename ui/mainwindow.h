@@ -529,6 +529,8 @@ private:
     void SaveTextExport(const QString &extension);
     void ExportBatch(int kind);
     void WarnTemplateMismatch(int loggerCode, int fileCode);
+    // Copies a template or profile the driver has taken into the record.
+    void TakeTemplate(CLoggerDriver *driver, loggerStruct *logger);
     // An address on the maker's site (home page, help documents).
     QUrl MakerUrl(const QString &path) const;
     void ApplyRightsStates();
