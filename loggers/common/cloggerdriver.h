@@ -39,6 +39,7 @@ struct loggerTreeChannel {
     QString text;
     quint16 alarmWord = 0;
     bool checked = true;
+    bool checkedByShowFlag = false;  // the box shows the record's show flag of its item instead
     bool picture = true;
     bool trip = false;           // a numbered trip item, without check box
     bool tripHasRecords = false;

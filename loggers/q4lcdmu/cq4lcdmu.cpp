@@ -53,7 +53,7 @@ QList<loggerTreeChannel> Cq4LcdMu::TreeChannels() const
     if (U32(status) & StatusHumidity)
         rows << loggerTreeChannel{QStringLiteral("intHum."), U16(intHum + alarmFlags)};
     if (U32(status) & StatusLight)
-        rows << loggerTreeChannel{QStringLiteral("intLight"), U16(lightAlarmFlags)};
+        rows << loggerTreeChannel{QStringLiteral("intLight"), U16(lightAlarmFlags), true, true};
     return rows;
 }
 
