@@ -524,6 +524,7 @@ private:
 
     bool m_readBack = false;      // a memory read succeeded after the snapshot
     bool m_fileLoaded = false;    // the m_file* members describe the whole recording
+    bool m_dataFile = false;      // the image came from a data file, not a logger's memory
     bool m_rangeApplied = false;  // a graph range has cut the header
     bool m_loopShifted = false;   // a wrapped memory's start clock is already moved
     rtccTimeDate m_loopStartClock;  // the start clock as the logger wrote it

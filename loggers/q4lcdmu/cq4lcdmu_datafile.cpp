@@ -177,6 +177,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     m_image = data;
     m_recordsBase = base;
     Vexlo = data.left(Size);
+    m_dataFile = true;
     m_rangeApplied = false;
     m_loopShifted = false;
     m_singleSample = false;
