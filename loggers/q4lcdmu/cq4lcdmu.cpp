@@ -82,6 +82,15 @@ bool Cq4LcdMu::SecondChannelRange(int kind, int *low, int *high) const
     return false;
 }
 
+bool Cq4LcdMu::LightRange(int *low, int *high) const
+{
+    if (!(U32(status) & StatusLight))
+        return false;
+    *low = S16(lightRangeLow);
+    *high = S16(lightRangeHigh);
+    return true;
+}
+
 quint16 Cq4LcdMu::SecondChannelAlarmWord() const
 {
     return U16(intHum + alarmFlags);

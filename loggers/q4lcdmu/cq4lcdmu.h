@@ -198,6 +198,7 @@ public:
     QString GraphText() const override { return m_noteText; }
     quint32 SensorStatus() const override;
     bool SecondChannelRange(int kind, int *low, int *high) const override;
+    bool LightRange(int *low, int *high) const override;
     quint16 SecondChannelAlarmWord() const override;
     // Header fields the main window shows and sets (cq4lcdmu_windowfields.cpp).
     QString ProfileId() const override;
