@@ -83,6 +83,8 @@ public:
 
     // --- shared helpers ---
     QString GetHomePath();
+    // The home folder with the sub-folder of the given logger (made when missing).
+    QString HomePathOf(const loggerStruct *logger) const;
     QByteArray EncodePassword(const QString &password);
     QString DecodePassword(const QByteArray &bytes);
     QPixmap CreateAlarmPixmap(int alarmLevels);

@@ -11,8 +11,12 @@
 QString CMainApp::GetHomePath()
 {
     const bool hasCurrent = m_currentLogger >= 0 && m_currentLogger < m_loggers.size();
-    return AppHelpers::HomePath(m_settings, hasCurrent ? &m_loggers[m_currentLogger] : nullptr,
-                                Clock::Now().date());
+    return HomePathOf(hasCurrent ? &m_loggers[m_currentLogger] : nullptr);
+}
+
+QString CMainApp::HomePathOf(const loggerStruct *logger) const
+{
+    return AppHelpers::HomePath(m_settings, logger, Clock::Now().date());
 }
 
 QByteArray CMainApp::EncodePassword(const QString &password)

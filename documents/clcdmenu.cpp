@@ -110,6 +110,8 @@ void CLcdMenu::on_m_pushButtonLcdMenu_clicked()
 
 void CLcdMenu::on_m_pushButtonLcdOption_clicked()
 {
+    // The menu boxes have no handlers: what the user unticked is read here.
+    GetLcdConf();
     m_lcdMenu = quint16((m_lcdMenu & 0x1DFF) | 0x2200);
     UpdateControls();
 }

@@ -26,7 +26,8 @@ void CMainApp::SaveFileAutomation(int index)
     const quint16 bits = m_settings.automtion;
     CMainWindowLink *window = Window();
     // Every step finds the record again: a step's event processing may change
-    // the list, and a record that is gone gets no more files.
+    // the list, and a record that is gone gets no more files. Every file comes
+    // from that record, whichever logger is current or shown meanwhile.
     const auto record = [this, recordId]() -> loggerStruct * {
         const int at = IndexOfRecord(recordId);
         return at < 0 ? nullptr : &m_loggers[at];
@@ -35,17 +36,18 @@ void CMainApp::SaveFileAutomation(int index)
         const loggerStruct *logger = record();
         if (!logger)
             return QString();
-        return DocumentNames::AutomationName(m_settings, GetHomePath(), logger->m_driver->SerialNumber(),
+        return DocumentNames::AutomationName(m_settings, HomePathOf(logger), logger->m_driver->SerialNumber(),
                                              logger->m_driver->TripNumber(), logger->description,
                                              DocumentNames::Stamp(Clock::Now()), extension);
     };
     // The text, CSV and report rows come from the row builder: no window is
     // needed, and the data tab keeps what it shows.
     const CTableBuilder builder(this);
-    const auto writeText = [this, &builder, &pathFor](const QString &extension) {
+    const auto writeText = [this, &builder, &pathFor, recordId](const QString &extension) {
         const QString path = pathFor(extension);
+        QList<int> selection{IndexOfRecord(recordId)};
         if (!path.isEmpty())
-            builder.WriteTextExport(path, &m_selectedLoggers);
+            builder.WriteTextExport(path, &selection);
     };
 
     if (bits & Automation::SaveData) {
@@ -71,7 +73,8 @@ void CMainApp::SaveFileAutomation(int index)
     }
     if (bits & Automation::SavePicture) {
         const QString path = pathFor(QStringLiteral(".jpg"));
-        if (!path.isEmpty() && window)
-            window->SavePlotJpg(path);
+        const int at = IndexOfRecord(recordId);
+        if (!path.isEmpty() && window && at >= 0)
+            window->SaveLoggerPlotJpg(at, path);
     }
 }

@@ -102,7 +102,8 @@ struct loggerFrameTraits {
     // Lowest firmware (major << 8 | minor) whose alarm beeper the preferences
     // offer; 0: the preferences leave the beeper box as it is.
     quint16 beepAlarmFirmware = 0;
-    // The preferences name the two graph curves after the internal and external sensors.
+    // The two graph curves are the internal and external sensors: the
+    // preferences name them so, and the reports' description box shows their legend.
     bool externalCurveNames = false;
 };
 

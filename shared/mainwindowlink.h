@@ -57,6 +57,14 @@ public:
         (void)fileName;
         return false;
     }
+    // The graph of the logger at the index alone, drawn apart from the one on
+    // screen, as a 1024 x 768 JPEG; false when nothing was written.
+    virtual bool SaveLoggerPlotJpg(int logger, const QString &fileName)
+    {
+        (void)logger;
+        (void)fileName;
+        return false;
+    }
     // Shows the tab chosen by the "autoSetTab" setting: 0 configuration, 1 graph,
     // 2 data table; any other value changes nothing.
     virtual void ShowAutoTab(int autoSetTab) = 0;

@@ -101,6 +101,7 @@ public:
     // The graph as a 1024 x 768 JPEG, written atomically; false when nothing was
     // written (no logger, no graph, or the file could not be written).
     bool SavePlotJpg(const QString &fileName) override;
+    bool SaveLoggerPlotJpg(int logger, const QString &fileName) override;
     // Writes one audit line and shows today's trail. A line that cannot be
     // written is said in a warning box naming the file and in the status bar;
     // false then.
@@ -531,6 +532,8 @@ private:
     void SaveTextExport(const QString &extension);
     void ExportBatch(int kind);
     void WarnTemplateMismatch(int loggerCode, int fileCode);
+    // Copies a template or profile the driver has taken into the record.
+    void TakeTemplate(CLoggerDriver *driver, loggerStruct *logger);
     // An address on the maker's site (home page, help documents).
     QUrl MakerUrl(const QString &path) const;
     void ApplyRightsStates();

@@ -204,12 +204,24 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         Prompter::Warning(this, driver->ErrorText());
         return;
     }
-    driver->CopyToLog(logger);
-    logger->loggerType = driver->FamilyCode();
-    logger->loadedFromFile = 0;
+    TakeTemplate(driver, logger);
     WithdrawPasswordRequests();
     m_refreshRequest = true;
     m_confMaxRequest = true;
+}
+
+void MainWindow::TakeTemplate(CLoggerDriver *driver, loggerStruct *logger)
+{
+    // The driver's copy describes a plugged-in logger at its memory file: a
+    // document keeps being one, with its own path, or the detection tick would
+    // drop it as unplugged.
+    const quint8 connected = logger->connected;
+    const QString path = logger->loggerPath;
+    driver->CopyToLog(logger);
+    logger->connected = connected;
+    logger->loggerPath = path;
+    logger->loggerType = driver->FamilyCode();
+    logger->loadedFromFile = 0;
 }
 
 void MainWindow::WarnTemplateMismatch(int loggerCode, int fileCode)
@@ -244,9 +256,7 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
         return;
     }
     driver->SetProfileId(profile.id);
-    driver->CopyToLog(logger);
-    logger->loggerType = driver->FamilyCode();
-    logger->loadedFromFile = 0;
+    TakeTemplate(driver, logger);
     UpdateControls();
     WithdrawPasswordRequests();
 }

@@ -74,6 +74,19 @@ bool MainWindow::SavePlotJpg(const QString &fileName)
     return m_plot->SaveJpg(ui->m_widgetGraph, fileName);
 }
 
+bool MainWindow::SaveLoggerPlotJpg(int logger, const QString &fileName)
+{
+    if (!m_mainApp || logger < 0 || logger >= m_mainApp->m_loggers.size())
+        return false;
+    QCustomPlot widget;
+    widget.resize(ui->m_widgetGraph->size());
+    CPlot plot;
+    QList<int> selection{logger};
+    plot.UpdatePlot(&m_mainApp->m_loggers, &selection, &widget, &m_mainApp->m_settings, true,
+                    ui->m_actionReassessment->isChecked());
+    return plot.SaveJpg(&widget, fileName);
+}
+
 void MainWindow::ForceRefreshTable()
 {
     if (!m_mainApp || !m_mainApp->m_table)

@@ -181,7 +181,7 @@ void MainWindow::RunSaveAutomation()
         m_saveAutomationPending.removeAll(id);
         if (index < 0 || !IsLoggerReleased(m_mainApp->m_loggers.at(index)))
             continue;
-        const QString home = m_mainApp->GetHomePath();
+        const QString home = m_mainApp->HomePathOf(&m_mainApp->m_loggers.at(index));
         if (!QDir(home).exists()) {
             Prompter::Warning(this, tr("This home path doesn't exist: %1").arg(home));
             continue;

@@ -15,7 +15,7 @@
 
 namespace {
 
-quint8 *ShowFlag(loggerStruct &logger, int child)
+const quint8 *ShowFlag(const loggerStruct &logger, int child)
 {
     switch (child) {
     case 0:
@@ -27,6 +27,11 @@ quint8 *ShowFlag(loggerStruct &logger, int child)
     default:
         return nullptr;
     }
+}
+
+quint8 *ShowFlag(loggerStruct &logger, int child)
+{
+    return const_cast<quint8 *>(ShowFlag(std::as_const(logger), child));
 }
 
 bool HasCheckBox(const QTreeWidgetItem *item)
@@ -88,6 +93,8 @@ void MainWindow::UpdateTree(int index)
             item->setData(2, Qt::DecorationRole, leds(entry.alarmWord));
         tree->addTopLevelItem(item);
         for (const TreeChannel &channel : entry.channels) {
+            const quint8 *shown = ShowFlag(logger, item->childCount());
+            const bool checked = channel.checkedByShowFlag ? shown && *shown : channel.checked;
             auto *child = new QTreeWidgetItem();
             if (channel.trip) {
                 // Trips are numbered and carry no check box.
@@ -97,7 +104,7 @@ void MainWindow::UpdateTree(int index)
                     child->setData(1, Qt::DecorationRole, leds(channel.alarmWord));
             } else {
                 child->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                child->setCheckState(0, channel.checked ? Qt::Checked : Qt::Unchecked);
+                child->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
                 child->setText(1, channel.text);
                 if (entry.hasRecords && channel.picture)
                     child->setData(2, Qt::DecorationRole, leds(channel.alarmWord));

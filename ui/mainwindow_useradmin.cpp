@@ -16,6 +16,7 @@
 #include "shared/version.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -740,9 +741,10 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
     AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success, restored: ")
                        + restored.join(QStringLiteral(", ")));
     Prompter::Information(this, tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
-    // The restored users take effect at the next start.
+    // The restored users take effect at the next start. The program ends as
+    // after any other exit: the logout is audited and the settings are kept.
     close();
-    ProgramEnd::End(0);
+    QCoreApplication::quit();
 }
 
 void MainWindow::on_m_actionAbout_triggered()

@@ -165,6 +165,11 @@ bool CLoggerDriver::HasReportRange(int) const
     return false;
 }
 
+bool CLoggerDriver::LightRange(int *, int *) const
+{
+    return false;
+}
+
 bool CLoggerDriver::SecondChannelRange(int, int *, int *) const
 {
     return false;

@@ -39,6 +39,7 @@ struct loggerTreeChannel {
     QString text;
     quint16 alarmWord = 0;
     bool checked = true;
+    bool checkedByShowFlag = false;  // the box shows the record's show flag of its item instead
     bool picture = true;
     bool trip = false;           // a numbered trip item, without check box
     bool tripHasRecords = false;
@@ -139,6 +140,9 @@ public:
     // Measuring range of the second channel whose kind (loggerStruct.channelKind)
     // is given, in its own unit; false when the family has none. Default: false.
     virtual bool SecondChannelRange(int kind, int *low, int *high) const;
+    // Measuring range of the light sensor, when the logger has one (option
+    // word bit 27). Default: false.
+    virtual bool LightRange(int *low, int *high) const;
     // Alarm word of the second channel (bits 0 to 3 enable HH, H, L, LL). Default: 0.
     virtual quint16 SecondChannelAlarmWord() const;
     // The reassessment range stored in the header: true, with its first and last

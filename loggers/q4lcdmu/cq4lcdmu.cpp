@@ -53,7 +53,7 @@ QList<loggerTreeChannel> Cq4LcdMu::TreeChannels() const
     if (U32(status) & StatusHumidity)
         rows << loggerTreeChannel{QStringLiteral("intHum."), U16(intHum + alarmFlags)};
     if (U32(status) & StatusLight)
-        rows << loggerTreeChannel{QStringLiteral("intLight"), U16(lightAlarmFlags)};
+        rows << loggerTreeChannel{QStringLiteral("intLight"), U16(lightAlarmFlags), true, true};
     return rows;
 }
 
@@ -80,6 +80,15 @@ bool Cq4LcdMu::SecondChannelRange(int kind, int *low, int *high) const
         return true;
     }
     return false;
+}
+
+bool Cq4LcdMu::LightRange(int *low, int *high) const
+{
+    if (!(U32(status) & StatusLight))
+        return false;
+    *low = S16(lightRangeLow);
+    *high = S16(lightRangeHigh);
+    return true;
 }
 
 quint16 Cq4LcdMu::SecondChannelAlarmWord() const

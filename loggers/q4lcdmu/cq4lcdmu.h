@@ -199,6 +199,7 @@ public:
     QString GraphText() const override { return m_noteText; }
     quint32 SensorStatus() const override;
     bool SecondChannelRange(int kind, int *low, int *high) const override;
+    bool LightRange(int *low, int *high) const override;
     quint16 SecondChannelAlarmWord() const override;
     // Header fields the main window shows and sets (cq4lcdmu_windowfields.cpp).
     QString ProfileId() const override;
@@ -532,6 +533,7 @@ private:
 
     bool m_readBack = false;      // a memory read succeeded after the snapshot
     bool m_fileLoaded = false;    // the m_file* members describe the whole recording
+    bool m_dataFile = false;      // the image came from a data file, not a logger's memory
     bool m_rangeApplied = false;  // a graph range has cut the header
     bool m_storedRangeShown = false;  // the stored range has narrowed the working header
     bool m_loopShifted = false;   // a wrapped memory's start clock is already moved

@@ -182,6 +182,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     m_image = data;
     m_recordsBase = base;
     Vexlo = data.left(Size);
+    m_dataFile = true;
     m_rangeApplied = false;
     m_storedRangeShown = false;
     m_loopShifted = false;

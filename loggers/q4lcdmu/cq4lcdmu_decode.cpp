@@ -448,6 +448,10 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     }
     AlarmManager(logger);
     AlarmHumManager(logger);
+    // A data file's stored reached bits and counters are those of its last
+    // save: the record takes the ones just evaluated, as the alarm table does.
+    if (m_dataFile)
+        CopyAlarmQ4Lcd2Log(logger);
 
     if (trips) {
         logger->dataTrip = tripNumbers;

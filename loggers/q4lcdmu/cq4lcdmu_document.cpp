@@ -52,6 +52,7 @@ void Cq4LcdMu::ApplyReassessment()
 void Cq4LcdMu::ReassessAlarms(loggerStruct *logger)
 {
     ReassessAlarmAndStats(logger);
+    CopyAlarmQ4Lcd2Log(logger);
 }
 
 bool Cq4LcdMu::ReloadMemory(const QString &path)

@@ -83,6 +83,7 @@ bool Cq4LcdMu::LoadFromLogger(const QString &path)
     m_readTime = ::Clock::Now();
     m_readBack = true;
     m_fileLoaded = false;
+    m_dataFile = false;
     m_rangeApplied = false;
     m_storedRangeShown = false;
     m_loopShifted = false;

@@ -36,7 +36,7 @@ QList<loggerTreeChannel> Cq4Mu::TreeChannels() const
     if (U32(status) & StatusHumidity)
         rows << loggerTreeChannel{QStringLiteral("intHum."), second};
     else if (IsHtModel(ModelName()) && (U8(intHum) & 0x04))
-        rows << loggerTreeChannel{QStringLiteral("ambient T."), second};
+        rows << loggerTreeChannel{QStringLiteral("ambient T."), second, true, true};
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/loggerfamilies.h"
 #include "shared/loggerstruct.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, const QString &title, const 
 
 bool CPdf::ShowsCurveLegend(const QString &title, int family)
 {
-    if (family != LoggerType::uTote)
+    if (!LoggerFrame(quint16(family)).externalCurveNames)
         return false;
     // The uTote template's title keeps the English text; a full report's title
     // is translated.

@@ -9,8 +9,8 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/cloggerdriver.h"
 #include "loggers/common/templatelabels.h"
-#include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "shared/loggerstruct.h"
 
 #include <QColor>
@@ -163,16 +163,16 @@ QStringList CPdf::DrawMultiUseTemplateGraph(loggerStruct *logger, int x, int y, 
     style.valueMarkBlank = true;
     style.curveColours[0] = channel == 0 ? settings.curveLogPdfColor : settings.curveLog2PdfColor;
     style.curveWidths[0] = channel == 0 ? settings.curveLogPdfWidth : settings.curveLog2PdfWidth;
-    // Light is read from a q4LcdMu header only, and drawn on the temperature
-    // page: a second curve on the humidity page would stand between that page's
-    // limit lines and its curve, where the field search looks for them.
-    const Cq4LcdMu *driver = logger ? logger->m_q4LcdMu : nullptr;
-    if (driver && channel == 0 && (logger->statusFlags & q4LcdMuHeader::StatusLight)) {
+    // Light is drawn on the temperature page only: a second curve on the
+    // humidity page would stand between that page's limit lines and its curve,
+    // where the field search looks for them.
+    const CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    int lightLow = 0;
+    int lightHigh = 0;
+    if (driver && channel == 0 && driver->LightRange(&lightLow, &lightHigh)) {
         style.light = true;
         style.curveColours[1] = settings.curveLog2PdfColor;
         style.curveWidths[1] = settings.curveLog2PdfWidth;
-        const int lightLow = driver->S16(q4LcdMuHeader::lightRangeLow);
-        const int lightHigh = driver->S16(q4LcdMuHeader::lightRangeHigh);
         // Equal ends give no scale: the light axis's own then.
         if (lightLow != lightHigh) {
             style.lightLow = lightLow;

@@ -166,6 +166,44 @@ private slots:
         QTEST(frame.externalCurveNames, "curveNames");
     }
 
+    // The light sensor's range, asked of every driver alike: a q4LcdMu header
+    // with its light sensor (option word bit 27) gives its range at bytes
+    // 598-601; without the sensor, and in any other family, there is none.
+    void lightRange_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("q4LcdMu with light") << int(LoggerType::q4LcdMu) << quint32(0x09000040) << true;
+        QTest::newRow("q4LcdMu without light") << int(LoggerType::q4LcdMu) << quint32(0x01000040) << false;
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << quint32(0x09000040) << false;
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << quint32(0x09000040) << false;
+        QTest::newRow("uTote") << int(LoggerType::uTote) << quint32(0x09000040) << false;
+    }
+    void lightRange()
+    {
+        QFETCH(int, family);
+        QFETCH(quint32, status);
+        QFETCH(bool, has);
+        std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(family), nullptr);
+        QVERIFY(driver);
+        QByteArray header(1024, '\0');
+        for (int i = 0; i < 4; ++i)
+            header[8 + i] = char(status >> (8 * i));
+        header[598] = char(0xF6);  // -10
+        header[599] = char(0xFF);
+        header[600] = char(0xE8);  // 1000
+        header[601] = char(0x03);
+        driver->Vexlo = header;
+        int low = 0;
+        int high = 0;
+        QCOMPARE(driver->LightRange(&low, &high), has);
+        if (has) {
+            QCOMPARE(low, -10);
+            QCOMPARE(high, 1000);
+        }
+    }
+
     // The calibration flags the tick reads: bit 7 of header byte 119 of a
     // q4LcdMu (top bit of its first alarm and calibration word), bit 5 of
     // header byte 118 of a q4Mu; every other byte and family reads false.

@@ -367,6 +367,38 @@ private slots:
         QCOMPARE(quint8(Header().at(148)) | (quint8(Header().at(149)) << 8), word);
     }
 
+    // Options "Default" in the "LCD / PDF" dialog sets the options only: the
+    // menu screens the user unticked before stay unticked in the word written.
+    void lcdOptionsDefaultKeepsUntickedScreens_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QStringList>("unticked");
+        QTest::addColumn<int>("word");
+        QTest::newRow("MKT") << 0x23FF << QStringList{"Mkt"} << 0x23FB;
+        QTest::newRow("statistics and serial, alternate on") << 0x43FF << QStringList{"Stat", "Serial"} << 0x237D;
+        QTest::newRow("every screen, 30 s kept")
+            << 0x33FF
+            << QStringList{"CurrentValue", "Stat", "Mkt", "Alarm", "NbRecords", "Time", "Battery", "Serial", "Conf"}
+            << 0x3200;
+    }
+    void lcdOptionsDefaultKeepsUntickedScreens()
+    {
+        QFETCH(int, before);
+        QFETCH(QStringList, unticked);
+        QFETCH(int, word);
+        Header()[148] = char(before & 0xFF);
+        Header()[149] = char(before >> 8);
+        TestKit::Prompts().AnswerDialog([unticked](QDialog *dialog) {
+            for (const QString &name : unticked)
+                dialog->findChild<QCheckBox *>(QStringLiteral("m_checkBoxLcdMenu") + name)->click();
+            dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonLcdOption"))->click();
+            return int(QDialog::Accepted);
+        });
+        Ui()->m_pushButtonConfLcdMenu->click();
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CLcdMenu")});
+        QCOMPARE(quint8(Header().at(148)) | (quint8(Header().at(149)) << 8), word);
+    }
+
     // Load Template through the window: a whole q4Lcd template goes into the
     // header (HH limit at bytes 86-87) and asks for the "Max" duration again; a
     // truncated one is named in a warning and changes nothing.

@@ -5,11 +5,15 @@
 // document can be saved with Save As and opened again.
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
+#include "loggers/familyimages.h"
 #include "window/documentfixture.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
 
+#include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "loggers/q4mu/cq4mu.h"
+#include "loggers/utote/cutote.h"
 #include "platform/clock.h"
 
 #include <QDir>
@@ -88,6 +92,36 @@ QString Differences(const QByteArray &actual, const QByteArray &expected)
                        .arg(quint8(actual.at(i)), 2, 16, QLatin1Char('0'))
                        .arg(quint8(expected.at(i)), 2, 16, QLatin1Char('0'));
     return out.join(QStringLiteral(", "));
+}
+
+// A data file of the family written by its own driver: three readings of 20 °C.
+template <class Driver>
+QString WriteDataFile(int type, const QString &path)
+{
+    using Q4LcdImage::Load;
+    using Q4LcdMuImage::Load;
+    using Q4MuImage::Load;
+    using UToteImage::Load;
+    Driver driver(nullptr);
+    Load(&driver, FamilyImages::Recording(type, 3, 2000));
+    if (!driver.SaveLoggerFile(path))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString WriteFamilyDataFile(int type, const QString &path)
+{
+    switch (type) {
+    case LoggerType::q4Lcd:
+        return WriteDataFile<Cq4Lcd>(type, path);
+    case LoggerType::uTote:
+        return WriteDataFile<CuTote>(type, path);
+    case LoggerType::q4LcdMu:
+        return WriteDataFile<Cq4LcdMu>(type, path);
+    case LoggerType::q4Mu:
+        return WriteDataFile<Cq4Mu>(type, path);
+    }
+    return QString();
 }
 
 }  // namespace
@@ -362,6 +396,65 @@ private slots:
         QCOMPARE(doc.description, longText.left(10));
         const QByteArray header = doc.m_driver->Vexlo;
         QCOMPARE(header.mid(field, 31), longText.left(10).toUtf8() + QByteArray(1, '\0'));
+    }
+    // Load Template and Load Profile change a document's settings, not what it
+    // is: a new or opened document stays unconnected with its own path, and the
+    // detection tick that follows keeps it.
+    void aTemplateKeepsADocument_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("newAction");  // empty: the document is an opened data file
+        QTest::addColumn<bool>("profile");
+        const QMap<int, QString> actions = {{LoggerType::q4Lcd, QStringLiteral("m_actionNew_q4Lcd")},
+                                            {LoggerType::uTote, QStringLiteral("m_actionNew_uTote")},
+                                            {LoggerType::q4LcdMu, QStringLiteral("m_actionNew_q4LcdMu")},
+                                            {LoggerType::q4Mu, QStringLiteral("m_actionNew_q4Mu")}};
+        for (const FamilyImages::Volume &volume : FamilyImages::Volumes()) {
+            QTest::addRow("new %s, template", volume.name) << volume.type << actions.value(volume.type) << false;
+            QTest::addRow("opened %s, template", volume.name) << volume.type << QString() << false;
+        }
+        QTest::newRow("new q4LcdMu, profile") << int(LoggerType::q4LcdMu) << "m_actionNew_q4LcdMu" << true;
+        QTest::newRow("opened q4LcdMu, profile") << int(LoggerType::q4LcdMu) << QString() << true;
+    }
+    void aTemplateKeepsADocument()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, newAction);
+        QFETCH(bool, profile);
+        const QString folder = TestKit::Home() + QStringLiteral("/out");
+        const QString templateFile = WriteFamilyDataFile(family, folder + QStringLiteral("/template.vxl"));
+        if (newAction.isEmpty()) {
+            m_window->LoadFile({WriteFamilyDataFile(family, folder + QStringLiteral("/opened.vxl"))});
+        } else {
+            Trigger(newAction);
+        }
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const loggerStruct before = App()->m_loggers.at(0);
+        QCOMPARE(int(before.loggerType), family);
+        QVERIFY(!before.connected);
+
+        if (profile) {
+            App()->m_settings.modeProfilesEnable = 1;
+            App()->m_settings.profiles = {
+                profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, templateFile}};
+            m_window->on_m_comboBoxConfProfile_currentIndexChanged(1);
+        } else {
+            TestKit::Prompts().AnswerFile(templateFile);
+            m_window->on_m_actionLoadTemplate_triggered();
+        }
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const loggerStruct &after = App()->m_loggers.at(0);
+        QCOMPARE(after.recordId, before.recordId);
+        QCOMPARE(int(after.connected), 0);
+        QCOMPARE(after.loggerPath, before.loggerPath);
+
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        Pump();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_loggers.at(0).recordId, before.recordId);
+        QCOMPARE(App()->m_currentLogger, 0);
+        QCOMPARE(App()->m_loggers.at(0).loggerPath, before.loggerPath);
     }
 };
 

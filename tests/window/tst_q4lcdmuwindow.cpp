@@ -5,6 +5,9 @@
 #include "windowfixture.h"
 
 #include "loggers/q4lcdmu/cq4lcdmu.h"
+#include "loggers/q4lcdmuimage.h"
+
+#include <QFile>
 
 using namespace WindowFixture;
 
@@ -73,6 +76,30 @@ private slots:
         QCOMPARE(m_window->ui->m_labelBatt->styleSheet(), QStringLiteral("image: url(:/Pictures/batt3.png)"));
         QCOMPARE(m_window->ui->m_lineEditConfFirmwareVersion->text(), QStringLiteral("6.03"));
         QVERIFY(!m_window->ui->m_pushButtonSensor->isHidden());
+    }
+
+    // A data file whose header names no reached level while its readings pass
+    // the enabled HH limit (32.00 °C, delay 1): once opened, the record carries
+    // the evaluated alarm, and the status panel says ALARM as the alarm table does.
+    void anOpenedFileShowsItsEvaluatedAlarms()
+    {
+        auto writer = std::make_unique<Cq4LcdMu>(nullptr);
+        Q4LcdMuImage::Load(writer.get(), Bytes(Q4LcdMuImage::Header({3300, 3310, 3320})).U16LE(118, 0x0081));
+        const QString path = TestKit::Home() + QStringLiteral("/hot.vxl");
+        QVERIFY(writer->SaveLoggerFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(quint8(file.read(120).at(119)) & 0x0F, 0);  // no reached bit stored
+        file.close();
+
+        m_window->LoadFile({path});
+        m_window->UpdateControls();
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        const loggerStruct &record = m_window->m_mainApp->m_loggers.at(0);
+        const quint16 header = quint16(quint8(record.m_driver->Vexlo.at(118)) | quint8(record.m_driver->Vexlo.at(119)) << 8);
+        QVERIFY(header & 0x0F00);
+        QCOMPARE(record.channel[0].alarmFlags, header);
+        QCOMPARE(m_window->ui->m_labelStatusAlarm->text(), QStringLiteral("ALARM"));
     }
 
     void hrlLoggerShowsNumberedTrips()

@@ -6,7 +6,11 @@
 #include "admin/cuseradmin.h"
 #include "app/cfile.h"
 #include "documents/cpassask.h"
+#include "loggers/q4lcdimage.h"
+#include "loggers/q4muimage.h"
+#include "reports/pdfcheck.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,6 +43,31 @@ public:
     void SaveFileAutomation(int index) override { saved << m_mainApp->m_loggers.at(index).serialNumber; }
     QStringList saved;
 };
+
+// A logger read from its memory image by its family's driver, as the tick
+// reads it: header, readings and statistics.
+template <class Driver>
+loggerStruct ReadLogger(CMainApp *app, const QByteArray &image, const QString &password)
+{
+    using Q4LcdImage::Load;
+    using Q4MuImage::Load;
+    auto driver = std::make_shared<Driver>(app);
+    Load(driver.get(), image);
+    loggerStruct logger;
+    CLoggerDriver::Attach(&logger, driver);
+    driver->CopyToLog(&logger);
+    logger.loggerType = driver->FamilyCode();
+    driver->FillData(&logger, false);
+    logger.password = password;
+    logger.connected = 1;
+    return logger;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -163,6 +192,70 @@ private slots:
         window->Timer();
         QCOMPARE(window->saved, saved);
         QVERIFY(window->m_saveAutomationPending.isEmpty());
+    }
+
+    // A q4Lcd logger waits for its password while a q4Mu logger is read, made
+    // current and drawn. The q4Lcd logger's automatic save, run once its
+    // password is given, takes every file from its own record: the folder of
+    // its serial, its data file, text and CSV rows, report and graph.
+    void automaticSavingTakesEveryFileFromItsOwnLogger()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        settingStruct &settings = app->m_settings;
+        settings.subFolder = SubFolder::Serial;
+        settings.automtion = Automation::SaveData | Automation::SaveText | Automation::SaveCsv
+                             | Automation::SavePdf | Automation::SavePicture;
+        settings.dataStatus = DataStatus::Specification | DataStatus::Data;
+        settings.pdfstatus = PdfStatus::DataPages;
+        const QList<quint16> readings{2000, 2005, 2010, 2015};
+        Append(m_window.get(), ReadLogger<Cq4Lcd>(app, Q4LcdImage::Header(readings), QStringLiteral("Ab1")));
+        app->m_selectedLoggers = {0};
+        const quint64 protectedId = app->m_loggers.at(0).recordId;
+        m_window->m_askLoggerPassword = true;
+        m_window->m_saveAutomationRequest = true;
+        m_window->m_saveAutomationRecords << protectedId;
+        TypePassword(QStringLiteral("Ab1"), [this, app] {
+            Append(m_window.get(), ReadLogger<Cq4Mu>(app, Q4MuImage::Header(Q4MuImage::T14({3500, 3550, 3600})), {}));
+            app->m_selectedLoggers = {1};
+            m_window->m_saveAutomationRequest = true;
+            m_window->m_saveAutomationRecords << app->m_loggers.at(1).recordId;
+            m_window->RefreshCurrentPlot();
+        });
+        m_window->Timer();
+        m_window->Timer();
+        QCOMPARE(app->m_currentLogger, 1);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+
+        const QString own = TestKit::Home() + QStringLiteral("/AB123456/AB123456_0001");
+        const QString other = TestKit::Home() + QStringLiteral("/4M123456/4M123456_0001");
+        QCOMPARE(QDir(TestKit::Home() + QStringLiteral("/AB123456")).entryList(QDir::Files),
+                 QStringList({"AB123456_0001.csv", "AB123456_0001.jpg", "AB123456_0001.pdf", "AB123456_0001.txt",
+                              "AB123456_0001.vxl"}));
+        QCOMPARE(QDir(TestKit::Home() + QStringLiteral("/4M123456")).entryList(QDir::Files),
+                 QStringList({"4M123456_0001.csv", "4M123456_0001.jpg", "4M123456_0001.pdf", "4M123456_0001.txt",
+                              "4M123456_0001.vxl"}));
+        // The data file is the q4Lcd logger's own, byte for byte.
+        const QString expected = TestKit::Home() + QStringLiteral("/expected.vxl");
+        QVERIFY(app->m_loggers.at(0).m_driver->SaveLoggerFile(expected));
+        QCOMPARE(ReadAll(own + QStringLiteral(".vxl")), ReadAll(expected));
+        // Text and CSV: its serial and readings, nothing of the other logger.
+        for (const char *extension : {".txt", ".csv"}) {
+            const QString text = QString::fromUtf8(ReadAll(own + QLatin1String(extension)));
+            QVERIFY2(text.contains(QStringLiteral("AB123456")), extension);
+            QVERIFY2(text.contains(QStringLiteral("20.15")), extension);
+            QVERIFY2(!text.contains(QStringLiteral("4M123456")), extension);
+            QVERIFY2(!text.contains(QStringLiteral("35.50")), extension);
+        }
+        const QByteArray report = ReadAll(own + QStringLiteral(".pdf"));
+        QVERIFY(PdfCheck::Shows(report, "AB123456"));
+        QVERIFY(!PdfCheck::Shows(report, "4M123456"));
+        // The picture is its own graph, not the one on screen.
+        const QByteArray picture = ReadAll(own + QStringLiteral(".jpg"));
+        QVERIFY(!picture.isEmpty());
+        QVERIFY(picture != ReadAll(other + QStringLiteral(".jpg")));
+        const QString shown = TestKit::Home() + QStringLiteral("/shown.jpg");
+        QVERIFY(m_window->SavePlotJpg(shown));
+        QVERIFY(picture != ReadAll(shown));
     }
 
     void requestWithdrawnWhenItsRecordLeavesDuringThePrompt()

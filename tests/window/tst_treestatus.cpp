@@ -1,5 +1,7 @@
 // Logger tree, selection and status panel for q4Lcd records, and the status
 // progress bar with its hold.
+#include "loggers/q4lcdmuimage.h"
+#include "loggers/q4muimage.h"
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -7,6 +9,51 @@
 #include <QTimer>
 
 using namespace WindowFixture;
+
+namespace {
+
+// A record read from the image by its family's driver, with the given show flags.
+template <class Driver, class Loader>
+loggerStruct Read(CMainApp *app, const QByteArray &image, Loader load, const QList<int> &shown)
+{
+    auto driver = std::make_shared<Driver>(app);
+    load(driver.get(), image);
+    loggerStruct logger;
+    CLoggerDriver::Attach(&logger, driver);
+    driver->CopyToLog(&logger);
+    logger.loggerType = driver->FamilyCode();
+    logger.showChannel1 = quint8(shown.value(0));
+    logger.showChannel2 = quint8(shown.value(1));
+    logger.showChannel3 = quint8(shown.value(2));
+    return logger;
+}
+
+loggerStruct AmbientQ4Mu(CMainApp *app, const QList<int> &shown)
+{
+    // An HT model with its ambient probe: bit 2 of the second channel's sensor bits.
+    const QByteArray image = Bytes(Q4MuImage::Header(Q4MuImage::T14({2000, 2010}), Q4MuImage::OneChannel, "q4MuHT"))
+                                 .U16LE(148, 0x04);
+    return Read<Cq4Mu>(app, image, Q4MuImage::Load, shown);
+}
+
+loggerStruct LightQ4LcdMu(CMainApp *app, bool humidity, const QList<int> &shown)
+{
+    const quint32 light = 1u << 27;
+    const QByteArray image = humidity ? Bytes(Q4LcdMuImage::HumidityHeader({2000, 5000})).U32LE(8, 0x24000040 | light)
+                                      : Q4LcdMuImage::Header({2000, 2010}, QStringLiteral("q4LcdMuEL"), 0x21000040 | light);
+    return Read<Cq4LcdMu>(app, image, Q4LcdMuImage::Load, shown);
+}
+
+// The check boxes of a logger's channel items, "1" checked, "0" not.
+QString Boxes(const QTreeWidgetItem *item)
+{
+    QString boxes;
+    for (int j = 0; j < item->childCount(); ++j)
+        boxes += item->child(j)->checkState(0) == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
+    return boxes;
+}
+
+}  // namespace
 
 class TestTreeStatus : public QObject
 {
@@ -81,6 +128,55 @@ private slots:
         QCOMPARE(int(app->m_loggers.at(1).showChannel1), 0);
         QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Unchecked);
         QVERIFY(!m_window->ui->m_actionSaveTextFile->isEnabled());
+    }
+
+    // The "ambient T." and "intLight" boxes show the record's own show flag
+    // after every rebuild of the tree.
+    void ambientAndLightBoxesShowTheRecord_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("q4MuHT, ambient hidden") << "ambient" << QList<int>{1, 0} << "10" << "ambient T.";
+        QTest::newRow("q4MuHT, ambient shown") << "ambient" << QList<int>{0, 1} << "11" << "ambient T.";
+        QTest::newRow("q4LcdMu light, hidden") << "light" << QList<int>{1, 0} << "10" << "intLight";
+        QTest::newRow("q4LcdMu light, shown") << "light" << QList<int>{1, 1} << "11" << "intLight";
+        QTest::newRow("q4LcdMu humidity and light, light hidden")
+            << "humidity light" << QList<int>{1, 1, 0} << "110" << "intLight";
+        QTest::newRow("q4LcdMu humidity and light, light shown")
+            << "humidity light" << QList<int>{1, 1, 1} << "111" << "intLight";
+    }
+    void ambientAndLightBoxesShowTheRecord()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, shown);
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), kind == QLatin1String("ambient")
+                                   ? AmbientQ4Mu(app, shown)
+                                   : LightQ4LcdMu(app, kind.startsWith(QLatin1String("humidity")), shown));
+        m_window->UpdateControls();
+        const QTreeWidgetItem *item = m_window->ui->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(item);
+        QTEST(item->child(item->childCount() - 1)->text(1), "last");
+        QTEST(Boxes(item), "boxes");
+        // A second rebuild shows the same.
+        m_window->UpdateControls();
+        QTEST(Boxes(m_window->ui->m_treeWidgetLogger->topLevelItem(0)), "boxes");
+    }
+
+    // With the ambient channel hidden, a click on the temperature box after a
+    // rebuild changes nothing: the shown channel stays the temperature.
+    void aClickAfterARebuildKeepsTheShownChannel()
+    {
+        CMainApp *app = m_window->m_mainApp;
+        Append(m_window.get(), AmbientQ4Mu(app, {1, 0}));
+        m_window->UpdateControls();
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        m_window->on_m_treeWidgetLogger_itemClicked(tree->topLevelItem(0)->child(0), 0);
+        QCOMPARE(int(app->m_loggers.at(0).showChannel1), 1);
+        QCOMPARE(int(app->m_loggers.at(0).showChannel2), 0);
+        QCOMPARE(Boxes(tree->topLevelItem(0)), QStringLiteral("10"));
     }
 
     void statusPanel_data()

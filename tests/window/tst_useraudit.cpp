@@ -256,17 +256,25 @@ private slots:
         Form()->m_actionUserAdminRestore->trigger();
         QCOMPARE(TestKit::Prompts().Texts(),
                  QStringList{"Restore done.\n" + target.path() + "\nSuccess\nRestart the Application..."});
-        QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
+        // The program ends through the normal close, not at once.
+        QVERIFY(TestKit::EndStatuses().isEmpty());
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(Audit(), today + QStringList{MacLine("Restore") + " " + target.path() + ": Success, restored: .ua.bin"});
+        const QString restoreLine = MacLine("Restore") + " " + target.path() + ": Success, restored: .ua.bin";
+        QCOMPARE(Audit(), today + QStringList{restoreLine});
 
-        // The next start uses the restored users.
+        // The next start uses the restored users; korvo's logout was audited
+        // when the program ended.
         m_window.reset();
         TestKit::Prompts().Clear();
-        TestKit::EndStatuses().clear();
         AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
         m_window = MakeWindow();
         QCOMPARE(Admin()->LoggedUserName(), QStringLiteral("tom"));
+        const QStringList after = Audit();
+        QCOMPARE(after.mid(after.size() - 3), QStringList({restoreLine, "Logout", "Login"}));
+        const QStringList users = AuditUsers(Admin(), Clock::Now().date());
+        QCOMPARE(users.size(), after.size());
+        QCOMPARE(users.at(users.size() - 2), users.at(users.size() - 3));  // korvo's restore, korvo's logout
+        QVERIFY(users.last() != users.at(users.size() - 2));                // tom's login
     }
 };
 
