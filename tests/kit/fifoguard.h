@@ -1,7 +1,7 @@
-// A FIFO standing where a file is expected, with a guard that frees a reader
-// stuck on it: after the grace time the guard opens the FIFO for writing and
-// closes it again, which ends a blocked open or read, so that a test that would
-// hang instead fails on the time it measured.
+// A FIFO standing where a file is expected, with a guard that frees a reader or
+// writer stuck on it: after the grace time the guard opens the FIFO at the other
+// end and closes it again, which ends a blocked open, read or write, so that a
+// test that would hang instead fails on the time it measured.
 #pragma once
 
 #include <QByteArray>
@@ -30,9 +30,11 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 if (since.elapsed() < graceMs)
                     continue;
-                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0)
-                    ::close(fd);
+                for (const int end : {O_RDONLY, O_WRONLY}) {
+                    const int fd = ::open(m_path.constData(), end | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
             }
         });
     }
