@@ -405,7 +405,11 @@ private:
                       const std::function<void(int x, const QStringList &lines)> &drawBlock);
     // Column heads of a data block: "#", "Elapsed", "Time" and columns, in °F
     // when the display unit is Fahrenheit; narrower where the Dutch words need it.
-    QString DataPageTitle(const QString &columns, bool narrowInDutch = false) const;
+    // With headColumn the columns start no earlier than that character.
+    QString DataPageTitle(const QString &columns, bool narrowInDutch = false, int headColumn = 0) const;
+    // Where the value heads start on the data pages whose time carries a month
+    // word (its column 79 points wide).
+    static constexpr int kValueHeadColumn = 32;
     // "%05d\t|\t" number, elapsed text, "\t|\t" and the row's time (month as a
     // word where asked).
     static QString DataRowStart(const tableStruct &row, int index, bool monthWord);

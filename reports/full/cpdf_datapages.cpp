@@ -92,13 +92,14 @@ void CPdf::AddDataPages(const QString &identification, int left, int pitch, int 
     }
 }
 
-QString CPdf::DataPageTitle(const QString &columns, bool narrowInDutch) const
+QString CPdf::DataPageTitle(const QString &columns, bool narrowInDutch, int headColumn) const
 {
     QString title = narrowInDutch && Language() == 5
                         ? QStringLiteral(" #   ") + Shown(QT_TR_NOOP("Elapsed")) + QStringLiteral("       ")
-                              + Shown(QT_TR_NOOP("Time")) + columns
+                              + Shown(QT_TR_NOOP("Time"))
                         : QStringLiteral(" #    ") + Shown(QT_TR_NOOP("Elapsed")) + QStringLiteral("         ")
-                              + Shown(QT_TR_NOOP("Time")) + columns;
+                              + Shown(QT_TR_NOOP("Time"));
+    title = title.leftJustified(headColumn, QLatin1Char(' ')) + columns;
     if (!m_mainApp->m_settings.modeCelsius)
         title.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     return title;

@@ -63,13 +63,15 @@ void CPdf::AddDataTable_q4LcdMu(loggerStruct *logger, const tableListStruct *tab
     const Cq4LcdMu *d = logger->m_q4LcdMu;
     const bool humidity = HumidityColumn(logger);
     const bool temperature = logger->showChannel1 == 1;
+    // The value heads start over their columns (Courier-Bold at 8 points from
+    // x + 4: character 32 is the first value's column, 38 the second's).
     QString columns;
     if (temperature)
-        columns += QStringLiteral("      T°C");
+        columns += QStringLiteral("T°C");
     if (humidity)
-        columns += QStringLiteral("  %RH");
+        columns += temperature ? QStringLiteral("   %RH") : QStringLiteral("%RH");
     UseDataPageFonts();
-    const QString title = DataPageTitle(columns, true);
+    const QString title = DataPageTitle(columns, true, kValueHeadColumn);
     if (logger->channelCount <= 0)
         return;
     // The header's count, but never past the rows the tables hold.

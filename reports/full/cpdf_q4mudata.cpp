@@ -67,12 +67,14 @@ void CPdf::AddDataTable_q4Mu(loggerStruct *logger, const tableListStruct *tables
     const Cq4Mu *d = logger->m_q4Mu;
     const bool secondTemperature = SecondTemperature(logger);
     const bool two = secondTemperature || HumidityValue(logger);
+    // The value heads start over their columns (Courier-Bold at 8 points from
+    // x + 4: character 32 is the first value's column, 38 the second's).
     UseDataPageFonts();
-    const QString title = DataPageTitle(QStringLiteral("      T°C")
-                                            + (secondTemperature ? QStringLiteral("  T°C")
-                                               : two             ? QStringLiteral("  %RH")
+    const QString title = DataPageTitle(QStringLiteral("T°C")
+                                            + (secondTemperature ? QStringLiteral("   T°C")
+                                               : two             ? QStringLiteral("   %RH")
                                                                  : QString()),
-                                        true);
+                                        true, kValueHeadColumn);
     // The header's count, but never past the rows the tables hold.
     qsizetype readings = std::min<qsizetype>(d->U16(recNb) / logger->channelCount, tables->intTempRows.size());
     if (two)

@@ -70,4 +70,44 @@ inline QStringList CellsPastTheirColumn(const QByteArray &stream)
     return past;
 }
 
+// The value heads of the boxes' titles (the words after "Time", Courier-Bold
+// at 8 points: 4.8 points a character) that do not lie inside the column of
+// their values, the fourth column on.
+inline QStringList HeadsOffTheirColumns(const QByteArray &stream)
+{
+    QList<int> rules;
+    static const QRegularExpression rule(QStringLiteral("\\n(\\d+) 573 m\\n\\1 20 l\\n"));
+    for (auto it = rule.globalMatch(QString::fromLatin1(stream)); it.hasNext();)
+        rules << it.next().captured(1).toInt();
+    QStringList off;
+    static const QRegularExpression title(QStringLiteral("\\n([\\d.]+) 575 Td\\n\\((.*)\\) Tj\\n"));
+    for (auto it = title.globalMatch(QString::fromLatin1(stream)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double x = m.captured(1).toDouble();
+        QString text = m.captured(2);
+        text.replace(QRegularExpression(QStringLiteral("\\\\[0-7]{3}|\\\\.")), QStringLiteral("_"));
+        for (const Box &box : Boxes(stream)) {
+            if (int(x) - 4 != box.x)
+                continue;
+            QList<int> edges{box.x};
+            for (int r : rules)
+                if (r > box.x && r < box.x + box.width)
+                    edges << r;
+            std::sort(edges.begin(), edges.end());
+            edges << box.x + box.width;
+            const qsizetype time = text.indexOf(QLatin1String("Time"));
+            int column = 3;
+            static const QRegularExpression word(QStringLiteral("\\S+"));
+            for (auto w = word.globalMatch(text, time + 4); w.hasNext(); ++column) {
+                const QRegularExpressionMatch head = w.next();
+                const double start = x + 4.8 * head.capturedStart();
+                const double end = start + 4.8 * head.capturedLength();
+                if (column + 1 >= edges.size() || start < edges.at(column) || end > edges.at(column + 1))
+                    off << QStringLiteral("%1 at %2").arg(head.captured()).arg(start);
+            }
+        }
+    }
+    return off;
+}
+
 }  // namespace DataPageCheck

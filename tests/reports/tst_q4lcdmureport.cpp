@@ -114,7 +114,8 @@ private slots:
                 pdf, "q4Lcd" + QByteArray(humidity ? "MuH" : "Mu")
                          + " #XJ9A1234 Description:Cold room 3    File Created at:01-Jun-25 12:00:00"));
             for (const QByteArray &stream : streams.mid(reportPages)) {
-                const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+                const QStringList past = DataPageCheck::CellsPastTheirColumn(stream)
+                                         + DataPageCheck::HeadsOffTheirColumns(stream);
                 QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
             }
         }
@@ -665,14 +666,14 @@ private slots:
         QTest::addColumn<int>("show1");
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<QByteArray>("frame");
-        QTest::newRow("both") << 3 << true << 1 << QByteArray(" #    Elapsed         Time      T\xB0" "C  %RH")
+        QTest::newRow("both") << 3 << true << 1 << QByteArray(" #    Elapsed         Time      T\xB0" "C   %RH")
                               << QByteArray("290 582 218 -562 re");
         QTest::newRow("Fahrenheit") << 3 << false << 1
-                                    << QByteArray(" #    Elapsed         Time      T\xB0" "F  %RH")
+                                    << QByteArray(" #    Elapsed         Time      T\xB0" "F   %RH")
                                     << QByteArray("290 582 218 -562 re");
-        QTest::newRow("Dutch") << 5 << true << 1 << QByteArray(" #   Elapsed       Time      T\xB0" "C  %RH")
+        QTest::newRow("Dutch") << 5 << true << 1 << QByteArray(" #   Elapsed       Time         T\xB0" "C   %RH")
                                << QByteArray("290 582 218 -562 re");
-        QTest::newRow("humidity only") << 3 << true << 0 << QByteArray(" #    Elapsed         Time  %RH")
+        QTest::newRow("humidity only") << 3 << true << 0 << QByteArray(" #    Elapsed         Time      %RH")
                                        << QByteArray("213 582 186 -562 re");
     }
     void dataPageHeads()
@@ -693,6 +694,8 @@ private slots:
         QFETCH(QByteArray, frame);
         QVERIFY2(PdfCheck::ShownTexts("stream\n" + data + "endstream").contains(head), head.constData());
         QVERIFY2(data.contains(frame), frame.constData());
+        const QStringList off = DataPageCheck::HeadsOffTheirColumns(data);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
         // Without the temperature page the humidity page is the first.
         QCOMPARE(PdfCheck::PageCount(path), show1 ? 3 : 2);
     }

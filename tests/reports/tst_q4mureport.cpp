@@ -116,11 +116,12 @@ private slots:
             QVERIFY(!shown.contains(QString::asprintf("%05d", samples + 1).toLatin1()));
             QVERIFY(shown.contains("05-Mar-2024 10:00:00"));
             QVERIFY(shown.contains("000 00:01:00"));
-            QVERIFY(PdfCheck::Shows(pdf, " #    Elapsed         Time      T\xB0" "C" + QByteArray(humidity ? "  %RH" : "")));
+            QVERIFY(PdfCheck::Shows(pdf, " #    Elapsed         Time      T\xB0" "C" + QByteArray(humidity ? "   %RH" : "")));
             QVERIFY(PdfCheck::Shows(pdf, model + " #4M123456 Description:Cold room 3    File Created at:01/06/25 "
                                                  "12:00:00"));
             for (const QByteArray &stream : streams.mid(reportPages)) {
-                const QStringList past = DataPageCheck::CellsPastTheirColumn(stream);
+                const QStringList past = DataPageCheck::CellsPastTheirColumn(stream)
+                                         + DataPageCheck::HeadsOffTheirColumns(stream);
                 QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
             }
             QVERIFY(PdfCheck::Shows(pdf, QString::asprintf("(p.%d)", pages).toLatin1()));
