@@ -43,6 +43,7 @@ class QPushButton;
 class QProgressBar;
 class QTimer;
 class QTreeWidgetItem;
+class QWebEnginePage;
 class QWheelEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -501,6 +502,7 @@ private:
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();
+    void SetUpHomeOffline(QWebEnginePage *page, const QUrl &url);
     void RestoreDefaults();
     void SaveSettings();
     // After the preferences dialog, whose changes are made in place: they
