@@ -1313,43 +1313,43 @@
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>Omgivelsestemperatur</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>Internal Humidity (%RH)</translation>
+        <translation>Intern fugtighed (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>Internal Light (Lux)</translation>
+        <translation>Internt lys (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>Ekstern temperatur</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Dato og tid</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>External Temperature (°C)</translation>
+        <translation>Ekstern temperatur (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>Temperature (°C)</translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation>Humidity (%RH)</translation>
+        <translation>Fugtighed (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>Lys (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>Ambient Temperature (°C)</translation>
+        <translation>Omgivelsestemperatur (°C)</translation>
     </message>
 </context>
 <context>

@@ -1313,43 +1313,43 @@
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>Internal Humidity (%RH)</translation>
+        <translation>Humidité interne (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>Internal Light (Lux)</translation>
+        <translation>Lumière interne (lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>External Temperature (°C)</translation>
+        <translation>Température externe (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>Temperature (°C)</translation>
+        <translation>Température (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation>Humidity (%RH)</translation>
+        <translation>Humidité (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>Lumière (lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>Ambient Temperature (°C)</translation>
+        <translation>Température ambiante (°C)</translation>
     </message>
 </context>
 <context>

@@ -1313,43 +1313,43 @@
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>Internal Humidity (%RH)</translation>
+        <translation>Độ ẩm trong (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>Internal Light (Lux)</translation>
+        <translation>Ánh sáng trong (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Ngày &amp; Giờ</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>External Temperature (°C)</translation>
+        <translation>Nhiệt độ ngoài (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>Temperature (°C)</translation>
+        <translation>Nhiệt độ (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation>Humidity (%RH)</translation>
+        <translation>Độ ẩm (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>Ánh sáng (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>Ambient Temperature (°C)</translation>
+        <translation>Nhiệt độ môi trường (°C)</translation>
     </message>
 </context>
 <context>
