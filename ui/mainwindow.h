@@ -91,6 +91,9 @@ public:
     void UpdateStatus();
     void ShowStatusBar(int percent, int seconds);
     void ManageStatusProgressBar(bool force);
+    // Shows why an action failed, whole and beside the progress bar, until the
+    // next message of the status bar.
+    void ShowFailure(const QString &text);
 
     // --- services other parts call ---
     void ReadCmd() override;
@@ -577,6 +580,10 @@ private:
     // A configuration ended in success and its progress display may turn green
     // when its hold runs out.
     bool m_progressCompleted = false;
+    // The running configuration reached its read-back.
+    bool m_configureVerifying = false;
+    // The reason of the last failure (status bar, left of the progress bar).
+    QLabel *m_labelFailure = nullptr;
     // The completed run's audit line could not be written: the green prompt says so.
     bool m_progressNotAudited = false;
     // What the progress bar adds to a run's outcome when its audit line is lost.

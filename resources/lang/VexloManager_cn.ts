@@ -4713,6 +4713,22 @@ Restart the Application...</source>
         <source>The logged-in user has no right for this action.</source>
         <translation>目前登入的使用者沒有執行此操作的權限。</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>設定失敗，記錄器: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>設定失敗: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>無法連線到製造商的網站。請檢查網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試一次</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

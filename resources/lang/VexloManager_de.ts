@@ -4713,6 +4713,22 @@ Programm neu starten...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>Der angemeldete Benutzer hat für diese Aktion keine Berechtigung.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Konfiguration fehlgeschlagen, Logger: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Konfiguration fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Die Website des Herstellers ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

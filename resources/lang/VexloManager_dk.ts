@@ -4713,6 +4713,22 @@ Genstart programmet...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>Den indloggede bruger har ikke rettighed til denne handling.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Konfiguration mislykkedes, logger: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Konfiguration mislykkedes: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Producentens websted kan ikke nås. Kontrollér internetforbindelsen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Prøv igen</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4713,6 +4713,22 @@ Reinicie la aplicación...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>El usuario que ha iniciado sesión no tiene permiso para esta acción.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Error de configuración, registrador: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Error de configuración: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>No se puede acceder al sitio web del fabricante. Compruebe la conexión a Internet y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4713,6 +4713,22 @@ Redémarrez l&apos;application...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>L&apos;utilisateur connecté n&apos;a pas le droit d&apos;effectuer cette action.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Échec de la configuration, enregistreur : </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Échec de la configuration : </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Le site web du fabricant est inaccessible. Vérifiez la connexion à Internet, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

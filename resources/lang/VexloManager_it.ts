@@ -4713,6 +4713,22 @@ Riavviare l&apos;applicazione...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>L&apos;utente connesso non ha i diritti per questa azione.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Configurazione non riuscita, registratore: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Configurazione non riuscita: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Il sito web del produttore non è raggiungibile. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

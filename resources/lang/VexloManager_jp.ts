@@ -4713,6 +4713,22 @@ Restart the Application...</source>
         <source>The logged-in user has no right for this action.</source>
         <translation>ログイン中のユーザーには、この操作を行う権限がありません。</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>設定失敗、ロガー: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>設定失敗: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>メーカーのウェブサイトに接続できません。インターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4713,6 +4713,22 @@ Start het programma opnieuw...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>De ingelogde gebruiker heeft geen rechten voor deze actie.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Configuratie mislukt, logger: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Configuratie mislukt: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>De website van de fabrikant is niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4713,6 +4713,22 @@ Uruchom program ponownie...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>Zalogowany użytkownik nie ma uprawnień do tej czynności.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Konfiguracja nie powiodła się, rejestrator: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Konfiguracja nie powiodła się: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Nie można połączyć się z witryną producenta. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4713,6 +4713,22 @@ Reinicie o aplicativo...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>O usuário conectado não tem permissão para esta ação.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Falha na configuração, registrador: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Falha na configuração: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Não é possível acessar o site do fabricante. Verifique a conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4713,6 +4713,22 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The logged-in user has no right for this action.</source>
         <translation>Người dùng đang đăng nhập không có quyền thực hiện thao tác này.</translation>
     </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Cấu hình thất bại, bộ ghi: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Cấu hình thất bại: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Không thể truy cập trang web của nhà sản xuất. Hãy kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Thử lại</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QProgressBar>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 using namespace ConfigureBench;
@@ -103,6 +104,9 @@ private slots:
         QCOMPARE(Bar()->value(), 100);
         QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
         QVERIFY(!Bar()->styleSheet().contains(QLatin1String("200,0,0")));
+        // The run is over: the status bar no longer says it is verifying.
+        QVERIFY2(!m_window->statusBar()->currentMessage().startsWith(QLatin1String("Verifying")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
         QCOMPARE(m_plug->volume.Read(QStringLiteral("LOG00001.PDF")), TemplateBytes());
         QVERIFY(!QFile::exists(templatePath));
         const QByteArray header = m_plug->volume.Read(QStringLiteral("LOG00001.VXL")).left(512);
