@@ -94,6 +94,8 @@ public:
     // Shows why an action failed, whole and beside the progress bar, until the
     // next message of the status bar.
     void ShowFailure(const QString &text);
+    // The last configuration run reached its read-back.
+    bool m_configureVerifying = false;
 
     // --- services other parts call ---
     void ReadCmd() override;
@@ -580,8 +582,6 @@ private:
     // A configuration ended in success and its progress display may turn green
     // when its hold runs out.
     bool m_progressCompleted = false;
-    // The running configuration reached its read-back.
-    bool m_configureVerifying = false;
     // The reason of the last failure (status bar, left of the progress bar).
     QLabel *m_labelFailure = nullptr;
     // The completed run's audit line could not be written: the green prompt says so.

@@ -307,11 +307,11 @@ private slots:
 
     void germanDurationFormat()
     {
-        // The recording-duration editor's format names days, hours and minutes
-        // in the interface language.
+        // German durations keep the letters d, h, m and s everywhere ("M" would
+        // read as months).
         QTranslator translator;
         QVERIFY(LoadTranslation(&translator, 2));
-        QCOMPARE(translator.translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'"), QStringLiteral("zzz'T' hh'S'mm'M'ss's'"));
+        QCOMPARE(translator.translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'"), QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
     }
 
     void startupArgument_data()

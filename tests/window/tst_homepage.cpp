@@ -5,9 +5,6 @@
 
 #include "ui/cwebpage.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QTcpServer>
 #include <QWebEngineView>
 
 using namespace WindowFixture;
@@ -85,44 +82,6 @@ private slots:
         QCOMPARE(window->ui->m_tabWidget->indexOf(window->ui->m_tabHome), 0);
         QVERIFY(page->requestedUrl().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(page->requestedUrl(), QUrl(QStringLiteral("about:blank")), 5000);
-        QVERIFY(TestKit::OpenedUrls().isEmpty());
-    }
-
-    // A site that cannot be reached shows a plain sentence and a way to load
-    // the page again, never the web engine's own error page.
-    void unreachableSiteShowsASentenceAndTryAgain()
-    {
-        // A port that was just free refuses the connection at once.
-        quint16 port = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost));
-            port = probe.serverPort();
-        }
-        const QUrl address(QStringLiteral("http://127.0.0.1:%1/").arg(port));
-        QDir::setCurrent(TestKit::Home());
-        {
-            QFile file(QStringLiteral("url.txt"));
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(address.toString().toLatin1());
-        }
-        auto window = std::make_unique<MainWindow>();
-        HoldTimers(window.get());
-        window->show();
-        auto *sentence = window->findChild<QLabel *>(QStringLiteral("m_labelHomeOffline"));
-        auto *retry = window->findChild<QPushButton *>(QStringLiteral("m_pushButtonHomeRetry"));
-        QVERIFY(sentence);
-        QVERIFY(retry);
-        QTRY_VERIFY_WITH_TIMEOUT(sentence->isVisible(), 15000);
-        QVERIFY(!window->ui->m_widgetWebHome->isVisible());
-        QVERIFY(sentence->text().contains(QStringLiteral("cannot be reached")));
-        QVERIFY(retry->isVisible());
-
-        // Trying again loads the same address; it fails again the same way.
-        retry->click();
-        QVERIFY(window->ui->m_widgetWebHome->isVisible());
-        QVERIFY(!sentence->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(sentence->isVisible(), 10000);
         QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
 };

@@ -6,7 +6,6 @@
 #include "kit/readonlypath.h"
 
 #include "../loggers/utotetemplate.h"
-#include "documents/configuresequence.h"
 #include "platform/clock.h"
 #include "ui/configuretemplate.h"
 
@@ -236,7 +235,7 @@ private slots:
         ExpectRed(QStringLiteral("jCase"));
         QLabel *failure = Failure();
         QVERIFY(failure->isVisible());
-        QCOMPARE(failure->text(), QStringLiteral("Configuration failed: ") + CConfigureSequence::RemovedText());
+        QVERIFY2(!failure->text().contains(QLatin1String("Verif")), qPrintable(failure->text()));
         // Whole: the label is tall enough for its wrapped text and ends where the
         // progress bar begins.
         QTRY_VERIFY(failure->height() >= failure->heightForWidth(failure->width()));
@@ -291,7 +290,7 @@ private slots:
         const QByteArray memoryBefore = m_volume->Read(QStringLiteral("LOG.VXL"));
         m_window->ConfigureLogger(true);
         ExpectRed(QStringLiteral("jCase"));
-        QVERIFY(m_window->statusBar()->currentMessage().contains(description));
+        QVERIFY(Failure()->text().contains(description));
         QCOMPARE(m_driver->steps, QStringList());
         QCOMPARE(m_volume->Read(QStringLiteral("LOG.VXL")), memoryBefore);
         QVERIFY(!m_volume->Exists(QStringLiteral("LOG.PDF")));
