@@ -260,6 +260,5 @@ void CFile::LoadSettingToGroup(QSettings &store, settingStruct *settings)
 
     if (!(s.dataStatus & (DataStatus::CellsPlain | DataStatus::CellsText | DataStatus::CellsBackground)))
         s.dataStatus |= DataStatus::CellsBackground;
-    if (!s.showLegendSerial && !s.showLegendDescription)
-        s.showLegendSerial = true;
+    SettleLegendChoice(s);
 }

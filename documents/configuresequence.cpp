@@ -242,6 +242,10 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
             m_app->m_vxlCountdown = steps.reloadAfterReadBack;
         if (!differs.isEmpty())
             return Finish(differs);
+    } else if ((logger = record())) {
+        // Nothing was read back: the record takes the header just written, so
+        // the status and alarm words shown are the logger's new ones.
+        driver->CopyToLog(logger);
     }
     if (run.removeTemplate)
         QFile::remove(pdfPath);

@@ -180,13 +180,12 @@ const loggerFrameTraits &LoggerFrame(quint16 type)
 
 const loggerCertificateRow *LoggerCertificate(quint16 type)
 {
-    // The q4LcdMu's battery runs down to 2.30 V; the others read 0 % below 2.60 V.
     static const loggerCertificateRow rows[] = {
-        {LoggerType::q4Lcd, -1, 24, 32, 260, 40, false, true, false, &Q4LcdCertificateDeviceType,
+        {LoggerType::q4Lcd, -1, 24, 32, false, true, false, &Q4LcdCertificateDeviceType,
          &DrawQ4LcdCertificateGraph},
-        {LoggerType::q4LcdMu, 11, 24, 32, 230, 70, true, true, true, &Q4LcdMuCertificateDeviceType,
+        {LoggerType::q4LcdMu, 11, 24, 32, true, true, true, &Q4LcdMuCertificateDeviceType,
          &DrawQ4LcdMuCertificateGraph},
-        {LoggerType::q4Mu, 11, 24, 32, 260, 40, true, false, false, &Q4MuCertificateDeviceType,
+        {LoggerType::q4Mu, 11, 24, 32, true, false, false, &Q4MuCertificateDeviceType,
          &DrawQ4MuCertificateGraph},
     };
     for (const loggerCertificateRow &row : rows)

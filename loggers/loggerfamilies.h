@@ -165,8 +165,6 @@ struct loggerCertificateRow {
     int humidityByte;       // header byte whose bit 0x04 is the humidity sensor; -1: none
     int startClock;         // programmed start and stop clock records
     int stopClock;
-    int batteryFloor;       // hundredths of a volt that read 0 %
-    int batterySpan;        // hundredths of a volt from 0 % to 100 %
     bool recordsPerChannel; // the record count holds every channel's samples
     bool translatedMultiple;  // "Multiple" of an unlimited trip count is translated
     bool yearFirstInJapanese; // start and stop times "yy/MM/dd" in Japanese

@@ -544,6 +544,8 @@ void CSettings::SetAllDefault()
     s.zoomFitToScreen = false;
     s.showStatistics = false;
     s.showLegends = true;
+    // The same choice every later start reads back from the store.
+    SettleLegendChoice(s);
     s.currentGraphTheme = 1;
     SetGraphTheme(1);
     SetPdfDefault();

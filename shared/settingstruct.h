@@ -210,6 +210,14 @@ struct settingStruct {
     quint64 cryptKey = Q_UINT64_C(0x5e17c03b9d6f2a41);
 };
 
+// The graph legend names a logger by its serial number unless its description
+// was chosen; a record with neither choice gets the serial number.
+inline void SettleLegendChoice(settingStruct &s)
+{
+    if (!s.showLegendSerial && !s.showLegendDescription)
+        s.showLegendSerial = true;
+}
+
 // Bits of settingStruct::subFolder: the sub-folder added below HomePath.
 namespace SubFolder {
 enum : quint8 { Date = 0x01, Model = 0x02, Serial = 0x04, Description = 0x08, DescriptionHead = 0x10 };

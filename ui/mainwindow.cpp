@@ -14,6 +14,7 @@
 #include "ui/cwebpage.h"
 #include "views/cplot.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -44,6 +45,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_progressHold = 0;
     m_progressBar = new QProgressBar(this);
+    m_labelFailure = new QLabel(this);
+    m_labelFailure->setObjectName(QStringLiteral("m_labelFailure"));
+    m_labelFailure->setWordWrap(true);
+    m_labelFailure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_labelFailure->hide();
+    statusBar()->addWidget(m_labelFailure, 1);
     statusBar()->addPermanentWidget(m_progressBar, 0);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);

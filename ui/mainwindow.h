@@ -43,6 +43,7 @@ class QPushButton;
 class QProgressBar;
 class QTimer;
 class QTreeWidgetItem;
+class QWebEnginePage;
 class QWheelEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -90,6 +91,11 @@ public:
     void UpdateStatus();
     void ShowStatusBar(int percent, int seconds);
     void ManageStatusProgressBar(bool force);
+    // Shows why an action failed, whole and beside the progress bar, until the
+    // next message of the status bar.
+    void ShowFailure(const QString &text);
+    // The last configuration run reached its read-back.
+    bool m_configureVerifying = false;
 
     // --- services other parts call ---
     void ReadCmd() override;
@@ -504,6 +510,7 @@ private:
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();
+    void SetUpHomeOffline(QWebEnginePage *page, const QUrl &url);
     void RestoreDefaults();
     void SaveSettings();
     // After the preferences dialog, whose changes are made in place: they
@@ -580,6 +587,8 @@ private:
     // A configuration ended in success and its progress display may turn green
     // when its hold runs out.
     bool m_progressCompleted = false;
+    // The reason of the last failure (status bar, left of the progress bar).
+    QLabel *m_labelFailure = nullptr;
     // The completed run's audit line could not be written: the green prompt says so.
     bool m_progressNotAudited = false;
     // What the progress bar adds to a run's outcome when its audit line is lost.

@@ -81,6 +81,8 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
 void MainWindow::FinishConfigure(const QString &serial, const QString &failure, bool audited, bool holdReady)
 {
     if (failure.isEmpty()) {
+        // The run is over: no "Verifying" line stays behind.
+        statusBar()->clearMessage();
         m_progressCompleted = true;
         m_progressNotAudited = !audited;
         if (holdReady) {
@@ -93,8 +95,11 @@ void MainWindow::FinishConfigure(const QString &serial, const QString &failure, 
         ManageStatusProgressBar(true);
         return;
     }
-    const QString text = tr("Verification Failed, Logger: ") + serial;
-    statusBar()->showMessage(text + QStringLiteral(" (") + failure + QLatin1Char(')'), kMessageSeconds * 1000);
+    // Only a run that reached its read-back failed a verification.
+    const bool verified = m_configureVerifying;
+    const QString text = verified ? tr("Verification Failed, Logger: ") + serial
+                                  : tr("Configuration Failed, Logger: ") + serial;
+    ShowFailure(verified ? text + QStringLiteral(": ") + failure : tr("Configuration failed: ") + failure);
     m_progressBar->setFormat(audited ? text : text + NotAuditedNote());
     m_progressBar->setStyleSheet(m_progressBar->property("defaultStyleSheet").toString() + QLatin1String(kRedChunk));
     QCoreApplication::processEvents();
@@ -171,6 +176,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     connect(&sequence, &CConfigureSequence::Progress, this, [this, &sequence](int percent) {
         if (percent == 0) {
             m_progressCompleted = false;
+            m_configureVerifying = false;
             const QString start = tr("Configure Logger: ") + sequence.Serial();
             ShowMessage(start, kMessageSeconds);
             m_progressBar->setFormat(start);
@@ -185,6 +191,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         ShowStatusBar(percent, 0);
     });
     connect(&sequence, &CConfigureSequence::Verifying, this, [this, &sequence]() {
+        m_configureVerifying = true;
         const QString verifying = tr("Verifying Logger: ") + sequence.Serial();
         ShowMessage(verifying, kMessageSeconds);
         m_progressBar->setFormat(verifying);

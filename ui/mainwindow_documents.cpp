@@ -45,7 +45,12 @@ void MainWindow::TryOpenArg()
 
 void MainWindow::NotOpened(const QString &path, const QString &reason)
 {
-    ShowMessage(tr("File not opened: ") + path + QStringLiteral(" (") + reason + QLatin1Char(')'), 10);
+    // A reason that names the file already is shown alone.
+    const QString name = QDir::toNativeSeparators(path);
+    if (reason.contains(path) || reason.contains(name))
+        ShowFailure(tr("File not opened: ") + reason);
+    else
+        ShowFailure(tr("File not opened: ") + name + QStringLiteral(": ") + reason);
 }
 
 void MainWindow::LoadFile(const QStringList &paths)

@@ -8,7 +8,11 @@
 #include "ui/cwebpage.h"
 
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -43,5 +47,39 @@ void MainWindow::SetUpHomePage()
         page = new CWebPage(this);
     }
     ui->m_widgetWebHome->setPage(page);
+    SetUpHomeOffline(page, url);
     QTimer::singleShot(2000, page, [page, url]() { page->setUrl(url); });
+}
+
+// A page that does not load (no network, the site down) leaves the view for a
+// plain sentence and a button that loads the page again.
+void MainWindow::SetUpHomeOffline(QWebEnginePage *page, const QUrl &url)
+{
+    auto *panel = new QWidget(ui->m_tabHome);
+    panel->setObjectName(QStringLiteral("m_widgetHomeOffline"));
+    auto *column = new QVBoxLayout(panel);
+    auto *sentence = new QLabel(tr("The maker's web site cannot be reached. Check the connection to the internet, "
+                                   "then try again."),
+                                panel);
+    sentence->setObjectName(QStringLiteral("m_labelHomeOffline"));
+    sentence->setWordWrap(true);
+    sentence->setAlignment(Qt::AlignCenter);
+    auto *retry = new QPushButton(tr("Try Again"), panel);
+    retry->setObjectName(QStringLiteral("m_pushButtonHomeRetry"));
+    column->addStretch();
+    column->addWidget(sentence);
+    column->addWidget(retry, 0, Qt::AlignHCenter);
+    column->addStretch();
+    panel->hide();
+    ui->gridLayout_45->addWidget(panel, 0, 0);
+
+    connect(page, &QWebEnginePage::loadFinished, panel, [this, panel](bool loaded) {
+        ui->m_widgetWebHome->setVisible(loaded);
+        panel->setVisible(!loaded);
+    });
+    connect(retry, &QPushButton::clicked, page, [this, page, panel, url]() {
+        panel->hide();
+        ui->m_widgetWebHome->show();
+        page->setUrl(url);
+    });
 }

@@ -140,5 +140,18 @@ QString MainWindow::NotAuditedNote() { return tr(" - not recorded in the audit t
 
 void MainWindow::ShowMessage(const QString &text, int seconds)
 {
+    // A new message belongs to the next action: the last failure is over.
+    if (m_labelFailure) {
+        m_labelFailure->clear();
+        m_labelFailure->hide();
+    }
     statusBar()->showMessage(text, seconds * 1000);
+}
+
+void MainWindow::ShowFailure(const QString &text)
+{
+    statusBar()->clearMessage();
+    m_labelFailure->setText(text);
+    m_labelFailure->setToolTip(text);
+    m_labelFailure->show();
 }

@@ -124,7 +124,11 @@ QList<specStruct> CTableBuilder::SpecRows(const QList<const loggerStruct *> &rec
             rangeRow->label += QStringLiteral(" / ") + tr("Light Range:");
         }
         addRow(tr("Battery:"), [](const CTableLogger &l) { return l.BatteryText(); });
-        addRow(tr("Total Records:"), [](const CTableLogger &l) { return QString::number(l.RecordCountField()); });
+        // Samples, as every report counts them: a record count that holds every
+        // channel's values is divided by the channels.
+        addRow(tr("Total Records:"), [](const CTableLogger &l) {
+            return l.ChannelsPerRecord() > 0 ? QString::number(l.SampleCount()) : QString();
+        });
         addRow(tr("Sampling Rate:"), [&](const CTableLogger &l) {
             return pdf.FormatDateTimeToString(DurationForm(l.Interval()));
         });

@@ -39,11 +39,7 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
     const auto addRow = [&](const QString &label, const auto &value) {
         return AppendSectionRow(&rows, label, loggers, value);
     };
-    // Values per record count: every channel's samples count in a q4Mu-style header.
-    const auto samples = [](const CTableLogger &l) -> qint64 {
-        const int channels = l.ChannelsPerRecord();
-        return channels > 0 ? l.RecordCountField() / channels : 0;
-    };
+    const auto samples = [](const CTableLogger &l) { return l.SampleCount(); };
 
     if (first.Present()) {
         const int minMaxAvg[3] = {4, 0, 2};  // offsets of max, min, avg from the block start (min, avg, max)
@@ -136,14 +132,14 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             const qint64 n = samples(l);
             if (l.RecordCountField() == 0 || n < 1)
                 return QString();
-            const qint64 count = l.layout.channelsPerRecordFromSensors ? n - 1 : n;
-            return TripDuration(count * l.Interval());
+            // Durations run from the first sample to the last, as in the reports.
+            return TripDuration((n - 1) * l.Interval());
         });
         addRow(tr("Time within Specifications:"), [&](const CTableLogger &l) {
             if (l.RecordCountField() == 0)
                 return QString();
             const qint64 outside = qint64(l.S16(l.layout.above)) + l.S16(l.layout.below);
-            qint64 n = samples(l) - outside - (l.layout.channelsPerRecordFromSensors ? 1 : 0);
+            qint64 n = samples(l) - outside - 1;
             if (l.ChannelsPerRecord() == 0 || n < 1)
                 n = 0;
             return pdf.FormatDelay(int(n), int(qMin<quint32>(l.Interval(), INT_MAX)));

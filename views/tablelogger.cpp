@@ -2,6 +2,7 @@
 #include "views/tablelogger.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggerclock.h"
 
 CTableLogger::CTableLogger(const loggerStruct *logger) : record(logger)
@@ -100,27 +101,15 @@ int CTableLogger::ChannelsPerRecord() const
     return record ? record->channelCount : 0;
 }
 
+qint64 CTableLogger::SampleCount() const
+{
+    const int channels = ChannelsPerRecord();
+    return channels > 0 ? RecordCountField() / channels : 0;
+}
+
 QString CTableLogger::BatteryText() const
 {
-    const int v = U16(layout.battery);
-    const auto text = [](int volts, int percent) {
-        return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
-    };
-    switch (layout.batteryRule) {
-    case loggerTableLayout::Battery::ThirdOfVolts: {
-        const int w = qMin(v, 300);
-        return text(w, w / 3);
-    }
-    case loggerTableLayout::Battery::Above260mV: {
-        const int w = qMin(v, 300);
-        return text(w, qMax(0, (100 * w - 26000) / 40));
-    }
-    case loggerTableLayout::Battery::LinearFrom230:
-        if (v >= 300)
-            return text(v, 100);
-        return text(v, v >= 230 ? (100 * v - 23000) / 70 : 0);
-    }
-    return QString();
+    return HeaderText::BatteryText(U16(layout.battery), layout.batteryRule);
 }
 
 QString CTableLogger::TimeZoneText(const QString &daylight) const
@@ -139,8 +128,9 @@ qint64 CTableLogger::RecordingSeconds() const
     if (count == 0)
         return -1;
     switch (layout.durationRule) {
-    case loggerTableLayout::Duration::CountTimesInterval:
-        return count * interval;
+    case loggerTableLayout::Duration::FirstToLastSample:
+        // From the first sample to the last, as the trip duration.
+        return (count - 1) * interval;
     case loggerTableLayout::Duration::PlannedTimesInterval:
         return qint64(U32(layout.planned)) * interval;
     case loggerTableLayout::Duration::PerSensor: {

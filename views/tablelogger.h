@@ -52,6 +52,9 @@ public:
     int ValueColumns() const;
     // Values of every channel in one record count.
     int ChannelsPerRecord() const;
+    // Samples recorded: the record count over the values each record holds
+    // (0 when the channels are unknown).
+    qint64 SampleCount() const;
     bool RawValues() const { return Has(layout.flags, 2) && (U16(layout.flags) & 0x4000); }
 
     QString BatteryText() const;

@@ -64,6 +64,22 @@ QString HeaderText::FirmwareText(quint8 major, quint8 minor, quint8 revision)
     return text;
 }
 
+QString HeaderText::BatteryText(int v, loggerTableLayout::Battery curve)
+{
+    if (curve == loggerTableLayout::Battery::ThirdOfVolts) {
+        const int w = qMin(v, 300);
+        return QString::asprintf("%d.%02dV - %3d%%", w / 100, w % 100, w / 3);
+    }
+    const bool from260 = curve == loggerTableLayout::Battery::BandsFrom260;
+    if (v >= 300)
+        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
+    if (v < (from260 ? 260 : 230))
+        return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
+    const int percent = from260 ? (v >= 290 ? 100 : v >= 280 ? 75 : v >= 270 ? 50 : 25)
+                                : (v >= 290 ? 100 : v >= 270 ? 75 : v >= 250 ? 50 : 25);
+    return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, percent);
+}
+
 QString HeaderText::StopDelayText(qint64 seconds, int language)
 {
     const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));

@@ -2,6 +2,8 @@
 // fields, the stop-delay editor's duration text and the longest-recording text.
 #pragma once
 
+#include "loggers/common/tablelayout.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -28,6 +30,12 @@ QString Password(const QByteArray &image, int offset, int fieldLength);
 // The firmware version as the tab shows it: "major.minor" with two minor digits,
 // then the revision letter when the revision byte holds a printable one.
 QString FirmwareText(quint8 major, quint8 minor, quint8 revision);
+
+// The battery text of a battery word (hundredths of a volt) by the family's
+// curve, as every view of the logger prints it: "2.85V -  75%". The banded
+// curves print the volts of the band as 2; the third-of-volts curve caps the
+// voltage at 3.00 V.
+QString BatteryText(int hundredths, loggerTableLayout::Battery curve);
 
 // The stop-delay editor's text of a duration: three day digits, "d", hours,
 // minutes and seconds ("003d 04h05m06s"), with the unit letters d, h, m and s

@@ -18,10 +18,11 @@ struct tableAlarmBlock {
 };
 
 struct loggerTableLayout {
-    // How the battery percentage is worked out from the voltage.
-    enum class Battery { ThirdOfVolts, Above260mV, LinearFrom230 };
+    // The family's battery curve: the percentage its own logger report prints
+    // for a voltage (HeaderText::BatteryText).
+    enum class Battery { ThirdOfVolts, BandsFrom260, BandsFrom230 };
     // How the recording duration is worked out from the record count.
-    enum class Duration { CountTimesInterval, PlannedTimesInterval, PerSensor };
+    enum class Duration { FirstToLastSample, PlannedTimesInterval, PerSensor };
     // What the logger's second value column holds, when it has one.
     enum class Second { None, HumidityOrAmbient, HumidityOrLight, ExternalProbe };
 
@@ -65,7 +66,7 @@ struct loggerTableLayout {
 
     // family rules
     Battery batteryRule = Battery::ThirdOfVolts;
-    Duration durationRule = Duration::CountTimesInterval;
+    Duration durationRule = Duration::FirstToLastSample;
     Second second = Second::None;
     bool channelsPerRecordFromSensors = false;  // the record count holds every channel's samples
     bool startedByFirstBit = false;             // "Started by:" names the first cause set, not the last

@@ -151,6 +151,7 @@ loggerTableLayout Cq4Lcd::TableLayout() const
     layout.timeZone = zoneCode;
     layout.fwRevision = fwRevision;
     layout.battery = vBatt;
+    layout.batteryRule = loggerTableLayout::Battery::BandsFrom260;
     layout.flags = alarmFlags;
     layout.bookmarks = bookmarkCount;
     layout.alarm[0] = {alarmLimit, alarmDelay, alarmTotal, alarmCounter, alarmFlags};

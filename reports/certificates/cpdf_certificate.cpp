@@ -23,16 +23,6 @@ const QString kSepA = QStringLiteral("\t\t|\t");
 const QString kSepB = QStringLiteral("\t\t\t|\t");
 const QString kSepC = QStringLiteral("\t|\t");
 
-// "3.12V - 100%", "2.80V -  50%", "2.29V -   0%": the band from floor to 3.00 V.
-QString CertificateBatteryText(int v, int floor, int span)
-{
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
-    if (v >= floor)
-        return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, (v - floor) * 100 / span);
-    return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
-}
-
 }  // namespace
 
 const loggerCertificateRow *CPdf::CertificateRow(const loggerStruct *logger)
@@ -85,7 +75,7 @@ QStringList CPdf::CertificateSpecificationRows(const loggerStruct *logger) const
                                     degrees(qint16(U16(h, layout.rangeHigh))))
                 + QStringLiteral("°") + QLatin1Char(celsius ? 'C' : 'F');
     rows << Shown(QT_TR_NOOP("Battery:")) + kSepB
-                + CertificateBatteryText(U16(h, layout.battery), row->batteryFloor, row->batterySpan);
+                + HeaderText::BatteryText(U16(h, layout.battery), layout.batteryRule);
     const int records = U16(h, layout.records);
     QString recordText = QString::number(records);
     if (row->recordsPerChannel)

@@ -497,9 +497,6 @@ public:
     // The trips row: with no trip limit (0xFFFF) the configured trip duration on
     // the first page and "Multiple" on the second, else the trips remaining.
     QString Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const QString &durationText) const;
-    // "3.00V - 100%" ... "2.59V -   0%" of the battery word (hundredths of a
-    // volt) in the bands of the q4Lcd and q4Mu loggers.
-    static QString BatteryBandText(int hundredths);
     // A data row's colour as "%02X%02X%02X"; black when the row has none.
     static QString DataColourCode(const tableStruct &row);
 

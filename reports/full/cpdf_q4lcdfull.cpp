@@ -5,6 +5,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/headertext.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/clock.h"
@@ -71,7 +72,8 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
                  + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)
         lines << FullRangeRow(d->S16(rangeLow), d->S16(rangeHigh), celsius);
-    lines << Shown(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\t") + BatteryBandText(d->U16(vBatt));
+    lines << Shown(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\t")
+             + HeaderText::BatteryText(d->U16(vBatt), d->TableLayout().batteryRule);
     lines << Shown(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t\t|\t") + QString::number(records);
     lines << Shown(QT_TR_NOOP("Sampling Rate:")) + QStringLiteral("\t\t|\t")
                  + FormatDateTimeToString(DurationOf(interval));

@@ -6,6 +6,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/headertext.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "platform/clock.h"
@@ -22,17 +23,6 @@ namespace {
 constexpr quint32 kStartSet = 0x08, kStopSet = 0x10;
 // Sensor-kind bits at 68: external NTC probe, internal STS40 and SHT40.
 constexpr quint16 kExternalNtc = 0x02, kInternalDigital = 0x0C;
-
-QString BatteryText(int v)
-{
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
-    if (v < 230)
-        return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
-    // The logger's own report prints the volts of this band as 2.
-    const int percent = v > 289 ? 100 : v > 269 ? 75 : v >= 250 ? 50 : 25;
-    return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, percent);
-}
 
 bool EndsWithAny(const QString &text, std::initializer_list<const char *> ends)
 {
@@ -129,7 +119,8 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
                  + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     if (!userAdmin)
         lines << FullRangeRow(d->S16(intTemp + rangeLow), d->S16(intTemp + rangeHigh), celsius);
-    lines << Shown(QT_TR_NOOP("Battery:")) + S3 + BatteryText(d->U16(vBatt));
+    lines << Shown(QT_TR_NOOP("Battery:")) + S3
+                 + HeaderText::BatteryText(d->U16(vBatt), d->TableLayout().batteryRule);
     lines << Shown(QT_TR_NOOP("Total Records:")) + S2
                  + (logger->channelCount > 0 ? QString::number(perChannel) : QString());
     lines << Shown(QT_TR_NOOP("Sampling Rate:")) + S2 + FormatDateTimeToString(DurationOf(interval));

@@ -6,6 +6,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/modelrules.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4mu/cq4mu.h"
@@ -57,16 +58,6 @@ QString CPdf::Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const
     if (secondPage)
         return Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QStringLiteral("Multiple");
     return Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + S2 + CellText(durationText);
-}
-
-QString CPdf::BatteryBandText(int v)
-{
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
-    if (v < 260)
-        return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
-    const int percent = v >= 290 ? 100 : v >= 280 ? 75 : v >= 270 ? 50 : 25;
-    return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, percent);
 }
 
 bool CPdf::Create_q4MuFullPdf(loggerStruct *logger, const tableListStruct *rows, const QString &path)
@@ -129,7 +120,8 @@ void CPdf::DrawQ4MuPage(loggerStruct *logger, const q4MuReportCase &report, bool
     if (!userAdmin)
         lines << FullRangeRow(d->S16(intTemp + q4MuChannel::rangeLow), d->S16(intTemp + q4MuChannel::rangeHigh),
                               settings.modeCelsius);
-    lines << Shown(QT_TR_NOOP("Battery:")) + S3 + BatteryBandText(d->U16(batteryVoltage));
+    lines << Shown(QT_TR_NOOP("Battery:")) + S3
+                 + HeaderText::BatteryText(d->U16(batteryVoltage), d->TableLayout().batteryRule);
     lines << Shown(QT_TR_NOOP("Total Records:")) + S2
                  + (logger->channelCount > 0 ? QString::number(records / logger->channelCount) : QString());
     lines << Shown(QT_TR_NOOP("Sampling Rate:")) + S2 + FormatDateTimeToString(DurationOf(interval));

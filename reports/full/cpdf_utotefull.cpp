@@ -6,6 +6,7 @@
 #include "reports/engine/cpdf.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/headertext.h"
 #include "loggers/fullreports.h"
 #include "loggers/utote/cutote.h"
 #include "platform/clock.h"
@@ -29,13 +30,6 @@ constexpr int kStopTime = 32;
 constexpr int kCapacity = 66;
 constexpr int kTrip = 4;
 constexpr int kTrips = 6;
-
-// Hundredths of a volt, 300 and above a full battery.
-QString BatteryText(int v)
-{
-    v = std::min(v, 300);
-    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, v / 3);
-}
 
 }  // namespace
 
@@ -79,7 +73,8 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     lines << Shown(QT_TR_NOOP("Temp. Unit:")) + QStringLiteral("\t\t\t|\t")
                  + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     lines << FullRangeRow(d->S16(intTemp + channel::rangeLow), d->S16(intTemp + channel::rangeHigh), celsius);
-    lines << Shown(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\t") + BatteryText(d->U16(kBattery));
+    lines << Shown(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\t")
+             + HeaderText::BatteryText(d->U16(kBattery), d->TableLayout().batteryRule);
     lines << Shown(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t\t|\t") + QString::number(records);
     lines << Shown(QT_TR_NOOP("Sampling Rate:")) + QStringLiteral("\t\t|\t")
                  + FormatDateTimeToString(DurationOf(interval));

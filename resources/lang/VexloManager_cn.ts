@@ -1313,43 +1313,43 @@
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>環境温度</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>Internal Humidity (%RH)</translation>
+        <translation>內部濕度 (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>Internal Light (Lux)</translation>
+        <translation>內部照度 (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>日期與時間</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>External Temperature (°C)</translation>
+        <translation>外部温度 (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>Temperature (°C)</translation>
+        <translation>温度 (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation>Humidity (%RH)</translation>
+        <translation>濕度 (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>照度 (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>Ambient Temperature (°C)</translation>
+        <translation>環境温度 (°C)</translation>
     </message>
 </context>
 <context>
@@ -4712,6 +4712,22 @@ Restart the Application...</source>
     <message>
         <source>The logged-in user has no right for this action.</source>
         <translation>目前登入的使用者沒有執行此操作的權限。</translation>
+    </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>設定失敗，記錄器: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>設定失敗: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>無法連線到製造商的網站。請檢查網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試一次</translation>
     </message>
 </context>
 <context>

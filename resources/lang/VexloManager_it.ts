@@ -1313,43 +1313,43 @@
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>Internal Humidity (%RH)</translation>
+        <translation>Umidità interna (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>Internal Light (Lux)</translation>
+        <translation>Luce interna (lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>Temperatura esterna</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>External Temperature (°C)</translation>
+        <translation>Temperatura esterna (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>Temperature (°C)</translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation>Humidity (%RH)</translation>
+        <translation>Umidità (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>Luce (lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>Ambient Temperature (°C)</translation>
+        <translation>Temperatura ambiente (°C)</translation>
     </message>
 </context>
 <context>
@@ -4712,6 +4712,22 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>The logged-in user has no right for this action.</source>
         <translation>L&apos;utente connesso non ha i diritti per questa azione.</translation>
+    </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Configurazione non riuscita, registratore: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Configurazione non riuscita: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Il sito web del produttore non è raggiungibile. Controllare la connessione a Internet e riprovare.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>

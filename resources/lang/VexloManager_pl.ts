@@ -1313,43 +1313,43 @@
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>Temperatura otoczenia</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>Internal Humidity (%RH)</translation>
+        <translation>Wilgotność wewnętrzna (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>Internal Light (Lux)</translation>
+        <translation>Światło wewnętrzne (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Data i czas</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>External Temperature (°C)</translation>
+        <translation>Temperatura zewnętrzna (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>Temperature (°C)</translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation>Humidity (%RH)</translation>
+        <translation>Wilgotność (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>Światło (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>Ambient Temperature (°C)</translation>
+        <translation>Temperatura otoczenia (°C)</translation>
     </message>
 </context>
 <context>
@@ -4712,6 +4712,22 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The logged-in user has no right for this action.</source>
         <translation>Zalogowany użytkownik nie ma uprawnień do tej czynności.</translation>
+    </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Konfiguracja nie powiodła się, rejestrator: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Konfiguracja nie powiodła się: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Nie można połączyć się z witryną producenta. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>

@@ -1313,43 +1313,43 @@
     <name>CPlot</name>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>Internal Humidity (%RH)</translation>
+        <translation>Độ ẩm trong (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>Internal Light (Lux)</translation>
+        <translation>Ánh sáng trong (Lux)</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Time</translation>
+        <translation>Ngày &amp; Giờ</translation>
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>External Temperature (°C)</translation>
+        <translation>Nhiệt độ ngoài (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>Temperature (°C)</translation>
+        <translation>Nhiệt độ (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation>Humidity (%RH)</translation>
+        <translation>Độ ẩm (%RH)</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>Ánh sáng (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>Ambient Temperature (°C)</translation>
+        <translation>Nhiệt độ môi trường (°C)</translation>
     </message>
 </context>
 <context>
@@ -4712,6 +4712,22 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The logged-in user has no right for this action.</source>
         <translation>Người dùng đang đăng nhập không có quyền thực hiện thao tác này.</translation>
+    </message>
+    <message>
+        <source>Configuration Failed, Logger: </source>
+        <translation>Cấu hình thất bại, bộ ghi: </translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Cấu hình thất bại: </translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site cannot be reached. Check the connection to the internet, then try again.</source>
+        <translation>Không thể truy cập trang web của nhà sản xuất. Hãy kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Thử lại</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTranslator>
 
 class TestStartup : public QObject
@@ -149,6 +150,56 @@ private slots:
         QCOMPARE(read.time(), QTime(0, 0));
     }
 
+    // Durations read the same in every place of one language: the editors'
+    // zero, their format and the logger texts use the same unit letters.
+    void oneDurationFormatPerLanguage_data() { everyLanguage_data(); }
+
+    void oneDurationFormatPerLanguage()
+    {
+        QFETCH(int, index);
+        QTranslator translator;
+        if (LoadTranslation(&translator, index))
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString editor = QCoreApplication::translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'");
+        const QString logger = QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'");
+        const QString zero = QCoreApplication::translate("MainWindow", "000d 00h00m00s");
+        QCoreApplication::removeTranslator(&translator);
+        QString units = editor.mid(3);
+        QCOMPARE(logger.mid(4), units);
+        units.remove(QLatin1Char('\''));
+        units.remove(QRegularExpression(QStringLiteral("hh|mm|ss")));
+        QString zeroUnits = zero;
+        zeroUnits.remove(QRegularExpression(QStringLiteral("[0-9]")));
+        QCOMPARE(zeroUnits, units);
+    }
+
+    // The graph's axis labels and curve names are given in the language.
+    void graphTextsAreTranslated_data() { everyLanguage_data(); }
+
+    void graphTextsAreTranslated()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, resource);
+        if (resource.isEmpty())
+            QSKIP("English");
+        QTranslator translator;
+        QVERIFY(LoadTranslation(&translator, index));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QStringList same;
+        for (const char *text : {"Date & Time", "Temperature (°C)", "Humidity (%RH)", "Light (Lux)",
+                                 "Internal Humidity (%RH)", "Internal Light (Lux)", "Ambient Temperature",
+                                 "Ambient Temperature (°C)", "External Temperature", "External Temperature (°C)"}) {
+            const QString shown = QCoreApplication::translate("CPlot", text);
+            if (shown == QString::fromUtf8(text))
+                same << shown;
+            // The graph turns the Celsius labels into Fahrenheit ones by their end.
+            if (QByteArray(text).endsWith("C)"))
+                QVERIFY2(shown.endsWith(QStringLiteral("C)")), qPrintable(shown));
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(same.isEmpty(), qPrintable(same.join(QStringLiteral(", "))));
+    }
+
     void everyLanguage()
     {
         QFETCH(int, index);
@@ -256,11 +307,11 @@ private slots:
 
     void germanDurationFormat()
     {
-        // The recording-duration editor's format names days, hours and minutes
-        // in the interface language.
+        // German durations keep the letters d, h, m and s everywhere ("M" would
+        // read as months).
         QTranslator translator;
         QVERIFY(LoadTranslation(&translator, 2));
-        QCOMPARE(translator.translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'"), QStringLiteral("zzz'T' hh'S'mm'M'ss's'"));
+        QCOMPARE(translator.translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'"), QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
     }
 
     void startupArgument_data()

@@ -66,7 +66,7 @@ private slots:
             "Trips Remaining:\t\t|\tMultiple",
             "Temp. Unit:\t\t\t|\tCelsius",
             "Temp. Range:\t\t|\t-40 to +80°C",
-            "Battery:\t\t\t|\t2.80V -  50%",
+            "Battery:\t\t\t|\t2.80V -  75%",
             "Total Records:\t\t|\t1000",
             "Sampling Rate:\t\t|\t45 sec",
             "Start Delay:\t\t|\t01:00:00",
@@ -89,14 +89,16 @@ private slots:
         QTest::addColumn<QString>("value");
         const int battery = 10, remaining = 7, records = 11, zone = 3, type = 1, start = 14, range = 9;
 
-        // battery bands: 2.60 V to 3.00 V for q4Lcd and q4Mu, 2.30 V to 3.00 V for q4LcdMu
+        // battery bands as the full reports print them: 2.60 V to 3.00 V for q4Lcd
+        // and q4Mu, 2.30 V to 3.00 V for q4LcdMu
         for (const int family : {17, 16, 18}) {
             const bool mu = family == 18;
             const QList<std::pair<int, QString>> cases = {
                 {300, "3.00V - 100%"}, {312, "3.12V - 100%"},
-                {299, mu ? "2.99V -  98%" : "2.99V -  97%"},
-                {260, mu ? "2.60V -  42%" : "2.60V -   0%"},
-                {265, mu ? "2.65V -  50%" : "2.65V -  12%"},
+                {299, "2.99V - 100%"}, {290, "2.90V - 100%"},
+                {289, "2.89V -  75%"},
+                {260, mu ? "2.60V -  50%" : "2.60V -  25%"},
+                {265, mu ? "2.65V -  50%" : "2.65V -  25%"},
                 {229, "2.29V -   0%"}, {0, "0.00V -   0%"}};
             for (const auto &c : cases)
                 AddRow(qPrintable(QStringLiteral("battery %1 family %2").arg(c.first).arg(family)), family, {}, false,

@@ -102,7 +102,7 @@ inline loggerTableLayout Q4LcdMuLayout()
     l.alarm[0] = {86, 94, 102, 110, 118};
     l.alarm[1] = {530, 538, 546, 554, 562};
     l.alarm[2] = {610, 618, 626, 634, 642};
-    l.batteryRule = loggerTableLayout::Battery::LinearFrom230;
+    l.batteryRule = loggerTableLayout::Battery::BandsFrom230;
     l.durationRule = loggerTableLayout::Duration::PerSensor;
     l.second = loggerTableLayout::Second::HumidityOrLight;
     l.channelsPerRecordFromSensors = true;

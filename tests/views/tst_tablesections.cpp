@@ -39,13 +39,13 @@ private slots:
         QCOMPARE(Value(rows, "Trips Remaining:"), QString("8"));
         QCOMPARE(Value(rows, "Temp. Unit:"), QString("Celsius"));
         QCOMPARE(Value(rows, "Temp. Range:"), QString("-40 to +80°C"));
-        QCOMPARE(Value(rows, "Battery:"), QString("2.75V -  91%"));
+        QCOMPARE(Value(rows, "Battery:"), QString("2.75V -  50%"));
         QCOMPARE(Value(rows, "Total Records:"), QString("5"));
         QCOMPARE(Value(rows, "Sampling Rate:"), QString("00:01:00"));
         QCOMPARE(Value(rows, "Start Delay:"), QString("01d 01:00:00"));
         QCOMPARE(Value(rows, "Start Time:"), QString("04/05/26 10:00"));
         QCOMPARE(Value(rows, "Stop Time:"), QString("Parameter not set"));
-        QCOMPARE(Value(rows, "Recording Duration:"), QString("000d 00h05m00s"));
+        QCOMPARE(Value(rows, "Recording Duration:"), QString("000d 00h04m00s"));
         // The widget: title, labels over the three leading columns, values at column 3.
         QCOMPARE(t.Text(0, 0), QString("Specification & Configuration"));
         QCOMPARE(t.widget.item(0, 0)->background().color(), QColor(230, 230, 230));
@@ -67,12 +67,22 @@ private slots:
         QTest::newRow("zone 0x16") << "q4Lcd" << 287 << 0x16 << 1 << true << "Time Zone:" << "GMT:-1:30 ";
         QTest::newRow("q4Mu zone 0x5C") << "q4Mu" << 329 << 0x5C << 1 << true << "Time Zone:" << "GMT:-5:00 Daylight ";
         QTest::newRow("uTote zone 0x16") << "uTote" << 567 << 0x16 << 1 << true << "Time Zone:" << "GMT:-1:30 ";
-        QTest::newRow("q4Lcd 3.10 V") << "q4Lcd" << 288 << 310 << 2 << true << "Battery:" << "3.00V - 100%";
+        // The battery reads as in the family's reports: the logger's own bands
+        // (q4Lcd, q4Mu from 2.60 V, q4LcdMu from 2.30 V), a third of the volts (uTote).
+        QTest::newRow("q4Lcd 3.10 V") << "q4Lcd" << 288 << 310 << 2 << true << "Battery:" << "3.10V - 100%";
+        QTest::newRow("q4Lcd 2.90 V") << "q4Lcd" << 288 << 290 << 2 << true << "Battery:" << "2.90V - 100%";
+        QTest::newRow("q4Lcd 2.89 V") << "q4Lcd" << 288 << 289 << 2 << true << "Battery:" << "2.89V -  75%";
+        QTest::newRow("q4Lcd 2.59 V") << "q4Lcd" << 288 << 259 << 2 << true << "Battery:" << "2.59V -   0%";
         QTest::newRow("uTote 2.75 V") << "uTote" << 568 << 275 << 2 << true << "Battery:" << "2.75V -  91%";
-        QTest::newRow("q4Mu 2.75 V") << "q4Mu" << 330 << 275 << 2 << true << "Battery:" << "2.75V -  37%";
-        QTest::newRow("q4Mu 3.10 V") << "q4Mu" << 330 << 310 << 2 << true << "Battery:" << "3.00V - 100%";
+        QTest::newRow("uTote 2.90 V") << "uTote" << 568 << 290 << 2 << true << "Battery:" << "2.90V -  96%";
+        QTest::newRow("q4Mu 2.75 V") << "q4Mu" << 330 << 275 << 2 << true << "Battery:" << "2.75V -  50%";
+        QTest::newRow("q4Mu 2.90 V") << "q4Mu" << 330 << 290 << 2 << true << "Battery:" << "2.90V - 100%";
+        QTest::newRow("q4Mu 3.10 V") << "q4Mu" << 330 << 310 << 2 << true << "Battery:" << "3.10V - 100%";
+        QTest::newRow("q4Mu 2.60 V") << "q4Mu" << 330 << 260 << 2 << true << "Battery:" << "2.60V -  25%";
         QTest::newRow("q4Mu 2.50 V") << "q4Mu" << 330 << 250 << 2 << true << "Battery:" << "2.50V -   0%";
-        QTest::newRow("q4LcdMu 2.75 V") << "q4LcdMu" << 288 << 275 << 2 << true << "Battery:" << "2.75V -  64%";
+        QTest::newRow("q4LcdMu 2.75 V") << "q4LcdMu" << 288 << 275 << 2 << true << "Battery:" << "2.75V -  75%";
+        QTest::newRow("q4LcdMu 2.90 V") << "q4LcdMu" << 288 << 290 << 2 << true << "Battery:" << "2.90V - 100%";
+        QTest::newRow("q4LcdMu 2.30 V") << "q4LcdMu" << 288 << 230 << 2 << true << "Battery:" << "2.30V -  25%";
         QTest::newRow("q4LcdMu 3.10 V") << "q4LcdMu" << 288 << 310 << 2 << true << "Battery:" << "3.10V - 100%";
         QTest::newRow("q4LcdMu 2.29 V") << "q4LcdMu" << 288 << 229 << 2 << true << "Battery:" << "2.29V -   0%";
         QTest::newRow("interval 30 s") << "q4Lcd" << 12 << 30 << 4 << true << "Sampling Rate:" << "30 sec";
@@ -96,6 +106,11 @@ private slots:
                                            << "000d 00h02m00s";
         // Fewer records than sensors: no duration (never a negative time).
         QTest::newRow("q4Mu 1 record, 2 sensors") << "q4MuHum1" << -1 << 0 << 1 << true << "Recording Duration:" << "";
+        // Total records are samples: a record count holding every channel's values
+        // is divided by the channels, as in the reports.
+        QTest::newRow("q4Mu records, 2 sensors") << "q4MuHum" << -1 << 0 << 1 << true << "Total Records:" << "3";
+        QTest::newRow("q4Mu records, 1 sensor") << "q4Mu" << -1 << 0 << 1 << true << "Total Records:" << "6";
+        QTest::newRow("q4LcdMuH records") << "q4LcdMuH" << -1 << 0 << 1 << true << "Total Records:" << "3";
         QTest::newRow("q4Mu 6 records, 2 sensors") << "q4MuHum" << -1 << 0 << 1 << true << "Recording Duration:"
                                                   << "000d 00h02m00s";
     }
@@ -136,6 +151,8 @@ private slots:
             logger = Q4Mu(&t.app, "A", 1u << 26, 1, "q4Mu", edit);
         else if (family == "q4LcdMu")
             logger = Q4LcdMu(&t.app, "A", 1u << 24, 3, "q4LcdMu", edit);
+        else if (family == "q4LcdMuH")
+            logger = Q4LcdMu(&t.app, "A", 1u << 26, 6, "q4LcdMuH", edit);
         else if (family == "uTote")
             logger = UTote(&t.app, "A", 3, edit);
         else
@@ -432,9 +449,14 @@ private slots:
         QTest::addColumn<QString>("within");
         QTest::addColumn<QString>("memory");
         QTest::newRow("no records") << "q4Lcd" << 0 << 60 << 0 << "" << "" << "0% 0/100";
-        QTest::newRow("86399 s") << "q4Lcd" << 1 << 86399 << 0 << "23:59:59" << "23:59:59" << "1% 1/100";
-        QTest::newRow("86400 s") << "q4Lcd" << 1 << 86400 << 0 << "1d 00:00:00" << "01d 00:00:00" << "1% 1/100";
-        QTest::newRow("counters above records") << "q4Lcd" << 3 << 60 << 5 << "00:03:00" << "00:00:00" << "3% 3/100";
+        // Durations run from the first sample to the last in every family.
+        QTest::newRow("one sample") << "q4Lcd" << 1 << 60 << 0 << "00:00:00" << "00:00:00" << "1% 1/100";
+        QTest::newRow("86399 s") << "q4Lcd" << 2 << 86399 << 0 << "23:59:59" << "23:59:59" << "2% 2/100";
+        QTest::newRow("86400 s") << "q4Lcd" << 2 << 86400 << 0 << "1d 00:00:00" << "01d 00:00:00" << "2% 2/100";
+        QTest::newRow("13 samples at 5 min") << "q4Lcd" << 13 << 300 << 0 << "01:00:00" << "01:00:00" << "13% 13/100";
+        QTest::newRow("13 samples, 1 outside") << "q4Lcd" << 13 << 300 << 1 << "01:00:00" << "00:55:00"
+                                               << "13% 13/100";
+        QTest::newRow("counters above records") << "q4Lcd" << 3 << 60 << 5 << "00:02:00" << "00:00:00" << "3% 3/100";
         QTest::newRow("q4LcdMu 100 records") << "q4LcdMu" << 100 << 60 << 0 << "01:39:00" << "01:39:00"
                                              << "100% 100/100";
         // Fewer records than channels: no trip (never "00:-1:00").

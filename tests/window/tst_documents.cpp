@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 
@@ -151,7 +152,13 @@ private slots:
         Pump();
         QTEST(int(App()->m_loggers.size()), "documents");
         QFETCH(bool, statusLine);
-        QCOMPARE(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("File not opened: ")), statusLine);
+        // The reason stays beside the progress bar, naming the file once.
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure);
+        const QString shown = failure->isHidden() ? QString() : failure->text();
+        QCOMPARE(shown.startsWith(QStringLiteral("File not opened: ")), statusLine);
+        if (statusLine)
+            QVERIFY2(shown.count(names.first()) == 1, qPrintable(shown));
         QVERIFY(TestKit::Prompts().Texts().isEmpty());
         if (!App()->m_loggers.isEmpty()) {
             const loggerStruct &last = App()->m_loggers.last();

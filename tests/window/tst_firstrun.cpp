@@ -51,6 +51,25 @@ private slots:
         CheckDefaults(stored);
     }
 
+    void legendChoiceIsTheSameOnEveryStart()
+    {
+        bool first[2];
+        {
+            auto window = MakeWindow();
+            const settingStruct &s = window->m_mainApp->m_settings;
+            first[0] = s.showLegendSerial;
+            first[1] = s.showLegendDescription;
+            const settingStruct stored = StoredSettings();
+            QCOMPARE(stored.showLegendSerial, first[0]);
+            QCOMPARE(stored.showLegendDescription, first[1]);
+        }
+        auto later = MakeWindow();
+        const settingStruct &s = later->m_mainApp->m_settings;
+        QCOMPARE(s.showLegendSerial, first[0]);
+        QCOMPARE(s.showLegendDescription, first[1]);
+        QVERIFY(first[0] != first[1]);
+    }
+
     void blackColoursBringTheDefaultsBack_data()
     {
         QTest::addColumn<QColor>("background");

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTranslator>
 #include <cstring>
@@ -344,8 +345,9 @@ private slots:
         m_window->LoadFile({saved});
         Pump();
         QCOMPARE(App()->m_loggers.size(), 2);
-        QVERIFY2(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("File not opened")),
-                 qPrintable(m_window->statusBar()->currentMessage()));
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure);
+        QVERIFY2(failure->isHidden(), qPrintable(failure->text()));
         const loggerStruct &opened = App()->m_loggers.last();
         QCOMPARE(opened.loggerType, made.loggerType);
         QCOMPARE(opened.loggerPath, saved);

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QProgressBar>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 using namespace ConfigureBench;
@@ -62,15 +63,19 @@ private:
         QVERIFY(m_window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
+    // A run that reached its read-back failed a verification; any other run
+    // failed its configuration.
     void ExpectRed()
     {
+        const QString red = m_window->m_configureVerifying ? QStringLiteral("Verification Failed, Logger: XQ8A0001")
+                                                           : QStringLiteral("Configuration Failed, Logger: XQ8A0001");
         QCOMPARE(Bar()->value(), 100);
-        QCOMPARE(Bar()->format(), QStringLiteral("Verification Failed, Logger: XQ8A0001"));
+        QCOMPARE(Bar()->format(), red);
         QVERIFY(Bar()->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
         // The hold running out never turns a failed run green.
         for (int i = 0; i < 6; ++i)
             m_window->ManageStatusProgressBar(false);
-        QCOMPARE(Bar()->format(), QStringLiteral("Verification Failed, Logger: XQ8A0001"));
+        QCOMPARE(Bar()->format(), red);
         QVERIFY(!m_window->m_mainApp->m_configureRunning);
     }
 
@@ -103,6 +108,9 @@ private slots:
         QCOMPARE(Bar()->value(), 100);
         QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: XQ8A0001"));
         QVERIFY(!Bar()->styleSheet().contains(QLatin1String("200,0,0")));
+        // The run is over: the status bar no longer says it is verifying.
+        QVERIFY2(!m_window->statusBar()->currentMessage().startsWith(QLatin1String("Verifying")),
+                 qPrintable(m_window->statusBar()->currentMessage()));
         QCOMPARE(m_plug->volume.Read(QStringLiteral("LOG00001.PDF")), TemplateBytes());
         QVERIFY(!QFile::exists(templatePath));
         const QByteArray header = m_plug->volume.Read(QStringLiteral("LOG00001.VXL")).left(512);

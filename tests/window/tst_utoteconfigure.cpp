@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "ui/configuretemplate.h"
 
+#include <QLabel>
 #include <QProgressBar>
 
 using namespace WindowFixture;
@@ -109,14 +110,23 @@ private:
         ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Truck 4"));
     }
 
+    QLabel *Failure() const { return m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure")); }
+
+    // The uTote is not read back: a failed run failed before any verification.
     void ExpectRed(const QString &serial)
     {
         QCOMPARE(Bar()->value(), 100);
-        QCOMPARE(Bar()->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
+        QCOMPARE(Bar()->format(), QStringLiteral("Configuration Failed, Logger: ") + serial);
         QVERIFY(Bar()->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
+        QVERIFY(Failure());
+        const QString reason = Failure()->text();
+        QVERIFY2(reason.startsWith(QLatin1String("Configuration failed: ")) && reason.size() > 22, qPrintable(reason));
         for (int i = 0; i < 6; ++i)
             m_window->ManageStatusProgressBar(false);
-        QCOMPARE(Bar()->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
+        QCOMPARE(Bar()->format(), QStringLiteral("Configuration Failed, Logger: ") + serial);
+        // The reason stays until the next action.
+        QVERIFY(!Failure()->isHidden());
+        QCOMPARE(Failure()->text(), reason);
         QVERIFY(!App()->m_configureRunning);
     }
 
@@ -189,6 +199,60 @@ private slots:
         QCOMPARE(U16(block, 730), 60);
     }
 
+    // A stopped logger with an alarm reached is erased and made ready: the
+    // status panel shows what was written, not the state before.
+    void statusPanelShowsTheWrittenState()
+    {
+        MakeWindowAndVolume(false);
+        Bytes memory = UToteImage::Memory(UToteImage::Internal({2000, 3300}));
+        memory.U16LE(68 + 50, 0x0181);
+        Detect(memory);
+        Ui::MainWindow *ui = m_window->ui;
+        m_window->UpdateControls();
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QStringLiteral("ALARM"));
+        m_window->ConfigureLogger(true);
+        QCOMPARE(Bar()->format(), QStringLiteral("Ready, please disconnect logger: jCase"));
+        m_window->UpdateControls();
+        const QByteArray block = m_volume->Read(QStringLiteral("LOG.VXL")).left(796);
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        QCOMPARE(logger.statusFlags, U32(block, 8));
+        QCOMPARE(int(logger.channel[0].alarmFlags), U16(block, 118));
+        QCOMPARE(U16(block, 118) & 0x0F00, 0);
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QStringLiteral("OK"));
+    }
+
+    // A failed run's reason is shown whole beside the progress bar, in words
+    // that say nothing was verified, and stays after the bar's hold runs out.
+    void failureReasonStaysReadable()
+    {
+        MakeWindowAndVolume(false);
+        Detect();
+        m_window->resize(1000, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_volume->Unplug();
+        m_window->ConfigureLogger(true);
+        ExpectRed(QStringLiteral("jCase"));
+        QLabel *failure = Failure();
+        QVERIFY(failure->isVisible());
+        QVERIFY2(!failure->text().contains(QLatin1String("Verif")), qPrintable(failure->text()));
+        // Whole: the label is tall enough for its wrapped text and ends where the
+        // progress bar begins.
+        QTRY_VERIFY(failure->height() >= failure->heightForWidth(failure->width()));
+        const QRect bar(Bar()->mapTo(m_window.get(), QPoint()), Bar()->size());
+        const QRect label(failure->mapTo(m_window.get(), QPoint()), failure->size());
+        QVERIFY(label.right() < bar.left());
+        QVERIFY(failure->fontMetrics().horizontalAdvance(failure->text()) <= label.width() * 3);
+        QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+        // Ticks of the second timer do not take it away.
+        for (int i = 0; i < 12; ++i)
+            QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection);
+        QVERIFY(failure->isVisible());
+        // The next action's message ends it.
+        m_window->ShowMessage(QStringLiteral("next"), 4);
+        QVERIFY(failure->isHidden());
+    }
+
     // The program's own template: drawn, its fields found, written and read back.
     void configuredWithTheProgramsTemplate()
     {
@@ -226,7 +290,7 @@ private slots:
         const QByteArray memoryBefore = m_volume->Read(QStringLiteral("LOG.VXL"));
         m_window->ConfigureLogger(true);
         ExpectRed(QStringLiteral("jCase"));
-        QVERIFY(m_window->statusBar()->currentMessage().contains(description));
+        QVERIFY(Failure()->text().contains(description));
         QCOMPARE(m_driver->steps, QStringList());
         QCOMPARE(m_volume->Read(QStringLiteral("LOG.VXL")), memoryBefore);
         QVERIFY(!m_volume->Exists(QStringLiteral("LOG.PDF")));
@@ -307,7 +371,6 @@ private slots:
         m_window->ConfigureLogger(true);
         QVERIFY(timer.elapsed() < 10000);
         ExpectRed(QStringLiteral("jCase"));
-        QVERIFY(!m_window->statusBar()->currentMessage().isEmpty());
 
         readOnly.clear();
         if (fault == QLatin1String("unplug") || fault == QLatin1String("between")) {
