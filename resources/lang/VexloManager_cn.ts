@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>這不是校準檔案：%1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>校准文件 %1 被拒绝：%2 不是有限数值</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>無法將報告範本寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>所选记录仪均无读数。</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>这些记录仪没有共同的时间轴。</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Password incorrect, please retry...</source>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>無法停用目前登入的使用者。</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>备份不能写入用户管理文件夹 %1 或其中的文件夹。请选择其他文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>拒絕寫入校準：表中第 %1 點超出範圍</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>校准写入被拒绝：%1 不是有限数值</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>Dies ist keine Kalibrierdatei: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>Die Kalibrierdatei %1 wird abgelehnt: %2 ist keine endliche Zahl</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Die Berichtsvorlage konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Kein Logger der Auswahl hat Messwerte.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>Die Logger haben keine gemeinsame Zeitachse.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>Der angemeldete Benutzer kann nicht deaktiviert werden.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>Eine Sicherung kann nicht in den Benutzerverwaltungsordner %1 oder einen Ordner darin geschrieben werden. Wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Kalibrierung nicht geschrieben: Punkt %1 der Tabelle liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Schreiben der Kalibrierung abgelehnt: %1 ist keine endliche Zahl</translation>
     </message>
 </context>
 <context>

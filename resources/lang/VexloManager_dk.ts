@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>Dette er ikke en kalibreringsfil: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>Kalibreringsfilen %1 afvises: %2 er ikke et endeligt tal</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Rapportskabelonen kunne ikke skrives til %1: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Ingen logger i udvalget har målinger.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>Loggerne har ingen fælles tidsakse.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Forkert adgangskode, prøv igen...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>Den indloggede bruger kan ikke gøres inaktiv.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>En sikkerhedskopi kan ikke skrives i brugeradministrationsmappen %1 eller en mappe i den. Vælg en anden mappe.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Skrivning af kalibrering afvist: tabellens punkt %1 er uden for området</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Skrivning af kalibrering afvist: %1 er ikke et endeligt tal</translation>
     </message>
 </context>
 <context>

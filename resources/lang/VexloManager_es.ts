@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>No es un archivo de calibración: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>El archivo de calibración %1 se rechaza: %2 no es un número finito</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>No se ha podido escribir la plantilla de informe en %1: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Ningún registrador de la selección tiene lecturas.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>Los registradores no tienen un eje de tiempo común.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>No se puede desactivar el usuario que ha iniciado sesión.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>No se puede escribir una copia de seguridad en la carpeta de administración de usuarios %1 ni en una carpeta dentro de ella. Elija otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Escritura de calibración rechazada: el punto %1 de la tabla está fuera de rango</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Escritura de calibración rechazada: %1 no es un número finito</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>Ce n&apos;est pas un fichier d&apos;étalonnage : %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>Le fichier d&apos;étalonnage %1 est refusé : %2 n&apos;est pas un nombre fini</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Impossible d&apos;écrire le modèle de rapport dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Aucun enregistreur de la sélection n&apos;a de mesures.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>Les enregistreurs n&apos;ont pas d&apos;axe de temps commun.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>L&apos;utilisateur connecté ne peut pas être désactivé.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>Une sauvegarde ne peut pas être écrite dans le dossier d&apos;administration des utilisateurs %1 ni dans un dossier qu&apos;il contient. Choisissez un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Écriture de l&apos;étalonnage refusée : le point %1 du tableau est hors plage</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Écriture de l&apos;étalonnage refusée : %1 n&apos;est pas un nombre fini</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>Non è un file di taratura: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>Il file di calibrazione %1 è rifiutato: %2 non è un numero finito</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Impossibile scrivere il modello di rapporto in %1: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Nessun logger della selezione ha letture.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>I logger non hanno un asse temporale comune.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Password errata, riprovare...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>Impossibile disattivare l&apos;utente connesso.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>Un backup non può essere scritto nella cartella di amministrazione utenti %1 né in una cartella al suo interno. Scegliere un&apos;altra cartella.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Scrittura della taratura rifiutata: il punto %1 della tabella è fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Scrittura della calibrazione rifiutata: %1 non è un numero finito</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>校正ファイルではありません: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>校正ファイル %1 は拒否されました: %2 は有限の数値ではありません</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>レポートテンプレートを %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>選択したロガーに測定値がありません。</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>ロガーに共通の時間軸がありません。</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Password incorrect, please retry...</source>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>ログイン中のユーザーは無効にできません。</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>バックアップをユーザー管理フォルダー %1 またはその中のフォルダーに書き込むことはできません。別のフォルダーを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>校正の書き込みを拒否: テーブルの点 %1 が範囲外です</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>校正の書き込みが拒否されました: %1 は有限の数値ではありません</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>Dit is geen kalibratiebestand: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>Het kalibratiebestand %1 wordt geweigerd: %2 is geen eindig getal</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Het rapportsjabloon kon niet naar %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Geen logger van de selectie heeft metingen.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>De loggers hebben geen gemeenschappelijke tijdas.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>De ingelogde gebruiker kan niet inactief worden gemaakt.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>Een back-up kan niet in de gebruikersbeheermap %1 of een map daarin worden geschreven. Kies een andere map.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Schrijven van kalibratie geweigerd: punt %1 van de tabel ligt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Schrijven van kalibratie geweigerd: %1 is geen eindig getal</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>To nie jest plik kalibracji: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>Plik kalibracji %1 został odrzucony: %2 nie jest liczbą skończoną</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Nie udało się zapisać szablonu raportu w %1: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Żaden rejestrator z wyboru nie ma odczytów.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>Rejestratory nie mają wspólnej osi czasu.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>Nie można dezaktywować zalogowanego użytkownika.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>Kopii zapasowej nie można zapisać w folderze administracji użytkowników %1 ani w folderze wewnątrz niego. Wybierz inny folder.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Odmowa zapisu kalibracji: punkt %1 tabeli jest poza zakresem</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Zapis kalibracji odrzucony: %1 nie jest liczbą skończoną</translation>
     </message>
 </context>
 <context>

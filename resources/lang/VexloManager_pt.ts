@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>Não é um arquivo de calibração: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>O ficheiro de calibração %1 foi recusado: %2 não é um número finito</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Não foi possível gravar o modelo de relatório em %1: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Nenhum registador da seleção tem leituras.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>Os registadores não têm um eixo de tempo comum.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Senha incorreta, tente novamente...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>O usuário conectado não pode ser desativado.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>Não é possível gravar uma cópia de segurança na pasta de administração de utilizadores %1 nem numa pasta dentro dela. Escolha outra pasta.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Gravação da calibração recusada: o ponto %1 da tabela está fora da faixa</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Escrita da calibração recusada: %1 não é um número finito</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>This is no calibration file: %1</source>
         <translation>Đây không phải tệp hiệu chuẩn: %1</translation>
     </message>
+    <message>
+        <source>The calibration file %1 is refused: %2 is not a finite number</source>
+        <translation>Tệp hiệu chuẩn %1 bị từ chối: %2 không phải là số hữu hạn</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1307,6 +1311,14 @@
     <message>
         <source>The report template could not be written to %1: %2</source>
         <translation>Không thể ghi mẫu báo cáo vào %1: %2</translation>
+    </message>
+    <message>
+        <source>No logger of the selection has readings.</source>
+        <translation>Không có thiết bị ghi nào trong vùng chọn có số đọc.</translation>
+    </message>
+    <message>
+        <source>The loggers have no common time axis.</source>
+        <translation>Các thiết bị ghi không có trục thời gian chung.</translation>
     </message>
 </context>
 <context>
@@ -2593,6 +2605,10 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>The logged-in user cannot be made inactive.</source>
         <translation>Không thể vô hiệu hóa người dùng đang đăng nhập.</translation>
     </message>
+    <message>
+        <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
+        <translation>Không thể ghi bản sao lưu vào thư mục quản trị người dùng %1 hoặc thư mục bên trong nó. Hãy chọn thư mục khác.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2659,6 +2675,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Calibration write refused: point %1 of the table is out of range</source>
         <translation>Từ chối ghi hiệu chuẩn: điểm %1 của bảng nằm ngoài phạm vi</translation>
+    </message>
+    <message>
+        <source>Calibration write refused: %1 is not a finite number</source>
+        <translation>Ghi hiệu chuẩn bị từ chối: %1 không phải là số hữu hạn</translation>
     </message>
 </context>
 <context>
