@@ -4,9 +4,14 @@
 // text/CSV twin, against the floor of the same work done bare: filling a
 // QTableWidget with the cells of the eight loggers' data table, plus three
 // bare libharu runs writing as many pages of 67-row boxes of ten cells. Prints
-// both, in one run, and the ratio.
+// both, in one run, and the ratio. Before that, the common time axis of many
+// short loggers spread far apart, with the peak memory it takes.
 #include "documents/documentnames.h"
 #include "q4lcdmubenchimage.h"
+
+#include <QTimeZone>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -18,11 +23,62 @@ constexpr int kPoints = kRecords + kLoggers - 1;
 // rows a page (eight columns of 35 points do not fit twice).
 constexpr int kPages = 3 + (kPoints + 66) / 67;
 
+// Many short loggers far apart: each starts 4,000 minutes after the one before,
+// so the axis has 1,073,000 points, just under the four a record it may have.
+constexpr int kSpreadLoggers = 269;
+constexpr int kSpreadRecords = 1000;
+constexpr qint64 kSpreadGapSecs = 4000 * 60;
+
+// Peak resident memory of the process so far (Linux counts it in KiB).
+double PeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Builds the axis of the spread loggers and reads every cell of it as the data
+// pages do; prints the time and the peak memory before and after.
+void SpreadAxis()
+{
+    const QDateTime t0(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc());
+    QList<loggerStruct> loggers(kSpreadLoggers);
+    QList<const loggerStruct *> pointers;
+    for (int i = 0; i < kSpreadLoggers; ++i) {
+        loggerStruct &logger = loggers[i];
+        logger.serialNumber = QStringLiteral("XJ6B%1").arg(i, 4, 10, QLatin1Char('0'));
+        logger.startTime = t0.addSecs(i * kSpreadGapSecs);
+        logger.samplingInterval = 60;
+        logger.dataY = {QList<double>(kSpreadRecords, 4.5)};
+        pointers << &logger;
+    }
+    const double peakBefore = PeakMiB();
+    QElapsedTimer timer;
+    timer.start();
+    AlignedTimeline timeline;
+    const bool built = CPdf::BuildAlignedTimeline(pointers, &timeline);
+    const qint64 buildMs = timer.elapsed();
+    qint64 placed = 0;
+    if (built) {
+        for (int i = 0; i < kSpreadLoggers; ++i) {
+            for (qsizetype k = 0; k < timeline.times.size(); ++k)
+                placed += timeline.indexByLogger.at(i).at(k) >= 0 ? 1 : 0;
+        }
+    }
+    std::printf("%d loggers x %d records, %lld s apart: axis of %lld points %s in %lld ms, "
+                "%lld readings placed in %lld ms; peak memory %.0f MiB (%.0f MiB before the axis)\n",
+                kSpreadLoggers, kSpreadRecords, static_cast<long long>(kSpreadGapSecs),
+                static_cast<long long>(timeline.times.size()), built ? "built" : "NOT built",
+                static_cast<long long>(buildMs), static_cast<long long>(placed),
+                static_cast<long long>(timer.elapsed() - buildMs), PeakMiB(), peakBefore);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     SavePdfHarness::Bench bench(argc, argv);
+    SpreadAxis();
     for (int i = 0; i < kLoggers; ++i)
         bench.Load<Cq4LcdMu>(Q4LcdMuBench::Image("XJ6A123" + QByteArray::number(i), i), q4LcdMuHeader::Size);
     CMainApp &app = bench.App();

@@ -32,13 +32,48 @@ struct FullReportBookmarks;
 struct FullReportSummary;
 struct multiReportRun;
 
+// One logger's column of the common time axis: for each axis point the index of
+// its nearest record, or -1. Worked out on request from the logger's first time,
+// count and interval, so a column takes the same memory at any axis length.
+class AlignedColumn
+{
+public:
+    AlignedColumn() = default;
+    AlignedColumn(qint64 axisStartMs, qint64 stepMs, qsizetype points, qint64 firstMs, qint64 count,
+                  qint64 interval);
+
+    qsizetype size() const { return m_points; }
+    bool isEmpty() const { return m_points == 0; }
+    qint32 at(qsizetype point) const;
+    qint32 last() const { return at(m_points - 1); }
+    QList<qint32> mid(qsizetype from, qsizetype length = -1) const;
+    QList<qint32> toList() const { return mid(0); }
+
+    friend bool operator==(const AlignedColumn &column, const QList<qint32> &indices)
+    {
+        return column.toList() == indices;
+    }
+    friend bool operator!=(const AlignedColumn &column, const QList<qint32> &indices)
+    {
+        return !(column == indices);
+    }
+
+private:
+    qint64 m_axisStartMs = 0;
+    qint64 m_stepMs = 0;
+    qsizetype m_points = 0;
+    qint64 m_firstMs = 0;
+    qint64 m_count = 0;
+    qint64 m_interval = 0;
+};
+
 // Common time axis of several loggers, filled by CPdf::BuildAlignedTimeline and
 // read only when the build returned true.
 struct AlignedTimeline {
     QList<QDateTime> times;                 // start + k x stepSec, ascending
     QDateTime start;                        // earliest first-record time
     quint32 stepSec = 0;                    // sampling interval of the first logger
-    QList<QList<qint32>> indexByLogger;     // per logger, per axis point: record index or -1
+    QList<AlignedColumn> indexByLogger;     // per logger, per axis point: record index or -1
 };
 
 class CPdf : public QObject

@@ -130,35 +130,45 @@ bool CPdf::BuildAlignedTimeline(const QList<const loggerStruct *> &loggers, Alig
     if (points > AxisPointsAlwaysAllowed && points > AxisPointsPerRecord * totalRecords)
         return false;
 
-    // Each logger's first instant, count and interval, taken once: the axis
-    // asks for them at every point.
-    struct column {
-        qint64 firstMs = 0;
-        qint64 count = 0;
-        qint64 interval = 0;
-    };
-    QList<column> columns;
-    columns.reserve(loggers.size());
+    // The indices of a column follow from its logger's first instant, count and
+    // interval: they are worked out when read, not stored for every point.
+    timeline->times.reserve(points);
+    for (qint64 k = 0; k < points; ++k)
+        timeline->times.append(InstantLike(timeline->start, startMs + k * stepMs));
+    timeline->indexByLogger.reserve(loggers.size());
     for (const loggerStruct *logger : loggers) {
         const qint64 count = RecordCount(*logger);
-        columns.append({count > 0 ? logger->startTime.toMSecsSinceEpoch() : 0, count,
-                        qint64(logger->samplingInterval)});
-    }
-    timeline->times.reserve(points);
-    timeline->indexByLogger = QList<QList<qint32>>(loggers.size());
-    for (QList<qint32> &indices : timeline->indexByLogger)
-        indices.reserve(points);
-    for (qint64 k = 0; k < points; ++k) {
-        const qint64 tMs = startMs + k * stepMs;
-        timeline->times.append(InstantLike(timeline->start, tMs));
-        for (int i = 0; i < columns.size(); ++i) {
-            const column &c = columns.at(i);
-            const qint32 index =
-                c.interval == 0 ? -1 : NearestRecord((tMs - c.firstMs) / 1000, c.count, c.interval);
-            timeline->indexByLogger[i].append(index);
-        }
+        timeline->indexByLogger.append(AlignedColumn(startMs, stepMs, points,
+                                                     count > 0 ? logger->startTime.toMSecsSinceEpoch() : 0, count,
+                                                     qint64(logger->samplingInterval)));
     }
     return true;
+}
+
+AlignedColumn::AlignedColumn(qint64 axisStartMs, qint64 stepMs, qsizetype points, qint64 firstMs, qint64 count,
+                             qint64 interval)
+    : m_axisStartMs(axisStartMs), m_stepMs(stepMs), m_points(points), m_firstMs(firstMs), m_count(count),
+      m_interval(interval)
+{
+}
+
+qint32 AlignedColumn::at(qsizetype point) const
+{
+    Q_ASSERT(point >= 0 && point < m_points);
+    if (m_interval == 0)
+        return -1;
+    return NearestRecord((m_axisStartMs + point * m_stepMs - m_firstMs) / 1000, m_count, m_interval);
+}
+
+QList<qint32> AlignedColumn::mid(qsizetype from, qsizetype length) const
+{
+    const qsizetype begin = qBound<qsizetype>(0, from, m_points);
+    const qsizetype end = length < 0 ? m_points : qBound<qsizetype>(begin, begin + length, m_points);
+    QList<qint32> indices;
+    indices.reserve(end - begin);
+    for (qsizetype k = begin; k < end; ++k)
+        indices.append(at(k));
+    return indices;
 }
 
 double CPdf::GetClosestTemperature(const loggerStruct &logger, const QDateTime &time)

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
+
 namespace {
 
 const QDateTime T0(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC);
@@ -36,7 +38,21 @@ QList<qint32> Range(int from, int count)
     return list;
 }
 
+// Peak resident memory of the process so far, in MiB (Linux counts in KiB).
+double PeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 }  // namespace
+
+// Prints a column's indices when a comparison fails.
+char *toString(const AlignedColumn &column)
+{
+    return QTest::toString(column.toList());
+}
 
 class TestAlignedTimeline : public QObject
 {
@@ -53,7 +69,8 @@ private slots:
         QCOMPARE(timeline.start, T0);
         QCOMPARE(timeline.stepSec, 60u);
         QCOMPARE(timeline.times.last(), T0.addSecs(240));
-        QCOMPARE(timeline.indexByLogger, QList<QList<qint32>>{Range(0, 5)});
+        QCOMPARE(timeline.indexByLogger.size(), 1);
+        QCOMPARE(timeline.indexByLogger.at(0), Range(0, 5));
     }
 
     void secondStartsThreeIntervalsLater()
@@ -145,11 +162,10 @@ private slots:
 
     void zeroIntervals()
     {
-        AlignedTimeline timeline;
-        timeline.times = {T0};
-        timeline.indexByLogger = {{7}};
         const loggerStruct zero = Logger("Z", T0, 0, 3);
         const loggerStruct a = Logger("A", T0, 60, 3);
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline({&a}, &timeline));
         QVERIFY(!CPdf::BuildAlignedTimeline({&zero, &a}, &timeline));
         QVERIFY(timeline.times.isEmpty() && timeline.indexByLogger.isEmpty());
         QCOMPARE(timeline.stepSec, 0u);
@@ -246,6 +262,38 @@ private slots:
                              qPrintable(QString("round %1 logger %2 point %3").arg(round).arg(i).arg(k)));
                 }
             }
+        }
+    }
+
+    // Many short loggers far apart: the axis has about four points a record, and
+    // the build takes memory for the points, not for points times loggers.
+    void manySpreadLoggersStayLinear()
+    {
+        constexpr int loggers = 269;
+        constexpr int records = 1000;
+        constexpr qint64 gapSecs = 4000 * 60;
+        QList<loggerStruct> spread;
+        for (int i = 0; i < loggers; ++i)
+            spread.append(Logger(QString::number(i), T0.addSecs(i * gapSecs), 60, records));
+        QList<const loggerStruct *> pointers;
+        for (const loggerStruct &logger : spread)
+            pointers.append(&logger);
+        const double before = PeakMiB();
+        AlignedTimeline timeline;
+        QVERIFY(CPdf::BuildAlignedTimeline(pointers, &timeline));
+        const double grown = PeakMiB() - before;
+        const qsizetype points = (loggers - 1) * gapSecs / 60 + records;
+        QCOMPARE(timeline.times.size(), points);
+        // A date-time a point is about 8 MiB; an index a point and logger was 1.1 GiB.
+        QVERIFY2(grown < 100, qPrintable(QString("the build took %1 MiB").arg(grown)));
+        QCOMPARE(timeline.indexByLogger.size(), loggers);
+        for (int i : {0, 1, 134, 268}) {
+            const qsizetype first = i * gapSecs / 60;
+            QCOMPARE(timeline.indexByLogger.at(i).size(), points);
+            QCOMPARE(timeline.indexByLogger.at(i).mid(first, records), Range(0, records));
+            QCOMPARE(timeline.indexByLogger.at(i).at(first + records), -1);
+            if (first > 0)
+                QCOMPARE(timeline.indexByLogger.at(i).at(first - 1), -1);
         }
     }
 
