@@ -67,14 +67,16 @@ private slots:
         QCOMPARE(t.Titles(), titles);
         QCOMPARE(t.table->m_tableList.size(), parts.size());
         QCOMPARE(t.table->m_tableList.first().header, titles);
-        QCOMPARE(t.widget.columnWidth(0), 65);
-        QCOMPARE(t.widget.columnWidth(1), 120);
-        // 160 pixels, or wider where the monospace font would elide a time.
-        QVERIFY(t.widget.columnWidth(2) >= 160);
+        // The columns are fitted to their texts: the record number, a date and
+        // time the monospace font would otherwise elide, and each word of a
+        // value column's title (titles wrap at their spaces).
+        QVERIFY(t.widget.columnWidth(0) > QFontMetrics(t.widget.font()).horizontalAdvance(QStringLiteral("65536")));
         QVERIFY(QFontMetrics(QFont(QStringLiteral("Courier New"), 11)).horizontalAdvance(QStringLiteral("05/03/2024 10:00:00"))
                 < t.widget.columnWidth(2) - 8);
+        const QFontMetrics header(t.widget.horizontalHeader()->font());
         for (int c = 3; c < titles.size(); ++c)
-            QCOMPARE(t.widget.columnWidth(c), 135);
+            for (const QString &word : titles.at(c).split(QLatin1Char(' ')))
+                QVERIFY2(header.horizontalAdvance(word) < t.widget.columnWidth(c), qPrintable(titles.at(c)));
     }
 
     // Columns hidden by switched-off channels are hidden once the new column count
