@@ -72,11 +72,11 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&program));
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         const QString cancel = box.button(QDialogButtonBox::Cancel)->text();
-        const QString format = QCoreApplication::translate("MainWindow", "zzz'd' hh'h'mm'm'ss's'");
+        const QString saved = QCoreApplication::translate("MainWindow", "Saved:");
         QCoreApplication::removeTranslator(&program);
         QCoreApplication::removeTranslator(&toolkit);
         QCOMPARE(cancel, QStringLiteral("Abbrechen"));
-        QCOMPARE(format, QStringLiteral("zzz'T' hh'S'mm'M'ss's'"));
+        QCOMPARE(saved, QStringLiteral("Gespeichert:"));
     }
 };
 

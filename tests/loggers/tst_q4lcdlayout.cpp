@@ -272,10 +272,12 @@ private slots:
         Load(&driver, QByteArray(header) + kRecords);
         loggerStruct logger;
         driver.CopyQ4Lcd2Log(&logger);
-        QVERIFY(driver.FillData(&logger, false));
-        QCOMPARE(logger.dataY.first(), (QList<double>{-1.00, 23.04}));
+        // The whole recording until the stored range is applied.
         QVERIFY(driver.FillData(&logger, true));
         QCOMPARE(logger.dataY.first(), (QList<double>{21.00, -1.00}));
+        driver.SetReassessment();
+        QVERIFY(driver.FillData(&logger, false));
+        QCOMPARE(logger.dataY.first(), (QList<double>{-1.00, 23.04}));
     }
 
     void memoryFileOnTheVolume()

@@ -262,12 +262,13 @@ private slots:
         Bytes image = Q4LcdMuImage::Header({}, "tarvi TE");
         image.U32LE(192, 0x00C0FFEE).U8(155, 24).Fill(153, 6, char(0xFF));
         Form f(image);
-        const QDate before = f.ui.m_dateEditConfCalDate->date();
         f.Fill();
         QCOMPARE(f.ui.m_labelCalCert->text(),
                  QStringLiteral("<a href=\"https://www.vexlo.com/Vexlo/calCert/CalCert_00C0FFEE_Latest.pdf\">"
                                 "Calibration Report</a>"));
-        QCOMPARE(f.ui.m_dateEditConfCalDate->date(), before);
+        // Erased dates are no dates: the editors show none, not another logger's.
+        QCOMPARE(f.ui.m_dateEditConfCalDate->text().trimmed(), QString());
+        QCOMPARE(f.ui.m_dateEditConfCalDue->text().trimmed(), QString());
     }
 
     void linkUsesTheConfiguredServerOverHttps()

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -123,6 +124,12 @@ protected:
     QByteArray &Header() { return App()->m_loggers[App()->m_currentLogger].m_driver->Vexlo; }
     loggerStruct &Record() { return App()->m_loggers[App()->m_currentLogger]; }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    // The reason of a failed run, shown beside the progress bar.
+    QString FailureText() const
+    {
+        const auto *label = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        return label ? label->text() : QString();
+    }
     QStringList Files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
     // The window of a test slot, its clock set, a user logged in.
@@ -204,12 +211,18 @@ protected:
     // failed, and is over.
     void CheckRed(const QString &reason = QString())
     {
-        const QString failed = QStringLiteral("Verification Failed, Logger: ") + m_family.serial;
+        // Only a run that reached its read-back failed a verification.
+        const bool verified = m_window->m_configureVerifying;
+        const QString failed = (verified ? QStringLiteral("Verification Failed, Logger: ")
+                                         : QStringLiteral("Configuration Failed, Logger: "))
+                               + m_family.serial;
         QCOMPARE(m_window->m_progressBar->value(), 100);
         QCOMPARE(m_window->m_progressBar->format(), failed);
         QVERIFY(m_window->m_progressBar->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
-        const QString message = m_window->statusBar()->currentMessage();
-        QVERIFY2(message.startsWith(failed + QStringLiteral(" (")), qPrintable(message));
+        // The reason stands after the failure's words beside the bar.
+        const QString message = FailureText();
+        const QString lead = verified ? failed + QStringLiteral(": ") : QStringLiteral("Configuration failed: ");
+        QVERIFY2(message.startsWith(lead) && message.size() > lead.size(), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: ") + m_family.serial + ')'});
         QVERIFY(!App()->m_configureRunning);
@@ -412,8 +425,9 @@ protected:
         const QString serial = Record().reportSerialNumber;
         const QByteArray memoryBefore = m_volume->Read(m_family.memory);
         m_window->ConfigureLogger(true);
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + serial);
-        QVERIFY(m_window->statusBar()->currentMessage().contains(QLatin1String("The sampling rate is 0")));
+        // Refused before anything was written: no verification failed.
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Configuration Failed, Logger: ") + serial);
+        QVERIFY2(FailureText().contains(QLatin1String("The sampling rate is 0")), qPrintable(FailureText()));
         QCOMPARE(Files(m_volume->Path()), (QStringList{QStringLiteral("CMD.TXT"), m_family.memory}));
         QCOMPARE(m_volume->Read(m_family.memory), memoryBefore);
         QVERIFY(m_logger->commands.isEmpty());
@@ -466,7 +480,7 @@ protected:
         const QByteArray before = Header();
         m_window->ConfigureLogger(true);
         QCOMPARE(m_window->m_progressBar->value(), 100);
-        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Verification Failed, Logger: ") + m_family.serial);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Configuration Failed, Logger: ") + m_family.serial);
         QCOMPARE(m_window->calls, QStringList{QStringLiteral("Audit(Configure failed: ") + m_family.serial + ')'});
         QCOMPARE(Files(m_files.path()), QStringList{m_family.Document()});
         QVERIFY(!QFile::exists(m_window->LoggerTemplatePath()));

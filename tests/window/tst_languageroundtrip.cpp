@@ -142,9 +142,11 @@ private slots:
         QDateTimeEdit *interval = Ui()->m_dateTimeEditConfInterval;
         QDateTimeEdit *startDelay = Ui()->m_dateTimeEditConfStartDelay;
         QDateTimeEdit *duration = Ui()->m_dateTimeEditConfStopDelay;
-        // The catalogue's own editor format, not the form's source.
-        QVERIFY2(duration->displayFormat() != QLatin1String("zzz'd' hh'h'mm'm'ss's'"),
-                 qPrintable(duration->displayFormat()));
+        // French has an editor format of its own; German writes the form's
+        // d, h, m and s.
+        if (configuredIn == kFrench)
+            QVERIFY2(duration->displayFormat() != QLatin1String("zzz'd' hh'h'mm'm'ss's'"),
+                     qPrintable(duration->displayFormat()));
         Type(interval, LoggerClock::Sec2TimeControl(kInterval).toString(interval->displayFormat()));
         Type(startDelay, LoggerClock::Sec2TimeControl(kStartDelay).toString(startDelay->displayFormat()));
         const QDateTime durationValue(QDate(1900, 1, 1), QTime(3, 0, 0, int(kDuration / 86400)));

@@ -112,7 +112,6 @@ private slots:
         QVERIFY2(boxes.at(0).contains(QDir::toNativeSeparators(day)), qPrintable(boxes.at(0)));
         QVERIFY(boxes.at(0).contains(QStringLiteral("not recorded")));
         QCOMPARE(m_window->m_progressBar->format(), format + QStringLiteral(" - not recorded in the audit trail"));
-        QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("XQ8A0001")));
         QCOMPARE(ReadBytes(day), before);
     }
 

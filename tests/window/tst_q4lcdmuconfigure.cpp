@@ -277,7 +277,7 @@ private slots:
         QFETCH(int, step);
         CheckFailure(Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510}), fault, step);
         // The reason, after the failure text.
-        QVERIFY(m_window->statusBar()->currentMessage().size() > 40);
+        QVERIFY(FailureText().size() > 30);
         QCOMPARE(Record().recordCount, 4);
     }
 

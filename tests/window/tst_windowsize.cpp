@@ -412,7 +412,20 @@ private slots:
         Ui::MainWindow form;
         form.setupUi(&plain);
         const QStringList expected = chain(form.m_lineEditUserAdminUserName);
-        QCOMPARE(chain(m_window->ui->m_lineEditUserAdminUserName), expected);
+        // The window's own widgets beside the form (the failure reason, the
+        // home page's offline panel) take no stop while the window opens and
+        // leave the form's order as it is.
+        QStringList actual;
+        for (const QString &name : chain(m_window->ui->m_lineEditUserAdminUserName)) {
+            if (expected.contains(name)) {
+                actual << name;
+                continue;
+            }
+            const QWidget *added = m_window->findChild<QWidget *>(name);
+            QVERIFY2(added, qPrintable(name));
+            QVERIFY2(!added->isVisibleTo(m_window.get()) || !(added->focusPolicy() & Qt::TabFocus), qPrintable(name));
+        }
+        QCOMPARE(actual, expected);
     }
 
     // The graph page at the opening size: the plot fills its page and resizes
