@@ -421,9 +421,13 @@ void MainWindow::CleanAllControls()
     ui->m_tableWidgetCal->setRowCount(0);
     ui->m_tableWidgetCal->setColumnCount(0);
 
-    m_progressBar->setStyleSheet(QString());
-    m_progressBar->setValue(0);
-    m_progressBar->setFormat(QString());
+    // A failed run's red bar stays beside its reason until the next action,
+    // also when the logger it was for has left the list.
+    if (!m_labelFailure || m_labelFailure->isHidden()) {
+        m_progressBar->setStyleSheet(QString());
+        m_progressBar->setValue(0);
+        m_progressBar->setFormat(QString());
+    }
 }
 
 void MainWindow::UpdateProfiles()

@@ -11,19 +11,6 @@
 #include <climits>
 #include <memory>
 
-namespace {
-
-// The trip duration: the day count without padding ("1d 00:00:00"), 64-bit seconds.
-QString TripDuration(qint64 seconds)
-{
-    const int h = int(seconds % 86400 / 3600), m = int(seconds % 3600 / 60), s = int(seconds % 60);
-    if (seconds >= 86400)
-        return QString::asprintf("%lldd %02d:%02d:%02d", seconds / 86400, h, m, s);
-    return QString::asprintf("%02d:%02d:%02d", h, m, s);
-}
-
-}  // namespace
-
 QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *> &records) const
 {
     const tableLoggerList loggers = ReadTableLoggers(records);
@@ -133,17 +120,32 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
             if (l.RecordCountField() == 0 || n < 1)
                 return QString();
             // Durations run from the first sample to the last, as in the reports.
-            return TripDuration((n - 1) * l.Interval());
+            return CPdf::DurationText((n - 1) * l.Interval());
         });
-        addRow(tr("Time within Specifications:"), [&](const CTableLogger &l) {
+        // Time within specification of one channel: its samples less those
+        // counted above the High and below the Low limit (unsigned counters).
+        const auto withinSpec = [&](const CTableLogger &l, int highCounter, int lowCounter) {
             if (l.RecordCountField() == 0)
                 return QString();
-            const qint64 outside = qint64(l.S16(l.layout.above)) + l.S16(l.layout.below);
-            qint64 n = samples(l) - outside - 1;
+            qint64 n = samples(l) - l.U16(highCounter) - l.U16(lowCounter) - 1;
             if (l.ChannelsPerRecord() == 0 || n < 1)
                 n = 0;
-            return pdf.FormatDelay(int(n), int(qMin<quint32>(l.Interval(), INT_MAX)));
+            return CPdf::DurationText(n * l.Interval());
+        };
+        const int within = addRow(tr("Time within Specifications:"), [&](const CTableLogger &l) {
+            return withinSpec(l, l.layout.above, l.layout.below);
         });
+        // A humidity or ambient channel has its own counters and its own time.
+        if (anySecond) {
+            for (const auto &logger : loggers) {
+                const CTableLogger &l = *logger;
+                const CTableLogger::Channel second = l.Present() ? l.Second() : CTableLogger::Channel::None;
+                const tableAlarmBlock &block = l.layout.alarm[1];
+                const bool own = (second == CTableLogger::Channel::Humidity || second == CTableLogger::Channel::Ambient)
+                                 && block.Present();
+                rows[within].values2 << (own ? withinSpec(l, block.counters + 2, block.counters + 4) : QString());
+            }
+        }
         addRow(tr("Started Time:"), [](const CTableLogger &l) {
             const QDateTime start = l.Clock(l.layout.startClock);
             return l.RecordCountField() != 0 && start.isValid() ? start.toString(QStringLiteral("dd/MM/yy hh:mm:ss"))

@@ -287,8 +287,10 @@ public:
     QString StoppedByText(quint32 status) const;
     // "%d%% %d/%d"; 0% when the capacity is 0.
     static QString MemoryText(int records, int capacity);
-    // "hh:mm:ss", from a day on "dd'd' hh:mm:ss"; negative seconds print as 0.
-    static QString WithinSpecText(qint64 seconds);
+    // A duration as the reports and the window's tables print it: "hh:mm:ss",
+    // from a day on "dd'd' hh:mm:ss" (at least two day digits); negative
+    // seconds print as 0.
+    static QString DurationText(qint64 seconds);
     // The summary box's title: "Summary / Statistics", nine blanks (fewer, down
     // to one, for longer translations), "File Created at:", a blank and the
     // creation time. Built from the two labels' own translations, so the title

@@ -98,7 +98,7 @@ QString CPdf::MemoryText(int records, int capacity)
     return QString::asprintf("%u%% %d/%d", percent, records, capacity);
 }
 
-QString CPdf::WithinSpecText(qint64 S)
+QString CPdf::DurationText(qint64 S)
 {
     if (S < 0)
         S = 0;
@@ -235,7 +235,7 @@ void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 inte
         return;
     summary->tripDuration = FormatDateTimeToStringFull(DurationOf(qint64(records - 1) * interval));
     const qint64 inSpec = qint64(records) - 1 - offSpec;
-    summary->withinSpec = WithinSpecText(std::max<qint64>(inSpec, 0) * interval);
+    summary->withinSpec = DurationText(std::max<qint64>(inSpec, 0) * interval);
     summary->firstTime = first.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     summary->lastTime = last.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
 }

@@ -444,23 +444,46 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("outside");  // samples above + below
+        QTest::addColumn<int>("outside");    // samples above + below
+        QTest::addColumn<int>("highCounter2");  // where the second channel's High counter lies, 0: none
+        QTest::addColumn<int>("outside2");   // second channel's samples above (and as many below)
         QTest::addColumn<QString>("trip");
         QTest::addColumn<QString>("within");
+        QTest::addColumn<QString>("within2");
         QTest::addColumn<QString>("memory");
-        QTest::newRow("no records") << "q4Lcd" << 0 << 60 << 0 << "" << "" << "0% 0/100";
+        const QString none = "<none>";
+        QTest::newRow("no records") << "q4Lcd" << 0 << 60 << 0 << 0 << 0 << "" << "" << none << "0% 0/100";
         // Durations run from the first sample to the last in every family.
-        QTest::newRow("one sample") << "q4Lcd" << 1 << 60 << 0 << "00:00:00" << "00:00:00" << "1% 1/100";
-        QTest::newRow("86399 s") << "q4Lcd" << 2 << 86399 << 0 << "23:59:59" << "23:59:59" << "2% 2/100";
-        QTest::newRow("86400 s") << "q4Lcd" << 2 << 86400 << 0 << "1d 00:00:00" << "01d 00:00:00" << "2% 2/100";
-        QTest::newRow("13 samples at 5 min") << "q4Lcd" << 13 << 300 << 0 << "01:00:00" << "01:00:00" << "13% 13/100";
-        QTest::newRow("13 samples, 1 outside") << "q4Lcd" << 13 << 300 << 1 << "01:00:00" << "00:55:00"
-                                               << "13% 13/100";
-        QTest::newRow("counters above records") << "q4Lcd" << 3 << 60 << 5 << "00:02:00" << "00:00:00" << "3% 3/100";
-        QTest::newRow("q4LcdMu 100 records") << "q4LcdMu" << 100 << 60 << 0 << "01:39:00" << "01:39:00"
-                                             << "100% 100/100";
+        QTest::newRow("one sample") << "q4Lcd" << 1 << 60 << 0 << 0 << 0 << "00:00:00" << "00:00:00" << none
+                                    << "1% 1/100";
+        QTest::newRow("86399 s") << "q4Lcd" << 2 << 86399 << 0 << 0 << 0 << "23:59:59" << "23:59:59" << none
+                                 << "2% 2/100";
+        // Day counts in two digits at least, as in the reports.
+        QTest::newRow("86400 s") << "q4Lcd" << 2 << 86400 << 0 << 0 << 0 << "01d 00:00:00" << "01d 00:00:00"
+                                 << none << "2% 2/100";
+        QTest::newRow("100 days") << "q4Lcd" << 2 << 8640000 << 0 << 0 << 0 << "100d 00:00:00" << "100d 00:00:00"
+                                  << none << "2% 2/100";
+        QTest::newRow("13 samples at 5 min") << "q4Lcd" << 13 << 300 << 0 << 0 << 0 << "01:00:00" << "01:00:00"
+                                             << none << "13% 13/100";
+        QTest::newRow("13 samples, 1 outside") << "q4Lcd" << 13 << 300 << 1 << 0 << 0 << "01:00:00" << "00:55:00"
+                                               << none << "13% 13/100";
+        QTest::newRow("counters above records") << "q4Lcd" << 3 << 60 << 5 << 0 << 0 << "00:02:00" << "00:00:00"
+                                                << none << "3% 3/100";
+        // Counters are unsigned: 40000 samples outside are not negative.
+        QTest::newRow("counter past 32767") << "q4Lcd" << 3 << 60 << 40000 << 0 << 0 << "00:02:00" << "00:00:00"
+                                            << none << "3% 3/100";
+        QTest::newRow("q4LcdMu 100 records") << "q4LcdMu" << 100 << 60 << 0 << 0 << 0 << "01:39:00" << "01:39:00"
+                                             << none << "100% 100/100";
+        // Humidity has its own counters (High at 556, Low at 558): 288 samples at
+        // 5 min, 6 above and 6 below on humidity, none outside on temperature.
+        QTest::newRow("q4LcdMuH humidity outside") << "q4LcdMuH" << 576 << 300 << 0 << 556 << 6 << "23:55:00"
+                                                   << "23:55:00" << "22:55:00" << "100% 576/576";
+        // q4Mu humidity block at 148: High counter at 192, Low at 194.
+        QTest::newRow("q4MuH humidity outside") << "q4MuHum" << 12 << 60 << 1 << 192 << 1 << "00:05:00"
+                                                << "00:04:00" << "00:03:00" << "12% 12/100";
         // Fewer records than channels: no trip (never "00:-1:00").
-        QTest::newRow("q4Mu 1 record, 2 channels") << "q4MuHum" << 1 << 60 << 0 << "" << "00:00:00" << "1% 1/100";
+        QTest::newRow("q4Mu 1 record, 2 channels") << "q4MuHum" << 1 << 60 << 0 << 0 << 0 << "" << "00:00:00"
+                                                   << "00:00:00" << "1% 1/100";
     }
 
     void statisticsDurations()
@@ -469,22 +492,34 @@ private slots:
         QFETCH(int, records);
         QFETCH(int, interval);
         QFETCH(int, outside);
+        QFETCH(int, highCounter2);
+        QFETCH(int, outside2);
         QFETCH(QString, trip);
         QFETCH(QString, within);
+        QFETCH(QString, within2);
         QFETCH(QString, memory);
         Table t{0x04};
-        const auto edit = [&](Bytes &b) { b.U32LE(12, quint32(interval)).U16LE(112, quint16(outside)); };
+        const auto edit = [&](Bytes &b) {
+            b.U32LE(12, quint32(interval)).U16LE(112, quint16(outside));
+            if (records > 100)
+                b.U16LE(66, quint16(records));  // the capacity
+            if (highCounter2)
+                b.U16LE(highCounter2, quint16(outside2)).U16LE(highCounter2 + 2, quint16(outside2));
+        };
         loggerStruct logger;
         if (family == "q4Lcd")
             logger = Q4Lcd(&t.app, "A", records, quint32(interval), edit);
         else if (family == "q4LcdMu")
             logger = Q4LcdMu(&t.app, "A", 1u << 24, records, "q4LcdMu", edit);
+        else if (family == "q4LcdMuH")
+            logger = Q4LcdMu(&t.app, "A", 1u << 26, records, "q4LcdMuH", edit);
         else
             logger = Q4Mu(&t.app, "A", 1u << 26, records, "q4Mu", edit);
         t.Build(t.Add({logger}));
         const QList<specStruct> &rows = t.table->m_sectionList;
         QCOMPARE(Value(rows, "Trip Duration:"), trip);
         QCOMPARE(Value(rows, "Time within Specifications:"), within);
+        QCOMPARE(Value(rows, "Time within Specifications:", 0, true), within2);
         QCOMPARE(Value(rows, "Memory Used:"), memory);
         if (records == 0) {
             QCOMPARE(Value(rows, "Started Time:"), QString(""));

@@ -5,6 +5,10 @@
 
 #include "ui/cwebpage.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebEngineView>
 
 using namespace WindowFixture;
@@ -83,6 +87,60 @@ private slots:
         QVERIFY(page->requestedUrl().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(page->requestedUrl(), QUrl(QStringLiteral("about:blank")), 5000);
         QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    // A site that cannot be reached shows a plain sentence, not the engine's
+    // error page; "Try Again" loads the address again and, once it answers,
+    // the page comes back.
+    void unreachableSiteOffersTryAgain()
+    {
+        // A port that refuses connections until the server below listens on it.
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+        QDir::setCurrent(TestKit::Home());
+        QFile file(QStringLiteral("url.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("http://127.0.0.1:%1/").arg(port).toLatin1());
+        file.close();
+        auto window = std::make_unique<MainWindow>();
+        HoldTimers(window.get());
+        window->resize(1000, 800);
+        window->ui->m_tabWidget->setCurrentWidget(window->ui->m_tabHome);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *panel = window->findChild<QWidget *>(QStringLiteral("m_widgetHomeOffline"));
+        auto *sentence = window->findChild<QLabel *>(QStringLiteral("m_labelHomeOffline"));
+        auto *retry = window->findChild<QPushButton *>(QStringLiteral("m_pushButtonHomeRetry"));
+        QVERIFY(panel && sentence && retry);
+        QVERIFY(panel->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 30000);
+        QVERIFY(window->ui->m_widgetWebHome->isHidden());
+        QCOMPARE(sentence->text(), QStringLiteral("The maker's web site cannot be reached. Check the connection to "
+                                                  "the internet, then try again."));
+        QVERIFY(retry->isVisible());
+
+        // The site answers now.
+        QTcpServer site;
+        QVERIFY(site.listen(QHostAddress::LocalHost, port));
+        connect(&site, &QTcpServer::newConnection, &site, [&site]() {
+            while (QTcpSocket *socket = site.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket]() {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 26\r\n"
+                                  "Connection: close\r\n\r\n<html><p>Maker</p></html>\n");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window->ui->m_widgetWebHome->isVisible() && panel->isHidden(), 30000);
+        // It stays loaded: no late failure brings the sentence back.
+        QTest::qWait(500);
+        QVERIFY(panel->isHidden());
     }
 };
 

@@ -248,6 +248,19 @@ private slots:
         for (int i = 0; i < 12; ++i)
             QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection);
         QVERIFY(failure->isVisible());
+        // The unplugged logger leaves the list at a detection tick; the red bar
+        // and the reason stay with the window.
+        for (int i = 0; i < 5 && !App()->m_loggers.isEmpty(); ++i)
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 0);
+        for (int i = 0; i < 3; ++i) {
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer1s", Qt::DirectConnection);
+        }
+        QCOMPARE(Bar()->format(), QStringLiteral("Configuration Failed, Logger: jCase"));
+        QVERIFY(Bar()->styleSheet().contains(QLatin1String("rgb(200,0,0)")));
+        QCOMPARE(Bar()->value(), 100);
+        QVERIFY(failure->isVisible());
         // The next action's message ends it.
         m_window->ShowMessage(QStringLiteral("next"), 4);
         QVERIFY(failure->isHidden());
