@@ -233,7 +233,8 @@ void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 inte
 {
     if (records <= 0)
         return;
-    summary->tripDuration = FormatDateTimeToStringFull(DurationOf(qint64(records - 1) * interval));
+    // Trip and time within specification in the window's duration form.
+    summary->tripDuration = DurationText(qint64(records - 1) * interval);
     const qint64 inSpec = qint64(records) - 1 - offSpec;
     summary->withinSpec = DurationText(std::max<qint64>(inSpec, 0) * interval);
     summary->firstTime = first.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
