@@ -320,6 +320,12 @@ void CTable::SpreadColumns()
     };
     const int room = table->viewport()->width();
     QList<int> widths = m_fitWidths;
+    // The number, time and label columns at their least, the values whole.
+    int leadingLeast = 0, valuesWhole = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        if (!table->isColumnHidden(c))
+            (c < 3 ? leadingLeast : valuesWhole) += (c < 3 ? m_fitLeast : m_fitWidths).at(c);
+    }
     if (shown(m_fitWidths) <= room) {
         // Every text on one line; the spare width goes to the value columns.
         QList<int> values;
@@ -332,6 +338,25 @@ void CTable::SpreadColumns()
         const int spare = room - shown(m_fitWidths);
         for (int k = 0; k < values.size(); ++k)
             widths[values.at(k)] += spare / values.size() + (k < spare % values.size() ? 1 : 0);
+    } else if (leadingLeast + valuesWhole <= room) {
+        // The values keep their whole width on one line; the row labels wrap
+        // in the width that is left, shared by what each leading column lacks.
+        const int spare = room - leadingLeast - valuesWhole;
+        int lacking = 0;
+        for (int c = 0; c < 3; ++c) {
+            widths[c] = m_fitLeast.at(c);
+            if (!table->isColumnHidden(c))
+                lacking += m_fitWidths.at(c) - m_fitLeast.at(c);
+        }
+        int given = 0;
+        for (int c = 0; c < 3 && lacking > 0; ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            const int share = int(qint64(spare) * (m_fitWidths.at(c) - m_fitLeast.at(c)) / lacking);
+            widths[c] += share;
+            given += share;
+        }
+        widths[table->isColumnHidden(1) ? 0 : 1] += spare - given;
     } else {
         // Each column gets what the data rows need and a share of the rest by
         // what its texts lack; the sections' texts wrap within their cells.
@@ -442,7 +467,12 @@ void CTable::WriteValue(QTableWidget *table, int row, int column, const QString 
     if (column >= table->columnCount())
         return;
     SetSpan(table, row, column, 1, span);
-    auto *item = new QTableWidgetItem(text);
+    // Trailing blanks show nothing, yet the view would lay them out and cut
+    // the value short ("GMT:-5:00 …").
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+    auto *item = new QTableWidgetItem(shown);
     item->setTextAlignment(CellAlignment);
     table->setItem(row, column, item);
 }

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(t.Text(0, 0), QString("Specification & Configuration"));
         QCOMPARE(t.widget.item(0, 0)->background().color(), QColor(230, 230, 230));
         QCOMPARE(t.widget.columnSpan(1, 0), 3);
-        QCOMPARE(t.Text(3, 3), QString("GMT:-5:00 Daylight "));
+        QCOMPARE(t.Text(3, 3), QString("GMT:-5:00 Daylight"));  // the cell without the trailing blank
         QCOMPARE(t.widget.columnSpan(16, 0), 4);  // closing row
     }
 

@@ -63,7 +63,7 @@ private slots:
         }
         QCOMPARE(titles, QStringList({"Specification & Configuration", "Alarms (Time above / below Alarms)",
                                       "Summary / Statistics", "Data"}));
-        QCOMPARE(table->item(3, 3)->text(), QString("GMT:-5:00 Daylight "));
+        QCOMPARE(table->item(3, 3)->text(), QString("GMT:-5:00 Daylight"));  // shown without the trailing blank
         const int data = table->rowCount() - 41;
         QCOMPARE(table->item(data, 0)->text(), QString("Data"));
         QVERIFY(table->item(data + 4, 3)->text().startsWith("-->"));

@@ -125,7 +125,14 @@ QStringList CutCells(QTableWidget *table, int rows)
             const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
             const QRect text = QFontMetrics(font).boundingRect(QRect(0, 0, qMax(1, width - margins), 100000),
                                                                Qt::TextWordWrap, item->text());
-            if (text.width() + margins > width || text.height() > table->rowHeight(r))
+            // A text on one line is laid out by the view with its trailing
+            // blanks, which the wrapped measure leaves out.
+            const QFontMetrics metrics(font);
+            const int line = metrics.horizontalAdvance(item->text()) + margins;
+            if (text.height() <= metrics.height() && line > width)
+                cut << QStringLiteral("row %1, column %2 \"%3\": %4 wide, the text needs %5 on one line")
+                           .arg(r).arg(c).arg(item->text()).arg(width).arg(line);
+            else if (text.width() + margins > width || text.height() > table->rowHeight(r))
                 cut << QStringLiteral("row %1, column %2 \"%3\": %4 x %5, text needs %6 x %7")
                            .arg(r).arg(c).arg(item->text()).arg(width).arg(table->rowHeight(r))
                            .arg(text.width() + margins).arg(text.height());
