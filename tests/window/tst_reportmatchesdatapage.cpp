@@ -86,7 +86,7 @@ QList<quint16> Words(bool humidity)
 QByteArray Q4Lcd()
 {
     Bytes image = Q4LcdImage::Header(Words(false));
-    image.U32LE(q4LcdHeader::interval, kInterval).U16LE(q4LcdHeader::vBatt, 290);
+    image.U32LE(q4LcdHeader::interval, kInterval).U16LE(q4LcdHeader::vBatt, 290).U32LE(20, kSamples);
     image.U16LE(q4LcdHeader::alarmFlags, kAllLevels);
     SetCounters(&image, q4LcdHeader::alarmCounter, kTemperature);
     return image;
@@ -97,7 +97,7 @@ QByteArray Q4Mu(bool humidity)
 {
     Bytes image = humidity ? Q4MuImage::Header(Words(true), Q4MuImage::TwoChannels, "q4MuH")
                            : Q4MuImage::Header(Words(false));
-    image.U32LE(12, kInterval).U16LE(330, 290).U16LE(118, kAllLevels);
+    image.U32LE(12, kInterval).U16LE(330, 290).U16LE(118, kAllLevels).U32LE(20, kSamples * (humidity ? 2 : 1));
     SetCounters(&image, 110, kTemperature);
     if (humidity) {
         image.U16LE(198, kAllLevels);
@@ -110,7 +110,7 @@ QByteArray Q4Mu(bool humidity)
 QByteArray Q4LcdMu(bool humidity)
 {
     Bytes image = humidity ? Q4LcdMuImage::HumidityHeader(Words(true)) : Q4LcdMuImage::Header(Words(false));
-    image.U32LE(12, kInterval).U16LE(288, 290).U16LE(118, kAllLevels);
+    image.U32LE(12, kInterval).U16LE(288, 290).U16LE(118, kAllLevels).U32LE(20, kSamples * (humidity ? 2 : 1));
     SetCounters(&image, 110, kTemperature);
     if (humidity) {
         image.U16LE(562, kAllLevels);
@@ -122,7 +122,7 @@ QByteArray Q4LcdMu(bool humidity)
 QByteArray UTote()
 {
     Bytes image = UToteImage::Memory(UToteImage::Internal(Temperatures()));
-    image.U32LE(12, kInterval).U16LE(568, 290).U16LE(118, kAllLevels);
+    image.U32LE(12, kInterval).U16LE(568, 290).U16LE(118, kAllLevels).U32LE(20, kSamples);
     SetCounters(&image, 110, kTemperature);
     return image;
 }
@@ -183,22 +183,28 @@ private slots:
         QTest::addColumn<int>("channel");  // 0 temperature, 1 humidity
         QTest::addColumn<QString>("battery");
         QTest::addColumn<QString>("within");
+        QTest::addColumn<QString>("recording");
 
         // 288 samples at 5 min: 287 intervals from the first sample to the last
         // (23:55:00); within specification the samples not counted above H or
         // below L: (287 - 7 - 5) x 5 min for temperature, (287 - 11 - 4) x 5 min
         // for humidity.
-        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << Q4Lcd() << 0 << "2.90V - 100%" << "22:55:00";
-        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << Q4Mu(false) << 0 << "2.90V - 100%" << "22:55:00";
+        const QString firstToLast = QStringLiteral("000d 23h55m00s");
+        const QString planned = QStringLiteral("001d 00h00m00s");  // 288 planned samples of 5 min
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << Q4Lcd() << 0 << "2.90V - 100%" << "22:55:00" << firstToLast;
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << Q4Mu(false) << 0 << "2.90V - 100%" << "22:55:00"
+                              << firstToLast;
         QTest::newRow("q4MuH temperature") << int(LoggerType::q4Mu) << Q4Mu(true) << 0 << "2.90V - 100%"
-                                           << "22:55:00";
-        QTest::newRow("q4MuH humidity") << int(LoggerType::q4Mu) << Q4Mu(true) << 1 << "2.90V - 100%" << "22:40:00";
-        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << Q4LcdMu(false) << 0 << "2.90V - 100%" << "22:55:00";
+                                           << "22:55:00" << firstToLast;
+        QTest::newRow("q4MuH humidity") << int(LoggerType::q4Mu) << Q4Mu(true) << 1 << "2.90V - 100%" << "22:40:00"
+                                        << firstToLast;
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << Q4LcdMu(false) << 0 << "2.90V - 100%" << "22:55:00"
+                                 << firstToLast;
         QTest::newRow("q4LcdMuH temperature") << int(LoggerType::q4LcdMu) << Q4LcdMu(true) << 0 << "2.90V - 100%"
-                                              << "22:55:00";
+                                              << "22:55:00" << firstToLast;
         QTest::newRow("q4LcdMuH humidity") << int(LoggerType::q4LcdMu) << Q4LcdMu(true) << 1 << "2.90V - 100%"
-                                           << "22:40:00";
-        QTest::newRow("uTote") << int(LoggerType::uTote) << UTote() << 0 << "2.90V -  96%" << "22:55:00";
+                                           << "22:40:00" << firstToLast;
+        QTest::newRow("uTote") << int(LoggerType::uTote) << UTote() << 0 << "2.90V -  96%" << "22:55:00" << planned;
     }
 
     void sameValuesOnDataPageAndReport()
@@ -208,6 +214,7 @@ private slots:
         QFETCH(int, channel);
         QFETCH(QString, battery);
         QFETCH(QString, within);
+        QFETCH(QString, recording);
 
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
         FakeVolumes volumes;
@@ -256,10 +263,12 @@ private slots:
         for (const Quantity &q : quantities) {
             const QString window = DataPage(q.dataPage, q.dataChannel);
             const QString report = ReportValue(shown, q.report, channel);
-            qInfo().noquote() << q.dataPage << "window" << window << "report" << report;
             QCOMPARE(report, window);
             QCOMPARE(window, q.expected);
         }
+        // The Data page's recording duration: from the first sample to the last
+        // as the trip duration, or the planned samples where the logger keeps them.
+        QCOMPARE(DataPage(QStringLiteral("Recording Duration:"), 0), recording);
     }
 };
 
