@@ -263,8 +263,12 @@ private slots:
         for (const Quantity &q : quantities) {
             const QString window = DataPage(q.dataPage, q.dataChannel);
             const QString report = ReportValue(shown, q.report, channel);
-            QCOMPARE(report, window);
-            QCOMPARE(window, q.expected);
+            QVERIFY2(report == window,
+                     qPrintable(q.dataPage + QStringLiteral(" report \"") + report + QStringLiteral("\", Data page \"")
+                                + window + QLatin1Char('"')));
+            QVERIFY2(window == q.expected,
+                     qPrintable(q.dataPage + QStringLiteral(" \"") + window + QStringLiteral("\", expected \"")
+                                + q.expected + QLatin1Char('"')));
         }
         // The Data page's recording duration: from the first sample to the last
         // as the trip duration, or the planned samples where the logger keeps them.
