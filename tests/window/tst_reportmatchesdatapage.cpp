@@ -83,11 +83,18 @@ QList<quint16> Words(bool humidity)
     return words;
 }
 
+// The stop clock of a recording started at start: its last sample.
+QDateTime LastSample(const QDateTime &start)
+{
+    return start.addSecs(qint64(kSamples - 1) * kInterval);
+}
+
 QByteArray Q4Lcd()
 {
     Bytes image = Q4LcdImage::Header(Words(false));
     image.U32LE(q4LcdHeader::interval, kInterval).U16LE(q4LcdHeader::vBatt, 290).U32LE(20, kSamples);
     image.U16LE(q4LcdHeader::alarmFlags, kAllLevels);
+    image.Raw(q4LcdHeader::stopClock, Q4MuImage::ClockBytes(LastSample(QDateTime(QDate(2024, 3, 5), QTime(10, 0)))));
     SetCounters(&image, q4LcdHeader::alarmCounter, kTemperature);
     return image;
 }
@@ -98,6 +105,7 @@ QByteArray Q4Mu(bool humidity)
     Bytes image = humidity ? Q4MuImage::Header(Words(true), Q4MuImage::TwoChannels, "q4MuH")
                            : Q4MuImage::Header(Words(false));
     image.U32LE(12, kInterval).U16LE(330, 290).U16LE(118, kAllLevels).U32LE(20, kSamples * (humidity ? 2 : 1));
+    image.Raw(56, Q4MuImage::ClockBytes(LastSample(Q4MuImage::Start())));
     SetCounters(&image, 110, kTemperature);
     if (humidity) {
         image.U16LE(198, kAllLevels);
@@ -111,6 +119,7 @@ QByteArray Q4LcdMu(bool humidity)
 {
     Bytes image = humidity ? Q4LcdMuImage::HumidityHeader(Words(true)) : Q4LcdMuImage::Header(Words(false));
     image.U32LE(12, kInterval).U16LE(288, 290).U16LE(118, kAllLevels).U32LE(20, kSamples * (humidity ? 2 : 1));
+    image.Raw(56, Q4LcdMuImage::ClockBytes(LastSample(Q4LcdMuImage::Start())));
     SetCounters(&image, 110, kTemperature);
     if (humidity) {
         image.U16LE(562, kAllLevels);
@@ -123,6 +132,7 @@ QByteArray UTote()
 {
     Bytes image = UToteImage::Memory(UToteImage::Internal(Temperatures()));
     image.U32LE(12, kInterval).U16LE(568, 290).U16LE(118, kAllLevels).U32LE(20, kSamples);
+    image.Raw(56, UToteImage::ClockBytes(LastSample(UToteImage::Start())));
     SetCounters(&image, 110, kTemperature);
     return image;
 }
@@ -237,7 +247,8 @@ private slots:
         const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         QCOMPARE(pdfs.size(), 1);
         const QString path = folder.filePath(pdfs.first());
-        PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        PdfCheck::KeepCopy(path, QString(tag).replace(QLatin1Char(' '), QLatin1Char('_')));
         // A humidity channel has its own page, after the temperature's.
         const QString page = QString::number(channel + 1);
         const QString text = QString::fromUtf8(PdfCheck::Run(
