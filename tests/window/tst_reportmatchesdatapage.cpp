@@ -99,33 +99,40 @@ QByteArray Q4Lcd()
     return image;
 }
 
+// The fields a q4Mu and a q4LcdMu header set alike: interval, alarm levels,
+// planned words (every channel's), stop clock and counters; the battery and the
+// humidity block where the family keeps them.
+struct TwoChannelFields {
+    int battery;
+    int humidityFlags;
+    int humidityCounters;
+};
+
+QByteArray TwoChannelImage(Bytes image, const TwoChannelFields &at, const QDateTime &start, bool humidity)
+{
+    image.U32LE(12, kInterval).U16LE(at.battery, 290).U16LE(118, kAllLevels);
+    image.U32LE(20, kSamples * (humidity ? 2 : 1)).Raw(56, Q4MuImage::ClockBytes(LastSample(start)));
+    SetCounters(&image, 110, kTemperature);
+    if (humidity) {
+        image.U16LE(at.humidityFlags, kAllLevels);
+        SetCounters(&image, at.humidityCounters, kHumidity);
+    }
+    return image;
+}
+
 // q4Mu: one channel, or temperature and humidity in pairs of words.
 QByteArray Q4Mu(bool humidity)
 {
-    Bytes image = humidity ? Q4MuImage::Header(Words(true), Q4MuImage::TwoChannels, "q4MuH")
-                           : Q4MuImage::Header(Words(false));
-    image.U32LE(12, kInterval).U16LE(330, 290).U16LE(118, kAllLevels).U32LE(20, kSamples * (humidity ? 2 : 1));
-    image.Raw(56, Q4MuImage::ClockBytes(LastSample(Q4MuImage::Start())));
-    SetCounters(&image, 110, kTemperature);
-    if (humidity) {
-        image.U16LE(198, kAllLevels);
-        SetCounters(&image, 190, kHumidity);
-    }
-    return image;
+    return TwoChannelImage(humidity ? Q4MuImage::Header(Words(true), Q4MuImage::TwoChannels, "q4MuH")
+                                    : Q4MuImage::Header(Words(false)),
+                           {330, 198, 190}, Q4MuImage::Start(), humidity);
 }
 
 // q4LcdMu counts its alarms again from the readings when it is read.
 QByteArray Q4LcdMu(bool humidity)
 {
-    Bytes image = humidity ? Q4LcdMuImage::HumidityHeader(Words(true)) : Q4LcdMuImage::Header(Words(false));
-    image.U32LE(12, kInterval).U16LE(288, 290).U16LE(118, kAllLevels).U32LE(20, kSamples * (humidity ? 2 : 1));
-    image.Raw(56, Q4LcdMuImage::ClockBytes(LastSample(Q4LcdMuImage::Start())));
-    SetCounters(&image, 110, kTemperature);
-    if (humidity) {
-        image.U16LE(562, kAllLevels);
-        SetCounters(&image, 554, kHumidity);
-    }
-    return image;
+    return TwoChannelImage(humidity ? Q4LcdMuImage::HumidityHeader(Words(true)) : Q4LcdMuImage::Header(Words(false)),
+                           {288, 562, 554}, Q4LcdMuImage::Start(), humidity);
 }
 
 QByteArray UTote()
