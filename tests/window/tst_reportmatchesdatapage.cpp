@@ -1,0 +1,298 @@
+// One recording per family on a fake volume, read by the window's tick: the
+// Data page and the full report that File > Save PDF writes print the same
+// battery, total records, trip duration and time within specifications, for
+// the temperature channel and for a humidity channel on its own page.
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+#include "loggers/familyimages.h"
+#include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/clock.h"
+#include "views/ctable.h"
+
+#include <QDir>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+
+namespace {
+
+constexpr int kSamples = 288;
+constexpr quint32 kInterval = 300;
+
+// The alarm counters of a channel: HH, H, L, LL, as the logger counts samples
+// beyond each limit.
+struct Counters {
+    quint16 level[4];
+};
+
+void SetCounters(Bytes *image, int offset, const Counters &c)
+{
+    for (int k = 0; k < 4; ++k)
+        image->U16LE(offset + 2 * k, c.level[k]);
+}
+
+// A channel's readings in hundredths: normal, with n[0] readings beyond HH
+// and H, n[1] beyond H only, n[2] below L and LL, n[3] below L only.
+QList<int> Readings(int normal, const int beyond[4], const int n[4])
+{
+    QList<int> hundredths(kSamples, normal);
+    int at = 10;
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < n[k]; ++i)
+            hundredths[at++] = beyond[k];
+        at += 60;
+    }
+    return hundredths;
+}
+
+// The limits are HH 32.00, H 30.00, L 20.00, LL 18.00 °C and 90, 80, 20, 10 %RH,
+// every level enabled with a delay of one sample: the counters come out HH 2,
+// H 7, L 5, LL 1 for temperature and HH 3, H 11, L 4, LL 2 for humidity.
+QList<int> Temperatures()
+{
+    static const int beyond[4] = {3300, 3100, 1700, 1900};
+    static const int n[4] = {2, 5, 1, 4};
+    return Readings(2500, beyond, n);
+}
+QList<int> Humidities()
+{
+    static const int beyond[4] = {9500, 8500, 500, 1500};
+    static const int n[4] = {3, 8, 2, 2};
+    return Readings(4500, beyond, n);
+}
+const Counters kTemperature{{2, 7, 5, 1}};
+const Counters kHumidity{{3, 11, 4, 2}};
+constexpr quint16 kAllLevels = 0x008F;
+
+// Record words of temperature, or of temperature and humidity in pairs.
+QList<quint16> Words(bool humidity)
+{
+    const QList<int> temperatures = Temperatures(), humidities = Humidities();
+    QList<quint16> words;
+    for (int i = 0; i < kSamples; ++i) {
+        words << quint16(temperatures.at(i));
+        if (humidity)
+            words << quint16(humidities.at(i));
+    }
+    return words;
+}
+
+// The stop clock of a recording started at start: its last sample.
+QDateTime LastSample(const QDateTime &start)
+{
+    return start.addSecs(qint64(kSamples - 1) * kInterval);
+}
+
+QByteArray Q4Lcd()
+{
+    Bytes image = Q4LcdImage::Header(Words(false));
+    image.U32LE(q4LcdHeader::interval, kInterval).U16LE(q4LcdHeader::vBatt, 290).U32LE(20, kSamples);
+    image.U16LE(q4LcdHeader::alarmFlags, kAllLevels);
+    image.Raw(q4LcdHeader::stopClock, Q4MuImage::ClockBytes(LastSample(QDateTime(QDate(2024, 3, 5), QTime(10, 0)))));
+    SetCounters(&image, q4LcdHeader::alarmCounter, kTemperature);
+    return image;
+}
+
+// The fields a q4Mu and a q4LcdMu header set alike: interval, alarm levels,
+// planned words (every channel's), stop clock and counters; the battery and the
+// humidity block where the family keeps them.
+struct TwoChannelFields {
+    int battery;
+    int humidityFlags;
+    int humidityCounters;
+};
+
+QByteArray TwoChannelImage(Bytes image, const TwoChannelFields &at, const QDateTime &start, bool humidity)
+{
+    image.U32LE(12, kInterval).U16LE(at.battery, 290).U16LE(118, kAllLevels);
+    image.U32LE(20, kSamples * (humidity ? 2 : 1)).Raw(56, Q4MuImage::ClockBytes(LastSample(start)));
+    SetCounters(&image, 110, kTemperature);
+    if (humidity) {
+        image.U16LE(at.humidityFlags, kAllLevels);
+        SetCounters(&image, at.humidityCounters, kHumidity);
+    }
+    return image;
+}
+
+// q4Mu: one channel, or temperature and humidity in pairs of words.
+QByteArray Q4Mu(bool humidity)
+{
+    return TwoChannelImage(humidity ? Q4MuImage::Header(Words(true), Q4MuImage::TwoChannels, "q4MuH")
+                                    : Q4MuImage::Header(Words(false)),
+                           {330, 198, 190}, Q4MuImage::Start(), humidity);
+}
+
+// q4LcdMu counts its alarms again from the readings when it is read.
+QByteArray Q4LcdMu(bool humidity)
+{
+    return TwoChannelImage(humidity ? Q4LcdMuImage::HumidityHeader(Words(true)) : Q4LcdMuImage::Header(Words(false)),
+                           {288, 562, 554}, Q4LcdMuImage::Start(), humidity);
+}
+
+QByteArray UTote()
+{
+    Bytes image = UToteImage::Memory(UToteImage::Internal(Temperatures()));
+    image.U32LE(12, kInterval).U16LE(568, 290).U16LE(118, kAllLevels).U32LE(20, kSamples);
+    image.Raw(56, UToteImage::ClockBytes(LastSample(UToteImage::Start())));
+    SetCounters(&image, 110, kTemperature);
+    return image;
+}
+
+// The text the report shows after the occurrence-th label (the humidity
+// page's is the second), blanks around it trimmed.
+QString ReportValue(const QList<QByteArray> &shown, const QByteArray &label, int occurrence)
+{
+    return QString::fromLatin1(ReportFixture::CellAfter(shown, label, 1, occurrence)).trimmed();
+}
+
+}  // namespace
+
+class TestReportMatchesDataPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+    // The Data page's value of the row labelled label, in the channel's column;
+    // "<no label>" when the page has no such row.
+    QString DataPage(const QString &label, int channel) const
+    {
+        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem *item = table->item(r, 0);
+            if (!item || item->text() != label)
+                continue;
+            const QTableWidgetItem *value = table->item(r, 3 + channel);
+            return value ? value->text().trimmed() : QString();
+        }
+        return QStringLiteral("<no ") + label + QLatin1Char('>');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        Clock::SetNow(QDateTime(QDate(2026, 5, 4), QTime(12, 0, 0)));
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        TestKit::OpenedUrls().clear();
+        m_window = MakeWindow();
+        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+    }
+    void cleanup() { m_window.reset(); }
+
+    void sameValuesOnDataPageAndReport_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("channel");  // 0 temperature, 1 humidity
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<QString>("recording");
+
+        // 288 samples at 5 min: 287 intervals from the first sample to the last
+        // (23:55:00); within specification the samples not counted above H or
+        // below L: (287 - 7 - 5) x 5 min for temperature, (287 - 11 - 4) x 5 min
+        // for humidity.
+        const QString firstToLast = QStringLiteral("000d 23h55m00s");
+        const QString planned = QStringLiteral("001d 00h00m00s");  // 288 planned samples of 5 min
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << Q4Lcd() << 0 << "2.90V - 100%" << "22:55:00" << firstToLast;
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << Q4Mu(false) << 0 << "2.90V - 100%" << "22:55:00"
+                              << firstToLast;
+        QTest::newRow("q4MuH temperature") << int(LoggerType::q4Mu) << Q4Mu(true) << 0 << "2.90V - 100%"
+                                           << "22:55:00" << firstToLast;
+        QTest::newRow("q4MuH humidity") << int(LoggerType::q4Mu) << Q4Mu(true) << 1 << "2.90V - 100%" << "22:40:00"
+                                        << firstToLast;
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << Q4LcdMu(false) << 0 << "2.90V - 100%" << "22:55:00"
+                                 << firstToLast;
+        QTest::newRow("q4LcdMuH temperature") << int(LoggerType::q4LcdMu) << Q4LcdMu(true) << 0 << "2.90V - 100%"
+                                              << "22:55:00" << firstToLast;
+        QTest::newRow("q4LcdMuH humidity") << int(LoggerType::q4LcdMu) << Q4LcdMu(true) << 1 << "2.90V - 100%"
+                                           << "22:40:00" << firstToLast;
+        QTest::newRow("uTote") << int(LoggerType::uTote) << UTote() << 0 << "2.90V -  96%" << "22:55:00" << planned;
+    }
+
+    void sameValuesOnDataPageAndReport()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        QFETCH(int, channel);
+        QFETCH(QString, battery);
+        QFETCH(QString, within);
+        QFETCH(QString, recording);
+
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        FakeVolumes volumes;
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
+        settingStruct &settings = App()->m_settings;
+        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Pump();
+        App()->m_selectedLoggers = {0};
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+
+        // The report as File > Save PDF writes it, without data pages.
+        QTemporaryDir folder;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString path = folder.filePath(pdfs.first());
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        PdfCheck::KeepCopy(path, QString(tag).replace(QLatin1Char(' '), QLatin1Char('_')));
+        // A humidity channel has its own page, after the temperature's.
+        const QString page = QString::number(channel + 1);
+        const QString text = QString::fromUtf8(PdfCheck::Run(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), page, QStringLiteral("-l"), page, path, QStringLiteral("-")}));
+        QVERIFY2(text.contains(channel ? QStringLiteral("Maximum Humidity:") : QStringLiteral("Maximum Temperature:")),
+                 qPrintable(text));
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+
+        struct Quantity {
+            QString dataPage;
+            QByteArray report;
+            int dataChannel;
+            QString expected;
+        };
+        const QList<Quantity> quantities = {
+            {QStringLiteral("Battery:"), "Battery:", 0, battery},
+            {QStringLiteral("Total Records:"), "Total Records:", 0, QString::number(kSamples)},
+            // 288 samples: 287 intervals from the first to the last.
+            {QStringLiteral("Trip Duration:"), "Trip Duration:", 0, QStringLiteral("23:55:00")},
+            {QStringLiteral("Time within Specifications:"), "Time within Spec:", channel, within},
+        };
+        for (const Quantity &q : quantities) {
+            const QString window = DataPage(q.dataPage, q.dataChannel);
+            const QString report = ReportValue(shown, q.report, channel);
+            QVERIFY2(report == window,
+                     qPrintable(q.dataPage + QStringLiteral(" report \"") + report + QStringLiteral("\", Data page \"")
+                                + window + QLatin1Char('"')));
+            QVERIFY2(window == q.expected,
+                     qPrintable(q.dataPage + QStringLiteral(" \"") + window + QStringLiteral("\", expected \"")
+                                + q.expected + QLatin1Char('"')));
+        }
+        // The Data page's recording duration: from the first sample to the last
+        // as the trip duration, or the planned samples where the logger keeps them.
+        QCOMPARE(DataPage(QStringLiteral("Recording Duration:"), 0), recording);
+    }
+};
+
+VEXLO_TEST_MAIN(TestReportMatchesDataPage)
+#include "tst_reportmatchesdatapage.moc"
