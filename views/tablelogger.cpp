@@ -123,39 +123,15 @@ QString CTableLogger::TimeZoneText(const QString &daylight) const
 
 qint64 CTableLogger::RecordingSeconds() const
 {
-    const qint64 count = RecordCountField();
-    const qint64 interval = Interval();
-    if (count == 0)
+    // The duration the logger was configured to record, the configuration
+    // page's "Recording Duration"; nothing for an empty recording.
+    if (RecordCountField() == 0 || !Has(layout.planned))
         return -1;
-    switch (layout.durationRule) {
-    case loggerTableLayout::Duration::FirstToLastSample:
-        // From the first sample to the last, as the trip duration.
-        return (count - 1) * interval;
-    case loggerTableLayout::Duration::PlannedTimesInterval:
-        return qint64(U32(layout.planned)) * interval;
-    case loggerTableLayout::Duration::PerSensor: {
-        const quint32 status = Status();
-        int n = 0;
-        if (layout.second == loggerTableLayout::Second::HumidityOrAmbient && record
-            && (record->modelName.endsWith(QLatin1String("HT")) || record->modelName.endsWith(QLatin1String("Kalder")))) {
-            const int k = (U16(layout.sensorKind) >> 2) & 1;
-            n = (U8(layout.probe) & 0x04) ? k + 1 : k;
-        } else {
-            const int b = (status & (3u << 24)) ? 1 : (status & (1u << 26)) ? 2 : (status & (1u << 27)) ? 1 : 0;
-            if (layout.second == loggerTableLayout::Second::HumidityOrLight)
-                n = (status & (3u << 24)) ? 1 : (status & (3u << 26)) ? 2 : 0;
-            else if (U8(layout.fwMajor) < 6)
-                n = b;
-            else
-                n = ((U16(layout.sensorKind) & 0x04) ? 1 : b) + ((U8(layout.probe) & 0x08) ? 1 : 0);
-        }
-        // Fewer records than sensors form no recording (never a negative time).
-        if (n == 0 || count / n < 1)
-            return -1;
-        return (count / n - 1) * interval;
-    }
-    }
-    return -1;
+    const qint64 planned = qint64(U32(layout.planned)) * Interval();
+    if (layout.durationRule == loggerTableLayout::Duration::PlannedTimesInterval)
+        return planned;
+    const int channels = record ? record->channelCount : 0;
+    return channels > 0 ? planned / channels : -1;
 }
 
 tableLoggerList ReadTableLoggers(const QList<const loggerStruct *> &records)

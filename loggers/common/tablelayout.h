@@ -21,8 +21,11 @@ struct loggerTableLayout {
     // The family's battery curve: the percentage its own logger report prints
     // for a voltage (HeaderText::BatteryText).
     enum class Battery { ThirdOfVolts, BandsFrom260, BandsFrom230 };
-    // How the recording duration is worked out from the record count.
-    enum class Duration { FirstToLastSample, PlannedTimesInterval, PerSensor };
+    // How the configured recording duration is worked out from the planned
+    // number of samples, as the configuration page shows it: times the
+    // interval, or, where the planned count holds every channel's samples,
+    // divided by the logger's channels.
+    enum class Duration { PlannedTimesInterval, PlannedPerChannel };
     // What the logger's second value column holds, when it has one.
     enum class Second { None, HumidityOrAmbient, HumidityOrLight, ExternalProbe };
 
@@ -46,7 +49,7 @@ struct loggerTableLayout {
     int lightRange = -1;  // low, high s16 lux
     int flags = -1;       // u16: bit 5 statement of accuracy, bit 14 raw values
     int calDue = -1;      // day, month, year - 2000 ("Specification & Configuration" section)
-    int planned = -1;     // u32 planned number of samples
+    int planned = 20;     // u32 planned number of samples (the stop delay)
     int sensorKind = -1;  // u16: bit 2 STS40 temperature sensor
     int probe = -1;       // byte: bit 2 ambient sensor, bit 3 humidity sensor
 
@@ -66,7 +69,7 @@ struct loggerTableLayout {
 
     // family rules
     Battery batteryRule = Battery::ThirdOfVolts;
-    Duration durationRule = Duration::FirstToLastSample;
+    Duration durationRule = Duration::PlannedTimesInterval;
     Second second = Second::None;
     bool channelsPerRecordFromSensors = false;  // the record count holds every channel's samples
     bool startedByFirstBit = false;             // "Started by:" names the first cause set, not the last

@@ -26,7 +26,7 @@ loggerTableLayout Cq4LcdMu::TableLayout() const
     layout.alarm[1] = {530, 538, 546, 554, 562};
     layout.alarm[2] = {610, 618, 626, 634, lightAlarmFlags};
     layout.batteryRule = loggerTableLayout::Battery::BandsFrom230;
-    layout.durationRule = loggerTableLayout::Duration::PerSensor;
+    layout.durationRule = loggerTableLayout::Duration::PlannedPerChannel;
     layout.second = loggerTableLayout::Second::HumidityOrLight;
     layout.channelsPerRecordFromSensors = true;
     layout.startedByFirstBit = true;

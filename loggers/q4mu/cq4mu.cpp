@@ -254,7 +254,7 @@ loggerTableLayout Cq4Mu::TableLayout() const
     layout.alarm[0] = block(intTemp);
     layout.alarm[1] = block(intHum);
     layout.batteryRule = loggerTableLayout::Battery::BandsFrom260;
-    layout.durationRule = loggerTableLayout::Duration::PerSensor;
+    layout.durationRule = loggerTableLayout::Duration::PlannedPerChannel;
     layout.second = loggerTableLayout::Second::HumidityOrAmbient;
     layout.channelsPerRecordFromSensors = true;
     layout.hasF0 = true;

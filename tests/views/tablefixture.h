@@ -103,7 +103,7 @@ inline loggerTableLayout Q4LcdMuLayout()
     l.alarm[1] = {530, 538, 546, 554, 562};
     l.alarm[2] = {610, 618, 626, 634, 642};
     l.batteryRule = loggerTableLayout::Battery::BandsFrom230;
-    l.durationRule = loggerTableLayout::Duration::PerSensor;
+    l.durationRule = loggerTableLayout::Duration::PlannedPerChannel;
     l.second = loggerTableLayout::Second::HumidityOrLight;
     l.channelsPerRecordFromSensors = true;
     l.startedByFirstBit = true;

@@ -26,7 +26,7 @@ private slots:
     {
         Table t{0x01};
         const loggerStruct logger = Q4Lcd(&t.app, "SN-17", 5, 60, [](Bytes &b) {
-            b.U8(286, 'B').U8(287, 0x5C).U16LE(288, 275).U32LE(8, 1u << 3).U32LE(16, 90000);
+            b.U8(286, 'B').U8(287, 0x5C).U16LE(288, 275).U32LE(8, 1u << 3).U32LE(16, 90000).U32LE(20, 240);
         });
         QCOMPARE(t.Build(t.Add({logger})), 17);  // 15 item rows between title and closing row
         const QList<specStruct> &rows = t.table->m_specList;
@@ -45,7 +45,8 @@ private slots:
         QCOMPARE(Value(rows, "Start Delay:"), QString("01d 01:00:00"));
         QCOMPARE(Value(rows, "Start Time:"), QString("04/05/26 10:00"));
         QCOMPARE(Value(rows, "Stop Time:"), QString("Parameter not set"));
-        QCOMPARE(Value(rows, "Recording Duration:"), QString("000d 00h04m00s"));
+        // 240 planned samples at 60 s, whatever the 5 recorded.
+        QCOMPARE(Value(rows, "Recording Duration:"), QString("000d 04h00m00s"));
         // The widget: title, labels over the three leading columns, values at column 3.
         QCOMPARE(t.Text(0, 0), QString("Specification & Configuration"));
         QCOMPARE(t.widget.item(0, 0)->background().color(), QColor(230, 230, 230));
@@ -100,19 +101,26 @@ private slots:
                                       << "Recording Duration:" << "003d 04h05m06s";
         QTest::newRow("duration 1000 days") << "uTote" << 20 << 1000 * 1440 + 1 << 4 << true << "Recording Duration:"
                                            << "000d 00h01m00s";
-        // q4LcdMu without any sensor bit: no sensor count, no duration.
-        QTest::newRow("q4LcdMu no sensor") << "q4LcdMu" << 8 << 0 << 4 << true << "Recording Duration:" << "";
-        QTest::newRow("q4LcdMu one sensor") << "q4LcdMu" << -1 << 0 << 1 << true << "Recording Duration:"
-                                           << "000d 00h02m00s";
-        // Fewer records than sensors: no duration (never a negative time).
-        QTest::newRow("q4Mu 1 record, 2 sensors") << "q4MuHum1" << -1 << 0 << 1 << true << "Recording Duration:" << "";
+        // The configured duration, as the configuration page shows it: the
+        // planned samples (at 20) times the interval, whatever was recorded.
+        QTest::newRow("q4Lcd planned 288") << "q4Lcd" << 20 << 288 << 4 << true << "Recording Duration:"
+                                           << "000d 04h48m00s";
+        QTest::newRow("q4Lcd planned, no records") << "q4LcdEmpty" << 20 << 288 << 4 << true << "Recording Duration:"
+                                                   << "";
+        QTest::newRow("q4LcdMu planned 20, one channel") << "q4LcdMu" << 20 << 20 << 4 << true
+                                                        << "Recording Duration:" << "000d 00h20m00s";
+        // A planned count of every channel's samples is shared by the channels.
+        QTest::newRow("q4LcdMuH planned 12, two channels") << "q4LcdMuH" << 20 << 12 << 4 << true
+                                                          << "Recording Duration:" << "000d 00h06m00s";
+        QTest::newRow("q4Mu planned 12, two channels") << "q4MuHum" << 20 << 12 << 4 << true
+                                                      << "Recording Duration:" << "000d 00h06m00s";
+        QTest::newRow("q4Mu 1 record, nothing planned") << "q4MuHum1" << -1 << 0 << 1 << true << "Recording Duration:"
+                                                       << "000d 00h00m00s";
         // Total records are samples: a record count holding every channel's values
         // is divided by the channels, as in the reports.
         QTest::newRow("q4Mu records, 2 sensors") << "q4MuHum" << -1 << 0 << 1 << true << "Total Records:" << "3";
         QTest::newRow("q4Mu records, 1 sensor") << "q4Mu" << -1 << 0 << 1 << true << "Total Records:" << "6";
         QTest::newRow("q4LcdMuH records") << "q4LcdMuH" << -1 << 0 << 1 << true << "Total Records:" << "3";
-        QTest::newRow("q4Mu 6 records, 2 sensors") << "q4MuHum" << -1 << 0 << 1 << true << "Recording Duration:"
-                                                  << "000d 00h02m00s";
     }
 
     void specificationTexts()
@@ -141,6 +149,8 @@ private slots:
             logger = Q4Lcd(&t.app, "A", 3, 60, edit);
         else if (family == "q4LcdLow50")
             logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.I16LE(74, -50); edit(b); });
+        else if (family == "q4LcdEmpty")
+            logger = Q4Lcd(&t.app, "A", 0, 60, edit);
         else if (family == "q4LcdStartSet")
             logger = Q4Lcd(&t.app, "A", 3, 60, [&](Bytes &b) { b.U32LE(8, 1u << 3); edit(b); });
         else if (family == "q4Mu")

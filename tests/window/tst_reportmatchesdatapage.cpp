@@ -200,28 +200,22 @@ private slots:
         QTest::addColumn<int>("channel");  // 0 temperature, 1 humidity
         QTest::addColumn<QString>("battery");
         QTest::addColumn<QString>("within");
-        QTest::addColumn<QString>("recording");
 
         // 288 samples at 5 min: 287 intervals from the first sample to the last
         // (23:55:00); within specification the samples not counted above H or
         // below L: (287 - 7 - 5) x 5 min for temperature, (287 - 11 - 4) x 5 min
         // for humidity.
-        const QString firstToLast = QStringLiteral("000d 23h55m00s");
-        const QString planned = QStringLiteral("001d 00h00m00s");  // 288 planned samples of 5 min
-        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << Q4Lcd() << 0 << "2.90V - 100%" << "22:55:00" << firstToLast;
-        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << Q4Mu(false) << 0 << "2.90V - 100%" << "22:55:00"
-                              << firstToLast;
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << Q4Lcd() << 0 << "2.90V - 100%" << "22:55:00";
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << Q4Mu(false) << 0 << "2.90V - 100%" << "22:55:00";
         QTest::newRow("q4MuH temperature") << int(LoggerType::q4Mu) << Q4Mu(true) << 0 << "2.90V - 100%"
-                                           << "22:55:00" << firstToLast;
-        QTest::newRow("q4MuH humidity") << int(LoggerType::q4Mu) << Q4Mu(true) << 1 << "2.90V - 100%" << "22:40:00"
-                                        << firstToLast;
-        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << Q4LcdMu(false) << 0 << "2.90V - 100%" << "22:55:00"
-                                 << firstToLast;
+                                           << "22:55:00";
+        QTest::newRow("q4MuH humidity") << int(LoggerType::q4Mu) << Q4Mu(true) << 1 << "2.90V - 100%" << "22:40:00";
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << Q4LcdMu(false) << 0 << "2.90V - 100%" << "22:55:00";
         QTest::newRow("q4LcdMuH temperature") << int(LoggerType::q4LcdMu) << Q4LcdMu(true) << 0 << "2.90V - 100%"
-                                              << "22:55:00" << firstToLast;
+                                              << "22:55:00";
         QTest::newRow("q4LcdMuH humidity") << int(LoggerType::q4LcdMu) << Q4LcdMu(true) << 1 << "2.90V - 100%"
-                                           << "22:40:00" << firstToLast;
-        QTest::newRow("uTote") << int(LoggerType::uTote) << UTote() << 0 << "2.90V -  96%" << "22:55:00" << planned;
+                                           << "22:40:00";
+        QTest::newRow("uTote") << int(LoggerType::uTote) << UTote() << 0 << "2.90V -  96%" << "22:55:00";
     }
 
     void sameValuesOnDataPageAndReport()
@@ -231,7 +225,6 @@ private slots:
         QFETCH(int, channel);
         QFETCH(QString, battery);
         QFETCH(QString, within);
-        QFETCH(QString, recording);
 
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
         FakeVolumes volumes;
@@ -288,9 +281,10 @@ private slots:
                      qPrintable(q.dataPage + QStringLiteral(" \"") + window + QStringLiteral("\", expected \"")
                                 + q.expected + QLatin1Char('"')));
         }
-        // The Data page's recording duration: from the first sample to the last
-        // as the trip duration, or the planned samples where the logger keeps them.
-        QCOMPARE(DataPage(QStringLiteral("Recording Duration:"), 0), recording);
+        // The recording duration the logger was configured for: 288 planned
+        // samples of 5 min (of each channel), as the configuration page shows it.
+        QCOMPARE(DataPage(QStringLiteral("Recording Duration:"), 0), QStringLiteral("001d 00h00m00s"));
+        QCOMPARE(m_window->ui->m_dateTimeEditConfStopDelay->text(), QStringLiteral("001d 00h00m00s"));
     }
 };
 
