@@ -326,6 +326,28 @@ void CTable::SpreadColumns()
         if (!table->isColumnHidden(c))
             (c < 3 ? leadingLeast : valuesWhole) += (c < 3 ? m_fitLeast : m_fitWidths).at(c);
     }
+    // Columns 0 to end - 1 at their least, plus a share of spare by what
+    // each one's texts lack; what rounding leaves goes to the last that lacks.
+    const auto shareByLack = [&](int end, int spare) {
+        int lacking = 0;
+        for (int c = 0; c < end; ++c) {
+            widths[c] = m_fitLeast.at(c);
+            if (!table->isColumnHidden(c))
+                lacking += m_fitWidths.at(c) - m_fitLeast.at(c);
+        }
+        int given = 0, last = -1;
+        for (int c = 0; c < end && lacking > 0; ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            const int share = int(qint64(spare) * (m_fitWidths.at(c) - m_fitLeast.at(c)) / lacking);
+            widths[c] += share;
+            given += share;
+            if (m_fitWidths.at(c) > m_fitLeast.at(c))
+                last = c;
+        }
+        if (last >= 0)
+            widths[last] += spare - given;
+    };
     if (shown(m_fitWidths) <= room) {
         // Every text on one line; the spare width goes to the value columns.
         QList<int> values;
@@ -340,41 +362,12 @@ void CTable::SpreadColumns()
             widths[values.at(k)] += spare / values.size() + (k < spare % values.size() ? 1 : 0);
     } else if (leadingLeast + valuesWhole <= room) {
         // The values keep their whole width on one line; the row labels wrap
-        // in the width that is left, shared by what each leading column lacks.
-        const int spare = room - leadingLeast - valuesWhole;
-        int lacking = 0;
-        for (int c = 0; c < 3; ++c) {
-            widths[c] = m_fitLeast.at(c);
-            if (!table->isColumnHidden(c))
-                lacking += m_fitWidths.at(c) - m_fitLeast.at(c);
-        }
-        int given = 0;
-        for (int c = 0; c < 3 && lacking > 0; ++c) {
-            if (table->isColumnHidden(c))
-                continue;
-            const int share = int(qint64(spare) * (m_fitWidths.at(c) - m_fitLeast.at(c)) / lacking);
-            widths[c] += share;
-            given += share;
-        }
-        widths[table->isColumnHidden(1) ? 0 : 1] += spare - given;
+        // in the width that is left.
+        shareByLack(3, room - leadingLeast - valuesWhole);
     } else {
-        // Each column gets what the data rows need and a share of the rest by
-        // what its texts lack; the sections' texts wrap within their cells.
-        const int spare = qMax(0, room - shown(m_fitLeast));
-        const int lacking = shown(m_fitWidths) - shown(m_fitLeast);
-        int given = 0, last = -1;
-        for (int c = 0; c < widths.size(); ++c) {
-            widths[c] = m_fitLeast.at(c);
-            if (table->isColumnHidden(c) || lacking <= 0)
-                continue;
-            const int share = int(qint64(spare) * (m_fitWidths.at(c) - m_fitLeast.at(c)) / lacking);
-            widths[c] += share;
-            given += share;
-            if (m_fitWidths.at(c) > m_fitLeast.at(c))
-                last = c;
-        }
-        if (last >= 0)
-            widths[last] += spare - given;
+        // Each column gets what the data rows need and a share of the rest;
+        // the sections' texts wrap within their cells.
+        shareByLack(int(widths.size()), qMax(0, room - shown(m_fitLeast)));
     }
     for (int c = 0; c < widths.size(); ++c) {
         if (table->columnWidth(c) != widths.at(c))
