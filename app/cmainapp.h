@@ -41,6 +41,7 @@ class CMainWindowLink;
 class CLoggerDriver;
 struct loggerFamilyRow;
 struct loggerFirmwareList;
+struct loggerFirmwareRow;
 
 // One label of the Chinese or Japanese report code table: the translated label,
 // used as a prefix key, and its GB18030 or Shift_JIS bytes (no NUL).
@@ -205,6 +206,12 @@ public:
     // there is one (which shows the trail and says when the line is lost);
     // false when it could not be written.
     bool AuditLine(const QString &line);
+    // Why nothing may be written to the logger of the record recordId (its
+    // configuration, firmware, calibration, a command): the logged-in user
+    // lacks the Configure right, the logger left, or its password was not
+    // given. Empty when it may be written. Every write to a logger asks this
+    // first; the texts are the ones the window shows.
+    QString LoggerWriteRefusal(quint64 recordId) const;
 
     // --- what the user administration and the drivers reach through their host ---
     settingStruct &HostSettings() override { return m_settings; }
@@ -262,10 +269,19 @@ public:
     // list's folder; false, nothing asked, when no list was asked for or name is
     // no firmware file name of that list's family.
     bool RequestFirmwareImage(const QString &name);
+    // The last firmware file downloaded or chosen, when it was for the family
+    // and line of logger and its name gives no other; empty otherwise.
+    QString FirmwareFileFor(const loggerStruct &logger) const;
+    // Remembers path as the last firmware file, chosen for logger.
+    void RememberFirmwareFile(const QString &path, const loggerStruct &logger);
     // The firmware list or image on its way was asked for the production tab.
     bool m_firmwareForProduction = false;
     // The firmware list last asked for; null before any.
     const loggerFirmwareList *m_firmwareListAsked = nullptr;
+    // The firmware row (family and line) of the logger the last list was asked
+    // for, and the one m_downloadFilePath was fetched or chosen for.
+    const loggerFirmwareRow *m_firmwareRowAsked = nullptr;
+    const loggerFirmwareRow *m_downloadFileRow = nullptr;
     // reload countdowns, in ticks of the 1 s timer
     int m_vxlCountdown = 0;
     int m_vxlOnce = 0;

@@ -14,6 +14,7 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
     m_serverRequests &= ~quint32(ServerRequest::FileStored);
     m_firmwareForProduction = production;
     m_firmwareListAsked = list;
+    m_firmwareRowAsked = LoggerFirmware(logger.loggerType, logger.modelName);
     DownloadFromServer(list->listRequest, ServerUrl(QLatin1String(list->listPath)));
     return true;
 }
@@ -31,4 +32,18 @@ bool CMainApp::RequestFirmwareImage(const QString &name)
     m_receivedText = name;
     DownloadFromServer(list->downloadRequest, ServerUrl(listPath.left(listPath.lastIndexOf(QLatin1Char('/')) + 1) + name));
     return true;
+}
+
+QString CMainApp::FirmwareFileFor(const loggerStruct &logger) const
+{
+    const loggerFirmwareRow *row = LoggerFirmware(logger.loggerType, logger.modelName);
+    if (!row || row != m_downloadFileRow || !FirmwareFileNameFits(m_downloadFilePath, logger.loggerType, logger.modelName))
+        return QString();
+    return m_downloadFilePath;
+}
+
+void CMainApp::RememberFirmwareFile(const QString &path, const loggerStruct &logger)
+{
+    m_downloadFilePath = path;
+    m_downloadFileRow = LoggerFirmware(logger.loggerType, logger.modelName);
 }

@@ -220,6 +220,7 @@ bool CMainApp::StoreDownloadedFile(int request, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file))
         return false;
     m_downloadFilePath = path;
+    m_downloadFileRow = m_firmwareRowAsked;
     m_serverRequests |= FileStored;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/cmainapp.h"
 #include "documents/loggertemplate.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/configuredzone.h"
 #include "platform/prompter.h"
 #include "shared/mainwindowlink.h"
 
@@ -45,6 +46,12 @@ bool CConfigureSequence::ConfirmErase(QObject *asker) const
     return Prompter::Instance().Message(Prompter::WindowOf(asker), Prompter::WarningIcon, text,
                                         Prompter::Ok | Prompter::Cancel, Prompter::Cancel)
            == Prompter::Ok;
+}
+
+bool CConfigureSequence::Refused(quint64 recordId)
+{
+    m_errorText = m_app->LoggerWriteRefusal(recordId);
+    return !m_errorText.isEmpty();
 }
 
 bool CConfigureSequence::Audit(const QString &line) const
@@ -121,12 +128,17 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         emit Progress(0);
         return Finish(NotPluggedText());
     }
+    const bool writes = m_app->m_loggers.at(index).m_driver->CanConfigure();
+    if (writes && Refused(recordId))
+        return outcome::Refused;
     if (run.confirmErase && !ConfirmErase(run.asker))
         return outcome::Cancelled;
     // The question ran an event loop: the run is for the logger it was asked for.
     index = m_app->IndexOfRecord(recordId);
     if (index < 0 || m_app->m_configureRunning)
         return outcome::NotRun;
+    if (writes && Refused(recordId))
+        return outcome::Refused;
     const std::shared_ptr<CLoggerDriver> driver = m_app->m_loggers.at(index).m_driver;
     if (!driver)
         return outcome::NotRun;
@@ -172,7 +184,9 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         if (!refused.isEmpty())
             return fail(refused);
     }
-    driver->SetZoneCode(quint8(m_app->m_settings.GMT & 0xFF));
+    // The code of the zone the clock goes out in, whatever the stored code
+    // says (a first start stores none until the preferences are opened).
+    driver->SetZoneCode(quint8(ConfiguredZone::CodeNow(m_app->m_settings.timeZone) & 0xFF));
     const QString pdfPath = run.templatePath;
     emit Progress(25);
 
@@ -277,11 +291,19 @@ CConfigureSequence::outcome CConfigureSequence::StartStop(quint64 recordId, bool
     const bool sends = !command.isEmpty() && family && family->CanConfigure() && family->TakesStartStopCommand();
     // A document has no logger to erase: it is not asked about.
     const bool plugged = m_app->m_loggers.at(index).connected;
+    if (sends && plugged && Refused(recordId)) {
+        emit Notice(m_errorText);
+        return outcome::Refused;
+    }
     if (!(flags & kRecording) && confirmErase && (plugged || !sends) && !ConfirmErase(asker))
         return outcome::Cancelled;
     index = m_app->IndexOfRecord(recordId);
     if (index < 0)
         return outcome::NotRun;
+    if (sends && plugged && Refused(recordId)) {
+        emit Notice(m_errorText);
+        return outcome::Refused;
+    }
     loggerStruct *logger = &m_app->m_loggers[index];
     m_serial = logger->reportSerialNumber;
     outcome result = outcome::Done;

@@ -30,6 +30,7 @@ public:
         TabOnly,    // a document-only family: the configuration went into its image
         Done,       // configured (and verified where the family is read back); start/stop sent
         Failed,     // ErrorText() says why
+        Refused,    // the logger may not be written (ErrorText() says why): nothing written or audited
     };
 
     struct options {
@@ -63,14 +64,16 @@ public:
     // done or 100 when it failed. The audit trail receives "Configure: " or
     // "Configure failed: " with the serial while a user is logged in. A record
     // that is no plugged logger (a document) of a family that is written to
-    // fails before anything is asked, read or drawn.
+    // fails before anything is asked, read or drawn. A plugged logger the
+    // application's write check refuses is Refused before anything is asked.
     outcome Run(quint64 recordId, const options &run);
 
     // The start/stop command that the record's status flags call for (stop when
     // recording, start when ready, stopped or waiting). A logger that is not
     // recording is erased by a start: the erase question comes first when
     // confirmErase. The logger is read again at the next tick. A document gets
-    // no command: it has no logger to receive one.
+    // no command: it has no logger to receive one. A logger the application's
+    // write check refuses gets nothing (Refused, told through Notice).
     outcome StartStop(quint64 recordId, bool confirmErase, QObject *asker = nullptr);
 
     // The serial of the last run's logger, as messages and the audit show it.
@@ -93,6 +96,9 @@ signals:
 
 private:
     bool ConfirmErase(QObject *asker) const;
+    // The application's write check for the record; true (with the reason in
+    // ErrorText()) when it refuses.
+    bool Refused(quint64 recordId);
     // Audits a line while a user is logged in; false when it could not be written.
     bool Audit(const QString &line) const;
     // Ends a run: its audit line, then 99 or 100.

@@ -255,6 +255,16 @@ const loggerFirmwareList *FirmwareListOfImage(const QString &name)
     return nullptr;
 }
 
+bool FirmwareFileNameFits(const QString &path, quint16 type, const QString &modelName)
+{
+    const QString name = path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    const loggerFirmwareList *list = FirmwareListOfImage(name);
+    if (!list)
+        return true;
+    const int highTemperature = ModelRules::IsHighTemperatureModel(modelName) ? 1 : 0;
+    return list->type == type && (list->highTemperature < 0 || list->highTemperature == highTemperature);
+}
+
 // --- production log ---
 bool ProductionLogNamesLogger(quint16 type, const QString &deviceName)
 {

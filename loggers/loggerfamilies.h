@@ -220,6 +220,10 @@ const loggerFirmwareList *FirmwareListFor(quint16 type, const QString &modelName
 // The list whose images begin as name does (the first prefix in table order);
 // null for any other name.
 const loggerFirmwareList *FirmwareListOfImage(const QString &name);
+// Whether the firmware file at path may go to a logger of family type with
+// that model: its name begins as the images of that family and line do, or as
+// those of no family at all (a file the user named).
+bool FirmwareFileNameFits(const QString &path, quint16 type, const QString &modelName);
 
 // --- production log ---
 // The production log names a logger of this family (model, serial,

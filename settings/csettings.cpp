@@ -6,6 +6,7 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
@@ -392,19 +393,7 @@ void CSettings::UpdateControls()
 
 int CSettings::ZoneCode(const QTimeZone &zone, const QDateTime &utc, int *quarters, bool *daylight)
 {
-    const int offset = zone.offsetFromUtc(utc);
-    const bool summer = zone.hasDaylightTime() && zone.isDaylightTime(utc);
-    int hours = offset / 3600;
-    // The code carries the standard offset and a daylight flag.
-    if (summer)
-        hours -= 1;
-    const int rest = offset - hours * 3600;
-    const int quarterHours = (qAbs(rest) % 3600) / 900;
-    if (quarters)
-        *quarters = quarterHours;
-    if (daylight)
-        *daylight = summer;
-    return qAbs(hours) * 16 + quarterHours + (summer ? 8 : 0) + (hours < 0 ? 4 : 0);
+    return ConfiguredZone::ZoneCode(zone, utc, quarters, daylight);
 }
 
 void CSettings::ShowCurrentTime()

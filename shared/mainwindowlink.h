@@ -95,15 +95,15 @@ public:
         return false;
     }
 
-    // --- firmware update: the user's say ---
-    // Why the logged-in user may not rewrite the logger record recordId (its
-    // memory erased, its configuration written): no Configure right, or the
-    // logger's password not given. Empty when they may. Without a window to
-    // ask, nobody may.
-    virtual QString ConfigureRefusal(quint64 recordId)
+    // --- writes to a logger ---
+    // The logger password the user gave for the current logger (the
+    // configuration tab's field); empty when none was given.
+    virtual QString GivenLoggerPassword() const { return QString(); }
+    // The logger password of the record recordId is still to be asked for.
+    virtual bool LoggerPasswordPending(quint64 recordId) const
     {
         (void)recordId;
-        return QStringLiteral("There is no main window to ask for the user's rights.");
+        return false;
     }
 
     // --- firmware update: the restored configuration ---

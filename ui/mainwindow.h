@@ -124,6 +124,10 @@ public:
     bool IsCalReportEnable() override;
     void CalGet() override;
     void CalSet() override;
+    // The calibration of the settings into the current logger's header, which
+    // the next configuration writes; false, with *refused saying why when
+    // known, when it was not set.
+    bool SetCalibration(QString *refused);
     void CalClr() override;
     void GetCalibrationDates();
     void SetCalibrationDates(const QString &field) override;
@@ -549,6 +553,8 @@ private:
     void ApplyStartStopPicture();
     // Template panel: button k (1 to 30) pressed; the panel's widgets of index 0 to 29.
     void TemplateButtonPressed(int k);
+    // Production and every template button off (the logout leaves nothing armed).
+    void DisarmProduction();
     QPushButton *TemplateButtonWidget(int index) const;
     QLabel *TemplateLabelWidget(int index) const;
     // The administrator password of the panel, checked against the stored hash.
@@ -700,6 +706,9 @@ private:
     bool TakeCertificateDate(const QString &part, const QString &prefix, class QDateEdit *editor);
     // The configuration tab's password matches the logger's; said when not.
     bool LoggerPasswordGiven(const loggerStruct &logger);
+    // Asks the application whether the logger may be written; when not, the
+    // status bar says why and true comes back.
+    bool LoggerWriteRefused(const loggerStruct &logger);
     // Drops the automatic date request once its logger has left or is no
     // longer live.
     void DropLeftCalDatesRequest();
@@ -833,7 +842,8 @@ private:
     // --- firmware update ---
 public:
     bool WriteRestoredConfiguration(quint64 recordId, QString *error) override;
-    QString ConfigureRefusal(quint64 recordId) override;
+    QString GivenLoggerPassword() const override;
+    bool LoggerPasswordPending(quint64 recordId) const override;
 
 private:
     // Reads the configuration tab into a logger's header (a document-only

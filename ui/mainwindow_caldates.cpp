@@ -28,6 +28,15 @@ QString InvalidIdText()
     return MainWindow::tr("the id must be 1 to 16 letters, digits or \"-\".");
 }
 
+// A calibration file into the settings in the form the logger takes: the
+// probe and ambient form for a high-temperature model. False, with the
+// loader's reason in files->LastError(), when it was refused.
+bool LoadCalibrationFor(CFile *files, const loggerStruct *logger, const QString &path, settingStruct *settings)
+{
+    const bool ht = logger && ModelRules::IsHighTemperatureModel(logger->modelName);
+    return ht ? files->LoadCalHT(path, settings) : files->LoadCal(path, settings);
+}
+
 // The text before the first "_" of a file name, or the whole name.
 QString MergeStem(const QString &name)
 {
@@ -167,15 +176,20 @@ void MainWindow::SetCalibrationIniFile(const QString &text)
     // in the user's home folder is never touched.
     QTemporaryDir folder;
     const QString path = folder.filePath(id + QStringLiteral(".ini"));
-    const bool ht = ModelRules::IsHighTemperatureModel(logger->modelName);
-    const bool loaded = folder.isValid() && m_mainApp->m_file->WriteFileAtomic(path, text.toUtf8())
-        && (ht ? m_mainApp->m_file->LoadCalHT(path, &settings) : m_mainApp->m_file->LoadCal(path, &settings));
+    const bool written = folder.isValid() && m_mainApp->m_file->WriteFileAtomic(path, text.toUtf8());
+    const bool loaded = written && LoadCalibrationFor(m_mainApp->m_file, logger, path, &settings);
     QFile::remove(path);
     if (!loaded) {
         // Nothing was loaded, so nothing may be written on its arrival.
         m_mainApp->m_serverRequests |= CalIniNotFound;
         m_mainApp->m_serverRequests &= ~quint32(ApplyCalAfterIni);
-        ShowMessage(tr("Calibration file could not be read: ") + id + QStringLiteral(".ini"), kMessageSeconds);
+        // The loader's reason names the private copy: the sensor's file is meant.
+        const QString why = written ? m_mainApp->m_file->LastError().replace(QDir::toNativeSeparators(path),
+                                                                            id + QStringLiteral(".ini"))
+                                    : QString();
+        ShowMessage(why.isEmpty() ? tr("Calibration file could not be read: ") + id + QStringLiteral(".ini")
+                                  : tr("Calibration file not read: %1").arg(why),
+                    kMessageSeconds);
         return;
     }
     m_calSourceText = QDir::homePath() + QLatin1Char('/') + id + QStringLiteral(".ini");
@@ -202,14 +216,19 @@ void MainWindow::on_m_actionOpenCalibrationFile_triggered()
         tr("Calibration Files (*.ini)"));
     if (path.isEmpty())
         return;
-    if (!m_mainApp->m_file->LoadCal(path, &settings)) {
-        ShowMessage(tr("Calibration file could not be read: ") + path, kMessageSeconds);
+    if (!LoadCalibrationFor(m_mainApp->m_file, CurrentLogger(), path, &settings)) {
+        Prompter::Warning(this, tr("Calibration file not read: %1").arg(m_mainApp->m_file->LastError()));
         return;
     }
     m_calSourceText = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).remove(QStringLiteral(".ini"));
     if (m_calSourceText.isEmpty())
         return;
-    CalSet();
+    QString refused;
+    if (!SetCalibration(&refused)) {
+        const QString nothing = tr("Nothing will be written into the logger.");
+        Prompter::Warning(this, refused.isEmpty() ? nothing : refused + QLatin1Char('\n') + nothing);
+        return;
+    }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     Prompter::Information(this, tr("New calibration coeficient will be transfered into the logger during the next "
                                    "configuration."));

@@ -57,24 +57,32 @@ void MainWindow::CalGet()
 
 void MainWindow::CalSet()
 {
+    QString refused;
+    if (!SetCalibration(&refused) && !refused.isEmpty())
+        ShowMessage(refused, kRefusalSeconds);
+}
+
+bool MainWindow::SetCalibration(QString *refused)
+{
     loggerStruct *logger = CurrentLogger();
     if (!logger || !logger->m_driver)
-        return;
+        return false;
     settingStruct &settings = m_mainApp->m_settings;
     if ((settings.calValidStatus & kValidityFailures) && !settings.flagCalValidDisable) {
-        ShowMessage(tr("Calibration write refused: integrity check failed"), kRefusalSeconds);
-        return;
+        *refused = tr("Calibration write refused: integrity check failed");
+        return false;
     }
     settings.calDate = ui->m_dateEditCalDate->date();
     settings.calDue = ui->m_dateEditCalDue->date();
     CLoggerDriver *driver = logger->m_driver.get();
     if (!driver->TakesCalibration())
-        return;
+        return false;
     if (!driver->WriteCalibration(settings, *logger)) {
-        ShowMessage(driver->ErrorText(), kRefusalSeconds);
-        return;
+        *refused = driver->ErrorText();
+        return false;
     }
     ShowMessage(tr("Set Calibration to the logger: ") + logger->serialNumber, kCalMessageSeconds);
+    return true;
 }
 
 void MainWindow::CalClr()

@@ -68,10 +68,6 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
         ShowMessage(tr("A logger configuration is running."), kMessageSeconds);
         return;
     }
-    if (!logger->password.isEmpty() && ui->m_lineEditConfPassword->text() != logger->password) {
-        ShowMessage(tr("The logger's password has not been given."), kMessageSeconds);
-        return;
-    }
     CConfigureSequence sequence(m_mainApp);
     connect(&sequence, &CConfigureSequence::Notice, this,
             [this](const QString &text) { ShowMessage(text, kMessageSeconds); });
@@ -131,10 +127,8 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
         ShowMessage(tr("A logger configuration is running."), kMessageSeconds);
         return;
     }
-    if (!logger->password.isEmpty() && ui->m_lineEditConfPassword->text() != logger->password) {
-        ShowMessage(tr("The logger's password has not been given."), kMessageSeconds);
+    if (LoggerWriteRefused(*logger))
         return;
-    }
     const QDateTime limit = Clock::Now().addSecs(-kPastTolerance);
     if (ui->m_checkBoxConfStartTime->isChecked() && ui->m_dateTimeEditConfStartTime->dateTime() <= limit) {
         Prompter::Warning(this, tr("The autostart timer is past."));
@@ -201,6 +195,8 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     });
     const CConfigureSequence::outcome outcome = sequence.Run(logger->recordId, run);
     m_configureWritten = outcome == CConfigureSequence::outcome::Done;
+    if (outcome == CConfigureSequence::outcome::Refused)
+        ShowMessage(sequence.ErrorText(), kMessageSeconds);
     if (outcome == CConfigureSequence::outcome::Done || outcome == CConfigureSequence::outcome::Failed)
         FinishConfigure(sequence.Serial(), sequence.ErrorText(), sequence.Audited(), sequence.HoldReady());
 }

@@ -57,7 +57,8 @@ void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
 {
     loggerStruct *logger = CurrentLogger();
     // Only a plugged logger takes a clock command and a template.
-    if (!logger || !logger->connected || !logger->m_driver || !logger->m_driver->CanConfigure())
+    if (!logger || !logger->connected || !logger->m_driver || !logger->m_driver->CanConfigure()
+        || LoggerWriteRefused(*logger))
         return;
     logger->m_driver->SyncRTC(logger);
     if (!logger->m_driver->SavePdf2Logger(DebugTemplatePath(), logger->loggerPath))
@@ -68,7 +69,7 @@ void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
 void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
 {
     loggerStruct *logger = CurrentLogger();
-    if (!logger || !logger->connected || !logger->m_driver)
+    if (!logger || !logger->connected || !logger->m_driver || LoggerWriteRefused(*logger))
         return;
     // The computer's own local time: the configured zone is not applied.
     const QString command = LoggerClock::SetClockCommand(Clock::Now());

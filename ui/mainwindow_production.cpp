@@ -89,6 +89,12 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
 {
     if (m_updatingControls)
         return;
+    // Production writes to every logger plugged in next: it is armed with
+    // the Configure right only.
+    if (checked && !CheckRight(WindowRules::Right::Configure)) {
+        ui->m_checkBoxProdStressTestEnable->setChecked(false);
+        return;
+    }
     // Production is never stored as on: the bit is not saved here.
     settingStruct &settings = m_mainApp->m_settings;
     settings.prodStatus = checked ? settings.prodStatus | 0x1u : settings.prodStatus & ~0x1u;

@@ -64,7 +64,7 @@ void MainWindow::on_m_actionFirmware_triggered()
     if (!CheckTemplateRights(*logger))
         return;
     m_mainApp->m_receivedText.clear();
-    CFirmware dialog(m_mainApp, logger->recordId, m_mainApp->m_downloadFilePath);
+    CFirmware dialog(m_mainApp, logger->recordId, m_mainApp->FirmwareFileFor(*logger));
     Prompter::Instance().Exec(&dialog);
 }
 
@@ -77,19 +77,23 @@ bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file)
     return dialog.Upgraded();
 }
 
-QString MainWindow::ConfigureRefusal(quint64 recordId)
+bool MainWindow::LoggerWriteRefused(const loggerStruct &logger)
 {
-    if (!WindowRules::Allows(CurrentRights(), WindowRules::Right::Configure))
-        return WindowRules::RefusedText();
-    const int index = m_mainApp->IndexOfRecord(recordId);
-    if (index < 0)
-        return QCoreApplication::translate("CConfigureSequence", "The logger was removed.");
-    // The password field holds what was given for the current logger only.
-    const loggerStruct &logger = m_mainApp->m_loggers.at(index);
-    if (!logger.password.isEmpty()
-        && (index != m_mainApp->m_currentLogger || ui->m_lineEditConfPassword->text() != logger.password))
-        return tr("The logger's password has not been given.");
-    return QString();
+    const QString refused = m_mainApp->LoggerWriteRefusal(logger.recordId);
+    if (refused.isEmpty())
+        return false;
+    ShowMessage(refused, kFirmwareMessageSeconds);
+    return true;
+}
+
+QString MainWindow::GivenLoggerPassword() const
+{
+    return ui->m_lineEditConfPassword->text();
+}
+
+bool MainWindow::LoggerPasswordPending(quint64 recordId) const
+{
+    return m_askLoggerPassword || m_passwordRequest.IsPendingFor(recordId);
 }
 
 bool MainWindow::WriteRestoredConfiguration(quint64 recordId, QString *error)

@@ -105,6 +105,16 @@ void MainWindow::UpdateTemplateButton(int index)
         layout->activate();
 }
 
+void MainWindow::DisarmProduction()
+{
+    UpdateTemplateButton(-1);
+    settingStruct &settings = m_mainApp->m_settings;
+    if (settings.prodStatus & ProdStatus::BatchEnable) {
+        settings.prodStatus &= ~quint32(ProdStatus::BatchEnable);
+        UpdateControls();
+    }
+}
+
 void MainWindow::TemplateButtonPressed(int k)
 {
     if (m_updatingTemplateButtons)

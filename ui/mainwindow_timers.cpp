@@ -217,7 +217,7 @@ void MainWindow::RunCalibrationSequence()
         if (!m_calSourceText.isEmpty()) {
             // The write ends in a configuration: the user's right and the
             // logger's password are asked for as by the Configure button.
-            if (current && (!CheckRight(WindowRules::Right::Configure) || !LoggerPasswordGiven(*current)))
+            if (current && LoggerWriteRefused(*current))
                 break;
             ui->m_pushButtonCalSet->setChecked(true);
             CalSet();
@@ -243,6 +243,9 @@ void MainWindow::RunLogout()
     // The logout is done before a box about a lost line may open.
     const bool audited = !admin->m_autoLogout || WriteAuditLine(QStringLiteral("Auto Logout"));
     CloseAllLoggers();
+    // What the user armed goes with them: the next user arms again with
+    // their own rights.
+    DisarmProduction();
     admin->ClearLogin();
     if (!audited)
         WarnAuditLineLost(QStringLiteral("Auto Logout"));

@@ -135,6 +135,8 @@ QList<QPair<QString, bool>> RightsControlStates(const UserRights &rights)
     add("m_actionSaveExcelFile", exports);
     add("m_actionSavePdfFile", exports);
     add("m_actionLoadTemplate", configure);
+    // Production and the template buttons write to every logger plugged in.
+    add("m_checkBoxProdStressTestEnable", configure);
     // Firmware keeps the state the logger's family gave it unless refused: an
     // upgrade erases the logger and writes its configuration back.
     if (!configure)

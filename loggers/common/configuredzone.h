@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QTimeZone;
+
 namespace ConfiguredZone {
 
 // Current wall-clock time of the zone the setting names (local time when it names
@@ -18,5 +20,13 @@ bool ClockMatches(const QDateTime &loggerClock, const QString &zoneName);
 // The check after setting a logger's clock: empty when the clock just read matches
 // the configured zone, else the reason (unreadable, or off by more than 2 s).
 QString ClockProblem(const QDateTime &loggerClock, const QString &zoneName);
+
+// The time-zone code loggers carry, for a zone at one moment: whole hours of
+// the standard offset in bits 7-4, daylight time in effect (8), west of
+// Greenwich (4), quarter hours in bits 1-0. quarters and daylight are optional outputs.
+int ZoneCode(const QTimeZone &zone, const QDateTime &utc, int *quarters = nullptr, bool *daylight = nullptr);
+
+// The code of the zone a logger's clock is set in now (Now(zoneName)).
+int CodeNow(const QString &zoneName);
 
 }  // namespace ConfiguredZone

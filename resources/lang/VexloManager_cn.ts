@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>在設定寫回之前，另一台記錄器已成為目前的記錄器。</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>此韌體檔案屬於另一個記錄器系列。</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Restart the Application...</source>
     <message>
         <source>Try Again</source>
         <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>不會向記錄器寫入任何內容。</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>Vor dem Zurückschreiben der Einstellungen wurde ein anderer Logger zum aktuellen Logger.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Diese Firmware-Datei ist für eine andere Logger-Familie bestimmt.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Programm neu starten...</translation>
     <message>
         <source>Try Again</source>
         <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Es wird nichts in den Logger geschrieben.</translation>
     </message>
 </context>
 <context>

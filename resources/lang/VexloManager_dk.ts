@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>en anden logger blev gjort til den aktuelle, før indstillingerne blev skrevet tilbage.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Denne firmwarefil er til en anden loggerfamilie.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Genstart programmet...</translation>
     <message>
         <source>Try Again</source>
         <translation>Prøv igen</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Intet vil blive skrevet til loggeren.</translation>
     </message>
 </context>
 <context>

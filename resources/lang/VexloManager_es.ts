@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>otro registrador ha pasado a ser el actual antes de volver a escribir los ajustes.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Este archivo de firmware es para otra familia de registradores.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Reinicie la aplicación...</translation>
     <message>
         <source>Try Again</source>
         <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>No se escribirá nada en el registrador.</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>un autre enregistreur est devenu l&apos;enregistreur actuel avant la réécriture des paramètres.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Ce fichier firmware est destiné à une autre famille d&apos;enregistreurs.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>Try Again</source>
         <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Rien ne sera écrit dans l&apos;enregistreur.</translation>
     </message>
 </context>
 <context>

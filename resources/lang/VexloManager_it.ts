@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>un altro registratore è diventato quello attuale prima che le impostazioni fossero riscritte.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Questo file firmware è per un&apos;altra famiglia di registratori.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>Try Again</source>
         <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Non verrà scritto nulla nel registratore.</translation>
     </message>
 </context>
 <context>

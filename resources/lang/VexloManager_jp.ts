@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>設定を書き戻す前に、別のロガーが現在のロガーになりました。</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>このファームウェアファイルは別のロガーファミリー用です。</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Restart the Application...</source>
     <message>
         <source>Try Again</source>
         <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>ロガーには何も書き込まれません。</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>een andere logger werd de huidige logger voordat de instellingen waren teruggeschreven.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Dit firmwarebestand is voor een andere loggerfamilie.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Start het programma opnieuw...</translation>
     <message>
         <source>Try Again</source>
         <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Er wordt niets naar de logger geschreven.</translation>
     </message>
 </context>
 <context>

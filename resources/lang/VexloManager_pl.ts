@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>zanim ustawienia zostały zapisane z powrotem, bieżącym stał się inny rejestrator.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Ten plik oprogramowania układowego jest przeznaczony dla innej rodziny rejestratorów.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Uruchom program ponownie...</translation>
     <message>
         <source>Try Again</source>
         <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Nic nie zostanie zapisane w rejestratorze.</translation>
     </message>
 </context>
 <context>

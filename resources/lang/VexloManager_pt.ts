@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>outro registrador se tornou o atual antes que as configurações fossem regravadas.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Este arquivo de firmware é para outra família de registradores.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>Try Again</source>
         <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Nada será gravado no registrador.</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>another logger was made current before the settings were written back.</source>
         <translation>một bộ ghi khác đã trở thành bộ ghi hiện tại trước khi cài đặt được ghi lại.</translation>
     </message>
+    <message>
+        <source>This firmware file is for another logger family.</source>
+        <translation>Tệp firmware này dành cho một dòng bộ ghi khác.</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -4748,6 +4752,10 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>Try Again</source>
         <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>Nothing will be written into the logger.</source>
+        <translation>Sẽ không có gì được ghi vào bộ ghi.</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,6 @@
 #include "platform/opener.h"
 #include "platform/prompter.h"
 #include "shared/loggerstruct.h"
-#include "shared/mainwindowlink.h"
 #include "shared/version.h"
 
 #include <QDragEnterEvent>
@@ -33,6 +32,8 @@ CFirmware::CFirmware(CMainApp *app, quint64 recordId, const QString &firmwareFil
     if (const loggerStruct *logger = Logger()) {
         m_family = logger->loggerType;
         m_serial = logger->serialNumber;
+        // The caller offers a file only for this logger's family and line.
+        m_fileFor = LoggerFirmware(logger->loggerType, logger->modelName);
     }
     ui->m_pushButtonUpgradeDebug->hide();
     ui->m_labelInfoDebug->hide();
@@ -105,6 +106,21 @@ bool CFirmware::LoggerPresent() const
     return false;
 }
 
+QString CFirmware::FamilyFault(const loggerStruct &logger) const
+{
+    const loggerFirmwareRow *row = LoggerFirmware(logger.loggerType, logger.modelName);
+    if (row && row == m_fileFor && FirmwareFileNameFits(m_firmwareFile, logger.loggerType, logger.modelName))
+        return QString();
+    return tr("This firmware file is for another logger family.");
+}
+
+void CFirmware::TakeFile(const QString &file)
+{
+    m_firmwareFile = file;
+    const loggerStruct *logger = Logger();
+    m_fileFor = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
+}
+
 void CFirmware::ReadVersion()
 {
     m_newFirmware = firmwareStruct();
@@ -112,6 +128,11 @@ void CFirmware::ReadVersion()
     loggerStruct *logger = Logger();
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     if (!driver || !LoggerFirmware(logger->loggerType, logger->modelName))
+        return;
+    // Images of some families pass each other's checks: the name and the
+    // logger the file was taken for decide.
+    m_imageFault = FamilyFault(*logger);
+    if (!m_imageFault.isEmpty())
         return;
     m_newFirmware = ReadImageVersion(driver, m_firmwareFile, m_currentMajor);
     if (m_newFirmware.major == 0) {
@@ -127,7 +148,7 @@ void CFirmware::ReadVersion()
 
 void CFirmware::UpdateData(const QString &file)
 {
-    m_firmwareFile = file;
+    TakeFile(file);
     m_closeWhenDone = true;
     ReadVersion();
     UpdateControls();
@@ -180,7 +201,13 @@ void CFirmware::on_m_pushButtonFirmwareFile_clicked()
                                                            tr("%1 (*.hex);;%2 (*.vxf)").arg(name, name));
     if (file.isEmpty())
         return;
-    m_firmwareFile = file;
+    // A file named for another family is refused as it is picked.
+    const loggerStruct *logger = Logger();
+    if (logger && !FirmwareFileNameFits(file, logger->loggerType, logger->modelName)) {
+        Prompter::Warning(this, tr("This firmware file is for another logger family."));
+        return;
+    }
+    TakeFile(file);
     ReadVersion();
     UpdateControls();
 }
@@ -189,9 +216,11 @@ void CFirmware::on_m_lineEditNewFirmwareFile_editingFinished()
 {
     if (m_updating)
         return;
-    m_firmwareFile = ui->m_lineEditNewFirmwareFile->text();
-    // The next opening of the dialog starts with this file.
-    m_mainApp->m_downloadFilePath = m_firmwareFile;
+    TakeFile(ui->m_lineEditNewFirmwareFile->text());
+    // The next opening of the dialog for a logger of this family and line
+    // starts with this file.
+    if (const loggerStruct *logger = Logger())
+        m_mainApp->RememberFirmwareFile(m_firmwareFile, *logger);
     ReadVersion();
     UpdateControls();
 }
@@ -210,7 +239,7 @@ void CFirmware::dropEvent(QDropEvent *event)
             files << url.toLocalFile();
     if (files.isEmpty())
         return;
-    m_firmwareFile = files.first();
+    TakeFile(files.first());
     UpdateControls();
     on_m_lineEditNewFirmwareFile_editingFinished();
 }
@@ -218,16 +247,6 @@ void CFirmware::dropEvent(QDropEvent *event)
 void CFirmware::on_m_pushButtonUpgrade_clicked()
 {
     m_closeWhenDone = false;
-    // Nothing is written to a logger the user may not configure.
-    const loggerStruct *logger = Logger();
-    CMainWindowLink *window = m_mainApp->Window();
-    const QString refused = !logger ? tr("the logger is not connected.")
-                            : window ? window->ConfigureRefusal(logger->recordId)
-                                     : tr("there is no main window to write the configuration from.");
-    if (!refused.isEmpty()) {
-        SetStatus(tr("Upgrade failed: ") + refused);
-        return;
-    }
     Event(true);
 }
 
@@ -263,6 +282,8 @@ void CFirmware::Timer1s()
             m_family = current.loggerType;
             m_serial = current.serialNumber;
             m_currentMajor = current.m_driver ? current.m_driver->HeaderFirmware().major : 0;
+            // The file stays offered only where it may go.
+            ReadVersion();
             UpdateControls();
         }
     }

@@ -20,6 +20,7 @@ class QDropEvent;
 class QLabel;
 class QTimer;
 struct loggerStruct;
+struct loggerFirmwareRow;
 
 namespace Ui {
 class CFirmware;
@@ -82,6 +83,11 @@ private:
     bool LoggerPresent() const;
     // Reads m_firmwareFile's version and checks the image it names.
     void ReadVersion();
+    // Takes file as the image, for the logger the dialog now works on.
+    void TakeFile(const QString &file);
+    // Why the file may not go to the logger: taken for another family or
+    // line, or named for one; empty when it may.
+    QString FamilyFault(const loggerStruct &logger) const;
     // Ends the sequence with "Upgrade failed: " and why.
     void Fail(const QString &why);
     // The audit line of the sequence begun, for the logger and its old and new
@@ -116,6 +122,8 @@ private:
     int m_currentMajor = 0;
     QString m_firmwareFile;
     QString m_imageFault;  // why the chosen image cannot go to the logger; empty: it can
+    // The family and line the file was taken for; an image goes to no other.
+    const loggerFirmwareRow *m_fileFor = nullptr;
     bool m_closeWhenDone = false;
     QString m_backupFile;
     bool m_backupWritten = false;

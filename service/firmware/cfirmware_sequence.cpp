@@ -174,6 +174,12 @@ void CFirmware::Prepare()
     const loggerFirmwareRow *row = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
     if (!driver || !row)
         return Fail(tr("this logger takes no firmware update."));
+    // Nothing is written to a logger the user may not configure; a refusal is
+    // no attempt and is not audited.
+    if (const QString refused = m_mainApp->LoggerWriteRefusal(logger->recordId); !refused.isEmpty())
+        return Fail(refused);
+    if (const QString wrong = FamilyFault(*logger); !wrong.isEmpty())
+        return Fail(wrong);
     m_family = logger->loggerType;
     m_serial = logger->serialNumber;
     // From here on the attempt is audited, done or failed.

@@ -184,6 +184,18 @@ void CProduction::Warn(const QString &text)
         window->ProductionWarning(text);
 }
 
+bool CProduction::WriteRefused()
+{
+    const QString refused = m_mainApp->LoggerWriteRefusal(m_recordId);
+    if (refused.isEmpty())
+        return false;
+    Fail();
+    ShowInfo(tr("ERROR...") + QLatin1Char(' ') + refused);
+    if (CMainWindowLink *window = Window())
+        window->ShowMessage(refused, 10);
+    return true;
+}
+
 void CProduction::BeginRun()
 {
     if (Option(ProdStatus::BarcodeReader)) {
@@ -210,6 +222,10 @@ void CProduction::WaitForBarcode()
 {
     if (Option(ProdStatus::BarcodeReader) && m_settings->prodSerial.size() != 8)
         return;
+    // The steps that write to the logger need its password: the run waits
+    // until it has been asked for.
+    if (Window() && Window()->LoggerPasswordPending(m_recordId))
+        return;
     m_step = 10;
 }
 
@@ -233,6 +249,8 @@ void CProduction::StopLogger()
         Fail();
         return;
     }
+    if (WriteRefused())
+        return;
     ShowInfo(tr("Stop %1...").arg(QLatin1String(LoggerProduction(Logger()->loggerType)->stopName)));
     Driver()->StopLogger(Logger());
     m_step = 110;

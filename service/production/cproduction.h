@@ -120,6 +120,9 @@ private:
     void ShowInfo(const QString &text);
     void Warn(const QString &text);
     void Fail() { m_step = 999; }
+    // Asks the application whether the run's logger may be written; when not,
+    // the run fails with the reason in the window's status bar.
+    bool WriteRefused();
 
     // --- run start, limits, result (cproduction.cpp) ---
     void BeginRun();

@@ -117,6 +117,8 @@ void CProduction::UpgradeFirmware()
     m_step = 760;
     if (!Option(ProdStatus::UpgradeFirmware))
         return;
+    if (WriteRefused())
+        return;
     ShowInfo(tr("Upgrade Firmware"));
     CMainWindowLink *window = Window();
     // The dialog runs its own event loop; the logger may leave meanwhile.
@@ -173,6 +175,9 @@ void CProduction::AfterUpgrade()
 
 void CProduction::LoadTemplate()
 {
+    // The template brings its own password: the logger's is asked before it.
+    if (WriteRefused())
+        return;
     const QString path = m_settings->prodTemplate;
     const int templateType = m_mainApp->m_file ? m_mainApp->m_file->CheckLoggerType(path) : 0;
     if (templateType != Logger()->loggerType) {
@@ -343,7 +348,7 @@ void CProduction::TurnOff()
 {
     ShowInfo(tr("Turn OFF Logger"));
     m_step = 940;
-    if (Logger() && Matches(productionUse::Model))
+    if (Logger() && Matches(productionUse::Model) && !WriteRefused())
         Driver()->TurnOffLogger(Logger());
 }
 

@@ -100,10 +100,10 @@ void CProduction::SaveExport(int next, const QString &extension)
 {
     if (!BeginSave(next, tr("Save TXT")))
         return;
-    if (Window())
-        Window()->ForceRefreshTable();
+    // The logger produced alone, whatever is selected or shown meanwhile.
+    QList<int> selection{m_mainApp->IndexOfRecord(m_recordId)};
     const QString name = SaveName(QString(), QString(), extension);
-    if (!CTableBuilder(m_mainApp).WriteTextExport(name, &m_mainApp->m_selectedLoggers))
+    if (!CTableBuilder(m_mainApp).WriteTextExport(name, &selection))
         SaveFailed(name, m_mainApp->m_file ? m_mainApp->m_file->LastError() : QString());
 }
 
@@ -135,7 +135,9 @@ void CProduction::SavePicture()
     if (!BeginSave(700, tr("Save JPG")))
         return;
     const QString name = SaveName(QString(), QString(), QStringLiteral(".jpg"));
-    if (!Window() || !Window()->SavePlotJpg(name))
+    // The graph of the logger produced, drawn apart from the one on screen.
+    const int index = m_mainApp->IndexOfRecord(m_recordId);
+    if (!Window() || index < 0 || !Window()->SaveLoggerPlotJpg(index, name))
         SaveFailed(name, QString());
 }
 

@@ -55,6 +55,11 @@ public:
         calls << QStringLiteral("SetCalibrationIniFile(%1)").arg(text);
     }
 
+    // The logger password field: what the production template set.
+    QString givenPassword;
+    void SetPassword(const QString &text) override { givenPassword = text; }
+    QString GivenLoggerPassword() const override { return givenPassword; }
+
     QStringList Take()
     {
         const QStringList taken = calls;

@@ -1070,6 +1070,91 @@ private slots:
         QCOMPARE(CheckStatus(dialog), QStringLiteral("Update server not reachable: no answer (network blocked?)"));
     }
 
+    // Images of the q4Lcd, q4LcdMu and q4Mu pass each other's checks: an image
+    // goes only to the family and line it was fetched for and that its name
+    // gives, whichever way it reaches the dialog: the file it opens with (the
+    // last one downloaded, here for a logger of the image's family), a file
+    // picked by hand, or the production file handed over to a running update.
+    void imageOfAnotherFamily_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("imageFamily");
+        QTest::addColumn<QString>("imageModel");
+        QTest::addColumn<QString>("way");
+        const struct {
+            const char *name;
+            quint16 family;
+            const char *model;
+        } kinds[] = {{"q4Lcd", LoggerType::q4Lcd, "d4UveRo"},
+                     {"q4LcdMu", LoggerType::q4LcdMu, "q4LcdMu"},
+                     {"q4Mu", LoggerType::q4Mu, "q4Mu"},
+                     {"q4Mu HT", LoggerType::q4Mu, "q4MuHT"}};
+        for (const auto &logger : kinds)
+            for (const auto &image : kinds)
+                for (const char *way : {"opening", "picked", "production"})
+                    QTest::addRow("%s logger, %s image, %s", logger.name, image.name, way)
+                        << int(logger.family) << QString::fromLatin1(logger.model) << int(image.family)
+                        << QString::fromLatin1(image.model) << QString::fromLatin1(way);
+    }
+
+    void imageOfAnotherFamily()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, model);
+        QFETCH(int, imageFamily);
+        QFETCH(QString, imageModel);
+        QFETCH(QString, way);
+        const bool fits = family == imageFamily && model.endsWith(QLatin1String("HT")) == imageModel.endsWith(QLatin1String("HT"));
+
+        // A firmware check on a logger of the image's family downloads its image.
+        const int source = Plug(quint16(imageFamily), QStringLiteral("SRC1"), 5, 1, false, imageModel);
+        QVERIFY(m_app->RequestFirmwareList(m_app->m_loggers.at(source), false));
+        const loggerFirmwareList *list = m_app->m_firmwareListAsked;
+        QVERIFY(list);
+        m_app->m_receivedText = QLatin1String(list->prefix) + QStringLiteral("6_01A.vxf");
+        QVERIFY(m_app->StoreDownloadedFile(list->downloadRequest, Image(6, 1, 'A')));
+        const QString image = m_app->m_downloadFilePath;
+        Unplug(QStringLiteral("SRC1"));
+
+        const int index = Plug(quint16(family), QStringLiteral("SN1"), 5, 1, false, model);
+        const loggerStruct logger = m_app->m_loggers.at(index);
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        TestKit::Prompts().Clear();
+        CFirmware dialog(m_app, logger.recordId, way == QLatin1String("opening") ? m_app->FirmwareFileFor(logger) : QString());
+        auto *upgrade = dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"));
+        if (way == QLatin1String("opening")) {
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), fits ? image : QString());
+        } else if (way == QLatin1String("picked")) {
+            TestKit::Prompts().AnswerFile(image);
+            QMetaObject::invokeMethod(&dialog, "on_m_pushButtonFirmwareFile_clicked");
+            QCOMPARE(Field(dialog, "m_lineEditNewFirmwareFile"), fits ? image : QString());
+            QCOMPARE(TestKit::Prompts().Texts(),
+                     fits ? QStringList() : QStringList{"This firmware file is for another logger family."});
+        }
+        if (way == QLatin1String("production")) {
+            dialog.UpdateData(image);
+            dialog.Event(true);
+        } else {
+            QCOMPARE(upgrade->isEnabled(), fits);
+            // A click that reaches the button anyway.
+            dialog.Event(true);
+        }
+        for (int tick = 0; tick < 3; ++tick)
+            QMetaObject::invokeMethod(&dialog, "Timer");
+        if (fits) {
+            QVERIFY2(m_log.join(' ').contains(QStringLiteral("UpgradeFirmware(")), qPrintable(m_log.join('|')));
+            return;
+        }
+        QVERIFY2(m_log.filter(QStringLiteral("SN1")).isEmpty(), qPrintable(m_log.join('|')));
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        QVERIFY(!dialog.Upgraded());
+        // A file picked by hand was refused as it was picked (above).
+        if (way == QLatin1String("production"))
+            QVERIFY2(Info(dialog).endsWith(QLatin1String("This firmware file is for another logger family.")),
+                     qPrintable(Info(dialog)));
+    }
+
     // A list asked for the production tab is not the dialog's: its reply
     // stays for the main window's hand-off.
     void productionRequestIsNotTheDialogs()

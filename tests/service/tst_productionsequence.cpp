@@ -91,7 +91,13 @@ public:
         }
         return Write(path + QStringLiteral("/report.pdf"));
     }
-    bool SavePlotJpg(const QString &fileName) override { return !pictureFails && Write(fileName); }
+    // The graph of one logger, by its index in the list, apart from the screen's.
+    QList<int> pictures;
+    bool SaveLoggerPlotJpg(int logger, const QString &fileName) override
+    {
+        pictures << logger;
+        return !pictureFails && Write(fileName);
+    }
 
 private:
     static bool Write(const QString &path)

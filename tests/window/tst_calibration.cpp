@@ -16,6 +16,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "loggers/utote/cutote.h"
+#include "ui/windowrules.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -282,6 +283,69 @@ private slots:
             for (int i = f.first; i < f.second && i < a.size(); ++i)
                 a[i] = b[i] = 0;
         QVERIFY(a == b);
+    }
+
+    // A calibration file opened from the menu: the loader's reason when it is
+    // refused, the refusal of the write and that nothing will be written when
+    // the coefficients are not set, and a high-temperature logger's probe and
+    // ambient coefficients taken from the file into the header the next
+    // configuration writes.
+    void openFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("settings");  // the file's [Settings] lines beyond the coefficients
+        QTest::addColumn<QString>("coefficient2");
+        QTest::addColumn<QString>("box");       // the one box shown (start)
+        QTest::addColumn<QString>("header");    // part of the decoded header afterwards; empty: unchanged
+        const QString later = QStringLiteral("New calibration coeficient will be transfered into the logger during "
+                                             "the next configuration.");
+        QTest::newRow("q4Lcd: taken") << "" << "calNbPoint=4" << "3" << later << "slots=4,3,2,1,0,0,0";
+        QTest::newRow("q4Lcd: coefficient not finite")
+            << "" << "calNbPoint=4" << "nan" << "Calibration file not read: The calibration file " << "";
+        QTest::newRow("q4Lcd: integrity check failed")
+            << "" << "calNbPoint=4\ncalValidStatus=1" << "3"
+            << "Calibration write refused: integrity check failed\nNothing will be written into the logger." << "";
+        QTest::newRow("q4Mu HT: probe and ambient from the file")
+            << "q4MuHT" << "calNbPoint=4\ncalNbPointAmbient=2" << "3" << later
+            << "slots=4,3,2,1,0,0,0 | flags2=9080 second=8,7,6,5,0,0,0";
+        QTest::newRow("q4Mu HT: ambient coefficient not finite")
+            << "q4MuHT" << "calNbPoint=4\ncalNbPointAmbient=2\ncalCoeffAmbient1=inf" << "3"
+            << "Calibration file not read: The calibration file " << "";
+    }
+
+    void openFromTheMenu()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, settings);
+        QFETCH(QString, coefficient2);
+        QFETCH(QString, box);
+        QFETCH(QString, header);
+        const QString family = model.isEmpty() ? QStringLiteral("q4lcd") : QStringLiteral("q4mu");
+        Plug(family, model);
+        FillCalibration(4);
+        const QString before = Decode(family, Driver()->Vexlo);
+        QString text = QStringLiteral("[Settings]\nsensorId=S1\ncalDate=12/31/2029\ncalDue=06/15/2030\n") + settings
+                       + QStringLiteral("\ncalCoeff0=1\ncalCoeff1=2\ncalCoeff2=%1\ncalCoeff3=4\n").arg(coefficient2);
+        if (!settings.contains(QLatin1String("calCoeffAmbient1")))
+            text += QStringLiteral("calCoeffAmbient1=6\n");
+        text += QStringLiteral("calCoeffAmbient0=5\ncalCoeffAmbient2=7\ncalCoeffAmbient3=8\n");
+        const QString path = TestKit::Home() + QStringLiteral("/S1.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        TestKit::Prompts().AnswerFile(path);
+        m_window->ui->m_actionOpenCalibrationFile->trigger();
+        const QStringList boxes = TestKit::Prompts().Texts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(box), qPrintable(boxes.first()));
+        if (box.startsWith(QLatin1String("Calibration file not read")))
+            QVERIFY2(boxes.first().contains(QLatin1String("is not a finite number")), qPrintable(boxes.first()));
+        const QString after = Decode(family, Driver()->Vexlo);
+        if (header.isEmpty())
+            QCOMPARE(after, before);
+        else
+            QVERIFY2(after.contains(header), qPrintable(after));
     }
 
     // The write guards: the bench's validity bits and a point table that does not
@@ -607,7 +671,7 @@ private slots:
             QVERIFY(!m_window->ui->m_pushButtonCalSet->isChecked());
             QCOMPARE(Driver()->Vexlo, firstHeader);
             if (obstacle == QLatin1String("right"))
-                QCOMPARE(TestKit::Prompts().Texts().size(), 1);  // the refusal
+                QCOMPARE(Message(), WindowRules::RefusedText());  // the refusal, in the status bar
             else
                 QCOMPARE(Message(), QStringLiteral("The logger's password has not been given."));
         } else {

@@ -114,6 +114,8 @@ private slots:
             QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
         }
         QCOMPARE(ui->m_actionLoadTemplate->isEnabled(), configure);
+        // Production writes to every logger plugged in next.
+        QCOMPARE(ui->m_checkBoxProdStressTestEnable->isEnabled(), configure);
         // A firmware upgrade erases the logger and writes its configuration.
         if (!configure)
             QVERIFY(!ui->m_actionFirmware->isEnabled());
@@ -135,7 +137,9 @@ private slots:
         m_window->on_m_actionCloseAllFiles_triggered();
         m_window->on_m_pushButtonConfigureLogger_clicked();
         m_window->on_m_actionFirmware_triggered();
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList(4, WindowRules::RefusedText()));
+        m_window->on_m_checkBoxProdStressTestEnable_clicked(true);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList(5, WindowRules::RefusedText()));
+        QVERIFY(!(m_window->m_mainApp->m_settings.prodStatus & 0x1u));
         QVERIFY(TestKit::Prompts().Texts(QStringLiteral("open")).isEmpty());
         QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
         QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);

@@ -128,7 +128,8 @@ private slots:
         QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
 
         Append(window.get(), Q4Lcd(app, QStringLiteral("4SFB0002"), 0));
-        app->m_downloadFilePath = TestKit::Home() + QStringLiteral("/last.vxf");
+        // The last file chosen for a logger of this family.
+        app->RememberFirmwareFile(TestKit::Home() + QStringLiteral("/last.vxf"), app->m_loggers.at(0));
         app->m_receivedText = QStringLiteral("q4Lcd_5_01A.vxf");
         QString shownFile;
         QString shownType;

@@ -12,6 +12,7 @@
 #include "shared/version.h"
 #include "shared/serverrequests.h"
 
+#include <QImage>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 
@@ -199,6 +200,76 @@ private slots:
         for (const QString &name : expected)
             QVERIFY2(QFileInfo(production.filePath(name)).isDir() || QFileInfo(production.filePath(name)).size() > 0,
                      qPrintable(name));
+    }
+
+    // A run's text, CSV and picture hold the logger produced alone: a q4LcdMu
+    // plugged beside it, both selected and the q4LcdMu made current while the
+    // run saves, leave no row of it in the q4Lcd's files.
+    void productionFilesHoldTheLoggerProduced()
+    {
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        FakeVolumes volumes;
+        // The other logger: a q4LcdMu with four records.
+        Bytes other(1024, 0);
+        other.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
+        other.U32LE(8, 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
+        other.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
+        other.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
+        other.U16LE(68, 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
+        other.Text(164, "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
+        other.U16LE(64, 4);
+        const QList<quint16> otherWords{2000, 4550, 2100, 4600};
+        for (int i = 0; i < otherWords.size(); ++i)
+            other.U16BE(1024 + 2 * i, otherWords.at(i));
+        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
+        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), other));
+        QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        CMainApp *app = m_window->m_mainApp;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+
+        // The logger produced: a q4Lcd with 120 records.
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QList<quint16> words;
+        for (int i = 0; i < 120; ++i)
+            words << quint16(2000 + i);
+        Bytes image = Q4LcdImage::Header(words);
+        image.Text(q4LcdHeader::strSerial, "XQ8A0001", q4LcdHeader::strSerialLength);
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodStatus = 0x1;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 2);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        const int produced = app->m_currentLogger;
+        const int shown = 1 - produced;
+        QCOMPARE(app->m_loggers.at(produced).serialNumber, QStringLiteral("XQ8A0001"));
+        // The operator selects both and looks at the other one.
+        app->m_selectedLoggers = {produced, shown};
+        app->m_currentLogger = shown;
+        m_window->RefreshPlot(&app->m_selectedLoggers, true);
+        Settings().prodStatus |= 0x8 | 0x10 | 0x80;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        const QString stem = production.filePath(QStringLiteral("XQ8A0001_20260305_140709"));
+        for (const QString extension : {QStringLiteral(".txt"), QStringLiteral(".csv")}) {
+            QFile file(stem + extension);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QString text = QString::fromUtf8(file.readAll());
+            QVERIFY2(text.contains(QStringLiteral("XQ8A0001")), qPrintable(extension));
+            QVERIFY2(!text.contains(QStringLiteral("XJ9A1234")), qPrintable(extension));
+        }
+        // The picture is the produced logger's own graph, drawn apart.
+        QImage picture(stem + QStringLiteral(".jpg"));
+        QCOMPARE(picture.size(), QSize(1024, 768));
+        const QString alone = folder.filePath(QStringLiteral("alone.jpg"));
+        QVERIFY(m_window->SaveLoggerPlotJpg(app->IndexOfRecord(app->m_loggers.at(produced).recordId), alone));
+        QCOMPARE(picture, QImage(alone));
     }
 
     void boxesQuietWhileFilling()

@@ -100,6 +100,40 @@ private slots:
         ::Clock::Reset();
     }
 
+    // The zone code written is the one of the zone the clock goes out in,
+    // whatever code the settings store: on a first start (New York, code 0
+    // until the preferences are opened), with a code left from another zone,
+    // and for a zone of half hours.
+    void zoneCodeOfTheClock_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("storedCode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("clockLine");
+        // 12 December 2026, 12:00 UTC, a Saturday.
+        QTest::newRow("first start: New York") << "" << 0 << 0x54 << QByteArray(".31070000060C0C1A\r\n");
+        QTest::newRow("Berlin, code of another zone stored") << "Europe/Berlin" << 0x54 << 0x10 << kClockLine;
+        QTest::newRow("Kolkata") << "Asia/Kolkata" << 0x10 << 0x52 << QByteArray(".31111E00060C0C1A\r\n");
+    }
+
+    void zoneCodeOfTheClock()
+    {
+        QFETCH(QString, zone);
+        QFETCH(int, storedCode);
+        QFETCH(int, code);
+        QFETCH(QByteArray, clockLine);
+        // The first-start state: the zone a new installation is given and no
+        // code until the preferences are opened.
+        m_window->m_mainApp->m_settings.timeZone = zone.isEmpty() ? QStringLiteral("America/New_York") : zone;
+        m_window->m_mainApp->m_settings.GMT = storedCode;
+        Detect();
+        m_window->ConfigureLogger(true);
+        QVERIFY(!m_plug->logger.commands.isEmpty());
+        QCOMPARE(m_plug->logger.commands.first(), clockLine);
+        const QByteArray header = m_plug->volume.Read(QStringLiteral("LOG00001.VXL")).left(512);
+        QCOMPARE(quint8(header.at(287)), quint8(code));
+    }
+
     void configuredAndVerified()
     {
         Detect();
@@ -114,7 +148,7 @@ private slots:
         QCOMPARE(m_plug->volume.Read(QStringLiteral("LOG00001.PDF")), TemplateBytes());
         QVERIFY(!QFile::exists(templatePath));
         const QByteArray header = m_plug->volume.Read(QStringLiteral("LOG00001.VXL")).left(512);
-        QCOMPARE(quint8(header.at(287)), quint8(0x02));                      // time-zone code
+        QCOMPARE(quint8(header.at(287)), quint8(0x10));                      // time-zone code: Berlin, +1
         QCOMPARE(quint8(header.at(8)) & 0x21, 0x20);                         // ready, not recording
         QCOMPARE(quint8(header.at(64)) | quint8(header.at(65)), 0);          // no records
         const int size = int(TemplateBytes().size());

@@ -1,0 +1,28 @@
+// Application object: the one check every write to a logger passes.
+#include "app/cmainapp.h"
+
+#include "admin/cuseradmin.h"
+#include "shared/mainwindowlink.h"
+
+#include <QCoreApplication>
+
+QString CMainApp::LoggerWriteRefusal(quint64 recordId) const
+{
+    // The texts are the window's, which says the same for its own controls.
+    const CUserAdmin *admin = m_userAdmin;
+    if (admin && admin->m_enabled && (admin->m_loggedUser < 0 || !admin->IsCurrentUserAllowForConfigure()))
+        return QCoreApplication::translate("MainWindow", "The logged-in user has no right for this action.");
+    const int index = IndexOfRecord(recordId);
+    if (index < 0)
+        return QCoreApplication::translate("CConfigureSequence", "The logger was removed.");
+    const loggerStruct &logger = m_loggers.at(index);
+    if (logger.passwordRefused)
+        return QCoreApplication::translate("MainWindow", "The logger's password has not been given.");
+    if (logger.password.isEmpty())
+        return QString();
+    // The password given is the one the window holds for its current logger.
+    const CMainWindowLink *window = Window();
+    if (!window || index != m_currentLogger || window->GivenLoggerPassword() != logger.password)
+        return QCoreApplication::translate("MainWindow", "The logger's password has not been given.");
+    return QString();
+}

@@ -1,0 +1,362 @@
+// Every way a logger is written from the window passes the application's one
+// write check: a user of each right (nobody logged in, View only, Configure),
+// a logger without a password, with its password refused or given at the
+// detection prompt, and each entry (Configure button, template button,
+// production configure and upgrade, Firmware dialog). Refused, the volume keeps
+// every byte and the trail no line; written, the trail holds one line. And a
+// logout, by hand or automatic, leaves production and the template buttons
+// disarmed for the next user.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+#include "uawindowfixture.h"
+
+#include "../loggers/firmwarefixture.h"
+#include "documents/cpassask.h"
+#include "loggers/common/headerencode.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "service/firmware/cfirmware.h"
+#include "service/production/cproduction.h"
+#include "shared/settingstruct.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+using namespace ConfigureBench;
+
+namespace {
+
+const QString kLoggerPassword = QStringLiteral("Ab1");
+const QString kTemplatePassword = QStringLiteral("Tp1");
+
+}  // namespace
+
+class TestLoggerWriteGate : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Plug> m_plug;
+    std::unique_ptr<QTemporaryDir> m_data;
+    QTemporaryDir m_files;
+    QString m_hex;
+    QString m_template;
+    const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    CUserAdmin *Admin() const { return App()->m_userAdmin; }
+    settingStruct &Settings() const { return App()->m_settings; }
+    // The trail's configure and firmware lines of today.
+    QStringList WriteLines() const
+    {
+        QStringList lines;
+        for (const QString &line : AuditMessages(Admin(), Clock::Now().date()))
+            if (line.startsWith(QLatin1String("Configure")) || line.startsWith(QLatin1String("Firmware")))
+                lines << line;
+        return lines;
+    }
+
+    // A window with the users of the fixture and carl, who has the View and
+    // Configure rights; the user of the row logged in ("none": nobody).
+    void Start(const QString &rights)
+    {
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        Admin()->m_users << User(QStringLiteral("carl"), QStringLiteral("Carl1pw"), QStringLiteral("5"),
+                                 Clock::Now().date().addDays(30), 0x800A);
+        QVERIFY(Admin()->SaveUA(Admin()->m_usersFile));
+        if (rights == QLatin1String("view"))
+            LogIn(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        else if (rights == QLatin1String("configure"))
+            LogIn(QStringLiteral("carl"), QStringLiteral("Carl1pw"));
+        m_data = std::make_unique<QTemporaryDir>();
+        Settings().HomePath = m_data->path();
+        Settings().subFolder = 0;
+        Settings().flagAutoUpgradeDisable = true;
+        Settings().timeZone = QStringLiteral("Europe/Berlin");
+        Settings().prodPath.clear();
+        TestKit::Prompts().Clear();
+    }
+
+    void LogIn(const QString &user, const QString &password)
+    {
+        AnswerLogin(user, password);
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->LoggedUserName(), user);
+    }
+
+    // The logger of major number 5 (it takes an image without a restart
+    // first), with the password of the row; the detection tick finds it and
+    // the window's pump asks for the password, answered as the row says.
+    // While nobody is logged in the tick reads no logger at all.
+    void PlugLogger(const QString &password)
+    {
+        if (Admin()->m_loggedUser < 0) {
+            m_plug = std::make_unique<Plug>(m_now);
+            QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), MemoryImage()));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QVERIFY(App()->m_loggers.isEmpty());
+            return;
+        }
+        QByteArray image = MemoryImage();
+        image[2] = 5;
+        image[3] = 3;
+        if (password != QLatin1String("none"))
+            QVERIFY(HeaderEncode::SetPassword(&image, 231, kLoggerPassword));
+        const QString typed = password == QLatin1String("given") ? kLoggerPassword : QStringLiteral("wrong");
+        if (password != QLatin1String("none"))
+            TestKit::Prompts().AnswerDialog([typed](QDialog *dialog) {
+                auto *ask = qobject_cast<CPassAsk *>(dialog);
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword")))
+                    edit->setText(typed);
+                return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            });
+        m_plug = std::make_unique<Plug>(m_now);
+        QVERIFY(Detect(m_window.get(), m_plug->volume, image));
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        if (password != QLatin1String("none"))
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CPassAsk"});
+        m_window->UpdateControls();
+    }
+
+    // A q4Lcd template with its own password, and a template button for it.
+    void MakeTemplate()
+    {
+        m_template = m_data->filePath(QStringLiteral("bench.vxl"));
+        Cq4Lcd driver(App());
+        Q4LcdImage::Load(&driver, MemoryImage());
+        QVERIFY(driver.SetPasswordField(kTemplatePassword));
+        QVERIFY2(driver.SaveLoggerFile(m_template), qPrintable(driver.ErrorText()));
+        templateButtonStruct button;
+        button.enable = 1;
+        button.text = QStringLiteral("Bench");
+        button.file = m_template;
+        Settings().templateButtons = {button};
+        m_window->UpdateTemplateButton(-1);
+    }
+
+    // The image of a later firmware, as a HEX file named for the q4Lcd.
+    void MakeImage()
+    {
+        if (!m_hex.isEmpty())
+            return;
+        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
+            m_files.path(), QStringLiteral("q4lcd-pic24"), QStringLiteral("q4Lcd_6_02D"),
+            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
+             QStringLiteral("--revision"), QStringLiteral("D")});
+        QVERIFY(!hex.image.isEmpty());
+        m_hex = hex.hexPath;
+    }
+
+    // Arms production as the row's entry does: the Enable box with Configure
+    // or with the version check and upgrade, or the first template button.
+    void Arm(const QString &entry)
+    {
+        if (entry == QLatin1String("template button")) {
+            m_window->ui->m_pushButtonTemplate_1->click();
+            return;
+        }
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        if (entry == QLatin1String("production configure")) {
+            Settings().prodStatus = ProdStatus::Configure;
+            Settings().prodTemplate = m_template;
+        } else {
+            Settings().prodStatus = ProdStatus::UpgradeFirmware | ProdStatus::CheckVersion;
+            Settings().prodFirmwarePath = m_hex;
+            Settings().prodVersion = QStringLiteral("6.02D");
+        }
+        m_window->UpdateControls();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+    }
+
+    // An update dialog: Upgrade clicked, a few ticks of its sequence (the
+    // image goes out), then closed, as the user closes it.
+    static void UpgradeAndClose(CFirmware *dialog)
+    {
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade")), "click");
+        DriveAndClose(dialog);
+    }
+
+    static void DriveAndClose(CFirmware *dialog)
+    {
+        for (int tick = 0; tick < 5; ++tick) {
+            QMetaObject::invokeMethod(dialog, "Timer", Qt::DirectConnection);
+            QTest::qWait(20);
+        }
+        dialog->reject();
+    }
+
+    // Runs production until it is idle again, the window's pump beside it.
+    void RunProduction()
+    {
+        CProduction *production = App()->m_production;
+        for (int tick = 0; tick < 300 && production->Step() != 0; ++tick) {
+            production->Process(0);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+
+    void init()
+    {
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        Clock::SetNow(m_now);
+        UseTemplate(TemplateBytes());
+    }
+
+    void cleanup()
+    {
+        m_plug.reset();
+        m_window.reset();
+        m_data.reset();
+        SetLoggerTemplateBuilder({});
+        Clock::Reset();
+    }
+
+    void entries_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("line");  // the one trail line of a write; empty: refused
+        for (const char *rights : {"none", "view", "configure"})
+            for (const char *password : {"none", "refused", "given"})
+                for (const char *entry : {"Configure button", "template button", "production configure",
+                                          "production upgrade", "Firmware dialog"}) {
+                    const bool written = QByteArray(rights) == "configure" && QByteArray(password) != "refused";
+                    const bool upgrade = QByteArray(entry).contains("pgrade") || QByteArray(entry) == "Firmware dialog";
+                    const QString line = !written ? QString()
+                                         : upgrade ? QStringLiteral("Firmware upgrade failed: XQ8A0001 5.03B --> 6.02D")
+                                                   : QStringLiteral("Configure: XQ8A0001");
+                    QTest::addRow("%s, password %s, %s", rights, password, entry)
+                        << QString::fromLatin1(rights) << QString::fromLatin1(password) << QString::fromLatin1(entry)
+                        << line;
+                }
+    }
+
+    void entries()
+    {
+        QFETCH(QString, rights);
+        QFETCH(QString, password);
+        QFETCH(QString, entry);
+        QFETCH(QString, line);
+        Start(rights);
+        MakeImage();
+        MakeTemplate();
+        const bool production = entry.startsWith(QLatin1String("production")) || entry == QLatin1String("template button");
+        if (production)
+            Arm(entry);
+        PlugLogger(password);
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        QVERIFY(!before.isEmpty());
+        const QStringList linesBefore = WriteLines();
+        TestKit::Prompts().AnswerDialog<CFirmware>([](CFirmware *dialog) {
+            // The production run hands the file over and begins by itself.
+            if (dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled())
+                UpgradeAndClose(dialog);
+            else
+                DriveAndClose(dialog);
+            return 0;
+        });
+
+        if (entry == QLatin1String("Configure button")) {
+            m_window->ui->m_pushButtonConfigureLogger->click();
+            if (!m_window->ui->m_pushButtonConfigureLogger->isEnabled())
+                m_window->on_m_pushButtonConfigureLogger_clicked();
+        } else if (entry == QLatin1String("Firmware dialog")) {
+            if (App()->m_loggers.isEmpty()) {
+                QMetaObject::invokeMethod(m_window.get(), "on_m_actionFirmware_triggered");
+                QVERIFY(TestKit::Prompts().Texts(QStringLiteral("dialog")).isEmpty());
+                QCOMPARE(m_plug->volumes.Snapshot(), before);
+                return;
+            }
+            App()->RememberFirmwareFile(m_hex, App()->m_loggers.at(0));
+            QMetaObject::invokeMethod(m_window.get(), "on_m_actionFirmware_triggered");
+            if (!TestKit::Prompts().Texts(QStringLiteral("dialog")).contains(QStringLiteral("CFirmware"))) {
+                // A dialog left open on the logger from before.
+                CFirmware dialog(App(), App()->m_loggers.at(0).recordId, m_hex);
+                UpgradeAndClose(&dialog);
+                if (!line.isEmpty())
+                    QFAIL("the action opened no dialog for a user who may upgrade");
+            }
+        } else {
+            // The operator ticks the version check and the upgrade for this run.
+            if (entry == QLatin1String("production upgrade") && (Settings().prodStatus & ProdStatus::BatchEnable))
+                Settings().prodStatus |= ProdStatus::CheckVersion | ProdStatus::UpgradeFirmware;
+            RunProduction();
+        }
+        QTest::qWait(50);
+
+        QCOMPARE(WriteLines(), linesBefore + (line.isEmpty() ? QStringList() : QStringList{line}));
+        if (line.isEmpty())
+            QCOMPARE(m_plug->volumes.Snapshot(), before);
+        else
+            QVERIFY(m_plug->volumes.Snapshot() != before);
+    }
+
+    // An administrator arms production or a template button and logs out, by
+    // hand or automatically; whoever logs in next finds nothing armed, and the
+    // next logger plugged is not written.
+    void logoutDisarms_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("next");
+        for (const char *entry : {"production configure", "template button"})
+            for (const bool automatic : {false, true})
+                for (const char *next : {"tom", "carl"})
+                    QTest::addRow("%s, %s logout, then %s", entry, automatic ? "automatic" : "manual", next)
+                        << QString::fromLatin1(entry) << automatic << QString::fromLatin1(next);
+    }
+
+    void logoutDisarms()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, automatic);
+        QFETCH(QString, next);
+        Start(QStringLiteral("none"));
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        MakeTemplate();
+        Arm(entry);
+        QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
+        QVERIFY(m_window->ui->m_checkBoxProdStressTestEnable->isChecked()
+                || m_window->ui->m_pushButtonTemplate_1->isChecked());
+
+        AnswerLogin(next, next == QLatin1String("tom") ? QStringLiteral("Tom1pw") : QStringLiteral("Carl1pw"));
+        if (automatic) {
+            Admin()->m_logoutRequest = true;
+            Admin()->m_autoLogout = true;
+        } else {
+            m_window->ui->m_actionUserAdminLogout->trigger();
+        }
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(Admin()->LoggedUserName(), next);
+        QVERIFY(!(Settings().prodStatus & ProdStatus::BatchEnable));
+        QVERIFY(!m_window->ui->m_checkBoxProdStressTestEnable->isChecked());
+        QVERIFY(!m_window->ui->m_pushButtonTemplate_1->isChecked());
+        QCOMPARE(App()->m_templateButtonIndex, -1);
+
+        const QStringList linesBefore = WriteLines();
+        PlugLogger(QStringLiteral("none"));
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        RunProduction();
+        for (int tick = 0; tick < 20; ++tick)
+            App()->m_production->Process(0);
+        QTest::qWait(50);
+        QCOMPARE(App()->m_production->Step(), 0);
+        QCOMPARE(m_plug->volumes.Snapshot(), before);
+        QCOMPARE(WriteLines(), linesBefore);
+    }
+};
+
+VEXLO_TEST_MAIN(TestLoggerWriteGate)
+#include "tst_loggerwritegate.moc"
