@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(plug.volume.Read(QStringLiteral("LOG00001.PDF")), TemplateBytes());
         const QByteArray header = plug.volume.Read(QStringLiteral("LOG00001.VXL")).left(512);
         QCOMPARE(header.mid(198, 33), QByteArray("Truck 9").leftJustified(33, '\0'));
-        QCOMPARE(quint8(header.at(287)), quint8(0x02));                      // time-zone code
+        QCOMPARE(quint8(header.at(287)), quint8(0x10));                      // time-zone code
         QCOMPARE(quint8(header.at(8)) & 0x21, 0x20);                         // ready, not recording
         QCOMPARE(U16(header, 64), 0);                                        // no records
         QCOMPARE(U16(header, 160), int(TemplateBytes().size()));
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(Audit(), QStringList{QStringLiteral("Audit(Configure: jCase)")});
         QCOMPARE(volume.Read(QStringLiteral("LOG.PDF")), Template{}.Build());
         const QByteArray block = volume.Read(QStringLiteral("LOG.VXL")).left(796);
-        QCOMPARE(quint8(block.at(567)), quint8(0x54));  // time-zone code
+        QCOMPARE(quint8(block.at(567)), quint8(0x10));  // time-zone code of the clock's zone (Berlin), not the stored one
         QCOMPARE(block.mid(478, 8), QByteArray("Truck 4\0", 8));
         QCOMPARE(U16(block, 64), 0);
         QVERIFY(volume.Read(QStringLiteral("SYSTEM/CMD.TXT")).startsWith("CMD.TXT.0B00\r\n"));

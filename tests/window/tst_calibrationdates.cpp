@@ -276,7 +276,7 @@ private slots:
             << "Calibration file is not the one asked for: 4S123456.ini";
         QTest::newRow("no Settings section")
             << "4S123456" << 200 << QByteArray("sensorId=4S123456\ncalNbPoint=3\n") << 0 << qint64(0)
-            << "Calibration file could not be read: 4S123456.ini";
+            << "Calibration file not read: This is no calibration file: 4S123456.ini";
     }
     void calibrationFileReply()
     {
@@ -378,11 +378,14 @@ private slots:
         QTest::addColumn<QString>("source");     // m_calSourceText afterwards
         QTest::addColumn<int>("calSets");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("a calibration file") << "Freezer 3.ini" << CalFile("4S1") << "Freezer 3" << 1 << true;
-        QTest::newRow("cancelled") << "" << QByteArray() << "" << 0 << false;
-        QTest::newRow("no Settings section") << "bad.ini" << QByteArray("calNbPoint=3\n") << "" << 0 << false;
-        QTest::newRow("garbage") << "noise.ini" << QByteArray("\x01\x02[[[\xff") << "" << 0 << false;
-        QTest::newRow("name only .ini") << ".ini" << CalFile("4S1") << "" << 0 << true;
+        QTest::addColumn<QString>("refusal");    // the loader's reason in the box, after the path
+        QTest::newRow("a calibration file") << "Freezer 3.ini" << CalFile("4S1") << "Freezer 3" << 1 << true << "";
+        QTest::newRow("cancelled") << "" << QByteArray() << "" << 0 << false << "";
+        QTest::newRow("no Settings section") << "bad.ini" << QByteArray("calNbPoint=3\n") << "" << 0 << false
+                                             << "This is no calibration file: ";
+        QTest::newRow("garbage") << "noise.ini" << QByteArray("\x01\x02[[[\xff") << "" << 0 << false
+                                 << "This is no calibration file: ";
+        QTest::newRow("name only .ini") << ".ini" << CalFile("4S1") << "" << 0 << true << "";
     }
     void openCalibrationFile()
     {
@@ -391,6 +394,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(int, calSets);
         QFETCH(bool, loaded);
+        QFETCH(QString, refusal);
         Append(m_window.get(), Q4Lcd(App(), QStringLiteral("4S1"), 0x20));
         settingStruct &settings = App()->m_settings;
         settings.HomePath = TestKit::Home();
@@ -405,16 +409,19 @@ private slots:
         m_window->ui->m_actionOpenCalibrationFile->trigger();
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("open")),
                  QStringList{QStringLiteral("VexloManager Calibration Files Open")});
-        QCOMPARE(m_window->calSets, calSets);
+        // The coefficients go into the header the next configuration writes.
+        QCOMPARE(Message() == QLatin1String("Set Calibration to the logger: 4S1"),
+                 calSets == 1);
         QCOMPARE(m_window->m_calSourceText, source);
         QCOMPARE(settings.calNbPoint, loaded ? 3 : 0);
-        QCOMPARE(TestKit::Prompts().Texts(),
-                 calSets ? QStringList{"New calibration coeficient will be transfered into the logger during the next "
-                                       "configuration."}
-                         : QStringList());
+        const QStringList boxes = calSets ? QStringList{"New calibration coeficient will be transfered into the logger "
+                                                        "during the next configuration."}
+                                  : refusal.isEmpty()
+                                      ? QStringList()
+                                      : QStringList{"Calibration file not read: " + refusal
+                                                    + QDir::toNativeSeparators(path)};
+        QCOMPARE(TestKit::Prompts().Texts(), boxes);
         QVERIFY(!QApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
-        if (!loaded && !name.isEmpty())
-            QCOMPARE(Message(), "Calibration file could not be read: " + path);
         if (!name.isEmpty())
             QVERIFY(QFile::remove(path));
     }

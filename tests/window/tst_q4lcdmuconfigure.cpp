@@ -149,7 +149,7 @@ private slots:
         // The header as it went out: zone code, ready, nothing recorded, the
         // template's size, the light range.
         const QByteArray header = m_volume->Read(QStringLiteral("XJ9A1234.VXL")).left(1024);
-        QCOMPARE(quint8(header.at(287)), quint8(0x02));
+        QCOMPARE(quint8(header.at(287)), quint8(0x10));
         QCOMPARE(U32(header, 8) & 0x00FF00E1u, 0x20u);
         QCOMPARE(U16(header, 64), 0);
         QCOMPARE(U32(header, 160), quint32(drawn.size()));

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(memory.mid(796, 228), QByteArray(228, char(0xFF)));
         QCOMPARE(memory.mid(1024), records);  // the records stay until the logger starts anew
         const QByteArray block = memory.left(796);
-        QCOMPARE(quint8(block.at(567)), quint8(0x54));          // time-zone code
+        QCOMPARE(quint8(block.at(567)), quint8(0x54));          // time-zone code of the clock (New York)
         QCOMPARE(U32(block, 8) & 0x1F0000E1u, 0x01000020u);    // ready, internal sensor, not running
         QCOMPARE(U16(block, 64), 0);                           // no records
         QCOMPARE(quint8(block.at(571)), quint8(0));            // no bookmarks
