@@ -252,10 +252,11 @@ bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, 
     };
     if (opened.st_size > cap)
         return tooLarge(opened.st_size);
-    // One byte past the cap tells a file that grew while it was read. The cached
-    // pages are dropped, so that a file on a logger volume is read as it is there.
+    // One byte past the cap tells a file that grew while it was read. A volume's
+    // file drops its cached pages first, so that it is read as it is there.
     const qint64 limit = take >= 0 ? qMin(take, cap + 1) : cap + 1;
-    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+    if (links == Links::Refuse)
+        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
     if (ReadLoop(path, fd.get(), data, limit, ExpectedSize(opened, limit)) < 0)
         return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
     if (data->size() > cap)

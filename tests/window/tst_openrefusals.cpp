@@ -6,6 +6,7 @@
 // window goes on answering and the documents already open stay. A link to a good
 // data file and the file itself open.
 #include "kit/fifoguard.h"
+#include "kit/peakmemory.h"
 #include "kit/testmain.h"
 #include "window/documentfixture.h"
 #include "window/windowfixture.h"
@@ -24,7 +25,6 @@
 
 #include <memory>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -41,13 +41,6 @@ constexpr long kPeakKiB = 2048 * 1024;
 constexpr long kPeakKiB = 200 * 1024;
 #endif
 constexpr long kGrowthKiB = 32 * 1024;
-
-long PeakKiB()
-{
-    struct rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 }  // namespace
 
@@ -152,7 +145,7 @@ private slots:
             QSKIP("this system cannot make the file of this kind");
         const int before = int(App()->m_loggers.size());
 
-        const long peakBefore = PeakKiB();
+        const long peakBefore = TestKit::PeakKiB();
         QElapsedTimer timer;
         timer.start();
         if (way == QLatin1String("File > Open")) {
@@ -175,9 +168,9 @@ private slots:
         Pump();
         Tick();
         QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
-        QVERIFY2(PeakKiB() < kPeakKiB, qPrintable(QStringLiteral("peak %1 KiB").arg(PeakKiB())));
-        QVERIFY2(PeakKiB() - peakBefore < kGrowthKiB,
-                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(PeakKiB() - peakBefore)));
+        QVERIFY2(TestKit::PeakKiB() < kPeakKiB, qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
+        QVERIFY2(TestKit::PeakKiB() - peakBefore < kGrowthKiB,
+                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
 
         // The document open before is still there, as it was.
         QCOMPARE(App()->m_loggers.first().loggerPath, kept);
