@@ -5,7 +5,7 @@
 // /dev/zero and a file larger than any of them holds (a sparse gigabyte) are
 // refused at once, without a byte read into memory, and a reader that says why
 // names the file and the reason.
-#include "kit/fifoguard.h"
+#include "kit/hostilefile.h"
 #include "kit/peakmemory.h"
 #include "kit/testmain.h"
 
@@ -31,7 +31,6 @@
 #include <functional>
 #include <memory>
 
-#include <unistd.h>
 
 namespace {
 
@@ -189,16 +188,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(entry.first);
         std::unique_ptr<FifoGuard> fifo;
-        if (kind == QLatin1String("fifo")) {
-            fifo = std::make_unique<FifoGuard>(path, 2000);
-            QVERIFY(fifo->Made());
-        } else if (kind == QLatin1String("link to /dev/zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(1024LL * 1024 * 1024));
-        }
+        QVERIFY(TestKit::MakeHostileFile(kind, path, &fifo));
         const long peakBefore = TestKit::PeakKiB();
         QElapsedTimer timer;
         timer.start();

@@ -5,7 +5,7 @@
 // with a message naming the file and the reason, before anything is read; the
 // window goes on answering and the documents already open stay. A link to a good
 // data file and the file itself open.
-#include "kit/fifoguard.h"
+#include "kit/hostilefile.h"
 #include "kit/peakmemory.h"
 #include "kit/testmain.h"
 #include "window/documentfixture.h"
@@ -24,10 +24,6 @@
 #include <QTimer>
 
 #include <memory>
-
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 using namespace WindowFixture;
 
@@ -71,16 +67,9 @@ class TestOpenRefusals : public QObject
     // make it. The FIFO's guard frees a reader stuck on it after two seconds.
     static bool Make(const QString &kind, const QString &path, std::unique_ptr<FifoGuard> *fifo)
     {
+        if (kind != QLatin1String("oversized") && !kind.endsWith(QLatin1String("good file")))
+            return TestKit::MakeHostileFile(kind, path, fifo);
         QFile::remove(path);
-        const QByteArray native = QFile::encodeName(path);
-        if (kind == QLatin1String("fifo")) {
-            *fifo = std::make_unique<FifoGuard>(path, 2000);
-            return (*fifo)->Made();
-        }
-        if (kind == QLatin1String("character device"))
-            return ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;  // as /dev/zero
-        if (kind == QLatin1String("link to /dev/zero"))
-            return QFile::link(QStringLiteral("/dev/zero"), path);
         const QString good = DocumentFixture::WriteQ4LcdFile(QStringLiteral("out/source/good.vxl"));
         if (kind == QLatin1String("link to a good file"))
             return QFile::link(good, path);
@@ -88,9 +77,7 @@ class TestOpenRefusals : public QObject
             return false;
         // A good data file at its start, then a hole up to a size beyond any
         // family's file: reading it whole would take a gigabyte.
-        if (kind == QLatin1String("oversized"))
-            return ::truncate(native.constData(), 1024LL * 1024 * 1024) == 0;
-        return true;
+        return kind != QLatin1String("oversized") || TestKit::MakeHostileFile(kind, path, fifo);
     }
 
 private slots:
