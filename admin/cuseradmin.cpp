@@ -3,6 +3,7 @@
 
 #include "admin/passwordhash.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "shared/apphost.h"
 #include "shared/settingstruct.h"
 #include "shared/simplecrypt.h"
@@ -19,6 +20,8 @@ namespace {
 const QString markerV2 = QStringLiteral("UA_ENCRYPTED_V2");
 const QString markerV1 = QStringLiteral("UA_ENCRYPTED_V1");
 const QString defaultAdmin = QStringLiteral("korvo");
+// Thousands of users with their password histories stay far below this.
+constexpr qint64 kLargestUsersFile = 16 * 1024 * 1024;
 const QString newUserName = QStringLiteral("New User");
 // Written into every header; readers ignore it.
 const QString headerDate = QStringLiteral("09/11/2026");
@@ -222,13 +225,13 @@ bool CUserAdmin::WriteUsers(const QString &path)
 
 bool CUserAdmin::LoadUA(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("The users file %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
+    QByteArray bytes;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kLargestUsersFile, DeviceFile::Links::Follow, &bytes, &error))
+        return Fail(error);
     const QString damaged = DamagedText(path);
 
-    QDataStream in(&file);
+    QDataStream in(bytes);
     PinStream(&in);
     QString marker, text;
     in >> marker;

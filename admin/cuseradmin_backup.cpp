@@ -2,6 +2,8 @@
 // with the checksum file "check.txt".
 #include "admin/cuseradmin.h"
 
+#include "platform/devicefile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -45,13 +47,26 @@ quint32 Checksum(const QByteArray &bytes)
     return sum;
 }
 
-bool ReadWhole(const QString &path, QByteArray *bytes)
+// The users file and a day of the audit trail stay far below this; the check
+// file holds one number.
+constexpr qint64 kLargestAdminFile = 16 * 1024 * 1024;
+constexpr qint64 kLargestCheckFile = 1024;
+
+bool ReadWhole(const QString &path, QByteArray *bytes, QString *error = nullptr, qint64 cap = kLargestAdminFile)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return DeviceFile::ReadCapped(path, cap, DeviceFile::Links::Follow, bytes, error);
+}
+
+// The first line of the file at path; empty when it cannot be read.
+QByteArray FirstLine(const QString &path)
+{
+    QByteArray bytes;
+    if (!ReadWhole(path, &bytes, nullptr, kLargestCheckFile))
+        return QByteArray();
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray line = end < 0 ? bytes : bytes.left(end + 1);
+    line.replace("\r\n", "\n");
+    return line;
 }
 
 // Reads a hexadecimal number as the C library's "%X" does: leading blanks and
@@ -94,11 +109,8 @@ bool CUserAdmin::CreateChecksumFile(const QString &path, qint32 value) const
 
 qint32 CUserAdmin::LoadChecksumFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
     quint32 value = 0;
-    if (!ParseHex(file.readLine(), false, &value))
+    if (!ParseHex(FirstLine(path), false, &value))
         return -1;
     return qint32(value);
 }
@@ -138,8 +150,9 @@ bool CUserAdmin::Backup(const QString &folder)
     for (const QFileInfo &info : sources) {
         // The check value is taken from the very bytes copied.
         QByteArray bytes;
-        if (!ReadWhole(info.filePath(), &bytes))
-            return Fail(tr("The file %1 cannot be read.").arg(info.filePath()));
+        QString error;
+        if (!ReadWhole(info.filePath(), &bytes, &error))
+            return Fail(error);
         const QString target = QDir(folder).filePath(VisibleName(info.fileName()));
         if (!WriteFile(target, bytes))
             return false;
@@ -170,8 +183,9 @@ bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *f
         file.restoredName = RestoredName(info.fileName());
         if (!IsAdminFile(file.restoredName))
             continue;
-        if (!ReadWhole(info.filePath(), &file.bytes))
-            return Fail(tr("The file %1 cannot be read.").arg(info.filePath()));
+        QString error;
+        if (!ReadWhole(info.filePath(), &file.bytes, &error))
+            return Fail(error);
         total += Checksum(file.bytes);
         qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(file.restoredName).arg(qint32(total));
         files->append(file);
@@ -179,9 +193,8 @@ bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *f
     if (files->isEmpty())
         return Fail(tr("The folder %1 holds no backup.").arg(folder));
 
-    QFile check(QDir(folder).filePath(checkName));
     quint32 stored = 0;
-    if (!check.open(QIODevice::ReadOnly | QIODevice::Text) || !ParseHex(check.readLine(), true, &stored))
+    if (!ParseHex(FirstLine(QDir(folder).filePath(checkName)), true, &stored))
         return Fail(tr("The backup in %1 has no valid check.txt.").arg(folder));
     qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
     if (total != ~stored)

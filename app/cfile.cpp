@@ -2,12 +2,27 @@
 #include "app/cfile.h"
 
 #include "loggers/datafilefamily.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+// The bytes that name a data file's family: the marker, or the model name at 164.
+constexpr qint64 kDataFileHead = 180;
+}  // namespace
+
+quint8 AppHelpers::TypeFromLoggerFile(const QString &path)
+{
+    QByteArray head;
+    if (!DeviceFile::ReadCapped(path, kLargestDataFileOfAnyFamily, DeviceFile::Links::Follow, &head, nullptr, 2))
+        return 0;
+    return head.size() < 2 ? 0 : quint8(head.at(1));
+}
 
 CFile::CFile(QObject *parent) : QObject(parent)
 {
@@ -77,10 +92,15 @@ bool CFile::AddStringInFile(const QString &path, const QString &text)
 
 int CFile::CheckLoggerType(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The family is in the first 180 bytes; the whole file must still be one a
+    // family can have written.
+    QByteArray head;
+    if (!DeviceFile::ReadCapped(path, kLargestDataFileOfAnyFamily, DeviceFile::Links::Follow, &head, &m_lastError,
+                                kDataFileHead))
         return 0;
-    return DataFileFamilyCode(&file);
+    QBuffer buffer(&head);
+    buffer.open(QIODevice::ReadOnly);
+    return DataFileFamilyCode(&buffer);
 }
 
 bool CFile::SaveStr2File(const QString &path, const QString &text)

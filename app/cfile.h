@@ -22,6 +22,12 @@ struct settingStruct;
 struct specStruct;
 struct tableListMultiStruct;
 
+namespace AppHelpers {
+// Byte 1 of a logger data or template file; 0 when it cannot be read or is no
+// file a family can have written.
+quint8 TypeFromLoggerFile(const QString &path);
+}  // namespace AppHelpers
+
 class CFile : public QObject
 {
     Q_OBJECT
@@ -64,6 +70,9 @@ public:
     // Appends UTF-8 text whole or not at all; false when the file cannot be
     // opened or the text was not written in full.
     bool AddStringInFile(const QString &path, const QString &text);
+    // The family code of a data file from its first bytes; 0, with LastError()
+    // naming the file and the reason, when it is no regular file, larger than
+    // any family's data file or cannot be read.
     int CheckLoggerType(const QString &path);
     bool SaveStr2File(const QString &path, const QString &text);
     QStringList FindAllFiles(const QString &folder, const QString &filter, int level);

@@ -4,6 +4,7 @@
 
 #include "loggers/common/calibrationheader.h"
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "platform/settingsstore.h"
 #include "shared/apphelpers.h"
 #include "shared/settingstruct.h"
@@ -21,6 +22,24 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
 constexpr int kTablePairs = 32;
+// A calibration file holds a few hundred short lines; a larger file is none.
+constexpr qint64 kLargestCalFile = 1024 * 1024;
+
+// Copies the calibration file at path into copy through the guarded reader, for
+// the settings object to read it there: a FIFO, a device or a file of any size
+// in its place is refused without blocking. False with *error set.
+bool CopyCalFile(const QString &path, const QString &copy, QString *error)
+{
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(path, kLargestCalFile, DeviceFile::Links::Follow, &bytes, error))
+        return false;
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        *error = CFile::tr("The calibration file cannot be read: %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
 
 void WriteArray(QSettings &store, const QString &key, const double *values, int count)
 {
@@ -190,10 +209,12 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
     const QString failed = CFile::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
     const QTemporaryDir scratch;
     const QString copy = scratch.filePath(QStringLiteral("calibration.ini"));
-    if (!scratch.isValid() || (QFileInfo::exists(path) && !QFile::copy(path, copy))) {
+    if (!scratch.isValid()) {
         *error = failed;
         return false;
     }
+    if (QFileInfo::exists(path) && !CopyCalFile(path, copy, error))
+        return false;
     QByteArray bytes;
     {
         QSettings store(copy, QSettings::IniFormat);
@@ -259,15 +280,10 @@ bool CFile::SaveCalHT(settingStruct *settings, bool stamped)
 
 namespace {
 
-// Opens the file for reading when it can be read and holds section "Settings".
+// Whether the settings object over the copy of the file at path holds section
+// "Settings".
 bool OpenCalFile(const QString &path, QSettings &store, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = CFile::tr("The calibration file cannot be read: %1").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    file.close();
     if (store.status() != QSettings::NoError || !store.childGroups().contains(QStringLiteral("Settings"))) {
         *error = CFile::tr("This is no calibration file: %1").arg(QDir::toNativeSeparators(path));
         return false;
@@ -308,7 +324,11 @@ bool TakeLoaded(const QString &path, const settingStruct &loaded, const QString 
 
 bool CFile::LoadCal(const QString &path, settingStruct *settings)
 {
-    QSettings store(path, QSettings::IniFormat);
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("calibration.ini"));
+    if (!scratch.isValid() || !CopyCalFile(path, copy, &m_lastError))
+        return false;
+    QSettings store(copy, QSettings::IniFormat);
     if (!OpenCalFile(path, store, &m_lastError))
         return false;
     settingStruct s = *settings;
@@ -339,7 +359,11 @@ bool CFile::LoadCal(const QString &path, settingStruct *settings)
 
 bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
 {
-    QSettings store(path, QSettings::IniFormat);
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("calibration.ini"));
+    if (!scratch.isValid() || !CopyCalFile(path, copy, &m_lastError))
+        return false;
+    QSettings store(copy, QSettings::IniFormat);
     if (!OpenCalFile(path, store, &m_lastError))
         return false;
     settingStruct s = *settings;

@@ -2,6 +2,7 @@
 #include "app/cfile.h"
 
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "shared/settingskeys.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
@@ -18,6 +19,8 @@ using SettingsKeys::Kind;
 namespace {
 
 const QString GroupPrefix = QStringLiteral("Settings/");
+// An exported settings document with every key and profile stays far below this.
+constexpr qint64 kLargestSettingsFile = 4 * 1024 * 1024;
 
 std::unique_ptr<QSettings> TemporaryStore(const QString &application)
 {
@@ -168,12 +171,8 @@ bool CFile::ImportSettingsFromJson(settingStruct *settings, const QString &path)
         m_lastError = tr("No settings or no file name given.");
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("Cannot open %1: %2").arg(path, file.errorString());
+    QByteArray json;
+    if (!DeviceFile::ReadCapped(path, kLargestSettingsFile, DeviceFile::Links::Follow, &json, &m_lastError))
         return false;
-    }
-    const QByteArray json = file.readAll();
-    file.close();
     return SettingsFromJson(settings, json);
 }

@@ -2,6 +2,7 @@
 // durations, responsive wait, file family code).
 #include "app/cmainapp.h"
 
+#include "app/cfile.h"
 #include "platform/clock.h"
 #include "shared/apphelpers.h"
 

@@ -3,6 +3,8 @@
 #include "app/cmainapp.h"
 
 #include "app/cfile.h"
+#include "loggers/datafilefamily.h"
+#include "platform/devicefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +16,7 @@ constexpr int kRecordBytes = 4;
 
 bool ReadWhole(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return DeviceFile::ReadCapped(path, kLargestDataFileOfAnyFamily, DeviceFile::Links::Follow, bytes);
 }
 
 // Whether output names the same file as input (a merge must never replace its own input).

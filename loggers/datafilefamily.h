@@ -1,7 +1,13 @@
 // The family of a logger data file from its first bytes.
 #pragma once
 
+#include <QtGlobal>
+
 class QIODevice;
+
+// No family writes a data file larger than this (the q4LcdMu file, with its
+// graph annotations, is the largest): a larger file is no data file of ours.
+constexpr qint64 kLargestDataFileOfAnyFamily = 64 * 1024 * 1024;
 
 // Reads bytes 0 and 1 of an open file: after the marker 0xAA, byte 1 is the
 // family code as stored. A file written before the marker existed carries its

@@ -1,5 +1,7 @@
 #include "platform/devicefile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -41,15 +43,18 @@ void SetError(QString *error, const QString &what, const QString &path, int err)
 // at before the open and the opened file checked again, so that a file swapped
 // in between is refused too. -1 with errno set, and *refusal set when the file
 // is of a kind that is never opened.
-int OpenRegular(const QByteArray &native, int flags, QString *refusal)
+// With links Follow, a link is taken for what it points to, and that must be a
+// regular file.
+int OpenRegular(const QByteArray &native, int flags, QString *refusal, Links links = Links::Refuse)
 {
     const auto refuse = [refusal](const char *why, int err) {
         *refusal = QString::fromLatin1(why);
         errno = err;
         return -1;
     };
+    const bool follow = links == Links::Follow;
     struct stat seen {};
-    if (::lstat(native.constData(), &seen) == 0) {
+    if ((follow ? ::stat(native.constData(), &seen) : ::lstat(native.constData(), &seen)) == 0) {
         if (S_ISLNK(seen.st_mode))
             return refuse("it is a link", ELOOP);
         if (!S_ISREG(seen.st_mode))
@@ -57,7 +62,7 @@ int OpenRegular(const QByteArray &native, int flags, QString *refusal)
     } else if (errno != ENOENT || !(flags & O_CREAT)) {
         return -1;
     }
-    const int fd = ::open(native.constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    const int fd = ::open(native.constData(), flags | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK, 0644);
     if (fd < 0) {
         if (errno == ELOOP)
             return refuse("it is a link", ELOOP);
@@ -208,6 +213,59 @@ bool ReadAll(const QString &path, QByteArray *data, QString *error, qint64 limit
     }
     SetError(error, QStringLiteral("Cannot read"), path, EINVAL);
     return false;
+}
+
+bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error, qint64 take)
+{
+    data->clear();
+    const QString name = QDir::toNativeSeparators(path);
+    const auto fail = [error, &name, data](const char *text, const QString &detail = QString(),
+                                           const QString &more = QString()) {
+        data->clear();
+        if (error) {
+            // All at once: a "%2" in the file's name stays as it is.
+            const QString message = QCoreApplication::translate("DeviceFile", text);
+            *error = more.isNull() ? (detail.isNull() ? message.arg(name) : message.arg(name, detail))
+                                   : message.arg(name, detail, more);
+        }
+        return false;
+    };
+    const auto systemError = [](int err) { return QString::fromLocal8Bit(std::strerror(err)); };
+
+    QString refusal;
+    Fd fd(OpenRegular(QFile::encodeName(path), O_RDONLY, &refusal, links));
+    if (fd.get() < 0) {
+        if (refusal.isEmpty())
+            return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
+        if (errno == ELOOP)
+            return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: it is a link."));
+        return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: it is not a regular file."));
+    }
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0)
+        return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
+    const auto tooLarge = [&fail, cap](qint64 size) {
+        return fail(QT_TRANSLATE_NOOP("DeviceFile",
+                                      "Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this "
+                                      "kind can hold."),
+                    QString::number(size), QString::number(cap));
+    };
+    if (opened.st_size > cap)
+        return tooLarge(opened.st_size);
+    // One byte past the cap tells a file that grew while it was read. A volume's
+    // file drops its cached pages first, so that it is read as it is there.
+    const qint64 limit = take >= 0 ? qMin(take, cap + 1) : cap + 1;
+    if (links == Links::Refuse)
+        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+    if (ReadLoop(path, fd.get(), data, limit, ExpectedSize(opened, limit)) < 0)
+        return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: %2"), systemError(errno));
+    if (data->size() > cap)
+        return tooLarge(data->size());
+    const qint64 expected = qMin<qint64>(limit, opened.st_size);
+    if (data->size() < expected)
+        return fail(QT_TRANSLATE_NOOP("DeviceFile", "Cannot read %1: it ended after %2 of its %3 bytes."),
+                    QString::number(data->size()), QString::number(expected));
+    return true;
 }
 
 namespace {

@@ -10,12 +10,26 @@
 
 namespace DeviceFile {
 
+// Whether a link is taken for what it points to. A volume's files never are; a
+// file the user chose may be a link to a regular file.
+enum class Links { Refuse, Follow };
+
 // Reads the whole file, bypassing the page cache (O_DIRECT where the file system
 // allows it, and the cached pages dropped either way). With a limit of 0 or more,
 // reading stops after that many bytes: a small answer file on a damaged volume may
 // be any size. A file that ends before the size it had when opened (its volume
 // removed while it was read) fails: part of a file is never returned as the whole.
 bool ReadAll(const QString &path, QByteArray *data, QString *error = nullptr, qint64 limit = -1);
+
+// Reads a file the program is given to read (a data file, a calibration file, a
+// template, a profile, settings, users, firmware, a logger's PDF): a regular file
+// only, opened without waiting (a FIFO or a device never holds the caller) and
+// checked again once open, and refused before anything of it is read when it is
+// larger than cap, the most its kind can hold. With take 0 or more, only the
+// first take bytes are returned. False, with a message naming the file and the
+// reason and data empty, when the file is refused or cannot be read whole.
+bool ReadCapped(const QString &path, qint64 cap, Links links, QByteArray *data, QString *error = nullptr,
+                qint64 take = -1);
 
 // Writes data at offset without truncating: bytes before and beyond the written
 // range, and the file's size when the range ends inside it, stay as they are.

@@ -7,6 +7,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "platform/devicefile.h"
 #include "platform/prompter.h"
 #include "platform/savedfile.h"
 #include "shared/mainwindowlink.h"
@@ -190,10 +191,14 @@ void CSettings::on_m_pushButtonProfileImportAll_clicked()
     if (path.isEmpty())
         return;
     // The list is replaced only by a readable array of profiles.
-    QFile file(path);
-    QJsonDocument document;
-    if (QFileInfo(path).size() <= MaxExchangeFileSize && file.open(QIODevice::ReadOnly))
-        document = QJsonDocument::fromJson(file.read(MaxExchangeFileSize));
+    QByteArray bytes;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, MaxExchangeFileSize, DeviceFile::Links::Follow, &bytes, &error)) {
+        Message(error + QLatin1Char(' ')
+                + tr("%1 holds no list of profiles; the profiles are kept.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isArray()) {
         Message(tr("%1 holds no list of profiles; the profiles are kept.").arg(QDir::toNativeSeparators(path)));
         return;

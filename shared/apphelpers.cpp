@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <algorithm>
-#include <QFile>
 #include <QPainter>
 #include <QStringDecoder>
 
@@ -152,15 +151,6 @@ bool DelayRound(QDateTime *duration, int stepSeconds)
     const int up = down + stepSeconds;
     *duration = Sec2Delay(s < (down + up) / 2 ? down : up, *duration);
     return true;
-}
-
-quint8 TypeFromLoggerFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray head = file.read(2);
-    return head.size() < 2 ? 0 : quint8(head.at(1));
 }
 
 QString Convert2AsciiCode(const QString &text)

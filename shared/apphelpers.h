@@ -33,8 +33,6 @@ int Delay2Sec(const QDateTime &duration);
 bool DelayRound(QDateTime *duration, int stepSeconds);
 QDateTime Sec2Delay(int seconds, const QDateTime &like);
 
-// Byte 1 of a logger data or template file; 0 when it cannot be read.
-quint8 TypeFromLoggerFile(const QString &path);
 
 // Texts as the hexadecimal strings of the Chinese reports: two upper-case digits
 // per character (a character above 255 gives "00"), and back (a pair that is

@@ -62,8 +62,8 @@ void MainWindow::LoadFile(const QStringList &paths)
             continue;
         CFile sniff(app);
         const int code = sniff.CheckLoggerType(path);
-        if (code == 0 && !QFileInfo(path).isReadable()) {
-            NotOpened(path, tr("the file cannot be read"));
+        if (code == 0 && !sniff.LastError().isEmpty()) {
+            NotOpened(path, sniff.LastError());
             continue;
         }
         std::shared_ptr<CLoggerDriver> driver = CreateLoggerDriver(quint16(code), app);

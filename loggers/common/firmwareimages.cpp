@@ -7,12 +7,15 @@
 #include "platform/savedfile.h"
 #include "shared/loggerstruct.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cstring>
 
 namespace FirmwareImages {
 
@@ -24,6 +27,12 @@ using IntelHex::Mapping;
 constexpr int kAnyGeneration = 255;
 constexpr qint64 kQ4LcdOlderFileLimit = 307199;
 constexpr qint64 kQ4MuOlderFileLimit = 204799;
+// A ".hex" file spends about three characters on an image byte (two digits and
+// its share of a record's frame); eight leave room for short records and blank
+// lines.
+constexpr qint64 kLargestHexPerImageByte = 8;
+// A ".vxf" image of any kind, read from its start.
+constexpr qint64 kLargestImageFile = 16 * 1024 * 1024;
 
 // The firmware checks speak for the logger drivers, in their translation context.
 struct DriverText {
@@ -187,11 +196,16 @@ bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, 
         *error = DriverText::tr("%1 is no \".hex\" firmware file.").arg(hexPath);
         return false;
     }
-    QFile hex(hexPath);
-    if (!hex.open(QIODevice::ReadOnly)) {
-        *error = DriverText::tr("The firmware file %1 cannot be opened.").arg(hexPath);
+    // Each image byte takes two hex digits and a record's frame; a file far
+    // larger holds more than any image.
+    QByteArray text;
+    if (!DeviceFile::ReadCapped(hexPath, kLargestHexPerImageByte * kind.size, DeviceFile::Links::Follow, &text, error)) {
+        if (!QFileInfo::exists(hexPath))
+            *error = DriverText::tr("The firmware file %1 cannot be opened.").arg(hexPath);
         return false;
     }
+    QBuffer hex(&text);
+    hex.open(QIODevice::ReadOnly);
     Reserve(buffer, kind.size);
     if (!IntelHex::Read(&hex, kind.hex, buffer, error))
         return false;
@@ -232,16 +246,15 @@ bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray
         if (!Convert(path, *kind, buffer, error))
             return false;
     } else if (path.endsWith(QLatin1String(".vxf"))) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = DriverText::tr("The firmware image %1 cannot be opened.").arg(path);
-            return false;
-        }
         // A shorter file leaves the rest of the buffer as it was.
-        if (file.read(buffer->data(), kind->vxfReadLimit) < 0) {
-            *error = DriverText::tr("The firmware image %1 cannot be read.").arg(path);
+        QByteArray head;
+        if (!DeviceFile::ReadCapped(path, kLargestImageFile, DeviceFile::Links::Follow, &head, error,
+                                    kind->vxfReadLimit)) {
+            if (!QFileInfo::exists(path))
+                *error = DriverText::tr("The firmware image %1 cannot be opened.").arg(path);
             return false;
         }
+        std::memcpy(buffer->data(), head.constData(), size_t(qMin<qsizetype>(head.size(), buffer->size())));
     }
     if (kind->transfer == Transfer::Pieces)
         qDebug().noquote() << QString::asprintf("Info:%05X - %02X", kind->codeAt, Byte(*buffer, kind->codeAt));
@@ -269,15 +282,17 @@ QString FileFault(const QString &path, quint16 family, int generation, QByteArra
     const imageKind *kind = KindFor(family, generation);
     if (!kind)
         return DriverText::tr("This logger takes no firmware update.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DriverText::tr("The firmware image %1 cannot be opened.").arg(path);
     // A file of another size is refused without being read: it may be of any size.
-    if (file.size() != kind->size)
-        return SizeFault(file.size(), *kind);
-    const QByteArray bytes = file.read(kind->size);
-    if (file.error() != QFileDevice::NoError)
-        return DriverText::tr("The firmware image %1 cannot be read.").arg(path);
+    QByteArray bytes;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kind->size, DeviceFile::Links::Follow, &bytes, &error)) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return DriverText::tr("The firmware image %1 cannot be opened.").arg(path);
+        return info.isFile() && info.size() > kind->size ? SizeFault(info.size(), *kind) : error;
+    }
+    if (bytes.size() != kind->size)
+        return SizeFault(bytes.size(), *kind);
     if (image)
         *image = bytes;
     return Fault(bytes, *kind);

@@ -118,10 +118,10 @@ QDateTime LoggerPdf::CreationTime(const QString &pdfPath, const fieldEntry &crea
 
 bool LoggerPdf::Matches(const QString &volumePdf, const QString &sourcePath)
 {
-    QFile source(sourcePath);
-    if (volumePdf.isEmpty() || !source.open(QIODevice::ReadOnly))
+    QByteArray original;
+    if (volumePdf.isEmpty()
+        || !DeviceFile::ReadCapped(sourcePath, kLargestLoggerPdf, DeviceFile::Links::Follow, &original))
         return false;
-    const QByteArray original = source.readAll();
     QByteArray onVolume;
     if (!DeviceFile::ReadAll(volumePdf, &onVolume, nullptr, original.size()))
         return false;
@@ -130,13 +130,9 @@ bool LoggerPdf::Matches(const QString &volumePdf, const QString &sourcePath)
 
 bool LoggerPdf::Write(const QString &sourcePath, const QString &target, const QString &memoryPath, QString *error)
 {
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("LoggerPdf", "Cannot open %1.").arg(sourcePath);
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(sourcePath, kLargestLoggerPdf, DeviceFile::Links::Follow, &bytes, error))
         return false;
-    }
-    const QByteArray bytes = source.readAll();
-    source.close();
     if (target.isEmpty()) {
         *error = QCoreApplication::translate("LoggerPdf", "No logger PDF belongs to %1.").arg(memoryPath);
         return false;
@@ -172,8 +168,9 @@ bool LoggerPdf::CopyBeside(const QString &memoryPath, const QString &destination
 
 bool LoggerPdf::SaveCopy(const QString &source, const QString &destination, QString *error)
 {
+    // The logger's own PDF, on its volume: never through a link.
     QByteArray bytes;
-    if (!DeviceFile::ReadAll(source, &bytes, error))
+    if (!DeviceFile::ReadCapped(source, kLargestLoggerPdf, DeviceFile::Links::Refuse, &bytes, error))
         return false;
     QSaveFile file(destination);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {

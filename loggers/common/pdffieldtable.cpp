@@ -2,6 +2,7 @@
 #include "loggers/common/pdffieldtable.h"
 
 #include "loggers/common/templatelabels.h"
+#include "platform/devicefile.h"
 #include "shared/apphelpers.h"
 #include "shared/apphost.h"
 
@@ -162,17 +163,18 @@ PdfFieldTable::fieldSearch::fieldSearch(const QByteArray &header, const textForm
 
 bool PdfFieldTable::fieldSearch::Read(const QString &path, bool backslashAsDegree)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = DriverText::tr("Cannot open the logger template %1.").arg(path);
+    QByteArray bytes;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kLargestTemplate, DeviceFile::Links::Follow, &bytes, &error)) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            m_error = DriverText::tr("Cannot open the logger template %1.").arg(path);
+        else if (info.isFile() && info.size() > kLargestTemplate)
+            m_error = DriverText::tr("The logger template is too large for the logger's field table.");
+        else
+            m_error = error;
         return false;
     }
-    if (file.size() > kLargestTemplate) {
-        m_error = DriverText::tr("The logger template is too large for the logger's field table.");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
 
     // One character per byte: every position in the working text is the byte
     // offset in the file, whatever the file holds before a field.

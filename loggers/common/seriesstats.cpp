@@ -1,6 +1,8 @@
 // One channel's highest, lowest and average.
 #include "loggers/common/seriesstats.h"
 
+#include "platform/pages.h"
+
 namespace Series {
 
 void Compute(SeriesStats *stats, const QList<double> &series, qsizetype count, bool fahrenheit)
@@ -51,6 +53,21 @@ void SetChannel(loggerStruct *logger, int channel, const SeriesStats &stats)
         logger->maxSampleIndex1 = stats.highIndex;
         logger->minSampleIndex1 = stats.lowIndex;
     }
+}
+
+double *Overwrite(QList<QList<double>> *lists, qsizetype index, qsizetype count)
+{
+    QList<double> &series = (*lists)[index];
+    if (series.isDetached() && series.capacity() >= count) {
+        // Only values it did not hold before are zeroed on the way.
+        series.resize(count);
+    } else {
+        // A full memory's series are long: their new pages are mapped in one
+        // go and written once, by the caller, not zero-filled before.
+        series = QList<double>(QArrayDataPointer<double>(QTypedArrayData<double>::allocate(count), count));
+        Pages::Populate(series.data(), count * qsizetype(sizeof(double)));
+    }
+    return series.data();
 }
 
 void ResetExtremes(loggerStruct *logger)

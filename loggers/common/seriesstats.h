@@ -46,6 +46,13 @@ void SetChannel(loggerStruct *logger, int channel, const SeriesStats &stats);
 // no sample; the averages stay as they are.
 void ResetExtremes(loggerStruct *logger);
 
+// Sizes the list at index of the record's series (which must hold it) to count
+// values and returns where they go; the caller writes every one of them. The
+// list's own storage is reused when it holds count values, so that a record
+// decoded again writes over the same memory; new storage is not zero-filled
+// first. A list the record shares with a copy of it is left to that copy.
+double *Overwrite(QList<QList<double>> *lists, qsizetype index, qsizetype count);
+
 // Compute on the record's own figures of channel 1 or 2.
 void Compute(loggerStruct *logger, int channel, const QList<double> &series, qsizetype count, bool fahrenheit);
 

@@ -4,6 +4,7 @@
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -12,6 +13,9 @@
 
 namespace {
 constexpr QDataStream::Version kStreamVersion = DataFileTrailer::StreamVersion;
+// Header, the largest record count the header can name, plus room for a trailer
+// with a long note: a larger file is no q4Lcd data file.
+constexpr qint64 kLargestDataFile = q4LcdHeader::RecordsStart + 2 * qint64(0xFFFF) + 16 * 1024 * 1024;
 }
 
 bool Cq4Lcd::SaveLoggerFile(const QString &path)
@@ -69,11 +73,10 @@ bool Cq4Lcd::WriteDataFile(QIODevice *device)
 bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
 {
     using namespace q4LcdHeader;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open %1.").arg(path));
-    const QByteArray data = file.readAll();
-    file.close();
+    QByteArray data;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kLargestDataFile, DeviceFile::Links::Follow, &data, &error))
+        return Fail(error);
     if (data.size() < Size)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const int count = quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8);

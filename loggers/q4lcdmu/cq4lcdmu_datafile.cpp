@@ -5,6 +5,8 @@
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
+#include "loggers/datafilefamily.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -14,9 +16,6 @@
 using namespace q4LcdMuHeader;
 
 namespace {
-// Far larger than any file this program writes (65,535 records and the
-// annotations of a graph); a larger file is not ours.
-constexpr qint64 kLargestDataFile = 64 * 1024 * 1024;
 // Annotation counts from here on are not read.
 constexpr qint32 kAnnotationLimit = 32;
 }  // namespace
@@ -157,13 +156,10 @@ void Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QStri
 
 bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open %1.").arg(path));
-    if (file.size() > kLargestDataFile)
-        return Fail(tr("The data file %1 is too large.").arg(path));
-    const QByteArray data = file.readAll();
-    file.close();
+    QByteArray data;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kLargestDataFileOfAnyFamily, DeviceFile::Links::Follow, &data, &error))
+        return Fail(error);
     if (data.size() < Size)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const int version = quint8(data.at(fwMajor)) << 8 | quint8(data.at(fwMinor));

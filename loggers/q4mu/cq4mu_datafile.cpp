@@ -4,6 +4,7 @@
 
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerswap.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -67,13 +68,10 @@ bool Cq4Mu::WriteDataFile(QIODevice *device)
 
 bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open %1.").arg(path));
-    if (file.size() > kLargestDataFile)
-        return Fail(tr("The data file %1 is too large for a q4Mu recording.").arg(path));
-    const QByteArray data = file.readAll();
-    file.close();
+    QByteArray data;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kLargestDataFile, DeviceFile::Links::Follow, &data, &error))
+        return Fail(error);
     if (data.size() < RecordsStart)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const int count = quint8(data.at(recNb)) | (quint8(data.at(recNb + 1)) << 8);

@@ -3,8 +3,8 @@
 #include "loggers/q5/cq5.h"
 
 #include "loggers/common/loggerclock.h"
-
-#include <QFile>
+#include "loggers/datafilefamily.h"
+#include "platform/devicefile.h"
 
 using namespace q5Image;
 
@@ -15,12 +15,11 @@ CQ5::CQ5(QObject *parent)
 
 bool CQ5::LoadLogger(const QString &path, loggerStruct *logger)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open the Q5 image %1.").arg(path));
     // A shorter file fills the image from its start; the bytes it lacks read 0.
-    QByteArray bytes = file.read(Size);
-    file.close();
+    QByteArray bytes;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kLargestDataFileOfAnyFamily, DeviceFile::Links::Follow, &bytes, &error, Size))
+        return Fail(error);
     bytes.append(QByteArray(Size - bytes.size(), '\0'));
     memcpy(logger->loggerInternal.bytes, bytes.constData(), Size);
     return true;

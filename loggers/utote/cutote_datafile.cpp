@@ -4,6 +4,7 @@
 
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerfields.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
 #include <QDataStream>
@@ -67,11 +68,10 @@ bool CuTote::WriteDataFile(QIODevice *device)
 bool CuTote::LoadLoggerFile(const QString &path, bool keepRaw)
 {
     using namespace uToteBlock;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open %1.").arg(path));
-    const QByteArray data = file.read(kLargestDataFile);
-    file.close();
+    QByteArray data;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, kLargestDataFile, DeviceFile::Links::Follow, &data, &error))
+        return Fail(error);
     if (data.size() < Size)
         return Fail(tr("The data file %1 is too short.").arg(path));
     const quint16 count = quint16(quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8));

@@ -68,13 +68,15 @@ bool CuTote::FillData(loggerStruct *logger, bool)
     logger->maxSampleIndex1 = logger->minSampleIndex1 = -1;
 
     CMkt mkt(settings.mktActivationEvergy);
-    // Sized once and written in place: the series of a full memory are long.
-    QList<double> times(count);
-    QList<double> internal(count);
-    QList<double> external(count);
-    double *t = times.data();
-    double *v1 = internal.data();
-    double *v2 = external.data();
+    // The record's own series, filled in place: a full memory's are long, and
+    // a record decoded again reuses their storage. One sample is drawn as a
+    // short line, with a second point.
+    const qsizetype points = count == 1 ? 2 : count;
+    logger->dataX.resize(1);
+    logger->dataY.resize(2);
+    double *t = Series::Overwrite(&logger->dataX, 0, points);
+    double *v1 = Series::Overwrite(&logger->dataY, 0, points);
+    double *v2 = Series::Overwrite(&logger->dataY, 1, points);
     double sum = 0;
     SeriesStats extremes = Series::Channel(*logger, 1);
     const uchar *records =
@@ -103,14 +105,11 @@ bool CuTote::FillData(loggerStruct *logger, bool)
     else
         SetS16(mkt16, NoMktValue);
 
-    // One sample is drawn as a short line.
     if (count == 1) {
-        times.append(s0 + double(step));
-        internal.append(internal.first());
-        external.append(external.first());
+        t[1] = s0 + double(step);
+        v1[1] = v1[0];
+        v2[1] = v2[0];
     }
-    logger->dataX = {times};
-    logger->dataY = {internal, external};
     if (count < wanted)
         return Fail(tr("The recording holds fewer records than its block says."));
     return true;

@@ -533,10 +533,6 @@
         <translation>無法開啟韌體映像檔 %1。</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>無法讀取韌體映像檔 %1。</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>韌體映像檔位址 0x%1 的總和檢查碼與其位元組不符。</translation>
     </message>
@@ -1513,13 +1509,6 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 was not written: %2</source>
         <translation>未寫入 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>無法開啟 Q5 映像檔 %1。</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ is wrong: %2sec.</source>
         <translation>無法寫入使用者檔案 %1。</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>無法讀取使用者檔案 %1：%2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>無法讀取使用者檔案 %1：沒有加擾器。</translation>
     </message>
@@ -2524,10 +2509,6 @@ is wrong: %2sec.</source>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>無法取代檔案 %1。</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>無法讀取檔案 %1。</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Enter old password and two times the new one.</source>
         <translation>記錄的資料筆數少於標頭所述。</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>無法開啟 %1。</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>資料檔 %1 太短。</translation>
     </message>
@@ -2823,14 +2800,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Cannot write the data file.</source>
         <translation>無法寫入資料檔。</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>無法開啟 %1。</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>資料檔 %1 太大。</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Enter old password and two times the new one.</source>
         <translation>記錄的資料筆數少於標頭所述。</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>無法開啟 %1。</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>資料檔 %1 對 q4Mu 記錄而言太大。</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>資料檔 %1 太短。</translation>
     </message>
@@ -3063,10 +3024,6 @@ Enter old password and two times the new one.</source>
         <translation>無法寫入資料檔。</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>無法開啟 %1。</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>資料檔 %1 太短。</translation>
     </message>
@@ -3096,6 +3053,29 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>无法读取 %1：它是一个链接。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>无法读取 %1：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>无法读取 %1：它有 %2 字节，超过此类文件可容纳的 %3 字节。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>无法读取 %1：在其 %3 字节中读到 %2 字节后即结束。</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>無法開啟 %1。</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>沒有屬於 %1 的記錄器 PDF。</translation>
@@ -4520,10 +4496,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>File not opened: </source>
         <translation>未開啟檔案: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>無法讀取該檔案</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -533,10 +533,6 @@
         <translation>Das Firmware-Abbild %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>Das Firmware-Abbild %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>Die Prüfsumme bei 0x%1 des Firmware-Abbilds passt nicht zu dessen Bytes.</translation>
     </message>
@@ -1513,13 +1509,6 @@ sind falsch: %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 wurde nicht geschrieben: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Das Q5-Abbild %1 kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ sind falsch: %2s.</translation>
         <translation>Die Benutzerdatei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Die Benutzerdatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Die Benutzerdatei %1 kann nicht gelesen werden: kein Verschlüsselungsmodul.</translation>
     </message>
@@ -2524,10 +2509,6 @@ sind falsch: %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Die Datei %1 kann nicht ersetzt werden.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Aufzeichnung enthält weniger Messwerte, als ihr Header angibt.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Die Datendatei %1 ist zu kurz.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Die Datendatei kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>Die Datendatei %1 ist zu groß.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Aufzeichnung enthält weniger Messwerte, als ihr Header angibt.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>Die Datendatei %1 ist zu groß für eine q4Mu-Aufzeichnung.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Die Datendatei %1 ist zu kurz.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Datendatei kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Die Datendatei %1 ist zu kurz.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>%1 kann nicht gelesen werden: Es ist eine Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>%1 kann nicht gelesen werden: Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>%1 kann nicht gelesen werden: Sie umfasst %2 Bytes, mehr als die %3 Bytes, die eine Datei dieser Art haben kann.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>%1 kann nicht gelesen werden: Sie endete nach %2 ihrer %3 Bytes.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 kann nicht geöffnet werden.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Zu %1 gehört kein Logger-PDF.</translation>
@@ -4520,10 +4496,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Datei nicht geöffnet: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -533,10 +533,6 @@
         <translation>Firmwarebilledet %1 kan ikke åbnes.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>Firmwarebilledet %1 kan ikke læses.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>Kontrolsummen ved 0x%1 i firmwarebilledet passer ikke til dets bytes.</translation>
     </message>
@@ -1513,13 +1509,6 @@ er forkert: %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 blev ikke skrevet: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Kan ikke åbne Q5-billedet %1.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ er forkert: %2s.</translation>
         <translation>Brugerfilen %1 kan ikke skrives.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Brugerfilen %1 kan ikke læses: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Brugerfilen %1 kan ikke læses: ingen krypteringsfunktion.</translation>
     </message>
@@ -2524,10 +2509,6 @@ er forkert: %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Filen %1 kan ikke erstattes.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Filen %1 kan ikke læses.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan ikke åbne %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Datafilen %1 er for kort.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Kan ikke skrive datafilen.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan ikke åbne %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>Datafilen %1 er for stor.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan ikke åbne %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>Datafilen %1 er for stor til en q4Mu-registrering.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Datafilen %1 er for kort.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kan ikke skrive datafilen.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan ikke åbne %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Datafilen %1 er for kort.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan ikke læse %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>Kan ikke læse %1: det er et link.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Kan ikke læse %1: det er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>Kan ikke læse %1: den indeholder %2 byte, mere end de %3 byte, en fil af denne art kan rumme.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>Kan ikke læse %1: den sluttede efter %2 af sine %3 byte.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan ikke åbne %1.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Ingen logger-PDF hører til %1.</translation>
@@ -4520,10 +4496,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Filen blev ikke åbnet: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>filen kan ikke læses</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -533,10 +533,6 @@
         <translation>No se puede abrir la imagen de firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>No se puede leer la imagen de firmware %1.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>La suma de comprobación en 0x%1 de la imagen de firmware no coincide con sus bytes.</translation>
     </message>
@@ -1513,13 +1509,6 @@ incorrectas: %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>No se ha escrito %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>No se puede abrir la imagen Q5 %1.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ incorrectas: %2s.</translation>
         <translation>No se puede escribir el archivo de usuarios %1.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>No se puede leer el archivo de usuarios %1: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>No se puede leer el archivo de usuarios %1: no hay codificador.</translation>
     </message>
@@ -2524,10 +2509,6 @@ incorrectas: %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>No se puede sustituir el archivo %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>No se puede leer el archivo %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>La grabación contiene menos registros de los que indica su cabecera.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>No se puede abrir %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>El archivo de datos %1 es demasiado corto.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>No se puede escribir el archivo de datos.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>No se puede abrir %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>El archivo de datos %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>La grabación contiene menos registros de los que indica su cabecera.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>No se puede abrir %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>El archivo de datos %1 es demasiado grande para una grabación q4Mu.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>El archivo de datos %1 es demasiado corto.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se puede escribir el archivo de datos.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>No se puede abrir %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>El archivo de datos %1 es demasiado corto.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>No se puede leer %1: es un enlace.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>No se puede leer %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>No se puede leer %1: contiene %2 bytes, más que los %3 bytes que puede contener un archivo de este tipo.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>No se puede leer %1: terminó después de %2 de sus %3 bytes.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>No se puede abrir %1.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Ningún PDF de registrador pertenece a %1.</translation>
@@ -4520,10 +4496,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Archivo no abierto: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -533,10 +533,6 @@
         <translation>Impossible d&apos;ouvrir l&apos;image du firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>Impossible de lire l&apos;image du firmware %1.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>La somme de contrôle à 0x%1 de l&apos;image du firmware ne correspond pas à ses octets.</translation>
     </message>
@@ -1513,13 +1509,6 @@ erronées : %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 n&apos;a pas été écrit : %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;image Q5 %1.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ erronées : %2s.</translation>
         <translation>Impossible d&apos;écrire le fichier des utilisateurs %1.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Impossible de lire le fichier des utilisateurs %1 : %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Impossible de lire le fichier des utilisateurs %1 : aucun module de brouillage.</translation>
     </message>
@@ -2524,10 +2509,6 @@ erronées : %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Impossible de remplacer le fichier %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Impossible de lire le fichier %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>L&apos;enregistrement contient moins de mesures que n&apos;en indique son en-tête.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Le fichier de données %1 est trop court.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Impossible d&apos;écrire le fichier de données.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>Le fichier de données %1 est trop volumineux.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>L&apos;enregistrement contient moins de mesures que n&apos;en indique son en-tête.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>Le fichier de données %1 est trop volumineux pour un enregistrement q4Mu.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Le fichier de données %1 est trop court.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Impossible d&apos;écrire le fichier de données.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Le fichier de données %1 est trop court.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>Impossible de lire %1 : c&apos;est un lien.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>Impossible de lire %1 : il contient %2 octets, plus que les %3 octets qu&apos;un fichier de ce type peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>Impossible de lire %1 : il s&apos;est terminé après %2 de ses %3 octets.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Aucun PDF d&apos;enregistreur n&apos;appartient à %1.</translation>
@@ -4520,10 +4496,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Fichier non ouvert : </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>le fichier est illisible</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

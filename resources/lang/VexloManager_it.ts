@@ -533,10 +533,6 @@
         <translation>Impossibile aprire l&apos;immagine del firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>Impossibile leggere l&apos;immagine del firmware %1.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>La somma di controllo a 0x%1 dell&apos;immagine del firmware non corrisponde ai suoi byte.</translation>
     </message>
@@ -1513,13 +1509,6 @@ errate: %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 non è stato scritto: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Impossibile aprire l&apos;immagine Q5 %1.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ errate: %2s.</translation>
         <translation>Impossibile scrivere il file utenti %1.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Impossibile leggere il file utenti %1: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Impossibile leggere il file utenti %1: nessun codificatore.</translation>
     </message>
@@ -2524,10 +2509,6 @@ errate: %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Impossibile sostituire il file %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Impossibile leggere il file %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>La registrazione contiene meno misure di quante ne indichi l&apos;intestazione.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossibile aprire %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Il file di dati %1 è troppo corto.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Impossibile scrivere il file di dati.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossibile aprire %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>Il file di dati %1 è troppo grande.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>La registrazione contiene meno misure di quante ne indichi l&apos;intestazione.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossibile aprire %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>Il file di dati %1 è troppo grande per una registrazione q4Mu.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Il file di dati %1 è troppo corto.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Impossibile scrivere il file di dati.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossibile aprire %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Il file di dati %1 è troppo corto.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>Impossibile leggere %1: è un collegamento.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Impossibile leggere %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>Impossibile leggere %1: contiene %2 byte, più dei %3 byte che un file di questo tipo può contenere.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>Impossibile leggere %1: è terminato dopo %2 dei suoi %3 byte.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Impossibile aprire %1.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Nessun PDF del registratore appartiene a %1.</translation>
@@ -4520,10 +4496,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>File not opened: </source>
         <translation>File non aperto: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>il file non è leggibile</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

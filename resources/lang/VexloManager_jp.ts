@@ -533,10 +533,6 @@
         <translation>ファームウェアイメージ %1 を開けません。</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>ファームウェアイメージ %1 を読み取れません。</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>ファームウェアイメージの 0x%1 にあるチェックサムがデータと一致しません。</translation>
     </message>
@@ -1513,13 +1509,6 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 は書き込まれませんでした: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Q5 イメージ %1 を開けません。</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ is wrong: %2sec.</source>
         <translation>ユーザーファイル %1 に書き込めません。</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>ユーザーファイル %1 を読み取れません: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>ユーザーファイル %1 を読み取れません: スクランブラーがありません。</translation>
     </message>
@@ -2524,10 +2509,6 @@ is wrong: %2sec.</source>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>ファイル %1 を置き換えられません。</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>ファイル %1 を読み取れません。</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Enter old password and two times the new one.</source>
         <translation>記録のレコード数がヘッダーの記載より少なくなっています。</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 を開けません。</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>データファイル %1 が短すぎます。</translation>
     </message>
@@ -2823,14 +2800,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Cannot write the data file.</source>
         <translation>データファイルに書き込めません。</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 を開けません。</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>データファイル %1 が大きすぎます。</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Enter old password and two times the new one.</source>
         <translation>記録のレコード数がヘッダーの記載より少なくなっています。</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 を開けません。</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>データファイル %1 は q4Mu の記録としては大きすぎます。</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>データファイル %1 が短すぎます。</translation>
     </message>
@@ -3063,10 +3024,6 @@ Enter old password and two times the new one.</source>
         <translation>データファイルに書き込めません。</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 を開けません。</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>データファイル %1 が短すぎます。</translation>
     </message>
@@ -3096,6 +3053,29 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>%1 を読み取れません: リンクです。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>%1 を読み取れません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>%1 を読み取れません: %2 バイトあり、この種類のファイルが保持できる %3 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>%1 を読み取れません: %3 バイトのうち %2 バイトで終わりました。</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>%1 を開けません。</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>%1 に属するロガー PDF がありません。</translation>
@@ -4520,10 +4496,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>File not opened: </source>
         <translation>ファイルを開けませんでした: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>ファイルを読み取れません</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

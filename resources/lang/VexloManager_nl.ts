@@ -533,10 +533,6 @@
         <translation>De firmware-image %1 kan niet worden geopend.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>De firmware-image %1 kan niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>De controlesom op 0x%1 van de firmware-image klopt niet met de bytes ervan.</translation>
     </message>
@@ -1513,13 +1509,6 @@ wijken af: %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 is niet geschreven: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Kan de Q5-image %1 niet openen.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ wijken af: %2s.</translation>
         <translation>Het gebruikersbestand %1 kan niet worden geschreven.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Het gebruikersbestand %1 kan niet worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Het gebruikersbestand %1 kan niet worden gelezen: geen versleutelingsmodule.</translation>
     </message>
@@ -2524,10 +2509,6 @@ wijken af: %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Het bestand %1 kan niet worden vervangen.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Het bestand %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan %1 niet openen.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Het gegevensbestand %1 is te kort.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Kan het gegevensbestand niet schrijven.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan %1 niet openen.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>Het gegevensbestand %1 is te groot.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan %1 niet openen.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>Het gegevensbestand %1 is te groot voor een q4Mu-registratie.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Het gegevensbestand %1 is te kort.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Kan het gegevensbestand niet schrijven.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan %1 niet openen.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Het gegevensbestand %1 is te kort.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>Kan %1 niet lezen: het is een koppeling.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Kan %1 niet lezen: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>Kan %1 niet lezen: het bevat %2 bytes, meer dan de %3 bytes die een bestand van deze soort kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>Kan %1 niet lezen: het eindigde na %2 van zijn %3 bytes.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Kan %1 niet openen.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Bij %1 hoort geen logger-PDF.</translation>
@@ -4520,10 +4496,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Bestand niet geopend: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>het bestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -533,10 +533,6 @@
         <translation>Nie można otworzyć obrazu firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>Nie można odczytać obrazu firmware %1.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>Suma kontrolna pod adresem 0x%1 obrazu firmware nie zgadza się z jego bajtami.</translation>
     </message>
@@ -1513,13 +1509,6 @@ są błędne: %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>Nie zapisano %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Nie można otworzyć obrazu Q5 %1.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ są błędne: %2s.</translation>
         <translation>Nie można zapisać pliku użytkowników %1.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Nie można odczytać pliku użytkowników %1: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Nie można odczytać pliku użytkowników %1: brak modułu szyfrującego.</translation>
     </message>
@@ -2524,10 +2509,6 @@ są błędne: %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Nie można zastąpić pliku %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Nie można odczytać pliku %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Nie można otworzyć %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Plik danych %1 jest za krótki.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Nie można zapisać pliku danych.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Nie można otworzyć %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>Plik danych %1 jest za duży.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Nie można otworzyć %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>Plik danych %1 jest za duży na zapis q4Mu.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Plik danych %1 jest za krótki.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można zapisać pliku danych.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Nie można otworzyć %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Plik danych %1 jest za krótki.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>Nie można odczytać %1: to jest dowiązanie.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Nie można odczytać %1: to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>Nie można odczytać %1: zawiera %2 bajtów, więcej niż %3 bajtów, które może mieć plik tego rodzaju.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>Nie można odczytać %1: skończył się po %2 z %3 bajtów.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Nie można otworzyć %1.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Do %1 nie należy żaden plik PDF rejestratora.</translation>
@@ -4520,10 +4496,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Nie otwarto pliku: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>nie można odczytać pliku</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -533,10 +533,6 @@
         <translation>Não é possível abrir a imagem de firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>Não é possível ler a imagem de firmware %1.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>A soma de verificação em 0x%1 da imagem de firmware não confere com seus bytes.</translation>
     </message>
@@ -1513,13 +1509,6 @@ incorretas: %2s.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 não foi gravado: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Não é possível abrir a imagem Q5 %1.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ incorretas: %2s.</translation>
         <translation>Não é possível gravar o arquivo de usuários %1.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Não é possível ler o arquivo de usuários %1: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Não é possível ler o arquivo de usuários %1: sem codificador.</translation>
     </message>
@@ -2524,10 +2509,6 @@ incorretas: %2s.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Não é possível substituir o arquivo %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Não é possível ler o arquivo %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>A gravação contém menos registros do que indica o cabeçalho.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Não é possível abrir %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>O arquivo de dados %1 é curto demais.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Não é possível gravar o arquivo de dados.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Não é possível abrir %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>O arquivo de dados %1 é grande demais.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>A gravação contém menos registros do que indica o cabeçalho.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Não é possível abrir %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>O arquivo de dados %1 é grande demais para uma gravação q4Mu.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>O arquivo de dados %1 é curto demais.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Não é possível gravar o arquivo de dados.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Não é possível abrir %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>O arquivo de dados %1 é curto demais.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>Não é possível ler %1: é um link.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Não é possível ler %1: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>Não é possível ler %1: contém %2 bytes, mais do que os %3 bytes que um arquivo deste tipo pode conter.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>Não é possível ler %1: terminou após %2 dos seus %3 bytes.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Não é possível abrir %1.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Nenhum PDF de registrador pertence a %1.</translation>
@@ -4520,10 +4496,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Arquivo não aberto: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>o arquivo não pode ser lido</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -533,10 +533,6 @@
         <translation>Không thể mở ảnh firmware %1.</translation>
     </message>
     <message>
-        <source>The firmware image %1 cannot be read.</source>
-        <translation>Không thể đọc ảnh firmware %1.</translation>
-    </message>
-    <message>
         <source>The check sum at 0x%1 of the firmware image does not match its bytes.</source>
         <translation>Tổng kiểm tra tại 0x%1 của ảnh firmware không khớp với các byte của nó.</translation>
     </message>
@@ -1513,13 +1509,6 @@ bị sai: %2 giây.</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>Không ghi được %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQ5</name>
-    <message>
-        <source>Cannot open the Q5 image %1.</source>
-        <translation>Không thể mở ảnh Q5 %1.</translation>
     </message>
 </context>
 <context>
@@ -2506,10 +2495,6 @@ bị sai: %2 giây.</translation>
         <translation>Không thể ghi tệp người dùng %1.</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read: %2</source>
-        <translation>Không thể đọc tệp người dùng %1: %2</translation>
-    </message>
-    <message>
         <source>The users file %1 cannot be read: no scrambler.</source>
         <translation>Không thể đọc tệp người dùng %1: không có bộ xáo trộn.</translation>
     </message>
@@ -2524,10 +2509,6 @@ bị sai: %2 giây.</translation>
     <message>
         <source>The file %1 cannot be replaced.</source>
         <translation>Không thể thay thế tệp %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read.</source>
-        <translation>Không thể đọc tệp %1.</translation>
     </message>
     <message>
         <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
@@ -2730,10 +2711,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Không thể mở %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Tệp dữ liệu %1 quá ngắn.</translation>
     </message>
@@ -2823,14 +2800,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Cannot write the data file.</source>
         <translation>Không thể ghi tệp dữ liệu.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Không thể mở %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large.</source>
-        <translation>Tệp dữ liệu %1 quá lớn.</translation>
     </message>
     <message>
         <source>The data file %1 is too short.</source>
@@ -2948,14 +2917,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Không thể mở %1.</translation>
-    </message>
-    <message>
-        <source>The data file %1 is too large for a q4Mu recording.</source>
-        <translation>Tệp dữ liệu %1 quá lớn đối với một bản ghi q4Mu.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Tệp dữ liệu %1 quá ngắn.</translation>
     </message>
@@ -3063,10 +3024,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Không thể ghi tệp dữ liệu.</translation>
     </message>
     <message>
-        <source>Cannot open %1.</source>
-        <translation>Không thể mở %1.</translation>
-    </message>
-    <message>
         <source>The data file %1 is too short.</source>
         <translation>Tệp dữ liệu %1 quá ngắn.</translation>
     </message>
@@ -3096,6 +3053,29 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Không thể đọc %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a link.</source>
+        <translation>Không thể đọc %1: đây là một liên kết.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>Không thể đọc %1: đây không phải là tệp thông thường.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 bytes, more than the %3 bytes a file of this kind can hold.</source>
+        <translation>Không thể đọc %1: tệp có %2 byte, nhiều hơn %3 byte mà một tệp loại này có thể chứa.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it ended after %2 of its %3 bytes.</source>
+        <translation>Không thể đọc %1: tệp kết thúc sau %2 trong số %3 byte.</translation>
+    </message>
+</context>
+<context>
     <name>HeaderWrite</name>
     <message>
         <source>The memory file %1 is no longer on the logger.</source>
@@ -3120,10 +3100,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
 </context>
 <context>
     <name>LoggerPdf</name>
-    <message>
-        <source>Cannot open %1.</source>
-        <translation>Không thể mở %1.</translation>
-    </message>
     <message>
         <source>No logger PDF belongs to %1.</source>
         <translation>Không có PDF bộ ghi nào thuộc về %1.</translation>
@@ -4520,10 +4496,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>File not opened: </source>
         <translation>Không mở được tệp: </translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>không thể đọc tệp</translation>
     </message>
     <message>
         <source>not a data file of a known logger</source>

@@ -5,6 +5,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
@@ -55,13 +56,15 @@ void CChamber::Failed(const QString &text)
 
 CChamber::ReadResult CChamber::Read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Failed(QStringLiteral("Failed to open ") + path + QStringLiteral(": ") + file.errorString());
+    // The tables come from the server as a text of its size.
+    QByteArray bytes;
+    QString error;
+    if (!DeviceFile::ReadCapped(path, ServerRequest::TextReplyMaxBytes, DeviceFile::Links::Follow, &bytes, &error)) {
+        Failed(QStringLiteral("Failed to open %1 (%2)").arg(path, error));
         return ReadResult::CannotOpen;
     }
     levels tables;
-    const ReadResult result = Parse(file.readAll(), path, &tables);
+    const ReadResult result = Parse(bytes, path, &tables);
     // A file that is JSON replaces the tables, even when it gives none.
     if (result != ReadResult::InvalidJson)
         m_tables = tables;

@@ -1,6 +1,7 @@
 // Shared helpers: home path, password coding, LED strips, durations, family code.
 #include "kit/testmain.h"
 
+#include "app/cfile.h"
 #include "shared/apphelpers.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"

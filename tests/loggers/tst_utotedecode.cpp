@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 
 using namespace uToteBlock;
 using UToteImage::Record;
@@ -344,6 +345,61 @@ private slots:
         d.driver.AlarmManager(&d.logger);
         QCOMPARE(d.driver.S16(80), qint16(32767));
         QCOMPARE(d.driver.S16(82), qint16(32767));
+    }
+
+    // A record decoded again is written over in place: series of the same
+    // length keep their storage and get the new values, a longer or shorter
+    // recording gets its own length, and series the record shares with a copy
+    // of it stay as the copy had them.
+    void decodingAgainWritesTheRecordsSeriesInPlace_data()
+    {
+        QTest::addColumn<int>("first");   // readings of the first decode
+        QTest::addColumn<int>("second");  // readings of the second
+        QTest::addColumn<bool>("copied"); // a copy of the record holds its series
+        QTest::newRow("same length") << 500 << 500 << false;
+        QTest::newRow("same length, a copy kept") << 500 << 500 << true;
+        QTest::newRow("shorter") << 500 << 3 << false;
+        QTest::newRow("longer") << 3 << 500 << false;
+        QTest::newRow("one reading after many") << 500 << 1 << false;
+        QTest::newRow("none after many") << 500 << 0 << false;
+    }
+    void decodingAgainWritesTheRecordsSeriesInPlace()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, copied);
+        const auto readings = [](int count, int base) {
+            QList<int> hundredths;
+            for (int i = 0; i < count; ++i)
+                hundredths << base + i;
+            return hundredths;
+        };
+        Decoded d(UToteImage::Memory(UToteImage::Internal(readings(first, 1000))));
+        QVERIFY(d.filled);
+        std::optional<loggerStruct> copy;
+        if (copied)
+            copy = d.logger;
+        const double *before = d.logger.dataY.at(0).constData();
+        d.driver.m_detachedSettings.modeCelsius = true;
+        UToteImage::Load(&d.driver, UToteImage::Memory(UToteImage::Internal(readings(second, 2000))));
+        d.driver.CopyUTote2Log(&d.logger);
+        QVERIFY(d.driver.FillData(&d.logger, false));
+        const qsizetype points = second == 1 ? 2 : second;
+        QCOMPARE(d.logger.dataX.size(), 1);
+        QCOMPARE(d.logger.dataY.size(), 2);
+        for (const QList<double> &series : {d.logger.dataX.at(0), d.logger.dataY.at(0), d.logger.dataY.at(1)})
+            QCOMPARE(series.size(), points);
+        for (int i = 0; i < second; ++i)
+            QCOMPARE(d.logger.dataY.at(0).at(i), (2000 + i) / 100.0);
+        if (second > 0)
+            QCOMPARE(d.logger.dataX.at(0).first(), double(UToteImage::Start().toSecsSinceEpoch()));
+        if (first == second)
+            QCOMPARE(d.logger.dataY.at(0).constData() == before, !copied);
+        if (copied) {
+            QCOMPARE(copy->dataY.at(0).size(), first);
+            for (int i = 0; i < first; ++i)
+                QCOMPARE(copy->dataY.at(0).at(i), (1000 + i) / 100.0);
+        }
     }
 
     void fewerRecordsThanTheBlockSays()

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 #include <memory>
 
 Q_DECLARE_METATYPE(VolumeFault::Kind)
@@ -281,6 +285,101 @@ private slots:
         QVERIFY(!QFile::exists(home.filePath(QStringLiteral("new.txt"))));
         QCOMPARE(ReadPlain(plain), QByteArray("plain bytes"));
         QFile::remove(path);
+    }
+
+    // The reader of files the program is given: what each kind of file in the
+    // place of a good one gives, with a link followed (a file the user chose)
+    // or refused (a volume's file). Refusals come at once, name the file and
+    // read nothing; the cap is a size refused before the read.
+    void readCappedTakesOnlyRegularFilesWithinTheCap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("follow");
+        QTest::addColumn<qint64>("take");
+        QTest::addColumn<QString>("outcome");  // the bytes read, or the reason after "Cannot read <path>: "
+        const QString good = QStringLiteral("good bytes");
+        const QString notRegular = QStringLiteral("it is not a regular file.");
+        const QString tooLarge =
+            QStringLiteral("it holds 1073741824 bytes, more than the 4096 bytes a file of this kind can hold.");
+        QTest::newRow("regular file") << "regular" << true << qint64(-1) << good;
+        QTest::newRow("regular file, volume rule") << "regular" << false << qint64(-1) << good;
+        QTest::newRow("regular file, its start") << "regular" << true << qint64(4) << QStringLiteral("good");
+        QTest::newRow("exactly the cap") << "at cap" << true << qint64(-1) << QString(4096, QLatin1Char('c'));
+        QTest::newRow("one byte past the cap")
+            << "past cap" << true << qint64(-1)
+            << QStringLiteral("it holds 4097 bytes, more than the 4096 bytes a file of this kind can hold.");
+        QTest::newRow("sparse gigabyte") << "oversized" << true << qint64(-1) << tooLarge;
+        QTest::newRow("sparse gigabyte, its start only") << "oversized" << true << qint64(4) << tooLarge;
+        QTest::newRow("link to a regular file") << "link" << true << qint64(-1) << good;
+        QTest::newRow("link to a regular file, volume rule") << "link" << false << qint64(-1)
+                                                             << QStringLiteral("it is a link.");
+        QTest::newRow("fifo") << "fifo" << true << qint64(-1) << notRegular;
+        QTest::newRow("fifo, volume rule") << "fifo" << false << qint64(-1) << notRegular;
+        QTest::newRow("link to a fifo") << "link to fifo" << true << qint64(-1) << notRegular;
+        QTest::newRow("character device") << "/dev/zero" << true << qint64(-1) << notRegular;
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << true << qint64(-1) << notRegular;
+        QTest::newRow("link to /dev/zero, volume rule") << "link to /dev/zero" << false << qint64(-1)
+                                                        << QStringLiteral("it is a link.");
+        QTest::newRow("folder") << "folder" << true << qint64(-1) << notRegular;
+        QTest::newRow("missing") << "missing" << true << qint64(-1)
+                                 << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("dangling link") << "dangling link" << true << qint64(-1)
+                                       << QString::fromLocal8Bit(std::strerror(ENOENT));
+    }
+    void readCappedTakesOnlyRegularFilesWithinTheCap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, follow);
+        QFETCH(qint64, take);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.bin"));
+        WritePlain(target, "good bytes");
+        QString path = dir.filePath(QStringLiteral("x.vxl"));
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("regular")) {
+            path = target;
+        } else if (kind == QLatin1String("at cap") || kind == QLatin1String("past cap")) {
+            WritePlain(path, QByteArray(kind == QLatin1String("at cap") ? 4096 : 4097, 'c'));
+        } else if (kind == QLatin1String("oversized")) {
+            WritePlain(path, "good bytes");
+            QVERIFY(::truncate(QFile::encodeName(path).constData(), 1024LL * 1024 * 1024) == 0);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == QLatin1String("fifo") || kind == QLatin1String("link to fifo")) {
+            const QString at = kind == QLatin1String("fifo") ? path : dir.filePath(QStringLiteral("pipe"));
+            fifo = std::make_unique<FifoGuard>(at);
+            QVERIFY(fifo->Made());
+            if (at != path)
+                QVERIFY(QFile::link(at, path));
+        } else if (kind == QLatin1String("/dev/zero")) {
+            path = kind;
+        } else if (kind == QLatin1String("link to /dev/zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.bin")), path));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray data("left from before");
+        QString error;
+        const bool read = DeviceFile::ReadCapped(path, 4096, follow ? DeviceFile::Links::Follow : DeviceFile::Links::Refuse,
+                                                 &data, &error, take);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        const bool refused = outcome != QLatin1String("good bytes") && outcome != QLatin1String("good")
+                             && !outcome.startsWith(QLatin1Char('c'));
+        QCOMPARE(read, !refused);
+        if (refused) {
+            QCOMPARE(error, QStringLiteral("Cannot read %1: %2").arg(path, outcome));
+            QVERIFY(data.isEmpty());
+        } else {
+            QCOMPARE(QString::fromLatin1(data), outcome);
+            QVERIFY(error.isEmpty());
+        }
+        // The file a link points to keeps its bytes.
+        QCOMPARE(ReadPlain(target), QByteArray("good bytes"));
     }
 
     void copyBytesOverwritesInPlace()

@@ -1,5 +1,6 @@
 // Profiles file and settings exchange file of the preferences dialog.
 #include "kit/blockedfolder.h"
+#include "kit/hostilefile.h"
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
 #include "kit/testmain.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -154,6 +156,45 @@ private slots:
         QCOMPARE(Settings().profiles.at(0).name, QStringLiteral("Cold room"));
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
         QVERIFY(TestKit::Prompts().Texts().first().contains(QStringLiteral("profiles are kept")));
+    }
+
+    // A FIFO, a link to a device or a sparse gigabyte chosen as the profiles or
+    // the settings to import is refused at once, and the list and the settings
+    // stay as they were.
+    void importRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("kind");
+        for (const char *button : {"m_pushButtonProfileImportAll", "m_pushButtonSettingsImport"})
+            for (const char *kind : {"fifo", "link to /dev/zero", "oversized"})
+                QTest::addRow("%s: %s", button, kind) << button << kind;
+    }
+    void importRefusesWhatIsNoFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, kind);
+        const QString path = Path(QStringLiteral("chosen.json"));
+        QFile::remove(path);
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("oversized"))
+            WriteFile(path, QByteArray("[]"));
+        QVERIFY(TestKit::MakeHostileFile(kind, path, &fifo));
+        settingStruct &s = Settings();
+        s.HomePath = QStringLiteral("/keep/me");
+        CSettings dialog(m_window.get(), &s, nullptr);
+        TestKit::Prompts().AnswerFile(path);
+        QElapsedTimer timer;
+        timer.start();
+        Widget<QPushButton>(&dialog, qPrintable(button))->click();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(s.HomePath, QStringLiteral("/keep/me"));
+        QCOMPARE(s.profiles.size(), 2);
+        QCOMPARE(s.profiles.at(0).name, QStringLiteral("Cold room"));
+        QCOMPARE(TestKit::Prompts().Texts().size(), 1);
+        if (button == QLatin1String("m_pushButtonProfileImportAll"))
+            QVERIFY2(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("Cannot read %1: ").arg(path)),
+                     qPrintable(TestKit::Prompts().Texts().first()));
+        QFile::remove(path);
     }
 
     void wrongValueTypesGiveEmptyFields()
