@@ -108,28 +108,13 @@ QByteArray WithLimits(QByteArray image, const QList<Limit> &limits)
     return image;
 }
 
-// A clock record of the headers: BCD year - 2000, 0, day, month, hour, weekday
-// (1 Monday), second, minute.
-QByteArray ClockRecord(const QDateTime &t)
-{
-    auto bcd = [](int v) { return char(((v / 10) << 4) | (v % 10)); };
-    QByteArray b(8, 0);
-    b[0] = bcd(t.date().year() - 2000);
-    b[2] = bcd(t.date().day());
-    b[3] = bcd(t.date().month());
-    b[4] = bcd(t.time().hour());
-    b[5] = char(t.date().dayOfWeek());
-    b[6] = bcd(t.time().second());
-    b[7] = bcd(t.time().minute());
-    return b;
-}
-
 // Programmed start and stop clocks at 24 and 32 (the fixtures' own are unset):
 // 20 December 2026 08:15:30 and 27 December 2026 17:45:00.
 QByteArray WithClocks(QByteArray image)
 {
-    image.replace(24, 8, ClockRecord(QDateTime(QDate(2026, 12, 20), QTime(8, 15, 30))));
-    image.replace(32, 8, ClockRecord(QDateTime(QDate(2026, 12, 27), QTime(17, 45, 0))));
+    // The clock records of every family share the uTote's layout.
+    image.replace(24, 8, UToteImage::ClockBytes(QDateTime(QDate(2026, 12, 20), QTime(8, 15, 30))));
+    image.replace(32, 8, UToteImage::ClockBytes(QDateTime(QDate(2026, 12, 27), QTime(17, 45, 0))));
     return image;
 }
 
