@@ -40,6 +40,10 @@ QString HeaderEncode::SetText(QByteArray *image, int offset, int fieldLength, co
     const QByteArray bytes = HeaderText::Utf8Field(text, fieldLength, &taken);
     if (offset < 0 || offset + fieldLength > image->size())
         return QString();
+    // A field that already reads as the text keeps its bytes: an erased field
+    // stays erased, a Latin-1 one is not re-encoded.
+    if (HeaderText::Read(*image, offset, fieldLength) == text.left(taken))
+        return text.left(taken);
     for (int k = 0; k < fieldLength; ++k)
         (*image)[offset + k] = k < bytes.size() ? bytes.at(k) : '\0';
     return text.left(taken);

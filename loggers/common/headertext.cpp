@@ -14,7 +14,7 @@ constexpr int kGermanLanguage = 2;
 
 QString HeaderText::Read(const QByteArray &image, int offset, int fieldLength)
 {
-    if (offset < 0 || fieldLength <= 0 || offset >= image.size())
+    if (offset < 0 || fieldLength <= 0 || offset >= image.size() || quint8(image.at(offset)) == 0xFF)
         return QString();
     QByteArray field = image.mid(offset, fieldLength);
     const int end = field.indexOf('\0');
@@ -23,6 +23,13 @@ QString HeaderText::Read(const QByteArray &image, int offset, int fieldLength)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(field);
     return utf8.hasError() ? QString::fromLatin1(field) : text;
+}
+
+void HeaderText::ClearErased(QByteArray *image, std::initializer_list<int> fields)
+{
+    for (int field : fields)
+        if (field >= 0 && field < image->size() && quint8(image->at(field)) == 0xFF)
+            (*image)[field] = '\0';
 }
 
 QByteArray HeaderText::Utf8Field(const QString &text, int fieldLength, qsizetype *taken)

@@ -8,12 +8,21 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+
 namespace HeaderText {
 
 // The NUL-terminated text of the field of fieldLength bytes at offset, never read
 // past the field or the image. UTF-8 when the bytes are valid UTF-8, else Latin-1
-// (the configuration tab writes Latin-1).
+// (the configuration tab writes Latin-1). An erased field (first byte 0xFF) is
+// empty.
 QString Read(const QByteArray &image, int offset, int fieldLength);
+
+// Each erased text field at the given offsets (first byte 0xFF) gets a first
+// byte 0, the following bytes unchanged: the form in which a logger's header and
+// its data file hold an empty text alike, so that a header read from the logger
+// and one read back from its data file are the same bytes.
+void ClearErased(QByteArray *image, std::initializer_list<int> fields);
 
 // The UTF-8 bytes of text that fit a NUL-terminated field of fieldLength bytes
 // (at most fieldLength - 1), cut on a character boundary: the reader decodes the

@@ -11,9 +11,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTabWidget>
 #include <QUrl>
 #include <limits>
@@ -33,6 +36,14 @@ void SetQuietly(QDateTimeEdit *editor, const QDateTime &value, CMainWindowLink *
 // The blank value of a calibration date editor: the day before the first date a
 // header can hold.
 const QDate kUnsetCalibrationDate(1999, 12, 31);
+
+// The first date a clock record can hold; the blank start and stop editors
+// hold the day before.
+const QDate kFirstClockDate(2000, 1, 1);
+
+// Where an alarm limit's spin box keeps what it was shown and from which word.
+const char kShownLimit[] = "vexloShownLimit";
+const char kShownLimitWord[] = "vexloShownLimitWord";
 
 }  // namespace
 
@@ -70,6 +81,53 @@ void TabFill::WriteCalibrationDate(QByteArray *image, int offset, const QDateEdi
         return;
     for (int k = 0; k < 3; ++k)
         HeaderFields::SetU8(image, offset + k, 0);
+}
+
+void TabFill::ShowClock(QDateTimeEdit *edit, const QDateTime &clock)
+{
+    const QSignalBlocker quiet(edit);
+    const QDateTime unset = LoggerClock::LocalDateTime(kFirstClockDate.addDays(-1), QTime(0, 0));
+    edit->setMinimumDateTime(unset);
+    edit->setSpecialValueText(QStringLiteral(" "));
+    edit->setDateTime(clock.isValid() ? clock : unset);
+}
+
+bool TabFill::ClockBlank(const QDateTimeEdit *edit)
+{
+    return edit->date() < kFirstClockDate;
+}
+
+bool TabFill::WriteClock(QByteArray *image, int offset, const QDateTimeEdit *edit)
+{
+    if (offset < 0 || offset + 8 > image->size())
+        return false;
+    const QDateTime held = LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(*image, offset));
+    if (ClockBlank(edit)) {
+        if (!held.isValid())
+            return false;
+        rtccTimeDate().ToBytes(image, offset);
+        return true;
+    }
+    if (held.isValid() && held == edit->dateTime())
+        return false;
+    LoggerClock::DateTimeControl2Rtcc(edit->dateTime()).ToBytes(image, offset);
+    return true;
+}
+
+void TabFill::ShowAlarmLimit(QDoubleSpinBox *spin, QSlider *slider, double shown, qint16 header)
+{
+    spin->setValue(shown);
+    slider->setValue(int(spin->value()));
+    spin->setProperty(kShownLimit, spin->value());
+    spin->setProperty(kShownLimitWord, int(header));
+}
+
+qint16 TabFill::AlarmLimit(const QDoubleSpinBox *spin, qint16 header, qint16 edited)
+{
+    const QVariant shown = spin->property(kShownLimit);
+    const bool untouched = shown.isValid() && spin->value() == shown.toDouble()
+        && spin->property(kShownLimitWord).toInt() == header;
+    return untouched ? header : edited;
 }
 
 void TabFill::SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)

@@ -14,9 +14,11 @@ class QByteArray;
 class QCheckBox;
 class QDateEdit;
 class QDateTimeEdit;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QSlider;
 class QTabWidget;
 class QUrl;
 class QWidget;
@@ -40,6 +42,29 @@ void ShowCalibrationDate(QDateEdit *edit, const QDate &date);
 void WriteCalibrationDate(QByteArray *image, int offset, const QDateEdit *edit);
 // The header's date at offset (day, month, year - 2000); invalid when not set.
 QDate CalibrationDateAt(const QByteArray &image, int offset);
+
+// The start and stop time editors. A clock record that makes no date (zero
+// bytes of a logger never programmed, 0xFF of an erased one) shows the editor
+// blank, never the time of the logger shown before. The editor's change signal
+// stays quiet: showing a record is no edit.
+void ShowClock(QDateTimeEdit *edit, const QDateTime &clock);
+// Whether the editor is blank (shows a clock without a date).
+bool ClockBlank(const QDateTimeEdit *edit);
+// The editor into the clock record at offset. The record is left as it is while
+// the editor shows the time it holds, or is blank over a record without a date,
+// so reading the tab back writes no clock the logger did not have (nor its own
+// weekday byte for the one the logger keeps); a blank editor over a date makes
+// it zero bytes. Returns whether the record was written.
+bool WriteClock(QByteArray *image, int offset, const QDateTimeEdit *edit);
+
+// An alarm limit on its spin box and slider (the slider takes the whole part).
+// header is the limit's word, shown its value in the display unit; a spin box
+// whose range or decimals cannot hold it shows it clamped or rounded.
+void ShowAlarmLimit(QDoubleSpinBox *spin, QSlider *slider, double shown, qint16 header);
+// The limit's word read back: the header's own while the spin box still holds
+// what ShowAlarmLimit gave it from that word (a limit past the editor's range
+// stays as the logger had it), else edited, the spin box's value encoded.
+qint16 AlarmLimit(const QDoubleSpinBox *spin, qint16 header, qint16 edited);
 
 void SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled);
 

@@ -4,6 +4,7 @@
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
+#include "loggers/common/headertext.h"
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
@@ -89,10 +90,7 @@ bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
     m_rangeApplied = false;
     m_storedRangeShown = false;
     m_headerCopy.clear();  // a range backup of the previous image must not come back
-    // An erased text reads as empty.
-    for (int field : {strDeviceDescription, strModel, strSerial})
-        if (U8(field) == 0xFF)
-            SetU8(field, 0);
+    HeaderText::ClearErased(&Vexlo, {strDeviceDescription, strModel, strSerial});
     m_fileRecordCount = quint32(count);
     m_fileStartClock = Clock(startClock);
     m_fileStopClock = Clock(stopClock);

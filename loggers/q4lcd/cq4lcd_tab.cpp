@@ -97,8 +97,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     QDateTimeEdit *const *totals = alarmSet.total;
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));
-        limits[k]->setValue(shown(S16(alarmLimit + 2 * k)));
-        sliders[k]->setValue(int(limits[k]->value()));
+        const qint16 limit = S16(alarmLimit + 2 * k);
+        TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
         delays[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmDelay + 2 * k), step));
         totals[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmTotal + 2 * k), step));
     }
@@ -126,8 +126,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
 
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
-    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));
-    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(Clock(stopTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(
         Sec2TimeControl(0).addSecs((qint64(S16(startTempDelay)) * 60) % 86400));
 
@@ -218,7 +218,8 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     for (int k = 0; k < 4; ++k) {
         if (enables[k]->isChecked())
             alarms |= quint16(1u << k);
-        SetS16(alarmLimit + 2 * k, EncodeTemperature(limits[k]->value(), celsius));
+        const int at = alarmLimit + 2 * k;
+        SetS16(at, TabFill::AlarmLimit(limits[k], S16(at), EncodeTemperature(limits[k]->value(), celsius)));
     }
 
     const quint32 step = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
@@ -237,8 +238,8 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
         m_durationText = DurationText(duration);
     }
 
-    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
-    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+    TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);
+    TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime);
 
     SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
 

@@ -2,6 +2,7 @@
 // their read-back checks, and the logger PDF's creation time.
 #include "loggers/q4lcd/cq4lcd.h"
 
+#include "loggers/common/headertext.h"
 #include "loggers/common/headerwrite.h"
 #include "loggers/common/loggerpdf.h"
 #include "platform/clock.h"
@@ -67,6 +68,7 @@ bool Cq4Lcd::LoadFromLogger(const QString &path)
         return Fail(tr("The memory file %1 holds fewer records than its header says.").arg(path));
     m_image = image;
     Vexlo = image.left(q4LcdHeader::Size);
+    HeaderText::ClearErased(&Vexlo, {q4LcdHeader::strDeviceDescription, q4LcdHeader::strModel, q4LcdHeader::strSerial});
     // A fresh read describes the whole recording of the logger: a graph range
     // backup or data-file figures of an earlier image no longer apply.
     m_rangeApplied = false;

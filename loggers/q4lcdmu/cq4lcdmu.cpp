@@ -148,9 +148,6 @@ void Cq4LcdMu::SetF32(int offset, float value)
 
 QString Cq4LcdMu::Text(int offset, int fieldLength) const
 {
-    // An erased field (first byte 0xFF) reads as empty.
-    if (U8(offset) == 0xFF)
-        return QString();
     return HeaderText::Read(Vexlo, offset, fieldLength);
 }
 

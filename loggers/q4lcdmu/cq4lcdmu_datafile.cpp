@@ -5,6 +5,7 @@
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
+#include "loggers/common/headertext.h"
 #include "loggers/datafilefamily.h"
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
@@ -186,9 +187,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     m_headerCopy.clear();
     m_trips.clear();
     m_shownTrip = -1;
-    for (int field : {strDeviceDescription, strModel, strSerial})
-        if (U8(field) == 0xFF)
-            SetU8(field, 0);
+    HeaderText::ClearErased(&Vexlo, {strDeviceDescription, strModel, strSerial});
     RememberWholeRecording();
     m_readTime = readTime;
     m_noteText = note;

@@ -154,13 +154,13 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const quint16 humFlags = U16(intHum + alarmFlags);
     for (int k = 0; k < 4; ++k) {
         temp.enable[k]->setChecked(tempFlags & (1u << k));
-        temp.limit[k]->setValue(shown(S16(intTemp + alarmLimit + 2 * k)));
-        temp.slider[k]->setValue(int(temp.limit[k]->value()));
+        const qint16 tempLimit = S16(intTemp + alarmLimit + 2 * k);
+        TabFill::ShowAlarmLimit(temp.limit[k], temp.slider[k], shown(tempLimit), tempLimit);
         temp.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(intTemp + alarmDelay + 2 * k), step));
         temp.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(intTemp + alarmTotal + 2 * k), step));
         hum.enable[k]->setChecked(humFlags & (1u << k));
-        hum.limit[k]->setValue(S16(intHum + alarmLimit + 2 * k) / 100.0);
-        hum.slider[k]->setValue(int(hum.limit[k]->value()));
+        const qint16 humLimit = S16(intHum + alarmLimit + 2 * k);
+        TabFill::ShowAlarmLimit(hum.limit[k], hum.slider[k], humLimit / 100.0, humLimit);
         hum.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(intHum + alarmDelay + 2 * k), step));
         hum.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(intHum + alarmTotal + 2 * k), step));
     }
@@ -201,8 +201,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     }
 
     ui->m_dateTimeEditConfInterval->setDateTime(DurationValue(step));
-    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));
-    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(Clock(stopTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(
         QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs((qint32(S16(startTempDelay)) * 60) % 86400));
     ui->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
@@ -317,7 +317,9 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
         for (int k = 0; k < 4; ++k) {
             if (page.enable[k]->isChecked())
                 enables |= quint16(1u << k);
-            SetS16(block + alarmLimit + 2 * k, HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues));
+            const int at = block + alarmLimit + 2 * k;
+            SetS16(at, TabFill::AlarmLimit(page.limit[k], S16(at),
+                                           HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues)));
         }
         SetU16(block + alarmFlags, quint16((U16(block + alarmFlags) & ~0x000Fu) | enables));
         // Without an interval the counts cannot be had: the header keeps its own.
@@ -342,8 +344,8 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
         m_durationText = DurationText(duration);
     }
 
-    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
-    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+    TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);
+    TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime);
 
     SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
     HeaderEncode::SetBits32(&Vexlo, status, StatusManualRestart, ui->m_checkBoxConfManualRestartEnable->isChecked());

@@ -5,6 +5,7 @@
 #include "loggers/common/headerswap.h"
 
 #include "loggers/common/configuredzone.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggerpdf.h"
 #include "loggers/common/headerwrite.h"
 #include "platform/clock.h"
@@ -77,6 +78,7 @@ bool Cq4LcdMu::LoadFromLogger(const QString &path)
     m_image = image;
     m_recordsBase = base;
     Vexlo = image.left(Size);
+    HeaderText::ClearErased(&Vexlo, {strDeviceDescription, strModel, strSerial});
     m_keptByte290 = U8(keptByte);
     for (int i = reassessmentStart; i < reassessmentEnd + 2; ++i)
         SetU8(i, 0);

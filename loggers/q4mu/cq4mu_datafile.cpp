@@ -4,6 +4,7 @@
 
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerswap.h"
+#include "loggers/common/headertext.h"
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
@@ -85,10 +86,7 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
     m_storedRangeShown = false;
     m_copiedPoint = false;
     m_vexloBackup = Vexlo;
-    // An erased text reads as empty.
-    for (int field : {description, modelName, serialNumber})
-        if (U8(field) == 0xFF)
-            SetU8(field, 0);
+    HeaderText::ClearErased(&Vexlo, {description, modelName, serialNumber});
     RememberWholeRecording();
 
     // The trailer where the count says; a file whose trailer lies there is never recounted.

@@ -141,9 +141,9 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         const quint16 alarms = U16(Ch(channel, alarmFlags));
         for (int k = 0; k < 4; ++k) {
             set.enable[k]->setChecked(alarms & (1u << k));
-            const double value = S16(Ch(channel, alarmLimit) + 2 * k) / 100.0;
-            set.limit[k]->setValue(temperature ? shown(value) : value);
-            set.slider[k]->setValue(int(set.limit[k]->value()));
+            const qint16 limit = S16(Ch(channel, alarmLimit) + 2 * k);
+            const double value = limit / 100.0;
+            TabFill::ShowAlarmLimit(set.limit[k], set.slider[k], temperature ? shown(value) : value, limit);
             set.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(Ch(channel, alarmDelay) + 2 * k), step));
             set.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(Ch(channel, alarmTotal) + 2 * k), step));
         }
@@ -189,8 +189,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 18-21: interval, start and stop times, start on temperature.
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
-    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(Clock(startTime)));
-    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(Clock(stopTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(
         Sec2TimeControl(0).addSecs((qint64(U16(startTempDelay)) * 60) % 86400));
     ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);
@@ -310,7 +310,9 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
         for (int k = 0; k < 4; ++k) {
             if (page.enable[k]->isChecked())
                 enables |= quint16(1u << k);
-            SetS16(Ch(channel, alarmLimit) + 2 * k, HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues));
+            const int at = Ch(channel, alarmLimit) + 2 * k;
+            SetS16(at, TabFill::AlarmLimit(page.limit[k], S16(at),
+                                           HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues)));
         }
         SetU16(Ch(channel, alarmFlags), quint16((U16(Ch(channel, alarmFlags)) & ~0x000Fu) | enables));
         // Without an interval the counts cannot be had: the header keeps its own.
@@ -341,8 +343,8 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
         m_tripDurationText = HeaderText::StopDelayText(duration, settings.language);
     }
 
-    SetClock(startTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
-    SetClock(stopTime, DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
+    TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);
+    TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime);
 
     SetU16(startTempDelay, quint16(TabFill::ReadStartStopOptions(ui, this)));
     SetStatusBit(28, ui->m_checkBoxConfLedOnDemand->isChecked());

@@ -2,6 +2,7 @@
 // read, the battery estimate and the logger PDF's creation time.
 #include "loggers/q4mu/cq4mu.h"
 
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggerpdf.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
@@ -67,6 +68,7 @@ bool Cq4Mu::LoadFromLogger(const QString &path)
 
     m_image = image;
     Vexlo = image.left(Size);
+    HeaderText::ClearErased(&Vexlo, {description, modelName, serialNumber});
     m_memoryPath = path;
     m_recordWords = -1;
     m_rangeApplied = false;

@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace q5Image;
 
@@ -122,8 +123,8 @@ void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_dateTimeEditConfStartDelay->setDateTime(duration(U32(logger, startDelay)));
     ui->m_dateTimeEditConfStopDelay->setDateTime(duration(U32(logger, stopDelay)));
     ui->m_dateTimeEditConfInterval->setDateTime(duration(U32(logger, interval)));
-    ui->m_dateTimeEditConfStartTime->setDateTime(ClockAt(logger, startTime));
-    ui->m_dateTimeEditConfStopTime->setDateTime(ClockAt(logger, stopTime));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, ClockAt(logger, startTime));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, ClockAt(logger, stopTime));
 }
 
 void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
@@ -159,11 +160,14 @@ void CQ5::PopulateLogFromControls(Ui::MainWindow *ui, loggerStruct *logger)
     SetU32(logger, interval, step);
     SetU32(logger, startDelay, seconds(ui->m_dateTimeEditConfStartDelay));
     SetU32(logger, stopDelay, seconds(ui->m_dateTimeEditConfStopDelay));
-    const quint64 start = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime());
-    const quint64 stop = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime());
-    for (int i = 0; i < 8; ++i) {
-        b[startTime + i] = quint8((start >> (8 * i)) & 0xFF);
-        b[stopTime + i] = quint8((stop >> (8 * i)) & 0xFF);
+    // A blank editor (a clock without a date) leaves the clock as it is.
+    for (const auto &[offset, edit] : {std::pair<int, const QDateTimeEdit *>{startTime, ui->m_dateTimeEditConfStartTime},
+                                       {stopTime, ui->m_dateTimeEditConfStopTime}}) {
+        if (TabFill::ClockBlank(edit))
+            continue;
+        const quint64 clock = DateTimeControl2Rtcc(edit->dateTime());
+        for (int i = 0; i < 8; ++i)
+            b[offset + i] = quint8((clock >> (8 * i)) & 0xFF);
     }
     const QCheckBox *options4[4] = {ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStopDelay,
                                     ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime};

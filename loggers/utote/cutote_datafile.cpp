@@ -4,6 +4,7 @@
 
 #include "loggers/common/datafiletrailer.h"
 #include "loggers/common/headerfields.h"
+#include "loggers/common/headertext.h"
 #include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
@@ -79,10 +80,7 @@ bool CuTote::LoadLoggerFile(const QString &path, bool keepRaw)
         return Fail(tr("The data file %1 holds fewer records than its block says.").arg(path));
 
     TakeImage(data);
-    // An erased text reads as empty.
-    for (int field : {strDescription, strModel, strSerial})
-        if (U8(field) == 0xFF)
-            SetU8(field, 0);
+    HeaderText::ClearErased(&Vexlo, {strDescription, strModel, strSerial});
     RememberWholeRecording();
     DataFileTrailer::Read(data.mid(RecordsStart + RecordSize * qsizetype(count)), &m_readTime, &m_noteText);
 

@@ -63,8 +63,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const int blocks[2] = {intTemp, extTemp};
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));
-        limits[k]->setValue(shown(S16(intTemp + ch::alarmLimit + 2 * k)));
-        sliders[k]->setValue(int(limits[k]->value()));
+        const qint16 limit = S16(intTemp + ch::alarmLimit + 2 * k);
+        TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
         // Counts of samples as whole duration-editor values (days in the year field).
         for (int c = 0; c < 2; ++c) {
             editors[c][0][k]->setDateTime(TabFill::AlarmDurationValue(U16(blocks[c] + ch::alarmDelay + 2 * k), step));
@@ -90,8 +90,8 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(qint64(qint32(U32(stopDelay))) * step));
 
     ui->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(ClampSeconds(step)));
-    ui->m_dateTimeEditConfStartTime->setDateTime(LoggerClock::Rtcc2DateTimeControl(Clock(startTime)));
-    ui->m_dateTimeEditConfStopTime->setDateTime(LoggerClock::Rtcc2DateTimeControl(Clock(stopTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, LoggerClock::Rtcc2DateTimeControl(Clock(startTime)));
+    TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, LoggerClock::Rtcc2DateTimeControl(Clock(stopTime)));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(
         LoggerClock::Sec2TimeControl(0).addSecs((qint64(S16(startTempDelay)) * 60) % 86400));
 
@@ -150,7 +150,9 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
     for (int k = 0; k < 4; ++k) {
         if (internal.enable[k]->isChecked())
             alarms |= quint16(1u << k);
-        SetS16(intTemp + ch::alarmLimit + 2 * k, HeaderEncode::Temperature(internal.limit[k]->value(), celsius));
+        const int at = intTemp + ch::alarmLimit + 2 * k;
+        SetS16(at, TabFill::AlarmLimit(internal.limit[k], S16(at),
+                                       HeaderEncode::Temperature(internal.limit[k]->value(), celsius)));
     }
     SetU16(intTemp + ch::alarmFlags, alarms);
 
@@ -175,10 +177,10 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
     }
 
     // The logger ignores the seconds of its timers.
-    SetClock(startTime, LoggerClock::DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime()));
-    SetU8(startTime + 6, 0);
-    SetClock(stopTime, LoggerClock::DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime()));
-    SetU8(stopTime + 6, 0);
+    if (TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime))
+        SetU8(startTime + 6, 0);
+    if (TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime))
+        SetU8(stopTime + 6, 0);
 
     SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
     SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));

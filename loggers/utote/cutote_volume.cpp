@@ -2,6 +2,7 @@
 // writes onto the volume.
 #include "loggers/utote/cutote.h"
 
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggerpdf.h"
 #include "loggers/common/readback.h"
 #include "platform/clock.h"
@@ -55,6 +56,7 @@ bool CuTote::LoadFromLogger(const QString &path)
     if (NeededBytes(records) > image.size())
         return Fail(tr("The memory file %1 holds fewer records than its block says.").arg(path));
     TakeImage(image);
+    HeaderText::ClearErased(&Vexlo, {strDescription, strModel, strSerial});
     // A recording logger's last record is now.
     if (U32(status) & StatusRecording)
         SetClock(stopClock, LoggerClock::DateTimeControl2Rtcc(::Clock::Now()));

@@ -109,7 +109,8 @@ private slots:
     void erasedBlockWithoutRecords()
     {
         // Erased clocks, texts without NUL, status and status2 all ones: read,
-        // copied and decoded without reading past a field or the image.
+        // copied and decoded without reading past a field or the image; the
+        // erased texts are empty.
         FakeVolumes roots;
         const FakeVolume volume = roots.Plug("uTote");
         Bytes image(1024, char(0xFF));
@@ -121,7 +122,9 @@ private slots:
         loggerStruct logger;
         driver.CopyUTote2Log(&logger);
         QVERIFY(driver.FillData(&logger, false));
-        QCOMPARE(logger.modelName.size(), 17);
+        QCOMPARE(logger.modelName, QString());
+        QCOMPARE(logger.serialNumber, QString());
+        QCOMPARE(logger.description, QString());
         QVERIFY(logger.password.isEmpty());
         QVERIFY(logger.dataY.at(0).isEmpty());
         QCOMPARE(logger.markerCount, quint8(0));

@@ -1,8 +1,12 @@
 // Alarm delays and totals, and the calibration dates, as the configuration tab
 // shows them and writes them back, in every family: durations of a day or more
 // come back whole from Save, an unset calibration date stays unset through Save,
-// Save PDF and Configure. Offsets are the headers' documented byte positions,
-// written out: interval at 12 (60 s in every image), the first channel's HH delay
+// Save PDF and Configure. A plain Save writes the header as the logger or the
+// data file holds it: unset start and stop clocks, erased identity texts and
+// alarm limits past the editors' range come back as they were, and the file
+// saved, opened and saved again is the same file. Offsets are the headers'
+// documented byte positions, written out: interval at 12 (60 s in every image),
+// programmed start and stop clocks at 24 and 32, the first channel's HH delay
 // at 94 and LL total at 108, the humidity channel's at 538/552 (q4LcdMu) and
 // 174/188 (q4Mu); calibration and due dates at 153-158 (q4Lcd, q4LcdMu) and
 // 233-238 (q4Mu).
@@ -22,10 +26,29 @@ using namespace FamilyConfigure;
 
 namespace {
 
+struct Field {
+    int at;
+    int length;
+};
+
+struct Limit {
+    int at;
+    qint16 hundredths;
+};
+
 struct FamilyRow {
     Family family;
     QList<int> durationWords;  // HH delay and LL total of each channel
     int calibrationAt = -1;    // calibration date, due date 3 bytes after
+    int header = 0;            // bytes of the logger's header
+    QList<Field> texts;        // model, serial, description
+    // Limits no editor of the tab can hold: a temperature below -40 (and above
+    // the editor's top), a humidity above 100 %.
+    QList<Limit> farLimits;
+    // What a save writes from the recording, not from the tab: each channel
+    // block's minimum, average, maximum and MKT (block + 10, 8 bytes), worked
+    // out again from the records, and the q4LcdMu's battery capacity (888).
+    QList<Field> derived;
 };
 
 FamilyRow RowOf(const QString &name)
@@ -36,23 +59,39 @@ FamilyRow RowOf(const QString &name)
                  ConfigureBench::MemoryImage(), 512, q4LcdHeader::pdfSize, SaveWith<Cq4Lcd>(Q4LcdImage::Load),
                  noClock},
                 {94, 108},
-                153};
+                153,
+                512,
+                {{164, 17}, {181, 17}, {198, 33}},
+                {{86, 20000}, {92, -8000}},
+                {{78, 8}}};
     if (name == QLatin1String("uTote"))
         return {{QStringLiteral("uTote"), QStringLiteral("LOG.VXL"), QStringLiteral("UT123456"),
                  UToteImage::Memory(UToteImage::Internal({2000, 2010})), 796, 440, SaveWith<CuTote>(UToteImage::Load),
                  noClock},
                 {94, 108},
-                -1};
+                -1,
+                796,
+                {{444, 17}, {461, 17}, {478, 33}},
+                {{86, 20000}, {92, -5000}},
+                {{78, 8}, {258, 8}}};
     if (name == QLatin1String("q4LcdMu"))
         return {{QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234.VXL"), QStringLiteral("XJ9A1234"),
                  Q4LcdMuImage::HumidityHeader({}), 1024, 160, SaveWith<Cq4LcdMu>(Q4LcdMuImage::Load), noClock},
                 {94, 108, 538, 552},
-                153};
+                153,
+                928,
+                {{164, 17}, {181, 10}, {198, 33}},
+                {{86, 20000}, {92, -8000}, {530, 12000}},
+                {{78, 8}, {522, 8}, {888, 2}}};
     return {{QStringLiteral("q4Mu"), QStringLiteral("LOG00001.VXL"), QStringLiteral("4M123456"),
              Q4MuImage::Header({}, Q4MuImage::TwoChannels, "q4MuH"), 784, 240, SaveWith<Cq4Mu>(Q4MuImage::Load),
              noClock},
             {94, 108, 174, 188},
-            233};
+            233,
+            784,
+            {{244, 17}, {261, 17}, {278, 33}},
+            {{86, 20000}, {92, -8000}, {166, 12000}},
+            {{78, 8}, {158, 8}}};
 }
 
 QByteArray WithWord(QByteArray image, int at, quint16 value)
@@ -60,6 +99,51 @@ QByteArray WithWord(QByteArray image, int at, quint16 value)
     image[at] = char(value & 0xFF);
     image[at + 1] = char(value >> 8);
     return image;
+}
+
+QByteArray WithLimits(QByteArray image, const QList<Limit> &limits)
+{
+    for (const Limit &limit : limits)
+        image = WithWord(image, limit.at, quint16(limit.hundredths));
+    return image;
+}
+
+// Programmed start and stop clocks at 24 and 32 (the fixtures' own are unset):
+// 20 December 2026 08:15:30 and 27 December 2026 17:45:00.
+QByteArray WithClocks(QByteArray image)
+{
+    // The clock records of every family share the uTote's layout.
+    image.replace(24, 8, UToteImage::ClockBytes(QDateTime(QDate(2026, 12, 20), QTime(8, 15, 30))));
+    image.replace(32, 8, UToteImage::ClockBytes(QDateTime(QDate(2026, 12, 27), QTime(17, 45, 0))));
+    return image;
+}
+
+// The header a plain Save is to write from own, the header the logger or the
+// opened file holds: the fields derived from the recording as saved (they are
+// not compared here), and an erased identity text with a first byte 0, the
+// form in which the loaders hold an empty text. Nothing else changes.
+QByteArray SaveWrites(const FamilyRow &row, const QString &logger, QByteArray own, const QByteArray &saved)
+{
+    for (const Field &field : row.derived)
+        own.replace(field.at, field.length, saved.mid(field.at, field.length));
+    if (logger == QLatin1String("erased texts"))
+        for (const Field &text : row.texts)
+            own[text.at] = '\0';
+    return own;
+}
+
+// The bytes where actual differs from expected, "offset: actual (expected)",
+// empty when they are the same.
+QString Differences(const QByteArray &actual, const QByteArray &expected)
+{
+    QStringList lines;
+    for (int i = 0; i < qMax(actual.size(), expected.size()); ++i) {
+        const QString a = i < actual.size() ? QString::asprintf("%02x", quint8(actual.at(i))) : QStringLiteral("--");
+        const QString e = i < expected.size() ? QString::asprintf("%02x", quint8(expected.at(i))) : QStringLiteral("--");
+        if (a != e)
+            lines << QStringLiteral("%1: %2 (%3)").arg(i).arg(a, e);
+    }
+    return lines.join(QLatin1String(", "));
 }
 
 int Seconds(const QDateTimeEdit *editor)
@@ -91,8 +175,9 @@ private:
         App()->m_settings.pdfstatus = 0x01;
     }
 
-    // File > Save of the current record: the bytes of the data file it wrote.
-    QByteArray Saved()
+    // File > Save of the current record: the bytes of the data file it wrote
+    // (at *path when asked).
+    QByteArray Saved(QString *path = nullptr)
     {
         const QStringList before = Files(m_out);
         m_window->on_m_actionSave_triggered();
@@ -100,7 +185,19 @@ private:
         if (after.size() != before.size() + 1)
             return QByteArray();
         QFile file(m_out + QLatin1Char('/') + after.last());
+        if (path)
+            *path = file.fileName();
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The data file at path opened as a further document, shown on the tab.
+    void ShowDocument(const QString &path)
+    {
+        const int before = int(App()->m_loggers.size());
+        m_window->LoadFile({path});
+        QCOMPARE(int(App()->m_loggers.size()), before + 1);
+        App()->m_currentLogger = before;
+        m_window->UpdateControls();
     }
 
 private slots:
@@ -220,6 +317,154 @@ private slots:
         }
         QVERIFY(header.size() > at + 6);
         QCOMPARE(header.mid(at, 6).toHex(' '), dates.toHex(' '));
+    }
+
+    // Plug or open, show the tab, Save without an edit: the saved header is the
+    // logger's own (for a document: the opened file's) but for the fields a
+    // save writes on purpose (SaveWrites); the saved file opened and saved
+    // again is the same file.
+    void plainSaveRoundTrip_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("logger");
+        QTest::addColumn<bool>("celsius");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            for (bool plugged : {true, false})
+                for (const char *logger : {"as built, clocks unset", "clocks set", "erased clocks", "erased texts",
+                                           "limits past the editors"})
+                    for (bool celsius : {true, false}) {
+                        if (!celsius && QByteArray(logger) != "limits past the editors")
+                            continue;
+                        QTest::addRow("%s, %s, %s%s", family, plugged ? "plugged" : "document", logger,
+                                      celsius ? "" : ", degF")
+                            << QString::fromLatin1(family) << plugged << QString::fromLatin1(logger) << celsius;
+                    }
+    }
+    void plainSaveRoundTrip()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, plugged);
+        QFETCH(QString, logger);
+        QFETCH(bool, celsius);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        App()->m_settings.modeCelsius = celsius;
+        QByteArray image = m_family.image;
+        if (logger == QLatin1String("clocks set"))
+            image = WithClocks(image);
+        if (logger == QLatin1String("erased clocks"))
+            image.replace(24, 16, QByteArray(16, char(0xFF)));
+        if (logger == QLatin1String("erased texts"))
+            for (const Field &text : row.texts)
+                image.replace(text.at, text.length, QByteArray(text.length, char(0xFF)));
+        if (logger == QLatin1String("limits past the editors"))
+            image = WithLimits(image, row.farLimits);
+
+        // The header the logger holds, or the one of the data file opened.
+        QByteArray own = image.left(row.header);
+        if (plugged) {
+            Plug(image);
+        } else {
+            OpenDocument(image);
+            QFile file(m_files.filePath(m_family.Document()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            own = file.read(row.header);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        Ui()->m_tabWidget->setCurrentWidget(Ui()->m_configure);
+        m_window->UpdateControls();
+        if (logger == QLatin1String("erased texts")) {
+            QCOMPARE(Ui()->m_lineEditConfDeviceName->text(), QString());
+            QCOMPARE(Ui()->m_lineEditConfDeviceSerial->text(), QString());
+            QCOMPARE(Ui()->m_lineEditConfDeviceDescription->text(), QString());
+        }
+
+        QString firstPath;
+        const QByteArray first = Saved(&firstPath);
+        QVERIFY(!first.isEmpty());
+        const QByteArray expected = SaveWrites(row, logger, own, first);
+        QCOMPARE(Differences(first.left(row.header), expected), QString());
+
+        const QString reopened = m_files.filePath(QStringLiteral("saved.vxl"));
+        QFile::remove(reopened);
+        QVERIFY(QFile::rename(firstPath, reopened));
+        ShowDocument(reopened);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray second = Saved();
+        QCOMPARE(Differences(second, first), QString());
+    }
+
+    // Two documents one after the other: the second, whose start and stop
+    // clocks are unset, shows them blank and is saved with them unset, not with
+    // the first one's; the first one shows its own again.
+    void unsetClocksAfterAnotherDocument_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QByteArray>("unset");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s, zero bytes", family) << QString::fromLatin1(family) << QByteArray(16, '\0');
+            QTest::addRow("%s, erased", family) << QString::fromLatin1(family) << QByteArray(16, char(0xFF));
+        }
+    }
+    void unsetClocksAfterAnotherDocument()
+    {
+        QFETCH(QString, family);
+        QFETCH(QByteArray, unset);
+        Use(family);
+        const QString first = m_files.filePath(QStringLiteral("first.vxl"));
+        QVERIFY(m_family.save(WithClocks(m_family.image), first));
+        ShowDocument(first);
+        if (QTest::currentTestFailed())
+            return;
+        const QDateTime start(QDate(2026, 12, 20), QTime(8, 15, 30));
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime().toSecsSinceEpoch(), start.toSecsSinceEpoch());
+
+        const QString second = m_files.filePath(QStringLiteral("second.vxl"));
+        QByteArray image = m_family.image;
+        image.replace(24, 16, unset);
+        QVERIFY(m_family.save(image, second));
+        ShowDocument(second);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->text().trimmed(), QString());
+        QCOMPARE(Ui()->m_dateTimeEditConfStopTime->text().trimmed(), QString());
+        QCOMPARE(Saved().mid(24, 16).toHex(' '), unset.toHex(' '));
+        QCOMPARE(Header().mid(24, 16).toHex(' '), unset.toHex(' '));
+
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTime->dateTime().toSecsSinceEpoch(), start.toSecsSinceEpoch());
+    }
+
+    // A limit past the editor's range that the user does change is written as
+    // the editor now holds it; the untouched ones stay as the logger had them.
+    void editedLimitPastTheEditor_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            QTest::newRow(family) << QString::fromLatin1(family);
+    }
+    void editedLimitPastTheEditor()
+    {
+        QFETCH(QString, family);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        OpenDocument(WithLimits(m_family.image, row.farLimits));
+        if (QTest::currentTestFailed())
+            return;
+        m_window->UpdateControls();
+        QCOMPARE(Ui()->m_spinBoxConfAlarm_IT_LL->value(), -40.0);
+        Ui()->m_spinBoxConfAlarm_IT_LL->setValue(-35.0);
+        emit Ui()->m_spinBoxConfAlarm_IT_LL->editingFinished();
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(qint16(U16(saved, 92)), qint16(-3500));
+        QCOMPARE(qint16(U16(saved, 86)), qint16(20000));
+        for (const Limit &limit : row.farLimits.mid(2))
+            QCOMPARE(qint16(U16(saved, limit.at)), limit.hundredths);
     }
 };
 
