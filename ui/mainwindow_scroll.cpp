@@ -5,6 +5,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "ui/screenfit.h"
 #include "ui/windowrules.h"
 #include "views/ctable.h"
 
@@ -23,38 +24,6 @@
 #include <climits>
 
 namespace {
-
-// Moves the container's layout, with every widget and layout it holds, onto a
-// content widget inside a scroll area that becomes the container's only child.
-// The container, the layout tree and every object name stay as the form made
-// them; the widgets only gain the content widget as their new parent.
-void WrapInScrollArea(QWidget *container)
-{
-    QLayout *layout = container->layout();
-    if (!layout)
-        return;
-    // Born inside the window, so that moving the widgets keeps them where they
-    // are in the window's tab order.
-    auto *content = new QWidget(container);
-    // Taking the layout over from its widget also moves the widgets it manages;
-    // the ones hidden so far stay hidden.
-    content->setLayout(layout);
-
-    auto *area = new QScrollArea(container);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    // Tab goes straight from control to control; the area scrolls the focused
-    // one into view by itself.
-    area->setFocusPolicy(Qt::NoFocus);
-    // The page's own background shows through, as it did without the area.
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-
-    auto *outer = new QGridLayout(container);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(area, 0, 0);
-}
 
 // In one row the reassessment bar is wider than the graph page beside the dock
 // at the opening size, which would push the graph past the page's right edge:
@@ -295,7 +264,7 @@ void MainWindow::FitPagesToWindow()
         condition->setMinimumWidth(0);
     for (QWidget *container : std::initializer_list<QWidget *>{
              ui->m_configure, ui->m_tabTemplate, ui->m_tabUserAdmin, ui->m_tabProduction, ui->dockWidgetContents})
-        WrapInScrollArea(container);
+        ScreenFit::WrapInScrollArea(container);
     // Beside the dock the pages are narrower than the form's rows: the stop
     // conditions go below the start conditions, the template page's check
     // boxes below its title and its buttons into fewer columns, the audit trail
