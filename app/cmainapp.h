@@ -109,6 +109,10 @@ public:
     // --- logger records ---
     // Appends a record with a new id; its index.
     int AddRecord(const loggerStruct &record);
+    // Removes the record at index. The selection keeps the other selected
+    // records (or, with none left, the first record) and its last one becomes
+    // current, so that the pages show the logger the tree highlights.
+    void RemoveRecord(int index);
     // Index of the record with that id, -1 when it is no longer in the list.
     int IndexOfRecord(quint64 recordId) const;
     // A record from a driver that has read its logger.

@@ -42,6 +42,23 @@ int CMainApp::AddRecord(const loggerStruct &record)
     return int(m_loggers.size()) - 1;
 }
 
+void CMainApp::RemoveRecord(int index)
+{
+    if (index < 0 || index >= m_loggers.size())
+        return;
+    m_loggers.removeAt(index);
+    // Selections name loggers by index: drop the removed one, close the gap.
+    QList<int> selected;
+    for (int i : std::as_const(m_selectedLoggers))
+        if (i != index && !selected.contains(i > index ? i - 1 : i))
+            selected << (i > index ? i - 1 : i);
+    if (selected.isEmpty() && !m_loggers.isEmpty())
+        selected << 0;
+    m_selectedLoggers = selected;
+    m_currentLogger = selected.isEmpty() ? -1 : selected.last();
+    m_currentChild = -1;
+}
+
 int CMainApp::IndexOfRecord(quint64 recordId) const
 {
     if (recordId == 0)
@@ -205,14 +222,7 @@ void CMainApp::CheckConnectedLogger()
             ++i;
             continue;
         }
-        m_loggers.removeAt(i);
-        // Selections name loggers by index: drop the removed one, close the gap.
-        QList<int> selected;
-        for (int index : std::as_const(m_selectedLoggers))
-            if (index != i)
-                selected << (index > i ? index - 1 : index);
-        m_selectedLoggers = selected;
-        m_currentLogger = m_loggers.isEmpty() ? -1 : 0;
+        RemoveRecord(i);
         if (window) {
             window->UpdateControls();
             window->RefreshCurrentPlot();

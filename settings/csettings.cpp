@@ -204,21 +204,27 @@ void SetRangeLimits(QSpinBox *minBox, QSpinBox *maxBox, int low, int high, bool 
 
 void CSettings::PrepareReportRange()
 {
+    if (!Logger())
+        return;
+    for (int channel : {0, 1})
+        if (CLoggerDriver *driver = RangeDriver(channel))
+            driver->ResetReportRange(channel);
+    ApplyRangeLimits();
+}
+
+// The first channel is the temperature, in the unit the dialog shows now; the
+// second (where a family has one) the humidity, which has no other unit.
+void CSettings::ApplyRangeLimits()
+{
     loggerStruct *logger = Logger();
     if (!logger)
         return;
-    // The first channel is the temperature, the second (where a family has
-    // one) the humidity, which has no other unit.
-    if (CLoggerDriver *driver = RangeDriver(0)) {
-        driver->ResetReportRange(0);
+    if (CLoggerDriver *driver = RangeDriver(0))
         SetRangeLimits(ui->m_spinBoxPdfRangeMinY1, ui->m_spinBoxPdfRangeMaxY1, logger->rangeLow1, logger->rangeHigh1,
                        !m_settings->modeCelsius, driver->ReportRange(0));
-    }
-    if (CLoggerDriver *driver = RangeDriver(1)) {
-        driver->ResetReportRange(1);
+    if (CLoggerDriver *driver = RangeDriver(1))
         SetRangeLimits(ui->m_spinBoxPdfRangeMinY2, ui->m_spinBoxPdfRangeMaxY2, logger->rangeLow2, logger->rangeHigh2,
                        false, driver->ReportRange(1));
-    }
 }
 
 void CSettings::UpdateControls()
@@ -341,6 +347,8 @@ void CSettings::UpdateControls()
         ui->m_checkBoxManualRange2};
     for (QWidget *control : rangeControls)
         control->setEnabled(logger != nullptr);
+    // The boxes hold the range in force in the unit shown.
+    ApplyRangeLimits();
     if (CLoggerDriver *driver = RangeDriver(0)) {
         const CLoggerDriver::reportRange range = driver->ReportRange(0);
         ui->m_checkBoxManualRange1->setChecked(range.manual);

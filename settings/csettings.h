@@ -220,6 +220,7 @@ private:
     void SelectTimeZone();
     void UpdateTimeZone();
     void PrepareReportRange();
+    void ApplyRangeLimits();
     void ShowCurrentTime();
     void Message(const QString &text);
     // Colour buttons: a chosen colour replaces the setting.

@@ -12,6 +12,8 @@
 #include "settings/csettings.h"
 #include "shared/version.h"
 #include "ui/cwebpage.h"
+#include "ui/screenfit.h"
+#include "ui/wheelguard.h"
 #include "views/cplot.h"
 
 #include <QLabel>
@@ -33,6 +35,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     CWebPage::AllowEngineAsRoot();
+    WheelGuard::Install();
+    ScreenFit::Install();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     FitPagesToWindow();

@@ -189,14 +189,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
     const int index = app->m_currentLogger;
     if (index < 0 || index >= app->m_loggers.size())
         return;
-    app->m_loggers.removeAt(index);
-    app->m_selectedLoggers.clear();
-    if (!app->m_loggers.isEmpty()) {
-        app->m_currentLogger = 0;
-        app->m_selectedLoggers << 0;
-    } else {
-        app->m_currentLogger = -1;
-    }
+    app->RemoveRecord(index);
     UpdateControls();
     RefreshCurrentPlot();
     if (app->m_loggers.isEmpty())

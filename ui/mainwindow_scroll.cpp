@@ -5,6 +5,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "ui/screenfit.h"
 #include "ui/windowrules.h"
 #include "views/ctable.h"
 
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMap>
 #include <QScreen>
 #include <QCheckBox>
@@ -23,38 +25,6 @@
 #include <climits>
 
 namespace {
-
-// Moves the container's layout, with every widget and layout it holds, onto a
-// content widget inside a scroll area that becomes the container's only child.
-// The container, the layout tree and every object name stay as the form made
-// them; the widgets only gain the content widget as their new parent.
-void WrapInScrollArea(QWidget *container)
-{
-    QLayout *layout = container->layout();
-    if (!layout)
-        return;
-    // Born inside the window, so that moving the widgets keeps them where they
-    // are in the window's tab order.
-    auto *content = new QWidget(container);
-    // Taking the layout over from its widget also moves the widgets it manages;
-    // the ones hidden so far stay hidden.
-    content->setLayout(layout);
-
-    auto *area = new QScrollArea(container);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    // Tab goes straight from control to control; the area scrolls the focused
-    // one into view by itself.
-    area->setFocusPolicy(Qt::NoFocus);
-    // The page's own background shows through, as it did without the area.
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-
-    auto *outer = new QGridLayout(container);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(area, 0, 0);
-}
 
 // In one row the reassessment bar is wider than the graph page beside the dock
 // at the opening size, which would push the graph past the page's right edge:
@@ -131,12 +101,19 @@ public:
                 m_lastMovedRow = qMax(m_lastMovedRow, placed.row + placed.rows - 1);
         }
         area->installEventFilter(this);
+        // Filled with a logger's texts the content asks for a new layout
+        // without the area changing: it may then need the narrow form.
+        if (area->widget())
+            area->widget()->installEventFilter(this);
     }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
             Apply();
+            // Once the other grids of the page have chosen their form too.
+            QMetaObject::invokeMethod(this, [this] { Apply(); }, Qt::QueuedConnection);
+        }
         return false;
     }
 
@@ -293,9 +270,27 @@ void MainWindow::FitPagesToWindow()
     for (QCheckBox *condition : {ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStartTemp,
                                  ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStopDelay})
         condition->setMinimumWidth(0);
+    // Filled with a logger's texts the Configure page's widest rows: the
+    // sampling rate with the longest recording beside it starts under the
+    // start check boxes instead of beside them, and the certificate link wraps.
+    if (QLayoutItem *rate = ui->m_gridLayoutConfigurationLedLcd->itemAtPosition(0, 1)) {
+        ui->m_gridLayoutConfigurationLedLcd->removeItem(rate);
+        ui->m_gridLayoutConfigurationLedLcd->addItem(rate, 0, 0, 1, 9);
+    }
+    ui->m_labelCalCert->setWordWrap(true);
+    // The battery stands at the end of the Configure button's row instead of
+    // in a column of its own.
+    ui->m_gridLayoutConfigurationLedLcd->removeWidget(ui->m_labelBatt);
+    ui->horizontalLayout_17->addWidget(ui->m_labelBatt);
+    // The arrow from the start to the stop conditions gives up half its width
+    // (its picture scales down with it).
+    ui->m_labelConfStartStopArrow->setMinimumWidth(32);
+    // The row labels are as wide as their texts.
+    for (QLabel *label : {ui->label, ui->label_2, ui->label_4, ui->label_5, ui->label_3})
+        label->setMinimumWidth(0);
     for (QWidget *container : std::initializer_list<QWidget *>{
              ui->m_configure, ui->m_tabTemplate, ui->m_tabUserAdmin, ui->m_tabProduction, ui->dockWidgetContents})
-        WrapInScrollArea(container);
+        ScreenFit::WrapInScrollArea(container);
     // Beside the dock the pages are narrower than the form's rows: the stop
     // conditions go below the start conditions, the template page's check
     // boxes below its title and its buttons into fewer columns, the audit trail

@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QMenu>
 
+#include <array>
+
 namespace {
 
 const quint8 *ShowFlag(const loggerStruct &logger, int child)
@@ -37,6 +39,38 @@ quint8 *ShowFlag(loggerStruct &logger, int child)
 bool HasCheckBox(const QTreeWidgetItem *item)
 {
     return item->data(0, Qt::CheckStateRole).isValid();
+}
+
+QString ChannelText(const QTreeWidgetItem *item, int child)
+{
+    return child < item->childCount() ? item->child(child)->text(1) : QString();
+}
+
+// The index of the logger item's channel with a check box named text, or -1.
+int BoxOf(const QTreeWidgetItem *item, const QString &text)
+{
+    for (int j = 0; j < item->childCount() && j <= 2; ++j)
+        if (HasCheckBox(item->child(j)) && item->child(j)->text(1) == text)
+            return j;
+    return -1;
+}
+
+// Shows or hides channel j of the logger. A model that shows one of a pair of
+// channels (child 0 pairs with child 1, every other child with child 0) always
+// shows exactly one of them: showing one hides the other, and hiding one is
+// done by showing the other.
+void SetShown(loggerStruct &logger, const QTreeWidgetItem *item, int j, bool shown)
+{
+    if (!ShowsOneOfPairedChannels(logger.modelName)) {
+        *ShowFlag(logger, j) = shown ? 1 : 0;
+        return;
+    }
+    if (!shown)
+        return;
+    *ShowFlag(logger, j) = 1;
+    const int other = j == 0 ? 1 : 0;
+    if (other < item->childCount() && HasCheckBox(item->child(other)))
+        *ShowFlag(logger, other) = 0;
 }
 
 }  // namespace
@@ -102,6 +136,11 @@ void MainWindow::UpdateTree(int index)
                 child->setText(0, channel.text);
                 if (channel.tripHasRecords)
                     child->setData(1, Qt::DecorationRole, leds(channel.alarmWord));
+            } else if (!channel.box) {
+                child->setFlags(item->flags());
+                child->setText(1, channel.text);
+                if (entry.hasRecords && channel.picture)
+                    child->setData(2, Qt::DecorationRole, leds(channel.alarmWord));
             } else {
                 child->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 child->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
@@ -199,41 +238,54 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *, int column
     const bool hrlChecked = ui->m_checkBoxConfHRLEnable->isChecked();
     const int count = qMin(int(loggers.size()), tree->topLevelItemCount());
     if (column == 0) {
+        // Each logger takes the boxes the user changed on its own item.
+        QList<QPair<int, int>> changed;
         for (int i = 0; i < count; ++i) {
             QTreeWidgetItem *item = tree->topLevelItem(i);
             loggerStruct &logger = loggers[i];
-            const bool highTemperature = ShowsOneOfPairedChannels(logger.modelName);
+            const bool paired = ShowsOneOfPairedChannels(logger.modelName);
+            if (!paired && hrlChecked)
+                continue;
+            const std::array<quint8, 3> before{logger.showChannel1, logger.showChannel2, logger.showChannel3};
             for (int j = 0; j < item->childCount() && j <= 2; ++j) {
                 QTreeWidgetItem *child = item->child(j);
                 if (!HasCheckBox(child))
                     continue;
                 const bool checked = child->checkState(0) == Qt::Checked;
-                if (highTemperature) {
-                    m_updatingControls = true;
-                    if (checked && !*ShowFlag(logger, j)) {
-                        *ShowFlag(logger, j) = 1;
-                        const int other = j == 0 ? 1 : 0;
-                        *ShowFlag(logger, other) = 0;
-                        if (other < item->childCount() && HasCheckBox(item->child(other)))
-                            item->child(other)->setCheckState(0, Qt::Unchecked);
-                    }
-                    m_updatingControls = false;
-                } else if (!hrlChecked) {
-                    *ShowFlag(logger, j) = checked ? 1 : 0;
+                if (checked != bool(*ShowFlag(logger, j)))
+                    SetShown(logger, item, j, checked);
+            }
+            for (int j = 0; j < 3; ++j)
+                if (*ShowFlag(logger, j) != before[size_t(j)])
+                    changed << qMakePair(i, j);
+        }
+        if (!hrlChecked && count > 0) {
+            // Channel visibility is common to the loggers for the channels the
+            // first logger has: a change on any logger reaches every logger
+            // with that channel. A channel the first logger lacks keeps its
+            // logger's own box.
+            const QTreeWidgetItem *firstItem = tree->topLevelItem(0);
+            for (const auto &change : std::as_const(changed)) {
+                const QString text = ChannelText(tree->topLevelItem(change.first), change.second);
+                if (text.isEmpty() || BoxOf(firstItem, text) < 0)
+                    continue;
+                const bool shown = *ShowFlag(loggers[change.first], change.second) != 0;
+                for (int i = 0; i < count; ++i) {
+                    const QTreeWidgetItem *item = tree->topLevelItem(i);
+                    const int own = BoxOf(item, text);
+                    if (i != change.first && own >= 0 && bool(*ShowFlag(loggers[i], own)) != shown)
+                        SetShown(loggers[i], item, own, shown);
                 }
             }
         }
-        if (!hrlChecked && count > 0) {
-            // Channel visibility is common to all loggers and follows the first.
-            for (int i = 0; i < count; ++i) {
-                loggers[i].showChannel1 = loggers[0].showChannel1;
-                loggers[i].showChannel2 = loggers[0].showChannel2;
-                QTreeWidgetItem *item = tree->topLevelItem(i);
-                for (int j = 0; j < item->childCount() && j <= 2; ++j)
-                    if (HasCheckBox(item->child(j)))
-                        item->child(j)->setCheckState(0, *ShowFlag(loggers[i], j) ? Qt::Checked : Qt::Unchecked);
-            }
+        m_updatingControls = true;
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem *item = tree->topLevelItem(i);
+            for (int j = 0; j < item->childCount() && j <= 2; ++j)
+                if (HasCheckBox(item->child(j)))
+                    item->child(j)->setCheckState(0, *ShowFlag(loggers[i], j) ? Qt::Checked : Qt::Unchecked);
         }
+        m_updatingControls = false;
         RefreshPlot(&m_mainApp->m_selectedLoggers, true);
     }
     ForceRefreshTable();

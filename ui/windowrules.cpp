@@ -95,6 +95,21 @@ QRect OpeningGeometry(const QRect &available, const QMargins &frame)
                  size.width(), size.height());
 }
 
+QRect FitGeometry(const QRect &available, const QMargins &frame, const QRect &wanted)
+{
+    const QRect inner = available.marginsRemoved(frame);
+    QRect fitted(wanted.topLeft(), wanted.size().boundedTo(inner.size()).expandedTo(QSize(0, 0)));
+    if (fitted.right() > inner.right())
+        fitted.moveRight(inner.right());
+    if (fitted.bottom() > inner.bottom())
+        fitted.moveBottom(inner.bottom());
+    if (fitted.left() < inner.left())
+        fitted.moveLeft(inner.left());
+    if (fitted.top() < inner.top())
+        fitted.moveTop(inner.top());
+    return fitted;
+}
+
 bool Allows(const UserRights &rights, Right right)
 {
     if (!rights.enforced)

@@ -56,6 +56,11 @@ constexpr int kOpeningHeight = 800;
 // the area is smaller, centred in it.
 QRect OpeningGeometry(const QRect &available, const QMargins &frame);
 
+// Where a window of the geometry wanted (without its frame) goes so that it
+// and its frame lie inside the available area: no larger than the area less
+// the frame, and moved no further than needed to come inside.
+QRect FitGeometry(const QRect &available, const QMargins &frame, const QRect &wanted);
+
 // --- rights ---
 
 // What the user administration answers for the logged-in user.

@@ -3,6 +3,7 @@
 #include "views/tablebuilder.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggerclock.h"
 #include "reports/engine/cpdf.h"
 #include "views/tablelogger.h"
@@ -69,7 +70,7 @@ QList<specStruct> CTableBuilder::SpecRows(const QList<const loggerStruct *> &rec
         addRow(tr("Trip Number:"), [](const CTableLogger &l) { return QString::number(l.U16(l.layout.trip)); });
         addRow(tr("Trips Remaining:"), [&](const CTableLogger &l) {
             const int max = l.U16(l.layout.maxTrips);
-            return max == 0xFFFF ? tr("Multiple:") : QString::number(max - int(l.U16(l.layout.trip)));
+            return max == 0xFFFF ? tr("Multiple:") : HeaderText::TripsRemaining(quint16(max), l.U16(l.layout.trip));
         });
         // Unit and range rows: the second channel beside the first.
         const int unitAt = addRow(tr("Temp. Unit:"), unitWord);

@@ -43,6 +43,7 @@ struct loggerTreeChannel {
     bool picture = true;
     bool trip = false;           // a numbered trip item, without check box
     bool tripHasRecords = false;
+    bool box = true;             // false: a channel item without check box, shown whatever the tree holds
 };
 
 // A text placed on the measurement graph: its text and its position in plot

@@ -121,3 +121,8 @@ QString HeaderText::DurationMaxText(int interval, quint16 recordMax, int channel
     text.append(QLatin1String(" max.)"));
     return QStringLiteral("(=") + text.mid(1);
 }
+
+QString HeaderText::TripsRemaining(quint16 maximum, quint16 trip)
+{
+    return QString::number(qMax(0, int(maximum) - int(trip)));
+}

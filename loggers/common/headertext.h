@@ -40,6 +40,10 @@ QString Password(const QByteArray &image, int offset, int fieldLength);
 // then the revision letter when the revision byte holds a printable one.
 QString FirmwareText(quint8 major, quint8 minor, quint8 revision);
 
+// The trips a logger still has, as every view prints it: the maximum less the
+// trip number, never below 0 (a logger may count past its maximum).
+QString TripsRemaining(quint16 maximum, quint16 trip);
+
 // The battery text of a battery word (hundredths of a volt) by the family's
 // curve, as every view of the logger prints it: "2.85V -  75%". The banded
 // curves print the volts of the band as 2; the third-of-volts curve caps the

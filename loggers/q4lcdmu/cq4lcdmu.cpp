@@ -52,8 +52,12 @@ QList<loggerTreeChannel> Cq4LcdMu::TreeChannels() const
     rows << loggerTreeChannel{QStringLiteral("intTemp."), U16(intTemp + alarmFlags)};
     if (U32(status) & StatusHumidity)
         rows << loggerTreeChannel{QStringLiteral("intHum."), U16(intHum + alarmFlags)};
-    if (U32(status) & StatusLight)
+    if (U32(status) & StatusLight) {
         rows << loggerTreeChannel{QStringLiteral("intLight"), U16(lightAlarmFlags), true, true};
+        // Beside humidity the light channel is neither drawn, tabled nor
+        // reported, so its item offers no box to show it.
+        rows.last().box = !(U32(status) & StatusHumidity);
+    }
     return rows;
 }
 

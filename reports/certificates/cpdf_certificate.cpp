@@ -66,7 +66,7 @@ QStringList CPdf::CertificateSpecificationRows(const loggerStruct *logger) const
     rows << Shown(QT_TR_NOOP("Trip Number:")) + kSepA + QString::number(trip);
     const QString multiple = row->translatedMultiple ? Shown(QT_TR_NOOP("Multiple")) : QStringLiteral("Multiple");
     rows << Shown(QT_TR_NOOP("Trips Remaining:")) + kSepA
-                + (tripLimit == kNoTripLimit ? multiple : QString::number(int(tripLimit) - int(trip)));
+                + (tripLimit == kNoTripLimit ? multiple : HeaderText::TripsRemaining(tripLimit, trip));
     rows << Shown(QT_TR_NOOP("Temp. Unit:")) + kSepB
                 + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     auto degrees = [celsius](qint16 c) { return celsius ? int(c) : int(c * 9.0 / 5 + 32); };

@@ -65,7 +65,7 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     lines << Shown(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t|\t") + QString::number(d->U16(currentTrip));
     if (d->U16(maxTrip) != 0xFFFF)
         lines << Shown(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\t")
-                     + QString::number(int(d->U16(maxTrip)) - int(d->U16(currentTrip)));
+                     + HeaderText::TripsRemaining(d->U16(maxTrip), d->U16(currentTrip));
     else
         lines << Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + QStringLiteral("\t\t|\t") + CellText(d->m_durationText);
     lines << Shown(QT_TR_NOOP("Temp. Unit:")) + QStringLiteral("\t\t\t|\t")

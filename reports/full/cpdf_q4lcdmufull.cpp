@@ -110,7 +110,7 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     lines << Shown(QT_TR_NOOP("Trip Number:")) + S2 + QString::number(d->U16(currentTrip));
     if (d->U16(maxTrip) != 0xFFFF)
         lines << Shown(QT_TR_NOOP("Trips Remaining:")) + S2
-                     + QString::number(int(d->U16(maxTrip)) - int(d->U16(currentTrip)));
+                     + HeaderText::TripsRemaining(d->U16(maxTrip), d->U16(currentTrip));
     else if (humidity)
         lines << Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QStringLiteral("Multiple");
     else

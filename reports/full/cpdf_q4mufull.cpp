@@ -54,7 +54,7 @@ QString CPdf::Q4MuTripsRow(quint16 trip, quint16 allowed, bool secondPage, const
 {
     const QString S2 = QStringLiteral("\t\t|\t");
     if (allowed != 0xFFFF)
-        return Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QString::number(int(allowed) - int(trip));
+        return Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + HeaderText::TripsRemaining(allowed, trip);
     if (secondPage)
         return Shown(QT_TR_NOOP("Trips Remaining:")) + S2 + QStringLiteral("Multiple");
     return Shown(QT_TR_NOOP("Conf. Trip Dur.:")) + S2 + CellText(durationText);

@@ -69,7 +69,7 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     lines << Shown(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t|\t") + QString::number(d->U16(kTrip));
     lines << Shown(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\t")
                  + (d->U16(kTrips) == 0xFFFF ? QStringLiteral("Multiple")
-                                             : QString::number(int(d->U16(kTrips)) - int(d->U16(kTrip))));
+                                             : HeaderText::TripsRemaining(d->U16(kTrips), d->U16(kTrip)));
     lines << Shown(QT_TR_NOOP("Temp. Unit:")) + QStringLiteral("\t\t\t|\t")
                  + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
     lines << FullRangeRow(d->S16(intTemp + channel::rangeLow), d->S16(intTemp + channel::rangeHigh), celsius);

@@ -6,6 +6,7 @@
 // two curves start with the same text: the first one is the internal sensor's.
 #include "reports/engine/cpdf.h"
 
+#include "loggers/common/headertext.h"
 #include "loggers/common/templatelabels.h"
 #include "loggers/loggertemplatewriters.h"
 #include "loggers/utote/cutote.h"
@@ -55,7 +56,7 @@ QStringList CPdf::Create_uTotePdf(loggerStruct *logger, const QString &path)
     const int trips = d->U16(maxTrip);
     lines << Row(DrawnText(QT_TR_NOOP("Trip Number:")), QString::number(trip));
     lines << Row(DrawnText(QT_TR_NOOP("Trips Remaining:")),
-                 trips == 0xFFFF ? QStringLiteral("Multiple") : QString::number(trips - trip));
+                 trips == 0xFFFF ? QStringLiteral("Multiple") : HeaderText::TripsRemaining(quint16(trips), quint16(trip)));
     lines << Row(DrawnText(QT_TR_NOOP("Temp. Unit:")),
                  celsius ? DrawnText(QT_TR_NOOP("Celsius")) : DrawnText(QT_TR_NOOP("Fahrenheit")));
     lines << Row(DrawnText(QT_TR_NOOP("Temp. Range:")), TemplateRows::RangeText(rangeLow, rangeHigh, celsius));

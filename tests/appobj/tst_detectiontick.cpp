@@ -149,19 +149,21 @@ private slots:
         QTest::addColumn<QStringList>("remaining");
         QTest::addColumn<int>("newCurrent");
         QTest::addColumn<QList<int>>("newSelected");
-        QTest::addColumn<int>("refreshes");
-
+        QTest::addColumn<QList<int>>("refreshedAt");  // the current logger of each refresh
+        // The selection keeps the loggers that stay, or the first one when none
+        // of them stays; its last one is current: the pages show the logger
+        // the tree highlights.
         QTest::newRow("nothing unplugged") << QStringList{"+a", "+b"} << 1 << QList<int>{1} << QStringList{"+a", "+b"}
-                                           << 1 << QList<int>{1} << 0;
+                                           << 1 << QList<int>{1} << QList<int>{};
         QTest::newRow("current unplugged") << QStringList{"+a", "-b"} << 1 << QList<int>{1} << QStringList{"+a"} << 0
-                                           << QList<int>{} << 1;
+                                           << QList<int>{0} << QList<int>{0};
         QTest::newRow("two side by side") << QStringList{"-a", "-b", "+c"} << 2 << QList<int>{0, 1, 2}
-                                          << QStringList{"+c"} << 0 << QList<int>{0} << 2;
+                                          << QStringList{"+c"} << 0 << QList<int>{0} << QList<int>{1, 0};
         QTest::newRow("all of them") << QStringList{"-a", "-b"} << 0 << QList<int>{} << QStringList{} << -1
-                                     << QList<int>{} << 2;
+                                     << QList<int>{} << QList<int>{0, -1};
         QTest::newRow("documents stay, locked leaves")
-            << QStringList{"da", "+b", "Lc", "+d"} << 3 << QList<int>{0, 3} << QStringList{"da", "+b", "+d"} << 0
-            << QList<int>{0, 2} << 1;
+            << QStringList{"da", "+b", "Lc", "+d"} << 3 << QList<int>{0, 3} << QStringList{"da", "+b", "+d"} << 2
+            << QList<int>{0, 2} << QList<int>{2};
     }
 
     void removal()
@@ -172,7 +174,7 @@ private slots:
         QFETCH(QStringList, remaining);
         QFETCH(int, newCurrent);
         QFETCH(QList<int>, newSelected);
-        QFETCH(int, refreshes);
+        QFETCH(QList<int>, refreshedAt);
 
         for (const QString &name : names) {
             loggerStruct logger = Logger(name, name[0] != 'd', name[0] != '-');
@@ -187,9 +189,8 @@ private slots:
         QCOMPARE(m_app->m_currentLogger, newCurrent);
         QCOMPARE(m_app->m_selectedLoggers, newSelected);
         QStringList expected;
-        for (int i = 0; i < refreshes; ++i)
-            expected << "UpdateControls()" << "RefreshCurrentPlot()"
-                     << QString("RefreshTable(%1,0)").arg(i + 1 == refreshes ? newCurrent : 0);
+        for (int at : std::as_const(refreshedAt))
+            expected << "UpdateControls()" << "RefreshCurrentPlot()" << QString("RefreshTable(%1,0)").arg(at);
         QCOMPARE(m_window->Take(), expected);
     }
 

@@ -226,6 +226,8 @@ private slots:
         QTest::addColumn<QString>("absent");
         QTest::newRow("trips 0xFFFF") << kMaxTrip << 2 << qint64(0xFFFF) << "Trips Remaining:  Multiple" << "";
         QTest::newRow("5 trips, trip 2") << kMaxTrip << 2 << qint64(5) << "Trips Remaining:  3" << "Multiple";
+        // A trip number past the maximum leaves no trip, never a negative count.
+        QTest::newRow("1 trip, trip 2") << kMaxTrip << 2 << qint64(1) << "Trips Remaining:  0" << "-1";
         QTest::newRow("zone 0x00") << kZone << 1 << qint64(0x00) << "Time Zone  GMT:+0" << "DST";
         QTest::newRow("zone 0x54") << kZone << 1 << qint64(0x54) << "Time Zone  GMT:-5" << "DST";
         QTest::newRow("zone 0x5A") << kZone << 1 << qint64(0x5A) << "Time Zone  GMT:+530 DST" << "";

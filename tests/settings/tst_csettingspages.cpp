@@ -506,6 +506,33 @@ private slots:
         QVERIFY(Widget<QWidget>(&dialog, "m_checkBoxManualRange1")->isEnabled());
     }
 
+    // Switching the unit inside the open dialog: the boxes' limits follow the
+    // unit shown and the range in force, so that they show the range the
+    // report uses (185 °F taken from the graph, never clamped to the limits
+    // of the Celsius range the dialog opened with).
+    void unitSwitchMovesTheLimits()
+    {
+        settingStruct &s = Settings();
+        BaseSettings(s);
+        s.modeCelsius = true;
+        loggerStruct *logger = AddLogger(int(LoggerType::q4Lcd), 2137, 2405, 2137, 2405);
+        CLoggerDriver *driver = logger->m_driver.get();
+        CSettings dialog(m_window.get(), &s, logger);
+        CLoggerDriver::reportRange range = driver->ReportRange(0);
+        range.manual = true;
+        range.low = -40;
+        range.high = 185;
+        driver->SetReportRange(0, range);
+        Widget<QComboBox>(&dialog, "m_comboBoxTemperatureUnit")->setCurrentIndex(1);
+        QVERIFY(!s.modeCelsius);
+        auto *maxBox = Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1");
+        auto *minBox = Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMinY1");
+        QCOMPARE(maxBox->value(), int(driver->ReportRange(0).high));
+        QCOMPARE(minBox->value(), int(driver->ReportRange(0).low));
+        QVERIFY(maxBox->maximum() >= 176);  // 80 °C
+        QCOMPARE(minBox->minimum(), -40);
+    }
+
     // A value typed on the PDF page makes the range manual and is kept by the
     // logger's family object; the report's value axis then follows it.
     void editingTheRangeMakesItManual_data()

@@ -92,7 +92,7 @@ private slots:
         QTest::newRow("range -33 in F") << "q4Lcd" << 74 << -33 << 2 << false << "Temp. Range:" << "-27 to +176°F";
         QTest::newRow("range -50..-10") << "q4LcdLow50" << 76 << -10 << 2 << true << "Temp. Range:" << "-50 to +-10°C";
         QTest::newRow("unlimited trips") << "q4Lcd" << 6 << 0xFFFF << 2 << true << "Trips Remaining:" << "Multiple:";
-        QTest::newRow("trip above maximum") << "q4Lcd" << 6 << 1 << 2 << true << "Trips Remaining:" << "-1";
+        QTest::newRow("trip above maximum") << "q4Lcd" << 6 << 1 << 2 << true << "Trips Remaining:" << "0";
         QTest::newRow("start clock no date") << "q4LcdStartSet" << 48 << -1 << 4 << true << "Start Time:" << "";
         QTest::newRow("start clock") << "q4LcdStartSet" << -1 << 0 << 4 << true << "Start Time:" << "04/05/26 10:00";
         QTest::newRow("uTote planned 10") << "uTote" << 20 << 10 << 4 << true << "Recording Duration:" << "000d 00h10m00s";

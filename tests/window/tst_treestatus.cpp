@@ -44,12 +44,16 @@ loggerStruct LightQ4LcdMu(CMainApp *app, bool humidity, const QList<int> &shown)
     return Read<Cq4LcdMu>(app, image, Q4LcdMuImage::Load, shown);
 }
 
-// The check boxes of a logger's channel items, "1" checked, "0" not.
+// The check boxes of a logger's channel items, "1" checked, "0" not, "-" none.
 QString Boxes(const QTreeWidgetItem *item)
 {
     QString boxes;
-    for (int j = 0; j < item->childCount(); ++j)
-        boxes += item->child(j)->checkState(0) == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
+    for (int j = 0; j < item->childCount(); ++j) {
+        if (!item->child(j)->data(0, Qt::CheckStateRole).isValid())
+            boxes += QLatin1Char('-');
+        else
+            boxes += item->child(j)->checkState(0) == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
+    }
     return boxes;
 }
 
@@ -109,25 +113,29 @@ private slots:
         QVERIFY(m_window->ui->m_widgetGraph->isEnabled());
     }
 
-    void channelBoxesFollowTheFirstLogger()
+    // A channel the first logger has is shown or hidden on every logger at
+    // once, whichever logger's box the user clicks.
+    void channelBoxesAreCommonToTheLoggers()
     {
         CMainApp *app = m_window->m_mainApp;
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4021"), 0x01));
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("Q4022"), 0x01));
         m_window->UpdateControls();
         QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        // Unticking the second logger's channel is overridden by the first's.
+        // Unticking the second logger's channel hides it everywhere and disables the exports.
         tree->topLevelItem(1)->child(0)->setCheckState(0, Qt::Unchecked);
         m_window->on_m_treeWidgetLogger_itemClicked(tree->topLevelItem(1)->child(0), 0);
-        QCOMPARE(int(app->m_loggers.at(1).showChannel1), 1);
-        QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Checked);
-        // Unticking the first logger's channel hides it everywhere and disables the exports.
-        tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Unchecked);
-        m_window->on_m_treeWidgetLogger_itemClicked(tree->topLevelItem(0)->child(0), 0);
         QCOMPARE(int(app->m_loggers.at(0).showChannel1), 0);
         QCOMPARE(int(app->m_loggers.at(1).showChannel1), 0);
-        QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Unchecked);
         QVERIFY(!m_window->ui->m_actionSaveTextFile->isEnabled());
+        // Ticking the first logger's channel shows it everywhere.
+        tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+        m_window->on_m_treeWidgetLogger_itemClicked(tree->topLevelItem(0)->child(0), 0);
+        QCOMPARE(int(app->m_loggers.at(0).showChannel1), 1);
+        QCOMPARE(int(app->m_loggers.at(1).showChannel1), 1);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->checkState(0), Qt::Checked);
+        QVERIFY(m_window->ui->m_actionSaveTextFile->isEnabled());
     }
 
     // The "ambient T." and "intLight" boxes show the record's own show flag
@@ -142,10 +150,11 @@ private slots:
         QTest::newRow("q4MuHT, ambient shown") << "ambient" << QList<int>{0, 1} << "11" << "ambient T.";
         QTest::newRow("q4LcdMu light, hidden") << "light" << QList<int>{1, 0} << "10" << "intLight";
         QTest::newRow("q4LcdMu light, shown") << "light" << QList<int>{1, 1} << "11" << "intLight";
+        // Beside humidity the light channel is listed without a box: nothing draws it.
         QTest::newRow("q4LcdMu humidity and light, light hidden")
-            << "humidity light" << QList<int>{1, 1, 0} << "110" << "intLight";
+            << "humidity light" << QList<int>{1, 1, 0} << "11-" << "intLight";
         QTest::newRow("q4LcdMu humidity and light, light shown")
-            << "humidity light" << QList<int>{1, 1, 1} << "111" << "intLight";
+            << "humidity light" << QList<int>{1, 1, 1} << "11-" << "intLight";
     }
     void ambientAndLightBoxesShowTheRecord()
     {

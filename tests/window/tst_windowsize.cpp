@@ -6,6 +6,7 @@
 // also save pictures of the pages there.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
+#include "dialogscenes.h"
 
 #include "../loggers/q4lcdimage.h"
 #include "../loggers/q4lcdmuimage.h"
@@ -15,6 +16,9 @@
 #include "views/ctable.h"
 #include "ui/windowrules.h"
 
+#include <QDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QDockWidget>
 #include <QLayout>
 #include <QScrollArea>
@@ -571,6 +575,87 @@ private slots:
         QVERIFY(available.contains(opening.marginsAdded(frame)));
     }
 
+    // A dialog keeps its place and size where it fits the available area, and
+    // is cut to the area and moved into it where it does not.
+    void dialogFitsTheArea_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("fits") << QRect(0, 0, 1366, 728) << QRect(300, 100, 600, 400) << QRect(300, 100, 600, 400);
+        QTest::newRow("827 px tall on a 768 px screen")
+            << QRect(0, 0, 1366, 728) << QRect(200, 0, 900, 827) << QRect(200, 30, 900, 694);
+        QTest::newRow("past the right edge") << QRect(0, 0, 1366, 728) << QRect(900, 50, 600, 400)
+                                             << QRect(762, 50, 600, 400);
+        QTest::newRow("wider and taller") << QRect(0, 0, 800, 600) << QRect(-20, -20, 1200, 900)
+                                          << QRect(4, 30, 792, 566);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(1800, 100, 500, 1100)
+                                       << QRect(1924, 30, 500, 990);
+    }
+    void dialogFitsTheArea()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, expected);
+        const QMargins frame(4, 30, 4, 4);
+        const QRect fitted = WindowRules::FitGeometry(available, frame, wanted);
+        QCOMPARE(fitted, expected);
+        QVERIFY(available.contains(fitted.marginsAdded(frame)));
+    }
+
+    // Each dialog of the window opens inside the available area of its screen;
+    // one that had to shrink holds its controls in a scroll area.
+    void dialogsOpenInsideTheScreen_data()
+    {
+        QTest::addColumn<QString>("scene");
+        for (const QString &scene : DialogScenes::Names())
+            QTest::newRow(qPrintable(scene)) << scene;
+    }
+    void dialogsOpenInsideTheScreen()
+    {
+        QFETCH(QString, scene);
+        const std::unique_ptr<DialogScenes::Scene> made = DialogScenes::Make(scene, m_window.get());
+        QVERIFY(made);
+        QDialog *dialog = made->dialog.get();
+        const QSize natural = dialog->sizeHint();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QRect available = dialog->screen()->availableGeometry();
+        QVERIFY2(available.contains(dialog->geometry()),
+                 qPrintable(QStringLiteral("%1: %2,%3 %4 x %5 on %6 x %7")
+                                .arg(scene).arg(dialog->x()).arg(dialog->y()).arg(dialog->width())
+                                .arg(dialog->height()).arg(available.width()).arg(available.height())));
+        if (natural.height() > available.height() || natural.width() > available.width())
+            QVERIFY2(dialog->findChild<QScrollArea *>(), qPrintable(scene));
+        dialog->hide();
+    }
+
+    // A dialog taller than the screen (as the preferences are on a 768 px
+    // screen) opens inside the available area, its controls in a scroll area
+    // that reaches the last one.
+    void aTallDialogScrolls()
+    {
+        MakeWindow();  // installs the window's watchers
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *tall = new QWidget;
+        const QRect available = dialog.screen()->availableGeometry();
+        tall->setMinimumSize(300, available.height() + 200);
+        auto *last = new QLabel(QStringLiteral("last"));
+        last->setObjectName(QStringLiteral("last"));
+        layout->addWidget(tall);
+        layout->addWidget(last);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(available.contains(dialog.geometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
+        auto *area = dialog.findChild<QScrollArea *>();
+        QVERIFY(area);
+        QVERIFY(area->widget()->isAncestorOf(last));
+        area->ensureWidgetVisible(last);
+        QVERIFY(area->viewport()->rect().contains(QRect(last->mapTo(area->viewport(), QPoint(0, 0)), last->size())));
+    }
+
     // The window as it starts on this screen.
     void startsInsideTheAvailableArea()
     {
@@ -593,21 +678,27 @@ private slots:
     {
         AddLanguageColumn();
         QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("cells");
         for (const auto &language : kLanguages) {
-            for (const char *family : {"q4Lcd", "q4MuH", "q4LcdMuH", "uTote"})
-                QTest::addRow("%s %s", language.first, family) << language.second << QString::fromLatin1(family);
+            for (const char *family : {"q4Lcd", "q4MuH", "q4LcdMuH", "uTote"}) {
+                QTest::addRow("%s %s", language.first, family)
+                    << language.second << QString::fromLatin1(family) << int(DataStatus::CellsBackground);
+                QTest::addRow("%s %s, labels in the cells", language.first, family)
+                    << language.second << QString::fromLatin1(family) << int(DataStatus::CellsText);
+            }
         }
     }
     void dataPageValuesFit()
     {
         QFETCH(int, language);
         QFETCH(QString, family);
+        QFETCH(int, cells);
         RemakeIn(language);
         qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
         FakeVolumes volumes;
         PlugFamily(volumes, family);
         CMainApp *app = m_window->m_mainApp;
-        app->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08 | 0x80;
+        app->m_settings.dataStatus = quint16(0x01 | 0x02 | 0x04 | 0x08 | cells);
         SetDockState(1);
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(app->m_loggers.size(), 1);
@@ -623,7 +714,7 @@ private slots:
                && !(table->item(sections, 0) && table->item(sections, 0)->text() == CTable::tr("Data")))
             ++sections;
         const QStringList cut = CutCells(table, sections + 12);
-        SaveShot(m_window.get(), QStringLiteral("data-%1-%2").arg(language).arg(family));
+        SaveShot(m_window.get(), QStringLiteral("data-%1-%2-%3").arg(language).arg(family).arg(cells));
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
         // The table spends the page's width on its columns, and no more.
         int columns = 0;
@@ -633,27 +724,50 @@ private slots:
         QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
 
-    // Every page at 1000 x 800 beside the dock reaches each control without
-    // sideways scrolling: its controls lie inside the width the page shows.
+    // Every page beside the dock reaches each control without sideways
+    // scrolling: its controls lie inside the width the page shows. Empty, and
+    // with a logger of each family plugged and found by the tick, at the
+    // opening size on a 1000 x 800 screen and on a 1366 x 768 one (1000 x 768).
     void pagesNeedNoSidewaysScrolling_data()
     {
         AddLanguageColumn();
         QTest::addColumn<int>("dockState");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
         for (const auto &language : kLanguages) {
-            QTest::addRow("%s, tree and status", language.first) << language.second << 1;
-            QTest::addRow("%s, tree", language.first) << language.second << 0;
+            QTest::addRow("%s, tree and status", language.first) << language.second << 1 << QString() << kStartSize;
+            QTest::addRow("%s, tree", language.first) << language.second << 0 << QString() << kStartSize;
+            for (const char *family : {"q4Lcd", "q4MuH", "q4LcdMuH", "uTote"}) {
+                for (const QSize &size : {kStartSize, QSize(1000, 768)})
+                    QTest::addRow("%s, %s, %d x %d", language.first, family, size.width(), size.height())
+                        << language.second << 1 << QString::fromLatin1(family) << size;
+            }
         }
     }
     void pagesNeedNoSidewaysScrolling()
     {
         QFETCH(int, language);
         QFETCH(int, dockState);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
         RemakeIn(language);
         SetDockState(dockState);
+        FakeVolumes volumes;
+        if (!family.isEmpty()) {
+            qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+            m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+            PlugFamily(volumes, family);
+            QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            m_window->m_mainApp->m_selectedLoggers = {0};
+            m_window->UpdateControls();
+        }
+        m_window->resize(size);
         // Every alarm page enabled, as for a logger with three channels.
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QCOMPARE(m_window->size(), kStartSize);
+        QCOMPARE(m_window->size(), size);
         QStringList outside;
         QTabWidget *tabs = m_window->ui->m_tabWidget;
         for (int i = 0; i < tabs->count(); ++i) {
@@ -661,7 +775,16 @@ private slots:
             QWidget *page = tabs->widget(i);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
-            SaveShot(m_window.get(), QStringLiteral("page-%1-%2-%3").arg(language).arg(dockState).arg(page->objectName()));
+            // Grabbing lays the page out again: the picture and the measure
+            // show what it settles to.
+            const QString shot = QStringLiteral("page-%1-%2-%3-%4-%5")
+                                     .arg(language).arg(dockState).arg(family.isEmpty() ? QStringLiteral("none") : family)
+                                     .arg(size.height()).arg(page->objectName());
+            for (int pass = 0; pass < 2; ++pass) {
+                SaveShot(m_window.get(), shot);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+            }
             for (const QString &line : OutsideThePage(page))
                 outside << page->objectName() + QStringLiteral(": ") + line;
             const auto inners = page->findChildren<QTabWidget *>();
