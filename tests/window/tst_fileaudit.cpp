@@ -49,14 +49,12 @@ class TestFileAudit : public QObject
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
-    void LogIn(const QString &name)
+    bool LogIn(const QString &name)
     {
         for (const RightUser &user : Users)
             if (name == QLatin1String(user.name))
-                AnswerLogin(name, QString::fromLatin1(user.password));
-        m_window->UserAdminLogin();
-        QCOMPARE(Admin()->LoggedUserName(), name);
-        TestKit::Prompts().Clear();
+                return UaWindow::LogIn(m_window.get(), name, QString::fromLatin1(user.password));
+        return false;
     }
 
 private slots:
@@ -112,7 +110,7 @@ private slots:
         QFETCH(bool, exports);
         QFETCH(QString, action);
         QFETCH(QString, extension);
-        LogIn(user);
+        QVERIFY(LogIn(user));
         const QString open = DocumentFixture::PathOf(QStringLiteral("batch/open"));
         const QString blocked = DocumentFixture::PathOf(QStringLiteral("batch/blocked"));
         m_window->LoadFile({DocumentFixture::WriteQ4LcdFile(QStringLiteral("batch/open/a.vxl")),
@@ -166,7 +164,7 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(QString, home);
-        LogIn(user);
+        QVERIFY(LogIn(user));
         App()->m_settings.automtion = 0x0002 | 0x0004 | 0x0008 | 0x0010 | 0x0020;
         const QString base = Out() + QStringLiteral("/AB123456_0001");
         if (home == QLatin1String("taken"))

@@ -56,13 +56,6 @@ class TestSettingsAudit : public QObject
         App()->m_settings.GMT = 24;
         return true;
     }
-    void LogIn(const QString &name, const QString &password)
-    {
-        AnswerLogin(name, password);
-        m_window->UserAdminLogin();
-        QCOMPARE(Admin()->LoggedUserName(), name);
-        TestKit::Prompts().Clear();
-    }
     // A settings file: the running record with the given changes.
     QString SettingsFile(const std::function<void(settingStruct &)> &change)
     {
@@ -95,7 +88,7 @@ private slots:
     void importSwitchingUserAdministrationOff()
     {
         QVERIFY(MakeWindowWithUsers());
-        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         const QString path = SettingsFile([](settingStruct &s) { s.modeUAEnable = 0; });
         QVERIFY(!path.isEmpty());
         ImportInPreferences(path);
@@ -155,7 +148,7 @@ private slots:
         admin->m_users << User(name, QStringLiteral("Pass1word"), QStringLiteral("5"), now.date().addDays(30),
                                quint16(flags));
         QVERIFY(admin->SaveUA(admin->m_usersFile));
-        LogIn(name, QStringLiteral("Pass1word"));
+        QVERIFY(UaWindow::LogIn(m_window.get(), name, QStringLiteral("Pass1word")));
         const QString path = SettingsFile([](settingStruct &s) { s.modeUAEnable = 0; });
         QVERIFY(!path.isEmpty());
         ImportInPreferences(path);
@@ -172,7 +165,7 @@ private slots:
     void switchOffWithoutATrailIsTakenBack()
     {
         QVERIFY(MakeWindowWithUsers());
-        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         const QString path = SettingsFile([](settingStruct &s) {
             s.modeUAEnable = 0;
             s.modeCelsius = !s.modeCelsius;
@@ -215,7 +208,7 @@ private slots:
         s.automtion = 0x0001;
         s.filePathUA.clear();
         s.modeRemoteFilePathUA = 0;
-        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         const int before = Audit().size();
         TestKit::Prompts().AnswerDialog([change](QDialog *dialog) {
             if (change == QLatin1String("unit"))
@@ -242,7 +235,7 @@ private slots:
     void importedLogoutTimeHolds()
     {
         QVERIFY(MakeWindowWithUsers());
-        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         const int minutes = Admin()->m_timeOutMinutes;
         const QString path = SettingsFile([minutes](settingStruct &s) { s.UserAdminLogoutTime = minutes + 7; });
         ImportInPreferences(path);
