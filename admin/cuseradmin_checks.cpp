@@ -171,8 +171,7 @@ int CUserAdmin::UpdateTimeOut()
 
 void CUserAdmin::TimeOutTick()
 {
-    const bool on = m_mainApp && m_mainApp->HostSettings().modeUAEnable != 0;
-    if (!on || !m_enabled || m_loggedUser < 0 || m_timeOutCountdown <= 0)
+    if (!m_enabled || m_loggedUser < 0 || m_timeOutCountdown <= 0)
         return;
     if (--m_timeOutCountdown == 0) {
         m_logoutRequest = true;

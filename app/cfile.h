@@ -49,13 +49,17 @@ public:
 
     // --- settings JSON exchange ---
     bool ExportSettingsToJson(settingStruct *settings, const QString &path);
-    bool ImportSettingsFromJson(settingStruct *settings, const QString &path);
+    // An import may be checked between loading and saving: beforeSave gets the
+    // record as it was and the loaded one, may take changes back, and stops
+    // the import by answering false (the record goes back to before).
+    using ImportCheck = std::function<bool(const settingStruct &before, settingStruct *loaded)>;
+    bool ImportSettingsFromJson(settingStruct *settings, const QString &path, const ImportCheck &beforeSave = {});
     // The document the export writes; empty object when there is nothing to write.
     QJsonObject SettingsToJson(settingStruct *settings);
     // Loads a parsed settings document into the record and saves it to the
     // store; false (record unchanged, LastError says why) when it holds no
     // non-empty "settings" object or the store cannot be written.
-    bool SettingsFromJson(settingStruct *settings, const QByteArray &json);
+    bool SettingsFromJson(settingStruct *settings, const QByteArray &json, const ImportCheck &beforeSave = {});
 
     // --- text and CSV export of the data table ---
     bool SaveLoggerTxtFile(const QString &path, QList<int> *selectedLoggers,

@@ -120,7 +120,7 @@ bool CFile::ExportSettingsToJson(settingStruct *settings, const QString &path)
     return WriteFileAtomic(path, QJsonDocument(document).toJson(QJsonDocument::Indented));
 }
 
-bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json)
+bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json, const ImportCheck &beforeSave)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -156,6 +156,10 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json)
     store->sync();
     if (settings->modeUAEnable == 0)
         settings->modeRemoteFilePathUA = 0;
+    if (beforeSave && !beforeSave(before, settings)) {
+        *settings = before;
+        return false;
+    }
     // Settings that could not be stored would be gone at the next start: the
     // record goes back to what the store holds, and the caller says why.
     if (!SaveSettingChecked(settings)) {
@@ -165,7 +169,7 @@ bool CFile::SettingsFromJson(settingStruct *settings, const QByteArray &json)
     return true;
 }
 
-bool CFile::ImportSettingsFromJson(settingStruct *settings, const QString &path)
+bool CFile::ImportSettingsFromJson(settingStruct *settings, const QString &path, const ImportCheck &beforeSave)
 {
     if (!settings || path.isEmpty()) {
         m_lastError = tr("No settings or no file name given.");
@@ -174,5 +178,5 @@ bool CFile::ImportSettingsFromJson(settingStruct *settings, const QString &path)
     QByteArray json;
     if (!DeviceFile::ReadCapped(path, kLargestSettingsFile, DeviceFile::Links::Follow, &json, &m_lastError))
         return false;
-    return SettingsFromJson(settings, json);
+    return SettingsFromJson(settings, json, beforeSave);
 }

@@ -7,6 +7,7 @@
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
+#include "shared/settingskeys.h"
 #include "shared/simplecrypt.h"
 
 #include <QCoreApplication>
@@ -131,5 +132,35 @@ bool CMainApp::AuditLine(const QString &line)
     if (CMainWindowLink *window = Window())
         return window->AddStrInAuditTrail(line);
     return m_userAdmin->AddMessageInAuditTrail(line);
+}
+
+bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *after)
+{
+    bool kept = true;
+    for (const SettingsKeys::Change &change : SettingsKeys::Changes(before, *after)) {
+        if (AuditLine(change.line) || !change.key)
+            continue;
+        if (SettingsKeys::GuardsUserAdministration(QString::fromLatin1(change.key->name))) {
+            change.key->set(*after, change.key->get(before));
+            kept = false;
+        }
+    }
+    if (m_userAdmin && m_userAdmin->m_enabled && after->UserAdminLogoutTime != before.UserAdminLogoutTime
+        && after->UserAdminLogoutTime >= 1) {
+        m_userAdmin->m_timeOutMinutes = after->UserAdminLogoutTime;
+        m_userAdmin->UpdateTimeOut();
+    }
+    return kept;
+}
+
+QString CMainApp::UserAdministrationKeptText()
+{
+    return tr("User administration was not changed: the audit trail could not be written.");
+}
+
+bool CMainApp::AuditFileWrite(const QString &path, bool written)
+{
+    // Records, kept in one language whatever the interface shows.
+    return AuditLine((written ? QStringLiteral("Save file: ") : QStringLiteral("Save file failed: ")) + path);
 }
 

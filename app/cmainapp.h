@@ -216,6 +216,18 @@ public:
     // given. Empty when it may be written. Every write to a logger asks this
     // first; the texts are the ones the window shows.
     QString LoggerWriteRefusal(quint64 recordId) const;
+    // The audit line of a file written for the user, taken after the write:
+    // "Save file: " and the path when it was written, "Save file failed: " and
+    // the path when it was not. Every output the user asks for or the
+    // automatic saving makes passes here. False when the line was lost.
+    bool AuditFileWrite(const QString &path, bool written);
+    // One audit line per setting that differs between before and *after,
+    // written before *after is saved. Switching the user administration off or
+    // moving its folder is an act that must leave its line: such a change whose
+    // line is lost is taken back in *after, and the answer is false. A new
+    // logout time holds from now on.
+    bool AuditSettingChanges(const settingStruct &before, settingStruct *after);
+    static QString UserAdministrationKeptText();
 
     // --- what the user administration and the drivers reach through their host ---
     settingStruct &HostSettings() override { return m_settings; }

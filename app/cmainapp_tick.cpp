@@ -88,10 +88,11 @@ bool CMainApp::UserLoggedIn() const
 
 bool CMainApp::LoginPending()
 {
-    if (m_settings.modeUAEnable == 0)
+    // The state of this run, not the stored setting: an import that switches
+    // user administration off takes effect at the next start.
+    if (!m_userAdmin || !m_userAdmin->m_enabled)
         return false;
-    if (m_userAdmin)
-        m_userAdmin->TimeOutTick();
+    m_userAdmin->TimeOutTick();
     return !UserLoggedIn();
 }
 

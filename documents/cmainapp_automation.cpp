@@ -6,10 +6,13 @@
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "platform/clock.h"
+#include "platform/prompter.h"
 #include "reports/engine/cpdf.h"
 #include "shared/mainwindowlink.h"
 #include "shared/tablerows.h"
 #include "views/tablebuilder.h"
+
+#include <QDir>
 
 void CMainApp::SaveFileAutomation()
 {
@@ -40,21 +43,41 @@ void CMainApp::SaveFileAutomation(int index)
                                              logger->m_driver->TripNumber(), logger->description,
                                              DocumentNames::Stamp(Clock::Now()), extension);
     };
+    // Every file is audited with its outcome; the files not written are said
+    // together at the end, one line each, so that a full disk does not lose a
+    // downloaded recording unnoticed.
+    QStringList failures;
+    // A home folder that is missing and cannot be made takes every file.
+    const QString home = HomePathOf(record());
+    const bool homeMissing = !QDir(home).exists();
+    if (homeMissing)
+        failures << tr("This home path doesn't exist: %1").arg(home);
+    const auto outcome = [this, &failures](const QString &path, bool written, const QString &reason) {
+        AuditFileWrite(path, written);
+        if (!written)
+            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(path)
+                                          : tr("%1 was not written: %2").arg(path, reason));
+        return written;
+    };
     // The text, CSV and report rows come from the row builder: no window is
     // needed, and the data tab keeps what it shows.
     const CTableBuilder builder(this);
-    const auto writeText = [this, &builder, &pathFor, recordId](const QString &extension) {
+    const auto writeText = [this, &builder, &pathFor, &outcome, homeMissing, recordId](const QString &extension) {
         const QString path = pathFor(extension);
         QList<int> selection{IndexOfRecord(recordId)};
         if (!path.isEmpty())
-            builder.WriteTextExport(path, &selection);
+            outcome(path, !homeMissing && builder.WriteTextExport(path, &selection), QString());
     };
 
     if (bits & Automation::SaveData) {
         const QString path = pathFor(QStringLiteral(".vxl"));
         loggerStruct *logger = record();
-        if (logger && logger->m_driver->SaveLoggerFile(path) && window)
-            window->ShowMessage(tr("Files have successfully been saved:") + path, 10);
+        if (logger) {
+            const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
+            const bool saved = !homeMissing && driver->SaveLoggerFile(path);
+            if (outcome(path, saved, homeMissing ? QString() : driver->ErrorText()) && window)
+                window->ShowMessage(tr("Files have successfully been saved:") + path, 10);
+        }
     }
     if (bits & Automation::SaveText)
         writeText(QStringLiteral(".txt"));
@@ -66,8 +89,10 @@ void CMainApp::SaveFileAutomation(int index)
         if (!path.isEmpty() && builder.ReportRowsFor(recordId, &rows)) {
             CPdf pdf(this);
             loggerStruct *logger = record();
-            if (logger && DocumentReports::WriteFullReport(&pdf, logger, rows, path)
-                && (bits & Automation::OpenPdf))
+            QString reason;
+            const bool saved =
+                logger && !homeMissing && DocumentReports::WriteFullReport(&pdf, logger, rows, path, &reason);
+            if (logger && outcome(path, saved, reason) && (bits & Automation::OpenPdf))
                 CPdf::OpenPdf(path);
         }
     }
@@ -75,6 +100,11 @@ void CMainApp::SaveFileAutomation(int index)
         const QString path = pathFor(QStringLiteral(".jpg"));
         const int at = IndexOfRecord(recordId);
         if (!path.isEmpty() && window && at >= 0)
-            window->SaveLoggerPlotJpg(at, path);
+            outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path), QString());
     }
+    if (failures.isEmpty())
+        return;
+    if (window)
+        window->ShowMessage(failures.constFirst(), 10);
+    Prompter::Warning(m_mainWindow, failures.join(QLatin1Char('\n')));
 }

@@ -15,8 +15,10 @@
 #include <QTimeZone>
 
 #include <functional>
+#include <optional>
 
 #include "loggers/common/cloggerdriver.h"
+#include "shared/settingstruct.h"
 
 class CMainApp;
 class CMainWindowLink;
@@ -25,8 +27,6 @@ class QDragEnterEvent;
 class QDropEvent;
 class QTimer;
 struct loggerStruct;
-struct profileStruct;
-struct settingStruct;
 
 namespace Ui { class CSettings; }
 
@@ -51,6 +51,9 @@ public:
     static QString FillRgbString(const QColor &color);
     // Fills the dialog's controls from the record and stores the chosen time zone.
     void UpdateControls();
+    // The record as the last settings import stored it, its changes audited;
+    // none when nothing was imported.
+    std::optional<settingStruct> ImportedSettings() const { return m_imported; }
 
     static QJsonObject Profile2Json(const profileStruct &profile);
     static profileStruct Json2Profile(const QJsonObject &object);
@@ -252,5 +255,6 @@ private:
     bool m_updatingControls = true;
     bool m_updatingProfiles = false;
     QTimeZone m_timeZone;
+    std::optional<settingStruct> m_imported;
     Ui::CSettings *ui = nullptr;
 };

@@ -180,7 +180,10 @@ void CSettings::on_m_pushButtonProfileExportAll_clicked()
         array.append(Profile2Json(profile));
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file))
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && SavedFile::Commit(&file);
+    if (App())
+        App()->AuditFileWrite(path, written);
+    if (!written)
         Message(tr("The profiles could not be written to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -225,6 +228,8 @@ void CSettings::on_m_pushButtonSettingsExport_clicked()
         path += QStringLiteral(".json");
     CFile *files = App() ? App()->m_file : nullptr;
     const bool done = files && files->ExportSettingsToJson(m_settings, path);
+    if (App())
+        App()->AuditFileWrite(path, done);
     Message(done ? tr("Settings exported successfully.") : tr("Settings export failed."));
 }
 
@@ -242,12 +247,26 @@ void CSettings::on_m_pushButtonSettingsImport_clicked()
     if (path.isEmpty())
         return;
     CFile *files = app ? app->m_file : nullptr;
+    // Each changed setting is audited before the import is stored.
+    bool audited = false;
+    bool kept = true;
+    const auto audit = [app, &audited, &kept](const settingStruct &before, settingStruct *loaded) {
+        audited = true;
+        kept = app->AuditSettingChanges(before, loaded);
+        return true;
+    };
     const bool done = files && QFileInfo(path).size() <= MaxExchangeFileSize
-                      && files->ImportSettingsFromJson(m_settings, path);
+                      && files->ImportSettingsFromJson(m_settings, path, audit);
+    if (!kept)
+        Message(CMainApp::UserAdministrationKeptText());
     if (!done) {
+        // The changes were audited, but the store kept the settings as they were.
+        if (audited)
+            app->AuditLine(QStringLiteral("Settings import failed: ") + path);
         Message(tr("Settings import failed."));
         return;
     }
+    m_imported = *m_settings;
     // The imported zone, start delay, PDF options, calibration flags and MKT
     // energy replace what the controls still show.
     LoadConstructionControls();

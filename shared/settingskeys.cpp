@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace SettingsKeys {
 
@@ -155,6 +156,64 @@ bool IsSecret(const QString &key)
 {
     return key == QLatin1String("calCertFtpPass") || key == QLatin1String("templateButtonPass")
         || key == QLatin1String("cryptKey") || key == QLatin1String("filePathUACreated");
+}
+
+namespace {
+
+QString ValueText(const Key &key, const QVariant &value)
+{
+    switch (key.kind) {
+    case Kind::Color:
+        return ColorFrom(value).name();
+    case Kind::Rect: {
+        const QRectF rect = value.toRectF();
+        return QStringLiteral("%1,%2,%3,%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    }
+    case Kind::Double:
+        return QString::number(value.toDouble(), 'g', 10);
+    default:
+        return value.toString();
+    }
+}
+
+QString ProfilesText(const QList<profileStruct> &profiles)
+{
+    QStringList names;
+    for (const profileStruct &profile : profiles)
+        names << QStringLiteral("%1 (%2, %3, %4)")
+                     .arg(profile.name, profile.id, profile.color.name(), profile.templateFile);
+    return QStringLiteral("[") + names.join(QStringLiteral("; ")) + QStringLiteral("]");
+}
+
+}  // namespace
+
+QList<Change> Changes(const settingStruct &before, const settingStruct &after)
+{
+    QList<Change> changes;
+    for (const QList<Key> *list : {&Head(), &Tail()}) {
+        for (const Key &key : *list) {
+            const QString old = ValueText(key, key.get(before));
+            const QString now = ValueText(key, key.get(after));
+            if (old == now)
+                continue;
+            const QString name = QString::fromLatin1(key.name);
+            // Records, kept in one language whatever the interface shows.
+            changes.append({&key, IsSecret(name)
+                                      ? QStringLiteral("Change setting %1").arg(name)
+                                      : QStringLiteral("Change setting %1: %2 --> %3").arg(name, old, now)});
+        }
+    }
+    const QString oldProfiles = ProfilesText(before.profiles);
+    const QString newProfiles = ProfilesText(after.profiles);
+    if (oldProfiles != newProfiles)
+        changes.append({nullptr, QStringLiteral("Change setting profiles: %1 --> %2").arg(oldProfiles, newProfiles)});
+    return changes;
+}
+
+bool GuardsUserAdministration(const QString &key)
+{
+    return key == QLatin1String("modeUAEnable") || key == QLatin1String("filePathUA")
+        || key == QLatin1String("modeRemoteFilePathUA");
 }
 
 }  // namespace SettingsKeys

@@ -36,6 +36,18 @@ Kind KindOf(const QString &key);
 // users folder it made): never exported, never taken from an imported file.
 bool IsSecret(const QString &key);
 
+// One changed setting between two records and its audit line: the key, the old
+// and the new value ("Change setting modeCelsius: true --> false"); a secret's
+// line says only that it changed. key is null for the profile list.
+struct Change {
+    const Key *key;
+    QString line;
+};
+QList<Change> Changes(const settingStruct &before, const settingStruct &after);
+// The keys that decide whether the user administration runs and where its
+// users and audit trail live.
+bool GuardsUserAdministration(const QString &key);
+
 // Store form of a colour, and back (alpha is not kept).
 QVariant ColorValue(const QColor &color);
 QColor ColorFrom(const QVariant &value);

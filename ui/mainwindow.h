@@ -112,9 +112,6 @@ public:
     // written is said in a warning box naming the file and in the status bar;
     // false then.
     bool AddStrInAuditTrail(const QString &text) override;
-    // The same for the lines written only while a user is logged in (configure,
-    // start/stop, save); true when nobody is.
-    bool AddStrInAuditTrailWhenLoggedIn(const QString &text);
     // Writes the full PDF report of the current logger: to its default name
     // under the home folder when path is empty, else into the folder path.
     void SavePdf(const QString &path);

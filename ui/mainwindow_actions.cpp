@@ -21,6 +21,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 // The maker's site (home page and documentation) is the configured server.
 QUrl MainWindow::MakerUrl(const QString &path) const
 {
@@ -59,11 +61,16 @@ void MainWindow::on_m_actionPreferences_triggered()
     const CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString openedBy = admin ? admin->LoggedUserName() : QString();
     const bool celsius = settings.modeCelsius;
+    std::optional<settingStruct> audited;
     {
         CSettings dialog(this, &settings, CurrentLogger());
         Prompter::Instance().Exec(&dialog);
+        audited = dialog.ImportedSettings();
     }
     CheckPreferencesRight(before, openedBy);
+    // An import in the dialog has written its own lines already.
+    if (!m_mainApp->AuditSettingChanges(audited ? *audited : before, &settings))
+        Prompter::Warning(this, CMainApp::UserAdministrationKeptText());
     // The preferences are the one save of the settings a person asks for: a
     // store that cannot be written (a read-only home, a full disk) is said.
     if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
@@ -93,9 +100,11 @@ void MainWindow::CheckPreferencesRight(const settingStruct &before, const QStrin
     }
     if (admin->IsCurrentUserAdmin())
         return;
-    if (settings.filePathUA != before.filePathUA || settings.modeRemoteFilePathUA != before.modeRemoteFilePathUA) {
+    if (settings.filePathUA != before.filePathUA || settings.modeRemoteFilePathUA != before.modeRemoteFilePathUA
+        || settings.modeUAEnable != before.modeUAEnable) {
         settings.filePathUA = before.filePathUA;
         settings.modeRemoteFilePathUA = before.modeRemoteFilePathUA;
+        settings.modeUAEnable = before.modeUAEnable;
         Prompter::Warning(this, WindowRules::RefusedText());
     }
 }
@@ -322,7 +331,8 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     if (!admin)
         return;
-    AddStrInAuditTrail(QStringLiteral("Logout"));
+    // The logout, and its line, wait for the timer: a configuration that runs
+    // ends first.
     admin->m_logoutRequest = true;
 }
 
@@ -339,12 +349,6 @@ bool MainWindow::AddStrInAuditTrail(const QString &text)
         return true;
     WarnAuditLineLost(text);
     return false;
-}
-
-bool MainWindow::AddStrInAuditTrailWhenLoggedIn(const QString &text)
-{
-    const CUserAdmin *admin = m_mainApp->m_userAdmin;
-    return !admin || admin->m_loggedUser == -1 || AddStrInAuditTrail(text);
 }
 
 bool MainWindow::WriteAuditLine(const QString &text)

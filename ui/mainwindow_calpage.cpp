@@ -471,8 +471,8 @@ QString MainWindow::ExportVerifyReportHtml()
                          + Clock::Now().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".html");
     const QByteArray bytes = BuildVerifyReportHtml().toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size()
-        || !SavedFile::Commit(&file))
-        return QString();
-    return path;
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size()
+                         && SavedFile::Commit(&file);
+    m_mainApp->AuditFileWrite(path, written);
+    return written ? path : QString();
 }

@@ -30,11 +30,14 @@ QString MainWindow::CertificatePath(const QString &prefix, const QString &namePa
            + QStringLiteral(".pdf");
 }
 
-// Writes one document with a generator of its own; a failure is named.
+// Writes one document with a generator of its own, audited with its outcome;
+// a failure is named.
 bool MainWindow::WriteCertificate(const QString &path, const std::function<bool(CPdf *)> &write)
 {
     CPdf pdf(m_mainApp);
-    if (write(&pdf))
+    const bool written = write(&pdf);
+    m_mainApp->AuditFileWrite(path, written);
+    if (written)
         return true;
     ShowMessage(tr("%1 was not written.").arg(path), kMessageSeconds);
     return false;
@@ -80,12 +83,12 @@ void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
     // The last four characters number the batch, the first four are its prefix.
     const int first = serial.right(4).toInt();
     const QString prefix = serial.left(4);
-    CPdf pdf(m_mainApp);
     for (int i = 0; i < count; ++i) {
         const QString number = prefix + QString::asprintf("%04d", first + i);
         const QString path = CertificatePath(kStatementPrefix, number);
-        if (!pdf.CreateStatement(name, number, date, path, logger->firmwareVersion))
-            ShowMessage(tr("%1 was not written.").arg(path), kMessageSeconds);
+        WriteCertificate(path, [&](CPdf *pdf) {
+            return pdf->CreateStatement(name, number, date, path, logger->firmwareVersion);
+        });
     }
 }
 

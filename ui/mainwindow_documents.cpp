@@ -298,9 +298,12 @@ void MainWindow::on_m_actionNew_uTote_triggered()
 
 void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QString &reason, QString *error)
 {
+    const bool audited = m_mainApp->AuditFileWrite(path, saved);
     if (!saved) {
-        const QString text = reason.isEmpty() ? tr("This home path doesn't exist: ") + path
-                                              : tr("%1 was not written: %2").arg(path, reason);
+        QString text = reason.isEmpty() ? tr("This home path doesn't exist: ") + path
+                                        : tr("%1 was not written: %2").arg(path, reason);
+        if (!audited)
+            text += NotAuditedNote();
         if (error) {
             *error = text;
             return;
@@ -311,7 +314,6 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QStrin
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
         return;
     }
-    const bool audited = AddStrInAuditTrailWhenLoggedIn(QStringLiteral("Save file: ") + path);
     ShowMessage(tr("Saved:") + path + (audited ? QString() : NotAuditedNote()), 10);
 }
 
@@ -502,8 +504,11 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *er
         // said in place of the report's "Saved:".
         const QString twin = DocumentNames::MultiReportTwin(file);
         QString twinReason;
-        if (!DocumentReports::SaveLoggerTxtFileMulti(&pdf, &app->m_selectedLoggers, &app->m_loggers, twin,
-                                                     settings.csvSepIndex, settings.csvDecIndex, split, &twinReason))
+        const bool twinSaved = DocumentReports::SaveLoggerTxtFileMulti(
+            &pdf, &app->m_selectedLoggers, &app->m_loggers, twin, settings.csvSepIndex, settings.csvDecIndex, split,
+            &twinReason);
+        app->AuditFileWrite(twin, twinSaved);
+        if (!twinSaved)
             ShowMessage(tr("%1 was not written: %2").arg(twin, twinReason), 10);
         return true;
     }
@@ -549,6 +554,9 @@ void MainWindow::ExportBatch(int kind)
     std::unique_ptr<CPdf> pdf;
     if (batchKind == DocumentNames::BatchKind::Pdf)
         pdf = std::make_unique<CPdf>(app);
+    // Every file of the batch is audited with its outcome; those not written
+    // are said together at the end, one line each.
+    QStringList failures;
     for (int index : selection) {
         if (index < 0 || index >= app->m_loggers.size())
             continue;
@@ -563,24 +571,39 @@ void MainWindow::ExportBatch(int kind)
         const bool fromVolume = logger.connected || Volumes::IsOnVolume(logger.loggerPath);
         const QString folder = fromVolume ? app->GetHomePath() : QString();
         const QString output = DocumentNames::BatchOutputPath(logger.loggerPath, batchKind, folder);
-        if (output.isEmpty() || !MayWriteTo(output, false))
+        if (output.isEmpty()) {
+            failures << tr("%1 was not written.").arg(logger.serialNumber);
             continue;
+        }
+        QString failure;
+        if (!MayWriteTo(output, false, &failure)) {
+            failures << failure;
+            continue;
+        }
         const int at = app->IndexOfRecord(recordId);
         if (at < 0)
             continue;
         bool saved = false;
+        QString reason;
         const CTableBuilder builder(app);
         if (pdf) {
             tableListStruct rows;
             if (builder.ReportRowsFor(recordId, &rows))
-                saved = DocumentReports::WriteFullReport(pdf.get(), &app->m_loggers[at], rows, output);
+                saved = DocumentReports::WriteFullReport(pdf.get(), &app->m_loggers[at], rows, output, &reason);
+            else
+                reason = tr("The report table holds no rows of this logger.");
         } else {
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers);
         }
-        if (saved)
-            ShowMessage(tr("Saved:") + output, 10);
+        ReportSaveOutcome(saved, output, reason, &failure);
+        if (!saved)
+            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(output) : failure);
     }
     app->m_selectedLoggers = selection;
+    if (!failures.isEmpty()) {
+        ShowFailure(failures.constFirst());
+        Prompter::Warning(this, failures.join(QLatin1Char('\n')));
+    }
 }
 
 void MainWindow::on_m_actionExportBatchText_triggered()

@@ -179,17 +179,8 @@ void MainWindow::RunSaveAutomation()
         if (index >= 0 && m_passwordRequest.IsPendingFor(id))
             continue;
         m_saveAutomationPending.removeAll(id);
-        if (index < 0 || !IsLoggerReleased(m_mainApp->m_loggers.at(index)))
-            continue;
-        const QString home = m_mainApp->HomePathOf(&m_mainApp->m_loggers.at(index));
-        if (!QDir(home).exists()) {
-            Prompter::Warning(this, tr("This home path doesn't exist: %1").arg(home));
-            continue;
-        }
-        // The warning's event loop may have changed the list.
-        const int at = m_mainApp->IndexOfRecord(id);
-        if (at >= 0)
-            SaveFileAutomation(at);
+        if (index >= 0 && IsLoggerReleased(m_mainApp->m_loggers.at(index)))
+            SaveFileAutomation(index);
     }
 }
 
@@ -232,7 +223,9 @@ void MainWindow::RunCalibrationSequence()
 void MainWindow::RunLogout()
 {
     CUserAdmin *admin = m_mainApp->m_userAdmin;
-    if (m_mainApp->m_settings.modeUAEnable == 0 || !admin || !admin->m_logoutRequest)
+    // User administration stays on for the whole run it was on at the start of,
+    // whatever a settings import has stored for the next start.
+    if (!admin || !admin->m_enabled || !admin->m_logoutRequest)
         return;
     // A configure run lets the timers in while it waits for the logger, and so
     // does every open question or dialog: the logout keeps its request until
@@ -240,15 +233,17 @@ void MainWindow::RunLogout()
     // nothing opened in one session is answered in the next.
     if (m_mainApp->m_configureRunning || Prompter::IsAsking())
         return;
-    // The logout is done before a box about a lost line may open.
-    const bool audited = !admin->m_autoLogout || WriteAuditLine(QStringLiteral("Auto Logout"));
+    // The line is written when the logout happens, under the name of the user
+    // it ends; the logout is done before a box about a lost line may open.
+    const QString line = admin->m_autoLogout ? QStringLiteral("Auto Logout") : QStringLiteral("Logout");
+    const bool audited = admin->m_loggedUser < 0 || WriteAuditLine(line);
     CloseAllLoggers();
     // What the user armed goes with them: the next user arms again with
     // their own rights.
     DisarmProduction();
     admin->ClearLogin();
     if (!audited)
-        WarnAuditLineLost(QStringLiteral("Auto Logout"));
+        WarnAuditLineLost(line);
     UserAdminLogin();
 }
 

@@ -444,7 +444,9 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
         return;
     }
     if (WriteBackUA([number](userStruct &record) { record.employeeNumber = QString::number(number); }))
-        AddStrInAuditTrail(QStringLiteral("Change employee number: %1 --> %2").arg(stored).arg(number));
+        AddStrInAuditTrail(QStringLiteral("User: %1 Change employee number: %2 --> %3")
+                               .arg(m_mainApp->m_userAdmin->m_users.at(row).userName, stored)
+                               .arg(number));
 }
 
 void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime)
@@ -508,10 +510,20 @@ void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &l
     // Administrator and the single levels exclude each other.
     if (box != ui->m_checkBoxUserAdminAccessAdmin)
         ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
-    const QString name = m_mainApp->m_userAdmin->m_users.at(row).userName;
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change %1 access level: ").arg(level)
-                           + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable")));
+    const CUserAdmin *admin = m_mainApp->m_userAdmin;
+    const QString name = admin->m_users.at(row).userName;
+    const bool wasAdmin = admin->m_users.at(row).flags & userFlagAdmin;
+    if (!PopulateSelectedUA())
+        return;
+    const QString prefix = QStringLiteral("User: ") + name;
+    AddStrInAuditTrail(prefix + QStringLiteral(" Change %1 access level: ").arg(level)
+                       + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable")));
+    // A single level ticked on an administrator takes the administrator's
+    // rights away: that is a change of its own.
+    const int at = admin->SearchForUserName(name);
+    const bool isAdmin = at >= 0 && at < admin->m_users.size() && (admin->m_users.at(at).flags & userFlagAdmin);
+    if (box != ui->m_checkBoxUserAdminAccessAdmin && wasAdmin && !isAdmin)
+        AddStrInAuditTrail(prefix + QStringLiteral(" Change admin access level: Disable"));
 }
 
 void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
@@ -703,16 +715,23 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
         return;
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     m_mainApp->GetSystemNetworkInterface();
-    AddStrInAuditTrail(QStringLiteral("Backup Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress
-                       + QStringLiteral(")"));
+    const QString line =
+        QStringLiteral("Backup Audit Trail: (MAC:") + m_mainApp->m_netHardwareAddress + QStringLiteral(")");
     const QString folder =
         Prompter::Instance().ExistingDirectory(this, tr("%1 Backup Destination Path").arg(Version::AppName()), QString());
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        AddStrInAuditTrail(line + QStringLiteral(" Cancelled"));
         return;
-    if (admin->Backup(folder))
+    }
+    // As for a restore, the line follows the backup and says how it ended.
+    if (admin->Backup(folder)) {
+        AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success"));
         Prompter::Information(this, tr("Backup done.\n") + folder + tr("\nSuccess"));
-    else
-        Prompter::Warning(this, tr("Backup Failed.\nError") + QLatin1Char('\n') + admin->ErrorText());
+    } else {
+        const QString reason = admin->ErrorText();
+        AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Failed"));
+        Prompter::Warning(this, tr("Backup Failed.\nError") + QLatin1Char('\n') + reason);
+    }
 }
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()

@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>檔案已成功儲存:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>使用者管理未變更：無法寫入稽核軌跡。</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>此主路徑不存在：%1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>未寫入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>未寫入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>完成，請中斷記錄器連接: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>此主路徑不存在：%1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

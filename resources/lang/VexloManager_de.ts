@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Die Dateien wurden erfolgreich gespeichert:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>Die Benutzerverwaltung wurde nicht geändert: Der Audit-Trail konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Dieses Stammverzeichnis existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Bereit, bitte Logger trennen: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Dieses Stammverzeichnis existiert nicht: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

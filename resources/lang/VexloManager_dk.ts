@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Filerne er gemt:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>Brugeradministrationen blev ikke ændret: revisionssporet kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Denne hjemmemappe findes ikke: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 blev ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 blev ikke skrevet: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Klar, frakobl loggeren: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Denne hjemmemappe findes ikke: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Los archivos se han guardado correctamente:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>La administración de usuarios no se ha cambiado: no se pudo escribir el registro de auditoría.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Esta carpeta base no existe: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>No se ha escrito %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>No se ha escrito %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Listo, desconecte el registrador: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Esta carpeta base no existe: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Les fichiers ont bien été enregistrés :</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>L&apos;administration des utilisateurs n&apos;a pas été modifiée : impossible d&apos;écrire la piste d&apos;audit.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Ce dossier de base n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 n&apos;a pas été écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Prêt, débranchez l&apos;enregistreur : </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Ce dossier de base n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>File salvati correttamente:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>L&apos;amministrazione utenti non è stata modificata: impossibile scrivere l&apos;audit trail.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Questa cartella base non esiste: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 non è stato scritto: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Pronto, scollegare il registratore: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Questa cartella base non esiste: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

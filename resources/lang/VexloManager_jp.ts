@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>ファイルを保存しました:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>ユーザー管理は変更されていません: 監査証跡に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>このホームパスは存在しません: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 は書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 は書き込まれませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>準備完了、ロガーを取り外してください: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>このホームパスは存在しません: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

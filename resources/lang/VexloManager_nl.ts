@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>De bestanden zijn opgeslagen:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>Gebruikersbeheer is niet gewijzigd: de audittrail kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Deze basismap bestaat niet: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 is niet geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 is niet geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Gereed, koppel de logger los: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Deze basismap bestaat niet: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

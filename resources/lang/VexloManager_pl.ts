@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Pliki zostały zapisane:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>Administracja użytkownikami nie została zmieniona: nie można zapisać ścieżki audytu.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Ten folder główny nie istnieje: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>Nie zapisano %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>Nie zapisano %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Gotowe, odłącz rejestrator: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Ten folder główny nie istnieje: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Arquivos salvos com sucesso:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>A administração de usuários não foi alterada: não foi possível gravar a trilha de auditoria.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Esta pasta base não existe: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>%1 não foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 não foi gravado: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Pronto, desconecte o registrador: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Esta pasta base não existe: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

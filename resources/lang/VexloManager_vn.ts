@@ -647,6 +647,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Đã lưu tệp thành công:</translation>
     </message>
+    <message>
+        <source>User administration was not changed: the audit trail could not be written.</source>
+        <translation>Quản lý người dùng không được thay đổi: không thể ghi nhật ký kiểm tra.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Đường dẫn gốc này không tồn tại: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <translation>Không ghi được %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>Không ghi được %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPass</name>
@@ -4322,10 +4338,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Ready, please disconnect logger: </source>
         <translation>Xong, vui lòng rút bộ ghi: </translation>
-    </message>
-    <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Đường dẫn gốc này không tồn tại: %1</translation>
     </message>
     <message>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>

@@ -155,8 +155,9 @@ private:
     void CopyLoggerPdf();
     void SavePdfReport();
     void SavePicture();
-    // The run fails with a box naming the file and why.
-    void SaveFailed(const QString &path, const QString &reason);
+    // Audits the file's outcome; a file not written fails the run with a box
+    // naming it and why.
+    void Saved(const QString &path, bool saved, const QString &reason);
 
     // --- device steps (cproduction_device.cpp) ---
     void ReadSensor();

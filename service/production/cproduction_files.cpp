@@ -82,8 +82,8 @@ void CProduction::SaveDataFile()
     }
     if (row->dataFileNeedsRecords && driver->RecordCountField() == 0)
         return;
-    if (!driver->SaveLoggerFile(name))
-        SaveFailed(name, driver->ErrorText());
+    const bool saved = driver->SaveLoggerFile(name);
+    Saved(name, saved, saved ? QString() : driver->ErrorText());
 }
 
 void CProduction::SaveTextExport()
@@ -103,8 +103,8 @@ void CProduction::SaveExport(int next, const QString &extension)
     // The logger produced alone, whatever is selected or shown meanwhile.
     QList<int> selection{m_mainApp->IndexOfRecord(m_recordId)};
     const QString name = SaveName(QString(), QString(), extension);
-    if (!CTableBuilder(m_mainApp).WriteTextExport(name, &selection))
-        SaveFailed(name, m_mainApp->m_file ? m_mainApp->m_file->LastError() : QString());
+    const bool saved = CTableBuilder(m_mainApp).WriteTextExport(name, &selection);
+    Saved(name, saved, saved || !m_mainApp->m_file ? QString() : m_mainApp->m_file->LastError());
 }
 
 void CProduction::CopyLoggerPdf()
@@ -113,8 +113,8 @@ void CProduction::CopyLoggerPdf()
         return;
     CLoggerDriver *driver = Driver();
     const QString name = SaveName(QStringLiteral("_logger"), QString(), QStringLiteral(".pdf"));
-    if (!driver->CopyPdfLogger2PC(driver->m_memoryPath, name))
-        SaveFailed(name, driver->ErrorText());
+    const bool saved = driver->CopyPdfLogger2PC(driver->m_memoryPath, name);
+    Saved(name, saved, saved ? QString() : driver->ErrorText());
 }
 
 void CProduction::SavePdfReport()
@@ -137,14 +137,16 @@ void CProduction::SavePicture()
     const QString name = SaveName(QString(), QString(), QStringLiteral(".jpg"));
     // The graph of the logger produced, drawn apart from the one on screen.
     const int index = m_mainApp->IndexOfRecord(m_recordId);
-    if (!Window() || index < 0 || !Window()->SaveLoggerPlotJpg(index, name))
-        SaveFailed(name, QString());
+    Saved(name, Window() && index >= 0 && Window()->SaveLoggerPlotJpg(index, name), QString());
 }
 
-// A file the operator asked for and did not get fails the run: its line must
-// not say "Done...".
-void CProduction::SaveFailed(const QString &path, const QString &reason)
+// Every file of the run is audited with its outcome. A file the operator asked
+// for and did not get fails the run: its line must not say "Done...".
+void CProduction::Saved(const QString &path, bool saved, const QString &reason)
 {
+    m_mainApp->AuditFileWrite(path, saved);
+    if (saved)
+        return;
     qDebug() << "Production file not written:" << path << reason;
     Fail();
     Warn(reason.isEmpty() ? tr("%1 was not written.").arg(path) : tr("%1 was not written: %2").arg(path, reason));

@@ -335,7 +335,9 @@ private slots:
         QCOMPARE(m_ua->m_loggedUser, -1);
         QVERIFY(!m_ua->m_logoutRequest && !m_ua->m_autoLogout);
 
-        // A time-out of 0 minutes never logs out; the setting off stops it too.
+        // A time-out of 0 minutes never logs out; user administration off in
+        // this run stops it too, while the stored setting alone does not (an
+        // import that switched it off takes effect at the next start).
         m_ua->SetLoggedUser(1);
         m_ua->m_timeOutMinutes = 0;
         m_ua->UpdateTimeOut();
@@ -344,11 +346,18 @@ private slots:
         QVERIFY(!m_ua->m_logoutRequest);
         m_ua->m_timeOutMinutes = 1;
         m_ua->UpdateTimeOut();
-        m_fixture->App().m_settings.modeUAEnable = 0;
+        const bool enabled = m_ua->m_enabled;
+        m_ua->m_enabled = false;
         for (int i = 0; i < 60; ++i)
             m_ua->TimeOutTick();
         QVERIFY(!m_ua->m_logoutRequest);
         QCOMPARE(m_ua->m_timeOutCountdown, 60);
+        m_ua->m_enabled = enabled;
+        m_fixture->App().m_settings.modeUAEnable = 0;
+        for (int i = 0; i < 60; ++i)
+            m_ua->TimeOutTick();
+        QVERIFY(m_ua->m_logoutRequest && m_ua->m_autoLogout);
+        QCOMPARE(m_ua->m_timeOutCountdown, 0);
     }
 
     void searches()

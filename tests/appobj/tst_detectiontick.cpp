@@ -205,13 +205,16 @@ private slots:
         m_app->m_vxlOnce = 1;
         m_app->m_settings.automtion = 0x0000;  // the reload check runs once a tick
         m_app->m_settings.modeUAEnable = 1;
+        m_app->m_userAdmin->m_enabled = true;
         SetInterval(volume, 300);
         Tick();
         QCOMPARE(Serials(), (QStringList{"4S000130", "-a"}));
         QCOMPARE(m_app->m_vxlOnce, 1);
         QCOMPARE(m_app->m_loggers.first().samplingInterval, 60u);
         QVERIFY(m_window->Take().isEmpty());
+        // User administration off in this run (not only in the stored record).
         m_app->m_settings.modeUAEnable = 0;
+        m_app->m_userAdmin->m_enabled = false;
         Tick();
         QCOMPARE(Serials(), QStringList{"4S000130"});
         // The one-shot reload that waited for the login has run.
@@ -376,6 +379,7 @@ private slots:
         FakeVolumes volumes;
         PlugQ4Lcd(volumes.Plug("q4Lcd"), "4S000124");
         m_app->m_settings.modeUAEnable = 1;
+        m_app->m_userAdmin->m_enabled = true;
         m_app->m_userAdmin->m_loggedUser = -1;
         Tick();
         QVERIFY(m_app->m_loggers.isEmpty());

@@ -1,6 +1,7 @@
 // Documents with user administration on: "Save file: " in the audit trail only
-// after a file was written, none for automatic saving, and the command-line
-// file waiting for a user who may open files.
+// after a file was written, "Save file failed: " after a write that failed, the
+// same for automatic saving, and the command-line file waiting for a user who
+// may open files.
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
@@ -75,20 +76,25 @@ private slots:
         const QString saved = App()->m_settings.HomePath + QStringLiteral("/AB123456_0001.vxl");
         QVERIFY(QFile::exists(saved));
         QCOMPARE(SaveLines(), QStringList{QStringLiteral("Save file: ") + saved});
-        // A folder that cannot be made: the warning, and no audit line.
+        // A folder that cannot be made: the warning, and the failure's line.
         App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/no/such");
         m_window->on_m_actionSave_triggered();
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
         QCOMPARE(SaveLines().size(), 1);
-        // Automatic saving writes none.
+        QCOMPARE(Audit().filter(QStringLiteral("Save file failed: ")),
+                 QStringList{QStringLiteral("Save file failed: ") + App()->m_settings.HomePath
+                             + QStringLiteral("/AB123456_0001.vxl")});
+        // Automatic saving is audited as well.
         App()->m_settings.HomePath = TestKit::Home() + QStringLiteral("/out");
         App()->m_settings.automtion = 0x0002 | 0x0080;
         App()->SaveFileAutomation();
-        QCOMPARE(SaveLines().size(), 1);
+        QCOMPARE(SaveLines().size(), 2);
+        QVERIFY(QFile::exists(SaveLines().last().mid(QStringLiteral("Save file: ").size())));
     }
 
     // Save As with a user logged in: one "Save file: " line for a written file,
-    // none for an ending that writes nothing or a write that failed.
+    // none for an ending that writes nothing; a write that failed has its
+    // "Save file failed: " line.
     void saveAsIsAuditedPerExtension_data()
     {
         QTest::addColumn<QString>("name");
@@ -113,6 +119,8 @@ private slots:
         m_window->on_m_actionSave_As_triggered();
         QCOMPARE(QFile::exists(target), audited);
         QCOMPARE(int(SaveLines().count(QStringLiteral("Save file: ") + target)), audited ? 1 : 0);
+        QCOMPARE(int(Audit().count(QStringLiteral("Save file failed: ") + target)),
+                 name.startsWith(QLatin1String("no/")) ? 1 : 0);
     }
 };
 

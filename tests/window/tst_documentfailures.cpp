@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -166,8 +167,8 @@ private slots:
         QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
 
-    // A batch writer that fails says nothing and the next document is still
-    // exported.
+    // A batch writer that fails stops nothing: the next document is still
+    // exported, and the file not written is said.
     void aFailingBatchWriterStopsNothing()
     {
         const QString locked = WriteQ4LcdFile(QStringLiteral("batch/locked/a.vxl"));
@@ -182,7 +183,10 @@ private slots:
             m_window->ui->m_actionExportBatchText->trigger();
             m_window->ui->m_actionExportBatchPdf->trigger();
         }
-        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.at(0).startsWith(PathOf(QStringLiteral("batch/locked/a.txt"))), qPrintable(said.at(0)));
+        QVERIFY2(said.at(1).startsWith(PathOf(QStringLiteral("batch/locked/a.pdf"))), qPrintable(said.at(1)));
         QCOMPARE(QDir(QFileInfo(locked).path()).entryList(QDir::Files), QStringList{"a.vxl"});
         QVERIFY(QFile::exists(PathOf(QStringLiteral("batch/open/b.txt"))));
         QVERIFY(QFile::exists(PathOf(QStringLiteral("batch/open/b.pdf"))));
@@ -192,8 +196,10 @@ private slots:
             PdfCheck::Run(QStringLiteral("qpdf"), {QStringLiteral("--check"), report}, &code);
             QCOMPARE(code, 0);
         }
-        QCOMPARE(m_window->statusBar()->currentMessage(),
-                 QStringLiteral("Saved:") + PathOf(QStringLiteral("batch/open/b.pdf")));
+        // The status bar ends on the file that was not written, not on "Saved:".
+        const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        QVERIFY(failure && failure->isVisibleTo(m_window.get()));
+        QVERIFY2(failure->text().startsWith(PathOf(QStringLiteral("batch/locked/a.pdf"))), qPrintable(failure->text()));
         QCOMPARE(App()->m_selectedLoggers, (QList<int>{0, 1}));
     }
 
@@ -232,7 +238,7 @@ private slots:
     }
 
     // A download while the disk is full: no file of the run replaces the one
-    // of the earlier download, and nothing is said.
+    // of the earlier download, and each file not written is said.
     void automaticSavingOnAFullDiskKeepsTheEarlierFiles()
     {
         FakeVolumes volumes;
@@ -249,7 +255,13 @@ private slots:
         for (const QString &extension : extensions)
             QVERIFY2(Contents(base + extension) == kEarlier, qPrintable(extension));
         QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), extensions.size());
-        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        const QStringList lines = said.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), extensions.size());
+        for (int i = 0; i < extensions.size(); ++i)
+            QVERIFY2(lines.at(i).startsWith(base + extensions.at(i) + QStringLiteral(" was not written")),
+                     qPrintable(lines.at(i)));
         QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Files have")));
     }
 

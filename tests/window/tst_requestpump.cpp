@@ -475,15 +475,20 @@ private slots:
     void logoutStepClosesEverything_data()
     {
         QTest::addColumn<bool>("automatic");
-        QTest::addColumn<int>("uaMode");
-        QTest::newRow("time-out") << true << 1;
-        QTest::newRow("by hand") << false << 1;
-        QTest::newRow("user administration off in the settings") << true << 0;
+        QTest::addColumn<int>("uaMode");     // the stored setting
+        QTest::addColumn<bool>("running");   // user administration on in this run
+        QTest::newRow("time-out") << true << 1 << true;
+        QTest::newRow("by hand") << false << 1 << true;
+        // An import switched it off for the next start: this run still logs out.
+        QTest::newRow("off in the settings, time-out") << true << 0 << true;
+        QTest::newRow("off in the settings, by hand") << false << 0 << true;
+        QTest::newRow("off in this run") << true << 1 << false;
     }
     void logoutStepClosesEverything()
     {
         QFETCH(bool, automatic);
         QFETCH(int, uaMode);
+        QFETCH(bool, running);
         CMainApp *app = m_window->m_mainApp;
         if (!app->m_file)
             app->m_file = new CFile(app);
@@ -494,7 +499,7 @@ private slots:
         user.userName = QStringLiteral("op");
         user.flags = userFlagActive | userFlagViewer;
         admin->m_users = {user};
-        admin->m_enabled = true;
+        admin->m_enabled = running;
         admin->m_loggedUser = 0;
         app->m_settings.modeUAEnable = uaMode;
         Append(m_window.get(), Q4Lcd(app, QStringLiteral("700001"), 0x01));
@@ -507,7 +512,7 @@ private slots:
         }
         m_window->Timer();
         const QString added = admin->ReadAudit(Clock::Now().date()).mid(before.size());
-        if (uaMode == 0) {
+        if (!running) {
             QCOMPARE(app->m_loggers.size(), 1);
             QVERIFY(admin->m_logoutRequest);
             return;

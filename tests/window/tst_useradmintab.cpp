@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("password breaks the rule") << "password secret/secret" << QStringList() << QStringList{rule};
         QTest::newRow("password entries differ") << "password Secret1x/Secret1y" << QStringList()
                                                  << QStringList{mismatch};
-        QTest::newRow("employee number") << "employee 12" << QStringList{"Change employee number: 7 --> 12"}
+        QTest::newRow("employee number") << "employee 12" << QStringList{"User: maria Change employee number: 7 --> 12"}
                                          << QStringList();
         QTest::newRow("employee number unchanged") << "employee 7" << QStringList() << QStringList();
         QTest::newRow("account expiry")
@@ -227,8 +227,10 @@ private slots:
         QVERIFY(!Form()->m_checkBoxUserAdminAccessAdmin->isChecked());
         QVERIFY(Form()->m_checkBoxUserAdminAccessViewer->isChecked());
         QCOMPARE(Admin()->m_users.at(2).flags & (userFlagAdmin | userFlagViewer), int(userFlagViewer));
+        // The administrator rights the viewer box took away have a line of their own.
         QCOMPARE(Audit().mid(1), QStringList({"User: tom Change admin access level: Enable",
-                                              "User: tom Change viewer access level: Enable"}));
+                                              "User: tom Change viewer access level: Enable",
+                                              "User: tom Change admin access level: Disable"}));
     }
 
     void daysFromTheFirstOfMarch()

@@ -162,7 +162,11 @@ private slots:
         Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("folder")),
                  QStringList{"VexloManager Backup Destination Path"});
-        QCOMPARE(Audit(), QStringList({"Login", MacLine("Backup")}));
+        // The line follows the backup and says how it ended.
+        const QString outcome = choice == QLatin1String("cancel") ? QStringLiteral(" Cancelled")
+                                : choice == QLatin1String("folder") ? " " + folder + ": Success"
+                                                                    : " " + folder + ": Failed";
+        QCOMPARE(Audit(), QStringList({"Login", MacLine("Backup") + outcome}));
         const QStringList messages = TestKit::Prompts().Texts();
         if (message.isEmpty()) {
             QVERIFY(messages.isEmpty());

@@ -238,6 +238,29 @@ private slots:
         QCOMPARE(AuditUsers(Admin(), now.date()).at(1), QStringLiteral("Firsttom Lasttom"));
     }
 
+    // A logout by hand while a configuration runs waits for the run: its line
+    // comes first, then "Logout", both under the user who worked.
+    void logoutByHandWaitsForAConfigureRun()
+    {
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->UserAdminLogin();
+        CMainApp *app = m_window->m_mainApp;
+        app->m_configureRunning = true;
+        m_window->ui->m_actionUserAdminLogout->trigger();
+        m_window->Timer();
+        QCOMPARE(Admin()->m_loggedUser, 2);
+        QCOMPARE(AuditMessages(Admin(), now.date()), QStringList({"Login"}));
+        QVERIFY(app->AuditLine(QStringLiteral("Configure: 100001")));  // the run ends
+        app->m_configureRunning = false;
+        m_window->Timer();  // the login comes up and is closed
+        QCOMPARE(Admin()->m_loggedUser, -1);
+        QCOMPARE(AuditMessages(Admin(), now.date()), QStringList({"Login", "Configure: 100001", "Logout"}));
+        const QStringList users = AuditUsers(Admin(), now.date());
+        QCOMPARE(users.at(1), QStringLiteral("Firsttom Lasttom"));
+        QCOMPARE(users.at(2), QStringLiteral("Firsttom Lasttom"));
+    }
+
     void automaticLogout()
     {
         MakeWindowWithUsers();

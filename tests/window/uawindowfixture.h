@@ -65,6 +65,17 @@ inline void AnswerNewPassword(const QString &oldPassword, const QString &new1, c
     });
 }
 
+// A login through the dialog as the user would make it; the prompts are
+// cleared afterwards. False when somebody else (or nobody) is logged in.
+inline bool LogIn(MainWindow *window, const QString &name, const QString &password)
+{
+    AnswerLogin(name, password);
+    window->UserAdminLogin();
+    const bool in = window->m_mainApp->m_userAdmin->LoggedUserName() == name;
+    TestKit::Prompts().Clear();
+    return in;
+}
+
 // The messages of a day's audit trail, one per entry (the header line dropped).
 inline QStringList AuditMessages(const CUserAdmin *admin, const QDate &date)
 {
