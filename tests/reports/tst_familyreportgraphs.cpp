@@ -415,7 +415,9 @@ private slots:
                              narrowed ? high : 40);
             const QString path = Path(QStringLiteral("inside.pdf"));
             QVERIFY(report->write(path));
-            PdfCheck::KeepCopy(path, QStringLiteral("inside-%1").arg(QLatin1String(QTest::currentDataTag())));
+            PdfCheck::KeepCopy(path, QStringLiteral("inside-%1%2")
+                                         .arg(QLatin1String(QTest::currentDataTag()))
+                                         .arg(narrowed ? "" : ", whole axis"));
             const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
             const Plot plot = PlotOf(page);
             QVERIFY(plot.clip > 0 && plot.restore > plot.clip);
