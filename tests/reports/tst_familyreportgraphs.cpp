@@ -47,7 +47,8 @@ struct FamilyReport {
     std::function<bool(const QString &)> write;
     // Times and value axis (degrees Celsius) of the report range.
     std::function<void(const QDateTime &, const QDateTime &, int, int)> setRange;
-    // The recording emptied by "Set Graph's range to Data" over no reading.
+    // The recording emptied by "Set Graph's range to Data" over no reading
+    // (none for a family that does not cut).
     std::function<bool()> emptyByRange;
     std::shared_ptr<CLoggerDriver> driver;
 
@@ -75,6 +76,47 @@ struct Recording {
     QList<int> bookmarks;
 };
 
+// The family's driver attached to the report's logger and the image decoded
+// as a memory read is (the stored range applied first, when there is one).
+template <class Driver, class Load>
+std::shared_ptr<Driver> Decode(FamilyReport *f, const QByteArray &image, bool ranged, Load load,
+                               void (Driver::*copy)(loggerStruct *))
+{
+    auto d = std::make_shared<Driver>(&f->app);
+    CLoggerDriver::Attach(&f->logger, d);
+    load(d.get(), image);
+    if (ranged)
+        d->SetReassessment();
+    (d.get()->*copy)(&f->logger);
+    d->FillData(&f->logger, false);
+    d->AlarmManager(&f->logger);
+    f->driver = d;
+    return d;
+}
+
+// "Set Graph's range to Data" over no reading, for the families that cut.
+template <class Driver>
+void CutsToNothing(FamilyReport *f, const std::shared_ptr<Driver> &d)
+{
+    f->emptyByRange = [f, d] {
+        const QDateTime at = f->logger.startTime.addSecs(600);
+        return d->SetRangeStartStop(&f->logger, at, at);
+    };
+}
+
+// The report range of the q4Lcd and uTote drivers (their first channel's).
+template <class Driver>
+void FirstChannelRange(FamilyReport *f, const std::shared_ptr<Driver> &d)
+{
+    f->setRange = [d](const QDateTime &from, const QDateTime &to, int low, int high) {
+        d->m_graphRangeFromGraph = true;
+        d->m_graphRangeStart = from;
+        d->m_graphRangeEnd = to;
+        d->m_graphRangeLow = low;
+        d->m_graphRangeHigh = high;
+    };
+}
+
 std::unique_ptr<FamilyReport> Make(Family family, const Recording &r)
 {
     auto report = std::make_unique<FamilyReport>();
@@ -83,92 +125,46 @@ std::unique_ptr<FamilyReport> Make(Family family, const Recording &r)
     QList<quint16> words;
     for (int v : values)
         words << quint16(v);
-    auto marks = [&r](Bytes *image, int count, int first) {
-        image->U8(count, quint8(r.bookmarks.size()));
+    // Bookmarks at count and first, a stored range at flag, from and to.
+    auto mark = [&r](Bytes image, int count, int first, int flag, int from, int to) {
+        image.U8(count, quint8(r.bookmarks.size()));
         for (int b = 0; b < r.bookmarks.size(); ++b)
-            image->U16LE(first + 2 * b, quint16(r.bookmarks.at(b)));
+            image.U16LE(first + 2 * b, quint16(r.bookmarks.at(b)));
+        if (r.first >= 0)
+            image.U32LE(flag, 1).U16LE(from, quint16(r.first)).U16LE(to, quint16(r.last));
+        return image;
     };
     const bool ranged = r.first >= 0;
     switch (family) {
     case Q4Lcd: {
         using namespace q4LcdHeader;
-        Bytes image = Q4LcdImage::Header(words);
-        marks(&image, bookmarkCount, bookmarkRecord);
-        if (ranged)
-            image.U32LE(reassessmentFlags, 1).U16LE(reassessmentStart, r.first).U16LE(reassessmentEnd, r.last);
-        auto d = std::make_shared<Cq4Lcd>(&f->app);
-        CLoggerDriver::Attach(&f->logger, d);
-        Q4LcdImage::Load(d.get(), image);
-        if (ranged)
-            d->SetReassessment();
-        d->CopyQ4Lcd2Log(&f->logger);
-        d->FillData(&f->logger, false);
-        d->AlarmManager(&f->logger);
-        f->write = [f, d](const QString &path) {
-            CPdf pdf(&f->app);
-            return pdf.Create_q4LcdFullPdf(&f->logger, f->rows, path);
-        };
-        f->setRange = [d](const QDateTime &from, const QDateTime &to, int low, int high) {
-            d->m_graphRangeFromGraph = true;
-            d->m_graphRangeStart = from;
-            d->m_graphRangeEnd = to;
-            d->m_graphRangeLow = low;
-            d->m_graphRangeHigh = high;
-        };
-        f->emptyByRange = [f, d] { return d->SetRangeStartStop(&f->logger, f->logger.startTime.addSecs(600),
-                                                               f->logger.startTime.addSecs(600)); };
-        f->driver = d;
+        const Bytes image = mark(Q4LcdImage::Header(words), bookmarkCount, bookmarkRecord, reassessmentFlags,
+                                 reassessmentStart, reassessmentEnd);
+        auto d = Decode(f, image, ranged, Q4LcdImage::Load, &Cq4Lcd::CopyQ4Lcd2Log);
+        FirstChannelRange(f, d);
+        CutsToNothing(f, d);
+        f->write = [f](const QString &path) { return CPdf(&f->app).Create_q4LcdFullPdf(&f->logger, f->rows, path); };
         break;
     }
     case UTote: {
         using namespace uToteBlock;
-        Bytes image = UToteImage::Memory(UToteImage::Internal(values));
-        marks(&image, bookmarkCount, bookmarkRecord);
-        if (ranged)
-            image.U32LE(status2, 1).U16LE(reassessmentStart, r.first).U16LE(reassessmentEnd, r.last);
-        auto d = std::make_shared<CuTote>(&f->app);
-        CLoggerDriver::Attach(&f->logger, d);
-        UToteImage::Load(d.get(), image);
-        if (ranged)
-            d->SetReassessment();
-        d->CopyUTote2Log(&f->logger);
-        d->FillData(&f->logger, false);
-        d->AlarmManager(&f->logger);
-        f->write = [f, d](const QString &path) {
-            CPdf pdf(&f->app);
-            return pdf.Create_uTotePdfFull(&f->logger, f->rows, f->rows, path);
+        const Bytes image = mark(UToteImage::Memory(UToteImage::Internal(values)), bookmarkCount, bookmarkRecord,
+                                 status2, reassessmentStart, reassessmentEnd);
+        auto d = Decode(f, image, ranged, UToteImage::Load, &CuTote::CopyUTote2Log);
+        FirstChannelRange(f, d);
+        f->write = [f](const QString &path) {
+            return CPdf(&f->app).Create_uTotePdfFull(&f->logger, f->rows, f->rows, path);
         };
-        f->setRange = [d](const QDateTime &from, const QDateTime &to, int low, int high) {
-            d->m_graphRangeFromGraph = true;
-            d->m_graphRangeStart = from;
-            d->m_graphRangeEnd = to;
-            d->m_graphRangeLow = low;
-            d->m_graphRangeHigh = high;
-        };
-        f->emptyByRange = nullptr;
-        f->driver = d;
         break;
     }
     case Q4LcdMu: {
         using namespace q4LcdMuHeader;
-        Bytes image = Q4LcdMuImage::Header(words);
+        Bytes header = Q4LcdMuImage::Header(words);
         // Stopped at its last reading.
-        image.Raw(stopClock, Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(60 * qMax(0, r.readings - 1))));
-        marks(&image, bookmarkCount, bookmarkRecord);
-        if (ranged)
-            image.U32LE(status2, 1).U16LE(reassessmentStart, r.first).U16LE(reassessmentEnd, r.last);
-        auto d = std::make_shared<Cq4LcdMu>(&f->app);
-        CLoggerDriver::Attach(&f->logger, d);
-        Q4LcdMuImage::Load(d.get(), image);
-        if (ranged)
-            d->SetReassessment();
-        d->CopyQ4Lcd2Log(&f->logger);
-        d->FillData(&f->logger, false);
-        d->AlarmManager(&f->logger);
-        f->write = [f, d](const QString &path) {
-            CPdf pdf(&f->app);
-            return pdf.Create_q4LcdMuFullPdf(&f->logger, &f->rowLists, path);
-        };
+        header.Raw(stopClock, Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(60 * qMax(0, r.readings - 1))));
+        const Bytes image = mark(header, bookmarkCount, bookmarkRecord, status2, reassessmentStart, reassessmentEnd);
+        auto d = Decode(f, image, ranged, Q4LcdMuImage::Load, &Cq4LcdMu::CopyQ4Lcd2Log);
+        CutsToNothing(f, d);
         f->setRange = [d](const QDateTime &from, const QDateTime &to, int low, int high) {
             d->m_pdfTempRangeSet = true;
             d->m_pdfTempStart = from;
@@ -176,29 +172,17 @@ std::unique_ptr<FamilyReport> Make(Family family, const Recording &r)
             d->m_pdfTempMin = low;
             d->m_pdfTempMax = high;
         };
-        f->emptyByRange = [f, d] { return d->SetRangeStartStop(&f->logger, f->logger.startTime.addSecs(600),
-                                                               f->logger.startTime.addSecs(600)); };
-        f->driver = d;
+        f->write = [f](const QString &path) {
+            return CPdf(&f->app).Create_q4LcdMuFullPdf(&f->logger, &f->rowLists, path);
+        };
         break;
     }
     case Q4Mu: {
         using namespace q4MuHeader;
-        Bytes image = Q4MuImage::Header(words);
-        marks(&image, bookmarkCount, bookmarkRecord);
-        if (ranged)
-            image.U32LE(reassessmentFlags, 1).U16LE(reassessmentStart, r.first).U16LE(reassessmentStop, r.last);
-        auto d = std::make_shared<Cq4Mu>(&f->app);
-        CLoggerDriver::Attach(&f->logger, d);
-        Q4MuImage::Load(d.get(), image);
-        if (ranged)
-            d->SetReassessment();
-        d->CopyQ4Mu2Log(&f->logger);
-        d->FillData(&f->logger, false);
-        d->AlarmManager(&f->logger);
-        f->write = [f, d](const QString &path) {
-            CPdf pdf(&f->app);
-            return pdf.Create_q4MuFullPdf(&f->logger, &f->rowLists, path);
-        };
+        const Bytes image = mark(Q4MuImage::Header(words), bookmarkCount, bookmarkRecord, reassessmentFlags,
+                                 reassessmentStart, reassessmentStop);
+        auto d = Decode(f, image, ranged, Q4MuImage::Load, &Cq4Mu::CopyQ4Mu2Log);
+        CutsToNothing(f, d);
         f->setRange = [d](const QDateTime &from, const QDateTime &to, int low, int high) {
             d->m_pdfGraph1UseRange = true;
             d->m_pdfGraph1From = from;
@@ -206,9 +190,9 @@ std::unique_ptr<FamilyReport> Make(Family family, const Recording &r)
             d->m_pdfGraph1Bottom = low;
             d->m_pdfGraph1Top = high;
         };
-        f->emptyByRange = [f, d] { return d->SetRangeStartStop(&f->logger, f->logger.startTime.addSecs(600),
-                                                               f->logger.startTime.addSecs(600)); };
-        f->driver = d;
+        f->write = [f](const QString &path) {
+            return CPdf(&f->app).Create_q4MuFullPdf(&f->logger, &f->rowLists, path);
+        };
         break;
     }
     }
@@ -232,10 +216,21 @@ struct Plot {
 Plot PlotOf(const QByteArray &page)
 {
     static const QRegularExpression clip(QStringLiteral("\\n(\\d+) (\\d+) (\\d+) (\\d+) re\\nW\\nn\\n"));
+    // The value and time axes, "left top m left bottom l right bottom l": the
+    // plot's rectangle on a page that draws its curves unclipped.
+    static const QRegularExpression axes(QStringLiteral("\\n(\\d+) (\\d+) m\\n\\1 (\\d+) l\\n(\\d+) \\3 l\\n"));
     Plot plot;
     const QRegularExpressionMatch m = clip.match(QString::fromLatin1(page));
-    if (!m.hasMatch())
+    if (!m.hasMatch()) {
+        const QRegularExpressionMatch a = axes.match(QString::fromLatin1(page));
+        if (a.hasMatch()) {
+            plot.left = a.captured(1).toInt();
+            plot.bottom = a.captured(3).toInt();
+            plot.width = a.captured(4).toInt() - plot.left;
+            plot.height = a.captured(2).toInt() - plot.bottom;
+        }
         return plot;
+    }
     plot.left = m.captured(1).toInt();
     plot.bottom = m.captured(2).toInt();
     plot.width = m.captured(3).toInt();
@@ -259,7 +254,14 @@ QList<int> MarkLefts(const QByteArray &page)
 int SpikeX(const QByteArray &page, const Plot &plot)
 {
     static const QRegularExpression point(QStringLiteral("\\n(\\d+) (\\d+) [ml](?=\\n)"));
-    const QByteArray inside = page.mid(plot.clip, plot.restore - plot.clip);
+    // A page without a clip: the curve from its colour to the histogram's.
+    qsizetype from = plot.clip;
+    qsizetype to = plot.restore;
+    if (from < 0) {
+        to = page.indexOf("0.61 0.61 0.99 rg");
+        from = page.lastIndexOf("0.49 0 0.49 RG", to);
+    }
+    const QByteArray inside = page.mid(from, to - from);
     int bestY = -1;
     int x = -1;
     for (auto it = point.globalMatch(QString::fromLatin1(inside)); it.hasNext();) {
@@ -376,7 +378,7 @@ private slots:
         PdfCheck::KeepCopy(path, QStringLiteral("marks-%1").arg(QLatin1String(QTest::currentDataTag())));
         const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
         const Plot plot = PlotOf(page);
-        QVERIFY(plot.clip > 0);
+        QCOMPARE(plot.width, 600);
         const int a = first < 0 ? 0 : first;
         const int count = first < 0 ? recording.readings : last - first + 1;
         const int half = count <= 599 ? (600 / count) / 2 : 0;
@@ -525,7 +527,9 @@ private slots:
         QTest::addColumn<int>("toMinute");
         QTest::addColumn<double>("tolerance");
         const QList<Family> ranged{Q4Lcd, UTote, Q4LcdMu};
-        AddFamilyRows("range wider than the readings", [](QTestData &row) { row << -240 << 1320 << 25.0; }, ranged);
+        // The old axis of 06:00 to 08:00 next day put the 20:00 spike 23 points
+        // left of its time.
+        AddFamilyRows("range wider than the readings", [](QTestData &row) { row << -240 << 1320 << 3.0; }, ranged);
         AddFamilyRows("range inside the readings", [](QTestData &row) { row << 300 << 660 << 3.0; }, ranged);
         // 61 readings: one reading early would be 10 points off.
         AddFamilyRows("range of 61 readings", [](QTestData &row) { row << 595 << 655 << 3.0; }, ranged);
@@ -539,6 +543,7 @@ private slots:
         QFETCH(double, tolerance);
         Recording recording;
         recording.spikes = {600};
+        recording.bookmarks = {600};
         auto report = Make(Family(family), recording);
         const QDateTime start = report->logger.startTime;
         if (fromMinute != toMinute)
@@ -548,7 +553,7 @@ private slots:
         PdfCheck::KeepCopy(path, QStringLiteral("axis-%1").arg(QLatin1String(QTest::currentDataTag())));
         const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
         const Plot plot = PlotOf(page);
-        QVERIFY(plot.clip > 0);
+        QCOMPARE(plot.width, 600);
         const QList<QPair<double, QDateTime>> axis = TimeAxis(path);
         QCOMPARE(axis.size(), 13);
         const double expected = AxisX(axis, start.addSecs(600 * 60));
@@ -558,6 +563,12 @@ private slots:
         // The axis starts at the first reading drawn and ends at the last.
         const int first = std::max(fromMinute, 0);
         const int last = fromMinute == toMinute ? 1199 : std::min(toMinute, 1199);
+        // The bookmark on the spike's reading sits on it: its centre within the
+        // reading's width.
+        const QList<int> marks = MarkLefts(page);
+        QCOMPARE(marks.size(), 1);
+        QVERIFY2(std::abs(marks.first() + 5 - expected) <= tolerance + 600.0 / (last - first + 1),
+                 qPrintable(QStringLiteral("bookmark centre at %1, its time at %2").arg(marks.first() + 5).arg(expected)));
         QCOMPARE(axis.first().second, start.addSecs(60 * first));
         QVERIFY2(std::abs(axis.last().second.secsTo(start.addSecs(60 * last))) <= 60,
                  qPrintable(axis.last().second.toString()));
