@@ -9,7 +9,8 @@ namespace RangeCut {
 // skip samples go from the front of every series (when it holds that many), then
 // each is cut to count samples (when count > 0 and it holds that many). With
 // dropCopiedPoint a two-point series, the drawn copy of a single sample, first
-// loses its copy.
+// loses its copy. The bookmarks' indices move with their readings; a bookmark
+// whose reading is cut away is dropped.
 void Series(loggerStruct *logger, qint64 skip, qint64 count, bool dropCopiedPoint = false);
 
 }  // namespace RangeCut

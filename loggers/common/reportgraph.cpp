@@ -147,20 +147,27 @@ ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount, int 
 
 ColumnWindow TimeRangeWindow(const QList<double> &times, double start, double end, int columns)
 {
-    // The last reading before a time: times ascend, so a binary search.
-    auto lastBefore = [&times](double t) -> qint64 {
-        const auto it = std::lower_bound(times.cbegin(), times.cend(), t);
-        const qint64 index = qint64(it - times.cbegin()) - 1;
-        return std::max<qint64>(index, 0);
-    };
+    // Times ascend: the first reading at or after start and the last at or
+    // before end by binary search.
+    const qint64 first = qint64(std::lower_bound(times.cbegin(), times.cend(), start) - times.cbegin());
+    const qint64 past = qint64(std::upper_bound(times.cbegin(), times.cend(), end) - times.cbegin());
     ColumnWindow window;
     window.columns = std::max(columns, 1);
-    window.first = lastBefore(start);
-    const qint64 last = lastBefore(end);
-    window.span = std::max<qint64>(last - window.first, 0);
+    window.first = first < past ? first : 0;
+    window.span = std::max<qint64>(past - first, 0);
     window.perColumn = window.span > window.columns ? window.span / window.columns : 0;
     window.clamp = window.perColumn > 0;
     return window;
+}
+
+bool WindowTimes(const QList<double> &times, const ColumnWindow &window, double *first, double *last)
+{
+    const qint64 end = window.first + window.span - 1;
+    if (window.span <= 0 || window.first < 0 || end >= times.size())
+        return false;
+    *first = times.at(window.first);
+    *last = times.at(end);
+    return true;
 }
 
 Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
@@ -168,12 +175,14 @@ Extremes ColumnExtremes(const QList<double> &values, const ColumnWindow &window,
 {
     Extremes e;
     const qint64 index = window.first + qint64(column) * window.span / std::max(window.columns, 1);
-    if (index < 0 || index >= values.size())
+    if (window.span <= 0 || index < 0 || index >= values.size())
         return e;
     e.valid = true;
     e.lowest = qint64(values.at(index) * factor);
     e.highest = e.lowest;
-    for (qint64 j = 1; j <= window.perColumn && index + j < values.size(); ++j) {
+    // A column's extra readings stay inside the window.
+    const qint64 end = std::min<qint64>(values.size(), window.first + window.span);
+    for (qint64 j = 1; j <= window.perColumn && index + j < end; ++j) {
         const qint64 g = qint64(values.at(index + j) * factor);
         e.highest = std::max(e.highest, g);
         e.lowest = std::min(e.lowest, g);
@@ -248,7 +257,7 @@ Extremes PresentColumnExtremes(const QList<double> &values, const ColumnWindow &
 {
     Extremes e;
     const qint64 index = window.first + qint64(column) * window.span / std::max(window.columns, 1);
-    if (index < 0)
+    if (window.span <= 0 || index < 0)
         return e;
     const qint64 end = std::min<qint64>(index + window.perColumn + 1, values.size());
     for (qint64 i = index; i < end; ++i) {

@@ -86,13 +86,16 @@ struct ColumnWindow {
 // The whole recording: perColumn = size / columns when recordCount /
 // channelCount exceeds columns.
 ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount, int columns = Columns);
-// A time range of the screen graph: from the last reading before start to the
-// last before end (times in seconds since 1970, ascending).
+// A time range of the screen graph: the readings from the first at or after
+// start to the last at or before end (times in seconds since 1970, ascending);
+// span 0 when none lies in the range.
 ColumnWindow TimeRangeWindow(const QList<double> &times, double start, double end, int columns = Columns);
+// Times of the first and last reading of a window; false when it holds none.
+bool WindowTimes(const QList<double> &times, const ColumnWindow &window, double *first, double *last);
 
 // The lowest and highest reading of a column, each times factor and truncated,
-// limited to bottom..top when the window says so; invalid when the column's
-// first reading lies past the series.
+// limited to bottom..top when the window says so; invalid when the window
+// holds no reading or the column's first reading lies past the series.
 struct Extremes {
     bool valid = false;
     qint64 lowest = 0;

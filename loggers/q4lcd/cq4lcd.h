@@ -192,6 +192,9 @@ public:
     QDateTime CalculateGraphDateTime(int division);
     int Val2Graph(int limit);
     int Val2GraphBookmark(int value);
+    // The whole recording's samples the working header shows: a bookmark's
+    // index into the whole recording is mapped through it.
+    RecordCopy::ShownSamples ShownSamples() const;
     // Plot height and longest histogram bar in points, as the header's PDF
     // field table holds them (blank fields are the template's 312 and 60).
     int PlotHeight() const;
@@ -311,8 +314,6 @@ protected:
 private:
     // First record index decoded from the image (a stored reassessment start).
     int FirstRecord() const;
-    // The whole recording's samples that the working header shows.
-    RecordCopy::ShownSamples ShownSamples() const;
     // Time of the whole recording's first sample.
     QDateTime WholeStartTime(const loggerStruct &logger) const;
     // Records present in the image after the header.

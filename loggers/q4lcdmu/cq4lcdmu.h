@@ -17,6 +17,7 @@
 #include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/recordcopy.h"
+#include "loggers/common/reportgraph.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -383,6 +384,11 @@ public:
     void CalculateGraphPdf(int kind, int low, int high);
     // Histogram of the samples of that kind (its report window when set).
     void CreateHistPdf(loggerStruct *logger, int kind);
+    // The readings a set report range of that kind (0 temperature, 1 humidity)
+    // shows, by the record's times, on that many columns; false, with window
+    // untouched, while the graph shows the whole recording.
+    bool RangeWindow(const loggerStruct *logger, int kind, ReportGraph::ColumnWindow *window,
+                     int columns = ReportGraph::Columns) const;
     // Heights of the lowest and highest value of a column (600 columns on the
     // page's plot height; 650 columns of 362 points for the report over several
     // loggers); channel 0 temperature, 1 humidity. A column without a reading
@@ -398,6 +404,9 @@ public:
     // in hundredths of the display unit, of a humidity limit (hundredths of a percent).
     int Val2Graph(int limit);
     int Val2GraphBookmark(int value);
+    // The whole recording's samples the working header shows: a bookmark's
+    // index into the whole recording is mapped through it.
+    RecordCopy::ShownSamples ShownSamples() const;
     int Hum2Graph(int limit);
     // The report ranges on the preferences' PDF page: channel 0 temperature in
     // the display unit, channel 1 humidity of a humidity logger.
@@ -509,8 +518,6 @@ private:
     };
     // Keeps the header's record count and clocks as those of the whole recording.
     void RememberWholeRecording();
-    // The whole recording's samples that the working header shows.
-    RecordCopy::ShownSamples ShownSamples() const;
     // Time of the whole recording's first sample.
     QDateTime WholeStartTime(const loggerStruct &logger) const;
     // Samples of the whole recording of wordsPerSample words each.

@@ -64,8 +64,11 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     words.reserve(count);
     auto wordAt = [this](qint64 at) { return quint16(quint8(m_image.at(at)) << 8 | quint8(m_image.at(at + 1))); };
     if (trip) {
-        // That trip alone, as a recording of its own: no trip marks, no wrap.
-        put32(status2, mode & ~(modeHRL | flagLoop));
+        // That trip alone, as a recording of its own: no trip marks, no wrap,
+        // and no stored range, whose indices count in the whole recording.
+        put32(status2, mode & ~(modeHRL | flagLoop | flagReassessmentEnable));
+        HeaderFields::SetU16(&header, reassessmentStart, 0);
+        HeaderFields::SetU16(&header, reassessmentEnd, 0);
         const int firstSample = m_trips.at(m_shownTrip).firstIndex;
         const int samples = count / channels;
         for (int s = 0; s < samples; ++s) {

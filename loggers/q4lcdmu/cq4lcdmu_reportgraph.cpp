@@ -84,16 +84,11 @@ void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high)
 
 void Cq4LcdMu::CreateHistPdf(loggerStruct *logger, int kind)
 {
-    const bool humidity = kind == 1;
-    const bool set = humidity ? m_pdfHumRangeSet : m_pdfTempRangeSet;
     const QList<double> &values = Series(logger, kind);
     qint64 first = 0;
     qint64 count = 0;
-    if (set && (kind == 0 || humidity)) {
-        const QDateTime &start = humidity ? m_pdfHumStart : m_pdfTempStart;
-        const QDateTime &stop = humidity ? m_pdfHumStop : m_pdfTempStop;
-        const ReportGraph::ColumnWindow window = ReportGraph::TimeRangeWindow(
-            Times(logger), double(start.toSecsSinceEpoch()), double(stop.toSecsSinceEpoch()));
+    ReportGraph::ColumnWindow window;
+    if (RangeWindow(logger, kind, &window)) {
         first = window.first;
         count = window.span;
     } else if (logger && logger->channelCount > 0) {
@@ -110,6 +105,20 @@ void Cq4LcdMu::CreateHistPdf(loggerStruct *logger, int kind)
     m_histRangeText = histogram.rangeText;
 }
 
+bool Cq4LcdMu::RangeWindow(const loggerStruct *logger, int kind, ReportGraph::ColumnWindow *window, int columns) const
+{
+    const bool humidity = kind == 1;
+    if (kind != 0 && !humidity)
+        return false;
+    if (!(humidity ? m_pdfHumRangeSet : m_pdfTempRangeSet))
+        return false;
+    const QDateTime &start = humidity ? m_pdfHumStart : m_pdfTempStart;
+    const QDateTime &stop = humidity ? m_pdfHumStop : m_pdfTempStop;
+    *window = ReportGraph::TimeRangeWindow(Times(logger), double(start.toSecsSinceEpoch()),
+                                           double(stop.toSecsSinceEpoch()), columns);
+    return true;
+}
+
 // Both graphs take a column's values the same way; the one over several
 // loggers has more columns on a taller plot.
 static int ColumnHeights(const Cq4LcdMu *driver, const loggerStruct *logger, int column, int channel, int columns,
@@ -118,17 +127,10 @@ static int ColumnHeights(const Cq4LcdMu *driver, const loggerStruct *logger, int
     if (channel != 0 && channel != 1)
         return 0;
     const QList<double> &times = Times(logger);
-    const bool set = channel == 1 ? driver->m_pdfHumRangeSet : driver->m_pdfTempRangeSet;
     ReportGraph::ColumnWindow window;
-    if (set) {
-        const QDateTime &start = channel == 1 ? driver->m_pdfHumStart : driver->m_pdfTempStart;
-        const QDateTime &stop = channel == 1 ? driver->m_pdfHumStop : driver->m_pdfTempStop;
-        window = ReportGraph::TimeRangeWindow(times, double(start.toSecsSinceEpoch()),
-                                              double(stop.toSecsSinceEpoch()), columns);
-    } else {
+    if (!driver->RangeWindow(logger, channel, &window, columns))
         window = ReportGraph::WholeRecordWindow(int(times.size()), driver->U16(q4LcdMuHeader::nbRecord),
                                                 logger ? logger->channelCount : 0, columns);
-    }
     const ReportGraph::Scale scale = ReportGraph::Scale{driver->m_graphMin, driver->m_graphMax, driver->m_graphStep};
     // A logger without channels has no series to read from.
     const ReportGraph::Extremes e =

@@ -359,6 +359,9 @@ public:
     // percent, on the humidity page's plot 2 points lower).
     int Val2Graph(int limit);
     int Val2GraphBookmark(int value);
+    // The whole recording's samples the working header shows: a bookmark's
+    // index into the whole recording is mapped through it.
+    RecordCopy::ShownSamples ShownSamples() const;
     int Hum2Graph(int limit);
     // The report ranges on the preferences' PDF page: channel 0 in the display
     // unit (kept in degrees Celsius), channel 1 the humidity in percent.
@@ -404,8 +407,6 @@ protected:
 private:
     // Takes the header's count and clocks as those of the whole recording.
     void RememberWholeRecording();
-    // The whole recording's samples that the working header shows.
-    RecordCopy::ShownSamples ShownSamples() const;
     // Time of the whole recording's first sample.
     QDateTime WholeStartTime(const loggerStruct &logger) const;
     // Record words of the whole recording present in the image (never the trailer).

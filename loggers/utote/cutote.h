@@ -14,6 +14,7 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headercommon.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/common/reportgraph.h"
 #include "loggers/common/reportrange.h"
 
@@ -240,6 +241,9 @@ public:
     int Val2Graph(int limit);
     // Height of a reading in hundredths of the display unit.
     int Val2GraphBookmark(int value);
+    // The whole recording's samples the working header shows: a bookmark's
+    // index into the whole recording is mapped through it.
+    RecordCopy::ShownSamples ShownSamples() const;
     // PDF field table: plot height and longest histogram bar (312 and 60 when unset).
     int PlotHeight() const;
     int HistBarMaxLength() const;

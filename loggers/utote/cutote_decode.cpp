@@ -12,6 +12,11 @@
 #include <cmath>
 #include <limits>
 
+RecordCopy::ShownSamples CuTote::ShownSamples() const
+{
+    return {m_rangeApplied, U16(uToteBlock::reassessmentStart), U16(uToteBlock::reassessmentEnd)};
+}
+
 void CuTote::CopyUTote2Log(loggerStruct *logger)
 {
     using namespace uToteBlock;
@@ -38,7 +43,7 @@ void CuTote::CopyUTote2Log(loggerStruct *logger)
     // Bookmarks count from the start of the whole recording, also while a range
     // narrows the block.
     RecordCopy::Bookmarks(logger, Vexlo, bookmarkCount, bookmarkRecord, qMax(m_fileRecordCount, U16(nbRecord)),
-                          {m_rangeApplied, U16(reassessmentStart), U16(reassessmentEnd)});
+                          ShownSamples());
 
     logger->connected = 1;
     logger->q5Loaded = 0;

@@ -405,11 +405,12 @@ private:
     // first and last reading; left empty without records.
     void FullSummaryTimes(FullReportSummary *summary, int records, qint64 interval, qint64 offSpec,
                           const QDateTime &first, const QDateTime &last) const;
-    // The summary's maximum, minimum and average (hundredths of the header);
-    // left empty without records or when no reading was counted (the maximum
-    // then lies below the minimum).
+    // The summary's maximum, minimum, average and mean kinetic value
+    // (hundredths of the header, in percent on a humidity page); left empty
+    // without records or when no reading was counted (the maximum then lies
+    // below the minimum). A mean kinetic field of -32768 holds no value.
     void FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
-                               qint16 average) const;
+                               qint16 average, qint16 meanKinetic = -32768) const;
     // Graph box frame, titles, notes field, both axes with labels and grids, and
     // the alarm lines that lie on the axis.
     void DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g);

@@ -242,15 +242,22 @@ void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 inte
 }
 
 void CPdf::FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
-                                 qint16 average) const
+                                 qint16 average, qint16 meanKinetic) const
 {
     // A recording emptied by a reassessment or a range keeps the alarm pass's
     // start values there, with the maximum below the minimum.
     if (records <= 0 || maximum < minimum)
         return;
-    summary->maximum = FormatTempToString(maximum) + m_unit;
-    summary->minimum = FormatTempToString(minimum) + m_unit;
-    summary->average = FormatTempToString(average) + m_unit;
+    auto value = [this, summary](qint16 hundredths) {
+        return summary->humidity ? FormatHumToString(hundredths) + QLatin1Char('%')
+                                 : FormatTempToString(hundredths) + m_unit;
+    };
+    summary->maximum = value(maximum);
+    summary->minimum = value(minimum);
+    summary->average = value(average);
+    constexpr qint16 kNoMeanKinetic = -32768;
+    if (meanKinetic != kNoMeanKinetic)
+        summary->meanKinetic = value(meanKinetic);
 }
 
 void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, int family, const FullReportGraph &g)
@@ -451,7 +458,8 @@ void CPdf::DrawFullGraphBookmarks(int B, const QList<double> &values, const Full
 {
     // A recording with fewer readings than channels has no place for a mark.
     const int perChannel = marks.channelCount > 0 ? marks.recordCount / marks.channelCount : 0;
-    if (perChannel <= 0)
+    // Nor does a report range without readings.
+    if (perChannel <= 0 || (marks.ranged && marks.span <= 0))
         return;
     // The readings the 600 columns show, and half a reading's width when a
     // reading covers several columns.

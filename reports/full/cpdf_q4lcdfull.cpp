@@ -100,10 +100,7 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
                      Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(nbRecordMax));
-    FullSummaryStatistics(&summary, records, d->S16(maxValue), d->S16(minValue), d->S16(avgValue));
-    // A recording without a mean kinetic temperature holds a marker there, not a value.
-    const qint16 mkt = d->S16(mktValue);
-    summary.meanKinetic = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
+    FullSummaryStatistics(&summary, records, d->S16(maxValue), d->S16(minValue), d->S16(avgValue), d->S16(mktValue));
     summary.bookmarks = d->U8(bookmarkCount);
     lines = FullSummaryRows(summary);
     lines << FullStoppedByRow(status, alarmWord & kStatementOfAccuracy,

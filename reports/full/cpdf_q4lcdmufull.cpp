@@ -154,15 +154,8 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     }
     summary.startedBy = StartedByText(statusWord);
     summary.memory = MemoryText(records, d->U16(nbRecordMax));
-    auto value = [this, humidity](qint16 hundredths) -> QString {
-        return humidity ? FormatHumToString(hundredths) + QLatin1Char('%') : FormatTempToString(hundredths) + m_unit;
-    };
-    summary.maximum = value(d->S16(block + maxValue));
-    summary.minimum = value(d->S16(block + minValue));
-    summary.average = value(d->S16(block + avgValue));
-    // A recording without a mean kinetic temperature holds a marker there, not a value.
-    const qint16 mkt = d->S16(intTemp + mktValue);
-    summary.meanKinetic = mkt == NoMktValue ? QString() : value(mkt);
+    FullSummaryStatistics(&summary, perChannel, d->S16(block + maxValue), d->S16(block + minValue),
+                          d->S16(block + avgValue), d->S16(intTemp + mktValue));
     summary.bookmarks = d->U8(bookmarkCount);
     lines = FullSummaryRows(summary);
     if (!humidity) {

@@ -43,6 +43,10 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
     FullReportGraph g = FullGraphScale(driver);
     for (int k = 0; k <= 12; ++k)
         g.times[k] = driver->CalculateGraphDateTime(k, kind);
+    ReportGraph::ColumnWindow window;
+    const bool ranged = driver->RangeWindow(logger, kind, &window);
+    if (ranged && !logger->dataX.isEmpty())
+        FullGraphWindowTimes(&g, logger->dataX.first(), window);
     const int block = humidity ? intHum : intTemp;
     FullGraphLimits(driver, &g, driver->U16(block + alarmFlags), block + alarmLimit,
                     [driver, humidity](int limit) { return humidity ? driver->Hum2Graph(limit) : driver->Val2Graph(limit); });
@@ -64,6 +68,11 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
         return;
 
     columns = std::clamp(columns, 1, kMaxColumns);
+    DrawFullGraphHistogram(x, B, driver->m_histBins, humidity ? 20 : 24, g.plotHeight);
+
+    // Curves and bookmarks stay inside the plot, whatever the report range's
+    // value axis leaves outside it.
+    BeginPlotClip(x, P, g.plotHeight);
     QList<int> low(columns), high(columns);
     if (humidity) {
         for (int c = 0; c < columns; ++c)
@@ -83,17 +92,18 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
         DrawFullGraphEnvelope(x, P, low, high, settings.curveLogPdfColor, settings.curveLogPdfWidth, 1);
     }
 
-    DrawFullGraphHistogram(x, B, driver->m_histBins, humidity ? 20 : 24, g.plotHeight);
-
-    // Bookmarks: at most 8, placed with the page's own field-table entries; one
-    // past the readings, or a recording with fewer readings than channels, has
-    // no place on the graph.
+    // Bookmarks: at most 8, placed with the page's own field-table entries on
+    // the readings the columns show; one past the readings, or a recording with
+    // fewer readings than channels, has no place on the graph.
     FullReportBookmarks marks =
         FullBookmarkMarks(driver, bookmarkCount, bookmarkRecord, humidity ? graphPdf2BookmarkSide : graphPdfBookmarkSide,
                           humidity ? graphPdf2CurveX : graphPdfCurveX, x + 100);
     marks.recordCount = recordCount;
     marks.channelCount = logger->channelCount;
+    if (ranged)
+        FullBookmarkWindow(window, &marks);
     static const QList<double> none;
     const QList<double> &values = kind < logger->dataY.size() ? logger->dataY.at(kind) : none;
     DrawFullGraphBookmarks(B, values, marks, [driver](int value) { return driver->Val2GraphBookmark(value); });
+    EndPlotClip();
 }

@@ -198,18 +198,13 @@ QStringList CPdf::Q4MuSummaryRows(loggerStruct *logger, const q4MuReportCase &re
     // Humidity only on the second page of a humidity logger; the ambient channel
     // of a high-temperature model is a temperature.
     const bool humidity = secondPage && !report.highTemperature;
-    auto value = [this, d, channel, humidity](int field) {
-        const qint16 hundredths = d->S16(Cq4Mu::Ch(channel, field));
-        return humidity ? FormatHumToString(hundredths) + QLatin1Char('%') : FormatTempToString(hundredths) + m_unit;
-    };
+    auto field = [d, channel](int offset) { return d->S16(Cq4Mu::Ch(channel, offset)); };
     FullReportSummary summary;
     summary.humidity = humidity;
     summary.statusWord = statusWord;
     summary.status = StatusText(statusWord);
-    summary.maximum = value(q4MuChannel::maxValue);
-    summary.minimum = value(q4MuChannel::minValue);
-    summary.average = value(q4MuChannel::avgValue);
-    summary.meanKinetic = value(q4MuChannel::mkt);
+    FullSummaryStatistics(&summary, perChannel, field(q4MuChannel::maxValue), field(q4MuChannel::minValue),
+                          field(q4MuChannel::avgValue), field(q4MuChannel::mkt));
     summary.bookmarks = d->U8(bookmarkCount);
     summary.startedBy = StartedByText(statusWord);
     summary.memory = MemoryText(records, d->U16(recNbMax));

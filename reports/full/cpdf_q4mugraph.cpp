@@ -58,14 +58,17 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
         return;
 
     columns = std::clamp(columns, 1, kMaxColumns);
+    DrawFullGraphHistogram(x, B, driver->m_histBins, humidity ? 20 : 24, g.plotHeight);
+
+    // Curve and bookmarks stay inside the plot, whatever the report range's
+    // value axis leaves outside it.
+    BeginPlotClip(x, P, g.plotHeight);
     QList<int> low(columns), high(columns);
     for (int c = 0; c < columns; ++c)
         driver->GetDataMinMaxForGraph(logger, c, channel, &low[c], &high[c]);
     // Every column is joined to the next; one without a reading is left out.
     DrawFullGraphEnvelope(x, P, low, high, channel == 0 ? settings.curveLogPdfColor : settings.curveLog2PdfColor,
                           channel == 0 ? settings.curveLogPdfWidth : settings.curveLog2PdfWidth, INT_MIN);
-
-    DrawFullGraphHistogram(x, B, driver->m_histBins, humidity ? 20 : 24, g.plotHeight);
 
     // Bookmarks: at most 8, placed with the page's own field-table entries; one
     // past the readings, or a recording with fewer records than channels, has
@@ -78,4 +81,5 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
     static const QList<double> none;
     const QList<double> &values = channel < logger->dataY.size() ? logger->dataY.at(channel) : none;
     DrawFullGraphBookmarks(B, values, marks, [driver](int value) { return driver->Val2GraphBookmark(value); });
+    EndPlotClip();
 }

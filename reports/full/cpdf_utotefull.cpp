@@ -101,10 +101,8 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(kCapacity));
     FullSummaryStatistics(&summary, records, d->S16(intTemp + channel::maxValue),
-                          d->S16(intTemp + channel::minValue), d->S16(intTemp + channel::avgValue));
-    // A recording without a mean kinetic temperature holds a marker there, not a value.
-    const qint16 mkt = d->S16(intTemp + channel::mktValue);
-    summary.meanKinetic = mkt == NoMktValue ? QString() : FormatTempToString(mkt) + m_unit;
+                          d->S16(intTemp + channel::minValue), d->S16(intTemp + channel::avgValue),
+                          d->S16(intTemp + channel::mktValue));
     summary.bookmarks = d->U8(bookmarkCount);
     lines = FullSummaryRows(summary);
     lines << Shown(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\t") + StoppedByText(status)

@@ -2,6 +2,7 @@
 // box as the family's driver computed them, and the values of the summary box.
 #pragma once
 
+#include "loggers/common/recordcopy.h"
 #include "loggers/common/reportgraph.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,23 @@ FullReportAlarms FullAlarmFields(const Driver *driver, int limitOffset, int dela
     return a;
 }
 
+// The time axis of a graph whose columns show a window of readings: it runs
+// from the window's first reading to its last, so each reading is drawn under
+// its time. A window without readings keeps the times given.
+inline void FullGraphWindowTimes(FullReportGraph *g, const QList<double> &times, const ReportGraph::ColumnWindow &window)
+{
+    double first = 0;
+    double last = 0;
+    if (!g->times[0].isValid() || !ReportGraph::WindowTimes(times, window, &first, &last))
+        return;
+    // In the zone and form of the times given.
+    const QDateTime base = g->times[0];
+    const QDateTime start = base.addSecs(qint64(first) - base.toSecsSinceEpoch());
+    const QDateTime stop = base.addSecs(qint64(last) - base.toSecsSinceEpoch());
+    for (int j = 0; j <= 12; ++j)
+        g->times[j] = ReportGraph::DivisionTime(start, stop, j);
+}
+
 // The numbers of a family's graph box: the driver computes the scale and the
 // histogram, then gives the division times and the heights of its alarm limits
 // (four signed 16-bit fields from limitOffset).
@@ -110,6 +128,9 @@ FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 a
     FullReportGraph g = FullGraphScale(driver);
     for (int j = 0; j <= 12; ++j)
         g.times[j] = driver->CalculateGraphDateTime(j);
+    ReportGraph::ColumnWindow window;
+    if (logger && !logger->dataX.isEmpty() && driver->RangeWindow(logger, &window))
+        FullGraphWindowTimes(&g, logger->dataX.first(), window);
     g.alarmWord = alarmWord;
     for (int level = 0; level < 4; ++level) {
         g.limits[level] = driver->S16(limitOffset + 2 * level);
@@ -121,15 +142,22 @@ FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 a
 // The bookmarks of a family's header or block: at most 8 record indices from
 // firstOffset, the marker side and the curve's first x from the PDF field
 // table. A field table never written by this program holds 0 there: the marks
-// then are 10 points wide and start at defaultCurveX.
+// then are 10 points wide and start at defaultCurveX. The indices count from
+// the whole recording's first reading: while a stored range narrows the
+// header, those inside it become indices of the readings shown and the others
+// are left out.
 template <class Driver>
 FullReportBookmarks FullBookmarkMarks(const Driver *driver, int countOffset, int firstOffset, int sideOffset,
                                       int curveXOffset, int defaultCurveX)
 {
     FullReportBookmarks marks;
+    const RecordCopy::ShownSamples shown = driver->ShownSamples();
     const int count = std::min<int>(driver->U8(countOffset), 8);
-    for (int b = 0; b < count; ++b)
-        marks.indices << driver->U16(firstOffset + 2 * b);
+    for (int b = 0; b < count; ++b) {
+        const int index = shown.Of(driver->U16(firstOffset + 2 * b));
+        if (index >= 0)
+            marks.indices << index;
+    }
     marks.side = driver->U8(sideOffset);
     if (marks.side == 0)
         marks.side = 10;
@@ -139,16 +167,21 @@ FullReportBookmarks FullBookmarkMarks(const Driver *driver, int countOffset, int
     return marks;
 }
 
+// The bookmarks follow the readings of a report range's window.
+inline void FullBookmarkWindow(const ReportGraph::ColumnWindow &window, FullReportBookmarks *marks)
+{
+    marks->ranged = true;
+    marks->first = window.first;
+    marks->span = window.span;
+}
+
 // A driver's report range, when one is set: the bookmarks follow its readings.
 template <class Driver>
 void FullBookmarkRange(const Driver *driver, const loggerStruct *logger, FullReportBookmarks *marks)
 {
     ReportGraph::ColumnWindow window;
-    if (!driver->RangeWindow(logger, &window))
-        return;
-    marks->ranged = true;
-    marks->first = window.first;
-    marks->span = window.span;
+    if (driver->RangeWindow(logger, &window))
+        FullBookmarkWindow(window, marks);
 }
 
 // A report this program does not print: false, with that said in *reason (text

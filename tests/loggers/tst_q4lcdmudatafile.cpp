@@ -203,6 +203,34 @@ private slots:
         QCOMPARE(f.driver.U32(248) & (1u << 5), 1u << 5);  // still trips on screen
     }
 
+    // A trip saved while the whole recording's stored range is on: the trip's
+    // file carries no range, and reopened it shows the trip's readings, all of them.
+    void tripSaveCarriesNoStoredRange()
+    {
+        QList<quint16> words;
+        for (int i = 0; i < 10; ++i)
+            words << quint16((i == 0 || i == 6 ? 0x8000 : 0) | (2000 + i));
+        Bytes image = Q4LcdMuImage::Header(words);
+        image.U32LE(248, (1u << 5) | 1u).U16LE(282, 2).U16LE(284, 8);
+        Fixture f(image);
+        QCOMPARE(f.driver.m_trips.size(), 2);
+        f.driver.SelectTripHRL(&f.logger, 0, 1);
+        const QString path = m_dir.filePath("rangedtrip.vxl");
+        QVERIFY(f.driver.SaveLoggerFile(path));
+        const QByteArray bytes = ReadFile(path);
+        QCOMPARE(quint8(bytes.at(248)) & 0x21, 0);
+        QCOMPARE(bytes.mid(282, 4), QByteArray(4, '\0'));
+        Cq4LcdMu reopened(nullptr);
+        reopened.m_detachedSettings.modeHRLEnable = 1;
+        QVERIFY(reopened.LoadLoggerFile(path, false));
+        reopened.SetReassessment();
+        loggerStruct logger;
+        reopened.CopyQ4Lcd2Log(&logger);
+        QVERIFY(reopened.FillData(&logger, false));
+        QCOMPARE(reopened.U16(64), quint16(quint8(bytes.at(64))));
+        QCOMPARE(logger.dataY.at(0).first(), f.logger.dataY.at(0).first());
+    }
+
     void oldHeaderVersionKeepsItsRecords()
     {
         // Version 1.16 (272): records from byte 512 of the memory.

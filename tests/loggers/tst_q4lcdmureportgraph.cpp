@@ -317,15 +317,15 @@ private slots:
 
     void windowColumns()
     {
-        // 2,000 samples; a window from sample 100 to 1,300 (span 1,200): column
+        // 2,000 samples; a window of samples 100 to 1,299 (1,200 of them): column
         // 10 merges samples 120 to 122.
         Fixture f(kTemperature, 2000, 1);
         f.logger.dataY[0][121] = 27.0;
         f.logger.dataY[0][123] = 17.0;
         f.Axis(16, 28, 1);
         f.driver.m_pdfTempRangeSet = true;
-        f.driver.m_pdfTempStart = f.Time(101);
-        f.driver.m_pdfTempStop = f.Time(1301);
+        f.driver.m_pdfTempStart = f.Time(100);
+        f.driver.m_pdfTempStop = f.Time(1299);
         int low = 0, high = 0;
         f.driver.GetDataMinMaxForGraph(&f.logger, 10, 0, &low, &high);
         QCOMPARE(low, 104);   // 20.00

@@ -166,10 +166,14 @@ private slots:
         QList<double> times;
         for (int i = 0; i < 2000; ++i)
             times << 1000.0 + 60 * i;
+        // The first reading at or after the start, the last at or before the end.
         const ColumnWindow w = TimeRangeWindow(times, 1000.0 + 60 * 100 + 1, 1000.0 + 60 * 1900 + 1);
-        QCOMPARE(w.first, 100);
+        QCOMPARE(w.first, 101);
         QCOMPARE(w.span, 1800);
         QCOMPARE(w.perColumn, 3);
+        const ColumnWindow exact = TimeRangeWindow(times, 1000.0 + 60 * 100, 1000.0 + 60 * 160);
+        QCOMPARE(exact.first, 100);
+        QCOMPARE(exact.span, 61);
         const ColumnWindow none = TimeRangeWindow(times, 0, 10);
         QCOMPARE(none.first, 0);
         QCOMPARE(none.span, 0);

@@ -291,7 +291,11 @@ private slots:
             const qsizetype first = i * gapSecs / 60;
             QCOMPARE(timeline.indexByLogger.at(i).size(), points);
             QCOMPARE(timeline.indexByLogger.at(i).mid(first, records), Range(0, records));
-            QCOMPARE(timeline.indexByLogger.at(i).at(first + records), -1);
+            // The last logger ends the timeline: no point follows its records.
+            if (first + records < points)
+                QCOMPARE(timeline.indexByLogger.at(i).at(first + records), -1);
+            else
+                QCOMPARE(first + records, points);
             if (first > 0)
                 QCOMPARE(timeline.indexByLogger.at(i).at(first - 1), -1);
         }

@@ -567,15 +567,15 @@ private slots:
         RangeFixture::CheckRangeLabels(shown);
         const QByteArray page1 = PdfCheck::ContentStreams(pdf).first();
         // Axis 10..22 (the range 15..17 centred, 1 a division of 26 points).
-        // Readings 299 (14:59) to 659 (20:59) over 600 columns: column 1 shows
-        // reading 299 (22.99, above the axis), the whole recording's column 1
-        // readings 2 to 4 (20.02 to 20.04).
-        QVERIFY(page1.contains("\n136 429 l\n"));
-        QVERIFY(!page1.contains("\n136 352 l\n"));
-        // Reading 600 (20.00) of the range 299..659: (600 - 299) x 600 / 360 + 135 - 5;
-        // reading 100 lies before the range.
+        // Readings 300 (15:00) to 660 (21:00) over 600 columns: column 0 shows
+        // reading 300 (20.00), not reading 299 before the range (22.99, at the
+        // axis top).
+        QVERIFY(page1.contains("\n135 352 m\n"));
+        QVERIFY(!page1.contains("\n135 429 m\n"));
+        // Reading 600 (20.00) of the range's 361 readings: (600 - 300) x 600 / 361
+        // + 135 - 5; reading 100 lies before the range.
         QCOMPARE(int(page1.count("0.6 0.1 0.6 rg")), 1);
-        QVERIFY(page1.contains("\n631 347 10 10 re\n"));
+        QVERIFY(page1.contains("\n628 347 10 10 re\n"));
         RangeFixture::CheckClipped(page1, {"0.49 0 0.49 RG", "0.6 0.1 0.6 rg"});
     }
 

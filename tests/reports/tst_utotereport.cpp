@@ -486,16 +486,17 @@ private slots:
         const QList<QByteArray> shown = PdfCheck::ShownTexts(pdf);
         RangeFixture::CheckRangeLabels(shown);
         const QByteArray page1 = PdfCheck::ContentStreams(pdf).first();
-        // Axis 10..22: readings 299 to 659 over 600 columns put the spike of
-        // reading 310 (30.00, far above the axis) in column 19 and 20.00 beside
-        // it; the whole recording would put it in columns 154 and 155.
-        QVERIFY(page1.contains("\n154 612 l\n"));
-        QVERIFY(page1.contains("\n153 352 l\n"));
+        // Axis 10..22: readings 300 to 660 (361 of them) over 600 columns put
+        // the spike of reading 310 (30.00, far above the axis) in columns 17 and
+        // 18 and 20.00 beside them; the whole recording would put it in columns
+        // 154 and 155.
+        QVERIFY(page1.contains("\n153 612 l\n"));
+        QVERIFY(page1.contains("\n154 352 l\n"));
         QVERIFY(!page1.contains("\n289 612 l\n"));
-        // Reading 600 (20.00) of the range: (600 - 299) x 600 / 360 + 135 - 5;
+        // Reading 600 (20.00) of the range: (600 - 300) x 600 / 361 + 135 - 5;
         // reading 100 lies before the range.
         QCOMPARE(int(page1.count("0.6 0.1 0.6 rg")), 1);
-        QVERIFY(page1.contains("\n631 347 10 10 re\n"));
+        QVERIFY(page1.contains("\n628 347 10 10 re\n"));
         RangeFixture::CheckClipped(page1, {"0.49 0 0.49 RG\n2 w\n135 ", "0 0.6 0 RG\n3 w\n135 ", "0.6 0.1 0.6 rg"});
     }
 
