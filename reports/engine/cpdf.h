@@ -191,8 +191,14 @@ public:
     static QString Convert2gb18030(const QString &hex, QByteArray *bytes);
     // The text in the code of the font's encoding: GB18030 or Shift_JIS (a
     // translated label from the label table) on a CJK font, code page 1258 on a
-    // Vietnamese font, else Latin-1; a character the code lacks becomes "?".
+    // Vietnamese font, else Latin-1; a character the code lacks (on a Chinese
+    // font, one outside GBK) becomes "?".
     QByteArray EncodeForFont(HPDF_Font font, const QString &text) const;
+    // The font that shows every character of text: font itself when its code
+    // holds them all, else the first of Courier in Latin-1, MS-Mincho in
+    // Shift_JIS and SimSun in GBK (their bold faces for a bold font) that does;
+    // font when none does. *bytes is the text in the chosen font's code.
+    HPDF_Font FontShowing(HPDF_Font font, const QString &text, QByteArray *bytes);
     // A text from a logger header put into a box row: its "|" and "[" are never
     // read as cell separators or tags.
     static QString CellText(const QString &text);

@@ -288,7 +288,8 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
         lefts[k] = left(k);
     bool black = true;
     auto show = [this, R](HPDF_Font font, int xk, int yk, const QString &text) {
-        const QByteArray bytes = EncodeForFont(font, text);
+        QByteArray bytes;
+        font = FontShowing(font, text, &bytes);
         HPDF_Page_BeginText(m_page);
         if (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != HPDF_REAL(R))
             HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(R));

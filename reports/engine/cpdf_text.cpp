@@ -27,7 +27,7 @@ QString RestoreCellText(QString text)
 }
 
 // The text in a multi-byte code; ASCII stays one byte each, a character the
-// code lacks becomes "?".
+// code lacks (or holds only in four bytes) becomes "?".
 QByteArray EncodeCjk(const QString &text, const char *codec)
 {
     QByteArray out;
@@ -49,7 +49,10 @@ QByteArray EncodeCjk(const QString &text, const char *codec)
         char *outPtr = buffer;
         size_t outLeft = sizeof(buffer);
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0)
+        // GB18030's four-byte codes lie outside the GBK code the Chinese fonts
+        // read: such a character is lost like one the code lacks.
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0
+            || sizeof(buffer) - outLeft > 2)
             out.append('?');
         else
             out.append(buffer, int(sizeof(buffer) - outLeft));
@@ -108,6 +111,31 @@ QByteArray CPdf::EncodeForFont(HPDF_Font font, const QString &rawText) const
     return row->codes + EncodeCjk(value, codec);
 }
 
+HPDF_Font CPdf::FontShowing(HPDF_Font font, const QString &text, QByteArray *bytes)
+{
+    // A "?" of the text's own prints as one; any other marks a lost character.
+    const qsizetype asked = text.count(QLatin1Char('?'));
+    *bytes = EncodeForFont(font, text);
+    if (!font || !m_document || bytes->count('?') == asked)
+        return font;
+    const bool bold = font == m_fontBold;
+    // Latin-1 first: a CJK font would draw Latin letters in its wide glyphs.
+    for (const int language : {-1, 9, 0}) {
+        HPDF_Font boldFace = nullptr;
+        HPDF_Font regularFace = nullptr;
+        m_document->LanguageFonts(language, &boldFace, &regularFace);
+        HPDF_Font other = bold ? boldFace : regularFace;
+        if (!other || other == font)
+            continue;
+        const QByteArray shown = EncodeForFont(other, text);
+        if (shown.count('?') == asked) {
+            *bytes = shown;
+            return other;
+        }
+    }
+    return font;
+}
+
 namespace {
 
 // The translation of sourceText in the report generator's context when font
@@ -159,11 +187,12 @@ void CPdf::ShowTextAt(HPDF_Font font, int size, double x, double y, const QStrin
 {
     if (!m_page)
         return;
+    QByteArray bytes;
+    font = FontShowing(font ? font : HPDF_Page_GetCurrentFont(m_page), text, &bytes);
     HPDF_Page_BeginText(m_page);
     // The font belongs to the graphics state and outlives the text object.
     if (font && (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != HPDF_REAL(size)))
         HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(size));
-    const QByteArray bytes = EncodeForPage(m_page, text);
     if (centred)
         x -= HPDF_Page_TextWidth(m_page, bytes.constData()) / 2;
     HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_REAL(y));

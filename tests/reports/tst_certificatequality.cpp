@@ -215,6 +215,48 @@ private slots:
         QVERIFY(!bare.contains(QLatin1String("Test Date:")));
         QVERIFY(bare.contains(QLatin1String("Device Name:")));
     }
+
+    // Texts of the record print whole in every language: a template name in
+    // Chinese in the box's Courier, a description with accented letters in the
+    // Japanese or Chinese fonts, none of their characters as "?".
+    void recordTextsPrintWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("description");
+        const QString chinese = QStringLiteral("冷链验证模板.vxt");
+        const QString accented = QStringLiteral("Cámara fría Müller Año é");
+        QTest::newRow("Japanese") << 9 << chinese << accented;
+        QTest::newRow("Chinese") << 0 << chinese << accented;
+        QTest::newRow("English") << 3 << chinese << accented;
+        QTest::newRow("Japanese, Japanese texts") << 9 << QStringLiteral("冷蔵庫の検査.vxt")
+                                                  << QStringLiteral("冷蔵庫 é");
+    }
+    void recordTextsPrintWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, templateName);
+        QFETCH(QString, description);
+        Logger l(18, QByteArray(), true);
+        ReportFixture::SetLanguage(&l.app, language);
+        l.app.m_settings.csvSepIndex = 1;
+        l.logger.channelCount = 2;
+        l.logger.description = description;
+        const QString path = m_dir.filePath(QStringLiteral("QualityReport_texts.pdf"));
+        {
+            CPdf pdf(&l.app);
+            QVERIFY(pdf.CreateQualityReport(&l.logger, Line(LogFields(true, "/Users/prod/templates/" + templateName)),
+                                            path));
+        }
+        PdfCheck::KeepCopy(path, QStringLiteral("quality_texts_%1").arg(language));
+        const QString text = PdfText(path);
+        QVERIFY2(PdfCheck::LinesWith(text, QLatin1Char('?')).isEmpty(),
+                 qPrintable(PdfCheck::LinesWith(text, QLatin1Char('?')).join(QLatin1Char('\n'))));
+        // The CJK fonts' Latin letters read back as their full-width forms.
+        const QString words = text.normalized(QString::NormalizationForm_KC).simplified();
+        QVERIFY2(words.contains(templateName), qPrintable(words));
+        QVERIFY2(words.contains(description), qPrintable(words));
+    }
 };
 
 VEXLO_TEST_MAIN(TestCertificateQuality)

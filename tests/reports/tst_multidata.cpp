@@ -297,6 +297,40 @@ private slots:
         QVERIFY2(fonts.contains(font), fonts.constData());
     }
 
+    // Descriptions heading the columns print whole in every language: accented
+    // letters under the Japanese and Chinese fonts, Chinese under Courier, none
+    // of them as "?".
+    void descriptionsPrintWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("tags");
+        const QStringList accented{QStringLiteral("Café"), QStringLiteral("Müller"), QStringLiteral("Año")};
+        QTest::newRow("Japanese, accented") << 9 << accented;
+        QTest::newRow("Chinese, accented") << 0 << accented;
+        QTest::newRow("English, Chinese") << 3 << QStringList{QStringLiteral("冷链"), QStringLiteral("仓库")};
+    }
+    void descriptionsPrintWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, tags);
+        MultiStudy::Study study;
+        ReportFixture::SetLanguage(&study.app, language);
+        for (int i = 0; i < tags.size(); ++i) {
+            const int index = study.Add(QStringLiteral("A%1").arg(i), sensors::Humidity, 5);
+            study.loggers[index].description = QStringLiteral("Room|") + tags.at(i);
+        }
+        const QString name = QStringLiteral("descriptions.pdf");
+        QVERIFY(!Write(study, true, name).isEmpty());
+        const QString path = m_dir.filePath(name);
+        PdfCheck::KeepCopy(path, QStringLiteral("multidata_descriptions_%1").arg(language));
+        // The CJK fonts' Latin letters read back as their full-width forms.
+        const QString text = PdfCheck::LayoutText(path).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(PdfCheck::LinesWith(text, QLatin1Char('?')).isEmpty(),
+                 qPrintable(PdfCheck::LinesWith(text, QLatin1Char('?')).join(QLatin1Char('\n'))));
+        for (const QString &tag : tags)
+            QVERIFY2(text.contains(tag), qPrintable(tag));
+    }
+
     // Nothing to lay out: false, and the document keeps its one page.
     void refused_data()
     {
