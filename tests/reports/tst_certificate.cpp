@@ -111,7 +111,7 @@ private slots:
             AddRow(qPrintable(QStringLiteral("trips left %1").arg(family)), family, {}, false,
                    {{Trip, 3}, {TripLimit, 10}}, -1, 3, true, remaining, "7");
             AddRow(qPrintable(QStringLiteral("past the limit %1").arg(family)), family, {}, false,
-                   {{Trip, 12}, {TripLimit, 10}}, -1, 3, true, remaining, "-2");
+                   {{Trip, 12}, {TripLimit, 10}}, -1, 3, true, remaining, "0");
         }
         // records: per channel for the multi-use families, the count for q4Lcd
         AddRow("q4LcdMu 1000 over 2 channels", 18, {}, false, {{Records, 1000}}, 2, 3, true, records, "500");

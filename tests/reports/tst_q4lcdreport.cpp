@@ -212,7 +212,7 @@ private slots:
         QTest::newRow("stopped by low battery") << int(status) << 4 << qint64(0x30040) << QByteArray("Low batt.");
         QTest::newRow("stopped by button before memory") << int(status) << 4 << qint64(0x90040) << QByteArray("Manual");
         QTest::newRow("started by start timer") << int(status) << 4 << qint64(0x400040) << QByteArray("Start timer");
-        QTest::newRow("trips remaining negative") << int(maxTrip) << 2 << qint64(0) << QByteArray("-1");
+        QTest::newRow("trips past the maximum") << int(maxTrip) << 2 << qint64(0) << QByteArray("0");
         QTest::newRow("memory") << int(nbRecordMax) << 2 << qint64(40) << QByteArray("50% 20/40");
         QTest::newRow("capacity 0") << int(nbRecordMax) << 2 << qint64(0) << QByteArray("0% 20/0");
         // 20 readings: 19 intervals of 60 s inside the alarm limits.

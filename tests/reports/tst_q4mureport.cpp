@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("trip 3 of 10") << F{4, 2, 3, 6, 2, 10} << true << 0 << QByteArray("Trips Remaining:")
                                       << QByteArray("7");
         QTest::newRow("trip past the limit") << F{4, 2, 12, 6, 2, 10} << true << 0 << QByteArray("Trips Remaining:")
-                                             << QByteArray("-2");
+                                             << QByteArray("0");
         QTest::newRow("range in °F") << F{} << false << 0 << QByteArray("Temp. Range:")
                                      << QByteArray("-40 to +176\xB0" "F");
         QTest::newRow("range in °C, upper end negative") << F{76, 2, -10} << true << 0 << QByteArray("Temp. Range:")

@@ -227,7 +227,7 @@ private slots:
         QTest::newRow("trips 0xFFFF") << kMaxTrip << 2 << qint64(0xFFFF) << "Trips Remaining:  Multiple" << "";
         QTest::newRow("5 trips, trip 2") << kMaxTrip << 2 << qint64(5) << "Trips Remaining:  3" << "Multiple";
         // A trip number past the maximum leaves no trip, never a negative count.
-        QTest::newRow("1 trip, trip 2") << kMaxTrip << 2 << qint64(1) << "Trips Remaining:  0" << "-1";
+        QTest::newRow("1 trip, trip 2") << kMaxTrip << 2 << qint64(1) << "Trips Remaining:  0" << "Trips Remaining:  -";
         QTest::newRow("zone 0x00") << kZone << 1 << qint64(0x00) << "Time Zone  GMT:+0" << "DST";
         QTest::newRow("zone 0x54") << kZone << 1 << qint64(0x54) << "Time Zone  GMT:-5" << "DST";
         QTest::newRow("zone 0x5A") << kZone << 1 << qint64(0x5A) << "Time Zone  GMT:+530 DST" << "";
@@ -269,7 +269,7 @@ private slots:
         QFETCH(QString, absent);
         QVERIFY2(ShowsLoosely(text, shown), qPrintable(text));
         if (!absent.isEmpty())
-            QVERIFY2(!text.contains(absent), qPrintable(absent));
+            QVERIFY2(!ShowsLoosely(text, absent), qPrintable(absent));
         QVERIFY(ShowsLoosely(text, QStringLiteral("Device Type:  Multi-use Smart Logger")));
         // Configuration box: 15 rows from baseline 554; summary box: 7 rows from
         // 490, 8 with a calibration date.
