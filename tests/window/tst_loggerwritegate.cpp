@@ -167,6 +167,8 @@ private:
         if (entry == QLatin1String("production configure")) {
             Settings().prodStatus = ProdStatus::Configure;
             Settings().prodTemplate = m_template;
+        } else if (entry == QLatin1String("production stop logger")) {
+            Settings().prodStatus = ProdStatus::StopLogger;
         } else {
             Settings().prodStatus = ProdStatus::UpgradeFirmware | ProdStatus::CheckVersion;
             Settings().prodFirmwarePath = m_hex;
@@ -227,19 +229,22 @@ private slots:
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("line");  // the one trail line of a write; empty: refused
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("line");  // the one trail line of a write
         for (const char *rights : {"none", "view", "configure"})
             for (const char *password : {"none", "refused", "given"})
                 for (const char *entry : {"Configure button", "template button", "production configure",
-                                          "production upgrade", "Firmware dialog"}) {
+                                          "production upgrade", "Firmware dialog", "production stop logger"}) {
                     const bool written = QByteArray(rights) == "configure" && QByteArray(password) != "refused";
                     const bool upgrade = QByteArray(entry).contains("pgrade") || QByteArray(entry) == "Firmware dialog";
-                    const QString line = !written ? QString()
+                    // Stopping sends a command and leaves no line of its own.
+                    const bool command = QByteArray(entry).contains("stop logger");
+                    const QString line = !written || command ? QString()
                                          : upgrade ? QStringLiteral("Firmware upgrade failed: XQ8A0001 5.03B --> 6.02D")
                                                    : QStringLiteral("Configure: XQ8A0001");
                     QTest::addRow("%s, password %s, %s", rights, password, entry)
                         << QString::fromLatin1(rights) << QString::fromLatin1(password) << QString::fromLatin1(entry)
-                        << line;
+                        << written << line;
                 }
     }
 
@@ -248,6 +253,7 @@ private slots:
         QFETCH(QString, rights);
         QFETCH(QString, password);
         QFETCH(QString, entry);
+        QFETCH(bool, written);
         QFETCH(QString, line);
         Start(rights);
         MakeImage();
@@ -297,7 +303,7 @@ private slots:
         QTest::qWait(50);
 
         QCOMPARE(WriteLines(), linesBefore + (line.isEmpty() ? QStringList() : QStringList{line}));
-        if (line.isEmpty())
+        if (!written)
             QCOMPARE(m_plug->volumes.Snapshot(), before);
         else
             QVERIFY(m_plug->volumes.Snapshot() != before);
