@@ -257,7 +257,7 @@ private slots:
         Clock::Reset();
 
         const QString stem = production.filePath(QStringLiteral("XQ8A0001_20260305_140709"));
-        for (const QString extension : {QStringLiteral(".txt"), QStringLiteral(".csv")}) {
+        for (const QString &extension : {QStringLiteral(".txt"), QStringLiteral(".csv")}) {
             QFile file(stem + extension);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             const QString text = QString::fromUtf8(file.readAll());
