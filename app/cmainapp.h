@@ -290,6 +290,11 @@ public:
     QString FirmwareFileFor(const loggerStruct &logger) const;
     // Remembers path as the last firmware file, chosen for logger.
     void RememberFirmwareFile(const QString &path, const loggerStruct &logger);
+    // The production firmware file, fetched for a logger of the line
+    // fetchedFor (null: chosen by the operator), and the line it is for; null
+    // when it is for none.
+    void SetProductionFirmwareFile(const QString &path, const loggerFirmwareRow *fetchedFor);
+    const loggerFirmwareRow *ProductionFirmwareLine() const;
     // The firmware list or image on its way was asked for the production tab.
     bool m_firmwareForProduction = false;
     // The firmware list last asked for; null before any.

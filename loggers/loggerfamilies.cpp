@@ -195,11 +195,14 @@ const loggerCertificateRow *LoggerCertificate(quint16 type)
 }
 
 // --- firmware update ---
-const loggerFirmwareRow *LoggerFirmware(quint16 type, const QString &modelName)
+namespace {
+
+// The firmware lines; the high-temperature q4Mu line before the q4Mu's.
+const QList<loggerFirmwareRow> &FirmwareRows()
 {
     // The status word at byte 8 is stored least significant byte first: its
     // bit 30, the upgrade request, is bit 6 of byte 11.
-    static const loggerFirmwareRow rows[] = {
+    static const QList<loggerFirmwareRow> rows = {
         {LoggerType::q4Mu, 328, 11, 0x40, 64, 5, true, true, "q4HT", ":/Pictures/q4HT.png",
          "/Vexlo/firmware/q4HTFirmwareHis.txt", 5},
         {LoggerType::q4Mu, 328, 11, 0x40, 64, 5, true, true, "q4Mu", ":/Pictures/q4MubanSmall.png",
@@ -210,10 +213,26 @@ const loggerFirmwareRow *LoggerFirmware(quint16 type, const QString &modelName)
          "/Vexlo/firmware/q4LcdMuFirmwareHis.txt", 5},
         {LoggerType::uTote, 566, -1, 0, 64, 0, false, false, "jCase", ":/Pictures/uTote.png", nullptr, 0},
     };
+    return rows;
+}
+
+}  // namespace
+
+const loggerFirmwareRow *LoggerFirmware(quint16 type, const QString &modelName)
+{
+    const QList<loggerFirmwareRow> &rows = FirmwareRows();
     if (type == LoggerType::q4Mu)
         return &rows[ModelRules::IsHighTemperatureModel(modelName) ? 0 : 1];
     for (const loggerFirmwareRow &row : rows)
         if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+const loggerFirmwareRow *FirmwareLineNamed(const QString &typeWord)
+{
+    for (const loggerFirmwareRow &row : FirmwareRows())
+        if (typeWord == QLatin1String(row.typeWord))
             return &row;
     return nullptr;
 }
@@ -255,14 +274,31 @@ const loggerFirmwareList *FirmwareListOfImage(const QString &name)
     return nullptr;
 }
 
-bool FirmwareFileNameFits(const QString &path, quint16 type, const QString &modelName)
+const loggerFirmwareRow *FirmwareLineOfImage(const QString &path)
 {
     const QString name = path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
     const loggerFirmwareList *list = FirmwareListOfImage(name);
     if (!list)
-        return true;
-    const int highTemperature = ModelRules::IsHighTemperatureModel(modelName) ? 1 : 0;
-    return list->type == type && (list->highTemperature < 0 || list->highTemperature == highTemperature);
+        return nullptr;
+    const QList<loggerFirmwareRow> &rows = FirmwareRows();
+    if (list->type == LoggerType::q4Mu && list->highTemperature >= 0)
+        return &rows[list->highTemperature == 1 ? 0 : 1];
+    return LoggerFirmware(list->type, QString());
+}
+
+const loggerFirmwareRow *ProductionFirmwareLine(const QString &model)
+{
+    // The exact names of the display families before the q4Mu's prefix.
+    for (const quint16 type : {LoggerType::q4Lcd, LoggerType::q4LcdMu, LoggerType::q4Mu})
+        if (ProductionModelMatches(type, model, productionUse::Model))
+            return LoggerFirmware(type, model);
+    return nullptr;
+}
+
+bool FirmwareFileNameFits(const QString &path, quint16 type, const QString &modelName)
+{
+    const loggerFirmwareRow *line = FirmwareLineOfImage(path);
+    return !line || line == LoggerFirmware(type, modelName);
 }
 
 // --- production log ---

@@ -199,6 +199,8 @@ struct loggerFirmwareRow {
 // The firmware row of a logger: its family's, or the high-temperature model's
 // for a q4Mu whose model name says so; null for a family that takes no firmware.
 const loggerFirmwareRow *LoggerFirmware(quint16 type, const QString &modelName);
+// The firmware line of that "Logger Type" word; null for none.
+const loggerFirmwareRow *FirmwareLineNamed(const QString &typeWord);
 
 // One firmware list on the maker's server: which loggers it is for, its
 // request kind, and the file names and download kind of the images it names.
@@ -224,6 +226,11 @@ const loggerFirmwareList *FirmwareListOfImage(const QString &name);
 // that model: its name begins as the images of that family and line do, or as
 // those of no family at all (a file the user named).
 bool FirmwareFileNameFits(const QString &path, quint16 type, const QString &modelName);
+// The firmware line the name of the file at path gives; null when it gives none.
+const loggerFirmwareRow *FirmwareLineOfImage(const QString &path);
+// The firmware line of the loggers of a production model; null for a model of
+// no family that takes firmware.
+const loggerFirmwareRow *ProductionFirmwareLine(const QString &model);
 
 // --- production log ---
 // The production log names a logger of this family (model, serial,

@@ -10,6 +10,7 @@
 
 class CMainApp;
 struct loggerStruct;
+struct loggerFirmwareRow;
 struct tableListStruct;
 
 class CMainWindowLink
@@ -87,11 +88,13 @@ public:
 
     // --- firmware update ---
     // Runs the firmware-update dialog modally on the logger record recordId with
-    // the image file and returns whether the logger now runs that image.
-    virtual bool RunFirmwareUpdate(quint64 recordId, const QString &file)
+    // the image file, which goes only to a logger of the firmware line fileFor,
+    // and returns whether the logger now runs that image.
+    virtual bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor)
     {
         (void)recordId;
         (void)file;
+        (void)fileFor;
         return false;
     }
 

@@ -77,6 +77,7 @@ const QList<Key> &Head()
         VEXLO_KEY(logPdfAlarmWidthHH, Int, Plain), VEXLO_KEY(logPdfAlarmWidthH, Int, Plain),
         VEXLO_KEY(logPdfAlarmWidthL, Int, Plain), VEXLO_KEY(logPdfAlarmWidthLL, Int, Plain),
         VEXLO_KEY(prodPath, Text, Plain), VEXLO_KEY(prodFirmwarePath, Text, Plain),
+        VEXLO_KEY(prodFirmwareFor, Text, Plain),
         VEXLO_KEY(prodDeviceName, Text, Plain), VEXLO_KEY(prodStatus, UInt, Plain),
         VEXLO_KEY(prodDescriptionNumber, Text, Plain), VEXLO_KEY(prodVersion, Text, Plain),
         VEXLO_KEY(prodNbRecMin, Text, Plain), VEXLO_KEY(prodBattMin, Text, Plain),

@@ -89,6 +89,7 @@ struct settingStruct {
     QString prodDeviceName;
     QString prodTemplate;
     QString prodFirmwarePath;
+    QString prodFirmwareFor;  // the firmware line ("Logger Type" word) the production file is for
     QString prodDescription;
     QString prodVersion;
     QString prodNbRecMin;

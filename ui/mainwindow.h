@@ -501,7 +501,7 @@ private:
     void RemindTimeZone();
     // Hands firmware replies and downloads to the firmware code (1 s timer).
     void HandOverFirmware();
-    bool RunFirmwareUpdate(quint64 recordId, const QString &file) override;
+    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor) override;
 
     // Construction slices.
     void TrimFormToEdition();
@@ -919,4 +919,7 @@ private:
     // A path chosen in a dialog into the setting, saved, the tab refreshed;
     // an empty one (cancelled) changes nothing.
     void ProdPathChosen(QString settingStruct::*field, const QString &chosen);
+    // A production firmware file typed or chosen: kept with the firmware line
+    // it is for, and saved.
+    void ProdFirmwareFileChosen(const QString &path);
 };

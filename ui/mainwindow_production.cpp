@@ -206,7 +206,16 @@ void MainWindow::on_m_lineEditProdTemplate_editingFinished()
 
 void MainWindow::on_m_lineEditProdFirmwareFile_editingFinished()
 {
-    ProdFieldEdited(&settingStruct::prodFirmwarePath, ui->m_lineEditProdFirmwareFile->text(), false);
+    ProdFirmwareFileChosen(ui->m_lineEditProdFirmwareFile->text());
+}
+
+void MainWindow::ProdFirmwareFileChosen(const QString &path)
+{
+    // The same file again keeps the line it was fetched or chosen for.
+    if (m_updatingControls || path == m_mainApp->m_settings.prodFirmwarePath)
+        return;
+    m_mainApp->SetProductionFirmwareFile(path, nullptr);
+    SaveSettings();
 }
 
 void MainWindow::on_m_lineEditProdDescription_editingFinished()
@@ -329,11 +338,14 @@ void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
 
 void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
 {
-    settingStruct &settings = m_mainApp->m_settings;
-    ProdPathChosen(&settingStruct::prodFirmwarePath,
-                   Prompter::Instance().OpenFileName(
-                       this, tr("%1 File Open").arg(Version::AppName()), settings.prodFirmwarePath,
-                       tr("%1 (*.hex);;%2 (*.vxf)").arg(Version::AppName(), Version::AppName())));
+    const QString chosen = Prompter::Instance().OpenFileName(
+        this, tr("%1 File Open").arg(Version::AppName()), m_mainApp->m_settings.prodFirmwarePath,
+        tr("%1 (*.hex);;%2 (*.vxf)").arg(Version::AppName(), Version::AppName()));
+    // A cancelled dialog changes nothing and saves nothing.
+    if (chosen.isEmpty())
+        return;
+    ProdFirmwareFileChosen(chosen);
+    UpdateControls();
 }
 
 void MainWindow::on_m_pushButtonProdGetDescriptionName_clicked()

@@ -49,7 +49,7 @@ void MainWindow::HandOverFirmware()
     if (QFileInfo(path).isFile() && version.major != 0)
         ui->m_lineEditProdVersion->setText(CFirmware::VersionText(version));
     m_mainApp->m_settings.prodVersion = ui->m_lineEditProdVersion->text();
-    m_mainApp->m_settings.prodFirmwarePath = path;
+    m_mainApp->SetProductionFirmwareFile(path, m_mainApp->m_downloadFileRow);
     if (m_mainApp->m_file)
         m_mainApp->m_file->SaveSetting(&m_mainApp->m_settings);
 }
@@ -68,10 +68,10 @@ void MainWindow::on_m_actionFirmware_triggered()
     Prompter::Instance().Exec(&dialog);
 }
 
-bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file)
+bool MainWindow::RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor)
 {
     CFirmware dialog(m_mainApp, recordId, QString());
-    dialog.UpdateData(file);
+    dialog.UpdateData(file, fileFor);
     dialog.Event(true);
     Prompter::Instance().Exec(&dialog);
     return dialog.Upgraded();

@@ -114,11 +114,21 @@ QString CFirmware::FamilyFault(const loggerStruct &logger) const
     return tr("This firmware file is for another logger family.");
 }
 
+const loggerFirmwareRow *CFirmware::LoggerLine() const
+{
+    const loggerStruct *logger = Logger();
+    return logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
+}
+
 void CFirmware::TakeFile(const QString &file)
 {
+    TakeFile(file, LoggerLine());
+}
+
+void CFirmware::TakeFile(const QString &file, const loggerFirmwareRow *fileFor)
+{
     m_firmwareFile = file;
-    const loggerStruct *logger = Logger();
-    m_fileFor = logger ? LoggerFirmware(logger->loggerType, logger->modelName) : nullptr;
+    m_fileFor = fileFor;
 }
 
 void CFirmware::ReadVersion()
@@ -148,7 +158,12 @@ void CFirmware::ReadVersion()
 
 void CFirmware::UpdateData(const QString &file)
 {
-    TakeFile(file);
+    UpdateData(file, LoggerLine());
+}
+
+void CFirmware::UpdateData(const QString &file, const loggerFirmwareRow *fileFor)
+{
+    TakeFile(file, fileFor);
     m_closeWhenDone = true;
     ReadVersion();
     UpdateControls();

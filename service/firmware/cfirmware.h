@@ -37,8 +37,10 @@ public:
     ~CFirmware() override;
 
     // Takes file as the image, reads its version and closes the dialog when
-    // its sequence ends.
+    // its sequence ends. The file goes only to a logger of the firmware line
+    // fileFor (null: to none); without it, of the dialog's logger's.
     void UpdateData(const QString &file);
+    void UpdateData(const QString &file, const loggerFirmwareRow *fileFor);
     // true: begins the update sequence; false: one tick of it.
     void Event(bool begin);
     // The sequence ended with the logger running the new image.
@@ -83,8 +85,12 @@ private:
     bool LoggerPresent() const;
     // Reads m_firmwareFile's version and checks the image it names.
     void ReadVersion();
-    // Takes file as the image, for the logger the dialog now works on.
+    // The firmware line of the logger the dialog now works on; null for none.
+    const loggerFirmwareRow *LoggerLine() const;
+    // Takes file as the image, for the logger the dialog now works on, or for
+    // the firmware line fileFor.
     void TakeFile(const QString &file);
+    void TakeFile(const QString &file, const loggerFirmwareRow *fileFor);
     // Why the file may not go to the logger: taken for another family or
     // line, or named for one; empty when it may.
     QString FamilyFault(const loggerStruct &logger) const;

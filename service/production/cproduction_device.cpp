@@ -122,7 +122,9 @@ void CProduction::UpgradeFirmware()
     ShowInfo(tr("Upgrade Firmware"));
     CMainWindowLink *window = Window();
     // The dialog runs its own event loop; the logger may leave meanwhile.
-    const bool upgraded = window && window->RunFirmwareUpdate(m_recordId, m_settings->prodFirmwarePath);
+    // The production file goes only to loggers of the line it was fetched or chosen for.
+    const bool upgraded = window && window->RunFirmwareUpdate(m_recordId, m_settings->prodFirmwarePath,
+                                                              m_mainApp->ProductionFirmwareLine());
     // Done or failed, a logger that restarted is still this run's.
     FollowRestartedLogger();
     if (!upgraded || !Logger()) {

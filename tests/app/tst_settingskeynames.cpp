@@ -21,7 +21,7 @@ const QStringList kHeadKeys{
     "showLegendSerial", "showLegendDescription", "textColor", "textSize", "gridColor", "gridWidth",
     "currentGraphTheme", "curveLogPdfColor", "curveLog2PdfColor", "curveLogPdfWidth", "curveLog2PdfWidth",
     "logPdfAlarmColorHH", "logPdfAlarmColorH", "logPdfAlarmColorL", "logPdfAlarmColorLL", "logPdfAlarmWidthHH",
-    "logPdfAlarmWidthH", "logPdfAlarmWidthL", "logPdfAlarmWidthLL", "prodPath", "prodFirmwarePath",
+    "logPdfAlarmWidthH", "logPdfAlarmWidthL", "logPdfAlarmWidthLL", "prodPath", "prodFirmwarePath", "prodFirmwareFor",
     "prodDeviceName", "prodStatus", "prodDescriptionNumber", "prodVersion", "prodNbRecMin", "prodBattMin",
     "prodNbReset", "prodTempMin", "prodTempMax", "prodHumMin", "prodHumMax", "prodTemplate", "prodDescription",
     "pdfstatus", "dataStatus", "csvSepIndex", "csvDecIndex", "mktActivationEvergy", "startButtonDelay",
@@ -83,7 +83,7 @@ private slots:
     void listsHaveNoDuplicates()
     {
         const QStringList all = kHeadKeys + kTailKeys;
-        QCOMPARE(all.size(), 97 + 21);
+        QCOMPARE(all.size(), 98 + 21);
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
     }
 

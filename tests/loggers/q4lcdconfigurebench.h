@@ -102,7 +102,10 @@ private:
 // A mount root with the logger's volume plugged in, and the logger's side of
 // its command file.
 struct Plug {
-    explicit Plug(const QDateTime &now) : volume(volumes.Plug(QStringLiteral("q4Lcd"))), logger(&volume, now) {}
+    explicit Plug(const QDateTime &now, const QString &label = QStringLiteral("q4Lcd"))
+        : volume(volumes.Plug(label)), logger(&volume, now)
+    {
+    }
     FakeVolumes volumes;
     FakeVolume volume;
     FakeLogger logger;

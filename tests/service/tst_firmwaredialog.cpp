@@ -1074,7 +1074,9 @@ private slots:
     // goes only to the family and line it was fetched for and that its name
     // gives, whichever way it reaches the dialog: the file it opens with (the
     // last one downloaded, here for a logger of the image's family), a file
-    // picked by hand, or the production file handed over to a running update.
+    // picked by hand, or the production file handed over to a running update,
+    // named as downloaded or renamed without its family and chosen on the
+    // production tab of the image's production model.
     void imageOfAnotherFamily_data()
     {
         QTest::addColumn<int>("family");
@@ -1092,7 +1094,7 @@ private slots:
                      {"q4Mu HT", LoggerType::q4Mu, "q4MuHT"}};
         for (const auto &logger : kinds)
             for (const auto &image : kinds)
-                for (const char *way : {"opening", "picked", "production"})
+                for (const char *way : {"opening", "picked", "production", "production unnamed"})
                     QTest::addRow("%s logger, %s image, %s", logger.name, image.name, way)
                         << int(logger.family) << QString::fromLatin1(logger.model) << int(image.family)
                         << QString::fromLatin1(image.model) << QString::fromLatin1(way);
@@ -1135,6 +1137,15 @@ private slots:
         if (way == QLatin1String("production")) {
             dialog.UpdateData(image);
             dialog.Event(true);
+        } else if (way == QLatin1String("production unnamed")) {
+            const QString unnamed = m_data->filePath(QStringLiteral("bench.vxf"));
+            QFile::remove(unnamed);
+            QVERIFY(QFile::copy(image, unnamed));
+            m_app->m_settings.prodDeviceName = imageModel;
+            m_app->SetProductionFirmwareFile(unnamed, nullptr);
+            m_app->m_settings.prodDeviceName = model;
+            dialog.UpdateData(unnamed, m_app->ProductionFirmwareLine());
+            dialog.Event(true);
         } else {
             QCOMPARE(upgrade->isEnabled(), fits);
             // A click that reaches the button anyway.
@@ -1150,7 +1161,7 @@ private slots:
         QCOMPARE(m_volumes->Snapshot(), volume);
         QVERIFY(!dialog.Upgraded());
         // A file picked by hand was refused as it was picked (above).
-        if (way == QLatin1String("production"))
+        if (way.startsWith(QLatin1String("production")))
             QVERIFY2(Info(dialog).endsWith(QLatin1String("This firmware file is for another logger family.")),
                      qPrintable(Info(dialog)));
     }

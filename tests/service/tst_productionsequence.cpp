@@ -49,10 +49,11 @@ public:
     void ProductionWarning(const QString &text) override { warnings << text; }
     bool CompareVersions() override { return versionsEqual; }
     void SetProdCheckTime(const QString &text) override { checkTime = text; }
-    bool RunFirmwareUpdate(quint64 recordId, const QString &file) override
+    bool RunFirmwareUpdate(quint64 recordId, const QString &file, const loggerFirmwareRow *fileFor) override
     {
         Q_UNUSED(recordId);
         Q_UNUSED(file);
+        Q_UNUSED(fileFor);
         ++upgrades;
         if (duringUpgrade)
             duringUpgrade();

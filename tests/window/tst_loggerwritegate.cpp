@@ -2,15 +2,18 @@
 // write check: a user of each right (nobody logged in, View only, Configure),
 // a logger without a password, with its password refused or given at the
 // detection prompt, and each entry (Configure button, template button,
-// production configure and upgrade, Firmware dialog). Refused, the volume keeps
-// every byte and the trail no line; written, the trail holds one line. And a
-// logout, by hand or automatic, leaves production and the template buttons
-// disarmed for the next user.
+// production configure, upgrade, stop and turn-off, Firmware dialog, the debug
+// page's Save PDF and SyncTime). Refused, the volume keeps every byte and the
+// trail no line; written, the trail holds one line for a configuration or an
+// upgrade, and a command sent is in the command file. And a logout, by hand or
+// automatic, leaves production and the template buttons disarmed for the next
+// user.
 #include "ui_mainwindow.h"
 #include "configurebench.h"
 #include "uawindowfixture.h"
 
 #include "../loggers/firmwarefixture.h"
+#include "../loggers/q4lcdmuimage.h"
 #include "documents/cpassask.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/q4lcd/cq4lcd.h"
@@ -94,20 +97,26 @@ private:
     // first), with the password of the row; the detection tick finds it and
     // the window's pump asks for the password, answered as the row says.
     // While nobody is logged in the tick reads no logger at all.
-    void PlugLogger(const QString &password)
+    // A q4LcdMu logger instead (lcdMu): the production model a turn-off is
+    // offered for.
+    void PlugLogger(const QString &password, bool lcdMu = false)
     {
+        const QString label = lcdMu ? QStringLiteral("q4LcdMu") : QStringLiteral("q4Lcd");
+        const QString memory = lcdMu ? QStringLiteral("XJ9A1234.VXL") : QStringLiteral("LOG00001.VXL");
+        QByteArray image = lcdMu ? QByteArray(Q4LcdMuImage::Header()) : MemoryImage();
         if (Admin()->m_loggedUser < 0) {
-            m_plug = std::make_unique<Plug>(m_now);
-            QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), MemoryImage()));
+            m_plug = std::make_unique<Plug>(m_now, label);
+            QVERIFY(m_plug->volume.Write(memory, image));
             QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
             QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
             QVERIFY(App()->m_loggers.isEmpty());
             return;
         }
-        QByteArray image = MemoryImage();
-        image[2] = 5;
-        image[3] = 3;
+        if (!lcdMu) {
+            image[2] = 5;
+            image[3] = 3;
+        }
         if (password != QLatin1String("none"))
             QVERIFY(HeaderEncode::SetPassword(&image, 231, kLoggerPassword));
         const QString typed = password == QLatin1String("given") ? kLoggerPassword : QStringLiteral("wrong");
@@ -118,8 +127,16 @@ private:
                     edit->setText(typed);
                 return ask && ask->Matched() ? int(QDialog::Accepted) : int(QDialog::Rejected);
             });
-        m_plug = std::make_unique<Plug>(m_now);
-        QVERIFY(Detect(m_window.get(), m_plug->volume, image));
+        m_plug = std::make_unique<Plug>(m_now, label);
+        if (lcdMu) {
+            QVERIFY(m_plug->volume.Write(memory, image));
+            QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_loggers.size(), 1);
+            App()->m_currentLogger = 0;
+        } else {
+            QVERIFY(Detect(m_window.get(), m_plug->volume, image));
+        }
         QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         if (password != QLatin1String("none"))
             QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{"CPassAsk"});
@@ -169,6 +186,11 @@ private:
             Settings().prodTemplate = m_template;
         } else if (entry == QLatin1String("production stop logger")) {
             Settings().prodStatus = ProdStatus::StopLogger;
+        } else if (entry == QLatin1String("production turn off")) {
+            // The single-use display model is not turned off: the box is
+            // offered for the q4LcdMu.
+            Settings().prodDeviceName = QStringLiteral("q4LcdMu");
+            Settings().prodStatus = ProdStatus::TurnOff;
         } else {
             Settings().prodStatus = ProdStatus::UpgradeFirmware | ProdStatus::CheckVersion;
             Settings().prodFirmwarePath = m_hex;
@@ -234,11 +256,12 @@ private slots:
         for (const char *rights : {"none", "view", "configure"})
             for (const char *password : {"none", "refused", "given"})
                 for (const char *entry : {"Configure button", "template button", "production configure",
-                                          "production upgrade", "Firmware dialog", "production stop logger"}) {
+                                          "production upgrade", "Firmware dialog", "production stop logger",
+                                          "production turn off"}) {
                     const bool written = QByteArray(rights) == "configure" && QByteArray(password) != "refused";
                     const bool upgrade = QByteArray(entry).contains("pgrade") || QByteArray(entry) == "Firmware dialog";
-                    // Stopping sends a command and leaves no line of its own.
-                    const bool command = QByteArray(entry).contains("stop logger");
+                    // Stopping and turning off send a command and leave no line of their own.
+                    const bool command = QByteArray(entry).contains("stop logger") || QByteArray(entry).contains("turn off");
                     const QString line = !written || command ? QString()
                                          : upgrade ? QStringLiteral("Firmware upgrade failed: XQ8A0001 5.03B --> 6.02D")
                                                    : QStringLiteral("Configure: XQ8A0001");
@@ -261,7 +284,8 @@ private slots:
         const bool production = entry.startsWith(QLatin1String("production")) || entry == QLatin1String("template button");
         if (production)
             Arm(entry);
-        PlugLogger(password);
+        const bool turnOff = entry == QLatin1String("production turn off");
+        PlugLogger(password, turnOff);
         const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
         QVERIFY(!before.isEmpty());
         const QStringList linesBefore = WriteLines();
@@ -307,6 +331,156 @@ private slots:
             QCOMPARE(m_plug->volumes.Snapshot(), before);
         else
             QVERIFY(m_plug->volumes.Snapshot() != before);
+        // The production steps that send a command: the logger's command file
+        // held the line, or nothing was sent.
+        const QByteArray command = entry == QLatin1String("production stop logger") ? QByteArray(".2000\r\n")
+                                   : turnOff                                       ? QByteArray(".04\r\n")
+                                                                                   : QByteArray();
+        if (!command.isEmpty())
+            QCOMPARE(m_plug->logger.commands, written ? QList<QByteArray>{command} : QList<QByteArray>());
+        // A run that reached a writing step with the password refused says why.
+        if (production && rights == QLatin1String("configure") && password == QLatin1String("refused"))
+            QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("The logger's password has not been given."));
+    }
+
+    // The debug page's buttons that write to the logger: Save PDF sends the
+    // clock and puts the drawn template beside the memory file, SyncTime sends
+    // the clock. A click that reaches a button the rights leave disabled
+    // writes nothing either.
+    void debugButtons_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("reason");
+        for (const char *rights : {"none", "view", "configure"})
+            for (const char *password : {"none", "refused", "given"})
+                for (const char *button : {"SavePDF", "SyncTime"}) {
+                    const bool written = QByteArray(rights) == "configure" && QByteArray(password) != "refused";
+                    // Nobody logged in: no logger is read, so there is none to write.
+                    const QString reason = QByteArray(rights) == "view"
+                                               ? QStringLiteral("The logged-in user has no right for this action.")
+                                           : QByteArray(rights) == "configure" && !written
+                                               ? QStringLiteral("The logger's password has not been given.")
+                                               : QString();
+                    QTest::addRow("%s, password %s, %s", rights, password, button)
+                        << QString::fromLatin1(rights) << QString::fromLatin1(password) << QString::fromLatin1(button)
+                        << written << reason;
+                }
+    }
+
+    void debugButtons()
+    {
+        QFETCH(QString, rights);
+        QFETCH(QString, password);
+        QFETCH(QString, button);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
+        Start(rights);
+        PlugLogger(password);
+        const QByteArray drawn = TemplateBytes();
+        QFile debugTemplate(m_data->filePath(QStringLiteral("abcd.pdf")));
+        QVERIFY(debugTemplate.open(QIODevice::WriteOnly) && debugTemplate.write(drawn) == drawn.size());
+        debugTemplate.close();
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        const QStringList linesBefore = WriteLines();
+        m_window->statusBar()->clearMessage();
+
+        auto *pressed = m_window->findChild<QPushButton *>(QStringLiteral("m_pushButtonDebug") + button);
+        QVERIFY(pressed);
+        if (pressed->isEnabled())
+            pressed->click();
+        else
+            QMetaObject::invokeMethod(m_window.get(), qPrintable(QStringLiteral("on_%1_clicked").arg(pressed->objectName())));
+        QTest::qWait(50);
+
+        QCOMPARE(m_window->statusBar()->currentMessage(), reason);
+        QCOMPARE(WriteLines(), linesBefore);
+        if (!written) {
+            QCOMPARE(m_plug->volumes.Snapshot(), before);
+            QVERIFY(m_plug->logger.commands.isEmpty());
+            return;
+        }
+        // One clock line, and for Save PDF the template on the volume.
+        QCOMPARE(m_plug->logger.commands.size(), 1);
+        QVERIFY(m_plug->logger.commands.at(0).startsWith(".31"));
+        QCOMPARE(m_plug->volume.Exists(QStringLiteral("LOG00001.PDF")), button == QLatin1String("SavePDF"));
+        if (button == QLatin1String("SavePDF"))
+            QCOMPARE(m_plug->volume.Read(QStringLiteral("LOG00001.PDF")), drawn);
+    }
+
+    // A production firmware file whose name gives no family is for the line
+    // of the production model it was chosen under, by the browse button or
+    // typed: kept in the settings beside the file, it goes to a q4Lcd of a
+    // d4UveRo production only when it was chosen for one.
+    void productionFileKeepsItsLine_data()
+    {
+        QTest::addColumn<QString>("chosenFor");
+        QTest::addColumn<bool>("typed");
+        for (const char *model : {"d4UveRo", "q4LcdMu", "q4Mu"})
+            for (const bool typed : {false, true})
+                QTest::addRow("chosen for %s, %s", model, typed ? "typed" : "browse")
+                    << QString::fromLatin1(model) << typed;
+    }
+
+    void productionFileKeepsItsLine()
+    {
+        QFETCH(QString, chosenFor);
+        QFETCH(bool, typed);
+        const bool written = chosenFor == QLatin1String("d4UveRo");
+        Start(QStringLiteral("configure"));
+        MakeImage();
+        const QString unnamed = m_data->filePath(QStringLiteral("bench.hex"));
+        QVERIFY(QFile::copy(m_hex, unnamed));
+
+        // The file is chosen where the upgrade is ticked.
+        Settings().prodDeviceName = chosenFor;
+        Settings().prodStatus = ProdStatus::UpgradeFirmware | ProdStatus::CheckVersion;
+        m_window->UpdateControls();
+        if (typed) {
+            m_window->ui->m_lineEditProdFirmwareFile->setText(unnamed);
+            emit m_window->ui->m_lineEditProdFirmwareFile->editingFinished();
+        } else {
+            TestKit::Prompts().AnswerFile(unnamed);
+            m_window->ui->m_pushButtonFirmwareFilePath->click();
+        }
+        QCOMPARE(Settings().prodFirmwarePath, unnamed);
+        // Each production model's line is named as its models are.
+        QCOMPARE(WindowFixture::StoredSettings().prodFirmwareFor, chosenFor);
+
+        // The operator turns to a d4UveRo production and upgrades.
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodStatus = ProdStatus::UpgradeFirmware | ProdStatus::CheckVersion;
+        Settings().prodVersion = QStringLiteral("6.02D");
+        m_window->UpdateControls();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
+        PlugLogger(QStringLiteral("none"));
+        const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
+        const QStringList linesBefore = WriteLines();
+        QString info;
+        TestKit::Prompts().AnswerDialog<CFirmware>([&info](CFirmware *dialog) {
+            info = dialog->findChild<QLabel *>(QStringLiteral("m_labelInfo"))->text();
+            if (dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled())
+                UpgradeAndClose(dialog);
+            else
+                DriveAndClose(dialog);
+            return 0;
+        });
+        Settings().prodStatus |= ProdStatus::CheckVersion | ProdStatus::UpgradeFirmware;
+        RunProduction();
+        QTest::qWait(50);
+
+        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")).count(QStringLiteral("CFirmware")), 1);
+        if (written) {
+            QCOMPARE(WriteLines(), linesBefore + QStringList{"Firmware upgrade failed: XQ8A0001 5.03B --> 6.02D"});
+            QVERIFY(m_plug->volumes.Snapshot() != before);
+            return;
+        }
+        QVERIFY2(info.endsWith(QLatin1String("This firmware file is for another logger family.")), qPrintable(info));
+        QCOMPARE(WriteLines(), linesBefore);
+        QCOMPARE(m_plug->volumes.Snapshot(), before);
     }
 
     // An administrator arms production or a template button and logs out, by
