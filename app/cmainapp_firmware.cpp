@@ -48,22 +48,30 @@ void CMainApp::RememberFirmwareFile(const QString &path, const loggerStruct &log
     m_downloadFileRow = LoggerFirmware(logger.loggerType, logger.modelName);
 }
 
+namespace {
+
+// The line of a production file the operator named: the one its name gives,
+// else the one of the loggers of the production model.
+const loggerFirmwareRow *NamedFileLine(const QString &path, const QString &model)
+{
+    const loggerFirmwareRow *line = FirmwareLineOfImage(path);
+    return line ? line : ProductionFirmwareLine(OwnProductionDeviceName(model));
+}
+
+}  // namespace
+
 void CMainApp::SetProductionFirmwareFile(const QString &path, const loggerFirmwareRow *fetchedFor)
 {
-    // A file fetched for a logger is for that logger's line; a file the
-    // operator names is for the line its name gives, else for the loggers of
-    // the production model.
-    const loggerFirmwareRow *line = fetchedFor ? fetchedFor : FirmwareLineOfImage(path);
-    if (!line)
-        line = ::ProductionFirmwareLine(OwnProductionDeviceName(m_settings.prodDeviceName));
+    // A file fetched for a logger is for that logger's line.
+    const loggerFirmwareRow *line = fetchedFor ? fetchedFor : NamedFileLine(path, m_settings.prodDeviceName);
     m_settings.prodFirmwarePath = path;
     m_settings.prodFirmwareFor = line ? QLatin1String(line->typeWord) : QString();
 }
 
 const loggerFirmwareRow *CMainApp::ProductionFirmwareLine() const
 {
-    // Settings stored before the line was kept: the file's name alone tells.
-    if (m_settings.prodFirmwareFor.isEmpty())
-        return FirmwareLineOfImage(m_settings.prodFirmwarePath);
-    return FirmwareLineNamed(m_settings.prodFirmwareFor);
+    if (!m_settings.prodFirmwareFor.isEmpty())
+        return FirmwareLineNamed(m_settings.prodFirmwareFor);
+    // Settings stored before the line was kept.
+    return NamedFileLine(m_settings.prodFirmwarePath, m_settings.prodDeviceName);
 }

@@ -208,6 +208,22 @@ private:
         DriveAndClose(dialog);
     }
 
+    // The next update dialog: Upgrade clicked when it is offered, else a few
+    // ticks (the production run hands the file over and begins by itself),
+    // then closed; its line of information noted in info.
+    static void AnswerFirmwareDialog(QString *info = nullptr)
+    {
+        TestKit::Prompts().AnswerDialog<CFirmware>([info](CFirmware *dialog) {
+            if (info)
+                *info = dialog->findChild<QLabel *>(QStringLiteral("m_labelInfo"))->text();
+            if (dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled())
+                UpgradeAndClose(dialog);
+            else
+                DriveAndClose(dialog);
+            return 0;
+        });
+    }
+
     static void DriveAndClose(CFirmware *dialog)
     {
         for (int tick = 0; tick < 5; ++tick) {
@@ -289,14 +305,7 @@ private slots:
         const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
         QVERIFY(!before.isEmpty());
         const QStringList linesBefore = WriteLines();
-        TestKit::Prompts().AnswerDialog<CFirmware>([](CFirmware *dialog) {
-            // The production run hands the file over and begins by itself.
-            if (dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled())
-                UpgradeAndClose(dialog);
-            else
-                DriveAndClose(dialog);
-            return 0;
-        });
+        AnswerFirmwareDialog();
 
         if (entry == QLatin1String("Configure button")) {
             m_window->ui->m_pushButtonConfigureLogger->click();
@@ -413,22 +422,23 @@ private slots:
     // A production firmware file whose name gives no family is for the line
     // of the production model it was chosen under, by the browse button or
     // typed: kept in the settings beside the file, it goes to a q4Lcd of a
-    // d4UveRo production only when it was chosen for one.
+    // d4UveRo production only when it was chosen for one. Settings stored
+    // without the line leave the file to the production model's loggers.
     void productionFileKeepsItsLine_data()
     {
         QTest::addColumn<QString>("chosenFor");
-        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("way");
         for (const char *model : {"d4UveRo", "q4LcdMu", "q4Mu"})
-            for (const bool typed : {false, true})
-                QTest::addRow("chosen for %s, %s", model, typed ? "typed" : "browse")
-                    << QString::fromLatin1(model) << typed;
+            for (const char *way : {"browse", "typed"})
+                QTest::addRow("chosen for %s, %s", model, way) << QString::fromLatin1(model) << QString::fromLatin1(way);
+        QTest::newRow("stored without its line") << "" << "stored";
     }
 
     void productionFileKeepsItsLine()
     {
         QFETCH(QString, chosenFor);
-        QFETCH(bool, typed);
-        const bool written = chosenFor == QLatin1String("d4UveRo");
+        QFETCH(QString, way);
+        const bool written = chosenFor == QLatin1String("d4UveRo") || way == QLatin1String("stored");
         Start(QStringLiteral("configure"));
         MakeImage();
         const QString unnamed = m_data->filePath(QStringLiteral("bench.hex"));
@@ -438,12 +448,15 @@ private slots:
         Settings().prodDeviceName = chosenFor;
         Settings().prodStatus = ProdStatus::UpgradeFirmware | ProdStatus::CheckVersion;
         m_window->UpdateControls();
-        if (typed) {
+        if (way == QLatin1String("typed")) {
             m_window->ui->m_lineEditProdFirmwareFile->setText(unnamed);
             emit m_window->ui->m_lineEditProdFirmwareFile->editingFinished();
-        } else {
+        } else if (way == QLatin1String("browse")) {
             TestKit::Prompts().AnswerFile(unnamed);
             m_window->ui->m_pushButtonFirmwareFilePath->click();
+        } else {
+            Settings().prodFirmwarePath = unnamed;
+            Settings().prodFirmwareFor.clear();
         }
         QCOMPARE(Settings().prodFirmwarePath, unnamed);
         // Each production model's line is named as its models are.
@@ -460,14 +473,7 @@ private slots:
         const QMap<QString, QByteArray> before = m_plug->volumes.Snapshot();
         const QStringList linesBefore = WriteLines();
         QString info;
-        TestKit::Prompts().AnswerDialog<CFirmware>([&info](CFirmware *dialog) {
-            info = dialog->findChild<QLabel *>(QStringLiteral("m_labelInfo"))->text();
-            if (dialog->findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled())
-                UpgradeAndClose(dialog);
-            else
-                DriveAndClose(dialog);
-            return 0;
-        });
+        AnswerFirmwareDialog(&info);
         Settings().prodStatus |= ProdStatus::CheckVersion | ProdStatus::UpgradeFirmware;
         RunProduction();
         QTest::qWait(50);
