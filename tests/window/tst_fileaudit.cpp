@@ -10,7 +10,6 @@
 #include "kit/blockedfolder.h"
 #include "kit/fakevolume.h"
 #include "loggers/q4lcdimage.h"
-#include "loggers/q4lcdmuimage.h"
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
 
@@ -392,18 +391,8 @@ private slots:
         for (const auto &[serial, later] : {std::pair{QStringLiteral("XJ9A0001"), 0},
                                             std::pair{QStringLiteral("XJ9A0002"), 3},
                                             std::pair{QStringLiteral("XJ9A0003"), 5}}) {
-            QList<quint16> words;
-            for (int i = 0; i < 20; ++i)
-                words << quint16(2000 + 10 * i + later) << quint16(4000 + 25 * i);
-            Bytes image = Q4LcdMuImage::HumidityHeader(words);
-            image.Text(181, serial.toLatin1(), 10);
-            image.Raw(48, Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(60 * later)));
-            Cq4LcdMu driver(nullptr);
-            Q4LcdMuImage::Load(&driver, image);
-            const QString path = DocumentFixture::PathOf(QStringLiteral("in/") + serial + QStringLiteral(".vxl"));
-            QDir().mkpath(QFileInfo(path).path());
-            QVERIFY(driver.SaveLoggerFile(path));
-            m_window->LoadFile({path});
+            m_window->LoadFile(
+                {DocumentFixture::WriteQ4LcdMuFile(QStringLiteral("in/") + serial + QStringLiteral(".vxl"), serial, later)});
             Pump();
         }
         QCOMPARE(App()->m_loggers.size(), 3);
@@ -474,12 +463,7 @@ private slots:
         }
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QList<quint16> words;
-        for (int i = 0; i < 120; ++i)
-            words << quint16(2000 + i);
-        Bytes image = Q4LcdImage::Header(words);
-        image.Text(q4LcdHeader::strSerial, "XQ8A0001", q4LcdHeader::strSerialLength);
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
         QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
         settingStruct &settings = App()->m_settings;
         settings.prodPath = folder;

@@ -27,18 +27,7 @@ class TestMultiSavePdf : public QObject
     // minutesLater after the others', 20 readings a minute apart.
     static QString WriteFile(const QString &serial, int minutesLater)
     {
-        QList<quint16> words;
-        for (int i = 0; i < 20; ++i)
-            words << quint16(2000 + 10 * i + minutesLater) << quint16(4000 + 25 * i);
-        Bytes image = Q4LcdMuImage::HumidityHeader(words);
-        image.Text(181, serial.toLatin1(), 10);
-        image.Raw(48, Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(60 * minutesLater)));
-        Cq4LcdMu driver(nullptr);
-        Q4LcdMuImage::Load(&driver, image);
-        const QString path = DocumentFixture::PathOf(serial + QStringLiteral(".vxl"));
-        if (!driver.SaveLoggerFile(path))
-            qWarning("cannot write %s", qPrintable(path));
-        return path;
+        return DocumentFixture::WriteQ4LcdMuFile(serial + QStringLiteral(".vxl"), serial, minutesLater);
     }
 
     // Opens the three files and selects their loggers in the tree as a user
