@@ -12,6 +12,7 @@
 #include "loggers/q4lcdimage.h"
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
+#include "window/multiloggerfixture.h"
 
 #include "ui_mainwindow.h"
 
@@ -388,20 +389,8 @@ private slots:
         QFETCH(QString, taken);
         QVERIFY(LogIn(user));
         App()->m_settings.pdfstatus = 0x01 | 0x04 | 0x10;
-        for (const auto &[serial, later] : {std::pair{QStringLiteral("XJ9A0001"), 0},
-                                            std::pair{QStringLiteral("XJ9A0002"), 3},
-                                            std::pair{QStringLiteral("XJ9A0003"), 5}}) {
-            m_window->LoadFile(
-                {DocumentFixture::WriteQ4LcdMuFile(QStringLiteral("in/") + serial + QStringLiteral(".vxl"), serial, later)});
-            Pump();
-        }
+        QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QStringLiteral("in")), 3);
         QCOMPARE(App()->m_loggers.size(), 3);
-        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        tree->clearSelection();
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setSelected(true);
-        QCOMPARE(App()->m_selectedLoggers.size(), 3);
-        App()->m_currentLogger = App()->m_selectedLoggers.first();
         const QString report = Out() + QStringLiteral("/q4LcdMuH_20240601_120000.pdf");
         const QString twin = Out() + QStringLiteral("/q4LcdMuH_20240601_120000.csv");
         if (!taken.isEmpty())

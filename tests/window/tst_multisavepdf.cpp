@@ -4,6 +4,7 @@
 #include "loggers/q4lcdmuimage.h"
 #include "reports/pdfcheck.h"
 #include "window/documentfixture.h"
+#include "window/multiloggerfixture.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
@@ -23,30 +24,12 @@ class TestMultiSavePdf : public QObject
     CMainApp *App() const { return m_window->m_mainApp; }
     QString Home() const { return App()->m_settings.HomePath; }
 
-    // A temperature-humidity data file of the serial, its first reading
-    // minutesLater after the others', 20 readings a minute apart.
-    static QString WriteFile(const QString &serial, int minutesLater)
-    {
-        return DocumentFixture::WriteQ4LcdMuFile(serial + QStringLiteral(".vxl"), serial, minutesLater);
-    }
-
     // Opens the three files and selects their loggers in the tree as a user
     // would, the first one current.
     void OpenAndSelectThree()
     {
-        for (const auto &[serial, later] : {std::pair{QStringLiteral("XJ9A0001"), 0},
-                                            std::pair{QStringLiteral("XJ9A0002"), 3},
-                                            std::pair{QStringLiteral("XJ9A0003"), 5}}) {
-            m_window->LoadFile({WriteFile(serial, later)});
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        }
+        QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QString()), 3);
         QCOMPARE(App()->m_loggers.size(), 3);
-        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        tree->clearSelection();
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setSelected(true);
-        QCOMPARE(App()->m_selectedLoggers.size(), 3);
-        App()->m_currentLogger = App()->m_selectedLoggers.first();
     }
 
 private slots:
