@@ -96,9 +96,10 @@ public:
     // by the sensor id (and, with stamped, the local date and time); keys already
     // in the file and not written here stay. SaveCalHT writes the layout of the
     // high-temperature probe with its ambient sensor. False, with LastError(),
-    // when there is no folder or the file could not be written.
-    bool SaveCal(settingStruct *settings, bool stamped);
-    bool SaveCalHT(settingStruct *settings, bool stamped);
+    // when there is no folder or the file could not be written. path, when
+    // given, receives the file's path (empty when there is no folder).
+    bool SaveCal(settingStruct *settings, bool stamped, QString *path = nullptr);
+    bool SaveCalHT(settingStruct *settings, bool stamped, QString *path = nullptr);
     // Reads a calibration file into the record's calibration block. False, the
     // block unchanged, when the file cannot be read or holds no "Settings" section.
     bool LoadCal(const QString &path, settingStruct *settings);

@@ -200,10 +200,12 @@ QString CalFilePath(const settingStruct &s, bool stamped, QString *error)
 
 // Lets write fill section "Settings" of the file, over what the file held, in
 // a scratch copy; the copy is read back and only a whole one replaces the file.
-bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *error,
+bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *error, QString *pathOut,
                   const std::function<void(QSettings &)> &write)
 {
     const QString path = CalFilePath(s, stamped, error);
+    if (pathOut)
+        *pathOut = path;
     if (path.isEmpty())
         return false;
     const QString failed = CFile::tr("The calibration file could not be written: %1").arg(QDir::toNativeSeparators(path));
@@ -240,10 +242,10 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
 
 }  // namespace
 
-bool CFile::SaveCal(settingStruct *settings, bool stamped)
+bool CFile::SaveCal(settingStruct *settings, bool stamped, QString *path)
 {
     settingStruct &s = *settings;
-    return WriteCalFile(this, s, stamped, &m_lastError, [&s](QSettings &store) {
+    return WriteCalFile(this, s, stamped, &m_lastError, path, [&s](QSettings &store) {
         WriteIdentity(store, s);
         // Eight points but seven coefficients.
         WriteChannel(store, Temperature(s), 8);
@@ -264,10 +266,10 @@ bool CFile::SaveCal(settingStruct *settings, bool stamped)
     });
 }
 
-bool CFile::SaveCalHT(settingStruct *settings, bool stamped)
+bool CFile::SaveCalHT(settingStruct *settings, bool stamped, QString *path)
 {
     settingStruct &s = *settings;
-    return WriteCalFile(this, s, stamped, &m_lastError, [&s](QSettings &store) {
+    return WriteCalFile(this, s, stamped, &m_lastError, path, [&s](QSettings &store) {
         WriteIdentity(store, s);
         WriteChannel(store, Probe(s), 7);
         store.setValue(QStringLiteral("calNbPointAmbient"), s.calNbPointAmbient);

@@ -165,13 +165,17 @@ public:
     // Joins a temperature and a humidity data file record by record into
     // "<stem>_merge.vxl" in outputFolder; the output's path, empty when nothing
     // was written (an input unreadable or shorter than its 1024-byte header, the
-    // output one of the inputs, or the write failed).
-    QString MergeLoggerFile(const QString &tempPath, const QString &humPath, const QString &outputFolder);
+    // output one of the inputs, or the write failed). Each write is audited with
+    // its outcome; unwritten, when given, receives the output's path when its
+    // write failed.
+    QString MergeLoggerFile(const QString &tempPath, const QString &humPath, const QString &outputFolder,
+                            QString *unwritten = nullptr);
     // Joins two reference text files line by line into the temperature file's
     // name with "_merge" before its ".txt"; false when nothing was written (an
     // input unreadable, a name without ".txt", the output one of the inputs, or
-    // the write failed).
-    bool MergeLoggerRefFile(const QString &tempPath, const QString &humPath, const QString &outputFolder);
+    // the write failed). Audited and unwritten as above.
+    bool MergeLoggerRefFile(const QString &tempPath, const QString &humPath, const QString &outputFolder,
+                            QString *unwritten = nullptr);
 
     // --- report code tables (filled by the report engine) ---
     void InitChineseCodes();

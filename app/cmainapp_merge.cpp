@@ -39,9 +39,16 @@ QString FileName(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+void Unwritten(const QString &path, bool written, QString *unwritten)
+{
+    if (!written && unwritten)
+        *unwritten = path;
+}
+
 }  // namespace
 
-QString CMainApp::MergeLoggerFile(const QString &tempPath, const QString &humPath, const QString &outputFolder)
+QString CMainApp::MergeLoggerFile(const QString &tempPath, const QString &humPath, const QString &outputFolder,
+                                  QString *unwritten)
 {
     QByteArray temp;
     QByteArray hum;
@@ -62,10 +69,14 @@ QString CMainApp::MergeLoggerFile(const QString &tempPath, const QString &humPat
         merged += ByteAt(hum, p + 2);
         merged += ByteAt(hum, p + 3);
     }
-    return m_file->WriteFileAtomic(output, merged) ? output : QString();
+    const bool written = m_file->WriteFileAtomic(output, merged);
+    AuditFileWrite(output, written);
+    Unwritten(output, written, unwritten);
+    return written ? output : QString();
 }
 
-bool CMainApp::MergeLoggerRefFile(const QString &tempPath, const QString &humPath, const QString &outputFolder)
+bool CMainApp::MergeLoggerRefFile(const QString &tempPath, const QString &humPath, const QString &outputFolder,
+                                  QString *unwritten)
 {
     QByteArray tempBytes;
     QByteArray humBytes;
@@ -100,5 +111,8 @@ bool CMainApp::MergeLoggerRefFile(const QString &tempPath, const QString &humPat
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    return m_file->WriteFileAtomic(output, bytes);
+    const bool written = m_file->WriteFileAtomic(output, bytes);
+    AuditFileWrite(output, written);
+    Unwritten(output, written, unwritten);
+    return written;
 }

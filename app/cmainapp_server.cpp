@@ -213,11 +213,12 @@ bool CMainApp::StoreDownloadedFile(int request, const QByteArray &bytes)
         return false;
     }
     const QString folder = DownloadFolder();
-    if (!QDir().mkpath(folder))
-        return false;
     const QString path = folder + QLatin1Char('/') + m_receivedText;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file))
+    const bool written = QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+                         && SavedFile::Commit(&file);
+    AuditFileWrite(path, written);
+    if (!written)
         return false;
     m_downloadFilePath = path;
     m_downloadFileRow = m_firmwareRowAsked;

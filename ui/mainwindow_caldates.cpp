@@ -241,21 +241,37 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
     const settingStruct &settings = m_mainApp->m_settings;
     m_calMergeOk.clear();
+    // Each file that could not be written is named.
+    QStringList unwritten;
+    const auto note = [&unwritten](const QString &path) {
+        if (!path.isEmpty())
+            unwritten << tr("%1 was not written.").arg(path);
+    };
     const int pairs = qMin(m_calMergeTempFiles.size(), m_calMergeHumFiles.size());
     for (int i = 0; i < pairs; ++i) {
         const QString &temp = m_calMergeTempFiles.at(i);
         const QString &hum = m_calMergeHumFiles.at(i);
+        QString failed;
         const QString merged = MergeStem(temp) == MergeStem(hum)
             ? m_mainApp->MergeLoggerFile(settings.calMergePathTemp + QLatin1Char('/') + temp,
-                                         settings.calMergePathHum + QLatin1Char('/') + hum, settings.calMergePathFinal)
+                                         settings.calMergePathHum + QLatin1Char('/') + hum, settings.calMergePathFinal,
+                                         &failed)
             : QString();
+        note(failed);
         m_calMergeOk << !merged.isEmpty();
         if (!merged.isEmpty())
             m_calMergeResults << merged;
     }
+    QString failed;
     m_mainApp->MergeLoggerRefFile(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeRefTemp,
                                   settings.calMergePathHum + QLatin1Char('/') + m_calMergeRefHum,
-                                  settings.calMergePathFinal);
+                                  settings.calMergePathFinal, &failed);
+    note(failed);
+    if (!unwritten.isEmpty()) {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        Prompter::Warning(this, unwritten.join(QLatin1Char('\n')));
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    }
 }
 
 void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)

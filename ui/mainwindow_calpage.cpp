@@ -76,7 +76,12 @@ void MainWindow::on_m_pushButtonCalSave_clicked()
     s.calDate = ui->m_dateEditCalDate->date();
     s.calDue = ui->m_dateEditCalDue->date();
     s.CalHomePath = ui->m_lineEditCalReportPdfPath->text();
-    if (!m_mainApp->m_file->SaveCal(&s, true))
+    QString path;
+    const bool saved = m_mainApp->m_file->SaveCal(&s, true, &path);
+    // Without a folder no file was tried.
+    if (!path.isEmpty())
+        m_mainApp->AuditFileWrite(path, saved);
+    if (!saved)
         ShowMessage(tr("Calibration file not saved: %1").arg(m_mainApp->m_file->LastError()), 10);
 }
 void MainWindow::on_m_pushButtonCalculate_clicked() {}

@@ -223,11 +223,11 @@ void CChamber::onDownloadFinished(QByteArray *bytes)
     }
     const QString path = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Failed(QStringLiteral("Failed to save JSON: ") + file.errorString());
-        return;
-    }
-    if (file.write(*bytes) != bytes->size() || !SavedFile::Commit(&file)) {
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && SavedFile::Commit(&file);
+    if (m_app)
+        m_app->AuditFileWrite(path, written);
+    if (!written) {
         Failed(QStringLiteral("Failed to save JSON: ") + file.errorString());
         return;
     }

@@ -208,6 +208,7 @@ void CFirmware::Prepare()
     driver->SetHeaderFirmware(next);
     const bool saved = driver->SaveLoggerFile(m_backupFile);
     driver->SetHeaderFirmware(old);
+    m_mainApp->AuditFileWrite(m_backupFile, saved);
     if (!saved)
         return Fail(tr("the logger's settings could not be saved to %1.").arg(QDir::toNativeSeparators(m_backupFile)));
     m_backupWritten = true;

@@ -5,6 +5,7 @@
 #include "appobj/fakewindow.h"
 #include "appobj/localhttpserver.h"
 
+#include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cmainapp.h"
 #include "platform/clock.h"
@@ -539,6 +540,34 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(":10000000\r\n"));
+    }
+
+    // With a user logged in, the stored firmware file is audited with its
+    // outcome; a folder standing at its name makes the write fail.
+    void firmwareFileIsAudited_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("written") << false;
+        QTest::newRow("name taken by a folder") << true;
+    }
+    void firmwareFileIsAudited()
+    {
+        QFETCH(bool, taken);
+        const QString path = CMainApp::DownloadFolder() + "/q4Lcd_1_03a.vxf";
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (taken)
+            QVERIFY(QDir().mkpath(path));
+        m_app->m_userAdmin->m_loggedUser = 0;
+        m_http->Set("/Vexlo/firmware/q4Lcd_1_03a.vxf", QByteArray(":10000000\r\n"));
+        m_app->m_receivedText = "q4Lcd_1_03a.vxf";
+        m_app->DownloadFromServer(13, m_app->ServerUrl("/Vexlo/firmware/q4Lcd_1_03a.vxf"));
+        QTRY_VERIFY(!m_window->calls.filter("Audit(Save file").isEmpty());
+        QCOMPARE(m_window->calls.filter("Audit(Save file"),
+                 QStringList{QString("Audit(Save file%1: %2)").arg(taken ? " failed" : "", path)});
+        QCOMPARE(QFileInfo(path).isFile(), !taken);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
     }
 
     void failedFirmwareFileWritesNothing()

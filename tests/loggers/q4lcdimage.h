@@ -56,6 +56,18 @@ inline Bytes Header(const QList<quint16> &records = {})
     return b;
 }
 
+// A logger at the end of a production run: 120 records from 20.00 up by 0.01
+// and the serial given.
+inline Bytes ProducedHeader(const QByteArray &serial)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 120; ++i)
+        words << quint16(2000 + i);
+    Bytes image = Header(words);
+    image.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
+    return image;
+}
+
 // Puts an image into a driver as a memory read would.
 inline void Load(Cq4Lcd *driver, const QByteArray &image)
 {

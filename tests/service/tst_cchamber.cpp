@@ -5,6 +5,7 @@
 #include "appobj/fakewindow.h"
 #include "appobj/localhttpserver.h"
 
+#include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "service/calibration/cchamber.h"
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -434,6 +436,41 @@ private slots:
         QVERIFY(window.calls.contains(QStringLiteral("UpdateControls()")));
         QVERIFY(window.m_refreshRequest);
         QCOMPARE(chamber.getCorrection(1, 2, 1, 1), Cell(0, 1, 1));
+    }
+
+    // With a user logged in, the stored file is audited with its outcome: as
+    // written, and as failed when the disk takes only part of it.
+    void downloadIsAudited_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("written") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void downloadIsAudited()
+    {
+        QFETCH(bool, full);
+        LocalHttpServer server;
+        const QByteArray tables = Json({{QStringLiteral("Level 1"), Level({-20, 25})}});
+        server.Set(QStringLiteral("/tables.json"), tables);
+        const QString stored = QDir::homePath() + QStringLiteral("/Vexlo_lookup_tables.json");
+        QFile::remove(stored);
+        FakeWindow window;
+        CMainApp app(&window);
+        QVERIFY(app.m_userAdmin);
+        app.m_userAdmin->m_loggedUser = 0;
+        CChamber chamber(&app);
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (full)
+                limit = std::make_unique<FileSizeLimit>(rlim_t(tables.size() / 2));
+            chamber.downloadAndLoad(QUrl(server.Base() + QStringLiteral("/tables.json")));
+            QTRY_VERIFY(!window.calls.filter(QStringLiteral("Audit(Save file")).isEmpty());
+        }
+        QCOMPARE(window.calls.filter(QStringLiteral("Audit(Save file")),
+                 QStringList{QStringLiteral("Audit(Save file%1: %2)").arg(full ? " failed" : "", stored)});
+        QCOMPARE(QFile::exists(stored), !full);
+        if (full)
+            QVERIFY(chamber.ErrorText().startsWith(QStringLiteral("Failed to save JSON")));
     }
 };
 

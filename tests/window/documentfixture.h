@@ -5,6 +5,7 @@
 
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
+#include "loggers/q4lcdmuimage.h"
 #include "window/windowfixture.h"
 
 #include "platform/clock.h"
@@ -59,6 +60,25 @@ inline QString WriteQ4LcdFile(const QString &name, int readings = 30)
 {
     Cq4Lcd driver(nullptr);
     Q4LcdImage::Load(&driver, Q4LcdImage::Header(Readings(readings)));
+    const QString path = PathOf(name);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!driver.SaveLoggerFile(path))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A temperature-humidity q4LcdMu data file of the serial, its first reading
+// minutesLater after the others', 20 readings a minute apart.
+inline QString WriteQ4LcdMuFile(const QString &name, const QString &serial, int minutesLater)
+{
+    QList<quint16> words;
+    for (int i = 0; i < 20; ++i)
+        words << quint16(2000 + 10 * i + minutesLater) << quint16(4000 + 25 * i);
+    Bytes image = Q4LcdMuImage::HumidityHeader(words);
+    image.Text(181, serial.toLatin1(), 10);
+    image.Raw(48, Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(60 * minutesLater)));
+    Cq4LcdMu driver(nullptr);
+    Q4LcdMuImage::Load(&driver, image);
     const QString path = PathOf(name);
     QDir().mkpath(QFileInfo(path).path());
     if (!driver.SaveLoggerFile(path))

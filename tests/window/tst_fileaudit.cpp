@@ -1,20 +1,30 @@
 // Files written for a logged-in user, read back from the audit trail: every
-// file of a batch export and of the automatic saving after a download leaves
-// "Save file: " when it was written and "Save file failed: " when it was not,
-// and each file not written is said. Users of each right; the failing writes
-// come from the file system (a plain file where a folder must be, a folder
-// where the file must go), which refuses the superuser too.
+// file of a batch export, of the automatic saving after a download, of the
+// calibration page (Cal Save, the merge page), of Save PDF over several
+// loggers and its twin, of a production run, of the certificate buttons and
+// of the preferences' exports leaves "Save file: " under the user when it was
+// written and "Save file failed: " when it was not, and each file not written
+// is said. Users of each right; the failing writes come from the file system
+// (a plain file where a folder must be, a folder where the file must go),
+// which refuses the superuser too.
 #include "kit/blockedfolder.h"
 #include "kit/fakevolume.h"
+#include "loggers/q4lcdimage.h"
 #include "uawindowfixture.h"
 #include "window/documentfixture.h"
+#include "window/multiloggerfixture.h"
 
 #include "ui_mainwindow.h"
 
+#include "service/production/cproduction.h"
+#include "settings/csettings.h"
 #include "ui/windowrules.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 using namespace UaWindow;
 
@@ -34,6 +44,23 @@ const RightUser Users[] = {{"korvo", "Korvo1pw", 0xC001, true},
                            {"carl", "Carl1pw", 0x8008, false}};
 const QStringList Extensions{".vxl", ".txt", ".csv", ".pdf", ".jpg"};
 
+QString FullName(const QString &name) { return QStringLiteral("First") + name + QStringLiteral(" Last") + name; }
+
+QStringList Written(const QStringList &paths, bool written)
+{
+    QStringList lines;
+    for (const QString &path : paths)
+        lines << (written ? QStringLiteral("Save file: ") : QStringLiteral("Save file failed: ")) + path;
+    return lines;
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class TestFileAudit : public QObject
@@ -46,6 +73,24 @@ class TestFileAudit : public QObject
     QString Out() const { return DocumentFixture::PathOf(QStringLiteral("out")); }
     QStringList Audit() const { return AuditMessages(Admin(), Clock::Now().date()); }
     QStringList FileLines() const { return Audit().filter(QStringLiteral("Save file")); }
+    QStringList TrailUsers() const { return AuditUsers(Admin(), Clock::Now().date()); }
+    // The file lines written since the trail held before entries, each checked
+    // to stand under the logged-in user.
+    QStringList FileLinesSince(int before) const
+    {
+        const QStringList messages = Audit();
+        const QStringList users = TrailUsers();
+        const QString user = FullName(Admin()->LoggedUserName());
+        QStringList lines;
+        for (int i = before; i < messages.size(); ++i) {
+            if (!messages.at(i).startsWith(QLatin1String("Save file")))
+                continue;
+            if (users.value(i) != user)
+                return {QStringLiteral("under ") + users.value(i) + QStringLiteral(": ") + messages.at(i)};
+            lines << messages.at(i);
+        }
+        return lines;
+    }
     void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
     void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
@@ -85,7 +130,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        for (const char *folder : {"out", "batch"})
+        for (const char *folder : {"out", "batch", "in", "merge", "exports"})
             QDir(DocumentFixture::PathOf(QLatin1String(folder))).removeRecursively();
     }
 
@@ -209,6 +254,336 @@ private slots:
                      qPrintable(lines.at(i)));
         QVERIFY(m_window->statusBar()->currentMessage().isEmpty()
                 || !m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Files have")));
+    }
+
+    // Cal Save on the calibration page: the stamped calibration file in the
+    // report folder, audited as written, or, with that folder blocked by a
+    // plain file, audited as failed and said in the status bar; the
+    // verification report of the page likewise.
+    void calibrationFileAudited_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<bool>("blocked");
+        for (const RightUser &user : Users) {
+            QTest::addRow("%s, Cal Save, folder open", user.name) << user.name << false << false;
+            QTest::addRow("%s, Cal Save, folder blocked by a file", user.name) << user.name << false << true;
+        }
+        QTest::newRow("korvo, verification report, folder open") << "korvo" << true << false;
+        QTest::newRow("korvo, verification report, folder blocked by a file") << "korvo" << true << true;
+    }
+    void calibrationFileAudited()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, report);
+        QFETCH(bool, blocked);
+        QVERIFY(LogIn(user));
+        const QString folder = Out() + QStringLiteral("/cal");
+        QVERIFY(QDir().mkpath(folder));
+        settingStruct &settings = App()->m_settings;
+        settings.sensorId = QStringLiteral("ABC123");
+        settings.calRepPdfPath = folder;
+        settings.CalHomePath = folder;
+        m_window->ui->m_lineEditCalReportPdfPath->setText(folder);
+        const QString path = folder
+                             + (report ? QStringLiteral("/VerifyReport_20240601_120000.html")
+                                       : QStringLiteral("/ABC123_20240601_120000.ini"));
+        const int before = Audit().size();
+        QString returned;
+        {
+            std::unique_ptr<BlockedFolder> block;
+            if (blocked) {
+                block = std::make_unique<BlockedFolder>(folder);
+                QVERIFY(block->Holds());
+            }
+            if (report)
+                returned = m_window->ExportVerifyReportHtml();
+            else
+                m_window->on_m_pushButtonCalSave_clicked();
+        }
+        QCOMPARE(FileLinesSince(before), Written({path}, !blocked));
+        QCOMPARE(QFileInfo(path).isFile(), !blocked);
+        if (report) {
+            QCOMPARE(returned, blocked ? QString() : path);
+            return;
+        }
+        const QString message = m_window->statusBar()->currentMessage();
+        if (blocked)
+            QVERIFY2(message.startsWith(QStringLiteral("Calibration file not saved: ")) && message.contains(path),
+                     qPrintable(message));
+    }
+
+    // The merge button: the merged data file and the merged reference text in
+    // the output folder, each audited as written, or, with the output folder
+    // blocked by a plain file, each audited as failed and named in one box.
+    void mergedFilesAudited_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("blocked");
+        for (const RightUser &user : Users) {
+            QTest::addRow("%s, output folder open", user.name) << user.name << false;
+            QTest::addRow("%s, output folder blocked by a file", user.name) << user.name << true;
+        }
+    }
+    void mergedFilesAudited()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, blocked);
+        QVERIFY(LogIn(user));
+        const QString root = DocumentFixture::PathOf(QStringLiteral("merge"));
+        QVERIFY(WriteBytes(root + QStringLiteral("/temp/A1_t.vxl"), QByteArray(1028, 'T')));
+        QVERIFY(WriteBytes(root + QStringLiteral("/hum/A1_h.vxl"), QByteArray(1028, 'H')));
+        QVERIFY(WriteBytes(root + QStringLiteral("/temp/r.txt"), "1\t2\t3\t4"));
+        QVERIFY(WriteBytes(root + QStringLiteral("/hum/rh.txt"), "a\tb\tc\t5"));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/final")));
+        settingStruct &settings = App()->m_settings;
+        settings.calMergePathTemp = root + QStringLiteral("/temp");
+        settings.calMergePathHum = root + QStringLiteral("/hum");
+        settings.calMergePathFinal = root + QStringLiteral("/final");
+        m_window->m_calMergeTempFiles = {QStringLiteral("A1_t.vxl")};
+        m_window->m_calMergeHumFiles = {QStringLiteral("A1_h.vxl")};
+        m_window->m_calMergeRefTemp = QStringLiteral("r.txt");
+        m_window->m_calMergeRefHum = QStringLiteral("rh.txt");
+        const QStringList merged{root + QStringLiteral("/final/A1_merge.vxl"),
+                                 root + QStringLiteral("/final/r_merge.txt")};
+        const int before = Audit().size();
+        {
+            std::unique_ptr<BlockedFolder> block;
+            if (blocked) {
+                block = std::make_unique<BlockedFolder>(settings.calMergePathFinal);
+                QVERIFY(block->Holds());
+            }
+            m_window->ui->m_pushButtonCalMerge->click();
+        }
+        QCOMPARE(FileLinesSince(before), Written(merged, !blocked));
+        for (const QString &path : merged)
+            QCOMPARE(QFileInfo(path).isFile(), !blocked);
+        if (!blocked) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            return;
+        }
+        QCOMPARE(TestKit::Prompts().Texts(),
+                 QStringList{merged.at(0) + QStringLiteral(" was not written.\n") + merged.at(1)
+                             + QStringLiteral(" was not written.")});
+    }
+
+    // Save PDF with three q4LcdMu loggers selected in the tree: the report and
+    // its CSV twin, each audited as written; a folder standing at the twin's
+    // name leaves the report and audits the twin as failed; a folder standing
+    // at the report's name audits the report as failed and writes no twin.
+    void severalLoggerReportAudited_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("exports");
+        QTest::addColumn<QString>("taken");  // the file whose name a folder takes
+        for (const RightUser &user : Users) {
+            QTest::addRow("%s, both written", user.name) << user.name << user.exports << "";
+            QTest::addRow("%s, twin taken", user.name) << user.name << user.exports << ".csv";
+            QTest::addRow("%s, report taken", user.name) << user.name << user.exports << ".pdf";
+        }
+    }
+    void severalLoggerReportAudited()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, exports);
+        QFETCH(QString, taken);
+        QVERIFY(LogIn(user));
+        App()->m_settings.pdfstatus = 0x01 | 0x04 | 0x10;
+        QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QStringLiteral("in")), 3);
+        QCOMPARE(App()->m_loggers.size(), 3);
+        const QString report = Out() + QStringLiteral("/q4LcdMuH_20240601_120000.pdf");
+        const QString twin = Out() + QStringLiteral("/q4LcdMuH_20240601_120000.csv");
+        if (!taken.isEmpty())
+            QVERIFY(QDir().mkpath(taken == QLatin1String(".pdf") ? report : twin));
+        const int before = Audit().size();
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList lines = FileLinesSince(before);
+        const QString message = m_window->statusBar()->currentMessage();
+        if (!exports) {
+            // Save PDF is not offered to this user: nothing written, nothing audited.
+            QVERIFY(!m_window->ui->m_actionSavePdfFile->isEnabled());
+            QCOMPARE(lines, QStringList());
+            QVERIFY(!QFileInfo::exists(taken == QLatin1String(".pdf") ? twin : report));
+        } else if (taken.isEmpty()) {
+            QCOMPARE(lines, Written({report, twin}, true));
+            QVERIFY(QFileInfo(report).isFile());
+            QVERIFY(QFileInfo(twin).isFile());
+            QVERIFY2(message.startsWith(QStringLiteral("Saved:")), qPrintable(message));
+        } else if (taken == QLatin1String(".csv")) {
+            QCOMPARE(lines, Written({report}, true) + Written({twin}, false));
+            QVERIFY(QFileInfo(report).isFile());
+            QVERIFY2(message.startsWith(twin + QStringLiteral(" was not written")), qPrintable(message));
+        } else {
+            QCOMPARE(lines, Written({report}, false));
+            QVERIFY(!QFileInfo::exists(twin));
+            // The box names the report (in the words every failed save uses).
+            const QStringList prompts = TestKit::Prompts().Texts();
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY2(prompts.first().contains(report), qPrintable(prompts.first()));
+        }
+    }
+
+    // A production run with every file asked for, the logger plugged on a fake
+    // volume and detected by the tick: its data file, text and CSV exports, the
+    // copy of the logger's own PDF, the report and the picture, each audited
+    // as written; a folder standing at one file's name audits that file as
+    // failed, ends the run and names the file in a box.
+    void productionFilesAudited_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("every file") << "";
+        for (const char *name : {".vxl", ".txt", ".csv", "_logger.pdf", ".pdf", ".jpg"})
+            QTest::addRow("%s taken", name) << name;
+    }
+    void productionFilesAudited()
+    {
+        QFETCH(QString, taken);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        const QString folder = DocumentFixture::PathOf(QStringLiteral("out/production"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString stem = folder + QStringLiteral("/XQ8A0001");
+        const QString stamp = QStringLiteral("_20240601_120000");
+        const QStringList files{stem + stamp + ".vxl", stem + stamp + ".txt", stem + stamp + ".csv",
+                                stem + "_logger" + stamp + ".pdf", stem + stamp + ".pdf", stem + stamp + ".jpg"};
+        QString blocked;
+        if (!taken.isEmpty()) {
+            blocked = taken == QLatin1String("_logger.pdf") ? stem + "_logger" + stamp + ".pdf" : stem + stamp + taken;
+            QVERIFY(QDir().mkpath(blocked));
+        }
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
+        settingStruct &settings = App()->m_settings;
+        settings.prodPath = folder;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodStatus = 0x1;
+        settings.pdfstatus = 0;
+        const int before = Audit().size();
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QCOMPARE(App()->m_production->Step(), 2);
+        Pump();
+        settings.prodStatus |= 0x4 | 0x8 | 0x10 | 0x20 | 0x40 | 0x80;
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+        const QStringList lines = FileLinesSince(before);
+        const QStringList prompts = TestKit::Prompts().Texts();
+        if (taken.isEmpty()) {
+            QCOMPARE(lines, Written(files, true));
+            QCOMPARE(prompts, QStringList());
+            for (const QString &path : files)
+                QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+            return;
+        }
+        // The files before the taken one written, the taken one failed, none after.
+        const int at = files.indexOf(blocked);
+        QVERIFY(at >= 0);
+        QCOMPARE(lines, Written(files.mid(0, at), true) + Written({blocked}, false));
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts.first().contains(blocked), qPrintable(prompts.first()));
+        for (const QString &path : files.mid(at + 1))
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    }
+
+    // The debug page's certificate buttons with one logger open: each file
+    // audited as written, or, with the data folder blocked by a plain file,
+    // audited as failed and named in the status bar.
+    void certificatesAudited_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("blocked");
+        const QList<std::pair<const char *, QStringList>> buttons{
+            {"CreateStatement", {"Statement.pdf"}},
+            {"CreateStatementBatch",
+             {"VexloStatementOfAccuracy_4MF30001.pdf", "VexloStatementOfAccuracy_4MF30002.pdf"}},
+            {"CreateStatementFromVxl", {"VexloStatementOfAccuracy_AB123456.pdf"}},
+            {"CreateStatementForLot", {"VexloStatementOfAccuracy_4MF30001.pdf"}},
+            {"CreateQualityReport", {"QualityReport_AB123456.pdf"}},
+            {"CreateHeatReport", {"VexloVirusHeatTreatProtocolReport_AB123456.pdf"}}};
+        for (const auto &[button, names] : buttons) {
+            QTest::addRow("%s, written", button) << button << names << false;
+            QTest::addRow("%s, folder blocked by a file", button) << button << names << true;
+        }
+    }
+    void certificatesAudited()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, names);
+        QFETCH(bool, blocked);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        m_window->LoadFile({DocumentFixture::WriteQ4LcdFile(QStringLiteral("in/AB123456.vxl"))});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        m_window->ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("q4LcdMuH"));
+        m_window->ui->m_lineEditDebugStatementBatchSerial->setText(QStringLiteral("4MF30001"));
+        m_window->ui->m_lineEditDebugStatementBatchNumber->setText(QStringLiteral("2"));
+        QStringList paths;
+        for (const QString &name : names)
+            paths << Out() + QLatin1Char('/') + name;
+        auto *push = m_window->findChild<QPushButton *>(QStringLiteral("m_pushButtonDebug") + button);
+        QVERIFY(push);
+        const int before = Audit().size();
+        {
+            std::unique_ptr<BlockedFolder> block;
+            if (blocked) {
+                block = std::make_unique<BlockedFolder>(Out());
+                QVERIFY(block->Holds());
+            }
+            QMetaObject::invokeMethod(m_window.get(),
+                                      QByteArray("on_m_pushButtonDebug" + button.toLatin1() + "_clicked").constData(),
+                                      Qt::DirectConnection);
+        }
+        QCOMPARE(FileLinesSince(before), Written(paths, !blocked));
+        for (const QString &path : paths)
+            QCOMPARE(QFileInfo(path).isFile(), !blocked);
+        if (blocked)
+            QCOMPARE(m_window->statusBar()->currentMessage(), paths.last() + QStringLiteral(" was not written."));
+    }
+
+    // The preferences' Export Settings and Export Profiles: the file audited
+    // as written, or, with its folder blocked by a plain file, audited as
+    // failed and the failure said.
+    void preferencesExportsAudited_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("said");  // what the box says; %1 the file
+        QTest::newRow("settings, written") << "m_pushButtonSettingsExport" << false << "Settings exported successfully.";
+        QTest::newRow("settings, folder blocked by a file") << "m_pushButtonSettingsExport" << true
+                                                           << "Settings export failed.";
+        QTest::newRow("profiles, written") << "m_pushButtonProfileExportAll" << false << "";
+        QTest::newRow("profiles, folder blocked by a file") << "m_pushButtonProfileExportAll" << true
+                                                           << "The profiles could not be written to %1.";
+    }
+    void preferencesExportsAudited()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, blocked);
+        QFETCH(QString, said);
+        QVERIFY(LogIn(QStringLiteral("korvo")));
+        const QString folder = DocumentFixture::PathOf(QStringLiteral("exports"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/exported.json");
+        const int before = Audit().size();
+        {
+            std::unique_ptr<BlockedFolder> block;
+            if (blocked) {
+                block = std::make_unique<BlockedFolder>(folder);
+                QVERIFY(block->Holds());
+            }
+            TestKit::Prompts().AnswerDialog([path, button](QDialog *dialog) {
+                if (!qobject_cast<CSettings *>(dialog))
+                    return int(QDialog::Rejected);
+                TestKit::Prompts().AnswerFile(path);
+                dialog->findChild<QPushButton *>(button)->click();
+                return int(QDialog::Rejected);
+            });
+            m_window->ui->m_actionPreferences->trigger();
+        }
+        QCOMPARE(FileLinesSince(before), Written({path}, !blocked));
+        QCOMPARE(QFileInfo(path).isFile(), !blocked);
+        QCOMPARE(TestKit::Prompts().Texts(), said.isEmpty() ? QStringList() : QStringList{said.arg(path)});
     }
 };
 

@@ -430,6 +430,8 @@ private slots:
                                    + QDir::toNativeSeparators(BackupPath(family.serial))),
                      qPrintable(info));
             QVERIFY(QFile::exists(BackupPath(family.serial)));
+            QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Save file")),
+                     QStringList{QStringLiteral("Audit(Save file: %1)").arg(BackupPath(family.serial))});
             QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
                      QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 %2 --> 6.02D)")
                                      .arg(family.serial, HeaderVersion(before, family.revisionAt))});
@@ -462,8 +464,10 @@ private slots:
         QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
                  QStringList{QStringLiteral("Audit(Firmware upgrade: %1 %2 --> 6.02D)")
                                  .arg(family.serial, HeaderVersion(before, family.revisionAt))});
-        // The backup has served.
+        // The backup has served; its write was audited.
         QVERIFY(!QFile::exists(BackupPath(family.serial)));
+        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Save file")),
+                 QStringList{QStringLiteral("Audit(Save file: %1)").arg(BackupPath(family.serial))});
     }
 
     // An upgrade erases the logger and writes its configuration back: a user

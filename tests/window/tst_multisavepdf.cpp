@@ -4,6 +4,7 @@
 #include "loggers/q4lcdmuimage.h"
 #include "reports/pdfcheck.h"
 #include "window/documentfixture.h"
+#include "window/multiloggerfixture.h"
 #include "window/windowfixture.h"
 
 #include "ui_mainwindow.h"
@@ -23,41 +24,12 @@ class TestMultiSavePdf : public QObject
     CMainApp *App() const { return m_window->m_mainApp; }
     QString Home() const { return App()->m_settings.HomePath; }
 
-    // A temperature-humidity data file of the serial, its first reading
-    // minutesLater after the others', 20 readings a minute apart.
-    static QString WriteFile(const QString &serial, int minutesLater)
-    {
-        QList<quint16> words;
-        for (int i = 0; i < 20; ++i)
-            words << quint16(2000 + 10 * i + minutesLater) << quint16(4000 + 25 * i);
-        Bytes image = Q4LcdMuImage::HumidityHeader(words);
-        image.Text(181, serial.toLatin1(), 10);
-        image.Raw(48, Q4LcdMuImage::ClockBytes(Q4LcdMuImage::Start().addSecs(60 * minutesLater)));
-        Cq4LcdMu driver(nullptr);
-        Q4LcdMuImage::Load(&driver, image);
-        const QString path = DocumentFixture::PathOf(serial + QStringLiteral(".vxl"));
-        if (!driver.SaveLoggerFile(path))
-            qWarning("cannot write %s", qPrintable(path));
-        return path;
-    }
-
     // Opens the three files and selects their loggers in the tree as a user
     // would, the first one current.
     void OpenAndSelectThree()
     {
-        for (const auto &[serial, later] : {std::pair{QStringLiteral("XJ9A0001"), 0},
-                                            std::pair{QStringLiteral("XJ9A0002"), 3},
-                                            std::pair{QStringLiteral("XJ9A0003"), 5}}) {
-            m_window->LoadFile({WriteFile(serial, later)});
-            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
-        }
+        QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QString()), 3);
         QCOMPARE(App()->m_loggers.size(), 3);
-        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
-        tree->clearSelection();
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setSelected(true);
-        QCOMPARE(App()->m_selectedLoggers.size(), 3);
-        App()->m_currentLogger = App()->m_selectedLoggers.first();
     }
 
 private slots:

@@ -156,12 +156,7 @@ private slots:
             QVERIFY(production.mkdir(safe + stamp + blocked));
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QList<quint16> words;
-        for (int i = 0; i < 120; ++i)
-            words << quint16(2000 + i);
-        Bytes image = Q4LcdImage::Header(words);
-        image.Text(q4LcdHeader::strSerial, serial, q4LcdHeader::strSerialLength);
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader(serial)));
         QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
         Settings().prodPath = folder.path();
         Settings().prodDeviceName = QStringLiteral("d4UveRo");
@@ -232,12 +227,7 @@ private slots:
 
         // The logger produced: a q4Lcd with 120 records.
         const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QList<quint16> words;
-        for (int i = 0; i < 120; ++i)
-            words << quint16(2000 + i);
-        Bytes image = Q4LcdImage::Header(words);
-        image.Text(q4LcdHeader::strSerial, "XQ8A0001", q4LcdHeader::strSerialLength);
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), image));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
         Settings().prodPath = folder.path();
         Settings().prodDeviceName = QStringLiteral("d4UveRo");
         Settings().prodStatus = 0x1;

@@ -228,6 +228,8 @@ private slots:
         Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("100001"), 0x01));
         m_window->ui->m_actionUserAdminLogout->trigger();
         QCOMPARE(Admin()->m_loggedUser, 2);  // the timer does the rest
+        // Still logged in: no line says otherwise yet.
+        QCOMPARE(AuditMessages(Admin(), now.date()), QStringList({"Login"}));
         m_window->Timer();  // the login comes up and is closed
         QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList({"CUserAdminPass", "CUserAdminPass"}));
         QCOMPARE(TestKit::EndStatuses(), QList<int>{0});
