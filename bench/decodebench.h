@@ -1,12 +1,13 @@
-// The frame of the decode benchmarks: a full memory file written once, then in
-// each round the driver's way as the program reads a plugged logger again (a
-// reassessment reload; a reload by the tick where the family has one): the
-// driver and the record it already has read the file, copy the header and
-// decode it with statistics and MKT; the bare loop doing the same work; and the
-// uncached read alone. The ratio of the first two is held against the goal. Then, as the
-// information it is, the first read of a logger: a new driver decoding into a
-// new record, whose series take new memory from the system. Prints the best of
-// the rounds, the average and MKT each way (they must agree) and the ratios.
+// The frame of the decode benchmarks: a full memory file written once, then
+// rounds of the first read of a logger (a new driver reads the file and decodes
+// it with statistics and MKT into a new record, whose series take new memory
+// from the system), the bare loop doing the same work and the uncached read
+// alone; then rounds of the read again, as the program reads a plugged logger
+// again (a reassessment reload; a reload by the tick where the family has one):
+// the driver and the record it already has read the file, copy the header and
+// decode it into the series the record holds, beside the bare loop. The ratio
+// of reading again is held against the goal. Prints the best of the rounds, the
+// average and MKT each way (they must agree) and the ratios.
 #pragma once
 
 #include "platform/devicefile.h"
@@ -90,28 +91,30 @@ inline int Run(int argc, char *argv[], const QString &fileName, int records, con
         return result();
     };
 
-    timed ours;
-    timed floor;
-    timed read;
-    for (int round = 0; round < rounds; ++round)
-        if (!time(again, &ours) || !time(bare, &floor) || !time(readAlone, &read))
-            return 1;
+    // The first read as every round of the earlier figures made it, then the
+    // read again, each beside the bare loop.
     timed ourFirst;
     timed floorFirst;
+    timed read;
     for (int round = 0; round < rounds; ++round)
-        if (!time(first, &ourFirst) || !time(bare, &floorFirst))
+        if (!time(first, &ourFirst) || !time(bare, &floorFirst) || !time(readAlone, &read))
+            return 1;
+    timed ours;
+    timed floor;
+    for (int round = 0; round < rounds; ++round)
+        if (!time(again, &ours) || !time(bare, &floor))
             return 1;
 
     std::printf("records %d, best of %d rounds\n", records, rounds);
     std::printf("driver, read again (load, copy, FillData):  %8.3f ms  avg %.4f  MKT %.2f\n", ours.best / 1e6,
                 ours.last.avg, ours.last.mkt);
-    std::printf("  of which the uncached read:               %8.3f ms\n", read.best / 1e6);
     std::printf("bare loop (read, decode, stats):            %8.3f ms  avg %.4f  MKT %.2f\n", floor.best / 1e6,
                 floor.last.avg, floor.last.mkt);
     std::printf("ratio %.2f (goal <= %g)\n", double(ours.best) / double(floor.best), goal);
-    std::printf("first read, a new driver and record:        %8.3f ms  avg %.4f  MKT %.2f\n", ourFirst.best / 1e6,
+    std::printf("driver, first read into a new record:       %8.3f ms  avg %.4f  MKT %.2f\n", ourFirst.best / 1e6,
                 ourFirst.last.avg, ourFirst.last.mkt);
-    std::printf("  bare loop beside it:                      %8.3f ms  ratio %.2f\n", floorFirst.best / 1e6,
+    std::printf("  of which the uncached read:               %8.3f ms\n", read.best / 1e6);
+    std::printf("bare loop beside it:                        %8.3f ms  ratio %.2f\n", floorFirst.best / 1e6,
                 double(ourFirst.best) / double(floorFirst.best));
     return 0;
 }
