@@ -1,8 +1,13 @@
-// The frame of the decode benchmarks: a full memory file written once, then in
-// each round the driver's way (load, copy into a logger record, decode with
-// statistics and MKT), the bare loop doing the same work, and the uncached read
-// alone; prints the best of the rounds, the average and MKT each way (they
-// must agree) and the ratio against its goal.
+// The frame of the decode benchmarks: a full memory file written once, then
+// rounds of the first read of a logger (a new driver reads the file and decodes
+// it with statistics and MKT into a new record, whose series take new memory
+// from the system), the bare loop doing the same work and the uncached read
+// alone; then rounds of the read again, as the program reads a plugged logger
+// again (a reassessment reload; a reload by the tick where the family has one):
+// the driver and the record it already has read the file, copy the header and
+// decode it into the series the record holds, beside the bare loop. The ratio
+// of reading again is held against the goal. Prints the best of the rounds, the
+// average and MKT each way (they must agree) and the ratios.
 #pragma once
 
 #include "platform/devicefile.h"
@@ -19,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace DecodeBench {
 
@@ -47,7 +53,8 @@ struct result {
 };
 
 inline int Run(int argc, char *argv[], const QString &fileName, int records, const QByteArray &memory,
-               const std::function<result(const QString &path)> &ours,
+               const std::function<result(const QString &path)> &again,
+               const std::function<result(const QString &path)> &first,
                const std::function<result(const QString &path)> &bare, double goal = 3)
 {
     // The driver's debug lines would time the terminal, not the decoding.
@@ -64,63 +71,90 @@ inline int Run(int argc, char *argv[], const QString &fileName, int records, con
         }
     }
 
-    qint64 oursBest = std::numeric_limits<qint64>::max();
-    qint64 bareBest = std::numeric_limits<qint64>::max();
-    qint64 readBest = std::numeric_limits<qint64>::max();
-    result ourResult;
-    result bareResult;
-    for (int round = 0; round < rounds; ++round) {
+    // The best time of a way and its last result; false when the driver failed.
+    struct timed {
+        qint64 best = std::numeric_limits<qint64>::max();
+        result last;
+    };
+    const auto time = [&path](const std::function<result(const QString &)> &way, timed *t) {
         QElapsedTimer timer;
         timer.start();
-        ourResult = ours(path);
-        oursBest = std::min(oursBest, timer.nsecsElapsed());
-        if (!ourResult.ok) {
-            std::fprintf(stderr, "decode failed: %s\n", qPrintable(ourResult.error));
-            return 1;
-        }
-
-        timer.restart();
-        bareResult = bare(path);
-        bareBest = std::min(bareBest, timer.nsecsElapsed());
-
-        timer.restart();
+        t->last = way(path);
+        t->best = std::min(t->best, timer.nsecsElapsed());
+        if (!t->last.ok)
+            std::fprintf(stderr, "decode failed: %s\n", qPrintable(t->last.error));
+        return t->last.ok;
+    };
+    const std::function<result(const QString &)> readAlone = [](const QString &file) {
         QByteArray bytes;
-        DeviceFile::ReadAll(path, &bytes);
-        readBest = std::min(readBest, timer.nsecsElapsed());
-    }
+        DeviceFile::ReadAll(file, &bytes);
+        return result();
+    };
+
+    // The first read as every round of the earlier figures made it, then the
+    // read again, each beside the bare loop.
+    timed ourFirst;
+    timed floorFirst;
+    timed read;
+    for (int round = 0; round < rounds; ++round)
+        if (!time(first, &ourFirst) || !time(bare, &floorFirst) || !time(readAlone, &read))
+            return 1;
+    timed ours;
+    timed floor;
+    for (int round = 0; round < rounds; ++round)
+        if (!time(again, &ours) || !time(bare, &floor))
+            return 1;
+
     std::printf("records %d, best of %d rounds\n", records, rounds);
-    std::printf("driver (load, copy, FillData):   %8.3f ms  avg %.4f  MKT %.2f\n", oursBest / 1e6, ourResult.avg,
-                ourResult.mkt);
-    std::printf("  of which the uncached read:    %8.3f ms\n", readBest / 1e6);
-    std::printf("bare loop (read, decode, stats): %8.3f ms  avg %.4f  MKT %.2f\n", bareBest / 1e6, bareResult.avg,
-                bareResult.mkt);
-    std::printf("ratio %.2f (goal <= %g)\n", double(oursBest) / double(bareBest), goal);
+    std::printf("driver, read again (load, copy, FillData):  %8.3f ms  avg %.4f  MKT %.2f\n", ours.best / 1e6,
+                ours.last.avg, ours.last.mkt);
+    std::printf("bare loop (read, decode, stats):            %8.3f ms  avg %.4f  MKT %.2f\n", floor.best / 1e6,
+                floor.last.avg, floor.last.mkt);
+    std::printf("ratio %.2f (goal <= %g)\n", double(ours.best) / double(floor.best), goal);
+    std::printf("driver, first read into a new record:       %8.3f ms  avg %.4f  MKT %.2f\n", ourFirst.best / 1e6,
+                ourFirst.last.avg, ourFirst.last.mkt);
+    std::printf("  of which the uncached read:               %8.3f ms\n", read.best / 1e6);
+    std::printf("bare loop beside it:                        %8.3f ms  ratio %.2f\n", floorFirst.best / 1e6,
+                double(ourFirst.best) / double(floorFirst.best));
     return 0;
 }
 
-// The driver's way for Run: a new driver of the family reads the file, copies
-// it into a logger record and decodes it, showing Celsius with the given
-// activation energy; and the bare way, from a loop returning avg and mkt.
+// The driver's ways for Run, showing Celsius with the given activation energy:
+// again, one driver and one record kept from round to round as the program
+// keeps them, the memory file read as a plugged logger is read again; first, a
+// new driver reading the file as detection does and decoding into a new record.
+// And the bare way, from a loop returning avg and mkt.
 template <class Driver, class BareLoop>
 int RunDriver(int argc, char *argv[], const QString &fileName, int records, const QByteArray &memory,
               double activationEnergy, BareLoop bareLoop)
 {
-    const auto ours = [activationEnergy](const QString &path) {
-        Driver driver(nullptr);
-        driver.m_detachedSettings.modeCelsius = true;
-        driver.m_detachedSettings.mktActivationEvergy = activationEnergy;
-        loggerStruct logger;
+    const auto decode = [activationEnergy](Driver *driver, loggerStruct *logger, bool load, const QString &path) {
+        driver->m_detachedSettings.modeCelsius = true;
+        driver->m_detachedSettings.mktActivationEvergy = activationEnergy;
         result r;
-        if (!driver.LoadFromLogger(path)) {
+        if (!(load ? driver->LoadFromLogger(path) : driver->ReloadMemory(path))) {
             r.ok = false;
-            r.error = driver.ErrorText();
+            r.error = driver->ErrorText();
             return r;
         }
-        driver.CopyToLog(&logger);
-        driver.FillData(&logger, false);
-        r.avg = logger.avgValue1;
-        driver.MktValue(&r.mkt);
+        driver->CopyToLog(logger);
+        driver->FillData(logger, false);
+        r.avg = logger->avgValue1;
+        driver->MktValue(&r.mkt);
         return r;
+    };
+    // Made at the first round, once the application object is there.
+    const auto kept = std::make_shared<std::unique_ptr<Driver>>();
+    const auto record = std::make_shared<loggerStruct>();
+    const auto again = [decode, kept, record](const QString &path) {
+        if (!*kept)
+            *kept = std::make_unique<Driver>(nullptr);
+        return decode(kept->get(), record.get(), false, path);
+    };
+    const auto first = [decode](const QString &path) {
+        Driver driver(nullptr);
+        loggerStruct logger;
+        return decode(&driver, &logger, true, path);
     };
     const auto bare = [bareLoop](const QString &path) {
         const auto b = bareLoop(path);
@@ -129,7 +163,7 @@ int RunDriver(int argc, char *argv[], const QString &fileName, int records, cons
         r.mkt = b.mkt;
         return r;
     };
-    return Run(argc, argv, fileName, records, memory, ours, bare);
+    return Run(argc, argv, fileName, records, memory, again, first, bare);
 }
 
 }  // namespace DecodeBench

@@ -2,8 +2,11 @@
 // driver's way (load, copy into a logger record, decode with statistics and MKT)
 // beside a bare loop that reads the same file and does the same work: decoding
 // each big-endian word, extremes, average, MKT and the time and value series.
-// Prints both times, their ratio (the goal is at most 3) and how much of the
-// driver's time is the read past the system file cache that volume files get.
+// The driver reads again into the record it holds, as the tick's reload and a
+// reassessment reload do; the first read into a new record follows. Prints the
+// times, their ratios (the goal, for reading again, is at most 3) and how much
+// of the driver's time is the read past the system file cache that volume
+// files get.
 //
 // Usage: q4lcd_decode [rounds]
 #include "decodebench.h"

@@ -1,8 +1,10 @@
 // Times reading a full uTote memory (65,535 records) the driver's way (load, copy
 // into a logger record, decode with statistics and MKT) beside a bare loop that
 // reads the same file and does the same decoding of both words, minimum, maximum,
-// average and MKT. Prints both times and their ratio (the goal is at most 3) and
-// how much of the driver's time is the read past the system file cache.
+// average and MKT. The driver reads again into the record it holds, as a
+// reassessment reload does; the first read into a new record follows. Prints
+// the times and their ratios (the goal, for reading again, is at most 3) and how
+// much of the driver's time is the read past the system file cache.
 //
 // Usage: utote_decode [rounds]
 #include "decodebench.h"

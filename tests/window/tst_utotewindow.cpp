@@ -8,6 +8,9 @@
 #include "loggers/common/loggerclock.h"
 #include "platform/clock.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace WindowFixture;
 
 namespace {
@@ -185,6 +188,83 @@ private slots:
         QCOMPARE(ui->m_labelProgressBar->text(), QStringLiteral("Memory Used:25% 3/12"));
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("UT123456"));
         QVERIFY(!ui->m_tabWidgetAlarm->isTabEnabled(ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp)));
+    }
+
+    // What decodes a shown recording again, a reassessment of the plugged logger
+    // or of an opened file (switched on: the whole recording; off: the stored
+    // range) and a change of unit there and back, writes the record's series over
+    // in place: they keep their storage and hold what the first read gave.
+    void decodingAgainWritesTheShownSeriesInPlace_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("action");
+        for (const bool plugged : {true, false})
+            for (const char *action : {"reassessment on", "reassessment off", "Fahrenheit and back"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(plugged ? QStringLiteral("plugged logger")
+                                                                              : QStringLiteral("opened file"),
+                                                                      QLatin1String(action))))
+                    << plugged << QString::fromLatin1(action);
+    }
+    void decodingAgainWritesTheShownSeriesInPlace()
+    {
+        QFETCH(bool, plugged);
+        QFETCH(QString, action);
+        constexpr int readings = 1500;
+        QList<int> hundredths;
+        for (int i = 0; i < readings; ++i)
+            hundredths << -500 + 3 * i;
+        const Bytes image = UToteImage::Memory(UToteImage::Internal(hundredths));
+        m_volumes = std::make_unique<FakeVolumes>();
+        QTemporaryDir dir;
+        m_window = MakeWindow();
+        CMainApp *app = m_window->m_mainApp;
+        app->m_settings.modeCelsius = true;
+        if (plugged) {
+            m_volumes->Plug(QStringLiteral("jCase")).Write(QStringLiteral("LOG.VXL"), image);
+            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        } else {
+            const QString path = dir.filePath(QStringLiteral("box7.vxl"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(image.Data()) == image.Size());
+            file.close();
+            m_window->LoadFile({path});
+        }
+        QCOMPARE(app->m_loggers.size(), 1);
+        app->m_currentLogger = 0;
+        app->m_selectedLoggers = {0};
+        m_window->UpdateControls();
+        m_window->RefreshPlot(&app->m_selectedLoggers, true);
+
+        const loggerStruct &record = app->m_loggers.at(0);
+        const QList<const double *> storage = {record.dataX.at(0).constData(), record.dataY.at(0).constData(),
+                                               record.dataY.at(1).constData()};
+        if (action == QLatin1String("Fahrenheit and back")) {
+            app->m_settings.modeCelsius = false;
+            m_window->DecodeAllRecords();
+            QCOMPARE(record.dataY.at(0).at(1), (-497 / 100.0) * 9.0 / 5.0 + 32.0);
+            app->m_settings.modeCelsius = true;
+            m_window->DecodeAllRecords();
+        } else {
+            Ui()->m_actionReassessment->setChecked(true);
+            m_window->on_m_actionReassessment_triggered();
+            if (action == QLatin1String("reassessment off")) {
+                Ui()->m_actionReassessment->setChecked(false);
+                m_window->on_m_actionReassessment_triggered();
+            }
+        }
+        QVERIFY2(TestKit::Prompts().Texts().isEmpty(), qPrintable(TestKit::Prompts().Texts().join('\n')));
+        QCOMPARE(app->m_loggers.size(), 1);
+        QCOMPARE(record.dataX.at(0).constData(), storage.at(0));
+        QCOMPARE(record.dataY.at(0).constData(), storage.at(1));
+        QCOMPARE(record.dataY.at(1).constData(), storage.at(2));
+        for (const QList<double> &series : {record.dataX.at(0), record.dataY.at(0), record.dataY.at(1)})
+            QCOMPARE(series.size(), readings);
+        const double start = double(UToteImage::Start().toSecsSinceEpoch());
+        for (int i = 0; i < readings; ++i) {
+            QCOMPARE(record.dataX.at(0).at(i), start + 60.0 * i);
+            QCOMPARE(record.dataY.at(0).at(i), hundredths.at(i) / 100.0);
+            QCOMPARE(record.dataY.at(1).at(i), 10.0);
+        }
     }
 };
 
