@@ -10,6 +10,9 @@
 #include "shared/mainwindowlink.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
+#include "views/plotrules.h"
+
+#include <cmath>
 
 namespace {
 
@@ -117,7 +120,32 @@ void CSettings::on_m_comboBoxTemperatureUnit_currentIndexChanged(int index)
 {
     if (m_updatingControls)
         return;
-    m_settings->modeCelsius = index == 0;
+    const bool celsius = index == 0;
+    if (celsius == m_settings->modeCelsius)
+        return;
+    // The temperature range in force, in the unit shown until now.
+    CLoggerDriver *driver = RangeDriver(0);
+    const CLoggerDriver::reportRange before = driver ? driver->ReportRange(0) : CLoggerDriver::reportRange();
+    m_settings->modeCelsius = celsius;
+    if (driver && !before.manual) {
+        // The automatic range is worked out again on the new unit's axis.
+        driver->ResetReportRange(0);
+    } else if (driver) {
+        // A family that keeps the range in the unit shown is given it
+        // converted, whole degrees that still hold the range; one that keeps
+        // it in Celsius shows it converted already.
+        const CLoggerDriver::reportRange shown = driver->ReportRange(0);
+        if (shown.low == before.low && shown.high == before.high) {
+            CLoggerDriver::reportRange converted = before;
+            const auto convert = [celsius](double value) {
+                return celsius ? PlotRules::ToCelsius(value, false) : PlotRules::ToDisplay(value, false);
+            };
+            // Rounded outward, a hair's rounding error kept off.
+            converted.low = std::floor(convert(before.low) + 1e-9);
+            converted.high = std::ceil(convert(before.high) - 1e-9);
+            driver->SetReportRange(0, converted);
+        }
+    }
     UpdateControls();
 }
 

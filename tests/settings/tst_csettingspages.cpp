@@ -506,31 +506,89 @@ private slots:
         QVERIFY(Widget<QWidget>(&dialog, "m_checkBoxManualRange1")->isEnabled());
     }
 
-    // Switching the unit inside the open dialog: the boxes' limits follow the
-    // unit shown and the range in force, so that they show the range the
-    // report uses (185 °F taken from the graph, never clamped to the limits
-    // of the Celsius range the dialog opened with).
+    // Switching the unit inside the open dialog: the boxes show the range in
+    // force converted to the unit shown (85 °C as 185 °F, never clamped to the
+    // limits of the unit the dialog opened in), their limits follow the unit,
+    // and switching back shows the range as it was. A range taken from the
+    // graph while the dialog shows °F is taken in °F.
+    void unitSwitchMovesTheLimits_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<int>("low");       // °C, set before the dialog opens
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("lowF");      // the boxes after the switch
+        QTest::addColumn<int>("highF");
+        QTest::addColumn<int>("bottomF");   // their limits
+        QTest::addColumn<int>("topF");
+        // Sensor -40 to 80 °C: -40 to 176 °F.
+        QTest::newRow("q4Lcd, set 0 to 85") << int(LoggerType::q4Lcd) << true << 0 << 85 << 32 << 185 << -40 << 185;
+        QTest::newRow("q4Lcd, set -30 to 20") << int(LoggerType::q4Lcd) << true << -30 << 20 << -22 << 68 << -40 << 176;
+        QTest::newRow("q4Lcd, automatic 21.37 to 24.05")
+            << int(LoggerType::q4Lcd) << false << 17 << 29 << 67 << 79 << -40 << 176;
+        QTest::newRow("uTote, set 0 to 85") << int(LoggerType::uTote) << true << 0 << 85 << 32 << 185 << -40 << 185;
+        QTest::newRow("uTote, automatic 21.37 to 24.05")
+            << int(LoggerType::uTote) << false << 17 << 29 << 67 << 79 << -40 << 176;
+    }
     void unitSwitchMovesTheLimits()
     {
+        QFETCH(int, family);
+        QFETCH(bool, manual);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(int, lowF);
+        QFETCH(int, highF);
+        QFETCH(int, bottomF);
+        QFETCH(int, topF);
         settingStruct &s = Settings();
         BaseSettings(s);
         s.modeCelsius = true;
-        loggerStruct *logger = AddLogger(int(LoggerType::q4Lcd), 2137, 2405, 2137, 2405);
+        loggerStruct *logger = AddLogger(family, 2137, 2405, 2137, 2405);
         CLoggerDriver *driver = logger->m_driver.get();
+        if (manual) {
+            CLoggerDriver::reportRange range = driver->ReportRange(0);
+            range.manual = true;
+            range.low = low;
+            range.high = high;
+            driver->SetReportRange(0, range);
+        }
         CSettings dialog(m_window.get(), &s, logger);
-        CLoggerDriver::reportRange range = driver->ReportRange(0);
-        range.manual = true;
-        range.low = -40;
-        range.high = 185;
-        driver->SetReportRange(0, range);
-        Widget<QComboBox>(&dialog, "m_comboBoxTemperatureUnit")->setCurrentIndex(1);
-        QVERIFY(!s.modeCelsius);
         auto *maxBox = Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMaxY1");
         auto *minBox = Widget<QSpinBox>(&dialog, "m_spinBoxPdfRangeMinY1");
-        QCOMPARE(maxBox->value(), int(driver->ReportRange(0).high));
-        QCOMPARE(minBox->value(), int(driver->ReportRange(0).low));
-        QVERIFY(maxBox->maximum() >= 176);  // 80 °C
+        auto *unit = Widget<QComboBox>(&dialog, "m_comboBoxTemperatureUnit");
+        QCOMPARE(minBox->value(), low);
+        QCOMPARE(maxBox->value(), high);
+
+        unit->setCurrentIndex(1);
+        QVERIFY(!s.modeCelsius);
+        QCOMPARE(minBox->value(), lowF);
+        QCOMPARE(maxBox->value(), highF);
+        QCOMPARE(int(driver->ReportRange(0).low), lowF);
+        QCOMPARE(int(driver->ReportRange(0).high), highF);
+        QCOMPARE(minBox->minimum(), bottomF);
+        QCOMPARE(maxBox->maximum(), topF);
+        QCOMPARE(Widget<QLabel>(&dialog, "m_labelPdfRangeMaxY1")->text(), QString::fromUtf8("Y Max (\u00b0F)"));
+
+        // Taken from the graph in °F: 50 to 190 °F, past the sensor's 176.
+        m_window->hasGraph = true;
+        m_window->view[0] = 0;
+        m_window->view[1] = 50;
+        m_window->view[2] = 1;
+        m_window->view[3] = 190;
+        Widget<QPushButton>(&dialog, "m_pushButtonPdfRangeGetFromGraph1")->click();
+        m_window->hasGraph = false;
+        QCOMPARE(minBox->value(), 50);
+        QCOMPARE(maxBox->value(), 190);
+        QCOMPARE(maxBox->maximum(), 190);
+        QCOMPARE(int(driver->ReportRange(0).high), 190);
+
+        // Back in °C: 10 to 88 °C (87.8 rounded up to hold the range).
+        unit->setCurrentIndex(0);
+        QVERIFY(s.modeCelsius);
+        QCOMPARE(minBox->value(), 10);
+        QCOMPARE(maxBox->value(), 88);
         QCOMPARE(minBox->minimum(), -40);
+        QCOMPARE(maxBox->maximum(), 88);
     }
 
     // A value typed on the PDF page makes the range manual and is kept by the

@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QLineEdit>
+#include <QSet>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -96,6 +98,17 @@ void TurnWheelOver(QWidget *widget, int delta)
         if (wheel.isAccepted())
             return;
     }
+}
+
+QString KindOf(QWidget *editor)
+{
+    if (qobject_cast<QDateTimeEdit *>(editor))
+        return QStringLiteral("date-time editor");
+    if (qobject_cast<QAbstractSpinBox *>(editor))
+        return QStringLiteral("spin box");
+    if (qobject_cast<QComboBox *>(editor))
+        return QStringLiteral("combo box");
+    return QStringLiteral("slider");
 }
 
 QScrollArea *AreaOf(QWidget *widget)
@@ -265,6 +278,7 @@ private slots:
         }
         int editorsSeen = 0;
         int editorsStepped = 0;
+        QSet<QString> steppedKinds;
         int pagesScrolled = 0;
         for (int t = 0; t < tabs->count(); ++t) {
             tabs->setCurrentIndex(t);
@@ -286,6 +300,7 @@ private slots:
                 const int scrolled = bar ? bar->value() : 0;
                 const QString before = ValueOf(editor);
                 TurnWheelOver(editor, delta);
+                const int scrolledTo = bar ? bar->value() : 0;
                 QCOMPARE(ValueOf(editor), before);
                 QVERIFY2(!editor->hasFocus(), qPrintable(what));
                 ++editorsSeen;
@@ -296,22 +311,43 @@ private slots:
                 if (page != Ui()->m_configure)
                     continue;
                 // Clicked into, a spin box, combo box or slider steps with the
-                // wheel (one way or the other). A delay editor steps its
-                // selected section, none here.
-                editor->setFocus(Qt::MouseFocusReason);
-                QVERIFY2(editor->hasFocus(), qPrintable(what));
-                TurnWheelOver(editor, -120);
-                if (ValueOf(editor) == before)
-                    TurnWheelOver(editor, 120);
-                if (!qobject_cast<QDateTimeEdit *>(editor.data())) {
-                    QVERIFY2(ValueOf(editor) != before, qPrintable(what + QStringLiteral(" does not step when focused")));
-                    ++editorsStepped;
+                // wheel (one way or the other); a date-time or delay editor
+                // steps the section clicked into, its first.
+                const QString kind = KindOf(editor);
+                if (auto *edit = qobject_cast<QAbstractSpinBox *>(editor.data())) {
+                    auto *line = edit->findChild<QLineEdit *>();
+                    QVERIFY(line);
+                    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->fontMetrics().averageCharWidth(), line->height() / 2));
+                } else {
+                    editor->setFocus(Qt::MouseFocusReason);
                 }
+                QVERIFY2(editor->hasFocus(), qPrintable(what));
+                const QString focused = ValueOf(editor);
+                TurnWheelOver(editor, -120);
+                if (ValueOf(editor) == focused)
+                    TurnWheelOver(editor, 120);
+                qInfo("%s (%s): unfocused \"%s\" kept, page %d -> %d; focused \"%s\" -> \"%s\"", qPrintable(what),
+                      qPrintable(kind), qPrintable(before), scrolled, scrolledTo, qPrintable(focused),
+                      qPrintable(ValueOf(editor)));
+                QVERIFY2(ValueOf(editor) != focused, qPrintable(what + QStringLiteral(" does not step when focused")));
+                steppedKinds.insert(kind);
+                ++editorsStepped;
             }
         }
         QVERIFY2(editorsSeen >= 12, qPrintable(QString::number(editorsSeen)));
         QVERIFY2(editorsStepped >= 6, qPrintable(QString::number(editorsStepped)));
         QVERIFY(pagesScrolled > 0);
+        // Each kind of editor of the Configure page was shown stepping.
+        tabs->setCurrentWidget(Ui()->m_configure);
+        QStringList kinds;
+        for (QWidget *child : Ui()->m_configure->findChildren<QWidget *>()) {
+            if (WheelGuard::EditorAt(child) == child && child->isVisibleTo(m_window.get()) && child->isEnabled())
+                kinds << KindOf(child);
+        }
+        kinds.removeDuplicates();
+        QVERIFY2(kinds.contains(QStringLiteral("date-time editor")), qPrintable(kinds.join(QLatin1Char(','))));
+        for (const QString &kind : kinds)
+            QVERIFY2(steppedKinds.contains(kind), qPrintable(kind));
     }
 
     // Tick and untick each box with loggers of different families in the

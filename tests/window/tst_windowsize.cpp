@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QHeaderView>
@@ -721,6 +722,88 @@ private slots:
         for (int c = 0; c < table->columnCount(); ++c)
             columns += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
         QCOMPARE(columns, table->viewport()->width());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The Data page as a user reaches it: the window open at its opening size
+    // on the Data page, a logger plugged and found by the detection tick. Every
+    // cell of the page, sections and readings, shows its text whole, with the
+    // labels in the cells and without.
+    void pluggedDataPageShowsEveryCell_data()
+    {
+        AddLanguageColumn();
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<bool>("second");
+        for (const auto &language : kLanguages) {
+            for (const char *family : {"q4Lcd", "q4MuH", "q4LcdMuH", "uTote"}) {
+                for (const QSize &size : {kStartSize, QSize(1000, 768)}) {
+                    QTest::addRow("%s, %s, %d x %d, labels in the cells", language.first, family, size.width(),
+                                  size.height())
+                        << language.second << QString::fromLatin1(family) << size << int(DataStatus::CellsText) << false;
+                    QTest::addRow("%s, %s, %d x %d", language.first, family, size.width(), size.height())
+                        << language.second << QString::fromLatin1(family) << size
+                        << int(DataStatus::CellsBackground) << false;
+                    if (QLatin1String(family) != QLatin1String("q4Lcd")) {
+                        QTest::addRow("%s, %s after a q4Lcd, %d x %d", language.first, family, size.width(),
+                                      size.height())
+                            << language.second << QString::fromLatin1(family) << size << int(DataStatus::CellsText)
+                            << true;
+                    }
+                }
+            }
+        }
+    }
+    void pluggedDataPageShowsEveryCell()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        QFETCH(int, cells);
+        QFETCH(bool, second);
+        RemakeIn(language);
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        CMainApp *app = m_window->m_mainApp;
+        app->m_settings.flagAutoUpgradeDisable = true;
+        app->m_settings.dataStatus = quint16(0x01 | 0x02 | 0x04 | 0x08 | cells);
+        SetDockState(1);
+        m_window->resize(size);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        FakeVolumes volumes;
+        // A q4Lcd plugged first, the family's logger after it and clicked in the tree.
+        if (second) {
+            PlugFamily(volumes, QStringLiteral("q4Lcd"));
+            QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        PlugFamily(volumes, family);
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), second ? 2 : 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        if (second) {
+            QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+            const QRect item = tree->visualItemRect(tree->topLevelItem(1));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item.center());
+            QCOMPARE(app->m_currentLogger, 1);
+        }
+        // The plugged logger opens on the graph; the user clicks the Data tab.
+        QTabBar *bar = m_window->ui->m_tabWidget->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(m_window->ui->m_tabWidget->indexOf(m_window->ui->m_table)).center());
+        QCOMPARE(m_window->ui->m_tabWidget->currentWidget(), m_window->ui->m_table);
+        QVERIFY(QTest::qWaitFor([app] { return !app->m_table->FillPending(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->size(), size);
+        QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        SaveShot(m_window.get(), QStringLiteral("plugged-data-%1-%2-%3-%4").arg(language).arg(family).arg(size.height()).arg(cells + int(second)));
+        QVERIFY2(table->rowCount() > 20, qPrintable(QString::number(table->rowCount())));
+        // The humidity range, the widest value of the page, is among the cells measured.
+        if (family == QLatin1String("q4LcdMuH"))
+            QVERIFY(!table->findItems(QStringLiteral("0 to 100%R.H."), Qt::MatchExactly).isEmpty());
+        const QStringList cut = CutCells(table, table->rowCount());
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
         QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
 
