@@ -318,7 +318,7 @@ private slots:
         AddFamilyRows("range 300..599", [&](QTestData &row) { row << 300 << 599 << marks << QList<int>{450, 300, 599}; });
         AddFamilyRows("no range", [&](QTestData &row) { row << -1 << -1 << QList<int>{100, 450} << QList<int>{100, 450}; });
         AddFamilyRows("range 500..519, none inside",
-                      [&](QTestData &row) { row << 500 << 519 << QList<int>{100, 499, 520} << QList<int>(); });
+                      [&](QTestData &row) { row << 500 << 519 << QList<int>{5, 100, 499, 520} << QList<int>(); });
     }
     void bookmarksUnderTheStoredRange()
     {
@@ -437,8 +437,8 @@ private slots:
         AddFamilyRows("stored range 200..899, cut 100..400", [](QTestData &row) {
             row << 200 << 899 << 100 << 400 << QList<int>{150, 300, 450, 650, 950} << QList<int>{0, 150};
         }, cutting);
-        AddFamilyRows("stored range 200..899, cut 0..50", [](QTestData &row) {
-            row << 200 << 899 << 0 << 50 << QList<int>{210, 249, 250, 100} << QList<int>{10, 49};
+        AddFamilyRows("stored range 200..899, cut 5..55", [](QTestData &row) {
+            row << 200 << 899 << 5 << 55 << QList<int>{210, 249, 250, 100, 255} << QList<int>{5, 44, 45};
         }, cutting);
     }
     void cutToDataMovesTheBookmarks()
