@@ -295,6 +295,23 @@ class TestFamilyReportGraphs : public QObject, private ReportFixture::Folder
 {
     Q_OBJECT
 
+    // The report written and its first page read back: the bookmarks its graph
+    // draws are those at readings (indices of the count readings it shows),
+    // each at its reading's column.
+    void CompareMarks(FamilyReport *report, const char *name, const QList<int> &readings, int count)
+    {
+        const QString path = Path(QStringLiteral("%1.pdf").arg(QLatin1String(name)));
+        QVERIFY(report->write(path));
+        PdfCheck::KeepCopy(path, QStringLiteral("%1-%2").arg(QLatin1String(name), QLatin1String(QTest::currentDataTag())));
+        const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
+        const Plot plot = PlotOf(page);
+        QCOMPARE(plot.width, 600);
+        QList<int> expected;
+        for (int n : readings)
+            expected << MarkLeft(plot, n, count);
+        QCOMPARE(MarkLefts(page), expected);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -332,18 +349,11 @@ private slots:
         recording.last = last;
         recording.bookmarks = bookmarks;
         auto report = Make(Family(family), recording);
-        const QString path = Path(QStringLiteral("marks.pdf"));
-        QVERIFY(report->write(path));
-        PdfCheck::KeepCopy(path, QStringLiteral("marks-%1").arg(QLatin1String(QTest::currentDataTag())));
-        const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
-        const Plot plot = PlotOf(page);
-        QCOMPARE(plot.width, 600);
         const int a = first < 0 ? 0 : first;
-        const int count = first < 0 ? recording.readings : last - first + 1;
-        QList<int> expected;
+        QList<int> readings;
         for (int n : drawn)
-            expected << MarkLeft(plot, n - a, count);
-        QCOMPARE(MarkLefts(page), expected);
+            readings << n - a;
+        CompareMarks(report.get(), "marks", readings, first < 0 ? recording.readings : last - first + 1);
     }
 
     // A value axis narrower than the readings (the readings of 20 to 35 above
@@ -467,16 +477,7 @@ private slots:
 
         report->rows.clear();
         report->FillRows();
-        const QString path = Path(QStringLiteral("cut.pdf"));
-        QVERIFY(report->write(path));
-        PdfCheck::KeepCopy(path, QStringLiteral("cut-%1").arg(QLatin1String(QTest::currentDataTag())));
-        const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
-        const Plot plot = PlotOf(page);
-        QCOMPARE(plot.width, 600);
-        QList<int> expected;
-        for (int n : shown)
-            expected << MarkLeft(plot, n, to - from);
-        QCOMPARE(MarkLefts(page), expected);
+        CompareMarks(report.get(), "cut", shown, to - from);
     }
 
     // A recording without counted readings: no readings at all, or a range

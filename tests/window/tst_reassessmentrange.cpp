@@ -444,6 +444,56 @@ private slots:
         QCOMPARE(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf))), rows);
     }
 
+    // The same cut with two q4LcdMu recordings selected: the report over
+    // several loggers draws no bookmark on any page, neither of the recording
+    // cut nor of the other.
+    void rangeToDataSeveralLoggers()
+    {
+        const QList<int> bookmarks{2, 6, 7, 10, 13, 16};
+        QStringList paths;
+        for (const char *serial : {"XJ9A1234", "XJ9A5678"}) {
+            Recording r = Family(QStringLiteral("q4LcdMu"));
+            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
+            r.image.replace(181, 8, serial);
+            r.image[r.layout.bookmarks] = char(bookmarks.size());
+            for (int b = 0; b < bookmarks.size(); ++b) {
+                r.image[r.layout.bookmarks + 1 + 2 * b] = char(bookmarks.at(b));
+                r.image[r.layout.bookmarks + 2 + 2 * b] = 0;
+            }
+            paths << m_dir->filePath(QStringLiteral("%1.vxl").arg(QLatin1String(serial)));
+            QVERIFY(WriteFile(paths.last(), r.image));
+        }
+        App()->m_loggers.clear();
+        m_window->LoadFile(paths);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 1;
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        const double t0 = Shown().dataX.first().first();
+        Form()->m_widgetGraph->xAxis->setRange(t0 + 60 * 7 + 1, t0 + 60 * 12 + 1);
+        m_window->SetGraphRange2Data(true);
+        QCOMPARE(int(Shown().dataY.first().size()), 6);
+        QCOMPARE(int(Shown().markerCount), 2);
+
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        const QString folder = m_dir->filePath(QStringLiteral("several"));
+        QVERIFY(QDir().mkpath(folder));
+        QString reason;
+        QVERIFY2(m_window->SavePdf(Shown().recordId, folder, &reason), qPrintable(reason));
+        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = folder + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(pdf, QStringLiteral("rangetodata-several"));
+        int graphs = 0;
+        for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
+            graphs += GraphCheck::PlotOf(page).width > 0 ? 1 : 0;
+            QCOMPARE(GraphCheck::MarkLefts(page), QList<int>());
+        }
+        QVERIFY(graphs >= 1);
+        QCOMPARE(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf))), QList<int>());
+    }
+
     void storedRange_data()
     {
         QTest::addColumn<QString>("family");
