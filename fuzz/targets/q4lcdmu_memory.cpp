@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int column = 0; column < 650; ++column)
             driver->GetDataMinMaxForGraphMulti(logger, column, kind, &low, &high);
         const FullReportBookmarks marks =
-            FullBookmarkMarks(driver.get(), bookmarkCount, bookmarkRecord, kind == 1 ? graphPdf2BookmarkSide : graphPdfBookmarkSide,
+            FullBookmarkMarks(driver.get(), logger, kind == 1 ? graphPdf2BookmarkSide : graphPdfBookmarkSide,
                               kind == 1 ? graphPdf2CurveX : graphPdfCurveX, 100);
         const QList<double> none;
         const QList<double> &values = kind < logger->dataY.size() ? logger->dataY.at(kind) : none;

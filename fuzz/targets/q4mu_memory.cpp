@@ -35,7 +35,7 @@ void ReportGraphs(Cq4Mu *driver, loggerStruct *logger)
         for (int column = 0; column < 600; ++column)
             driver->GetDataMinMaxForGraph(logger, column, channel, &low, &high);
         const FullReportBookmarks marks = FullBookmarkMarks(
-            driver, bookmarkCount, bookmarkRecord, channel == 1 ? reportGraph2BookmarkSide : reportGraphBookmarkSide,
+            driver, logger, channel == 1 ? reportGraph2BookmarkSide : reportGraphBookmarkSide,
             channel == 1 ? reportGraph2CurveX : reportGraphCurveX, 100);
         const QList<double> none;
         const QList<double> &values = channel < logger->dataY.size() ? logger->dataY.at(channel) : none;

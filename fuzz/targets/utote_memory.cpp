@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int sensor = 0; sensor < 2; ++sensor)
         for (int column = 0; column < 600; ++column)
             driver->GetDataForGraph(logger, column, sensor);
-    const FullReportBookmarks marks = FullBookmarkMarks(driver.get(), bookmarkCount, bookmarkRecord, 787, 600, 0);
+    const FullReportBookmarks marks = FullBookmarkMarks(driver.get(), logger, 787, 600, 0);
     const QList<double> none;
     const QList<double> &internal = logger->dataY.isEmpty() ? none : logger->dataY.first();
     for (int index : marks.indices)

@@ -53,8 +53,7 @@ void CPdf::DrawGraphBox_q4LcdFull(loggerStruct *logger, int x, int y, int w, int
 
     // Bookmarks: at most 8; one past the readings, or a recording with fewer
     // readings than channels, has no place on the graph.
-    FullReportBookmarks marks = FullBookmarkMarks(driver, q4LcdHeader::bookmarkCount, q4LcdHeader::bookmarkRecord,
-                                                  kBookmarkSide, kCurveStartX, x + 100);
+    FullReportBookmarks marks = FullBookmarkMarks(driver, logger, kBookmarkSide, kCurveStartX, x + 100);
     marks.recordCount = recordCount;
     marks.channelCount = logger->channelCount;
     FullBookmarkRange(driver, logger, &marks);

@@ -96,7 +96,7 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
     // the readings the columns show; one past the readings, or a recording with
     // fewer readings than channels, has no place on the graph.
     FullReportBookmarks marks =
-        FullBookmarkMarks(driver, bookmarkCount, bookmarkRecord, humidity ? graphPdf2BookmarkSide : graphPdfBookmarkSide,
+        FullBookmarkMarks(driver, logger, humidity ? graphPdf2BookmarkSide : graphPdfBookmarkSide,
                           humidity ? graphPdf2CurveX : graphPdfCurveX, x + 100);
     marks.recordCount = recordCount;
     marks.channelCount = logger->channelCount;

@@ -74,7 +74,7 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
     // past the readings, or a recording with fewer records than channels, has
     // no place on the graph.
     FullReportBookmarks marks = FullBookmarkMarks(
-        driver, bookmarkCount, bookmarkRecord, channel == 1 ? reportGraph2BookmarkSide : reportGraphBookmarkSide,
+        driver, logger, channel == 1 ? reportGraph2BookmarkSide : reportGraphBookmarkSide,
         channel == 1 ? reportGraph2CurveX : reportGraphCurveX, x + 100);
     marks.recordCount = recordCount;
     marks.channelCount = logger->channelCount;

@@ -69,7 +69,7 @@ void CPdf::DrawGraphBox_uToteFull(loggerStruct *logger, int x, int y, int w, int
     }
 
     FullReportBookmarks marks =
-        FullBookmarkMarks(driver, bookmarkCount, bookmarkRecord, kBookmarkSide, kCurveStartX, x + 100);
+        FullBookmarkMarks(driver, logger, kBookmarkSide, kCurveStartX, x + 100);
     marks.recordCount = readings;
     // A record without its channel count is one channel.
     marks.channelCount = std::max(logger->channelCount, 1);

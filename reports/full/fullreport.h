@@ -2,8 +2,8 @@
 // box as the family's driver computed them, and the values of the summary box.
 #pragma once
 
-#include "loggers/common/recordcopy.h"
 #include "loggers/common/reportgraph.h"
+#include "shared/loggerstruct.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-
-struct loggerStruct;
 
 struct FullReportGraph {
     // Value axis in whole degrees of the display unit.
@@ -139,25 +137,21 @@ FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 a
     return g;
 }
 
-// The bookmarks of a family's header or block: at most 8 record indices from
-// firstOffset, the marker side and the curve's first x from the PDF field
-// table. A field table never written by this program holds 0 there: the marks
-// then are 10 points wide and start at defaultCurveX. The indices count from
-// the whole recording's first reading: while a stored range narrows the
-// header, those inside it become indices of the readings shown and the others
-// are left out.
+// The bookmarks the record shows, as the graph and the data table mark them:
+// at most 8 indices of its readings, with the marker side and the curve's first
+// x from the PDF field table. Those indices are the header's whole-recording
+// indices placed on the readings the record holds: a stored range and "Set
+// Graph's range to Data" move them with their readings and leave out those on
+// readings not shown. A field table never written by this program holds 0
+// there: the marks then are 10 points wide and start at defaultCurveX.
 template <class Driver>
-FullReportBookmarks FullBookmarkMarks(const Driver *driver, int countOffset, int firstOffset, int sideOffset,
+FullReportBookmarks FullBookmarkMarks(const Driver *driver, const loggerStruct *logger, int sideOffset,
                                       int curveXOffset, int defaultCurveX)
 {
     FullReportBookmarks marks;
-    const RecordCopy::ShownSamples shown = driver->ShownSamples();
-    const int count = std::min<int>(driver->U8(countOffset), 8);
-    for (int b = 0; b < count; ++b) {
-        const int index = shown.Of(driver->U16(firstOffset + 2 * b));
-        if (index >= 0)
-            marks.indices << index;
-    }
+    if (logger)
+        for (int b = 0; b < std::min<int>(logger->markerCount, 8); ++b)
+            marks.indices << logger->markerIndex[b];
     marks.side = driver->U8(sideOffset);
     if (marks.side == 0)
         marks.side = 10;

@@ -11,6 +11,7 @@
 #include "loggers/utoteimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
+#include "reports/graphcheck.h"
 #include "reports/pdfcheck.h"
 #include "reports/rangefixture.h"
 #include "reports/reportfixture.h"
@@ -22,6 +23,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace GraphCheck;
 
 namespace {
 
@@ -206,50 +209,6 @@ const char *Name(Family family)
     return names[family];
 }
 
-// The plot of the first page's graph: the rectangle its curves are clipped to.
-struct Plot {
-    int left = 0, bottom = 0, width = 0, height = 0;
-    qsizetype clip = -1;     // the clip's place in the stream
-    qsizetype restore = -1;  // the restore that ends it
-};
-
-Plot PlotOf(const QByteArray &page)
-{
-    static const QRegularExpression clip(QStringLiteral("\\n(\\d+) (\\d+) (\\d+) (\\d+) re\\nW\\nn\\n"));
-    // The value and time axes, "left top m left bottom l right bottom l": the
-    // plot's rectangle on a page that draws its curves unclipped.
-    static const QRegularExpression axes(QStringLiteral("\\n(\\d+) (\\d+) m\\n\\1 (\\d+) l\\n(\\d+) \\3 l\\n"));
-    Plot plot;
-    const QRegularExpressionMatch m = clip.match(QString::fromLatin1(page));
-    if (!m.hasMatch()) {
-        const QRegularExpressionMatch a = axes.match(QString::fromLatin1(page));
-        if (a.hasMatch()) {
-            plot.left = a.captured(1).toInt();
-            plot.bottom = a.captured(3).toInt();
-            plot.width = a.captured(4).toInt() - plot.left;
-            plot.height = a.captured(2).toInt() - plot.bottom;
-        }
-        return plot;
-    }
-    plot.left = m.captured(1).toInt();
-    plot.bottom = m.captured(2).toInt();
-    plot.width = m.captured(3).toInt();
-    plot.height = m.captured(4).toInt();
-    plot.clip = m.capturedStart();
-    plot.restore = page.indexOf("\nQ\n", plot.clip);
-    return plot;
-}
-
-// The left edges of the bookmark squares, in drawing order.
-QList<int> MarkLefts(const QByteArray &page)
-{
-    static const QRegularExpression mark(QStringLiteral("0\\.6 0\\.1 0\\.6 rg\\n(-?\\d+) (-?\\d+) \\d+ \\d+ re\\n"));
-    QList<int> lefts;
-    for (auto it = mark.globalMatch(QString::fromLatin1(page)); it.hasNext();)
-        lefts << it.next().captured(1).toInt();
-    return lefts;
-}
-
 // The first point of the highest reading drawn inside the clip: x of the spike.
 int SpikeX(const QByteArray &page, const Plot &plot)
 {
@@ -336,6 +295,23 @@ class TestFamilyReportGraphs : public QObject, private ReportFixture::Folder
 {
     Q_OBJECT
 
+    // The report written and its first page read back: the bookmarks its graph
+    // draws are those at readings (indices of the count readings it shows),
+    // each at its reading's column.
+    void CompareMarks(FamilyReport *report, const char *name, const QList<int> &readings, int count)
+    {
+        const QString path = Path(QStringLiteral("%1.pdf").arg(QLatin1String(name)));
+        QVERIFY(report->write(path));
+        PdfCheck::KeepCopy(path, QStringLiteral("%1-%2").arg(QLatin1String(name), QLatin1String(QTest::currentDataTag())));
+        const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
+        const Plot plot = PlotOf(page);
+        QCOMPARE(plot.width, 600);
+        QList<int> expected;
+        for (int n : readings)
+            expected << MarkLeft(plot, n, count);
+        QCOMPARE(MarkLefts(page), expected);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -359,7 +335,7 @@ private slots:
         AddFamilyRows("range 300..599", [&](QTestData &row) { row << 300 << 599 << marks << QList<int>{450, 300, 599}; });
         AddFamilyRows("no range", [&](QTestData &row) { row << -1 << -1 << QList<int>{100, 450} << QList<int>{100, 450}; });
         AddFamilyRows("range 500..519, none inside",
-                      [&](QTestData &row) { row << 500 << 519 << QList<int>{100, 499, 520} << QList<int>(); });
+                      [&](QTestData &row) { row << 500 << 519 << QList<int>{5, 100, 499, 520} << QList<int>(); });
     }
     void bookmarksUnderTheStoredRange()
     {
@@ -373,19 +349,11 @@ private slots:
         recording.last = last;
         recording.bookmarks = bookmarks;
         auto report = Make(Family(family), recording);
-        const QString path = Path(QStringLiteral("marks.pdf"));
-        QVERIFY(report->write(path));
-        PdfCheck::KeepCopy(path, QStringLiteral("marks-%1").arg(QLatin1String(QTest::currentDataTag())));
-        const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
-        const Plot plot = PlotOf(page);
-        QCOMPARE(plot.width, 600);
         const int a = first < 0 ? 0 : first;
-        const int count = first < 0 ? recording.readings : last - first + 1;
-        const int half = count <= 599 ? (600 / count) / 2 : 0;
-        QList<int> expected;
+        QList<int> readings;
         for (int n : drawn)
-            expected << plot.left + (n - a) * 600 / count + half - 5;
-        QCOMPARE(MarkLefts(page), expected);
+            readings << n - a;
+        CompareMarks(report.get(), "marks", readings, first < 0 ? recording.readings : last - first + 1);
     }
 
     // A value axis narrower than the readings (the readings of 20 to 35 above
@@ -449,34 +417,52 @@ private slots:
         QCOMPARE(outside[1], outside[0]);
     }
 
-    // "Set Graph's range to Data" over readings from..to - 1: the bookmarks
-    // the screen and the data table show move with their readings, those on
-    // readings cut away are gone.
+    // "Set Graph's range to Data" over readings from..to - 1 of those shown
+    // (the whole recording, or a stored range first..last of it): the
+    // bookmarks the screen and the data table show move with their readings,
+    // those on readings cut away are gone, and the report written then draws
+    // exactly those kept, each at its reading's column of the readings left.
     void cutToDataMovesTheBookmarks_data()
     {
         QTest::addColumn<int>("family");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QList<int>>("bookmarks");
         QTest::addColumn<QList<int>>("shown");
         const QList<Family> cutting{Q4Lcd, Q4LcdMu, Q4Mu};
         AddFamilyRows("cut 300..600", [](QTestData &row) {
-            row << 300 << 600 << QList<int>{100, 450, 700, 300, 599} << QList<int>{150, 0, 299};
+            row << -1 << -1 << 300 << 600 << QList<int>{100, 450, 700, 300, 599} << QList<int>{150, 0, 299};
         }, cutting);
         AddFamilyRows("cut from the start", [](QTestData &row) {
-            row << 0 << 200 << QList<int>{0, 199, 200} << QList<int>{0, 199};
+            row << -1 << -1 << 0 << 200 << QList<int>{0, 199, 200} << QList<int>{0, 199};
         }, cutting);
         AddFamilyRows("cut with none inside", [](QTestData &row) {
-            row << 500 << 520 << QList<int>{499, 520, 1100} << QList<int>();
+            row << -1 << -1 << 500 << 520 << QList<int>{5, 499, 520, 1100} << QList<int>();
+        }, cutting);
+        // Whole readings 300 to 599 stay: the marks at 300 and 450 are drawn at
+        // columns 0 and 300; before, the header's 300 and 450 were drawn as
+        // readings 100 and 250 of the range, and 650 as reading 450 of it.
+        AddFamilyRows("stored range 200..899, cut 100..400", [](QTestData &row) {
+            row << 200 << 899 << 100 << 400 << QList<int>{150, 300, 450, 650, 950} << QList<int>{0, 150};
+        }, cutting);
+        AddFamilyRows("stored range 200..899, cut 5..55", [](QTestData &row) {
+            row << 200 << 899 << 5 << 55 << QList<int>{210, 249, 250, 100, 255} << QList<int>{5, 44, 45};
         }, cutting);
     }
     void cutToDataMovesTheBookmarks()
     {
         QFETCH(int, family);
+        QFETCH(int, first);
+        QFETCH(int, last);
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QList<int>, bookmarks);
+        QFETCH(QList<int>, shown);
         Recording recording;
+        recording.first = first;
+        recording.last = last;
         recording.bookmarks = bookmarks;
         auto report = Make(Family(family), recording);
         const QDateTime start = report->logger.startTime;
@@ -485,9 +471,13 @@ private slots:
         QList<int> marks;
         for (int i = 0; i < report->logger.markerCount; ++i)
             marks << report->logger.markerIndex[i];
-        QTEST(marks, "shown");
+        QCOMPARE(marks, shown);
         for (int i = report->logger.markerCount; i < 8; ++i)
             QCOMPARE(int(report->logger.markerIndex[i]), 0);
+
+        report->rows.clear();
+        report->FillRows();
+        CompareMarks(report.get(), "cut", shown, to - from);
     }
 
     // A recording without counted readings: no readings at all, or a range
@@ -534,6 +524,9 @@ private slots:
         // 61 readings: one reading early would be 10 points off.
         AddFamilyRows("range of 61 readings", [](QTestData &row) { row << 595 << 655 << 3.0; }, ranged);
         AddFamilyRows("no range", [](QTestData &row) { row << 0 << 0 << 3.0; });
+        // The q4Mu report range holds the value axis only: its times leave the
+        // axis on the whole recording.
+        AddFamilyRows("range's times", [](QTestData &row) { row << 300 << 660 << 3.0; }, {Q4Mu});
     }
     void timeLabelsWhereTheReadingsAre()
     {
@@ -561,8 +554,9 @@ private slots:
         QVERIFY2(std::abs(x - expected) <= tolerance,
                  qPrintable(QStringLiteral("spike at %1, its time at %2").arg(x).arg(expected)));
         // The axis starts at the first reading drawn and ends at the last.
-        const int first = std::max(fromMinute, 0);
-        const int last = fromMinute == toMinute ? 1199 : std::min(toMinute, 1199);
+        const bool whole = fromMinute == toMinute || family == Q4Mu;
+        const int first = whole ? 0 : std::max(fromMinute, 0);
+        const int last = whole ? 1199 : std::min(toMinute, 1199);
         // The bookmark on the spike's reading sits on it: its centre within the
         // reading's width.
         const QList<int> marks = MarkLefts(page);

@@ -5,6 +5,7 @@
 #include "kit/testmain.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/q4lcdmuimage.h"
 #include "platform/clock.h"
 #include "reports/engine/cpdf.h"
@@ -73,6 +74,8 @@ class TestQ4LcdMuGraph : public QObject
         // from (135, 92).
         QByteArray Draw(int channel)
         {
+            // The record's bookmarks, copied from the header as decoding does.
+            RecordCopy::Bookmarks(&logger, driver->Vexlo, q4LcdMuHeader::bookmarkCount, q4LcdMuHeader::bookmarkRecord, 0xFFFFFFFFu);
             pdf.DrawGraphBox_q4LcdMuFull(&logger, 35, 422, 722, 380, QStringLiteral("Description: Cold room 3"),
                                          nullptr, 600, 0, 0, channel);
             return Stream();

@@ -5,6 +5,7 @@
 #include "kit/testmain.h"
 
 #include "app/cmainapp.h"
+#include "loggers/common/recordcopy.h"
 #include "loggers/utoteimage.h"
 #include "platform/clock.h"
 #include "reports/datapagecheck.h"
@@ -100,6 +101,9 @@ class TestUToteReport : public QObject
         }
         bool Write(const QString &path)
         {
+            // The record's bookmarks, copied from the header as decoding does.
+            RecordCopy::Bookmarks(&logger, driver->Vexlo, uToteBlock::bookmarkCount, uToteBlock::bookmarkRecord,
+                                  0xFFFFFFFFu);
             CPdf pdf(&app);
             return pdf.Create_uTotePdfFull(&logger, internalRows, externalRows, path);
         }

@@ -8,10 +8,11 @@
 #include "windowfixture.h"
 
 #include "loggers/q4lcdimage.h"
-#include "reports/pdfcheck.h"
 #include "loggers/q4lcdmuimage.h"
 #include "loggers/q4muimage.h"
 #include "loggers/utoteimage.h"
+#include "reports/graphcheck.h"
+#include "reports/pdfcheck.h"
 #include "views/cplot.h"
 #include "views/ctable.h"
 
@@ -148,6 +149,54 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The temperatures (below 40) that texts mark with "--> value <--", in order.
+QList<double> ArrowedTemperatures(const QStringList &texts)
+{
+    static const QRegularExpression arrow(QStringLiteral("-->\\s*(-?\\d+\\.\\d+)\\s*<--"));
+    QList<double> values;
+    for (const QString &text : texts)
+        for (auto it = arrow.globalMatch(text); it.hasNext();) {
+            const double v = it.next().captured(1).toDouble();
+            if (v < 40)
+                values << v;
+        }
+    return values;
+}
+
+// The record numbers of the data pages' marked rows: a row printed in the
+// titles' bold font, or one whose value carries "-->".
+QList<int> MarkedRows(const QList<QByteArray> &streams)
+{
+    static const QRegularExpression op(QStringLiteral("/(\\S+) \\d+ Tf|\\((.*)\\) Tj"));
+    static const QRegularExpression number(QStringLiteral("^\\d{5}$"));
+    QList<int> rows;
+    for (const QByteArray &stream : streams) {
+        QString font, bold;
+        int row = 0;
+        for (auto it = op.globalMatch(QString::fromLatin1(stream)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedLength(1) > 0) {
+                font = m.captured(1);
+                continue;
+            }
+            const QString text = m.captured(2);
+            bool marked = false;
+            if (text.contains(QLatin1String("Elapsed"))) {
+                bold = font;
+            } else if (number.match(text).hasMatch()) {
+                row = text.toInt();
+                marked = !bold.isEmpty() && font == bold;
+            } else {
+                // '>' may be written as its octal escape.
+                marked = text.contains(QLatin1String("-->")) || text.contains(QLatin1String("--\\076"));
+            }
+            if (marked && row > 0 && !rows.contains(row))
+                rows << row;
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -301,6 +350,148 @@ private slots:
     {
         m_window.reset();
         m_dir.reset();
+    }
+
+    // "Set Graph's range to Data" on a graph narrowed to the whole recording's
+    // samples 7 to 12 (with the stored range 5..14, or none), then the report
+    // with its data pages. Bookmarks at 2, 6, 7, 10, 13 and 16: the graph of
+    // every page draws those on the samples kept, 7 and 10, at their columns of
+    // the six samples left, and the data table and the report's data rows mark
+    // the same samples. A uTote logger only records the command: its report
+    // keeps the samples shown before it.
+    void rangeToDataReport_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QList<int>>("drawn");  // whole-recording samples
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4LcdMu two channels", "q4Mu", "q4Mu humidity"})
+            for (bool stored : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(family),
+                                                                      QLatin1String(stored ? "stored range" : "whole"))))
+                    << QString::fromLatin1(family) << stored << QList<int>{7, 10};
+        QTest::newRow("uTote, stored range") << QStringLiteral("uTote") << true << QList<int>{6, 7, 10, 13};
+        QTest::newRow("uTote, whole") << QStringLiteral("uTote") << false << QList<int>{2, 6, 7, 10, 13, 16};
+    }
+    void rangeToDataReport()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, stored);
+        QFETCH(QList<int>, drawn);
+        Recording r = Family(family);
+        const QList<int> bookmarks{2, 6, 7, 10, 13, 16};
+        r.image[r.layout.bookmarks] = char(bookmarks.size());
+        for (int b = 0; b < bookmarks.size(); ++b) {
+            r.image[r.layout.bookmarks + 1 + 2 * b] = char(bookmarks.at(b));
+            r.image[r.layout.bookmarks + 2 + 2 * b] = 0;
+        }
+        if (!stored)
+            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
+        const QString path = m_dir->filePath(QStringLiteral("in.vxl"));
+        QVERIFY(WriteFile(path, r.image));
+        Open(path);
+
+        // The graph narrowed to samples 7 to 12.
+        const loggerStruct &logger = Shown();
+        const bool cuts = family != QLatin1String("uTote");
+        const int shownFirst = stored ? r.first : 0;
+        const int shownCount = stored ? r.last - r.first + 1 : r.samples;
+        const double t0 = logger.dataX.first().first();
+        m_window->ui->m_widgetGraph->xAxis->setRange(t0 + 60 * (7 - shownFirst) + 1, t0 + 60 * (12 - shownFirst) + 1);
+        m_window->SetGraphRange2Data(true);
+        QVERIFY(Shown().rangeToData);
+        const int first = cuts ? 7 : shownFirst;
+        const int count = cuts ? 6 : shownCount;
+        QCOMPARE(int(Shown().dataY.first().size()), count);
+        QList<double> marked;
+        for (int n : drawn)
+            marked << r.celsius.at(n);
+
+        // The data table's arrows.
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1280, 900)));
+        QStringList cells;
+        QTableWidget *table = Form()->m_tableWidgetTable;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->item(row, c))
+                    cells << table->item(row, c)->text();
+        QCOMPARE(ArrowedTemperatures(cells), marked);
+
+        // The report: the marks on every graph page, the arrows on its data rows.
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        const QString folder = m_dir->filePath(QStringLiteral("report"));
+        QVERIFY(QDir().mkpath(folder));
+        QString reason;
+        QVERIFY2(m_window->SavePdf(Shown().recordId, folder, &reason), qPrintable(reason));
+        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = folder + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(pdf, QStringLiteral("rangetodata-%1").arg(QLatin1String(QTest::currentDataTag())));
+        int graphs = 0;
+        for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
+            const GraphCheck::Plot plot = GraphCheck::PlotOf(page);
+            if (plot.width != 600)
+                continue;
+            ++graphs;
+            QList<int> expected;
+            for (int n : drawn)
+                expected << GraphCheck::MarkLeft(plot, n - first, count);
+            QCOMPARE(GraphCheck::MarkLefts(page), expected);
+        }
+        QVERIFY(graphs >= 1);
+        QList<int> rows;
+        for (int n : drawn)
+            rows << n - first + 1;
+        QCOMPARE(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf))), rows);
+    }
+
+    // The same cut with two q4LcdMu recordings selected: the report over
+    // several loggers draws no bookmark on any page, neither of the recording
+    // cut nor of the other.
+    void rangeToDataSeveralLoggers()
+    {
+        const QList<int> bookmarks{2, 6, 7, 10, 13, 16};
+        QStringList paths;
+        for (const char *serial : {"XJ9A1234", "XJ9A5678"}) {
+            Recording r = Family(QStringLiteral("q4LcdMu"));
+            r.image[r.layout.flags] = char(quint8(r.image.at(r.layout.flags)) & ~1);
+            r.image.replace(181, 8, serial);
+            r.image[r.layout.bookmarks] = char(bookmarks.size());
+            for (int b = 0; b < bookmarks.size(); ++b) {
+                r.image[r.layout.bookmarks + 1 + 2 * b] = char(bookmarks.at(b));
+                r.image[r.layout.bookmarks + 2 + 2 * b] = 0;
+            }
+            paths << m_dir->filePath(QStringLiteral("%1.vxl").arg(QLatin1String(serial)));
+            QVERIFY(WriteFile(paths.last(), r.image));
+        }
+        App()->m_loggers.clear();
+        m_window->LoadFile(paths);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        App()->m_selectedLoggers = {0, 1};
+        App()->m_currentLogger = 1;
+        Form()->m_tabWidget->setCurrentWidget(Form()->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        const double t0 = Shown().dataX.first().first();
+        Form()->m_widgetGraph->xAxis->setRange(t0 + 60 * 7 + 1, t0 + 60 * 12 + 1);
+        m_window->SetGraphRange2Data(true);
+        QCOMPARE(int(Shown().dataY.first().size()), 6);
+        QCOMPARE(int(Shown().markerCount), 2);
+
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        const QString folder = m_dir->filePath(QStringLiteral("several"));
+        QVERIFY(QDir().mkpath(folder));
+        QString reason;
+        QVERIFY2(m_window->SavePdf(Shown().recordId, folder, &reason), qPrintable(reason));
+        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = folder + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(pdf, QStringLiteral("rangetodata-several"));
+        int graphs = 0;
+        for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
+            graphs += GraphCheck::PlotOf(page).width > 0 ? 1 : 0;
+            QCOMPARE(GraphCheck::MarkLefts(page), QList<int>());
+        }
+        QVERIFY(graphs >= 1);
+        QCOMPARE(MarkedRows(PdfCheck::ContentStreams(ReadFile(pdf))), QList<int>());
     }
 
     void storedRange_data()
