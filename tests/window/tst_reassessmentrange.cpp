@@ -332,6 +332,21 @@ class TestReassessmentRange : public QObject
                text.contains(first.addSecs(-60).toString(QStringLiteral("hh:mm:ss"))), false);
     }
 
+    // Writes the shown record's report with its data pages into a new folder
+    // of that name; *pdf is the one PDF written there, empty on a failure.
+    void WriteReportWithDataPages(const QString &name, QString *pdf)
+    {
+        pdf->clear();
+        App()->m_settings.pdfstatus = PdfStatus::DataPages;
+        const QString folder = m_dir->filePath(name);
+        QVERIFY(QDir().mkpath(folder));
+        QString reason;
+        QVERIFY2(m_window->SavePdf(Shown().recordId, folder, &reason), qPrintable(reason));
+        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        *pdf = folder + QLatin1Char('/') + pdfs.first();
+    }
+
 private slots:
     void init()
     {
@@ -417,14 +432,9 @@ private slots:
         QCOMPARE(ArrowedTemperatures(cells), marked);
 
         // The report: the marks on every graph page, the arrows on its data rows.
-        App()->m_settings.pdfstatus = PdfStatus::DataPages;
-        const QString folder = m_dir->filePath(QStringLiteral("report"));
-        QVERIFY(QDir().mkpath(folder));
-        QString reason;
-        QVERIFY2(m_window->SavePdf(Shown().recordId, folder, &reason), qPrintable(reason));
-        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QString pdf = folder + QLatin1Char('/') + pdfs.first();
+        QString pdf;
+        WriteReportWithDataPages(QStringLiteral("report"), &pdf);
+        QVERIFY(!pdf.isEmpty());
         PdfCheck::KeepCopy(pdf, QStringLiteral("rangetodata-%1").arg(QLatin1String(QTest::currentDataTag())));
         int graphs = 0;
         for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
@@ -476,14 +486,9 @@ private slots:
         QCOMPARE(int(Shown().dataY.first().size()), 6);
         QCOMPARE(int(Shown().markerCount), 2);
 
-        App()->m_settings.pdfstatus = PdfStatus::DataPages;
-        const QString folder = m_dir->filePath(QStringLiteral("several"));
-        QVERIFY(QDir().mkpath(folder));
-        QString reason;
-        QVERIFY2(m_window->SavePdf(Shown().recordId, folder, &reason), qPrintable(reason));
-        const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QCOMPARE(pdfs.size(), 1);
-        const QString pdf = folder + QLatin1Char('/') + pdfs.first();
+        QString pdf;
+        WriteReportWithDataPages(QStringLiteral("several"), &pdf);
+        QVERIFY(!pdf.isEmpty());
         PdfCheck::KeepCopy(pdf, QStringLiteral("rangetodata-several"));
         int graphs = 0;
         for (const QByteArray &page : PdfCheck::ContentStreams(ReadFile(pdf))) {
