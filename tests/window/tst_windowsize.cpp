@@ -746,8 +746,12 @@ private slots:
                         << language.second << QString::fromLatin1(family) << size
                         << int(DataStatus::CellsBackground) << false;
                     if (QLatin1String(family) != QLatin1String("q4Lcd")) {
-                        QTest::addRow("%s, %s after a q4Lcd, %d x %d", language.first, family, size.width(),
-                                      size.height())
+                        const QByteArray tag = QStringLiteral("%1, %2 after a q4Lcd, %3 x %4")
+                                                   .arg(QLatin1String(language.first), QLatin1String(family))
+                                                   .arg(size.width())
+                                                   .arg(size.height())
+                                                   .toLatin1();
+                        QTest::newRow(tag.constData())
                             << language.second << QString::fromLatin1(family) << size << int(DataStatus::CellsText)
                             << true;
                     }
