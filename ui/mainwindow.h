@@ -536,6 +536,9 @@ private:
     // said in a box, or only in *error when the caller gives one.
     bool SaveReport(const QString &path, quint64 onlyRecord, QString *error);
     bool WriteTextExport(const QString &path);
+    // The tab into the record about to be saved; false (said in the status
+    // bar) when the tab shows another record.
+    bool TabIntoSaved(loggerStruct *logger);
     bool WriteReport(quint64 recordId, const QString &path, QString *reason);
     void SaveTextExport(const QString &extension);
     void ExportBatch(int kind);
@@ -846,6 +849,20 @@ private:
     // Reads the configuration tab into a logger's header (a document-only
     // family: into its record); a text back refuses the write with that reason.
     QString ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *record);
+    // The record the configuration tab was last filled from (0: none). The tab
+    // speaks for that record alone: it is read back into no other.
+    quint64 m_tabRecordId = 0;
+    // Fills the configuration tab from the record, which the tab then shows.
+    void FillConfigurationTab(loggerStruct *logger);
+    // Why the tab may not be read into the record: it shows another one
+    // (empty: it shows this record).
+    QString TabRefusal(const loggerStruct &record) const;
+    // Reads the tab into the record (its family's header; a document-only
+    // family: its image) when the tab shows that record; otherwise reads
+    // nothing and returns why nothing of that record will be written.
+    QString ReadTabInto(loggerStruct *record);
+    // Configures the record, which the tab must still show when the run reads it.
+    void ConfigureRecord(quint64 recordId, bool removeTempPdf);
 
     // --- production tab (mainwindow_production.cpp) ---
 public:

@@ -46,6 +46,12 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
     if (!CheckRight(Right::Configure))
         return;
+    // The question is about the logger the tab shows now; another one may be
+    // current when it closes.
+    const loggerStruct *asked = CurrentLogger();
+    if (!asked)
+        return;
+    const quint64 recordId = asked->recordId;
     if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
         const QString text = tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop "
                                 "Time is reached, which ends the recording.");
@@ -54,7 +60,7 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
             != QMessageBox::Ok)
             return;
     }
-    ConfigureLogger(true);
+    ConfigureRecord(recordId, true);
     if (ui->m_pushButtonStartStopLogger->text() == tr("Restart"))
         m_mainApp->m_vxlOnce = 5;
 }
@@ -101,28 +107,67 @@ void MainWindow::FinishConfigure(const QString &serial, const QString &failure, 
     QCoreApplication::processEvents();
 }
 
+void MainWindow::FillConfigurationTab(loggerStruct *logger)
+{
+    LoggerForm::UpdateControls(logger->m_driver.get(), ui, logger);
+    m_tabRecordId = logger->recordId;
+}
+
+QString MainWindow::TabRefusal(const loggerStruct &record) const
+{
+    // A dialog or a tick may have filled the tab from another record meanwhile:
+    // its values are not this record's.
+    if (record.recordId == m_tabRecordId)
+        return QString();
+    return tr("The configuration tab does not show %1: nothing was written.").arg(record.serialNumber);
+}
+
+QString MainWindow::ReadTabInto(loggerStruct *record)
+{
+    const QString refused = TabRefusal(*record);
+    if (refused.isEmpty() && record->m_driver)
+        LoggerForm::PopulateRecordFromControls(record->m_driver.get(), ui, record);
+    return refused;
+}
+
 QString MainWindow::ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *record)
 {
-    if (!driver->CanConfigure()) {
-        LoggerForm::PopulateRecordFromControls(driver, ui, record);
-        return QString();
+    if (const QString refused = TabRefusal(*record); !refused.isEmpty())
+        return refused;
+    if (driver->CanConfigure()) {
+        if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes)
+            return tr("The password is longer than 16 bytes.");
+        // A logger sampling every 0 seconds records nothing (an erased logger
+        // shows 0 until the user sets a rate).
+        if (m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime()) <= 0)
+            return tr("The sampling rate is 0: set it before configuring the logger.");
     }
-    if (ui->m_lineEditConfPassword->text().toUtf8().size() > kPasswordBytes)
-        return tr("The password is longer than 16 bytes.");
-    // A logger sampling every 0 seconds records nothing (an erased logger
-    // shows 0 until the user sets a rate).
-    if (m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime()) <= 0)
-        return tr("The sampling rate is 0: set it before configuring the logger.");
-    LoggerForm::PopulateLogFromControls(driver, ui, record->connected);
+    LoggerForm::PopulateRecordFromControls(driver, ui, record);
     return QString();
 }
 
 void MainWindow::ConfigureLogger(bool removeTempPdf)
 {
+    const loggerStruct *logger = CurrentLogger();
+    if (logger)
+        ConfigureRecord(logger->recordId, removeTempPdf);
+    else
+        m_configureWritten = false;
+}
+
+void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
+{
     m_configureWritten = false;
-    loggerStruct *logger = CurrentLogger();
+    const int index = m_mainApp->IndexOfRecord(recordId);
+    loggerStruct *logger = index >= 0 ? &m_mainApp->m_loggers[index] : nullptr;
     if (!logger || !logger->m_driver)
         return;
+    // The times checked below and the values written are the tab's: they must
+    // be this record's.
+    if (const QString refused = TabRefusal(*logger); !refused.isEmpty()) {
+        ShowFailure(refused);
+        return;
+    }
     if (m_mainApp->m_configureRunning) {
         ShowMessage(tr("A logger configuration is running."), kMessageSeconds);
         return;
@@ -157,7 +202,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
     // A statement of accuracy over the logger's own calibration takes the
     // calibration of the settings again: cleared, then set.
     run.statementOfAccuracy = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
-    run.renewCalibration = [this, identity = logger->recordId]() {
+    run.renewCalibration = [this, identity = recordId]() {
         auto stillCurrent = [this, identity]() { return CurrentLogger() && CurrentLogger()->recordId == identity; };
         if (!stillCurrent())
             return;
@@ -193,7 +238,7 @@ void MainWindow::ConfigureLogger(bool removeTempPdf)
                                      + QLatin1String(kAmberChunk));
         QCoreApplication::processEvents();
     });
-    const CConfigureSequence::outcome outcome = sequence.Run(logger->recordId, run);
+    const CConfigureSequence::outcome outcome = sequence.Run(recordId, run);
     m_configureWritten = outcome == CConfigureSequence::outcome::Done;
     if (outcome == CConfigureSequence::outcome::Refused)
         ShowMessage(sequence.ErrorText(), kMessageSeconds);

@@ -7,7 +7,6 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
-#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 
 #include <QSignalBlocker>
@@ -93,9 +92,8 @@ void MainWindow::on_m_checkBoxConfStopDelay_clicked() { StopModeClicked(ui->m_ch
 
 void MainWindow::PopulateLogger()
 {
-    loggerStruct *logger = CurrentLogger();
-    if (logger && logger->m_driver)
-        LoggerForm::PopulateRecordFromControls(logger->m_driver.get(), ui, logger);
+    if (loggerStruct *logger = CurrentLogger())
+        ReadTabInto(logger);
 }
 
 void MainWindow::AlarmSliderMoved(int channel, int level, int value)

@@ -8,7 +8,6 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
-#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 
 namespace {
@@ -93,8 +92,8 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
     }
     ui->m_labelConfDurationMax->setText(driver->CalculateDurationMax(seconds, logger->channelCount));
     on_m_pushButtonConfMax_clicked();
-    if ((logger = CurrentLogger()) && logger->m_driver)
-        LoggerForm::PopulateLogFromControls(logger->m_driver.get(), ui, logger->connected);
+    if ((logger = CurrentLogger()))
+        ReadTabInto(logger);
 }
 
 void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()

@@ -86,12 +86,12 @@ void MainWindow::UpdateControls()
     // The configuration tab from the current record.
     if (!any || !logger) {
         CleanAllControls();
-    } else if (IsQ5Document(*logger)) {
-        // A document whose image lives in the record is not filled again: only
-        // its alarm-enable bits follow the tab.
+    } else if (IsQ5Document(*logger) && logger->recordId == m_tabRecordId) {
+        // A document whose image lives in the record is not filled again while
+        // the tab shows it: only its alarm-enable bits follow the tab.
         LoggerForm::TakeAlarmEnables(logger->m_driver.get(), ui, logger);
     } else if (logger->m_driver) {
-        LoggerForm::UpdateControls(logger->m_driver.get(), ui, logger);
+        FillConfigurationTab(logger);
     } else {
         CleanAllControls();
     }
@@ -360,6 +360,7 @@ void MainWindow::ApplyCalibrationStates()
 
 void MainWindow::CleanAllControls()
 {
+    m_tabRecordId = 0;
     for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
                             ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription})
         edit->clear();

@@ -8,7 +8,6 @@
 #include "app/cmainapp.h"
 #include "documents/loggertemplate.h"
 #include "loggers/common/loggerclock.h"
-#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
 
@@ -41,7 +40,10 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
         return;
     CLoggerDriver *driver = logger->m_driver.get();
     // The template of the configuration on the tab, as a configuration would draw it.
-    LoggerForm::PopulateLogFromControls(driver, ui, logger->connected);
+    if (const QString refused = ReadTabInto(logger); !refused.isEmpty()) {
+        ShowMessage(refused, kMessageSeconds);
+        return;
+    }
     const QString path = DebugTemplatePath();
     QString error;
     if (!BuildLoggerTemplate(m_mainApp, logger, path, &error)) {

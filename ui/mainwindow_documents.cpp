@@ -10,7 +10,6 @@
 #include "documents/documentreports.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
-#include "loggers/loggerforms.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
 #include "platform/volumes.h"
@@ -96,7 +95,7 @@ void MainWindow::LoadFile(const QStringList &paths)
             loggerStruct &document = app->m_loggers[used];
             document.q5Loaded = 1;
             m_updatingControls = true;
-            LoggerForm::UpdateControls(document.m_driver.get(), ui, &document);
+            FillConfigurationTab(&document);
             m_updatingControls = false;
             UpdateControls();
             UpdateTree(app->m_currentLogger);
@@ -337,6 +336,14 @@ bool MainWindow::WriteReport(quint64 recordId, const QString &path, QString *rea
     return DocumentReports::WriteFullReport(&pdf, &m_mainApp->m_loggers[index], rows, path, reason);
 }
 
+bool MainWindow::TabIntoSaved(loggerStruct *logger)
+{
+    const QString refused = ReadTabInto(logger);
+    if (!refused.isEmpty())
+        ShowFailure(refused);
+    return refused.isEmpty();
+}
+
 void MainWindow::on_m_actionSave_triggered()
 {
     SaveCurrentLogger();
@@ -361,7 +368,8 @@ bool MainWindow::SaveCurrentLogger()
     const QString path = DocumentNames::SaveName(app->m_settings, home, driver->SerialNumber(),
                                                  driver->TripNumber(), logger.description, stamp,
                                                  QStringLiteral(".vxl"));
-    LoggerForm::PopulateLogFromControls(driver.get(), ui, logger.connected);
+    if (!TabIntoSaved(&logger))
+        return false;
     return WriteDataFile(driver.get(), path);
 }
 
@@ -374,6 +382,13 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (index < 0 || index >= app->m_loggers.size())
         return;
     const quint64 recordId = app->m_loggers.at(index).recordId;
+    // The proposal is named by the tab's serial: the tab must show this record.
+    if (const QString refused = TabRefusal(app->m_loggers.at(index)); !refused.isEmpty()) {
+        ShowFailure(refused);
+        return;
+    }
+    // What the text and CSV exports cover: the selection the user saved from.
+    const QList<quint64> selection = SelectedRecordIds();
     const QString proposal = DocumentNames::ExportName(
         app->m_settings, app->GetHomePath(), ui->m_lineEditConfDeviceSerial->text(),
         app->m_loggers.at(index).description, DocumentNames::Stamp(Clock::Now()), QStringLiteral(".vxl"));
@@ -391,7 +406,8 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (!DocumentReports::IsExportFamily(logger.loggerType) || !logger.m_driver)
         return;
     std::shared_ptr<CLoggerDriver> driver = logger.m_driver;
-    LoggerForm::PopulateLogFromControls(driver.get(), ui, logger.connected);
+    if (!TabIntoSaved(&logger))
+        return;
     if (name.endsWith(QLatin1String(".vxl"))) {
         // The guarded write of Save: never over a logger's memory file.
         const bool saved = WriteDataFile(driver.get(), name);
@@ -408,8 +424,12 @@ void MainWindow::on_m_actionSave_As_triggered()
     const bool text = name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".csv"));
     if ((!text && !name.endsWith(QLatin1String(".pdf"))) || !MayWriteTo(name, true))
         return;
+    QList<int> rows;
+    for (quint64 id : selection)
+        if (const int at = app->IndexOfRecord(id); at >= 0)
+            rows << at;
     QString reason;
-    const bool saved = text ? WriteTextExport(name) : WriteReport(recordId, name, &reason);
+    const bool saved = text ? CTableBuilder(app).WriteTextExport(name, &rows) : WriteReport(recordId, name, &reason);
     ReportSaveOutcome(saved, name, reason);
 }
 
@@ -515,9 +535,12 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *er
     if (multiLogger && app->m_selectedLoggers.isEmpty())
         return nothing();
 
-    {
-        loggerStruct &logger = app->m_loggers[index];
-        LoggerForm::PopulateLogFromControls(logger.m_driver.get(), ui, logger.connected);
+    if (const QString refused = ReadTabInto(&app->m_loggers[index]); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        else
+            ShowFailure(refused);
+        return false;
     }
     const loggerStruct &logger = app->m_loggers.at(index);
     const QString serial = AppHelpers::SafeFolderName(logger.m_driver->SerialNumber());

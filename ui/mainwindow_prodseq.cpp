@@ -3,7 +3,6 @@
 #include "ui/mainwindow.h"
 
 #include "app/cmainapp.h"
-#include "loggers/loggerforms.h"
 #include "platform/prompter.h"
 #include "service/production/cproduction.h"
 #include "shared/version.h"
@@ -26,9 +25,8 @@ void MainWindow::PopulateLogFromControls(quint64 recordId)
     const int index = m_mainApp->IndexOfRecord(recordId);
     if (index < 0)
         return;
-    loggerStruct &logger = m_mainApp->m_loggers[index];
-    if (logger.m_driver)
-        LoggerForm::PopulateLogFromControls(logger.m_driver.get(), ui, logger.connected);
+    // A tab that shows another record leaves this one's header as it is.
+    ReadTabInto(&m_mainApp->m_loggers[index]);
 }
 
 bool MainWindow::ConfigureProductionLogger()

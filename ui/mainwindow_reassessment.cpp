@@ -7,7 +7,6 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
-#include "loggers/loggerforms.h"
 #include "platform/prompter.h"
 #include "platform/volumes.h"
 #include "views/cplot.h"
@@ -445,7 +444,7 @@ bool MainWindow::UpdateDataOf(quint64 id)
     loggerStruct *logger = CurrentLogger();
     if (!logger || logger->recordId != id)
         return false;
-    LoggerForm::UpdateControls(logger->m_driver.get(), ui, logger);
+    FillConfigurationTab(logger);
     if (!SaveCurrentLogger())
         return false;
     logger = CurrentLogger();
@@ -460,7 +459,8 @@ bool MainWindow::UpdateDataOf(quint64 id)
     logger = CurrentLogger();
     if (!logger || logger->recordId != id)
         return false;
-    LoggerForm::PopulateLogFromControls(driver.get(), ui, logger->connected);
+    if (!TabIntoSaved(logger))
+        return false;
     if (!WriteDataFile(driver.get(), saved))
         return false;
     driver->ApplyReassessment();

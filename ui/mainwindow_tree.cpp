@@ -6,7 +6,6 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
-#include "loggers/loggerforms.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -303,6 +302,6 @@ void MainWindow::UpdateLogger()
     loggerStruct *logger = CurrentLogger();
     if (!logger)
         return;
-    if (logger->m_driver)
-        LoggerForm::PopulateLogFromControls(logger->m_driver.get(), ui, logger->connected);
+    // The tab's edits reach the record only while the tab shows it.
+    ReadTabInto(logger);
 }

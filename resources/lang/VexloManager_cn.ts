@@ -4741,6 +4741,10 @@ Restart the Application...</source>
         <source>Nothing will be written into the logger.</source>
         <translation>不會向記錄器寫入任何內容。</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>設定分頁並未顯示 %1：未寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4741,6 +4741,10 @@ Programm neu starten...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Es wird nichts in den Logger geschrieben.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>Die Registerkarte Konfiguration zeigt %1 nicht: Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4741,6 +4741,10 @@ Genstart programmet...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Intet vil blive skrevet til loggeren.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>Fanen Konfiguration viser ikke %1: intet blev skrevet.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4741,6 +4741,10 @@ Reinicie la aplicación...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>No se escribirá nada en el registrador.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>La pestaña de configuración no muestra %1: no se ha escrito nada.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

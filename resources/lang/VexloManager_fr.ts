@@ -4741,6 +4741,10 @@ Redémarrez l&apos;application...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Rien ne sera écrit dans l&apos;enregistreur.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>L&apos;onglet de configuration n&apos;affiche pas %1 : rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

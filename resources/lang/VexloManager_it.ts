@@ -4741,6 +4741,10 @@ Riavviare l&apos;applicazione...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Non verrà scritto nulla nel registratore.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>La scheda di configurazione non mostra %1: non è stato scritto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4741,6 +4741,10 @@ Restart the Application...</source>
         <source>Nothing will be written into the logger.</source>
         <translation>ロガーには何も書き込まれません。</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>設定タブに %1 が表示されていません: 何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4741,6 +4741,10 @@ Start het programma opnieuw...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Er wordt niets naar de logger geschreven.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>Het configuratietabblad toont %1 niet: er is niets geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4741,6 +4741,10 @@ Uruchom program ponownie...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Nic nie zostanie zapisane w rejestratorze.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>Karta konfiguracji nie pokazuje %1: nic nie zostało zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

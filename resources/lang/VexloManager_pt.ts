@@ -4741,6 +4741,10 @@ Reinicie o aplicativo...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Nada será gravado no registrador.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>A aba de configuração não mostra %1: nada foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

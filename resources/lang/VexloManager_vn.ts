@@ -4741,6 +4741,10 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>Nothing will be written into the logger.</source>
         <translation>Sẽ không có gì được ghi vào bộ ghi.</translation>
     </message>
+    <message>
+        <source>The configuration tab does not show %1: nothing was written.</source>
+        <translation>Thẻ cấu hình không hiển thị %1: không có gì được ghi.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

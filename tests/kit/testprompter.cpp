@@ -5,12 +5,19 @@
 void TestPrompter::Clear()
 {
     calls.clear();
+    m_whileOpen.clear();
     m_buttons.clear();
     m_actions.clear();
     m_files.clear();
     m_colors.clear();
     m_texts.clear();
     m_dialogs.clear();
+}
+
+void TestPrompter::RunWhileOpen()
+{
+    if (!m_whileOpen.isEmpty())
+        m_whileOpen.takeFirst()();
 }
 
 QStringList TestPrompter::Texts(const QString &kind) const
@@ -25,6 +32,7 @@ QStringList TestPrompter::Texts(const QString &kind) const
 int TestPrompter::Message(QObject *, int, const QString &text, int buttons, int defaultButton, const QString &)
 {
     calls << Call{QStringLiteral("message"), text};
+    RunWhileOpen();
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     // Unanswered: the default button, else the most cautious one offered.
@@ -40,18 +48,21 @@ bool TestPrompter::MessageWithAction(QObject *, int, const QString &text, const 
                                      const QString &)
 {
     calls << Call{QStringLiteral("action"), text, action};
+    RunWhileOpen();
     return !m_actions.isEmpty() && m_actions.takeFirst()();
 }
 
 QString TestPrompter::OpenFileName(QObject *, const QString &caption, const QString &, const QString &)
 {
     calls << Call{QStringLiteral("open"), caption};
+    RunWhileOpen();
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
 QStringList TestPrompter::OpenFileNames(QObject *, const QString &caption, const QString &, const QString &)
 {
     calls << Call{QStringLiteral("openMany"), caption};
+    RunWhileOpen();
     QStringList files = m_files;
     m_files.clear();
     return files;
@@ -60,18 +71,21 @@ QStringList TestPrompter::OpenFileNames(QObject *, const QString &caption, const
 QString TestPrompter::SaveFileName(QObject *, const QString &caption, const QString &, const QString &)
 {
     calls << Call{QStringLiteral("save"), caption};
+    RunWhileOpen();
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
 QString TestPrompter::ExistingDirectory(QObject *, const QString &caption, const QString &)
 {
     calls << Call{QStringLiteral("folder"), caption};
+    RunWhileOpen();
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
 QColor TestPrompter::Color(QObject *, const QColor &initial)
 {
     calls << Call{QStringLiteral("color"), initial.name()};
+    RunWhileOpen();
     return m_colors.isEmpty() ? QColor() : m_colors.takeFirst();
 }
 
@@ -79,6 +93,7 @@ QString TestPrompter::Text(QObject *, const QString &, const QString &label, int
                            bool *ok)
 {
     calls << Call{QStringLiteral("text"), label};
+    RunWhileOpen();
     if (m_texts.isEmpty()) {
         if (ok)
             *ok = false;
@@ -93,6 +108,7 @@ QString TestPrompter::Text(QObject *, const QString &, const QString &label, int
 int TestPrompter::Exec(QObject *dialog)
 {
     calls << Call{QStringLiteral("dialog"), dialog ? dialog->objectName() : QString()};
+    RunWhileOpen();
     if (m_dialogs.isEmpty() || !dialog)
         return 0;  // rejected
     return m_dialogs.takeFirst()(dialog);

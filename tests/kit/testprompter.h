@@ -47,6 +47,10 @@ public:
         };
     }
 
+    // Runs once while the next question of any kind is open, before it is
+    // answered: what the timers and the user do while a box or dialog waits.
+    void WhileNextOpen(std::function<void()> handler) { m_whileOpen << std::move(handler); }
+
     QList<Call> calls;
     void Clear();
     // The texts of recorded calls of one kind.
@@ -65,6 +69,9 @@ public:
     int Exec(QObject *dialog) override;
 
 private:
+    void RunWhileOpen();
+
+    QList<std::function<void()>> m_whileOpen;
     QList<int> m_buttons;
     QList<std::function<bool()>> m_actions;
     QStringList m_files;

@@ -1,0 +1,244 @@
+// Every action that reads the configuration tab writes the logger it began for,
+// from that logger's own values: logger A is on the tab, and logger B is
+// plugged and found by the detection tick while one of the action's questions,
+// progress steps or file dialogs waits (Configure, Program Logger, Start/Stop,
+// Save As to each kind of file), or just before the window's refresh shows it
+// (Save, Save PDF). A's volume or file then holds A's own values, or nothing
+// was written and the status bar says why; B's volume stays as it was plugged.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+
+#include "../loggers/q4lcdmuimage.h"
+#include "reports/pdfcheck.h"
+
+#include "platform/clock.h"
+
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+using namespace ConfigureBench;
+
+namespace {
+
+const QByteArray kSerialA = "XQ8A0001";
+const QByteArray kDescriptionA = "Cold room 3";
+const QByteArray kSerialB = "XJ9A1234";
+const QString kMemoryA = QStringLiteral("LOG00001.VXL");
+const QString kMemoryB = QStringLiteral("XJ9A1234.VXL");
+
+// Every file of a folder and its sub-folders, by path relative to it, with its bytes.
+QMap<QString, QByteArray> FilesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files[QDir(folder).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
+
+}  // namespace
+
+class TestTabBinding : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Plug> m_plug;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<FakeVolume> m_b;
+    QMap<QString, QByteArray> m_bPlugged;
+    const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    QString Failure() const { return m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"))->text(); }
+
+    // Logger B on its own volume, found by the detection tick, which makes it
+    // current; with refresh the window's request pump then shows it on the
+    // tree and the tab, as the running timers do a moment later.
+    void PlugB(bool refresh)
+    {
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i)
+            words << quint16(2400 + 10 * i) << quint16(4500 + 25 * i);
+        m_b = std::make_unique<FakeVolume>(m_plug->volumes.Plug(QStringLiteral("q4LcdMu")));
+        QVERIFY(m_b->Write(kMemoryB, Q4LcdMuImage::HumidityHeader(words)));
+        QVERIFY(m_b->Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        QCOMPARE(App()->m_currentLogger, 1);
+        if (refresh) {
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialB);
+        }
+        m_bPlugged = FilesOf(m_b->Path());
+    }
+
+    // Arranges for B to come at the row's moment of the action.
+    void PlugBAt(const QString &moment)
+    {
+        if (moment == QLatin1String("question") || moment == QLatin1String("file dialog"))
+            TestKit::Prompts().WhileNextOpen([this]() { PlugB(true); });
+        else if (moment == QLatin1String("file dialog, tick only"))
+            TestKit::Prompts().WhileNextOpen([this]() { PlugB(false); });
+        else if (moment == QLatin1String("before the refresh"))
+            PlugB(false);
+        else if (moment == QLatin1String("progress")) {
+            // The run's first step shows "Configure Logger: " and lets events run.
+            auto *connection = new QMetaObject::Connection;
+            *connection = connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
+                                  [this, connection](const QString &text) {
+                                      if (!text.startsWith(QLatin1String("Configure Logger: ")))
+                                          return;
+                                      disconnect(*connection);
+                                      delete connection;
+                                      PlugB(true);
+                                  });
+        }
+    }
+
+private slots:
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        ::Clock::SetNow(m_now);
+        m_window = MakeWindow();
+        m_home = std::make_unique<QTemporaryDir>();
+        settingStruct &settings = App()->m_settings;
+        settings.flagAutoUpgradeDisable = true;
+        settings.timeZone = QStringLiteral("Europe/Berlin");
+        settings.HomePath = m_home->path();
+        settings.subFolder = 0;
+        settings.automtion = 0;
+        settings.pdfstatus = 0x01;
+        m_plug = std::make_unique<Plug>(m_now);
+        UseTemplate(TemplateBytes());
+    }
+    void cleanup()
+    {
+        m_b.reset();
+        m_plug.reset();
+        SetLoggerTemplateBuilder({});
+        m_window.reset();
+        m_home.reset();
+        ::Clock::Reset();
+    }
+
+    void actionWritesTheLoggerItBeganFor_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("moment");
+        // "A": A is written with its own values; "nothing": nothing is written.
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("Configure, nothing meanwhile") << "configure" << "" << "A";
+        QTest::newRow("Configure, erase question") << "configure" << "question" << "nothing";
+        QTest::newRow("Configure, Be aware question") << "configure be aware" << "question" << "nothing";
+        QTest::newRow("Configure, progress step") << "configure" << "progress" << "nothing";
+        QTest::newRow("Program Logger, erase question") << "program" << "question" << "nothing";
+        QTest::newRow("Program Logger, progress step") << "program" << "progress" << "nothing";
+        QTest::newRow("Start/Stop, erase question") << "start" << "question" << "A";
+        QTest::newRow("Save, nothing meanwhile") << "save" << "" << "A";
+        QTest::newRow("Save, B current before the refresh") << "save" << "before the refresh" << "nothing";
+        QTest::newRow("Save As .vxl, nothing meanwhile") << "save as .vxl" << "" << "A";
+        QTest::newRow("Save As .vxl, file dialog") << "save as .vxl" << "file dialog" << "nothing";
+        QTest::newRow("Save As .vxl, file dialog, tick only") << "save as .vxl" << "file dialog, tick only" << "A";
+        QTest::newRow("Save As .txt, file dialog") << "save as .txt" << "file dialog" << "nothing";
+        QTest::newRow("Save As .csv, nothing meanwhile") << "save as .csv" << "" << "A";
+        QTest::newRow("Save As .csv, file dialog") << "save as .csv" << "file dialog" << "nothing";
+        QTest::newRow("Save As .pdf, nothing meanwhile") << "save as .pdf" << "" << "A";
+        QTest::newRow("Save As .pdf, file dialog") << "save as .pdf" << "file dialog" << "nothing";
+        QTest::newRow("Save PDF, B current before the refresh") << "save pdf" << "before the refresh" << "nothing";
+    }
+
+    void actionWritesTheLoggerItBeganFor()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, moment);
+        QFETCH(QString, expect);
+        if (action.startsWith(QLatin1String("save as .pdf")) && !PdfCheck::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("pdftotext is not installed");
+        QVERIFY(Detect(m_window.get(), m_plug->volume, MemoryImage(kSerialA, kDescriptionA)));
+        App()->m_selectedLoggers = {0};
+        Ui::MainWindow *ui = m_window->ui;
+        const bool configure = action.startsWith(QLatin1String("configure")) || action == QLatin1String("program");
+        // The erase question is asked (the template tab's box is cleared).
+        ui->m_checkBoxTemplateNoPrompt->setChecked(moment != QLatin1String("progress") && action != "save");
+        if (action == QLatin1String("configure be aware")) {
+            ui->m_checkBoxConfStopTime->setChecked(true);
+            ui->m_dateTimeEditConfStopTime->setDateTime(m_now.toLocalTime().addDays(2));
+            ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        }
+        if (action == QLatin1String("start"))
+            App()->m_loggers[0].statusFlags = 0x0020;
+        const QMap<QString, QByteArray> volumeA = FilesOf(m_plug->volume.Path());
+        const QString target = m_home->filePath(QStringLiteral("chosen") + action.mid(action.lastIndexOf(' ') + 1));
+        if (action.startsWith(QLatin1String("save as")))
+            TestKit::Prompts().AnswerFile(target);
+        PlugBAt(moment);
+
+        if (action.startsWith(QLatin1String("configure")))
+            ui->m_pushButtonConfigureLogger->click();
+        else if (action == QLatin1String("program"))
+            ui->m_actionProgramLogger->trigger();
+        else if (action == QLatin1String("start"))
+            QMetaObject::invokeMethod(m_window.get(), "on_m_pushButtonStartStopLogger_clicked", Qt::DirectConnection);
+        else if (action == QLatin1String("save"))
+            ui->m_actionSave->trigger();
+        else if (action == QLatin1String("save pdf"))
+            ui->m_actionSavePdfFile->trigger();
+        else
+            ui->m_actionSave_As->trigger();
+        if (!moment.isEmpty())
+            QVERIFY2(m_b, "B was never plugged");
+
+        // B: its volume as plugged, and no file of it in the home folder.
+        if (m_b)
+            QCOMPARE(FilesOf(m_b->Path()), m_bPlugged);
+        const QMap<QString, QByteArray> saved = FilesOf(m_home->path());
+        if (expect == QLatin1String("nothing")) {
+            QCOMPARE(FilesOf(m_plug->volume.Path()), volumeA);
+            QVERIFY(m_plug->logger.commands.isEmpty());
+            QCOMPARE(saved.keys(), QStringList());
+            QVERIFY2(Failure().contains(QLatin1String("nothing was written")), qPrintable(Failure()));
+            return;
+        }
+        if (configure) {
+            // A's memory file: A's serial and description as the tab showed them.
+            const QByteArray header = m_plug->volume.Read(kMemoryA);
+            QCOMPARE(header.mid(181, kSerialA.size() + 1), kSerialA + '\0');
+            QCOMPARE(header.mid(198, kDescriptionA.size() + 1), kDescriptionA + '\0');
+            QVERIFY(!m_plug->logger.commands.isEmpty());
+            QCOMPARE(saved.keys(), QStringList());
+            return;
+        }
+        if (action == QLatin1String("start")) {
+            QCOMPARE(m_plug->volume.Read(QStringLiteral("CMD.TXT")), QByteArray(".0E01\r\n"));
+            QCOMPARE(m_plug->volume.Read(kMemoryA), volumeA.value(kMemoryA));
+            return;
+        }
+        // One file, of A.
+        QCOMPARE(saved.size(), 1);
+        const QString path = m_home->filePath(saved.firstKey());
+        if (action.startsWith(QLatin1String("save as")))
+            QCOMPARE(path, target);
+        const QByteArray bytes = action.endsWith(QLatin1String(".pdf"))
+                                     ? PdfCheck::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                                     : saved.first();
+        QVERIFY2(bytes.contains(kSerialA), qPrintable(path));
+        QVERIFY(!bytes.contains(kSerialB));
+        if (!action.endsWith(QLatin1String(".csv")))
+            QVERIFY(bytes.contains(kDescriptionA));
+    }
+};
+
+VEXLO_TEST_MAIN(TestTabBinding)
+#include "tst_tabbinding.moc"
