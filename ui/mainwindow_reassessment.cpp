@@ -425,6 +425,9 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
                 continue;
         }
         if (!Reassessable(*logger)) {
+            // Its turn made it current: the tab shows its own values before the save.
+            if (logger->recordId != m_tabRecordId)
+                FillConfigurationTab(logger);
             if (!SaveCurrentLogger())
                 failed = true;
         } else if (!UpdateDataOf(ids.at(i))) {

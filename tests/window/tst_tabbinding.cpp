@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace WindowFixture;
 using namespace ConfigureBench;
@@ -82,6 +83,15 @@ private:
         m_bPlugged = FilesOf(m_b->Path());
     }
 
+    // A click on the logger's line of the tree.
+    void SelectInTree(int index)
+    {
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QVERIFY(tree->topLevelItem(index));
+        tree->setCurrentItem(tree->topLevelItem(index));
+        QCOMPARE(App()->m_currentLogger, index);
+    }
+
     // Arranges for B to come at the row's moment of the action.
     void PlugBAt(const QString &moment)
     {
@@ -92,7 +102,13 @@ private:
         else if (moment == QLatin1String("before the refresh"))
             PlugB(false);
         else if (moment == QLatin1String("progress")) {
-            // The run's first step shows "Configure Logger: " and lets events run.
+            // The tick adds no logger while a configuration runs: B is in the
+            // list already, A on the tab, and the user clicks B in the tree
+            // while the run's first step shows "Configure Logger: " and lets
+            // events run.
+            PlugB(true);
+            SelectInTree(0);
+            QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialA);
             auto *connection = new QMetaObject::Connection;
             *connection = connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
                                   [this, connection](const QString &text) {
@@ -100,7 +116,9 @@ private:
                                           return;
                                       disconnect(*connection);
                                       delete connection;
-                                      PlugB(true);
+                                      SelectInTree(1);
+                                      QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text().toLatin1(),
+                                               kSerialB);
                                   });
         }
     }
@@ -170,19 +188,32 @@ private slots:
         App()->m_selectedLoggers = {0};
         Ui::MainWindow *ui = m_window->ui;
         const bool configure = action.startsWith(QLatin1String("configure")) || action == QLatin1String("program");
-        // The erase question is asked (the template tab's box is cleared).
-        ui->m_checkBoxTemplateNoPrompt->setChecked(moment != QLatin1String("progress") && action != "save");
+        // The user starts the logger after a delay: the Configure button is offered.
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(ui->m_checkBoxConfStartDelay->isChecked());
         if (action == QLatin1String("configure be aware")) {
-            ui->m_checkBoxConfStopTime->setChecked(true);
+            // A stop time without a start time: "Be aware..." is asked first.
             ui->m_dateTimeEditConfStopTime->setDateTime(m_now.toLocalTime().addDays(2));
-            ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+            ui->m_checkBoxConfStopTime->click();
+            QVERIFY(ui->m_checkBoxConfStopTime->isChecked());
+            QVERIFY(!ui->m_checkBoxConfStartTime->isChecked());
         }
+        // The erase question is asked when B comes during a question (the
+        // template tab's box cleared), and not for "Be aware...".
+        ui->m_checkBoxTemplateNoPrompt->setChecked(moment != QLatin1String("question")
+                                                   || action == QLatin1String("configure be aware"));
+        QVERIFY(!configure || ui->m_pushButtonConfigureLogger->isEnabled());
+        QVERIFY(action != QLatin1String("program") || ui->m_actionProgramLogger->isEnabled());
         if (action == QLatin1String("start"))
             App()->m_loggers[0].statusFlags = 0x0020;
         const QMap<QString, QByteArray> volumeA = FilesOf(m_plug->volume.Path());
         const QString target = m_home->filePath(QStringLiteral("chosen") + action.mid(action.lastIndexOf(' ') + 1));
         if (action.startsWith(QLatin1String("save as")))
             TestKit::Prompts().AnswerFile(target);
+        // Every question is answered with OK.
+        for (int i = 0; i < 2; ++i)
+            TestKit::Prompts().AnswerMessage(Prompter::Ok);
         PlugBAt(moment);
 
         if (action.startsWith(QLatin1String("configure")))
