@@ -131,12 +131,22 @@ public:
 
     // --- audit trail ---
     bool AddMessageInAuditTrail(const QString &message);
-    QString ReadAudit(const QDate &date) const;
+    // The entry the last successful AddMessageInAuditTrail appended, header
+    // and separator included: the view shows it without reading the day again.
+    const QString &LastAuditEntry() const { return m_lastAuditEntry; }
+    // A day of the trail: empty when there is none. Only a regular file of at
+    // most kLargestAdminFile bytes is read (never a link, never waiting on a
+    // FIFO); any other gives an empty text and the reason in *error.
+    QString ReadAudit(const QDate &date, QString *error = nullptr) const;
     QString AuditFilePath(const QDate &date) const;
     // Does the folder hold audit-trail files of this program.
     bool HasAuditFiles() const;
 
     // --- backup and restore ---
+    // The most a users file or one day of the audit trail holds, and the most
+    // a backup set holds in all.
+    static constexpr qint64 kLargestAdminFile = 16 * 1024 * 1024;
+    static constexpr qint64 kLargestBackupSet = 256 * 1024 * 1024;
     bool Backup(const QString &folder);
     // Adds the backup's audit days the folder lacks and replaces the users
     // file; never overwrites or shortens an audit file the folder holds. The
@@ -185,6 +195,7 @@ private:
     bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const;
 
     bool m_usersFileFailed = false;
+    QString m_lastAuditEntry;
     // Set by a successful restore: the restored users file takes effect at the
     // next start and must not be overwritten by the lists still in memory.
     bool m_usersFileRestored = false;

@@ -2,11 +2,12 @@
 #include "admin/cuseradmin.h"
 
 #include "platform/clock.h"
+#include "platform/devicefile.h"
 #include "shared/apphost.h"
 #include "shared/settingstruct.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QString auditName = QStringLiteral(".VexloManagerAudit");
@@ -64,13 +65,20 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
     QString error;
     if (!m_mainApp->AddStringInFile(AuditFilePath(now.date()), text, &error))
         return Fail(error);
+    m_lastAuditEntry = text;
     return true;
 }
 
-QString CUserAdmin::ReadAudit(const QDate &date) const
+QString CUserAdmin::ReadAudit(const QDate &date, QString *error) const
 {
-    QFile file(AuditFilePath(date));
-    if (!file.open(QIODevice::ReadOnly))
+    if (error)
+        error->clear();
+    const QString path = AuditFilePath(date);
+    // A day without entries has no file; anything else in its place is said.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return QString();
-    return QString::fromUtf8(file.readAll());
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(path, kLargestAdminFile, DeviceFile::Links::Refuse, &bytes, error))
+        return QString();
+    return QString::fromUtf8(bytes);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cctype>
 
@@ -25,17 +26,26 @@ QString VisibleName(QString name)
 
 QString RestoredName(const QString &backupName) { return QLatin1Char('.') + VisibleName(backupName); }
 
-// The one rule for which files a backup holds: the backup's check value and
-// the restore's check both cover exactly these.
-bool IsAdminFile(const QString &restoredName)
+// The one rule for which files a backup holds, by their exact names in the
+// backup: the users file and the days of the audit trail. In the
+// user-administration folder the same names begin with ".". The backup's
+// check value and the restore's check both cover exactly these.
+bool IsSetName(const QString &backupName)
 {
-    return !restoredName.contains(checkName)
-           && (restoredName.contains(QStringLiteral("Manager")) || restoredName.contains(QStringLiteral("ua")));
+    static const QRegularExpression auditDay(QStringLiteral("^VexloManagerAudit-[0-9]{6}\\.txt$"));
+    return backupName == QLatin1String("ua.bin") || auditDay.match(backupName).hasMatch();
 }
 
+bool IsLiveSetName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('.')) && IsSetName(name.mid(1));
+}
+
+// A FIFO, a device or a dangling link under a set file's name is listed too:
+// it is refused with its reason rather than left out unseen.
 QFileInfoList FolderFiles(const QString &folder)
 {
-    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // Every byte taken as signed, summed with 32-bit wrap-around.
@@ -47,12 +57,12 @@ quint32 Checksum(const QByteArray &bytes)
     return sum;
 }
 
-// The users file and a day of the audit trail stay far below this; the check
-// file holds one number.
-constexpr qint64 kLargestAdminFile = 16 * 1024 * 1024;
+// The check file holds one number.
 constexpr qint64 kLargestCheckFile = 1024;
 
-bool ReadWhole(const QString &path, QByteArray *bytes, QString *error = nullptr, qint64 cap = kLargestAdminFile)
+// A file of the backup folder the user chose may be a link to a regular file.
+bool ReadWhole(const QString &path, QByteArray *bytes, QString *error = nullptr,
+               qint64 cap = CUserAdmin::kLargestAdminFile)
 {
     return DeviceFile::ReadCapped(path, cap, DeviceFile::Links::Follow, bytes, error);
 }
@@ -133,7 +143,7 @@ bool CUserAdmin::Backup(const QString &folder)
     QFileInfoList sources;
     for (const QFileInfo &info : FolderFiles(m_folder)) {
         qDebug() << QStringLiteral("Backup: %1").arg(info.fileName());
-        if (IsAdminFile(RestoredName(VisibleName(info.fileName()))))
+        if (IsLiveSetName(info.fileName()))
             sources.append(info);
     }
     // A backup without a single file could never be restored; the target
@@ -173,29 +183,55 @@ bool CUserAdmin::Backup(const QString &folder)
 
 bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const
 {
+    files->clear();
     if (folder.isEmpty() || !QDir(folder).exists())
         return Fail(tr("The backup folder %1 does not exist.").arg(folder));
-    quint32 total = 0;
-    files->clear();
+    // Only the set's own files, by their names; nothing else of the folder is read.
+    QFileInfoList set;
+    qint64 listed = 0;
     for (const QFileInfo &info : FolderFiles(folder)) {
+        if (!IsSetName(info.fileName()))
+            continue;
+        set.append(info);
+        // A file over the cap of its own is refused with its reason when read.
+        listed += qMin(info.size(), kLargestAdminFile);
+    }
+    if (set.isEmpty())
+        return Fail(tr("The folder %1 holds no backup.").arg(folder));
+    // The check value before any file of the set: a folder without a valid one
+    // is no backup, however large its files.
+    quint32 stored = 0;
+    if (!ParseHex(FirstLine(QDir(folder).filePath(checkName)), true, &stored))
+        return Fail(tr("The backup in %1 has no valid check.txt.").arg(folder));
+    const auto tooLarge = [this, &folder]() {
+        return Fail(tr("The backup in %1 holds more than the %2 bytes a backup can hold.")
+                        .arg(folder)
+                        .arg(kLargestBackupSet));
+    };
+    if (listed > kLargestBackupSet)
+        return tooLarge();
+
+    quint32 total = 0;
+    qint64 read = 0;
+    for (const QFileInfo &info : set) {
         backupFileStruct file;
         file.sourcePath = info.filePath();
         file.restoredName = RestoredName(info.fileName());
-        if (!IsAdminFile(file.restoredName))
-            continue;
         QString error;
-        if (!ReadWhole(info.filePath(), &file.bytes, &error))
+        if (!ReadWhole(info.filePath(), &file.bytes, &error)) {
+            files->clear();
             return Fail(error);
+        }
+        // Files may have grown since they were listed.
+        read += file.bytes.size();
+        if (read > kLargestBackupSet) {
+            files->clear();
+            return tooLarge();
+        }
         total += Checksum(file.bytes);
         qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(file.restoredName).arg(qint32(total));
         files->append(file);
     }
-    if (files->isEmpty())
-        return Fail(tr("The folder %1 holds no backup.").arg(folder));
-
-    quint32 stored = 0;
-    if (!ParseHex(FirstLine(QDir(folder).filePath(checkName)), true, &stored))
-        return Fail(tr("The backup in %1 has no valid check.txt.").arg(folder));
     qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
     if (total != ~stored)
         return Fail(tr("The backup in %1 does not match its check.txt.").arg(folder));
@@ -236,8 +272,9 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
             writes.append(&file);
             continue;
         }
+        // The live day as the trail's own reader takes it: never through a link.
         QByteArray live;
-        if (!ReadWhole(target, &live))
+        if (!DeviceFile::ReadCapped(target, kLargestAdminFile, DeviceFile::Links::Refuse, &live))
             return Fail(tr("Nothing was restored: the file %1 cannot be read.").arg(QDir::toNativeSeparators(target)));
         if (!live.startsWith(file.bytes))
             return Fail(tr("Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail "

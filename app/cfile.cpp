@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -67,27 +66,10 @@ bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QI
 bool CFile::AddStringInFile(const QString &path, const QString &text)
 {
     // Appended, not rewritten: the audit trail and the production log grow entry
-    // by entry and must never lose what is already in them. Each entry goes out
-    // in one unbuffered write, so that it lands whole next to what other writers
-    // append to a shared file.
-    const QByteArray bytes = text.toUtf8();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        m_lastError = tr("Cannot open %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const qint64 sizeBefore = file.size();
-    const qint64 written = file.write(bytes);
-    if (written == bytes.size())
-        return true;
-    m_lastError = written < 0 ? tr("Cannot write %1: %2").arg(path, file.errorString())
-                              : tr("Cannot write %1: only %2 of %3 bytes were written.")
-                                    .arg(path).arg(written).arg(bytes.size());
-    // A part of an entry would read as a damaged one: what this write left at
-    // the end of the file is taken back, and nothing that was there before.
-    if (written > 0 && file.size() == sizeBefore + written)
-        file.resize(sizeBefore);
-    return false;
+    // by entry and must never lose what is already in them. Only the regular
+    // file itself takes an entry: a link there would send it into whatever file
+    // the link names, and a FIFO would hold the window.
+    return DeviceFile::Append(path, text.toUtf8(), &m_lastError);
 }
 
 int CFile::CheckLoggerType(const QString &path)
@@ -138,8 +120,8 @@ QStringList CFile::FindAllFiles(const QString &folder, const QString &filter, in
 
 QString CFile::File2String(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!DeviceFile::ReadCapped(path, kLargestTextFile, DeviceFile::Links::Follow, &bytes, &m_lastError))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(bytes);
 }

@@ -80,6 +80,10 @@ public:
     int CheckLoggerType(const QString &path);
     bool SaveStr2File(const QString &path, const QString &text);
     QStringList FindAllFiles(const QString &folder, const QString &filter, int level);
+    // The text of a small file the user put in place (the home page's
+    // address): a regular file of at most kLargestTextFile bytes, read
+    // without waiting; an empty text and LastError() for any other.
+    static constexpr qint64 kLargestTextFile = 64 * 1024;
     QString File2String(const QString &path);
 
     // Writes the bytes to the file atomically: the previous file stays intact

@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(home.path());
     QFile url(QStringLiteral("url.txt"));
     if (url.open(QIODevice::WriteOnly))
-        url.write("about:blank");
+        url.write("http://127.0.0.1:9/");  // nothing answers: no network
     url.close();
 
     MainWindow window;

@@ -341,6 +341,50 @@ bool Replace(const QString &path, const QByteArray &data, QString *error)
     return WriteFd(path, O_WRONLY | O_CREAT | O_TRUNC, 0, data, error);
 }
 
+bool Append(const QString &path, const QByteArray &data, QString *error)
+{
+    // Opened as every device file is: a link, a FIFO or a device in the file's
+    // place is refused, and the open never waits.
+    QString refusal;
+    Fd fd(OpenRegular(QFile::encodeName(path), O_WRONLY | O_APPEND | O_CREAT, &refusal));
+    if (fd.get() < 0) {
+        SetOpenError(error, path, refusal, errno);
+        return false;
+    }
+    struct stat before {};
+    if (::fstat(fd.get(), &before) != 0) {
+        SetError(error, QStringLiteral("Cannot write"), path, errno);
+        return false;
+    }
+    // One write: the bytes land whole next to what other writers append.
+    ssize_t n = -1;
+    do
+        n = ::write(fd.get(), data.constData(), size_t(data.size()));
+    while (n < 0 && errno == EINTR);
+    if (n == data.size()) {
+        if (fd.release() != 0) {
+            SetError(error, QStringLiteral("Cannot close"), path, errno);
+            return false;
+        }
+        return true;
+    }
+    if (n < 0) {
+        SetError(error, QStringLiteral("Cannot write"), path, errno);
+        return false;
+    }
+    if (error)
+        *error = QStringLiteral("Cannot write %1: only %2 of %3 bytes were written.")
+                     .arg(path)
+                     .arg(qint64(n))
+                     .arg(data.size());
+    // A part of the bytes would read as damaged: what this write left at the
+    // end is taken back, and nothing that was there before.
+    struct stat after {};
+    if (n > 0 && ::fstat(fd.get(), &after) == 0 && after.st_size == before.st_size + n)
+        (void)::ftruncate(fd.get(), before.st_size);
+    return false;
+}
+
 void SetWriteObserver(WriteObserver observer)
 {
     Observer() = std::move(observer);

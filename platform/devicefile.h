@@ -47,6 +47,11 @@ bool Copy(const QString &source, const QString &target, QString *error = nullptr
 // flushes it to the device.
 bool Replace(const QString &path, const QByteArray &data, QString *error = nullptr);
 
+// Appends data to the end of path (created when missing) in one write: only to
+// a regular file, never through a link, and never waiting on a FIFO or a
+// device. A write cut short takes back what it added and fails.
+bool Append(const QString &path, const QByteArray &data, QString *error = nullptr);
+
 // Sees every write that reached a device file in full (path, offset, byte count),
 // in order; tests record the sequence of writes through it. An empty observer,
 // the default, sees nothing.

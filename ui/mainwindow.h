@@ -185,6 +185,10 @@ public:
     QString m_calMergeTexts[4];
     int m_calSequenceState = 0;
     bool m_updatingUserAdmin = false;
+    // The day the audit view holds and that day's file size it shows; -1 when
+    // the view holds a refusal instead.
+    QDate m_auditViewDate;
+    qint64 m_auditViewBytes = -1;
     bool m_updatingTemplateButtons = false;
     qint64 m_statisticsView[4] = {0, 0, -1, -1};
     QProgressBar *m_progressBar = nullptr;
@@ -511,6 +515,7 @@ private:
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();
+    QUrl LocalHomeUrl();
     void SetUpHomeOffline(QWebEnginePage *page, const QUrl &url);
     void RestoreDefaults();
     void SaveSettings();
@@ -618,6 +623,10 @@ private:
     // --- user administration: login, the User / Admin tab, the audit view ---
 public:
     void UpdateUserAdminAudit(const QDate &date);
+    // Shows the entry just written below the day in the view when the view
+    // holds today's file as it was up to that entry; else reads today again.
+    void ShowAuditEntry(const QString &entry);
+    void ScrollAuditToEnd();
     // Writes the tab's fields back into the selected user; false when nothing
     // was saved.
     bool PopulateSelectedUA();

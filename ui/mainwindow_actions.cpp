@@ -357,7 +357,10 @@ bool MainWindow::WriteAuditLine(const QString &text)
     if (!admin)
         return true;
     const bool written = admin->AddMessageInAuditTrail(text);
-    UpdateUserAdminAudit(Clock::Now().date());
+    if (written)
+        ShowAuditEntry(admin->LastAuditEntry());
+    else
+        UpdateUserAdminAudit(Clock::Now().date());
     return written;
 }
 

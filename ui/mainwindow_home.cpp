@@ -7,7 +7,8 @@
 #include "app/cmainapp.h"
 #include "ui/cwebpage.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,14 +34,9 @@ void MainWindow::SetUpHomePage()
         ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabHome));
         return;
     }
-    QUrl url;
+    QUrl url = LocalHomeUrl();
     QWebEnginePage *page = nullptr;
-    const QString local = QStringLiteral("url.txt");
-    if (QFile::exists(local)) {
-        // The file's whole text, as written: an unreadable file gives an empty address.
-        CFile files(nullptr);
-        const QString text = files.File2String(local);
-        url = QUrl(text, QUrl::TolerantMode);
+    if (!url.isEmpty()) {
         page = new QWebEnginePage(this);
     } else {
         url = MakerUrl(QStringLiteral("/"));
@@ -49,6 +45,31 @@ void MainWindow::SetUpHomePage()
     ui->m_widgetWebHome->setPage(page);
     SetUpHomeOffline(page, url);
     QTimer::singleShot(2000, page, [page, url]() { page->setUrl(url); });
+}
+
+// The address in "url.txt" of the working folder, when there is one to load:
+// a web address only. A local page in the home tab could read the computer's
+// files, so any other address, and a file that cannot be read, leave the
+// maker's page in place and say why.
+QUrl MainWindow::LocalHomeUrl()
+{
+    const QFileInfo local(QStringLiteral("url.txt"));
+    if (!local.exists() && !local.isSymLink())
+        return QUrl();
+    const QString path = local.absoluteFilePath();
+    CFile files(nullptr);
+    const QString text = files.File2String(path);
+    QString reason = files.LastError();
+    // The file's whole text, as written.
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (reason.isEmpty() && url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        return url;
+    if (reason.isEmpty())
+        reason = tr("%1 holds no http or https address.").arg(QDir::toNativeSeparators(path));
+    ShowFailure(tr("The home page address was not used: %1").arg(reason));
+    return QUrl();
 }
 
 // A page that does not load (no network, the site down) leaves the view for a

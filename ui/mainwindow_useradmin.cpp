@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -666,7 +667,41 @@ void MainWindow::UpdateUserAdminAudit(const QDate &date)
     if (!admin)
         return;
     QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
-    view->setPlainText(admin->ReadAudit(date));
+    QString error;
+    const QString text = admin->ReadAudit(date, &error);
+    // A day that cannot be read says why in its place.
+    view->setPlainText(error.isEmpty() ? text : error);
+    m_auditViewDate = date;
+    m_auditViewBytes = error.isEmpty() ? text.toUtf8().size() : -1;
+    ScrollAuditToEnd();
+}
+
+void MainWindow::ShowAuditEntry(const QString &entry)
+{
+    const CUserAdmin *admin = m_mainApp ? m_mainApp->m_userAdmin : nullptr;
+    if (!admin)
+        return;
+    const QDate today = Clock::Now().date();
+    // Another writer (another computer on a shared folder, the application's
+    // own lines) leaves the file larger than the view and this entry.
+    const QFileInfo file(admin->AuditFilePath(today));
+    const qint64 added = entry.toUtf8().size();
+    if (m_auditViewDate != today || m_auditViewBytes < 0 || file.isSymLink() || !file.isFile()
+        || file.size() != m_auditViewBytes + added) {
+        UpdateUserAdminAudit(today);
+        return;
+    }
+    QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
+    QTextCursor end(view->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(entry);
+    m_auditViewBytes += added;
+    ScrollAuditToEnd();
+}
+
+void MainWindow::ScrollAuditToEnd()
+{
+    QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
     view->ensureCursorVisible();
     view->setCenterOnScroll(true);
     QScrollBar *bar = view->verticalScrollBar();

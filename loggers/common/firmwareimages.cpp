@@ -7,7 +7,6 @@
 #include "platform/savedfile.h"
 #include "shared/loggerstruct.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -204,10 +203,8 @@ bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, 
             *error = DriverText::tr("The firmware file %1 cannot be opened.").arg(hexPath);
         return false;
     }
-    QBuffer hex(&text);
-    hex.open(QIODevice::ReadOnly);
     Reserve(buffer, kind.size);
-    if (!IntelHex::Read(&hex, kind.hex, buffer, error))
+    if (!IntelHex::Read(text, kind.hex, buffer, error))
         return false;
     StoreCheckSums(kind, buffer);
     QSaveFile image(imagePath);

@@ -1,9 +1,8 @@
-// Intel HEX reading for the firmware converters: one pass over the file, line by
-// line, without a copy of the whole text.
+// Intel HEX reading for the firmware converters: one pass over the text already
+// in memory, line by line, without a copy of any line.
 #include "loggers/common/intelhex.h"
 
 #include <QCoreApplication>
-#include <QIODevice>
 
 #include <cstring>
 
@@ -85,33 +84,29 @@ quint32 RegionEnd(const rules &r, quint32 target)
 
 }  // namespace
 
-bool Read(QIODevice *device, const rules &r, QByteArray *image, QString *error)
+bool Read(const QByteArray &text, const rules &r, QByteArray *image, QString *error)
 {
     if (image->size() < r.imageSize)
         image->resize(r.imageSize);
     std::memset(image->data(), 0xFF, size_t(r.imageSize));
     uchar *out = reinterpret_cast<uchar *>(image->data());
 
-    char line[kMaxLine + 2];
     uchar record[kMaxLine / 2];
     quint32 base = 0;
     bool lastWasEnd = false;
     int lineNumber = 0;
-    for (;;) {
-        const qint64 read = device->readLine(line, sizeof line);
-        if (read <= 0) {
-            if (read < 0 && !device->atEnd()) {
-                *error = DriverText::tr("The firmware file cannot be read: %1").arg(device->errorString());
-                return false;
-            }
-            break;
-        }
+    const char *next = text.constData();
+    const char *const textEnd = next + text.size();
+    while (next < textEnd) {
+        const char *line = next;
+        const char *newline = static_cast<const char *>(std::memchr(line, '\n', size_t(textEnd - line)));
+        next = newline ? newline + 1 : textEnd;
         ++lineNumber;
-        int length = int(read);
-        if (line[length - 1] != '\n' && length > kMaxLine) {
+        if ((newline ? newline : textEnd) - line > kMaxLine) {
             *error = DriverText::tr("Line %1 of the firmware file is no Intel HEX record.").arg(lineNumber);
             return false;
         }
+        int length = int(next - line);
         while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r'))
             --length;
         if (length == 0)

@@ -7,8 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
-
 namespace IntelHex {
 
 // How an extended linear address record moves the base of the data records.
@@ -34,7 +32,7 @@ struct rules {
     bool endRecordRequired = false;  // the last line must read ":00000001FF"
 };
 
-// Reads the HEX text of device into the first rules.imageSize bytes of *image
+// Reads the HEX text into the first rules.imageSize bytes of *image
 // (grown to that size when shorter), which are filled with 0xFF first. Data
 // records whose start lands in the image are taken and must pass their record
 // check; their bytes beyond the end of their region are dropped. Records of
@@ -42,6 +40,6 @@ struct rules {
 // unchecked. False, with *error naming the line, when a line is no HEX record,
 // a taken record fails its check or the end record is missing where required;
 // *image then holds what was read so far.
-bool Read(QIODevice *device, const rules &rules, QByteArray *image, QString *error);
+bool Read(const QByteArray &text, const rules &rules, QByteArray *image, QString *error);
 
 }  // namespace IntelHex

@@ -1,13 +1,16 @@
 // File services: logger type sniffing, small reads and writes, file search.
 #include "kit/fakevolume.h"
 #include "kit/filesizelimit.h"
+#include "kit/hostilefile.h"
 #include "kit/testmain.h"
 
 #include "app/cfile.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 class TestCFile : public QObject
@@ -77,6 +80,52 @@ private slots:
         QCOMPARE(Read(path), QByteArray("ab\xc3\xa9"));
         QVERIFY(!file.AddStringInFile(m_dir.filePath(QStringLiteral("no/such/dir.txt")), QStringLiteral("x")));
         QVERIFY(!file.LastError().isEmpty());
+    }
+
+    // An entry goes only into the regular file itself: whatever else stands
+    // in its place is refused at once, with the file and the reason, and the
+    // file a link names is left as it was (a missing one is not created).
+    void addStringInFileOnlyToItsOwnFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << "fifo" << "it is not a regular file";
+        QTest::newRow("character device") << "character device" << "it is not a regular file";
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "it is a link";
+        QTest::newRow("link to another file") << "link to another file" << "it is a link";
+        QTest::newRow("link to a missing file") << "link to a missing file" << "it is a link";
+        QTest::newRow("folder") << "folder" << "it is not a regular file";
+    }
+    void addStringInFileOnlyToItsOwnFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trail.txt"));
+        const QString other = dir.filePath(QStringLiteral("other.txt"));
+        std::unique_ptr<FifoGuard> fifo;
+        if (kind == QLatin1String("link to another file")) {
+            QFile kept(other);
+            QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4);
+            kept.close();
+            QVERIFY(QFile::link(other, path));
+        } else if (kind == QLatin1String("link to a missing file")) {
+            QVERIFY(QFile::link(other, path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (!TestKit::MakeHostileFile(kind, path, &fifo, 5000)) {
+            QSKIP("this system cannot make the file of this kind");
+        }
+        CFile file(nullptr);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!file.AddStringInFile(path, QStringLiteral("10/12/26 14:06:10 CET - User: \nLogout\n\n")));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        QCOMPARE(file.LastError(), QStringLiteral("Cannot open %1: %2").arg(path, reason));
+        if (kind == QLatin1String("link to another file"))
+            QCOMPARE(Read(other), QByteArray("kept"));
+        else
+            QVERIFY(!QFileInfo::exists(other));
     }
 
     // An entry is appended whole or not at all: a write cut short by a full

@@ -65,13 +65,11 @@ private slots:
                                         << BracketingTranslator::Bracketed(
                                                "CLoggerDriver", QStringLiteral("The firmware file %1 cannot be opened."))
                                                .arg(missing);
-        QBuffer empty;
-        QVERIFY(empty.open(QIODevice::ReadOnly));
         IntelHex::rules rules;
         rules.imageSize = 16;
         rules.endRecordRequired = true;
         error.clear();
-        QVERIFY(!IntelHex::Read(&empty, rules, &image, &error));
+        QVERIFY(!IntelHex::Read(QByteArray(), rules, &image, &error));
         QTest::newRow("HEX file") << error
                                   << BracketingTranslator::Bracketed(
                                          "CLoggerDriver",

@@ -85,8 +85,52 @@ private slots:
         QVERIFY(!qobject_cast<CWebPage *>(page));
         QCOMPARE(window->ui->m_tabWidget->indexOf(window->ui->m_tabHome), 0);
         QVERIFY(page->requestedUrl().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(page->requestedUrl(), QUrl(QStringLiteral("about:blank")), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->requestedUrl(), QUrl(QString::fromLatin1(LocalHomeAddress())), 5000);
         QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    // "url.txt" names the home page only with a web address: a local page in
+    // the home tab could read the computer's files. Any other address leaves
+    // the maker's page, and the window says why.
+    void urlTxtTakesOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https") << QByteArray("https://127.0.0.1:9/start") << true;
+        QTest::newRow("upper-case http") << QByteArray("HTTP://127.0.0.1:9/") << true;
+        QTest::newRow("local file") << QByteArray("file:///etc/passwd") << false;
+        QTest::newRow("local path") << QByteArray("/etc/passwd") << false;
+        QTest::newRow("script") << QByteArray("javascript:alert(1)") << false;
+        QTest::newRow("blank page") << QByteArray("about:blank") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void urlTxtTakesOnlyWebAddresses()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, taken);
+        // The maker's site on this computer, where nothing answers.
+        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+        QDir::setCurrent(TestKit::Home());
+        QFile file(QStringLiteral("url.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        auto window = std::make_unique<MainWindow>();
+        HoldTimers(window.get());
+        QWebEnginePage *page = window->ui->m_widgetWebHome->page();
+        QCOMPARE(qobject_cast<CWebPage *>(page) == nullptr, taken);
+        const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        const QString shown = failure && !failure->isHidden() ? failure->text() : QString();
+        if (taken)
+            QCOMPARE(shown, QString());
+        else
+            QCOMPARE(shown, QStringLiteral("The home page address was not used: %1 holds no http or https address.")
+                                .arg(QFileInfo(file).absoluteFilePath()));
+        // The address set two seconds after the start is the one read, or the maker's.
+        const QUrl expected(taken ? QString::fromLatin1(content) : QStringLiteral("http://127.0.0.1:9/"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->requestedUrl(), expected, 5000);
+        QVERIFY(TestKit::OpenedUrls().isEmpty());
+        qunsetenv("VEXLO_SERVER");
     }
 
     // A site that cannot be reached shows a plain sentence, not the engine's

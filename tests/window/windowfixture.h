@@ -19,13 +19,16 @@
 
 namespace WindowFixture {
 
-// The home page comes from "url.txt" in the working folder: about:blank.
+// The home page comes from "url.txt" in the working folder: a web address on
+// this computer where nothing answers, so that no test reaches the network.
+inline const char *LocalHomeAddress() { return "http://127.0.0.1:9/"; }
+
 inline void UseLocalHomePage()
 {
     QDir::setCurrent(TestKit::Home());
     QFile file(QStringLiteral("url.txt"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write("about:blank");
+        file.write(LocalHomeAddress());
 }
 
 inline void HoldTimers(MainWindow *window)
