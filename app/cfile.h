@@ -21,6 +21,9 @@ class QSettings;
 struct settingStruct;
 struct specStruct;
 struct tableListMultiStruct;
+namespace SettingsKeys {
+struct Key;
+}
 
 namespace AppHelpers {
 // Byte 1 of a logger data or template file; 0 when it cannot be read or is no
@@ -45,7 +48,14 @@ public:
     bool SaveSettingChecked(settingStruct *settings);
     // Writes one key of the record alone, where the rest of the record must
     // not reach the store yet; false when the store could not be written.
-    bool SaveSettingKey(const settingStruct &settings, const QString &name);
+    bool SaveSettingKey(settingStruct *settings, const QString &name);
+    // Asked by every write of the record to the settings store, before the
+    // store is touched, with the record the store holds and the one about to
+    // be written; it may take changes back in the latter, which is then what
+    // is written. Not asked when the store holds no settings yet (the first
+    // write makes it). The application object audits the settings here.
+    using StoreCheck = std::function<void(const settingStruct &stored, settingStruct *record)>;
+    void SetStoreCheck(StoreCheck check);
 
     // --- settings JSON exchange ---
     bool ExportSettingsToJson(settingStruct *settings, const QString &path);
@@ -113,5 +123,8 @@ public:
     QString LastError() const { return m_lastError; }
 
 private:
+    void CheckBeforeStore(QSettings &store, settingStruct *settings, const SettingsKeys::Key *only = nullptr);
+
     QString m_lastError;
+    StoreCheck m_storeCheck;
 };

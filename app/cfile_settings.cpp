@@ -85,6 +85,17 @@ void SaveProfiles(QSettings &store, const settingStruct &s)
     }
 }
 
+void ReadTemplateButtons(QSettings &store, settingStruct &s)
+{
+    for (int i = 0; i < s.templateButtons.size(); ++i) {
+        templateButtonStruct &button = s.templateButtons[i];
+        button.enable = store.value(Indexed("templateButtonEnable", i)).toInt();
+        button.text = store.value(Indexed("templateButtonText", i)).toString();
+        button.picture = store.value(Indexed("templateButtonPict", i)).toString();
+        button.file = store.value(Indexed("templateButtonFile", i)).toString();
+    }
+}
+
 void LoadTemplateButtons(QSettings &store, settingStruct &s)
 {
     s.modeTemplateEnable = 0;
@@ -96,13 +107,7 @@ void LoadTemplateButtons(QSettings &store, settingStruct &s)
         return;
     }
     s.templateButtonPass = store.value(QStringLiteral("templateButtonPass")).toString();
-    for (int i = 0; i < s.templateButtons.size(); ++i) {
-        templateButtonStruct &button = s.templateButtons[i];
-        button.enable = store.value(Indexed("templateButtonEnable", i)).toInt();
-        button.text = store.value(Indexed("templateButtonText", i)).toString();
-        button.picture = store.value(Indexed("templateButtonPict", i)).toString();
-        button.file = store.value(Indexed("templateButtonFile", i)).toString();
-    }
+    ReadTemplateButtons(store, s);
 }
 
 void LoadProfiles(QSettings &store, settingStruct &s)
@@ -121,6 +126,24 @@ void LoadProfiles(QSettings &store, settingStruct &s)
         profile.templateFile = store.value(Indexed("profileTemplateFile", i)).toString();
         s.profiles.append(profile);
     }
+}
+
+// The record as the store's group holds it, each key read as the load reads
+// it; a key the store lacks keeps the value of a new record.
+settingStruct StoredRecord(QSettings &store, int buttons)
+{
+    settingStruct stored;
+    for (const QList<Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()}) {
+        for (const Key &key : *list) {
+            const QString name = QLatin1String(key.name);
+            if (store.contains(name))
+                key.set(stored, store.value(name));
+        }
+    }
+    stored.templateButtons = QList<templateButtonStruct>(buttons);
+    ReadTemplateButtons(store, stored);
+    LoadProfiles(store, stored);
+    return stored;
 }
 
 void LoadSpecialKeys(QSettings &store, settingStruct &s)
@@ -178,9 +201,37 @@ void LoadSpecialKeys(QSettings &store, settingStruct &s)
 
 }  // namespace
 
+void CFile::SetStoreCheck(StoreCheck check)
+{
+    m_storeCheck = std::move(check);
+}
+
+void CFile::CheckBeforeStore(QSettings &store, settingStruct *settings, const Key *only)
+{
+    if (!m_storeCheck)
+        return;
+    store.beginGroup(Group);
+    // A store that holds no settings yet is being made, not changed.
+    const bool fresh = !store.contains(QStringLiteral("appVersion"));
+    const settingStruct stored = fresh ? settingStruct() : StoredRecord(store, int(settings->templateButtons.size()));
+    store.endGroup();
+    if (fresh)
+        return;
+    if (!only) {
+        m_storeCheck(stored, settings);
+        return;
+    }
+    // One key written alone: the stored record with that key changed.
+    settingStruct record = stored;
+    only->set(record, only->get(*settings));
+    m_storeCheck(stored, &record);
+    only->set(*settings, only->get(record));
+}
+
 void CFile::SaveSetting(settingStruct *settings)
 {
     auto store = SettingsStore::Open();
+    CheckBeforeStore(*store, settings);
     SaveSettingToGroup(*store, settings);
     SettingsStore::Sync(store.get());
 }
@@ -188,6 +239,7 @@ void CFile::SaveSetting(settingStruct *settings)
 bool CFile::SaveSettingChecked(settingStruct *settings)
 {
     auto store = SettingsStore::Open();
+    CheckBeforeStore(*store, settings);
     SaveSettingToGroup(*store, settings);
     if (SettingsStore::Sync(store.get()))
         return true;
@@ -195,15 +247,16 @@ bool CFile::SaveSettingChecked(settingStruct *settings)
     return false;
 }
 
-bool CFile::SaveSettingKey(const settingStruct &settings, const QString &name)
+bool CFile::SaveSettingKey(settingStruct *settings, const QString &name)
 {
     auto store = SettingsStore::Open();
     for (const QList<Key> *list : {&SettingsKeys::Head(), &SettingsKeys::Tail()}) {
         for (const Key &key : *list) {
             if (name != QLatin1String(key.name))
                 continue;
+            CheckBeforeStore(*store, settings, &key);
             store->beginGroup(Group);
-            store->setValue(name, key.get(settings));
+            store->setValue(name, key.get(*settings));
             store->endGroup();
             if (SettingsStore::Sync(store.get()))
                 return true;

@@ -4,6 +4,7 @@
 #include "admin/cuseradmin.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "shared/mainwindowlink.h"
 #include "shared/serverrequests.h"
@@ -56,6 +57,11 @@ CMainApp::CMainApp(QObject *parent)
     m_settings.templateButtons = QList<templateButtonStruct>(30);
 
     m_file = new CFile(this);
+    // Every write of the settings, whoever asks for it, passes the audit.
+    m_file->SetStoreCheck([this](const settingStruct &stored, settingStruct *record) {
+        if (!AuditSettingChanges(stored, record))
+            Prompter::Warning(m_mainWindow, UserAdministrationKeptText());
+    });
     m_file->LoadSetting(&m_settings);
     if (m_settings.HomePath.isEmpty()) {
         m_settings.HomePath = QDir::homePath();
@@ -101,9 +107,8 @@ CMainApp::CMainApp(QObject *parent)
 
 CMainApp::~CMainApp()
 {
-    // No window is left to say it: a lost line goes to the debug log.
-    if (m_userAdmin && m_userAdmin->m_loggedUser != -1 && !m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout")))
-        qWarning().noquote() << "Logout not recorded in the audit trail:" << m_userAdmin->ErrorText();
+    // The legend's place is stored, and its line written, while the user is
+    // still logged in.
     const QRectF &working = m_settings.plotLegendPositionCurrent;
     const QRectF &stored = m_settings.plotLegendPosition;
     if (!qFuzzyCompare(working.x(), stored.x()) || !qFuzzyCompare(working.y(), stored.y())
@@ -112,6 +117,9 @@ CMainApp::~CMainApp()
         if (m_file)
             m_file->SaveSetting(&m_settings);
     }
+    // No window is left to say it: a lost line goes to the debug log.
+    if (m_userAdmin && m_userAdmin->m_loggedUser != -1 && !m_userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout")))
+        qWarning().noquote() << "Logout not recorded in the audit trail:" << m_userAdmin->ErrorText();
     QCoreApplication::instance()->removeEventFilter(this);
     // The user administration scrambles with m_crypt: it goes first.
     delete m_userAdmin;
@@ -129,6 +137,13 @@ bool CMainApp::AuditLine(const QString &line)
 {
     if (!UserLoggedIn())
         return true;
+    return TrailLine(line);
+}
+
+bool CMainApp::TrailLine(const QString &line)
+{
+    if (!m_userAdmin)
+        return true;
     if (CMainWindowLink *window = Window())
         return window->AddStrInAuditTrail(line);
     return m_userAdmin->AddMessageInAuditTrail(line);
@@ -136,15 +151,24 @@ bool CMainApp::AuditLine(const QString &line)
 
 bool CMainApp::AuditSettingChanges(const settingStruct &before, settingStruct *after)
 {
+    // With the user administration on and nobody logged in, the program
+    // writes the settings itself (the defaults at start-up): its lines carry
+    // no user.
+    const bool programsOwn = !UserLoggedIn() && m_userAdmin && m_userAdmin->m_enabled;
     bool kept = true;
+    bool takenBack = false;
     for (const SettingsKeys::Change &change : SettingsKeys::Changes(before, *after)) {
-        if (AuditLine(change.line) || !change.key)
+        if (programsOwn ? TrailLine(change.line) : AuditLine(change.line))
             continue;
-        if (SettingsKeys::GuardsUserAdministration(QString::fromLatin1(change.key->name))) {
-            change.key->set(*after, change.key->get(before));
+        // A change the trail cannot record is not made.
+        SettingsKeys::TakeBack(change, before, after);
+        takenBack = true;
+        if (SettingsKeys::GuardsUserAdministration(change.name))
             kept = false;
-        }
     }
+    CMainWindowLink *window = Window();
+    if (takenBack && window)
+        window->m_adjustControlsRequest = true;
     if (m_userAdmin && m_userAdmin->m_enabled && after->UserAdminLogoutTime != before.UserAdminLogoutTime
         && after->UserAdminLogoutTime >= 1) {
         m_userAdmin->m_timeOutMinutes = after->UserAdminLogoutTime;

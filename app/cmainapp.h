@@ -214,6 +214,8 @@ public:
     // there is one (which shows the trail and says when the line is lost);
     // false when it could not be written.
     bool AuditLine(const QString &line);
+    // The same line whoever is logged in, nobody included.
+    bool TrailLine(const QString &line);
     // Why nothing may be written to the logger of the record recordId (its
     // configuration, firmware, calibration, a command): the logged-in user
     // lacks the Configure right, the logger left, or its password was not
@@ -225,10 +227,11 @@ public:
     // the path when it was not. Every output the user asks for or the
     // automatic saving makes passes here. False when the line was lost.
     bool AuditFileWrite(const QString &path, bool written);
-    // One audit line per setting that differs between before and *after,
-    // written before *after is saved. Switching the user administration off or
-    // moving its folder is an act that must leave its line: such a change whose
-    // line is lost is taken back in *after, and the answer is false. A new
+    // One audit line per setting that differs between before (what the store
+    // holds) and *after (what is about to be written), written before the
+    // store; every write of the settings asks it. A change whose line is lost
+    // is taken back in *after; the answer is false when such a change would
+    // have switched the user administration off or moved its folder. A new
     // logout time holds from now on.
     bool AuditSettingChanges(const settingStruct &before, settingStruct *after);
     static QString UserAdministrationKeptText();

@@ -14,7 +14,7 @@ bool Outcome(bool ok, const CFile *files, QString *error)
 
 bool CMainApp::SaveHostSettingKey(const QString &key, QString *error)
 {
-    return m_file && Outcome(m_file->SaveSettingKey(m_settings, key), m_file, error);
+    return m_file && Outcome(m_file->SaveSettingKey(&m_settings, key), m_file, error);
 }
 
 bool CMainApp::WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error)

@@ -15,7 +15,6 @@
 #include <QTimeZone>
 
 #include <functional>
-#include <optional>
 
 #include "loggers/common/cloggerdriver.h"
 #include "shared/settingstruct.h"
@@ -51,9 +50,6 @@ public:
     static QString FillRgbString(const QColor &color);
     // Fills the dialog's controls from the record and stores the chosen time zone.
     void UpdateControls();
-    // The record as the last settings import stored it, its changes audited;
-    // none when nothing was imported.
-    std::optional<settingStruct> ImportedSettings() const { return m_imported; }
 
     static QJsonObject Profile2Json(const profileStruct &profile);
     static profileStruct Json2Profile(const QJsonObject &object);
@@ -255,6 +251,5 @@ private:
     bool m_updatingControls = true;
     bool m_updatingProfiles = false;
     QTimeZone m_timeZone;
-    std::optional<settingStruct> m_imported;
     Ui::CSettings *ui = nullptr;
 };

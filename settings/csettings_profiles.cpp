@@ -247,18 +247,15 @@ void CSettings::on_m_pushButtonSettingsImport_clicked()
     if (path.isEmpty())
         return;
     CFile *files = app ? app->m_file : nullptr;
-    // Each changed setting is audited before the import is stored.
+    // The store's write records each changed setting before the import is
+    // stored; past this point the lines may have been written.
     bool audited = false;
-    bool kept = true;
-    const auto audit = [app, &audited, &kept](const settingStruct &before, settingStruct *loaded) {
+    const auto audit = [&audited](const settingStruct &, settingStruct *) {
         audited = true;
-        kept = app->AuditSettingChanges(before, loaded);
         return true;
     };
     const bool done = files && QFileInfo(path).size() <= MaxExchangeFileSize
                       && files->ImportSettingsFromJson(m_settings, path, audit);
-    if (!kept)
-        Message(CMainApp::UserAdministrationKeptText());
     if (!done) {
         // The changes were audited, but the store kept the settings as they were.
         if (audited)
@@ -266,7 +263,6 @@ void CSettings::on_m_pushButtonSettingsImport_clicked()
         Message(tr("Settings import failed."));
         return;
     }
-    m_imported = *m_settings;
     // The imported zone, start delay, PDF options, calibration flags and MKT
     // energy replace what the controls still show.
     LoadConstructionControls();

@@ -186,29 +186,89 @@ QString ProfilesText(const QList<profileStruct> &profiles)
     return QStringLiteral("[") + names.join(QStringLiteral("; ")) + QStringLiteral("]");
 }
 
+// A template button's fields under the names the store gives them.
+struct ButtonField {
+    const char *name;
+    QString (*text)(const templateButtonStruct &);
+    void (*copy)(templateButtonStruct &to, const templateButtonStruct &from);
+};
+
+const ButtonField ButtonFields[] = {
+    {"templateButtonEnable", [](const templateButtonStruct &b) { return QString::number(b.enable); },
+     [](templateButtonStruct &to, const templateButtonStruct &from) { to.enable = from.enable; }},
+    {"templateButtonText", [](const templateButtonStruct &b) { return b.text; },
+     [](templateButtonStruct &to, const templateButtonStruct &from) { to.text = from.text; }},
+    {"templateButtonPict", [](const templateButtonStruct &b) { return b.picture; },
+     [](templateButtonStruct &to, const templateButtonStruct &from) { to.picture = from.picture; }},
+    {"templateButtonFile", [](const templateButtonStruct &b) { return b.file; },
+     [](templateButtonStruct &to, const templateButtonStruct &from) { to.file = from.file; }},
+};
+
+// Records, kept in one language whatever the interface shows; a secret's
+// values stay out of the trail.
+QString Line(const QString &name, const QString &old, const QString &now)
+{
+    return IsSecret(name) ? QStringLiteral("Change setting %1").arg(name)
+                          : QStringLiteral("Change setting %1: %2 --> %3").arg(name, old, now);
+}
+
 }  // namespace
 
 QList<Change> Changes(const settingStruct &before, const settingStruct &after)
 {
     QList<Change> changes;
-    for (const QList<Key> *list : {&Head(), &Tail()}) {
-        for (const Key &key : *list) {
+    const auto keysOf = [&](const QList<Key> &list) {
+        for (const Key &key : list) {
+            const QString name = QString::fromLatin1(key.name);
             const QString old = ValueText(key, key.get(before));
             const QString now = ValueText(key, key.get(after));
-            if (old == now)
-                continue;
-            const QString name = QString::fromLatin1(key.name);
-            // Records, kept in one language whatever the interface shows.
-            changes.append({&key, IsSecret(name)
-                                      ? QStringLiteral("Change setting %1").arg(name)
-                                      : QStringLiteral("Change setting %1: %2 --> %3").arg(name, old, now)});
+            if (old != now)
+                changes.append({&key, name, Line(name, old, now)});
+        }
+    };
+    // In the order the store holds them: the template buttons come between
+    // the two key lists.
+    keysOf(Head());
+    const int buttons = int(qMax(before.templateButtons.size(), after.templateButtons.size()));
+    for (int i = 0; i < buttons; ++i) {
+        const templateButtonStruct old = before.templateButtons.value(i);
+        const templateButtonStruct now = after.templateButtons.value(i);
+        for (const ButtonField &field : ButtonFields) {
+            const QString name = QLatin1String(field.name) + QString::number(i);
+            if (field.text(old) != field.text(now))
+                changes.append({nullptr, name, Line(name, field.text(old), field.text(now))});
         }
     }
+    keysOf(Tail());
     const QString oldProfiles = ProfilesText(before.profiles);
     const QString newProfiles = ProfilesText(after.profiles);
-    if (oldProfiles != newProfiles)
-        changes.append({nullptr, QStringLiteral("Change setting profiles: %1 --> %2").arg(oldProfiles, newProfiles)});
+    if (oldProfiles != newProfiles) {
+        const QString name = QStringLiteral("profiles");
+        changes.append({nullptr, name, Line(name, oldProfiles, newProfiles)});
+    }
     return changes;
+}
+
+void TakeBack(const Change &change, const settingStruct &before, settingStruct *after)
+{
+    if (change.key) {
+        change.key->set(*after, change.key->get(before));
+        return;
+    }
+    if (change.name == QLatin1String("profiles")) {
+        after->profiles = before.profiles;
+        return;
+    }
+    for (const ButtonField &field : ButtonFields) {
+        const QLatin1String base(field.name);
+        if (!change.name.startsWith(base))
+            continue;
+        bool ok = false;
+        const int index = change.name.mid(base.size()).toInt(&ok);
+        if (ok && index >= 0 && index < after->templateButtons.size())
+            field.copy(after->templateButtons[index], before.templateButtons.value(index));
+        return;
+    }
 }
 
 bool GuardsUserAdministration(const QString &key)

@@ -38,12 +38,17 @@ bool IsSecret(const QString &key);
 
 // One changed setting between two records and its audit line: the key, the old
 // and the new value ("Change setting modeCelsius: true --> false"); a secret's
-// line says only that it changed. key is null for the profile list.
+// line says only that it changed. name is the store's key ("templateButtonFile3"
+// for a template button's field) or "profiles" for the profile list; key is
+// null for both of those.
 struct Change {
     const Key *key;
+    QString name;
     QString line;
 };
 QList<Change> Changes(const settingStruct &before, const settingStruct &after);
+// Puts the setting the change is about back in *after as before holds it.
+void TakeBack(const Change &change, const settingStruct &before, settingStruct *after);
 // The keys that decide whether the user administration runs and where its
 // users and audit trail live.
 bool GuardsUserAdministration(const QString &key);

@@ -948,4 +948,7 @@ private:
     // A production firmware file typed or chosen: kept with the firmware line
     // it is for, and saved.
     void ProdFirmwareFileChosen(const QString &path);
+    // Whether the logged-in user may change the production's template or
+    // firmware file; refused, the field (when given) shows current again.
+    bool ProdFileChangeAllowed(QLineEdit *field, const QString &current);
 };

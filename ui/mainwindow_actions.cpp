@@ -21,7 +21,6 @@
 
 #include <QDir>
 
-#include <optional>
 
 // The maker's site (home page and documentation) is the configured server.
 QUrl MainWindow::MakerUrl(const QString &path) const
@@ -61,18 +60,15 @@ void MainWindow::on_m_actionPreferences_triggered()
     const CUserAdmin *admin = m_mainApp->m_userAdmin;
     const QString openedBy = admin ? admin->LoggedUserName() : QString();
     const bool celsius = settings.modeCelsius;
-    std::optional<settingStruct> audited;
     {
         CSettings dialog(this, &settings, CurrentLogger());
         Prompter::Instance().Exec(&dialog);
-        audited = dialog.ImportedSettings();
     }
     CheckPreferencesRight(before, openedBy);
-    // An import in the dialog has written its own lines already.
-    if (!m_mainApp->AuditSettingChanges(audited ? *audited : before, &settings))
-        Prompter::Warning(this, CMainApp::UserAdministrationKeptText());
-    // The preferences are the one save of the settings a person asks for: a
-    // store that cannot be written (a read-only home, a full disk) is said.
+    // The save writes a line for each changed setting (an import in the dialog
+    // has stored, and recorded, its own). The preferences are the one save of
+    // the settings a person asks for: a store that cannot be written (a
+    // read-only home, a full disk) is said.
     if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
         Prompter::Warning(this, tr("The settings could not be saved."));
     m_profilesChanged = true;

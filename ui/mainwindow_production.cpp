@@ -199,14 +199,34 @@ void MainWindow::on_m_lineEditProdHumMax_editingFinished()
     ProdFieldEdited(&settingStruct::prodHumMax, ui->m_lineEditProdHumMax->text(), false);
 }
 
+bool MainWindow::ProdFileChangeAllowed(QLineEdit *field, const QString &current)
+{
+    // The next armed run writes this template to every logger plugged in and
+    // flashes this firmware: choosing them needs the right that arming needs.
+    if (WindowRules::Allows(CurrentRights(), WindowRules::Right::Configure))
+        return true;
+    if (field)
+        field->setText(current);
+    Prompter::Warning(this, WindowRules::RefusedText());
+    return false;
+}
+
 void MainWindow::on_m_lineEditProdTemplate_editingFinished()
 {
-    ProdFieldEdited(&settingStruct::prodTemplate, ui->m_lineEditProdTemplate->text(), false);
+    const QString &current = m_mainApp->m_settings.prodTemplate;
+    const QString typed = ui->m_lineEditProdTemplate->text();
+    if (m_updatingControls || (typed != current && !ProdFileChangeAllowed(ui->m_lineEditProdTemplate, current)))
+        return;
+    ProdFieldEdited(&settingStruct::prodTemplate, typed, false);
 }
 
 void MainWindow::on_m_lineEditProdFirmwareFile_editingFinished()
 {
-    ProdFirmwareFileChosen(ui->m_lineEditProdFirmwareFile->text());
+    const QString &current = m_mainApp->m_settings.prodFirmwarePath;
+    const QString typed = ui->m_lineEditProdFirmwareFile->text();
+    if (m_updatingControls || (typed != current && !ProdFileChangeAllowed(ui->m_lineEditProdFirmwareFile, current)))
+        return;
+    ProdFirmwareFileChosen(typed);
 }
 
 void MainWindow::ProdFirmwareFileChosen(const QString &path)
@@ -292,7 +312,8 @@ void MainWindow::on_m_pushButtonProdGetVersion_clicked()
 
 void MainWindow::on_m_pushButtonProdGetLatest_clicked()
 {
-    if (m_updatingControls)
+    // The image that arrives becomes the production's firmware file.
+    if (m_updatingControls || !ProdFileChangeAllowed(nullptr, QString()))
         return;
     // The newest image is downloaded and handed to this tab by the 1 s timer.
     if (const loggerStruct *logger = CurrentLogger())
@@ -330,6 +351,8 @@ void MainWindow::on_m_pushButtonProdGetBatt_clicked()
 void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
 {
     settingStruct &settings = m_mainApp->m_settings;
+    if (!ProdFileChangeAllowed(nullptr, QString()))
+        return;
     ProdPathChosen(&settingStruct::prodTemplate,
                    Prompter::Instance().OpenFileName(this, tr("%1 Template File Open").arg(Version::AppName()),
                                                      settings.prodTemplate,
@@ -338,6 +361,8 @@ void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
 
 void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
 {
+    if (!ProdFileChangeAllowed(nullptr, QString()))
+        return;
     const QString chosen = Prompter::Instance().OpenFileName(
         this, tr("%1 File Open").arg(Version::AppName()), m_mainApp->m_settings.prodFirmwarePath,
         tr("%1 (*.hex);;%2 (*.vxf)").arg(Version::AppName(), Version::AppName()));

@@ -47,6 +47,7 @@ class TestSettingsAudit : public QObject
 
     // The window with its users; the stored zone and its code agree, as the
     // preferences leave them, so that opening them changes nothing by itself.
+    // Stored before anybody logs in: the lines that follow are the test's.
     bool MakeWindowWithUsers()
     {
         m_window = WindowWithUsers();
@@ -54,6 +55,7 @@ class TestSettingsAudit : public QObject
             return false;
         App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
         App()->m_settings.GMT = 24;
+        App()->m_file->SaveSetting(&App()->m_settings);
         return true;
     }
     // A settings file: the running record with the given changes.
@@ -149,12 +151,13 @@ private slots:
                                quint16(flags));
         QVERIFY(admin->SaveUA(admin->m_usersFile));
         QVERIFY(UaWindow::LogIn(m_window.get(), name, QStringLiteral("Pass1word")));
+        const int before = Audit().size();
         const QString path = SettingsFile([](settingStruct &s) { s.modeUAEnable = 0; });
         QVERIFY(!path.isEmpty());
         ImportInPreferences(path);
         QCOMPARE(App()->m_settings.modeUAEnable, 1);
         QCOMPARE(SettingsStore::Open()->value(QStringLiteral("Settings/modeUAEnable"), 1).toInt(), 1);
-        QCOMPARE(Audit().filter(QStringLiteral("Change setting")), QStringList());
+        QCOMPARE(Audit().mid(before).filter(QStringLiteral("Change setting")), QStringList());
         const QStringList said = TestKit::Prompts().Texts();
         QVERIFY(said.isEmpty()
                 || said == QStringList{"Only an administrator can import settings while user administration is on."});
@@ -208,6 +211,7 @@ private slots:
         s.automtion = 0x0001;
         s.filePathUA.clear();
         s.modeRemoteFilePathUA = 0;
+        App()->m_file->SaveSetting(&s);
         QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         const int before = Audit().size();
         TestKit::Prompts().AnswerDialog([change](QDialog *dialog) {
@@ -237,10 +241,11 @@ private slots:
         QVERIFY(MakeWindowWithUsers());
         QVERIFY(UaWindow::LogIn(m_window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         const int minutes = Admin()->m_timeOutMinutes;
+        const int before = Audit().size();
         const QString path = SettingsFile([minutes](settingStruct &s) { s.UserAdminLogoutTime = minutes + 7; });
         ImportInPreferences(path);
         // Written once: by the import, not again when the preferences close.
-        QCOMPARE(Audit().filter(QStringLiteral("Change setting UserAdminLogoutTime")),
+        QCOMPARE(Audit().mid(before).filter(QStringLiteral("Change setting UserAdminLogoutTime")),
                  QStringList{QStringLiteral("Change setting UserAdminLogoutTime: %1 --> %2").arg(minutes).arg(minutes + 7)});
         QCOMPARE(Admin()->m_timeOutMinutes, minutes + 7);
         QCOMPARE(Admin()->m_timeOutCountdown, (minutes + 7) * 60);
