@@ -90,7 +90,7 @@ HPDF_Point CPdf::ShowStatementText(HPDF_Font font, int size, double x, double y,
     HPDF_Page_BeginText(m_page);
     HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(size));
     HPDF_Page_MoveTextPos(m_page, HPDF_REAL(x), HPDF_REAL(y));
-    HPDF_Page_ShowText(m_page, EncodeForFont(font, text).constData());
+    PageShowText(m_page, text);
     const HPDF_Point after = HPDF_Page_GetCurrentTextPos(m_page);
     HPDF_Page_EndText(m_page);
     return after;
@@ -133,8 +133,7 @@ bool CPdf::FinishStatement(const statementBody &body, const QString &path)
     HPDF_Page_BeginText(m_page);
     HPDF_Page_SetFontAndSize(m_page, m_fontRegular, 12);
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
-    HPDF_Page_TextRect(m_page, 35, 40, HPDF_REAL(right), 28,
-                       EncodeForFont(m_fontRegular, StatementAddressLine()).constData(), HPDF_TALIGN_CENTER, nullptr);
+    ShowTextInRect(m_fontRegular, 12, 35, 40, right, 28, StatementAddressLine(), HPDF_TALIGN_CENTER);
     HPDF_Page_EndText(m_page);
     DrawLogo(35, m_height - 40, 85, 60, false);
     return CloseFrame(path);

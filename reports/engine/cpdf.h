@@ -22,6 +22,7 @@
 class CMainApp;
 class QColor;
 
+struct cjkCodeStruct;
 struct loggerStruct;
 struct settingStruct;
 struct tableStruct;
@@ -191,14 +192,39 @@ public:
     static QString Convert2gb18030(const QString &hex, QByteArray *bytes);
     // The text in the code of the font's encoding: GB18030 or Shift_JIS (a
     // translated label from the label table) on a CJK font, code page 1258 on a
-    // Vietnamese font, else Latin-1; a character the code lacks (on a Chinese
-    // font, one outside GBK) becomes "?".
+    // Vietnamese font, UTF-8 on an embedded fallback font, else code page 1252
+    // (WinAnsiEncoding); a character the code lacks (on a Chinese font, one
+    // outside GBK) becomes "?".
     QByteArray EncodeForFont(HPDF_Font font, const QString &text) const;
-    // The font that shows every character of text: font itself when its code
-    // holds them all, else the first of Courier in Latin-1, MS-Mincho in
-    // Shift_JIS and SimSun in GBK (their bold faces for a bold font) that does;
-    // font when none does. *bytes is the text in the chosen font's code.
-    HPDF_Font FontShowing(HPDF_Font font, const QString &text, QByteArray *bytes);
+    // One piece of a text in the font that shows it, in that font's code.
+    struct TextRun {
+        HPDF_Font font = nullptr;
+        QByteArray bytes;
+    };
+    // The font rule every printed text passes: the text cut into runs, each
+    // character in the first font that has it: font itself, the standard face
+    // of its family in WinAnsiEncoding (when font is in another code), then the
+    // document's embedded fallback fonts (PdfDocument::FallbackFont), or in a
+    // template the standard face in code pages 1250 and 1258 and the readers'
+    // CJK fonts. A character no font has prints as "?" in the run's font.
+    // Never empty.
+    QList<TextRun> FontRuns(HPDF_Font font, const QString &text) const;
+    // The fonts FontRuns asks, in order; the embedded fallbacks from
+    // *embeddedFrom on are null until first asked (-1: none).
+    QList<HPDF_Font> FallbackChain(HPDF_Font font, int *embeddedFrom) const;
+    // True when font's code holds the character (a fallback font: has its glyph).
+    static bool FontHolds(HPDF_Font font, uint code);
+    // The code a font's text is written in, by its encoding's name.
+    enum class FontCode { WinAnsi, Cp1250, Cp1258, Gbk, ShiftJis, Unicode };
+    static FontCode CodeOf(HPDF_Font font);
+    // text in the code, without the label table; "?" for what it lacks.
+    static QByteArray EncodeIn(FontCode code, const QString &text);
+    // The runs as the page's content stream holds them: single-byte runs as
+    // their bytes, CID runs as upper-case hexadecimal.
+    QString PrintedText(HPDF_Font font, const QString &text) const;
+    // The label table's row that text begins with, on a CJK font of the
+    // table's language; *value the rest of the text.
+    const cjkCodeStruct *CjkLabel(FontCode code, const QString &text, QString *value) const;
     // A text from a logger header put into a box row: its "|" and "[" are never
     // read as cell separators or tags.
     static QString CellText(const QString &text);
@@ -351,6 +377,15 @@ private:
     const settingStruct &Settings() const;
     // One text object: text at (x, y) in font and size (centred on x when asked).
     void ShowTextAt(HPDF_Font font, int size, double x, double y, const QString &text, bool centred = false);
+    // In an open text object whose font and size are set: text on one line of
+    // the rectangle, aligned, as the library's text box places it.
+    void ShowTextInRect(HPDF_Font font, double size, double left, double top, double right, double bottom,
+                        const QString &text, HPDF_TextAlignment align);
+    // Width of the runs at size; the page's own measure for one run in its current font.
+    static double RunsWidth(HPDF_Page page, const QList<TextRun> &runs, double size);
+    // Shows the runs at the text position of an open text object, each in its
+    // font at size; the font current before is current again after.
+    static void ShowRuns(HPDF_Page page, const QList<TextRun> &runs, double size);
     // Adds a borderless link annotation to the current page.
     void AddLink(double left, double bottom, double right, double top, const QUrl &url);
     // The maker's web site, an address below it, and a certificate address.

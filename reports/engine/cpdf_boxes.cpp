@@ -287,16 +287,6 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
     for (int k = 0; k <= 24; ++k)
         lefts[k] = left(k);
     bool black = true;
-    auto show = [this, R](HPDF_Font font, int xk, int yk, const QString &text) {
-        QByteArray bytes;
-        font = FontShowing(font, text, &bytes);
-        HPDF_Page_BeginText(m_page);
-        if (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != HPDF_REAL(R))
-            HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(R));
-        HPDF_Page_MoveTextPos(m_page, HPDF_REAL(xk), HPDF_REAL(yk));
-        HPDF_Page_ShowText(m_page, bytes.constData());
-        HPDF_Page_EndText(m_page);
-    };
     for (int i = 0; i < lines.size(); ++i) {
         const QList<QStringView> cells = QStringView(lines.at(i)).split(QLatin1Char('|'));
         bool bold = false;
@@ -310,7 +300,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
                     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
                     black = true;
                 }
-                show(bold ? m_fontBold : m_fontRegular, xk, yk, view.toString());
+                ShowTextAt(bold ? m_fontBold : m_fontRegular, R, xk, yk, view.toString());
                 continue;
             }
             QString cell = view.toString();
@@ -349,7 +339,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, const QString &title, const
                 HPDF_Page_Stroke(m_page);
                 continue;
             }
-            show(font, xk, yk, cell);
+            ShowTextAt(font, R, xk, yk, cell);
         }
     }
 }
@@ -391,9 +381,8 @@ void CPdf::DrawStatementGroupBoxMultiCol(int x, int y, int h, const QStringList 
                 HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
             HPDF_Page_BeginText(m_page);
             HPDF_Page_SetFontAndSize(m_page, isBold ? bold : regular, HPDF_REAL(size));
-            HPDF_Page_TextRect(m_page, HPDF_REAL(leftEdge), HPDF_REAL(y - i * rowHeight - size / 2), HPDF_REAL(rightEdge),
-                               HPDF_REAL(y - (i + 1) * rowHeight), cell.toLatin1().constData(), HPDF_TALIGN_CENTER,
-                               nullptr);
+            ShowTextInRect(isBold ? bold : regular, size, leftEdge, y - i * rowHeight - size / 2, rightEdge,
+                           y - (i + 1) * rowHeight, cell, HPDF_TALIGN_CENTER);
             HPDF_Page_EndText(m_page);
             leftEdge = rightEdge;
         }

@@ -2,9 +2,14 @@
 #include "reports/engine/pdfdocument.h"
 #include "platform/savedfile.h"
 
+#include <hpdf_font.h>
+#include <hpdf_fontdef.h>
+
+#include <QFile>
 #include <QIODevice>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcPdf, "vexlo.pdf")
 
@@ -43,8 +48,55 @@ void HPDF_STDCALL PdfDocument::ErrorHandler(HPDF_STATUS error, HPDF_STATUS detai
 
 void PdfDocument::CompressAll()
 {
+    m_compressAll = true;
     if (m_doc)
         HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+}
+
+namespace {
+
+// Debian's font files (fonts-dejavu-core, fonts-droid-fallback) under the
+// system's data folders. One weight each: every embedded face adds its tables
+// to the file.
+const char *const kFallbackFiles[PdfDocument::kFallbackFaces] = {
+    "fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "fonts/truetype/dejavu/DejaVuSans.ttf",
+    "fonts/truetype/droid/DroidSansFallbackFull.ttf",
+};
+
+}  // namespace
+
+HPDF_Font PdfDocument::FallbackFont(int face)
+{
+    if (!m_doc || m_standardOnly || face < 0 || face >= kFallbackFaces)
+        return nullptr;
+    if (m_fallbackTried[face])
+        return m_fallback[face];
+    m_fallbackTried[face] = true;
+    const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                QString::fromLatin1(kFallbackFiles[face]));
+    if (path.isEmpty()) {
+        qCWarning(lcPdf) << "no font file" << kFallbackFiles[face];
+        return nullptr;
+    }
+    if (!m_utfLoaded) {
+        HPDF_UseUTFEncodings(m_doc);
+        m_utfLoaded = true;
+    }
+    // The font file is packed; page contents keep their mode.
+    HPDF_SetCompressionMode(m_doc, m_compressAll ? HPDF_COMP_ALL : HPDF_COMP_METADATA);
+    const char *name = HPDF_LoadTTFontFromFile(m_doc, QFile::encodeName(path).constData(), HPDF_TRUE);
+    m_fallback[face] = name ? HPDF_GetFont(m_doc, name, "UTF-8") : nullptr;
+    return m_fallback[face];
+}
+
+bool PdfDocument::HasGlyph(HPDF_Font font, uint code)
+{
+    // The library's UTF-8 text reaches 16-bit codes only.
+    if (!font || code > 0xFFFF)
+        return false;
+    const auto attr = static_cast<HPDF_FontAttr>(font->attr);
+    return attr && attr->fontdef && HPDF_TTFontDef_GetGlyphid(attr->fontdef, HPDF_UINT16(code)) != 0;
 }
 
 HPDF_Font PdfDocument::Font(const char *name, const char *encoding)

@@ -35,6 +35,21 @@ public:
     // in "WinAnsiEncoding".
     void LanguageFonts(int language, HPDF_Font *bold, HPDF_Font *regular);
     static bool IsCjkLanguage(int language) { return language == 0 || language == 9; }
+    // Unicode fonts embedded for the characters the report's own fonts lack,
+    // in the order they are asked: 0 a monospaced Latin, Greek and Cyrillic
+    // face, 1 a proportional face with every Vietnamese letter, 2 a Chinese and
+    // Japanese face. Loaded from the system's font files on first use, in UTF-8;
+    // null when the file is missing or unreadable, or the document keeps to
+    // the standard fonts.
+    static constexpr int kFallbackFaces = 3;
+    HPDF_Font FallbackFont(int face);
+    // True when font, a font of FallbackFont, has a glyph for code.
+    static bool HasGlyph(HPDF_Font font, uint code);
+    // A logger's report template must stay within what the logger addresses:
+    // no font is embedded, the standard fonts in further code pages and the
+    // readers' CJK fonts stand in for the fallbacks.
+    void KeepToStandardFonts() { m_standardOnly = true; }
+    bool KeepsToStandardFonts() const { return m_standardOnly; }
 
     // Adds a US Letter landscape page; null when the library refused.
     HPDF_Page AddPage();
@@ -64,4 +79,9 @@ private:
     quint32 m_lastError = 0;
     bool m_cnsLoaded = false;
     bool m_jpLoaded = false;
+    bool m_compressAll = false;
+    bool m_utfLoaded = false;
+    bool m_standardOnly = false;
+    HPDF_Font m_fallback[kFallbackFaces] = {};
+    bool m_fallbackTried[kFallbackFaces] = {};
 };

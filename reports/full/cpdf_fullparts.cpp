@@ -289,11 +289,11 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
             g.axisTitle.isEmpty() ? Shown(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + m_unit : g.axisTitle;
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
-        const QByteArray bytes = EncodeForPage(m_page, axisTitle);
-        const double width = HPDF_Page_TextWidth(m_page, bytes.constData());
+        const QList<TextRun> runs = FontRuns(m_fontBold, axisTitle);
+        const double width = RunsWidth(m_page, runs, m_sizeBold);
         HPDF_Page_SetTextMatrix(m_page, 3.1391647e-7f, 1, -1, 3.1391647e-7f, HPDF_REAL(x + 20 - m_sizeBold),
                                 HPDF_REAL(P + g.plotHeight / 2 - width / 2));
-        HPDF_Page_ShowText(m_page, bytes.constData());
+        ShowRuns(m_page, runs, m_sizeBold);
         HPDF_Page_EndText(m_page);
     }
 

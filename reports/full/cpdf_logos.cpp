@@ -77,8 +77,7 @@ void CPdf::DrawLogo(int x, int y, int w, int h, bool frame)
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     HPDF_Page_BeginText(m_page);
     HPDF_Page_SetFontAndSize(m_page, m_fontBold, 14);
-    HPDF_Page_TextRect(m_page, HPDF_REAL(x), HPDF_REAL(y - h - 14), HPDF_REAL(x + w), HPDF_REAL(y - h - 28),
-                       EncodeForPage(m_page, site.host()).constData(), HPDF_TALIGN_CENTER, nullptr);
+    ShowTextInRect(m_fontBold, 14, x, y - h - 14, x + w, y - h - 28, site.host(), HPDF_TALIGN_CENTER);
     HPDF_Page_EndText(m_page);
     AddLink(x - 10, y - h - 30, x + w + 10, y + 10, site);
 }

@@ -68,6 +68,7 @@ bool CPdf::OpenTemplateFrame()
 {
     if (!NewDocument(10, 8))
         return false;
+    m_document->KeepToStandardFonts();
     // Single-byte fonts in every language: the logger and the field search both
     // count one byte per character.
     m_fontBold = m_document->Font("Courier-Bold", "WinAnsiEncoding");
@@ -105,6 +106,7 @@ bool CPdf::BeginReportTemplate(bool haveDriver, const QString &family, reportWri
         m_templateError = tr("The PDF library could not start the report template.");
         return false;
     }
+    m_document->KeepToStandardFonts();
     m_unit = Celsius() ? QStringLiteral("°C") : QStringLiteral("°F");
     return true;
 }
@@ -135,9 +137,8 @@ QString CPdf::RefusedTemplateText(const QList<TemplateUserText> &texts, const QS
     else if (snippets.size() >= 3)
         marks << snippets.at(2) << LimitLineKeys(snippets.at(0));
     for (const TemplateUserText &t : texts) {
-        // As the page shows it: one Latin-1 byte per character, or the font's code in hexadecimal.
-        const QString shown = hex ? QString::fromLatin1(EncodeForFont(m_fontRegular, t.text).toHex().toUpper())
-                                  : QString::fromLatin1(t.text.toLatin1());
+        // As the page's content holds it, run by run of the font rule.
+        const QString shown = PrintedText(m_fontRegular, t.text);
         QStringList keys = marks;
         if (t.beforeLabels)
             keys += labels;
