@@ -49,7 +49,12 @@ QString ExportCell::Neutralized(const QString &text)
 QString ExportCell::Quoted(const QString &text, QChar separator, bool quotes)
 {
     const bool breaks = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-    if (!text.contains(separator) && !breaks && !(quotes && text.contains(QLatin1Char('"'))))
+    // A cell that opens with a double quote is read as a quoted cell by every
+    // spreadsheet, in the text layout too: unquoted there, "=2+5" would come
+    // back as the formula =2+5. It is quoted like any other, so it reads back
+    // as written.
+    const bool opensQuoted = text.startsWith(QLatin1Char('"'));
+    if (!text.contains(separator) && !breaks && !opensQuoted && !(quotes && text.contains(QLatin1Char('"'))))
         return text;
     QString value = text;
     value.replace(QLatin1Char('"'), QLatin1String("\"\""));

@@ -15,7 +15,8 @@ QString Neutralized(const QString &text);
 
 // --- quoting, shared by the data-table export and the several-logger twin ---
 // The cell quoted the RFC 4180 way (an inner '"' doubled) when it holds the
-// separator, a line break or, with quotes set, a double quote; else unchanged.
+// separator, a line break, begins with a double quote or, with quotes set,
+// holds one anywhere; else unchanged.
 QString Quoted(const QString &text, QChar separator, bool quotes = true);
 
 // --- separator ---

@@ -11,6 +11,27 @@
 #include <climits>
 #include <memory>
 
+namespace {
+// The header's statistics of a channel are shown only where the reports print
+// them: a recording or range without readings keeps the alarm pass's start
+// values there (maximum below minimum), which no page shows.
+bool FirstCounted(const CTableLogger &l)
+{
+    return CPdf::StatisticsCounted(l.SampleCount(), l.S16(l.layout.statMax), l.S16(l.layout.statMin));
+}
+
+// A second channel's block of minimum, average and maximum (2 bytes apart);
+// light is counted unsigned.
+bool BlockCounted(const CTableLogger &l, int block, bool unsignedValues)
+{
+    if (block < 0)
+        return false;
+    const int minimum = unsignedValues ? l.U16(block) : l.S16(block);
+    const int maximum = unsignedValues ? l.U16(block + 4) : l.S16(block + 4);
+    return CPdf::StatisticsCounted(l.SampleCount(), maximum, minimum);
+}
+}  // namespace
+
 QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *> &records) const
 {
     const tableLoggerList loggers = ReadTableLoggers(records);
@@ -44,6 +65,8 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
         for (int r = 0; r < 4; ++r) {
             const int at = addRow(tr(labels[r]), [&](const CTableLogger &l) {
                 const int offsets[4] = {l.layout.statMax, l.layout.statMin, l.layout.statAvg, l.layout.statMkt};
+                if (!FirstCounted(l) || (r == 3 && !CPdf::MeanKineticCounted(l.S16(offsets[3]))))
+                    return QString();
                 return temp(l.S16(offsets[r]));
             });
             specStruct *spec = &rows[at];
@@ -54,16 +77,19 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
                 QString text;
                 switch (l.Present() ? l.Second() : CTableLogger::Channel::None) {
                 case CTableLogger::Channel::Ambient:
-                    text = temp(l.S16(l.layout.stat2 + (r == 3 ? 6 : minMaxAvg[r])));
+                    if (BlockCounted(l, l.layout.stat2, false)
+                        && (r < 3 || CPdf::MeanKineticCounted(l.S16(l.layout.stat2 + 6))))
+                        text = temp(l.S16(l.layout.stat2 + (r == 3 ? 6 : minMaxAvg[r])));
                     break;
                 case CTableLogger::Channel::Humidity:
                     if (r < 3) {
                         const int block = l.layout.humStat >= 0 ? l.layout.humStat : l.layout.stat2;
-                        text = hum(l.S16(block + minMaxAvg[r]));
+                        if (BlockCounted(l, block, false))
+                            text = hum(l.S16(block + minMaxAvg[r]));
                     }
                     break;
                 case CTableLogger::Channel::Light:
-                    if (r < 3)
+                    if (r < 3 && BlockCounted(l, l.layout.lightStat, true))
                         text = light(l.S16(l.layout.lightStat + minMaxAvg[r]));
                     break;
                 default:
@@ -73,7 +99,9 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
                 // A logger with humidity and light shows its light in a third column.
                 const bool light3 = anyThird && l.Present() && l.Third() == CTableLogger::Channel::Light;
                 if (anyThird)
-                    spec->values3 << (light3 && r < 3 ? light(l.S16(l.layout.lightStat + minMaxAvg[r])) : QString());
+                    spec->values3 << (light3 && r < 3 && BlockCounted(l, l.layout.lightStat, true)
+                                          ? light(l.S16(l.layout.lightStat + minMaxAvg[r]))
+                                          : QString());
             }
         }
         addRow(tr("Active Bookmarks:"), [](const CTableLogger &l) { return QString::number(l.U8(l.layout.bookmarks)); });
@@ -233,11 +261,14 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
             if (fromHeader && l.Present() && l.layout.statsTableFromHeader) {
                 // The header's statistics, in the display unit like the series.
                 const auto t = [&](int offset) { return pdf.C2F(l.S16(offset) / 100.0); };
-                c.v[0][0] = t(l.layout.statMax);
-                c.v[0][1] = t(l.layout.statMin);
-                c.v[0][2] = t(l.layout.statAvg);
-                c.v[0][3] = t(l.layout.statMkt);
-                if (hasSecond && l.layout.stat2 >= 0) {
+                if (FirstCounted(l)) {
+                    c.v[0][0] = t(l.layout.statMax);
+                    c.v[0][1] = t(l.layout.statMin);
+                    c.v[0][2] = t(l.layout.statAvg);
+                    if (CPdf::MeanKineticCounted(l.S16(l.layout.statMkt)))
+                        c.v[0][3] = t(l.layout.statMkt);
+                }
+                if (hasSecond && BlockCounted(l, l.layout.stat2, false)) {
                     const bool ambient = second == CTableLogger::Channel::Ambient;
                     const auto v2 = [&](int offset) { return ambient ? t(offset) : l.S16(offset) / 100.0; };
                     c.v[1][0] = v2(l.layout.stat2 + 4);

@@ -133,6 +133,14 @@ Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64
     return histogram;
 }
 
+Histogram ReadingsHistogram(const Scale &scale, const QList<double> &values, const ColumnWindow *range,
+                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit)
+{
+    if (range)
+        return CountHistogram(scale, values, range->first, range->span, barMaxLength, range->span > 0, unit);
+    return CountHistogram(scale, values, 0, count, barMaxLength, anyRecords, unit);
+}
+
 ColumnWindow WholeRecordWindow(int size, int recordCount, int channelCount, int columns)
 {
     ColumnWindow window;

@@ -74,6 +74,14 @@ Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int r
 Histogram CountHistogram(const Scale &scale, const QList<double> &values, qint64 first, qint64 count,
                          int barMaxLength, bool anyRecords, const QString &unit);
 
+struct ColumnWindow;
+// The histogram of every family's report graph: the readings of the report
+// range's window when one is set (range not null), else the first count
+// readings of the recording, anyRecords saying whether it has any. A range
+// without readings counts none and shows no band.
+Histogram ReadingsHistogram(const Scale &scale, const QList<double> &values, const ColumnWindow *range,
+                            qint64 count, bool anyRecords, int barMaxLength, const QString &unit);
+
 // Which readings each of the 600 columns covers.
 struct ColumnWindow {
     qint64 first = 0;   // first reading of the window

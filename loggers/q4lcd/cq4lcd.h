@@ -187,7 +187,9 @@ public:
 
     // --- report graph of the full report (600 columns, plot height at header 318) ---
     void CalculateGraphPdf();
+    // The histogram counts the report range's readings when one is set.
     void CreateHistPdf(loggerStruct *logger);
+    // ReportGraph::NoHeight twice for a column without a reading.
     void GetDataMinMaxForGraph(loggerStruct *logger, int column, int *lowest, int *highest);
     QDateTime CalculateGraphDateTime(int division);
     int Val2Graph(int limit);

@@ -42,8 +42,11 @@ void Cq4Lcd::CreateHistPdf(loggerStruct *logger)
 {
     static const QList<double> none;
     const QList<double> &values = (logger && !logger->dataY.isEmpty()) ? logger->dataY.first() : none;
-    const ReportGraph::Histogram histogram =
-        ReportGraph::CreateHistogram(GraphScale(), values, U16(nbRecord), HistBarMaxLength(), Celsius());
+    ReportGraph::ColumnWindow range;
+    const bool ranged = RangeWindow(logger, &range);
+    const ReportGraph::Histogram histogram = ReportGraph::ReadingsHistogram(
+        GraphScale(), values, ranged ? &range : nullptr, U16(nbRecord), U16(nbRecord) > 0, HistBarMaxLength(),
+        Celsius() ? QStringLiteral("°C") : QStringLiteral("°F"));
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;
@@ -74,7 +77,10 @@ void Cq4Lcd::GetDataMinMaxForGraph(loggerStruct *logger, int column, int *lowest
         }
         window = m_columnWindow;
     }
-    ReportGraph::ColumnMinMax(GraphScale(), values, window, column, PlotHeight(), lowest, highest);
+    // A column without a reading (a report range beside the readings) is left
+    // out of the curve.
+    if (!ReportGraph::ColumnMinMax(GraphScale(), values, window, column, PlotHeight(), lowest, highest))
+        *lowest = *highest = ReportGraph::NoHeight;
 }
 
 QDateTime Cq4Lcd::CalculateGraphDateTime(int division)

@@ -84,22 +84,15 @@ void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high)
 
 void Cq4LcdMu::CreateHistPdf(loggerStruct *logger, int kind)
 {
-    const QList<double> &values = Series(logger, kind);
-    qint64 first = 0;
-    qint64 count = 0;
-    ReportGraph::ColumnWindow window;
-    if (RangeWindow(logger, kind, &window)) {
-        first = window.first;
-        count = window.span;
-    } else if (logger && logger->channelCount > 0) {
-        count = U16(nbRecord) / logger->channelCount;
-    }
+    ReportGraph::ColumnWindow range;
+    const bool ranged = RangeWindow(logger, kind, &range);
+    const qint64 count = (logger && logger->channelCount > 0) ? U16(nbRecord) / logger->channelCount : 0;
     QString unit = QStringLiteral("%");
     if (kind == 0)
         unit = Settings()->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
-    const ReportGraph::Histogram histogram =
-        ReportGraph::CountHistogram(ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, values, first, count,
-                                    HistBarMaxLength(), U16(nbRecord) != 0, unit);
+    const ReportGraph::Histogram histogram = ReportGraph::ReadingsHistogram(
+        ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, Series(logger, kind), ranged ? &range : nullptr,
+        count, U16(nbRecord) != 0, HistBarMaxLength(), unit);
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;

@@ -69,9 +69,9 @@ void Cq4Mu::CreateHistPdf(loggerStruct *logger, int channel)
     QString unit = QStringLiteral("%");
     if (!HumidityGraph(channel))
         unit = Settings()->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
-    const ReportGraph::Histogram histogram = ReportGraph::CountHistogram(
-        ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, Series(logger, channel), 0,
-        PerChannel(U16(recNb), logger), HistBarMaxLength(), U16(recNb) != 0, unit);
+    const ReportGraph::Histogram histogram = ReportGraph::ReadingsHistogram(
+        ReportGraph::Scale{m_graphMin, m_graphMax, m_graphStep}, Series(logger, channel), nullptr,
+        PerChannel(U16(recNb), logger), U16(recNb) != 0, HistBarMaxLength(), unit);
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;

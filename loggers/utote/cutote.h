@@ -231,10 +231,11 @@ public:
     // --- full-report graph (cutote_reportgraph.cpp) ---
     // Value axis from the measuring range or both sensors' extremes.
     void CalculateGraphPdf();
-    // Histogram of the internal sensor on that axis.
+    // Histogram of the internal sensor on that axis: the report range's
+    // readings when one is set.
     void CreateHistPdf(loggerStruct *logger);
     // Height of the highest reading of a sensor (0 internal, 1 external) in a
-    // column of the 600.
+    // column of the 600; ReportGraph::NoHeight for a column without one.
     int GetDataForGraph(loggerStruct *logger, int column, int channel);
     QDateTime CalculateGraphDateTime(int division);
     // Height of an alarm limit (hundredths of a degree Celsius).

@@ -53,9 +53,12 @@ void CuTote::CalculateGraphPdf()
 
 void CuTote::CreateHistPdf(loggerStruct *logger)
 {
-    const ReportGraph::Histogram histogram =
-        ReportGraph::CreateHistogram(ScaleOf(m_graphMin, m_graphMax, m_graphStep), Series(logger, 0),
-                                     U16(uToteBlock::nbRecord), HistBarMaxLength(), Settings()->modeCelsius);
+    ReportGraph::ColumnWindow range;
+    const bool ranged = RangeWindow(logger, &range);
+    const int records = U16(uToteBlock::nbRecord);
+    const ReportGraph::Histogram histogram = ReportGraph::ReadingsHistogram(
+        ScaleOf(m_graphMin, m_graphMax, m_graphStep), Series(logger, 0), ranged ? &range : nullptr, records,
+        records > 0, HistBarMaxLength(), Settings()->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F"));
     std::copy(std::begin(histogram.bins), std::end(histogram.bins), std::begin(m_histBins));
     m_histMaxText = histogram.maxText;
     m_histRangeText = histogram.rangeText;
@@ -70,11 +73,13 @@ int CuTote::GetDataForGraph(loggerStruct *logger, int column, int channel)
         // The highest reading of the column's share of the range.
         const ReportGraph::Extremes e = ReportGraph::ColumnExtremes(values, window, column, 100,
                                                                     qint64(scale.low) * 100, qint64(scale.high) * 100);
-        return e.valid ? ReportGraph::HundredthsHeight(scale, e.highest, PlotHeight()) : 0;
+        return e.valid ? ReportGraph::HundredthsHeight(scale, e.highest, PlotHeight()) : ReportGraph::NoHeight;
     }
     // A block counting more records than were read spreads the columns over the
     // readings there are.
     const int count = int(std::min<qsizetype>(U16(uToteBlock::nbRecord), values.size()));
+    if (count <= 0)
+        return ReportGraph::NoHeight;
     return ReportGraph::ColumnMax(scale, values, count, column, PlotHeight());
 }
 

@@ -108,6 +108,14 @@ public:
     // its length: the blanks it lost go in before the next ")" behind each to.
     static QString ReplaceChar(const QString &text, const QString &from, const QString &to);
 
+    // For every page and table that shows a channel's recorded statistics (the
+    // reports' summary, the Data page): a channel holds statistics when it has
+    // readings and its maximum is not below its minimum (a recording or range
+    // without readings keeps the alarm pass's start values, maximum below
+    // minimum); its mean kinetic value when that field is not -32768.
+    static bool StatisticsCounted(qint64 records, int maximum, int minimum);
+    static bool MeanKineticCounted(qint16 meanKinetic);
+
     // --- common time axis of several loggers ---
     // Fills *timeline with one axis point per sampling interval of the first
     // logger, from the earliest first record to the latest last record, and for
@@ -715,4 +723,10 @@ private:
     // gapBelow breaks the lines, one of ReportGraph::NoHeight is left out.
     void DrawFullGraphEnvelope(int x, int plotBottom, const QList<int> &low, const QList<int> &high,
                                const QColor &colour, int width, int gapBelow);
+    // A curve through count columns, column c at (left + c, plotBottom +
+    // heights[c]) in the stroke colour (components 0 to 1) and width given; a
+    // column of ReportGraph::NoHeight breaks it. Nothing is set or stroked when
+    // no column has a height.
+    void StrokeColumnCurve(int left, int plotBottom, const int *heights, int count, float red, float green,
+                           float blue, int width);
 };

@@ -241,12 +241,23 @@ void CPdf::FullSummaryTimes(FullReportSummary *summary, int records, qint64 inte
     summary->lastTime = last.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
 }
 
-void CPdf::FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
-                                 qint16 average, qint16 meanKinetic) const
+bool CPdf::StatisticsCounted(qint64 records, int maximum, int minimum)
 {
     // A recording emptied by a reassessment or a range keeps the alarm pass's
     // start values there, with the maximum below the minimum.
-    if (records <= 0 || maximum < minimum)
+    return records > 0 && maximum >= minimum;
+}
+
+bool CPdf::MeanKineticCounted(qint16 meanKinetic)
+{
+    constexpr qint16 kNoMeanKinetic = -32768;
+    return meanKinetic != kNoMeanKinetic;
+}
+
+void CPdf::FullSummaryStatistics(FullReportSummary *summary, int records, qint16 maximum, qint16 minimum,
+                                 qint16 average, qint16 meanKinetic) const
+{
+    if (!StatisticsCounted(records, maximum, minimum))
         return;
     auto value = [this, summary](qint16 hundredths) {
         return summary->humidity ? FormatHumToString(hundredths) + QLatin1Char('%')
@@ -255,8 +266,7 @@ void CPdf::FullSummaryStatistics(FullReportSummary *summary, int records, qint16
     summary->maximum = value(maximum);
     summary->minimum = value(minimum);
     summary->average = value(average);
-    constexpr qint16 kNoMeanKinetic = -32768;
-    if (meanKinetic != kNoMeanKinetic)
+    if (MeanKineticCounted(meanKinetic))
         summary->meanKinetic = value(meanKinetic);
 }
 
@@ -439,6 +449,30 @@ void CPdf::DrawFullGraphEnvelope(int x, int P, const QList<int> &low, const QLis
             continue;
         HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + low.at(c)));
         HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + high.at(c)));
+    }
+    HPDF_Page_Stroke(m_page);
+}
+
+void CPdf::StrokeColumnCurve(int left, int plotBottom, const int *heights, int count, float red, float green,
+                             float blue, int width)
+{
+    if (std::all_of(heights, heights + count, [](int y) { return y == ReportGraph::NoHeight; }))
+        return;
+    HPDF_Page_SetRGBStroke(m_page, red, green, blue);
+    HPDF_Page_SetLineWidth(m_page, HPDF_REAL(width));
+    bool broken = true;
+    for (int c = 0; c < count; ++c) {
+        if (heights[c] == ReportGraph::NoHeight) {
+            broken = true;
+            continue;
+        }
+        const HPDF_REAL px = HPDF_REAL(left + c);
+        const HPDF_REAL py = HPDF_REAL(plotBottom + heights[c]);
+        if (broken)
+            HPDF_Page_MoveTo(m_page, px, py);
+        else
+            HPDF_Page_LineTo(m_page, px, py);
+        broken = false;
     }
     HPDF_Page_Stroke(m_page);
 }

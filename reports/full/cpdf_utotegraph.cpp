@@ -59,13 +59,10 @@ void CPdf::DrawGraphBox_uToteFull(loggerStruct *logger, int x, int y, int w, int
     for (int sensor = 0; sensor < 2; ++sensor) {
         for (int c = 0; c < columns; ++c)
             buffer[c] = driver->GetDataForGraph(logger, c, sensor);
-        HPDF_Page_SetRGBStroke(m_page, Col2F(colours[sensor].red()), Col2F(colours[sensor].green()),
-                               Col2F(colours[sensor].blue()));
-        HPDF_Page_SetLineWidth(m_page, HPDF_REAL(widths[sensor]));
-        HPDF_Page_MoveTo(m_page, HPDF_REAL(x + 100), HPDF_REAL(P + buffer[0]));
-        for (int c = 1; c < columns; ++c)
-            HPDF_Page_LineTo(m_page, HPDF_REAL(x + 100 + c), HPDF_REAL(P + buffer[c]));
-        HPDF_Page_Stroke(m_page);
+        // A column without a reading (a report range beside the readings)
+        // breaks the curve.
+        StrokeColumnCurve(x + 100, P, buffer, columns, Col2F(colours[sensor].red()), Col2F(colours[sensor].green()),
+                          Col2F(colours[sensor].blue()), widths[sensor]);
     }
 
     FullReportBookmarks marks =

@@ -53,34 +53,6 @@ int AxisHeight(qint64 value, qint64 bottom, qint64 top, int plotHeight)
     return int((value - bottom) * plotHeight / std::max<qint64>(top - bottom, 1));
 }
 
-// The lowest and highest reading of every column as heights, NoHeight where a
-// column holds no reading. Unlike the single-logger graphs a column of one
-// reading is limited to the axis too, so a band never leaves the plot.
-void BandHeights(const QList<double> &values, ReportGraph::ColumnWindow window, double factor, qint64 bottom,
-                 qint64 top, int plotHeight, QList<int> *low, QList<int> *high)
-{
-    window.clamp = true;
-    for (int c = 0; c < window.columns; ++c) {
-        const ReportGraph::Extremes e = ReportGraph::PresentColumnExtremes(values, window, c, factor, bottom, top);
-        (*low)[c] = e.valid ? AxisHeight(e.lowest, bottom, top, plotHeight) : ReportGraph::NoHeight;
-        (*high)[c] = e.valid ? AxisHeight(e.highest, bottom, top, plotHeight) : ReportGraph::NoHeight;
-    }
-}
-
-// The columns of an envelope series: those of the set report range over the
-// envelope's axis times, else the whole envelope spread over the columns.
-ReportGraph::ColumnWindow EnvelopeWindow(const loggerStruct &record, int series,
-                                         const CLoggerDriver::reportRange &range, int columns)
-{
-    static const QList<double> none;
-    const QList<double> &times = record.dataX.isEmpty() ? none : record.dataX.first();
-    if (range.manual)
-        return ReportGraph::TimeRangeWindow(times, double(range.start.toSecsSinceEpoch()),
-                                            double(range.end.toSecsSinceEpoch()), columns);
-    const int size = series < record.dataY.size() ? int(record.dataY.at(series).size()) : 0;
-    return ReportGraph::WholeRecordWindow(size, size, 1, columns);
-}
-
 // How one logger's readings are placed on the columns: the time window they
 // span and the axis of their heights.
 struct timeColumns {
@@ -92,24 +64,50 @@ struct timeColumns {
     int plotHeight = 0;
 };
 
-// One logger's readings placed by time: column M stands for start + M x span
-// / columns and takes the logger's records from the one nearest to it up to
-// the one before the record nearest to the next column (at least the nearest),
-// limited to the axis. NoHeight where the logger has no record within half an
-// interval, or only readings that take no part.
-void TimeColumnHeights(const loggerStruct &logger, const QList<double> &values, int channel, bool celsius,
+// When a series' readings were taken: the first at firstMs (milliseconds
+// since 1970), then one every interval seconds.
+struct seriesClock {
+    bool valid = false;
+    qint64 firstMs = 0;
+    qint64 interval = 0;
+};
+
+seriesClock RecordsClock(const loggerStruct &logger)
+{
+    return {logger.startTime.isValid(), logger.startTime.isValid() ? logger.startTime.toMSecsSinceEpoch() : 0,
+            qint64(logger.samplingInterval)};
+}
+
+// An envelope record's readings stand at its axis points, a whole step apart
+// (the first logger's interval when there is only one).
+seriesClock EnvelopeClock(const loggerStruct &record)
+{
+    if (record.dataX.isEmpty() || record.dataX.first().isEmpty())
+        return {};
+    const QList<double> &times = record.dataX.first();
+    const qint64 step = times.size() >= 2 ? qint64(times.at(1) - times.at(0)) : qint64(record.samplingInterval);
+    return {true, qint64(times.first()) * 1000, step};
+}
+
+// Readings placed by time: column M stands for start + M x span / columns and
+// takes the records from the one nearest to it up to the one before the record
+// nearest to the next column (at least the nearest), limited to the axis.
+// NoHeight where the series has no record within half an interval, or only
+// readings that take no part. The curves of the loggers and the band between
+// the envelope records are placed alike, so a reading stands under its time
+// in both.
+void TimeColumnHeights(const seriesClock &clock, const QList<double> &values, int channel, bool celsius,
                        const timeColumns &axis, QList<int> *low, QList<int> *high)
 {
     const int columns = int(low->size());
     std::fill(low->begin(), low->end(), ReportGraph::NoHeight);
     std::fill(high->begin(), high->end(), ReportGraph::NoHeight);
     const qint64 n = values.size();
-    const qint64 h = logger.samplingInterval;
-    if (n == 0 || h == 0 || axis.span <= 0 || axis.top <= axis.bottom || !axis.start.isValid() ||
-        !logger.startTime.isValid())
+    const qint64 h = clock.interval;
+    if (n == 0 || h <= 0 || axis.span <= 0 || axis.top <= axis.bottom || !axis.start.isValid() || !clock.valid)
         return;
     const qint64 half = h / 2;
-    const qint64 offsetMs = axis.start.toMSecsSinceEpoch() - logger.startTime.toMSecsSinceEpoch();
+    const qint64 offsetMs = axis.start.toMSecsSinceEpoch() - clock.firstMs;
     // Whole seconds from the logger's first record to the time of column M.
     auto secondsAt = [&](int M) {
         const qint64 seconds = qint64(double(M) * double(axis.span) / double(columns));
@@ -140,32 +138,6 @@ void TimeColumnHeights(const loggerStruct &logger, const QList<double> &values, 
         }
         d = next;
     }
-}
-
-// A polyline through the columns that have a height; a column without one
-// breaks it. Nothing is set or stroked when no column has a height.
-void DrawCurve(HPDF_Page page, const plotGeometry &plot, const QList<int> &heights, const multiLoggerColor &colour,
-               int width)
-{
-    if (std::all_of(heights.cbegin(), heights.cend(), [](int y) { return y == ReportGraph::NoHeight; }))
-        return;
-    HPDF_Page_SetRGBStroke(page, colour.red, colour.green, colour.blue);
-    HPDF_Page_SetLineWidth(page, HPDF_REAL(width));
-    bool broken = true;
-    for (int c = 0; c < heights.size(); ++c) {
-        if (heights.at(c) == ReportGraph::NoHeight) {
-            broken = true;
-            continue;
-        }
-        const HPDF_REAL px = HPDF_REAL(plot.left + c);
-        const HPDF_REAL py = HPDF_REAL(plot.bottom + heights.at(c));
-        if (broken)
-            HPDF_Page_MoveTo(page, px, py);
-        else
-            HPDF_Page_LineTo(page, px, py);
-        broken = false;
-    }
-    HPDF_Page_Stroke(page);
 }
 
 void StrokeLine(HPDF_Page page, int x1, int y1, int x2, int y2)
@@ -316,7 +288,7 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
     const int envelopeX = plot.left - 100;
     QList<int> lowHeights(columns), highHeights(columns);
 
-    // Curves and the light band are placed by time over the window.
+    // Curves, the band and the light band are placed by time over the window.
     timeColumns placing;
     placing.start = windowStart;
     if (windowStart.isValid() && windowEnd.isValid())
@@ -329,24 +301,24 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         timeColumns lux = placing;
         lux.factor = 1;
         lux.top = kLightTop;
-        TimeColumnHeights(*first, first->dataY.last(), 1, celsius, lux, &lowHeights, &highHeights);
+        TimeColumnHeights(RecordsClock(*first), first->dataY.last(), 1, celsius, lux, &lowHeights, &highHeights);
         DrawFullGraphEnvelope(envelopeX, plot.bottom, lowHeights, highHeights, settings.curveLog2PdfColor,
                               settings.curveLog2PdfWidth, 0);
     }
 
+    // Temperature and humidity in hundredths on the value axis.
+    placing.bottom = qint64(scale.low) * 100;
+    placing.top = qint64(scale.high) * 100;
     if (settings.pdfstatus & kFillTraces) {
         // The band: per column the lowest of the lower envelope and the highest
-        // of the upper one; columns no logger covers are left out.
-        const qint64 scaleBottom = qint64(scale.low) * 100;
-        const qint64 scaleTop = qint64(scale.high) * 100;
+        // of the upper one, placed by time like the curves; columns no logger
+        // covers are left out.
         QList<int> upperLow(columns), upperHigh(columns);
         static const QList<double> none;
         const QList<double> &lowerValues = kind < lower->dataY.size() ? lower->dataY.at(kind) : none;
         const QList<double> &upperValues = kind < upper->dataY.size() ? upper->dataY.at(kind) : none;
-        BandHeights(lowerValues, EnvelopeWindow(*lower, kind, range, columns), 100, scaleBottom, scaleTop,
-                    plot.height, &lowHeights, &highHeights);
-        BandHeights(upperValues, EnvelopeWindow(*upper, kind, range, columns), 100, scaleBottom, scaleTop,
-                    plot.height, &upperLow, &upperHigh);
+        TimeColumnHeights(EnvelopeClock(*lower), lowerValues, kind, celsius, placing, &lowHeights, &highHeights);
+        TimeColumnHeights(EnvelopeClock(*upper), upperValues, kind, celsius, placing, &upperLow, &upperHigh);
         for (int c = 0; c < columns; ++c) {
             if (lowHeights[c] == ReportGraph::NoHeight) {
                 lowHeights[c] = upperLow[c];
@@ -364,18 +336,18 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
 
     // One curve per logger that shows the channel, in its palette colour, at
     // the middle of each column's lowest and highest reading.
-    placing.bottom = qint64(scale.low) * 100;
-    placing.top = qint64(scale.high) * 100;
     for (int p = 0; p < run.participants.size(); ++p) {
         const loggerStruct *logger = run.participants.at(p);
         if (!logger || !(humidity ? MultiLogger::ShowsHumidity(*logger) : MultiLogger::ShowsTemperature(*logger)))
             continue;
-        TimeColumnHeights(*logger, logger->dataY.at(kind), kind, celsius, placing, &lowHeights, &highHeights);
+        TimeColumnHeights(RecordsClock(*logger), logger->dataY.at(kind), kind, celsius, placing, &lowHeights,
+                          &highHeights);
         for (int c = 0; c < columns; ++c) {
             if (lowHeights[c] != ReportGraph::NoHeight)
                 lowHeights[c] = (lowHeights[c] + highHeights[c]) / 2;
         }
-        DrawCurve(m_page, plot, lowHeights, multiLoggerPalette[p % 32],
-                  humidity ? settings.curveLog2PdfWidth : settings.curveLogPdfWidth);
+        const multiLoggerColor &colour = multiLoggerPalette[p % 32];
+        StrokeColumnCurve(plot.left, plot.bottom, lowHeights.constData(), columns, colour.red, colour.green,
+                          colour.blue, humidity ? settings.curveLog2PdfWidth : settings.curveLogPdfWidth);
     }
 }

@@ -366,6 +366,36 @@ private slots:
                  (QVariantList{"2", "000 15:00:00", "05/03/2026", "01:00:00", "-5.00", ""}));
     }
 
+    // A text that opens with a double quote is read as a quoted cell by a
+    // spreadsheet, in both layouts: both quote it, so it reads back as written
+    // and never as the formula inside.
+    void openingQuoteReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<QByteArray>("serialLine");
+        QTest::newRow("csv") << "q.csv" << ";" << QByteArray("Serial Number:;\"\"\"=2+5\"\"\"\r\n");
+        QTest::newRow("text") << "q.txt" << "\t" << QByteArray("Serial Number:\t\"\"\"=2+5\"\"\"\r\n");
+    }
+    void openingQuoteReadsBackAsWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, delimiter);
+        QFETCH(QByteArray, serialLine);
+        QList<specStruct> specs = Specs("\"+1\" truck");
+        specs[1].values = QStringList{"\"=2+5\""};
+        QList<tableListMultiStruct> rows = Rows(1, true);
+        rows[0].cellText2 = QStringList{"\"=1+1\""};
+        const QByteArray bytes = Export(name, 1, rows, specs, 1, 0);
+        QVERIFY2(bytes.contains(serialLine), bytes.constData());
+        if (Python().isEmpty())
+            QSKIP("python3 is not installed");
+        const QJsonArray read = ReadWithPython(name, delimiter);
+        QCOMPARE(read.at(2).toArray().at(1).toString(), QStringLiteral("\"=2+5\""));
+        QCOMPARE(read.at(3).toArray().at(1).toString(), QStringLiteral("\"+1\" truck"));
+        QVERIFY(read.at(5).toArray().toVariantList().contains(QStringLiteral("\"=1+1\"")));
+    }
+
     void failedWriteKeepsThePreviousFile()
     {
         const QString path = m_dir.filePath(QStringLiteral("keep.csv"));

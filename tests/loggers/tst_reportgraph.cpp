@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(driver.GetDataForGraph(&logger, 0, 1), 156);
         QCOMPARE(driver.GetDataForGraph(&logger, 200, 1), 234);  // column 200 of 600: reading 1
         QCOMPARE(driver.GetDataForGraph(&logger, 599, 1), 312);
-        QCOMPARE(driver.GetDataForGraph(&logger, 0, 2), 0);  // no third series
+        QCOMPARE(driver.GetDataForGraph(&logger, 0, 2), ReportGraph::NoHeight);  // no third series
     }
 };
 

@@ -312,6 +312,26 @@ class TestFamilyReportGraphs : public QObject, private ReportFixture::Folder
         QCOMPARE(MarkLefts(page), expected);
     }
 
+    // The report of 1200 minutes with a spike and a bookmark at reading 600,
+    // written with the report range from fromMinute to toMinute on a value
+    // axis of 0..40 (none when they are equal); empty when it was not written.
+    QString WriteRanged(Family family, int fromMinute, int toMinute, const QString &name,
+                        std::unique_ptr<FamilyReport> *report)
+    {
+        Recording recording;
+        recording.spikes = {600};
+        recording.bookmarks = {600};
+        *report = Make(family, recording);
+        const QDateTime start = (*report)->logger.startTime;
+        if (fromMinute != toMinute)
+            (*report)->setRange(start.addSecs(60 * fromMinute), start.addSecs(60 * toMinute), 0, 40);
+        const QString path = Path(name + QStringLiteral(".pdf"));
+        if (!(*report)->write(path))
+            return QString();
+        PdfCheck::KeepCopy(path, name + QLatin1Char('-') + QLatin1String(QTest::currentDataTag()));
+        return path;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -507,6 +527,49 @@ private slots:
             QVERIFY2(!text.contains("200.00") && !text.contains("327.68"), text.constData());
     }
 
+    // A report range against the readings of 1200 minutes (20.00 to 20.49,
+    // 35.00 at reading 600) on a value axis of -4..44 in steps of 4: the
+    // histogram counts the range's readings (all but the spike in the band
+    // +20.0/+22.0), and a range without readings draws no curve, flat or
+    // otherwise, and no band.
+    void rangeAgainstTheReadings_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("fromMinute");  // range from start + fromMinute; equal: no range
+        QTest::addColumn<int>("toMinute");
+        QTest::addColumn<int>("fullest");     // readings in the fullest band, -1: none counted
+        const QList<Family> ranged{Q4Lcd, UTote, Q4LcdMu};
+        AddFamilyRows("no range", [](QTestData &row) { row << 0 << 0 << 1199; }, ranged);
+        AddFamilyRows("range wider than the readings", [](QTestData &row) { row << -240 << 1320 << 1199; }, ranged);
+        // Readings 300 to 660, the spike among them.
+        AddFamilyRows("range inside the readings", [](QTestData &row) { row << 300 << 660 << 360; }, ranged);
+        AddFamilyRows("range after the readings", [](QTestData &row) { row << 1440 << 1560 << -1; }, ranged);
+        AddFamilyRows("range before the readings", [](QTestData &row) { row << -300 << -100 << -1; }, ranged);
+    }
+    void rangeAgainstTheReadings()
+    {
+        QFETCH(int, family);
+        QFETCH(int, fromMinute);
+        QFETCH(int, toMinute);
+        QFETCH(int, fullest);
+        std::unique_ptr<FamilyReport> report;
+        const QString path = WriteRanged(Family(family), fromMinute, toMinute, QStringLiteral("histogram"), &report);
+        QVERIFY(!path.isEmpty());
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QByteArray maxText = "Max. #" + QByteArray::number(std::max(fullest, 0));
+        QVERIFY2(shown.contains(maxText), maxText.constData());
+        // The band of the range's axis (the whole recording's axis is its own).
+        if (fromMinute != toMinute)
+            QCOMPARE(shown.contains("+20.0/+22.0\260C"), fullest > 0);
+        const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
+        const Plot plot = PlotOf(page);
+        QVERIFY(plot.clip > 0 && plot.restore > plot.clip);
+        // Inside the plot: a curve (its lines) only where there are readings.
+        const QByteArray inside = page.mid(plot.clip, plot.restore - plot.clip);
+        QCOMPARE(inside.contains(" l\n"), fullest > 0);
+        QCOMPARE(inside.contains("0.49 0 0.49 RG"), fullest > 0);
+    }
+
     // A report range against the readings of 1200 minutes with a spike at
     // reading 600: the spike is drawn where the printed axis puts its time
     // (within tolerance points), and the axis spans the readings drawn.
@@ -534,16 +597,10 @@ private slots:
         QFETCH(int, fromMinute);
         QFETCH(int, toMinute);
         QFETCH(double, tolerance);
-        Recording recording;
-        recording.spikes = {600};
-        recording.bookmarks = {600};
-        auto report = Make(Family(family), recording);
+        std::unique_ptr<FamilyReport> report;
+        const QString path = WriteRanged(Family(family), fromMinute, toMinute, QStringLiteral("axis"), &report);
+        QVERIFY(!path.isEmpty());
         const QDateTime start = report->logger.startTime;
-        if (fromMinute != toMinute)
-            report->setRange(start.addSecs(60 * fromMinute), start.addSecs(60 * toMinute), 0, 40);
-        const QString path = Path(QStringLiteral("axis.pdf"));
-        QVERIFY(report->write(path));
-        PdfCheck::KeepCopy(path, QStringLiteral("axis-%1").arg(QLatin1String(QTest::currentDataTag())));
         const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
         const Plot plot = PlotOf(page);
         QCOMPARE(plot.width, 600);

@@ -294,10 +294,12 @@ private slots:
     void band()
     {
         // Fill traces: one band between the envelope records over an axis of
-        // 1,300 points, far longer than the first logger's 10 records: every
-        // column covers points 2c to 2c + 2 of the whole envelope, so the spike
-        // at point 651 shows in column 325. No logger covers points 200 to 299:
-        // columns 100 to 148 are left out of both outlines and have no segment.
+        // 1,300 points a minute apart, far longer than the first logger's 10
+        // records, placed by time like the curves: column c stands 119.9 s x c
+        // after the first point and takes the points nearest to it up to the
+        // next column's, so the spike at point 651 (39,060 s) shows in column
+        // 326 (39,089 s). No logger covers points 200 to 299: columns 100 to
+        // 149 are left out of both outlines and have no segment.
         QFETCH(int, channel);
         QFETCH(double, lowValue);
         QFETCH(double, highValue);
@@ -327,10 +329,10 @@ private slots:
         QCOMPARE(band.size(), 1);
         QCOMPARE(band.first().size(), 4);
         QCOMPARE(band.first().at(0), Flat(0, 99, lowHeight));
-        QCOMPARE(band.first().at(1), Flat(149, 649, lowHeight));
+        QCOMPARE(band.first().at(1), Flat(150, 649, lowHeight));
         QCOMPARE(band.first().at(2).size(), 100);
-        QCOMPARE(band.first().at(3).value(325 - 149), QPoint(kPlotLeft + 325, kPlotBottom + spikeHeight));
-        QCOMPARE(Segments(s, lowHeight, highHeight), 600);
+        QCOMPARE(band.first().at(3).value(326 - 150), QPoint(kPlotLeft + 326, kPlotBottom + spikeHeight));
+        QCOMPARE(Segments(s, lowHeight, highHeight), 599);
         QCOMPARE(Segments(s, lowHeight, spikeHeight), 1);
         // No curve of a logger's own.
         QVERIFY(!s.contains("1 0 0 RG"));
@@ -494,6 +496,81 @@ private slots:
         const QByteArray s = g.Draw(0);
         QCOMPARE(Curves(s, "1 0 0"), (QList<Curve>{Curve{Flat(0, 9, 120)}, Curve{Flat(32, 41, 241)}}));
         QCOMPARE(Curves(s, "0.4 0.4 0.4"), (QList<Curve>{Curve{Flat(31, 40, 120)}}));
+    }
+
+    // The band and the curves place a reading under its time alike, whatever
+    // the first logger's set report range leaves around the readings. Two
+    // loggers read 20.00 C a minute from 13:00 to 22:59; the first has a spike
+    // of 27.00 C (331 up) at spikeMinute; the envelope records are those the
+    // report builds.
+    void rangePlacedByTimeInBothModes_data()
+    {
+        QTest::addColumn<int>("rangeStart");  // minutes from 13:00
+        QTest::addColumn<int>("rangeEnd");
+        QTest::addColumn<int>("spikeMinute");
+        QTest::addColumn<int>("firstColumn");  // drawn columns, -1: none
+        QTest::addColumn<int>("lastColumn");
+        QTest::addColumn<QList<int>>("spikeColumns");
+        // 11:00 to 01:00, 77.5 s a column: the readings fill columns 93 to 556
+        // and 14:00 stands in column 139 (11:00 + 3 h), not under 12:24.
+        QTest::newRow("range wider than the readings") << -120 << 720 << 60 << 93 << 556 << QList<int>{139};
+        // 14:00 to 18:00, 22.2 s a column: every column holds a reading; the
+        // reading of 15:00 is the nearest one to columns 162 and 163.
+        QTest::newRow("range inside the readings") << 60 << 300 << 120 << 0 << 649 << QList<int>{162, 163};
+        // 23:30 to 01:30: no reading, nothing drawn.
+        QTest::newRow("range outside the readings") << 630 << 750 << 60 << -1 << -1 << QList<int>{};
+    }
+    void rangePlacedByTimeInBothModes()
+    {
+        QFETCH(int, rangeStart);
+        QFETCH(int, rangeEnd);
+        QFETCH(int, spikeMinute);
+        QFETCH(int, firstColumn);
+        QFETCH(int, lastColumn);
+        QFETCH(QList<int>, spikeColumns);
+        for (const bool fill : {false, true}) {
+            Graph g;
+            g.app.m_settings.pdfstatus = fill ? kFillTraces : 0;
+            QList<double> spiked = Values(600, 20.0);
+            spiked[spikeMinute] = 27.0;
+            g.Add(kTemperature, 0, spiked);
+            g.Add(kTemperature, 0, Values(600, 20.0));
+            g.Start();
+            QVERIFY(CPdf::BuildAlignedTimeline(g.run.participants, &g.run.timeline));
+            MultiLogger::EnvelopeRecords(g.run, 0, true, &g.lower, &g.upper);
+            CLoggerDriver::reportRange range = g.lower.m_q4LcdMu->ReportRange(0);
+            range.manual = true;
+            range.start = T0().addSecs(60 * rangeStart);
+            range.end = T0().addSecs(60 * rangeEnd);
+            range.low = 16;
+            range.high = 28;
+            g.lower.m_q4LcdMu->SetReportRange(0, range);
+            const QByteArray s = g.Draw(0);
+            // The first logger's curve, or the band's outlines (lower, then upper).
+            const QList<Curve> drawn = Curves(s, fill ? "0.49 0 0.49" : "1 0 0");
+            if (firstColumn < 0) {
+                QVERIFY2(drawn.isEmpty(), fill ? "band" : "curve");
+                continue;
+            }
+            QCOMPARE(drawn.size(), 1);
+            const Subpath top = drawn.first().last();
+            QCOMPARE(drawn.first().size(), fill ? 2 : 1);
+            QCOMPARE(top.first().x() - kPlotLeft, firstColumn);
+            QCOMPARE(top.last().x() - kPlotLeft, lastColumn);
+            QCOMPARE(int(top.size()), lastColumn - firstColumn + 1);
+            QList<int> spikes;
+            for (const QPoint &point : top) {
+                if (point.y() == kPlotBottom + 331)
+                    spikes << point.x() - kPlotLeft;
+                else
+                    QCOMPARE(point.y(), kPlotBottom + 120);
+            }
+            QCOMPARE(spikes, spikeColumns);
+            if (fill) {
+                QCOMPARE(drawn.first().first(), Flat(firstColumn, lastColumn, 120));
+                QCOMPARE(Segments(s, 120, 331), int(spikeColumns.size()));
+            }
+        }
     }
 
     void ticks_data()

@@ -286,6 +286,70 @@ private slots:
         QCOMPARE(DataPage(QStringLiteral("Recording Duration:"), 0), QStringLiteral("001d 00h00m00s"));
         QCOMPARE(m_window->ui->m_dateTimeEditConfStopDelay->text(), QStringLiteral("001d 00h00m00s"));
     }
+
+    // A recording without readings keeps the alarm pass's start values in its
+    // statistics fields (maximum -200.00, minimum +200.00, MKT -327.68): the
+    // Data page leaves them blank, as the report does, for every family and
+    // for a humidity channel too.
+    void emptyRecordingShowsNoStatistics_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("humidityBlock");  // minimum of the humidity block, 0: none
+        const auto empty = [](Bytes image, int humidityBlock) {
+            image.I16LE(78, 20000).I16LE(80, 0).I16LE(82, -20000).I16LE(84, -32768);
+            if (humidityBlock)
+                image.I16LE(humidityBlock, 20000).I16LE(humidityBlock + 2, 0).I16LE(humidityBlock + 4, -20000);
+            return QByteArray(image);
+        };
+        QTest::newRow("q4Lcd") << int(LoggerType::q4Lcd) << empty(Q4LcdImage::Header({}), 0) << 0;
+        QTest::newRow("q4Mu") << int(LoggerType::q4Mu) << empty(Q4MuImage::Header({}), 0) << 0;
+        QTest::newRow("q4MuH") << int(LoggerType::q4Mu)
+                               << empty(Q4MuImage::Header({}, Q4MuImage::TwoChannels, "q4MuH"), 158) << 158;
+        QTest::newRow("q4LcdMu") << int(LoggerType::q4LcdMu) << empty(Q4LcdMuImage::Header({}), 0) << 0;
+        QTest::newRow("q4LcdMuH") << int(LoggerType::q4LcdMu) << empty(Q4LcdMuImage::HumidityHeader({}), 522)
+                                  << 522;
+        QTest::newRow("uTote") << int(LoggerType::uTote) << empty(UToteImage::Memory(UToteImage::Internal({})), 0)
+                               << 0;
+    }
+    void emptyRecordingShowsNoStatistics()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        QFETCH(int, humidityBlock);
+        FakeVolumes volumes;
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
+        App()->m_settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Pump();
+        App()->m_selectedLoggers = {0};
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1400, 900)));
+        const QStringList labels{QStringLiteral("Maximum Temperature:"), QStringLiteral("Minimum Temperature:"),
+                                 QStringLiteral("Average Temperature:"), QStringLiteral("Mean Kinetic Temperature:")};
+        for (const QString &label : labels) {
+            QCOMPARE(DataPage(label, 0), QString());
+            if (humidityBlock)
+                QCOMPARE(DataPage(label, 1), QString());
+        }
+        // The page's other rows are there.
+        QCOMPARE(DataPage(QStringLiteral("Memory Used:"), 0).left(3), QStringLiteral("0% "));
+
+        // The report File > Save PDF writes shows none either.
+        QTemporaryDir folder;
+        App()->m_settings.HomePath = folder.path();
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.pdfstatus = 0;
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString text = QString::fromUtf8(
+            PdfCheck::Run(QStringLiteral("pdftotext"), {folder.filePath(pdfs.first()), QStringLiteral("-")}));
+        QVERIFY2(text.contains(QStringLiteral("Maximum Temperature:")), qPrintable(text));
+        for (const char *placeholder : {"200.00", "327.68"})
+            QVERIFY2(!text.contains(QLatin1String(placeholder)), qPrintable(text));
+    }
 };
 
 VEXLO_TEST_MAIN(TestReportMatchesDataPage)
