@@ -57,7 +57,9 @@ static QList<Box> Boxes(Ui::CLcdMenu *ui)
 
 quint16 CLcdMenu::GetLcdConf()
 {
-    quint16 word = 0x0200;
+    // Bits 9-11 have no box here (bit 11 is the tab's "LCD always on"): they
+    // stay as the logger has them, bit 9 set by either "Default".
+    quint16 word = m_lcdMenu & 0x0E00;
     for (const Box &b : Boxes(ui))
         if (b.box->isChecked())
             word |= quint16(1u << b.bit);

@@ -16,7 +16,8 @@ public:
     CLcdMenu(QObject *parent, loggerStruct *logger);
     ~CLcdMenu() override;
 
-    // The menu word of the boxes: bit 9 always set, bits 10 and 11 clear.
+    // The menu word of the boxes; bits 9-11, which no box shows, as the word
+    // the dialog was opened on has them (bit 9 set by either "Default").
     quint16 GetLcdConf();
     void UpdateControls();
     // After OK: the menu word and, for a family whose logger keeps one, the PDF

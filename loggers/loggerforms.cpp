@@ -1,12 +1,14 @@
 // The form table.
 #include "loggers/loggerforms.h"
 
+#include "loggers/common/tabfill.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "loggers/q5/cq5.h"
 #include "loggers/utote/cutote.h"
 #include "shared/loggerstruct.h"
+#include "ui_mainwindow.h"
 
 namespace {
 
@@ -78,8 +80,11 @@ const loggerFormRow *FindLoggerForm(quint16 type)
 
 void LoggerForm::UpdateControls(CLoggerDriver *driver, Ui::MainWindow *ui, loggerStruct *logger)
 {
-    if (const loggerFormRow *row = RowOf(driver); row && row->updateControls)
+    if (const loggerFormRow *row = RowOf(driver); row && row->updateControls) {
+        // What the filler leaves alone was shown from no header of this record.
+        TabFill::ForgetShown(ui->m_configure);
         row->updateControls(driver, ui, logger);
+    }
 }
 
 void LoggerForm::PopulateLogFromControls(CLoggerDriver *driver, Ui::MainWindow *ui, int connected)

@@ -76,6 +76,11 @@ struct loggerStruct {
     QString modelName;
     QString description;
     QString password;
+    // The password the user gave for this record in this run (answered at the
+    // prompt, typed into the tab, set through Edit): the tab's password field
+    // shows it while the record is current; the record is open to changes
+    // while it equals password.
+    QString givenPassword;
     quint16 firmwareVersion = 0;
     qint32 currentTrip = 0;
     qint32 maxTrip = 0;

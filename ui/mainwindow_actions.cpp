@@ -223,6 +223,8 @@ void MainWindow::TakeTemplate(CLoggerDriver *driver, loggerStruct *logger)
     const quint8 connected = logger->connected;
     const QString path = logger->loggerPath;
     driver->CopyToLog(logger);
+    // The template's password is the one the user chose for this logger.
+    logger->givenPassword = logger->password;
     logger->connected = connected;
     logger->loggerPath = path;
     logger->loggerType = driver->FamilyCode();

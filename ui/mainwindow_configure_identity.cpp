@@ -100,9 +100,14 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     if (!dialog.m_passwordValid)
         return;
     const QString password = dialog.m_password;
-    ui->m_lineEditConfPassword->setText(password);
-    const int index = identity ? m_mainApp->IndexOfRecord(identity) : -1;
-    if (index < 0 || index != m_mainApp->m_currentLogger)
+    if (!identity) {
+        ui->m_lineEditConfPassword->setText(password);
+        return;
+    }
+    // The password is the one of the record the dialog was opened for, also
+    // when another became current meanwhile; the field shows the current one's.
+    const int index = m_mainApp->IndexOfRecord(identity);
+    if (index < 0)
         return;
     loggerStruct *logger = &m_mainApp->m_loggers[index];
     if (logger->m_driver && logger->m_driver->CanConfigure() && !logger->m_driver->SetPasswordField(password)) {
@@ -110,6 +115,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         return;
     }
     logger->password = password;
+    logger->givenPassword = password;
     UpdateControls();
 }
 
@@ -119,8 +125,12 @@ void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)
         ui->m_lineEditConfPassword->setText(text.left(kPasswordLength));
         return;
     }
-    if (!m_updatingControls && CurrentLogger())
-        UpdateControls();
+    loggerStruct *logger = CurrentLogger();
+    if (m_updatingControls || !logger)
+        return;
+    // What the user types gives the current record's password, no other's.
+    logger->givenPassword = text;
+    UpdateControls();
 }
 
 void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &)

@@ -64,6 +64,9 @@ void MainWindow::UpdateControls()
 
     loggerStruct *logger = CurrentLogger();
     if (logger) {
+        // The password field speaks for the current record only.
+        if (ui->m_lineEditConfPassword->text() != logger->givenPassword)
+            ui->m_lineEditConfPassword->setText(logger->givenPassword);
         if (!logger->password.isEmpty())
             ui->m_groupBoxConfAlarm->setEnabled(any && ui->m_lineEditConfPassword->text() == logger->password);
         if (!logger->showChannel1 && !logger->showChannel2)

@@ -137,6 +137,7 @@ void MainWindow::AskLoggerPassword()
         m_saveAutomationPending.removeAll(identity);
         return;
     }
+    m_mainApp->m_loggers[index].givenPassword = expected;
     if (index == m_mainApp->m_currentLogger) {
         m_updatingControls = true;
         ui->m_lineEditConfPassword->setText(expected);

@@ -123,9 +123,11 @@ int DateTimeControl2Sec(const QDateTime &duration)
 
 QDateTime StopDelayValue(qint64 seconds)
 {
-    const qint64 clamped = qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max()));
+    // The day field has three digits: a longer duration shows as the longest
+    // the editor holds, not wrapped past the thousands.
+    const qint64 clamped = qBound(qint64(0), seconds, qint64(999) * 86400 + 86399);
     const int rest = int(clamped % 86400);
-    return QDateTime(QDate(1900, 1, 1), QTime(rest / 3600, rest / 60 % 60, rest % 60, int(clamped / 86400 % 1000)),
+    return QDateTime(QDate(1900, 1, 1), QTime(rest / 3600, rest / 60 % 60, rest % 60, int(clamped / 86400)),
                      Qt::LocalTime);
 }
 

@@ -49,8 +49,8 @@ QDateTime Sec2TimeControl(int seconds);
 // Duration-editor value back to seconds: (year mod 1000) days plus the time of day.
 int DateTimeControl2Sec(const QDateTime &duration);
 // Seconds as the recording-duration editor's value: whole days in its millisecond
-// field (three digits, the thousands dropped), the rest as time of day on 1
-// January 1900. A value, not a text: the editor's format is translated.
+// field (three digits: a longer duration shows as 999 days 23:59:59), the rest
+// as time of day on 1 January 1900. A value, not a text: the editor's format is translated.
 QDateTime StopDelayValue(qint64 seconds);
 
 // The command that sets a logger's clock: ".31" then hour, minute, second, weekday

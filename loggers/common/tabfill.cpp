@@ -7,8 +7,10 @@
 #include "platform/opener.h"
 #include "shared/mainwindowlink.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -17,6 +19,7 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QUrl>
 #include <limits>
@@ -41,11 +44,86 @@ const QDate kUnsetCalibrationDate(1999, 12, 31);
 // hold the day before.
 const QDate kFirstClockDate(2000, 1, 1);
 
-// Where an alarm limit's spin box keeps what it was shown and from which word.
-const char kShownLimit[] = "vexloShownLimit";
-const char kShownLimitWord[] = "vexloShownLimitWord";
+// Where an editor keeps what it was shown and from which header value: the
+// value and the context, "none" over no header value.
+const char kShownValue[] = "vexloShownValue";
+const char kShownSource[] = "vexloShownSource";
+const QString kNoSource = QStringLiteral("none");
+
+// What an editor of the tab holds; invalid for a widget that edits nothing.
+QVariant EditorValue(const QObject *editor)
+{
+    if (const auto *dateTime = qobject_cast<const QDateTimeEdit *>(editor))
+        return dateTime->dateTime();
+    if (const auto *spin = qobject_cast<const QDoubleSpinBox *>(editor))
+        return spin->value();
+    if (const auto *spin = qobject_cast<const QSpinBox *>(editor))
+        return spin->value();
+    if (const auto *box = qobject_cast<const QAbstractButton *>(editor))
+        return box->isCheckable() ? QVariant(box->isChecked()) : QVariant();
+    if (const auto *combo = qobject_cast<const QComboBox *>(editor))
+        return combo->currentIndex();
+    return QVariant();
+}
+
+QString SourceText(qint64 source, qint64 context)
+{
+    return QStringLiteral("%1/%2").arg(source).arg(context);
+}
+
+// The latest day the start delay's two-digit day field shows: 99 days 23:59:59.
+const QDateTime kLongestStartDelay(QDate(2099, 1, 1), QTime(23, 59, 59));
 
 }  // namespace
+
+void TabFill::ForgetShown(QWidget *page)
+{
+    const QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const QVariant value = EditorValue(widget);
+        if (!value.isValid())
+            continue;
+        widget->setProperty(kShownValue, value);
+        widget->setProperty(kShownSource, kNoSource);
+    }
+}
+
+void TabFill::MarkShown(QWidget *editor, qint64 source, qint64 context)
+{
+    editor->setProperty(kShownValue, EditorValue(editor));
+    editor->setProperty(kShownSource, SourceText(source, context));
+}
+
+bool TabFill::Untouched(const QWidget *editor, qint64 source, qint64 context)
+{
+    const QVariant shown = editor->property(kShownValue);
+    if (!shown.isValid() || EditorValue(editor) != shown)
+        return false;
+    const QString from = editor->property(kShownSource).toString();
+    return from == kNoSource || from == SourceText(source, context);
+}
+
+quint16 TabFill::KeptCount(const QDateTimeEdit *editor, quint16 header, quint32 step)
+{
+    return Kept(editor, header,
+                HeaderEncode::IntervalCount(LoggerClock::DateTimeControl2Sec(editor->dateTime()), step), step);
+}
+
+quint32 TabFill::KeptSeconds(const QDateTimeEdit *editor, quint32 header)
+{
+    return Kept(editor, header, quint32(LoggerClock::DateTimeControl2Sec(editor->dateTime())));
+}
+
+QDateTime TabFill::StartDelayValue(quint32 seconds)
+{
+    const QDateTime value = LoggerClock::Sec2TimeControl(ClampSeconds(seconds));
+    return value.date().year() > kLongestStartDelay.date().year() ? kLongestStartDelay : value;
+}
+
+QDateTime TabFill::MinutesValue(qint64 minutes)
+{
+    return LoggerClock::Sec2TimeControl(0).addSecs(qBound(qint64(0), minutes, qint64(1439)) * 60);
+}
 
 int TabFill::ClampSeconds(qint64 seconds)
 {
@@ -118,16 +196,12 @@ void TabFill::ShowAlarmLimit(QDoubleSpinBox *spin, QSlider *slider, double shown
 {
     spin->setValue(shown);
     slider->setValue(int(spin->value()));
-    spin->setProperty(kShownLimit, spin->value());
-    spin->setProperty(kShownLimitWord, int(header));
+    MarkShown(spin, header);
 }
 
 qint16 TabFill::AlarmLimit(const QDoubleSpinBox *spin, qint16 header, qint16 edited)
 {
-    const QVariant shown = spin->property(kShownLimit);
-    const bool untouched = shown.isValid() && spin->value() == shown.toDouble()
-        && spin->property(kShownLimitWord).toInt() == header;
-    return untouched ? header : edited;
+    return Kept(spin, header, edited);
 }
 
 void TabFill::SetTabEnabled(QTabWidget *tabs, QWidget *page, bool enabled)

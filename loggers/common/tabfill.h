@@ -5,8 +5,11 @@
 
 #include "shared/loggerstruct.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QtGlobal>
+
+#include <utility>
 
 class CMainWindowLink;
 class QAction;
@@ -56,6 +59,50 @@ bool ClockBlank(const QDateTimeEdit *edit);
 // weekday byte for the one the logger keeps); a blank editor over a date makes
 // it zero bytes. Returns whether the record was written.
 bool WriteClock(QByteArray *image, int offset, const QDateTimeEdit *edit);
+
+// --- what the tab was shown ---
+// Every editor of the tab keeps the header's value until the user edits that
+// editor. An editor that cannot hold a stored value (a range, its decimals, a
+// day field too short, an hh:mm field) shows it as near as it can; reading the
+// tab back writes the header's own value while the editor still holds what it
+// was shown from it, and the editor's value, encoded, once it was edited.
+//
+// Before a fill: what each editor of page holds now was shown from no header,
+// so an editor the filler leaves alone (hidden for this model, or a value the
+// record cannot give) keeps the header's value too until it is edited.
+void ForgetShown(QWidget *page);
+// After the filler gave editor its value from the header value source;
+// context holds what else the shown value was worked out from (an interval).
+void MarkShown(QWidget *editor, qint64 source, qint64 context = 0);
+// Whether editor still holds what it was shown from source and context, or
+// what it held over no header value. An editor never marked counts as edited.
+bool Untouched(const QWidget *editor, qint64 source, qint64 context = 0);
+// The header's value while editor is untouched, else edited.
+template <class T>
+T Kept(const QWidget *editor, T header, T edited, qint64 context = 0)
+{
+    return Untouched(editor, qint64(header), context) ? header : edited;
+}
+// word with the bits of mask set as the box is ticked, the header's own while
+// the box is untouched.
+template <class T>
+T KeptBits(const QWidget *box, T word, T mask, bool ticked)
+{
+    const bool on = Kept(box, (word & mask) != 0, ticked);
+    return on ? T(word | mask) : T(word & ~mask);
+}
+
+// A duration editor read back: a count of samples of step seconds (an alarm
+// delay or total), and a number of seconds (the interval, the start delay).
+quint16 KeptCount(const QDateTimeEdit *editor, quint16 header, quint32 step);
+quint32 KeptSeconds(const QDateTimeEdit *editor, quint32 header);
+
+// The start delay editor's value (two-digit day field): a delay of 100 days or
+// more shows as the largest the editor holds.
+QDateTime StartDelayValue(quint32 seconds);
+// The hh:mm editor of the start-on-temperature delay: minutes past a day show
+// as 23:59, negative ones as 0.
+QDateTime MinutesValue(qint64 minutes);
 
 // An alarm limit on its spin box and slider (the slider takes the whole part).
 // header is the limit's word, shown its value in the display unit; a spin box
@@ -130,22 +177,28 @@ PasswordWidgets PasswordWidgetsOf(Form *ui)
 
 // The start and stop options of the tab into the driver's status word (bits 1
 // start delay, 2 stop delay, 3 start time, 4 stop time, 10 start on temperature,
-// 11 its direction, 29 stop button). Returns the start-on-temperature delay in
-// minutes; its editor keeps the date 1 January 2000.
+// 11 its direction, 29 stop button), each bit the header's own (status, the
+// word at bytes 8-11 of every family) while its box is untouched. Returns the
+// start-on-temperature delay in minutes, heldDelay while its editor is
+// untouched; the editor keeps the date 1 January 2000.
 template <class Form, class Driver>
-qint16 ReadStartStopOptions(Form *ui, Driver *driver)
+qint64 ReadStartStopOptions(Form *ui, Driver *driver, quint32 status, qint64 heldDelay)
 {
-    driver->SetStatusBit(1, ui->m_checkBoxConfStartDelay->isChecked());
-    driver->SetStatusBit(10, ui->m_checkBoxConfStartTemp->isChecked());
-    driver->SetStatusBit(2, ui->m_checkBoxConfStopDelay->isChecked());
-    driver->SetStatusBit(3, ui->m_checkBoxConfStartTime->isChecked());
-    driver->SetStatusBit(4, ui->m_checkBoxConfStopTime->isChecked());
-    driver->SetStatusBit(29, ui->m_checkBoxConfStopButtonEnable->isChecked());
-    driver->SetStatusBit(11, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    const std::pair<QWidget *, int> boxes[] = {
+        {ui->m_checkBoxConfStartDelay, 1}, {ui->m_checkBoxConfStartTemp, 10}, {ui->m_checkBoxConfStopDelay, 2},
+        {ui->m_checkBoxConfStartTime, 3},  {ui->m_checkBoxConfStopTime, 4},   {ui->m_checkBoxConfStopButtonEnable, 29}};
+    for (const auto &box : boxes)
+        driver->SetStatusBit(box.second, Kept(box.first, (status >> box.second & 1u) != 0,
+                                              static_cast<QAbstractButton *>(box.first)->isChecked()));
+    driver->SetStatusBit(11, Kept(ui->m_comboBoxConfStartTemp, (status >> 11 & 1u) != 0,
+                                  ui->m_comboBoxConfStartTemp->currentIndex() == 0));
     QDateTime tempDelay = ui->m_dateTimeEditConfStartTempDelay->dateTime();
     tempDelay.setDate(QDate(2000, 1, 1));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
-    return qint16(tempDelay.time().hour() * 60 + tempDelay.time().minute());
+    const qint64 edited = tempDelay.time().hour() * 60 + tempDelay.time().minute();
+    const qint64 minutes = Kept(ui->m_dateTimeEditConfStartTempDelay, heldDelay, edited);
+    if (ui->m_dateTimeEditConfStartTempDelay->dateTime() != tempDelay)
+        ui->m_dateTimeEditConfStartTempDelay->setDateTime(tempDelay);
+    return minutes;
 }
 
 // --- document links of the tab ---

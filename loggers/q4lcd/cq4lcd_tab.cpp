@@ -97,43 +97,47 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     QDateTimeEdit *const *totals = alarmSet.total;
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));
+        TabFill::MarkShown(enables[k], (alarms >> k) & 1u);
         const qint16 limit = S16(alarmLimit + 2 * k);
         TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
         delays[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmDelay + 2 * k), step));
+        TabFill::MarkShown(delays[k], U16(alarmDelay + 2 * k), step);
         totals[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmTotal + 2 * k), step));
+        TabFill::MarkShown(totals[k], U16(alarmTotal + 2 * k), step);
     }
 
-    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
-    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
-    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
-    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
-    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
-    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
+    const std::pair<QCheckBox *, int> optionBoxes[] = {
+        {ui->m_checkBoxConfStartTime, 3}, {ui->m_checkBoxConfStartDelay, 1}, {ui->m_checkBoxConfStartTemp, 10},
+        {ui->m_checkBoxConfStopTime, 4},  {ui->m_checkBoxConfStopDelay, 2},  {ui->m_checkBoxConfStopButtonEnable, 29}};
+    for (const auto &box : optionBoxes) {
+        box.first->setChecked(flags & (1u << box.second));
+        TabFill::MarkShown(box.first, (flags >> box.second) & 1u);
+    }
     ui->m_checkBoxConfManualRestartEnable->hide();
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(alarms & (1u << 5));
+    TabFill::MarkShown(ui->m_checkBoxConfStatementOfAccuracy, (alarms >> 5) & 1u);
     ui->m_checkBoxConfManualResetAlarms->hide();
 
-    // Start delays of 100 days or more cannot be shown (the day field has two digits).
-    QDateTime startDelayValue = Sec2TimeControl(qint32(U32(startDelay)));
-    if (startDelayValue.date().year() >= 2100) {
-        SetU32(startDelay, 0);
-        startDelayValue = Sec2TimeControl(0);
-    }
-    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
+    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
     const qint64 duration = qint64(qint32(U32(stopDelay))) * step;
     m_durationText = DurationText(duration);
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
+    TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
-        Sec2TimeControl(0).addSecs((qint64(S16(startTempDelay)) * 60) % 86400));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(TabFill::MinutesValue(S16(startTempDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartTempDelay, S16(startTempDelay));
 
     ui->m_spinBoxConfStartTemp->setRange(-40, high);
     ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
+    TabFill::MarkShown(ui->m_spinBoxConfStartTemp, S16(startTemp));
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+    TabFill::MarkShown(ui->m_comboBoxConfStartTemp, (flags >> 11) & 1u);
 
     const quint16 used = U16(nbRecord);
     TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
@@ -214,47 +218,43 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     const QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
                                       ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
     quint16 alarms = U16(alarmFlags) | (1u << 7);
-    alarms &= ~quint16(0x000F);
     for (int k = 0; k < 4; ++k) {
-        if (enables[k]->isChecked())
-            alarms |= quint16(1u << k);
+        alarms = TabFill::KeptBits(enables[k], alarms, quint16(1u << k), enables[k]->isChecked());
         const int at = alarmLimit + 2 * k;
         SetS16(at, TabFill::AlarmLimit(limits[k], S16(at), EncodeTemperature(limits[k]->value(), celsius)));
     }
 
-    const quint32 step = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(interval));
     SetU32(interval, step);
     if (step != 0) {
         for (int k = 0; k < 4; ++k) {
-            SetU16(alarmDelay + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(delays[k]->dateTime()), step));
-            SetU16(alarmTotal + 2 * k, HeaderEncode::IntervalCount(DateTimeControl2Sec(totals[k]->dateTime()), step));
+            SetU16(alarmDelay + 2 * k, TabFill::KeptCount(delays[k], U16(alarmDelay + 2 * k), step));
+            SetU16(alarmTotal + 2 * k, TabFill::KeptCount(totals[k], U16(alarmTotal + 2 * k), step));
         }
     }
-    SetU32(startDelay, quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+    SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
 
     if (step != 0) {
         const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
-        SetU32(stopDelay, quint32(duration / step));
-        m_durationText = DurationText(duration);
+        const bool kept = TabFill::Untouched(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
+        if (!kept)
+            SetU32(stopDelay, quint32(duration / step));
+        m_durationText = DurationText(kept ? qint64(qint32(U32(stopDelay))) * step : duration);
     }
 
     TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);
     TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime);
 
-    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
+    SetS16(startTempDelay, qint16(TabFill::ReadStartStopOptions(ui, this, U32(status), S16(startTempDelay))));
 
-    SetS16(startTemp, EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+    SetS16(startTemp, TabFill::Kept(ui->m_spinBoxConfStartTemp, S16(startTemp),
+                                    EncodeTemperature(ui->m_spinBoxConfStartTemp->value(), celsius)));
 
     TabFill::WriteCalibrationDate(&Vexlo, calDate, ui->m_dateEditConfCalDate);
     TabFill::WriteCalibrationDate(&Vexlo, calDue, ui->m_dateEditConfCalDue);
 
-    // A password that does not fit keeps the field as it was (ErrorText() says why).
-    SetPasswordField(ui->m_lineEditConfPassword->text());
-
-    if (ui->m_checkBoxConfStatementOfAccuracy->isChecked())
-        alarms |= 1u << 5;
-    else
-        alarms &= ~quint16(1u << 5);
+    alarms = TabFill::KeptBits(ui->m_checkBoxConfStatementOfAccuracy, alarms, quint16(1u << 5),
+                               ui->m_checkBoxConfStatementOfAccuracy->isChecked());
     SetU16(alarmFlags, alarms);
 }
 

@@ -152,62 +152,81 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     const quint16 tempFlags = U16(intTemp + alarmFlags);
     const quint16 humFlags = U16(intHum + alarmFlags);
-    for (int k = 0; k < 4; ++k) {
-        temp.enable[k]->setChecked(tempFlags & (1u << k));
-        const qint16 tempLimit = S16(intTemp + alarmLimit + 2 * k);
-        TabFill::ShowAlarmLimit(temp.limit[k], temp.slider[k], shown(tempLimit), tempLimit);
-        temp.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(intTemp + alarmDelay + 2 * k), step));
-        temp.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(intTemp + alarmTotal + 2 * k), step));
-        hum.enable[k]->setChecked(humFlags & (1u << k));
-        const qint16 humLimit = S16(intHum + alarmLimit + 2 * k);
-        TabFill::ShowAlarmLimit(hum.limit[k], hum.slider[k], humLimit / 100.0, humLimit);
-        hum.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(intHum + alarmDelay + 2 * k), step));
-        hum.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(intHum + alarmTotal + 2 * k), step));
-    }
+    auto showPage = [&](const AlarmWidgets::Set &page, int block, quint16 enables, bool temperature) {
+        for (int k = 0; k < 4; ++k) {
+            page.enable[k]->setChecked(enables & (1u << k));
+            TabFill::MarkShown(page.enable[k], (enables >> k) & 1u);
+            const qint16 limit = S16(block + alarmLimit + 2 * k);
+            TabFill::ShowAlarmLimit(page.limit[k], page.slider[k], temperature ? shown(limit) : limit / 100.0, limit);
+            const quint16 delay = U16(block + alarmDelay + 2 * k);
+            const quint16 total = U16(block + alarmTotal + 2 * k);
+            page.delay[k]->setDateTime(TabFill::AlarmDurationValue(delay, step));
+            TabFill::MarkShown(page.delay[k], delay, step);
+            page.total[k]->setDateTime(TabFill::AlarmDurationValue(total, step));
+            TabFill::MarkShown(page.total[k], total, step);
+        }
+    };
+    showPage(temp, intTemp, tempFlags, true);
+    showPage(hum, intHum, humFlags, false);
 
     const quint16 tripsUsed = U16(currentTrip);
     const quint16 tripsMax = U16(maxTrip);
-    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
-    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
-    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
-    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
-    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
-    ui->m_checkBoxConfLoopMode->setChecked(mode & loopMode);
-    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
-    ui->m_checkBoxConfLcdAlwaysOn->setChecked(!(U16(lcdMenu) & (1u << 11)));
+    // Each option box with the header bit it shows ("LCD always on" is ticked
+    // while its bit is clear).
+    struct OptionBox {
+        QCheckBox *box;
+        bool bit;
+        bool ticked;
+    };
+    const bool lcdNotAlwaysOn = U16(lcdMenu) & LcdNotAlwaysOn;
+    const OptionBox optionBoxes[] = {
+        {ui->m_checkBoxConfStartTime, bool(flags & (1u << 3)), bool(flags & (1u << 3))},
+        {ui->m_checkBoxConfStartDelay, bool(flags & (1u << 1)), bool(flags & (1u << 1))},
+        {ui->m_checkBoxConfStartTemp, bool(flags & (1u << 10)), bool(flags & (1u << 10))},
+        {ui->m_checkBoxConfStopTime, bool(flags & (1u << 4)), bool(flags & (1u << 4))},
+        {ui->m_checkBoxConfStopDelay, bool(flags & (1u << 2)), bool(flags & (1u << 2))},
+        {ui->m_checkBoxConfLoopMode, bool(mode & loopMode), bool(mode & loopMode)},
+        {ui->m_checkBoxConfStopButtonEnable, bool(flags & (1u << 29)), bool(flags & (1u << 29))},
+        {ui->m_checkBoxConfLcdAlwaysOn, lcdNotAlwaysOn, !lcdNotAlwaysOn},
+        {ui->m_checkBoxConfManualRestartEnable, bool(flags & StatusManualRestart), bool(flags & StatusManualRestart)},
+        {ui->m_checkBoxConfStatementOfAccuracy, bool(tempFlags & AlarmStatement), bool(tempFlags & AlarmStatement)},
+        {ui->m_checkBoxConfHRLEnable, bool(mode & modeHRL), bool(mode & modeHRL)}};
+    for (const OptionBox &option : optionBoxes)
+        option.box->setChecked(option.ticked);
     ui->m_checkBoxConfManualRestartEnable->setVisible(tripsMax >= 2);
-    ui->m_checkBoxConfManualRestartEnable->setChecked(flags & (1u << 28));
-    ui->m_checkBoxConfStatementOfAccuracy->setChecked(tempFlags & AlarmStatement);
     ui->m_checkBoxConfHRLEnable->setVisible(settings.modeHRLEnable != 0);
-    ui->m_checkBoxConfHRLEnable->setChecked(mode & modeHRL);
     ui->m_labelHRL->setVisible(ui->m_checkBoxConfHRLEnable->isChecked());
     ui->m_checkBoxConfManualRestartEnable->setEnabled(!(mode & modeHRL));
     if (mode & modeHRL)
         ui->m_checkBoxConfManualRestartEnable->setChecked(false);
+    for (const OptionBox &option : optionBoxes)
+        TabFill::MarkShown(option.box, option.bit);
 
-    const QDateTime startDelayValue = DurationValue(qint32(U32(startDelay)));
-    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
-    if (ui->m_dateTimeEditConfStartDelay->date().year() >= 2100) {
-        SetU32(startDelay, 0);
-        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-    }
+    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
-    // The configured stop delay in seconds, as the reports print it.
+    // The configured stop delay in seconds, as the reports print it. Without a
+    // channel there is none to show; the header keeps its own.
     m_durationText.clear();
+    quint32 duration = 0;
     if (logger->channelCount != 0) {
-        const quint32 duration = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
+        duration = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
         m_durationText = DurationText(duration);
-        ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
     }
+    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 
     ui->m_dateTimeEditConfInterval->setDateTime(DurationValue(step));
+    TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
-        QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs((qint32(S16(startTempDelay)) * 60) % 86400));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(TabFill::MinutesValue(S16(startTempDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartTempDelay, S16(startTempDelay));
     ui->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
     ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
+    TabFill::MarkShown(ui->m_spinBoxConfStartTemp, S16(startTemp));
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+    TabFill::MarkShown(ui->m_comboBoxConfStartTemp, (flags >> 11) & 1u);
 
     const quint16 used = U16(nbRecord);
     TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
@@ -308,60 +327,62 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
             HeaderEncode::SetBits32(&Vexlo, status, StatusExtProbeModel, true);
     HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmEncoded, true);
 
-    const quint32 step = quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(interval));
     SetU32(interval, step);
     // Limits in hundredths: temperatures shown in Fahrenheit are converted to
     // degrees Celsius first, humidities are taken as they are.
     auto encodePage = [this, step](const AlarmWidgets::Set &page, int block, bool celsiusValues) {
-        quint16 enables = 0;
+        quint16 flags = U16(block + alarmFlags);
         for (int k = 0; k < 4; ++k) {
-            if (page.enable[k]->isChecked())
-                enables |= quint16(1u << k);
+            flags = TabFill::KeptBits(page.enable[k], flags, quint16(1u << k), page.enable[k]->isChecked());
             const int at = block + alarmLimit + 2 * k;
             SetS16(at, TabFill::AlarmLimit(page.limit[k], S16(at),
                                            HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues)));
         }
-        SetU16(block + alarmFlags, quint16((U16(block + alarmFlags) & ~0x000Fu) | enables));
+        SetU16(block + alarmFlags, flags);
         // Without an interval the counts cannot be had: the header keeps its own.
         if (step == 0)
             return;
         for (int k = 0; k < 4; ++k) {
-            SetU16(block + alarmDelay + 2 * k,
-                   HeaderEncode::IntervalCount(LoggerClock::DateTimeControl2Sec(page.delay[k]->dateTime()), step));
-            SetU16(block + alarmTotal + 2 * k,
-                   HeaderEncode::IntervalCount(LoggerClock::DateTimeControl2Sec(page.total[k]->dateTime()), step));
+            SetU16(block + alarmDelay + 2 * k, TabFill::KeptCount(page.delay[k], U16(block + alarmDelay + 2 * k), step));
+            SetU16(block + alarmTotal + 2 * k, TabFill::KeptCount(page.total[k], U16(block + alarmTotal + 2 * k), step));
         }
     };
     encodePage(AlarmWidgets::IntTemp(ui), intTemp, celsius);
     if (U32(status) & StatusHumidity)
         encodePage(AlarmWidgets::Hum(ui), intHum, true);
 
-    SetU32(startDelay, quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+    SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
     if (step != 0) {
         // The recording duration counts the records of every channel.
         const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
-        SetU32(stopDelay, quint32(qint64(GetNbSensor()) * duration / step));
-        m_durationText = DurationText(duration);
+        if (!TabFill::Untouched(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step)) {
+            SetU32(stopDelay, quint32(qint64(GetNbSensor()) * duration / step));
+            m_durationText = DurationText(duration);
+        }
     }
 
     TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);
     TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime);
 
-    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
-    HeaderEncode::SetBits32(&Vexlo, status, StatusManualRestart, ui->m_checkBoxConfManualRestartEnable->isChecked());
-    HeaderEncode::SetBits32(&Vexlo, status2, loopMode, ui->m_checkBoxConfLoopMode->isChecked());
-    HeaderEncode::SetBits32(&Vexlo, status2, modeHRL, ui->m_checkBoxConfHRLEnable->isChecked());
-    HeaderEncode::SetBits16(&Vexlo, lcdMenu, LcdNotAlwaysOn, !ui->m_checkBoxConfLcdAlwaysOn->isChecked());
-    HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmStatement,
-                            ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    SetS16(startTempDelay, qint16(TabFill::ReadStartStopOptions(ui, this, U32(status), S16(startTempDelay))));
+    SetU32(status, TabFill::KeptBits(ui->m_checkBoxConfManualRestartEnable, U32(status), StatusManualRestart,
+                                     ui->m_checkBoxConfManualRestartEnable->isChecked()));
+    SetU32(status2, TabFill::KeptBits(ui->m_checkBoxConfLoopMode, U32(status2), loopMode,
+                                      ui->m_checkBoxConfLoopMode->isChecked()));
+    SetU32(status2, TabFill::KeptBits(ui->m_checkBoxConfHRLEnable, U32(status2), modeHRL,
+                                      ui->m_checkBoxConfHRLEnable->isChecked()));
+    SetU16(lcdMenu, TabFill::KeptBits(ui->m_checkBoxConfLcdAlwaysOn, quint16(U16(lcdMenu)), LcdNotAlwaysOn,
+                                      !ui->m_checkBoxConfLcdAlwaysOn->isChecked()));
+    SetU16(intTemp + alarmFlags,
+           TabFill::KeptBits(ui->m_checkBoxConfStatementOfAccuracy, quint16(U16(intTemp + alarmFlags)), AlarmStatement,
+                             ui->m_checkBoxConfStatementOfAccuracy->isChecked()));
     ui->m_checkBoxConfManualResetAlarms->hide();
-    SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+    SetS16(startTemp, TabFill::Kept(ui->m_spinBoxConfStartTemp, S16(startTemp),
+                                    HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius)));
 
     TabFill::WriteCalibrationDate(&Vexlo, calDate, ui->m_dateEditConfCalDate);
     TabFill::WriteCalibrationDate(&Vexlo, calDue, ui->m_dateEditConfCalDue);
-
-    // A password that does not fit keeps the field as it was (ErrorText() says why).
-    SetPasswordField(ui->m_lineEditConfPassword->text());
 
     if (settings.modeUserOffsetEnable != 0) {
         // A user offset replaces the calibration polynomial by a constant; no

@@ -141,11 +141,16 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         const quint16 alarms = U16(Ch(channel, alarmFlags));
         for (int k = 0; k < 4; ++k) {
             set.enable[k]->setChecked(alarms & (1u << k));
+            TabFill::MarkShown(set.enable[k], (alarms >> k) & 1u);
             const qint16 limit = S16(Ch(channel, alarmLimit) + 2 * k);
             const double value = limit / 100.0;
             TabFill::ShowAlarmLimit(set.limit[k], set.slider[k], temperature ? shown(value) : value, limit);
-            set.delay[k]->setDateTime(TabFill::AlarmDurationValue(U16(Ch(channel, alarmDelay) + 2 * k), step));
-            set.total[k]->setDateTime(TabFill::AlarmDurationValue(U16(Ch(channel, alarmTotal) + 2 * k), step));
+            const quint16 delay = U16(Ch(channel, alarmDelay) + 2 * k);
+            const quint16 total = U16(Ch(channel, alarmTotal) + 2 * k);
+            set.delay[k]->setDateTime(TabFill::AlarmDurationValue(delay, step));
+            TabFill::MarkShown(set.delay[k], delay, step);
+            set.total[k]->setDateTime(TabFill::AlarmDurationValue(total, step));
+            TabFill::MarkShown(set.total[k], total, step);
         }
     };
     fill(intTemp, 0, true);
@@ -154,48 +159,53 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     else
         fill(hum, 1, false);
 
-    // 13-15: start and stop options.
-    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
-    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
-    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
-    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
-    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
-    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
-    ui->m_checkBoxConfLedOnDemand->setChecked(flags & (1u << 28));
+    // 13-15: start and stop options; a box hidden for this model is not
+    // ticked from the header and keeps its bit.
+    const std::pair<QCheckBox *, int> optionBoxes[] = {
+        {ui->m_checkBoxConfStartTime, 3},  {ui->m_checkBoxConfStartDelay, 1},        {ui->m_checkBoxConfStartTemp, 10},
+        {ui->m_checkBoxConfStopTime, 4},   {ui->m_checkBoxConfStopDelay, 2},         {ui->m_checkBoxConfStopButtonEnable, 29},
+        {ui->m_checkBoxConfLedOnDemand, 28}, {ui->m_checkBoxConfManualRestartEnable, 13}};
+    for (const auto &box : optionBoxes) {
+        box.first->setChecked(flags & (1u << box.second));
+        TabFill::MarkShown(box.first, (flags >> box.second) & 1u);
+    }
     if (!ht) {
         ui->m_checkBoxConfManualRestartEnable->setVisible(tripsMax > 1);
         ui->m_checkBoxConfManualResetAlarms->setVisible((U8(firmwareMajor) << 8 | U8(firmwareMinor)) > 0x0301);
         ui->m_checkBoxConfManualResetAlarms->setChecked(flags & (1u << 15));
+        TabFill::MarkShown(ui->m_checkBoxConfManualResetAlarms, (flags >> 15) & 1u);
     }
-    ui->m_checkBoxConfManualRestartEnable->setChecked(flags & (1u << 13));
-    ui->m_checkBoxConfStatementOfAccuracy->setChecked(U16(Ch(0, alarmFlags)) & AlarmStatementOfAccuracy);
+    const quint16 firstFlags = U16(Ch(0, alarmFlags));
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(firstFlags & AlarmStatementOfAccuracy);
+    TabFill::MarkShown(ui->m_checkBoxConfStatementOfAccuracy, (firstFlags & AlarmStatementOfAccuracy) != 0);
 
-    // 16: start delay; 1000 days or more cannot be shown.
-    QDateTime startDelayValue = Sec2TimeControl(ClampSeconds(U32(startDelay)));
-    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
-    if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099 || U32(startDelay) > quint32(INT_MAX)) {
-        SetU32(startDelay, 0);
-        ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(0));
-    }
+    // 16: start delay.
+    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
-    // 17: trip duration.
-    if (logger->channelCount == 0) {
-        m_tripDurationText.clear();
-    } else {
-        const quint32 seconds = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
+    // 17: trip duration; without a channel there is none to show, the header
+    // keeps its own.
+    quint32 seconds = 0;
+    m_tripDurationText.clear();
+    if (logger->channelCount != 0) {
+        seconds = quint32(U32(stopDelay) * quint32(step)) / quint32(logger->channelCount);
         m_tripDurationText = HeaderText::StopDelayText(seconds, settings.language);
-        ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
     }
+    ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 
     // 18-21: interval, start and stop times, start on temperature.
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
+    TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, Rtcc2DateTimeControl(Clock(stopTime)));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
-        Sec2TimeControl(0).addSecs((qint64(U16(startTempDelay)) * 60) % 86400));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(TabFill::MinutesValue(U16(startTempDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartTempDelay, U16(startTempDelay));
     ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);
     ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp) / 100.0));
+    TabFill::MarkShown(ui->m_spinBoxConfStartTemp, S16(startTemp));
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+    TabFill::MarkShown(ui->m_comboBoxConfStartTemp, (flags >> 11) & 1u);
 
     // 22: memory.
     const quint16 used = U16(recNb);
@@ -302,27 +312,26 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetU8(configByte, 0);
     HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), 1u << 7, true);
 
-    const quint32 step = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
     // Limits in hundredths: temperatures shown in Fahrenheit are converted to
     // degrees Celsius first, humidities are taken as they are.
     auto encodePage = [this, step](const AlarmWidgets::Set &page, int channel, bool celsiusValues) {
-        quint16 enables = 0;
+        quint16 flags = U16(Ch(channel, alarmFlags));
         for (int k = 0; k < 4; ++k) {
-            if (page.enable[k]->isChecked())
-                enables |= quint16(1u << k);
+            flags = TabFill::KeptBits(page.enable[k], flags, quint16(1u << k), page.enable[k]->isChecked());
             const int at = Ch(channel, alarmLimit) + 2 * k;
             SetS16(at, TabFill::AlarmLimit(page.limit[k], S16(at),
                                            HeaderEncode::Temperature(page.limit[k]->value(), celsiusValues)));
         }
-        SetU16(Ch(channel, alarmFlags), quint16((U16(Ch(channel, alarmFlags)) & ~0x000Fu) | enables));
+        SetU16(Ch(channel, alarmFlags), flags);
         // Without an interval the counts cannot be had: the header keeps its own.
         if (step == 0)
             return;
         for (int k = 0; k < 4; ++k) {
-            SetU16(Ch(channel, alarmDelay) + 2 * k,
-                   HeaderEncode::IntervalCount(DateTimeControl2Sec(page.delay[k]->dateTime()), step));
-            SetU16(Ch(channel, alarmTotal) + 2 * k,
-                   HeaderEncode::IntervalCount(DateTimeControl2Sec(page.total[k]->dateTime()), step));
+            const int delayAt = Ch(channel, alarmDelay) + 2 * k;
+            const int totalAt = Ch(channel, alarmTotal) + 2 * k;
+            SetU16(delayAt, TabFill::KeptCount(page.delay[k], U16(delayAt), step));
+            SetU16(totalAt, TabFill::KeptCount(page.total[k], U16(totalAt), step));
         }
     };
     encodePage(AlarmWidgets::IntTemp(ui), 0, celsius);
@@ -335,8 +344,8 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     else if (IsHtModel(model))
         encodePage(AlarmWidgets::ExtTemp(ui), 1, celsius);
 
-    SetU32(startDelay, quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
-    if (step != 0) {
+    SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
+    if (step != 0 && !TabFill::Untouched(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step)) {
         // The logger counts the trip in record words: one per channel and sample.
         const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
         SetU32(stopDelay, quint32(qint64(ChannelCount(model)) * duration / step));
@@ -346,17 +355,18 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     TabFill::WriteClock(&Vexlo, startTime, ui->m_dateTimeEditConfStartTime);
     TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime);
 
-    SetU16(startTempDelay, quint16(TabFill::ReadStartStopOptions(ui, this)));
-    SetStatusBit(28, ui->m_checkBoxConfLedOnDemand->isChecked());
-    SetStatusBit(13, ui->m_checkBoxConfManualRestartEnable->isChecked());
-    SetStatusBit(15, ui->m_checkBoxConfManualResetAlarms->isChecked());
-    HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), AlarmStatementOfAccuracy,
-                            ui->m_checkBoxConfStatementOfAccuracy->isChecked());
-    SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
+    SetU16(startTempDelay, quint16(TabFill::ReadStartStopOptions(ui, this, U32(status), U16(startTempDelay))));
+    const quint32 flags = U32(status);
+    for (const auto &[box, bit] : {std::pair(ui->m_checkBoxConfLedOnDemand, 28),
+                                   std::pair(ui->m_checkBoxConfManualRestartEnable, 13),
+                                   std::pair(ui->m_checkBoxConfManualResetAlarms, 15)})
+        SetStatusBit(bit, TabFill::Kept(box, (flags >> bit & 1u) != 0, box->isChecked()));
+    SetU16(Ch(0, alarmFlags),
+           TabFill::KeptBits(ui->m_checkBoxConfStatementOfAccuracy, quint16(U16(Ch(0, alarmFlags))),
+                             AlarmStatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked()));
+    SetS16(startTemp, TabFill::Kept(ui->m_spinBoxConfStartTemp, S16(startTemp),
+                                    HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius)));
 
     TabFill::WriteCalibrationDate(&Vexlo, calDate, ui->m_dateEditConfCalDate);
     TabFill::WriteCalibrationDate(&Vexlo, calDueDate, ui->m_dateEditConfCalDue);
-
-    // A password that does not fit keeps the field as it was (ErrorText() says why).
-    SetPasswordField(ui->m_lineEditConfPassword->text());
 }

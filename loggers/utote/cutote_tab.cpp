@@ -63,41 +63,45 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const int blocks[2] = {intTemp, extTemp};
     for (int k = 0; k < 4; ++k) {
         enables[k]->setChecked(alarms & (1u << k));
+        TabFill::MarkShown(enables[k], (alarms >> k) & 1u);
         const qint16 limit = S16(intTemp + ch::alarmLimit + 2 * k);
         TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
         // Counts of samples as whole duration-editor values (days in the year field).
         for (int c = 0; c < 2; ++c) {
-            editors[c][0][k]->setDateTime(TabFill::AlarmDurationValue(U16(blocks[c] + ch::alarmDelay + 2 * k), step));
-            editors[c][1][k]->setDateTime(TabFill::AlarmDurationValue(U16(blocks[c] + ch::alarmTotal + 2 * k), step));
+            for (int e = 0; e < 2; ++e) {
+                const quint16 count = U16(blocks[c] + (e ? ch::alarmTotal : ch::alarmDelay) + 2 * k);
+                editors[c][e][k]->setDateTime(TabFill::AlarmDurationValue(count, step));
+                TabFill::MarkShown(editors[c][e][k], count, step);
+            }
         }
     }
 
-    ui->m_checkBoxConfStartTime->setChecked(flags & (1u << 3));
-    ui->m_checkBoxConfStartDelay->setChecked(flags & (1u << 1));
-    ui->m_checkBoxConfStartTemp->setChecked(flags & (1u << 10));
-    ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
-    ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
-    ui->m_checkBoxConfStopButtonEnable->setChecked(flags & (1u << 29));
-
-    // Start delays of 100 days or more cannot be shown (the day field has two digits).
-    QDateTime startDelayValue = LoggerClock::Sec2TimeControl(qint32(U32(startDelay)));
-    if (startDelayValue.date().year() >= 2100) {
-        SetU32(startDelay, 0);
-        startDelayValue = LoggerClock::Sec2TimeControl(0);
+    const std::pair<QCheckBox *, int> optionBoxes[] = {
+        {ui->m_checkBoxConfStartTime, 3}, {ui->m_checkBoxConfStartDelay, 1}, {ui->m_checkBoxConfStartTemp, 10},
+        {ui->m_checkBoxConfStopTime, 4},  {ui->m_checkBoxConfStopDelay, 2},  {ui->m_checkBoxConfStopButtonEnable, 29}};
+    for (const auto &box : optionBoxes) {
+        box.first->setChecked(flags & (1u << box.second));
+        TabFill::MarkShown(box.first, (flags >> box.second) & 1u);
     }
-    ui->m_dateTimeEditConfStartDelay->setDateTime(startDelayValue);
+
+    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(qint64(qint32(U32(stopDelay))) * step));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
 
     ui->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(ClampSeconds(step)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, LoggerClock::Rtcc2DateTimeControl(Clock(startTime)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStopTime, LoggerClock::Rtcc2DateTimeControl(Clock(stopTime)));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
-        LoggerClock::Sec2TimeControl(0).addSecs((qint64(S16(startTempDelay)) * 60) % 86400));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(TabFill::MinutesValue(S16(startTempDelay)));
+    TabFill::MarkShown(ui->m_dateTimeEditConfStartTempDelay, S16(startTempDelay));
 
     ui->m_spinBoxConfStartTemp->setRange(-40, high);
     ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
+    TabFill::MarkShown(ui->m_spinBoxConfStartTemp, S16(startTemp));
     ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
+    TabFill::MarkShown(ui->m_comboBoxConfStartTemp, (flags >> 11) & 1u);
 
     const quint16 used = U16(nbRecord);
     TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),
@@ -146,34 +150,32 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
         SetU16(block + ch::sensorKind, 20);
         SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) | 0x0080);
     }
-    quint16 alarms = U16(intTemp + ch::alarmFlags) & ~quint16(0x000F);
+    quint16 alarms = U16(intTemp + ch::alarmFlags);
     for (int k = 0; k < 4; ++k) {
-        if (internal.enable[k]->isChecked())
-            alarms |= quint16(1u << k);
+        alarms = TabFill::KeptBits(internal.enable[k], alarms, quint16(1u << k), internal.enable[k]->isChecked());
         const int at = intTemp + ch::alarmLimit + 2 * k;
         SetS16(at, TabFill::AlarmLimit(internal.limit[k], S16(at),
                                        HeaderEncode::Temperature(internal.limit[k]->value(), celsius)));
     }
     SetU16(intTemp + ch::alarmFlags, alarms);
 
-    const quint32 step = quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(interval));
     SetU32(interval, step);
     if (step != 0) {
         const AlarmWidgets::Set *pages[2] = {&internal, &external};
         const int blocks[2] = {intTemp, extTemp};
-        for (int c = 0; c < 2; ++c) {
+        for (int c = 0; c < 2; ++c)
             for (int k = 0; k < 4; ++k) {
-                const qint64 delay = LoggerClock::DateTimeControl2Sec(pages[c]->delay[k]->dateTime());
-                const qint64 total = LoggerClock::DateTimeControl2Sec(pages[c]->total[k]->dateTime());
-                SetU16(blocks[c] + ch::alarmDelay + 2 * k, HeaderEncode::IntervalCount(delay, step));
-                SetU16(blocks[c] + ch::alarmTotal + 2 * k, HeaderEncode::IntervalCount(total, step));
+                const int delayAt = blocks[c] + ch::alarmDelay + 2 * k;
+                const int totalAt = blocks[c] + ch::alarmTotal + 2 * k;
+                SetU16(delayAt, TabFill::KeptCount(pages[c]->delay[k], U16(delayAt), step));
+                SetU16(totalAt, TabFill::KeptCount(pages[c]->total[k], U16(totalAt), step));
             }
-        }
     }
-    SetU32(startDelay, quint32(LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime())));
+    SetU32(startDelay, TabFill::KeptSeconds(ui->m_dateTimeEditConfStartDelay, U32(startDelay)));
     if (step != 0) {
         const qint64 duration = HeaderEncode::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
-        SetU32(stopDelay, quint32(duration / step));
+        SetU32(stopDelay, TabFill::Kept(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), quint32(duration / step), step));
     }
 
     // The logger ignores the seconds of its timers.
@@ -182,9 +184,7 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
     if (TabFill::WriteClock(&Vexlo, stopTime, ui->m_dateTimeEditConfStopTime))
         SetU8(stopTime + 6, 0);
 
-    SetS16(startTempDelay, TabFill::ReadStartStopOptions(ui, this));
-    SetS16(startTemp, HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius));
-
-    // A password that does not fit keeps the field as it was (ErrorText() says why).
-    SetPasswordField(ui->m_lineEditConfPassword->text());
+    SetS16(startTempDelay, qint16(TabFill::ReadStartStopOptions(ui, this, U32(status), S16(startTempDelay))));
+    SetS16(startTemp, TabFill::Kept(ui->m_spinBoxConfStartTemp, S16(startTemp),
+                                    HeaderEncode::Temperature(ui->m_spinBoxConfStartTemp->value(), celsius)));
 }

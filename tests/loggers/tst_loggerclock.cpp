@@ -79,7 +79,8 @@ private slots:
     }
 
     // The recording-duration editor counts its days in the millisecond field:
-    // three digits, the thousands dropped; a negative duration shows as none.
+    // three digits, a longer duration shown as the longest it holds; a negative
+    // duration shows as none.
     void recordingDurations_data()
     {
         QTest::addColumn<qint64>("seconds");
@@ -88,7 +89,7 @@ private slots:
         QTest::newRow("16:40:00") << qint64(60000) << QTime(16, 40);
         QTest::newRow("12 days 03:00:00") << qint64(12 * 86400 + 3 * 3600) << QTime(3, 0, 0, 12);
         QTest::newRow("999 days 23:59:59") << qint64(999 * 86400 + 86399) << QTime(23, 59, 59, 999);
-        QTest::newRow("1065 days 00:00:01") << qint64(1065 * 86400 + 1) << QTime(0, 0, 1, 65);
+        QTest::newRow("1065 days 00:00:01") << qint64(1065 * 86400 + 1) << QTime(23, 59, 59, 999);
         QTest::newRow("negative") << qint64(-300) << QTime(0, 0);
     }
     void recordingDurations()

@@ -194,9 +194,13 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QByteArray, field);
         Form f;
-        f.driver.Vexlo.replace(231, 4, QByteArray("\x11\x22\x33", 3) + '\0');
+        const QByteArray old = QByteArray("\x11\x22\x33", 3) + '\0';
+        f.driver.Vexlo.replace(231, 4, old);
+        // The tab's password entry encodes nothing; Edit sets the field.
         f.ui.m_lineEditConfPassword->setText(password);
         f.Encode();
+        QCOMPARE(f.bytes(231, 4), old);
+        f.driver.SetPasswordField(password);
         QCOMPARE(f.bytes(231, int(field.size())), field);
     }
 

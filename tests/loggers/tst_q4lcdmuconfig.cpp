@@ -179,8 +179,8 @@ private slots:
 
     // Options: start and stop bits, manual restart (28), loop (mode bit 1), HRL
     // (mode bit 5), "LCD always on" as LCD word bit 11 clear, the statement of
-    // accuracy (word 118 bit 5), the start-temperature delay in minutes, the
-    // password (coded bytes and a zero at 231).
+    // accuracy (word 118 bit 5), the start-temperature delay in minutes; the
+    // tab's password entry encodes nothing (the header keeps its own at 231).
     void options()
     {
         Form f;
@@ -201,9 +201,10 @@ private slots:
         f.ui.m_dateEditConfCalDate->setDate(QDate(2024, 7, 15));
         f.ui.m_dateEditConfCalDue->setDate(QDate(2025, 7, 15));
         f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2026, 12, 24), QTime(18, 30, 0)));
+        const QByteArray password = f.bytes(231, 17);
         f.ui.m_lineEditConfPassword->setText(QStringLiteral("abc"));
         f.Encode();
-        QCOMPARE(f.bytes(231, 4), AppHelpers::EncodePassword(QStringLiteral("abc")) + '\0');
+        QCOMPARE(f.bytes(231, 17), password);
         QCOMPARE(f.u32(8), 0x21000040u | (1u << 1) | (1u << 3) | (1u << 4) | (1u << 11) | (1u << 28) | (1u << 29));
         QCOMPARE(f.u32(248), 0x00000080u | (1u << 1) | (1u << 5));
         QCOMPARE(f.u16(148), 0x23FF);

@@ -134,7 +134,9 @@ private slots:
         QTest::addColumn<QDateTime>("editor");
         QTest::newRow("99 days 23:59:59") << quint32(99 * 86400 + 86399) << quint32(99 * 86400 + 86399)
                                           << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
-        QTest::newRow("100 days") << quint32(100 * 86400) << 0u << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        // Past the two-digit day field: the editor shows its longest, the header keeps its own.
+        QTest::newRow("100 days") << quint32(100 * 86400) << quint32(100 * 86400)
+                                  << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
     }
     void durationsAndDelays()
     {

@@ -207,8 +207,9 @@ private slots:
         QCOMPARE(f.u16(118), 0x0080);
     }
 
-    // Password: coded bytes and a zero; empty clears the first byte only; more
-    // than 16 coded bytes is refused and the field stays (nothing past byte 327).
+    // Password set through Edit: coded bytes and a zero; empty clears the first
+    // byte only; more than 16 coded bytes is refused and the field stays
+    // (nothing past byte 327). The tab's password entry encodes nothing.
     void password_data()
     {
         QTest::addColumn<QString>("password");
@@ -229,9 +230,13 @@ private slots:
         QFETCH(QByteArray, field);
         QFETCH(bool, accepted);
         Form f;
-        f.driver.Vexlo.replace(311, 17, QByteArray("\x05\x06\x07\x08", 4) + QByteArray(13, '\x09'));
+        const QByteArray old = QByteArray("\x05\x06\x07\x08", 4) + QByteArray(13, '\x09');
+        f.driver.Vexlo.replace(311, 17, old);
         f.ui.m_lineEditConfPassword->setText(password);
         f.Encode();
+        QCOMPARE(f.bytes(311, 17), old);
+        f.driver.ClearError();
+        f.driver.SetPasswordField(password);
         QCOMPARE(f.bytes(311, 17), field);
         QCOMPARE(f.u8(328), int('A'));
         QCOMPARE(f.driver.ErrorText().isEmpty(), accepted);
@@ -292,7 +297,7 @@ private slots:
         QCOMPARE(f.driver.Vexlo.size(), 784);
         QCOMPARE(f.bytes(244, 17), QByteArray(17, char(0xFF)));  // empty model keeps
         QCOMPARE(f.bytes(278, 33), QByteArray(32, 'd') + '\0');
-        QCOMPARE(f.bytes(311, 3), AppHelpers::EncodePassword(QStringLiteral("pw")) + '\0');
+        QCOMPARE(f.bytes(311, 17), QByteArray(17, char(0xFF)));  // the logger's own password
         QCOMPARE(f.u16(94), 0xFFFF);  // no interval: delays stay
         QCOMPARE(f.u32(20), 0xFFFFFFFFu);
         QCOMPARE(f.bytes(334, 16), QByteArray(16, char(0xFF)));

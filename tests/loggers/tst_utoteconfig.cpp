@@ -228,8 +228,12 @@ private slots:
         Bytes image = UToteImage::Memory();
         image.Text(511, "\x11\x22", 17).U32LE(528, 0x00000001);
         Form f(image);
+        // The tab's password entry encodes nothing; Edit sets the field.
         f.ui.m_lineEditConfPassword->setText(password);
         f.Encode();
+        QCOMPARE(f.bytes(511, 3), QByteArray("\x11\x22\0", 3));
+        f.driver.ClearError();
+        f.driver.SetPasswordField(password);
         QCOMPARE(f.u32(528), 1u);  // status2 never overwritten
         if (!taken) {
             QCOMPARE(f.bytes(511, 3), QByteArray("\x11\x22\0", 3));

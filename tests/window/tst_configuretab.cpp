@@ -344,12 +344,13 @@ private slots:
     }
 
     // "LCD / PDF": the dialog opens on the word at bytes 148-149; OK writes the
-    // boxes back (bit 9 always, bits 10-11 never), anything else leaves it.
+    // boxes back (bits 9-11, which no box shows, as they were), anything else
+    // leaves it.
     void lcdMenuButton_data()
     {
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("word");
-        QTest::newRow("OK without MKT") << int(QDialog::Accepted) << 0x23FB;
+        QTest::newRow("OK without MKT") << int(QDialog::Accepted) << 0x2FFB;
         QTest::newRow("Cancel") << int(QDialog::Rejected) << 0x2FFF;
     }
     void lcdMenuButton()

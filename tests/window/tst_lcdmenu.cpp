@@ -67,11 +67,20 @@ private slots:
         QCOMPARE(dialog.GetLcdConf(), quint16(0x23FF));
     }
 
-    void bitsTenAndElevenCleared()
+    // Bits 9-11 have no box: OK without a change gives the word as it was.
+    void bitsWithoutABoxKept_data()
     {
-        loggerStruct logger = Logger(0x0FFF);
+        QTest::addColumn<int>("word");
+        QTest::newRow("bits 9-11 set") << 0x0FFF;
+        QTest::newRow("bit 9 clear") << 0x21FF;
+        QTest::newRow("bit 11 alone") << 0x0800;
+    }
+    void bitsWithoutABoxKept()
+    {
+        QFETCH(int, word);
+        loggerStruct logger = Logger(quint16(word));
         CLcdMenu dialog(nullptr, &logger);
-        QCOMPARE(dialog.GetLcdConf(), quint16(0x03FF));
+        QCOMPARE(int(dialog.GetLcdConf()), word);
     }
 
     void showAlarmsClearsAlarmScreen()

@@ -2,14 +2,20 @@
 // shows them and writes them back, in every family: durations of a day or more
 // come back whole from Save, an unset calibration date stays unset through Save,
 // Save PDF and Configure. A plain Save writes the header as the logger or the
-// data file holds it: unset start and stop clocks, erased identity texts and
-// alarm limits past the editors' range come back as they were, and the file
-// saved, opened and saved again is the same file. Offsets are the headers'
-// documented byte positions, written out: interval at 12 (60 s in every image),
-// programmed start and stop clocks at 24 and 32, the first channel's HH delay
-// at 94 and LL total at 108, the humidity channel's at 538/552 (q4LcdMu) and
-// 174/188 (q4Mu); calibration and due dates at 153-158 (q4Lcd, q4LcdMu) and
-// 233-238 (q4Mu).
+// data file holds it: unset start and stop clocks, erased identity texts, alarm
+// limits past the editors' range and every other value an editor cannot hold
+// (start temperature in hundredths, start-on-temperature delay past a day,
+// start delay past 99 days, stop delay past 999 days) come back as they were,
+// also after another record was shown, and the file saved, opened and saved
+// again is the same file. Each record keeps its own password: the tab's
+// password field shows the current record's, and a save or a configure writes
+// the record's own. Offsets are the headers' documented byte positions, written
+// out: status at 8, interval at 12 (60 s in every image), start delay 16, stop
+// delay 20, start-on-temperature delay 44 and temperature 46, programmed start
+// and stop clocks at 24 and 32, the first channel's HH delay at 94 and LL total
+// at 108, the humidity channel's at 538/552 (q4LcdMu) and 174/188 (q4Mu);
+// calibration and due dates at 153-158 (q4Lcd, q4LcdMu) and 233-238 (q4Mu);
+// the password at 231 (q4Lcd, q4LcdMu), 311 (q4Mu) and 511 (uTote).
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -49,6 +55,8 @@ struct FamilyRow {
     // block's minimum, average, maximum and MKT (block + 10, 8 bytes), worked
     // out again from the records, and the q4LcdMu's battery capacity (888).
     QList<Field> derived;
+    int passwordAt = 0;
+    int channels = 1;  // of the row's image: the stop delay counts per channel
 };
 
 FamilyRow RowOf(const QString &name)
@@ -63,7 +71,8 @@ FamilyRow RowOf(const QString &name)
                 512,
                 {{164, 17}, {181, 17}, {198, 33}},
                 {{86, 20000}, {92, -8000}},
-                {{78, 8}}};
+                {{78, 8}},
+                231};
     if (name == QLatin1String("uTote"))
         return {{QStringLiteral("uTote"), QStringLiteral("LOG.VXL"), QStringLiteral("UT123456"),
                  UToteImage::Memory(UToteImage::Internal({2000, 2010})), 796, 440, SaveWith<CuTote>(UToteImage::Load),
@@ -73,7 +82,8 @@ FamilyRow RowOf(const QString &name)
                 796,
                 {{444, 17}, {461, 17}, {478, 33}},
                 {{86, 20000}, {92, -5000}},
-                {{78, 8}, {258, 8}}};
+                {{78, 8}, {258, 8}},
+                511};
     if (name == QLatin1String("q4LcdMu"))
         return {{QStringLiteral("q4LcdMu"), QStringLiteral("XJ9A1234.VXL"), QStringLiteral("XJ9A1234"),
                  Q4LcdMuImage::HumidityHeader({}), 1024, 160, SaveWith<Cq4LcdMu>(Q4LcdMuImage::Load), noClock},
@@ -82,7 +92,9 @@ FamilyRow RowOf(const QString &name)
                 928,
                 {{164, 17}, {181, 10}, {198, 33}},
                 {{86, 20000}, {92, -8000}, {530, 12000}},
-                {{78, 8}, {522, 8}, {888, 2}}};
+                {{78, 8}, {522, 8}, {888, 2}},
+                231,
+                2};
     return {{QStringLiteral("q4Mu"), QStringLiteral("LOG00001.VXL"), QStringLiteral("4M123456"),
              Q4MuImage::Header({}, Q4MuImage::TwoChannels, "q4MuH"), 784, 240, SaveWith<Cq4Mu>(Q4MuImage::Load),
              noClock},
@@ -91,13 +103,58 @@ FamilyRow RowOf(const QString &name)
             784,
             {{244, 17}, {261, 17}, {278, 33}},
             {{86, 20000}, {92, -8000}, {166, 12000}},
-            {{78, 8}, {158, 8}}};
+            {{78, 8}, {158, 8}},
+            311,
+            2};
 }
 
 QByteArray WithWord(QByteArray image, int at, quint16 value)
 {
     image[at] = char(value & 0xFF);
     image[at + 1] = char(value >> 8);
+    return image;
+}
+
+QByteArray WithLong(QByteArray image, int at, quint32 value)
+{
+    image = WithWord(image, at, quint16(value & 0xFFFF));
+    return WithWord(image, at + 2, quint16(value >> 16));
+}
+
+// Values no editor of the tab can hold: a start delay of 100 days and a second
+// (two-digit day field), a stop delay of 1,388 days 21 h 20 min (three-digit
+// day field, 2,000,000 samples of 60 s per channel), a start-on-temperature
+// delay of 1,500 min (hh:mm field) and a start temperature of 12.34 degrees C
+// (one decimal; 54.212 degrees F).
+QByteArray WithValuesPastTheEditors(QByteArray image, int channels)
+{
+    image = WithLong(image, 16, 100 * 86400 + 1);
+    image = WithLong(image, 20, quint32(2000000 * channels));
+    image = WithWord(image, 44, 1500);
+    return WithWord(image, 46, 1234);
+}
+
+// Every option of the tab on: the start and stop bits, stop button, manual
+// restart, LED, manual reset of alarms (status bits 1-4, 10, 11, 13, 15, 28, 29),
+// the first channel's four levels and statement of accuracy (118 bits 0-3, 5),
+// long delays.
+QByteArray WithEveryOption(QByteArray image)
+{
+    const quint32 status = quint32(quint8(image.at(8))) | quint32(quint8(image.at(9))) << 8
+                           | quint32(quint8(image.at(10))) << 16 | quint32(quint8(image.at(11))) << 24;
+    image = WithLong(image, 8, status | 0x3000AC1Eu);
+    image = WithWord(image, 118, quint16((quint8(image.at(118)) | quint8(image.at(119)) << 8) | 0x002F));
+    image = WithLong(image, 16, 7 * 86400);
+    image = WithLong(image, 20, 90000);
+    image = WithWord(image, 44, 95);
+    return WithWord(image, 46, -1555);
+}
+
+// The password field at at: password coded and a zero, or empty (first byte 0).
+QByteArray WithPassword(QByteArray image, int at, const QString &password)
+{
+    const QByteArray coded = AppHelpers::EncodePassword(password);
+    image.replace(at, 17, (coded + QByteArray(17, '\0')).left(17));
     return image;
 }
 
@@ -188,6 +245,31 @@ private:
         if (path)
             *path = file.fileName();
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // File > Save into an emptied output folder: two records of one serial are
+    // saved under one name.
+    QByteArray SavedAfresh()
+    {
+        QDir(m_out).removeRecursively();
+        QDir().mkpath(m_out);
+        return Saved();
+    }
+
+    // A further logger plugged and found by the detection tick, which makes it
+    // current.
+    void PlugAnother(const QByteArray &image)
+    {
+        m_volumes = std::make_unique<FakeVolumes>();
+        m_volume = std::make_unique<FakeVolume>(m_volumes->Plug(m_family.volume));
+        QVERIFY(m_volume->Write(m_family.memory, image));
+        QVERIFY(m_volume->Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        m_logger = std::make_unique<ConfigureBench::FakeLogger>(m_volume.get(), kNow);
+        const int before = int(App()->m_loggers.size());
+        Tick();
+        QCOMPARE(int(App()->m_loggers.size()), before + 1);
+        QCOMPARE(App()->m_currentLogger, before);
+        QVERIFY(Record().connected);
     }
 
     // The data file at path opened as a further document, shown on the tab.
@@ -332,9 +414,9 @@ private slots:
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
             for (bool plugged : {true, false})
                 for (const char *logger : {"as built, clocks unset", "clocks set", "erased clocks", "erased texts",
-                                           "limits past the editors"})
+                                           "limits past the editors", "values past the editors"})
                     for (bool celsius : {true, false}) {
-                        if (!celsius && QByteArray(logger) != "limits past the editors")
+                        if (!celsius && !QByteArray(logger).endsWith("past the editors"))
                             continue;
                         QTest::addRow("%s, %s, %s%s", family, plugged ? "plugged" : "document", logger,
                                       celsius ? "" : ", degF")
@@ -360,11 +442,15 @@ private slots:
                 image.replace(text.at, text.length, QByteArray(text.length, char(0xFF)));
         if (logger == QLatin1String("limits past the editors"))
             image = WithLimits(image, row.farLimits);
+        if (logger == QLatin1String("values past the editors"))
+            image = WithValuesPastTheEditors(image, row.channels);
 
         // The header the logger holds, or the one of the data file opened.
         QByteArray own = image.left(row.header);
         if (plugged) {
             Plug(image);
+            // The requests the tick raised: refresh, maximum, delay alignment.
+            m_window->Timer();
         } else {
             OpenDocument(image);
             QFile file(m_files.filePath(m_family.Document()));
@@ -465,6 +551,221 @@ private slots:
         QCOMPARE(qint16(U16(saved, 86)), qint16(20000));
         for (const Limit &limit : row.farLimits.mid(2))
             QCOMPARE(qint16(U16(saved, limit.at)), limit.hundredths);
+    }
+
+    // A record shown after another whose every option, delay and start value
+    // differ keeps its own on a plain Save: editors the second record's model
+    // does not show (a q4Mu HT's "Manual Reset Alarms") or cannot fill (a
+    // record without channels has no stop delay to show) keep its header's.
+    void secondRecordKeepsItsOwn_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("second");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            QTest::addRow("%s, same model", family) << QString::fromLatin1(family) << QStringLiteral("same model");
+        QTest::newRow("q4Mu, HT model") << QStringLiteral("q4Mu") << QStringLiteral("HT model");
+        QTest::newRow("q4Mu, no channels") << QStringLiteral("q4Mu") << QStringLiteral("no channels");
+        QTest::newRow("q4LcdMu, no channels") << QStringLiteral("q4LcdMu") << QStringLiteral("no channels");
+    }
+    void secondRecordKeepsItsOwn()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, second);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        const QString first = m_files.filePath(QStringLiteral("first.vxl"));
+        QVERIFY(m_family.save(WithEveryOption(m_family.image), first));
+        ShowDocument(first);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(Ui()->m_checkBoxConfStopButtonEnable->isChecked());
+
+        QByteArray image = m_family.image;
+        if (second == QLatin1String("HT model"))
+            image = Q4MuImage::Header({}, Q4MuImage::TwoChannels, "q4MuHT");
+        if (second == QLatin1String("no channels") && family == QLatin1String("q4Mu"))
+            image = WithLong(WithWord(image, 148, 0), 8, 0);
+        if (second == QLatin1String("no channels") && family == QLatin1String("q4LcdMu"))
+            image = WithWord(WithLong(image, 8, 0x20000040), 68, 0);
+        const QString path = m_files.filePath(QStringLiteral("second.vxl"));
+        QVERIFY(m_family.save(image, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray own = file.read(row.header);
+        ShowDocument(path);
+        if (QTest::currentTestFailed())
+            return;
+        if (second == QLatin1String("no channels"))
+            QCOMPARE(Record().channelCount, 0);
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(Differences(saved.left(row.header), SaveWrites(row, second, own, saved)), QString());
+    }
+
+    // Values the editors cannot hold that the user does edit are written as
+    // edited; "LCD / PDF" closed with OK and no change leaves the menu word.
+    void editedValuesWritten_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            QTest::newRow(family) << QString::fromLatin1(family);
+    }
+    void editedValuesWritten()
+    {
+        QFETCH(QString, family);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        OpenDocument(WithValuesPastTheEditors(m_family.image, row.channels));
+        if (QTest::currentTestFailed())
+            return;
+        m_window->UpdateControls();
+        QCOMPARE(Ui()->m_spinBoxConfStartTemp->value(), 12.3);
+        QCOMPARE(Ui()->m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59)));
+        QCOMPARE(Ui()->m_dateTimeEditConfStartTempDelay->time(), QTime(23, 59));
+        QCOMPARE(Ui()->m_dateTimeEditConfStopDelay->time(), QTime(23, 59, 59, 999));
+        if (family == QLatin1String("q4Lcd") || family == QLatin1String("q4LcdMu")) {
+            Header()[148] = char(0x01);
+            Header()[149] = char(0x0D);
+            TestKit::Prompts().AnswerDialog([](QDialog *) { return int(QDialog::Accepted); });
+            Ui()->m_pushButtonConfLcdMenu->click();
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CLcdMenu")});
+            QCOMPARE(U16(Header(), 148), 0x0D01);
+        }
+        Ui()->m_spinBoxConfStartTemp->setValue(15.0);
+        Ui()->m_dateTimeEditConfStartDelay->setDateTime(LoggerClock::Sec2TimeControl(2 * 86400));
+        Ui()->m_dateTimeEditConfStartTempDelay->setTime(QTime(1, 30));
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(qint16(U16(saved, 46)), qint16(1500));
+        QCOMPARE(U32(saved, 16), quint32(2 * 86400));
+        QCOMPARE(U16(saved, 44), 90);
+        // The stop delay nobody touched stays.
+        QCOMPARE(U32(saved, 20), quint32(2000000 * row.channels));
+    }
+
+    // Each record keeps its own password. The first record's is given (at the
+    // logger's prompt, or typed for a document and then changed through Edit)
+    // or the record has none; the second, plugged through the detection tick
+    // or opened, has one not given, or none. The field shows the current
+    // record's, the alarm group opens to it only, a Save or a Configure writes
+    // each record's own, and the first shows its own again.
+    void passwordsOfTwoRecords_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("firstGiven");
+        QTest::addColumn<QString>("second");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"}) {
+            const QString name = QString::fromLatin1(family);
+            // The uTote is not asked for its password when plugged: it is typed.
+            const char *plugged = name == QLatin1String("uTote") ? "typed" : "prompt";
+            QTest::addRow("%s, %s, opened not given", family, plugged) << name << plugged << "opened, not given";
+            QTest::addRow("%s, %s, opened none", family, plugged) << name << plugged << "opened, none";
+            QTest::addRow("%s, typed and Edit, plugged none, Configure", family) << name << "Edit"
+                                                                                 << "plugged, none";
+            QTest::addRow("%s, typed and Edit, plugged not given", family) << name << "Edit"
+                                                                           << "plugged, not given";
+            QTest::addRow("%s, none, opened not given", family) << name << "none" << "opened, not given";
+        }
+    }
+    void passwordsOfTwoRecords()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, firstGiven);
+        QFETCH(QString, second);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        const QString firstPassword = firstGiven == QLatin1String("none") ? QString() : QStringLiteral("alpha");
+        const QString secondPassword = second.endsWith(QLatin1String("none")) ? QString() : QStringLiteral("beta");
+        const QByteArray firstImage = WithPassword(m_family.image, row.passwordAt, firstPassword);
+        const QByteArray secondImage = WithPassword(m_family.image, row.passwordAt, secondPassword);
+
+        // The first record and its password given.
+        QString mine = firstPassword;
+        if (firstGiven == QLatin1String("prompt")) {
+            Plug(firstImage);
+            if (QTest::currentTestFailed())
+                return;
+            TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPassword"))->setText(QStringLiteral("alpha"));
+                return int(QDialog::Accepted);
+            });
+            m_window->Timer();
+            QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")), QStringList{QStringLiteral("CPassAsk")});
+        } else if (firstGiven == QLatin1String("typed")) {
+            Plug(firstImage);
+            if (QTest::currentTestFailed())
+                return;
+            Ui()->m_lineEditConfPassword->setText(QStringLiteral("alpha"));
+        } else {
+            OpenDocument(firstImage);
+            if (QTest::currentTestFailed())
+                return;
+            if (firstGiven == QLatin1String("Edit")) {
+                Ui()->m_lineEditConfPassword->setText(QStringLiteral("alpha"));
+                TestKit::Prompts().AnswerDialog([](QDialog *dialog) {
+                    dialog->findChild<QRadioButton *>(QStringLiteral("m_radioButtonPass"))->click();
+                    dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("gamma"));
+                    dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("gamma"));
+                    dialog->findChild<QDialogButtonBox *>(QStringLiteral("m_buttonBox"))
+                        ->button(QDialogButtonBox::Ok)
+                        ->click();
+                    return int(QDialog::Accepted);
+                });
+                QVERIFY(Ui()->m_pushButtonConfPassword->isEnabled());
+                Ui()->m_pushButtonConfPassword->click();
+                mine = QStringLiteral("gamma");
+            }
+        }
+        const int firstIndex = App()->m_currentLogger;
+        QCOMPARE(Ui()->m_lineEditConfPassword->text(), mine);
+        QVERIFY(Ui()->m_groupBoxConfAlarm->isEnabled());
+
+        // The second record becomes current.
+        if (second.startsWith(QLatin1String("plugged"))) {
+            PlugAnother(secondImage);
+        } else {
+            const QString path = m_files.filePath(QStringLiteral("second.vxl"));
+            QVERIFY(m_family.save(secondImage, path));
+            ShowDocument(path);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const int secondIndex = App()->m_currentLogger;
+        QVERIFY(secondIndex != firstIndex);
+        m_window->UpdateControls();
+        QCOMPARE(Ui()->m_lineEditConfPassword->text(), QString());
+        QCOMPARE(Ui()->m_groupBoxConfAlarm->isEnabled(), secondPassword.isEmpty());
+        const QByteArray secondField = secondImage.mid(row.passwordAt, 17);
+        if (second.startsWith(QLatin1String("plugged"))) {
+            // Configure writes the logger's own password, or nothing while
+            // its password is not given.
+            Ready();
+            const QByteArray memory = m_volume->Read(m_family.memory);
+            m_window->ConfigureLogger(false);
+            if (secondPassword.isEmpty()) {
+                QCOMPARE(m_window->m_progressBar->format(),
+                         QStringLiteral("Ready, please disconnect logger: ") + m_family.serial);
+                QCOMPARE(m_volume->Read(m_family.memory).mid(row.passwordAt, 17).toHex(' '), secondField.toHex(' '));
+            } else {
+                QCOMPARE(m_volume->Read(m_family.memory), memory);
+            }
+        } else {
+            const QByteArray saved = SavedAfresh();
+            QVERIFY(!saved.isEmpty());
+            QCOMPARE(saved.mid(row.passwordAt, 17).toHex(' '), secondField.toHex(' '));
+        }
+        QCOMPARE(Record().password, secondPassword);
+
+        // The first record shows and keeps its own again.
+        App()->m_currentLogger = firstIndex;
+        m_window->UpdateControls();
+        QCOMPARE(Ui()->m_lineEditConfPassword->text(), mine);
+        QVERIFY(Ui()->m_groupBoxConfAlarm->isEnabled());
+        const QByteArray saved = SavedAfresh();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved.mid(row.passwordAt, 17).toHex(' '),
+                 WithPassword(m_family.image, row.passwordAt, mine).mid(row.passwordAt, 17).toHex(' '));
+        QCOMPARE(App()->m_loggers.at(secondIndex).password, secondPassword);
     }
 };
 
