@@ -1,4 +1,5 @@
 // Backup and restore of the user-administration folder with "check.txt".
+#include "kit/peakmemory.h"
 #include "kit/testmain.h"
 
 #include "uatestfixture.h"
@@ -222,6 +223,54 @@ private slots:
         // An entry written after the restore follows today's kept entries.
         QVERIFY(m_ua->AddMessageInAuditTrail(QStringLiteral("after")));
         QVERIFY(m_f->ReadFile(day2).startsWith(liveDay2));
+    }
+
+    // Only the set's own files are read, by their names, after check.txt, and
+    // no more of them than a backup can hold: files that merely look like
+    // the program's (sparse ones here, read as zeros) cost no memory.
+    void onlyTheSetIsRead_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("restores");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("twenty look-alike files beside the set") << "lookalikes" << true << "";
+        QTest::newRow("no check.txt beside a large users file") << "nocheck" << false << "has no valid check.txt";
+        QTest::newRow("audit days beyond what a backup holds")
+            << "toolarge" << false << "more than the 268435456 bytes a backup can hold";
+    }
+    void onlyTheSetIsRead()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, restores);
+        QFETCH(QString, reason);
+        MakeBackup();
+        const auto sparse = [](const QString &path, qint64 size) {
+            QFile file(path);
+            return file.open(QIODevice::ReadWrite) && file.resize(size);
+        };
+        const qint64 almostFull = CUserAdmin::kLargestAdminFile - 1;
+        if (folder == QLatin1String("lookalikes")) {
+            for (int i = 0; i < 10; ++i) {
+                QVERIFY(sparse(m_target + QStringLiteral("/VexloManager-notes-%1.txt").arg(i), almostFull));
+                QVERIFY(sparse(m_target + QStringLiteral("/ua-%1.bin").arg(i), almostFull));
+            }
+        } else if (folder == QLatin1String("nocheck")) {
+            QVERIFY(QFile::remove(m_target + QStringLiteral("/check.txt")));
+            QVERIFY(sparse(m_target + QStringLiteral("/ua.bin"), almostFull));
+        } else {
+            for (int day = 1; day <= 17; ++day)
+                QVERIFY(sparse(m_target + QStringLiteral("/VexloManagerAudit-2601%1.txt").arg(day, 2, 10, QLatin1Char('0')),
+                               almostFull));
+        }
+        const QByteArray users = m_f->ReadFile(m_f->UsersFile());
+        const long peakBefore = TestKit::PeakKiB();
+        QCOMPARE(m_ua->Restore(m_target), restores);
+        QVERIFY2(TestKit::PeakKiB() - peakBefore < 8 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
+        if (restores)
+            return;
+        QVERIFY2(m_ua->ErrorText().contains(reason), qPrintable(m_ua->ErrorText()));
+        QCOMPARE(m_f->ReadFile(m_f->UsersFile()), users);
     }
 
     // A file the program does not own changes nothing, as before.

@@ -290,6 +290,13 @@ private slots:
             QCOMPARE(QFileInfo(path).symLinkTarget(), other);
 
         const QString name = QDir::toNativeSeparators(path);
+        // The row of the case table, for the record of the run.
+        qInfo().noquote() << QStringLiteral("%1 | %2 | %3 ms | peak %4 MiB | %5")
+                                 .arg(place, kind)
+                                 .arg(elapsed)
+                                 .arg(TestKit::PeakKiB() / 1024)
+                                 .arg(seen.trimmed().isEmpty() ? QStringLiteral("-")
+                                                               : seen.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')).left(160));
         if (shown.isEmpty()) {
             QVERIFY2(seen.trimmed().isEmpty() || place == QLatin1String("audit file")
                          || place == QLatin1String("past day's audit file"),
