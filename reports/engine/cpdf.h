@@ -217,9 +217,8 @@ public:
     // CJK fonts. A character no font has prints as "?" in the run's font.
     // Never empty.
     QList<TextRun> FontRuns(HPDF_Font font, const QString &text) const;
-    // The fonts FontRuns asks, in order; the embedded fallbacks from
-    // *embeddedFrom on are null until first asked (-1: none).
-    QList<HPDF_Font> FallbackChain(HPDF_Font font, int *embeddedFrom) const;
+    // The fonts FontRuns asks, in order, each made when called.
+    QList<std::function<HPDF_Font()>> FallbackChain(HPDF_Font font) const;
     // True when font's code holds the character (a fallback font: has its glyph).
     static bool FontHolds(HPDF_Font font, uint code);
     // The code a font's text is written in, by its encoding's name.

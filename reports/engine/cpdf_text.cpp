@@ -13,6 +13,7 @@
 #include "shared/apphelpers.h"
 
 #include <cstring>
+#include <functional>
 #include <iconv.h>
 
 namespace {
@@ -213,8 +214,14 @@ QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) cons
         if (!font || bytes.count('?') == text.count(QLatin1Char('?')))
             return {TextRun{font, bytes}};
     }
-    int embeddedFrom = 0;
-    QList<HPDF_Font> fonts = FallbackChain(font, &embeddedFrom);
+    // Each font of the chain is made on the first character it is asked for,
+    // so a document holds only the fonts its texts use.
+    const QList<std::function<HPDF_Font()>> chain = FallbackChain(font);
+    QList<HPDF_Font> fonts(chain.size(), nullptr);
+    QList<bool> made(chain.size(), false);
+    fonts[0] = font;
+    made[0] = true;
+
     // A translated label on a CJK font keeps its table bytes; the rest of the
     // text goes by character.
     QString rest = text;
@@ -235,9 +242,10 @@ QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) cons
     for (const uint c : codes) {
         HPDF_Font chosen = nullptr;
         for (int k = 0; !chosen && k < fonts.size(); ++k) {
-            // An embedded fallback is loaded on the first character it is asked for.
-            if (!fonts.at(k) && k >= embeddedFrom && m_document)
-                fonts[k] = m_document->FallbackFont(k - embeddedFrom);
+            if (!made.at(k)) {
+                fonts[k] = chain.at(k)();
+                made[k] = true;
+            }
             if (fonts.at(k) && FontHolds(fonts.at(k), c))
                 chosen = fonts.at(k);
         }
@@ -262,34 +270,34 @@ QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) cons
     return runs;
 }
 
-QList<HPDF_Font> CPdf::FallbackChain(HPDF_Font font, int *embeddedFrom) const
+QList<std::function<HPDF_Font()>> CPdf::FallbackChain(HPDF_Font font) const
 {
-    QList<HPDF_Font> fonts = {font};
-    *embeddedFrom = -1;
+    QList<std::function<HPDF_Font()>> fonts = {[font] { return font; }};
     if (!m_document)
         return fonts;
+    PdfDocument *document = m_document.get();
     // The standard face of the font's family in WinAnsi, for a CJK or
     // Vietnamese font.
     const char *standard = StandardName(font);
     if (CodeOf(font) != FontCode::WinAnsi)
-        fonts << m_document->Font(standard, "WinAnsiEncoding");
-    if (m_document->KeepsToStandardFonts()) {
+        fonts << [document, standard] { return document->Font(standard, "WinAnsiEncoding"); };
+    if (document->KeepsToStandardFonts()) {
         // A template embeds nothing: the standard face in the Central European
         // and Vietnamese code pages, CJK in the readers' own Japanese and
         // Chinese fonts.
-        fonts << m_document->Font(standard, "CP1250");
+        fonts << [document, standard] { return document->Font(standard, "CP1250"); };
         if (CodeOf(font) != FontCode::Cp1258)
-            fonts << m_document->Font(standard, "CP1258");
-        for (const int language : {9, 0}) {
-            HPDF_Font bold = nullptr, regular = nullptr;
-            m_document->LanguageFonts(language, &bold, &regular);
-            fonts << regular;
-        }
+            fonts << [document, standard] { return document->Font(standard, "CP1258"); };
+        for (const int language : {9, 0})
+            fonts << [document, language] {
+                HPDF_Font bold = nullptr, regular = nullptr;
+                document->LanguageFonts(language, &bold, &regular);
+                return regular;
+            };
         return fonts;
     }
-    *embeddedFrom = int(fonts.size());
     for (int face = 0; face < PdfDocument::kFallbackFaces; ++face)
-        fonts << nullptr;
+        fonts << [document, face] { return document->FallbackFont(face); };
     return fonts;
 }
 

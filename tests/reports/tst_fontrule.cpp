@@ -230,6 +230,42 @@ private slots:
         const QStringList missing = FontsNotEmbedded(path, page == Q4LcdTemplate || page == Q4LcdMuTemplate);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
+
+    // The template's check of a logger's texts reads them as the page prints
+    // them, run by run: a field key among letters of another code page is still
+    // found, and a text without one is written whole.
+    void templateCheckReadsPrintedRuns_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("key");  // empty: the template is written
+        QTest::newRow("Polish with a mark") << QStringLiteral("Łódź GY3") << QStringLiteral("GY3");
+        QTest::newRow("CJK with a mark") << QStringLiteral("冷蔵GY3") << QStringLiteral("GY3");
+        QTest::newRow("Polish") << QStringLiteral("Łódź 3") << QString();
+        QTest::newRow("CJK") << QStringLiteral("冷蔵 3") << QString();
+    }
+    void templateCheckReadsPrintedRuns()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, key);
+        Logger l(17);
+        PutText(&l.driver->Vexlo, FieldsOf(17).model, 17, model);
+        l.driver->CopyToLog(&l.logger);
+        l.driver->FillData(&l.logger, false);
+        const QString path = Path(QStringLiteral("check.pdf"));
+        QFile::remove(path);
+        CPdf pdf(&l.app);
+        pdf.Create_q4LcdPdf(&l.logger, path);
+        if (!key.isEmpty()) {
+            QVERIFY2(pdf.TemplateError().contains(QLatin1Char('"') + key + QLatin1Char('"')),
+                     qPrintable(pdf.TemplateError()));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QVERIFY2(pdf.TemplateError().isEmpty(), qPrintable(pdf.TemplateError()));
+        const QString shown = QString::fromUtf8(
+            PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+        QVERIFY2(shown.contains(model), qPrintable(shown));
+    }
 };
 
 VEXLO_TEST_MAIN(TestFontRule)
