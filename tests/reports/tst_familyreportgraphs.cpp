@@ -555,12 +555,6 @@ private slots:
         std::unique_ptr<FamilyReport> report;
         const QString path = WriteRanged(Family(family), fromMinute, toMinute, QStringLiteral("histogram"), &report);
         QVERIFY(!path.isEmpty());
-        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
-        const QByteArray maxText = "Max. #" + QByteArray::number(std::max(fullest, 0));
-        QVERIFY2(shown.contains(maxText), maxText.constData());
-        // The band of the range's axis (the whole recording's axis is its own).
-        if (fromMinute != toMinute)
-            QCOMPARE(shown.contains("+20.0/+22.0\260C"), fullest > 0);
         const QByteArray page = PdfCheck::ContentStreams(ReportFixture::ReadAll(path)).value(0);
         const Plot plot = PlotOf(page);
         QVERIFY(plot.clip > 0 && plot.restore > plot.clip);
@@ -568,6 +562,12 @@ private slots:
         const QByteArray inside = page.mid(plot.clip, plot.restore - plot.clip);
         QCOMPARE(inside.contains(" l\n"), fullest > 0);
         QCOMPARE(inside.contains("0.49 0 0.49 RG"), fullest > 0);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(path));
+        const QByteArray maxText = "Max. #" + QByteArray::number(std::max(fullest, 0));
+        QVERIFY2(shown.contains(maxText), maxText.constData());
+        // The band of the range's axis (the whole recording's axis is its own).
+        if (fromMinute != toMinute)
+            QCOMPARE(shown.contains("+20.0/+22.0\260C"), fullest > 0);
     }
 
     // A report range against the readings of 1200 minutes with a spike at
