@@ -12,6 +12,7 @@
 // (documents/cmainapp_automation.cpp).
 #pragma once
 
+#include "admin/cuseradmin.h"
 #include "shared/apphost.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
@@ -225,6 +226,14 @@ public:
     // the path when it was not. Every output the user asks for or the
     // automatic saving makes passes here. False when the line was lost.
     bool AuditFileWrite(const QString &path, bool written);
+    static QString FileWriteLine(const QString &path, bool written);
+    // The same for a file the program removed for the user: "Remove file: "
+    // and the path when it was removed, "Remove file failed: " when not.
+    bool AuditFileRemove(const QString &path, bool removed);
+    // An audit-trail line for work the user asked for that ends later: under
+    // that user whoever is logged in when it ends, and none when nobody was
+    // logged in when it was asked for. False when it could not be written.
+    bool AuditLineFor(const auditUserStruct &user, const QString &line);
     // One audit line per setting that differs between before and *after,
     // written before *after is saved. Switching the user administration off or
     // moving its folder is an act that must leave its line: such a change whose
@@ -307,6 +316,9 @@ public:
     // for, and the one m_downloadFilePath was fetched or chosen for.
     const loggerFirmwareRow *m_firmwareRowAsked = nullptr;
     const loggerFirmwareRow *m_downloadFileRow = nullptr;
+    // The user logged in when the firmware list of the download on its way
+    // was asked for; the stored file is recorded under that user.
+    auditUserStruct m_downloadAskedBy;
     // reload countdowns, in ticks of the 1 s timer
     int m_vxlCountdown = 0;
     int m_vxlOnce = 0;
@@ -315,6 +327,9 @@ public:
     // A logger configuration is running: the tick detects, reloads and removes
     // nothing meanwhile, so the record and its volume stay as the run found them.
     bool m_configureRunning = false;
+    // A firmware update is under way, from its first step to its last: the
+    // logger is being written or is restarting with the new image.
+    bool m_firmwareRunning = false;
 
 signals:
     void GetText(const QString &text);

@@ -159,10 +159,9 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         if (connected)
             return Finish(tr("This logger cannot be configured by this program."));
         // A document-only family: the configuration goes into its image, nothing
-        // is written.
+        // is written, so nothing is recorded; saving the document is.
         if (loggerStruct *logger = record(); logger && run.readConfiguration)
             run.readConfiguration(driver.get(), logger);
-        m_audited = Audit(QStringLiteral("Configure: ") + m_serial);
         return outcome::TabOnly;
     }
     // Until the header is on the volume, a failed run leaves the family object

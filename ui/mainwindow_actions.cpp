@@ -67,14 +67,20 @@ void MainWindow::on_m_actionPreferences_triggered()
         Prompter::Instance().Exec(&dialog);
         audited = dialog.ImportedSettings();
     }
-    CheckPreferencesRight(before, openedBy);
-    // An import in the dialog has written its own lines already.
-    if (!m_mainApp->AuditSettingChanges(audited ? *audited : before, &settings))
-        Prompter::Warning(this, CMainApp::UserAdministrationKeptText());
-    // The preferences are the one save of the settings a person asks for: a
-    // store that cannot be written (a read-only home, a full disk) is said.
-    if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
-        Prompter::Warning(this, tr("The settings could not be saved."));
+    if (admin && admin->m_enabled && admin->m_logoutRequest) {
+        // The logout closed the dialog: the edits go with the session, only
+        // an import already stored and audited stays.
+        settings = audited ? *audited : before;
+    } else {
+        CheckPreferencesRight(before, openedBy);
+        // An import in the dialog has written its own lines already.
+        if (!m_mainApp->AuditSettingChanges(audited ? *audited : before, &settings))
+            Prompter::Warning(this, CMainApp::UserAdministrationKeptText());
+        // The preferences are the one save of the settings a person asks for: a
+        // store that cannot be written (a read-only home, a full disk) is said.
+        if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
+            Prompter::Warning(this, tr("The settings could not be saved."));
+    }
     m_profilesChanged = true;
     if (settings.modeCelsius != celsius)
         DecodeAllRecords();

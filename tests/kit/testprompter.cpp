@@ -6,6 +6,8 @@ void TestPrompter::Clear()
 {
     calls.clear();
     m_buttons.clear();
+    m_messageHandlers.clear();
+    closings = 0;
     m_actions.clear();
     m_files.clear();
     m_colors.clear();
@@ -25,6 +27,8 @@ QStringList TestPrompter::Texts(const QString &kind) const
 int TestPrompter::Message(QObject *, int, const QString &text, int buttons, int defaultButton, const QString &)
 {
     calls << Call{QStringLiteral("message"), text};
+    if (!m_messageHandlers.isEmpty())
+        return m_messageHandlers.takeFirst()();
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     // Unanswered: the default button, else the most cautious one offered.
