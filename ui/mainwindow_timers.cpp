@@ -19,14 +19,7 @@
 // firing; the pump never starts again while one of its steps is still running.
 void MainWindow::Timer()
 {
-    if (!m_mainApp)
-        return;
-    // A pending logout closes every open question, also one a step of this
-    // pump is waiting for: each is cancelled, nothing of it is applied, and
-    // the logout follows once the questions have unwound.
-    if (LogoutDue() && Prompter::IsAsking())
-        Prompter::CloseAll();
-    if (m_pumpRunning)
+    if (!m_mainApp || m_pumpRunning)
         return;
     m_pumpRunning = true;
 

@@ -194,14 +194,14 @@ namespace {
 // Writes image as imagePath, converted from hexPath, unless a file is there:
 // one holding the same bytes is left as it is, any other is kept and the
 // conversion refused, so that no image is replaced behind the user's back.
-bool CommitImage(const QString &imagePath, const QString &hexPath, const QByteArray &image, QString *error,
+bool CommitImage(const QString &imagePath, const QString &hexPath, QByteArrayView image, QString *error,
                  ImageWrite *write)
 {
     const QFileInfo existing(imagePath);
     if (existing.exists() || existing.isSymLink()) {
         QByteArray bytes;
         if (DeviceFile::ReadCapped(imagePath, image.size(), DeviceFile::Links::Follow, &bytes, nullptr)
-            && bytes == image)
+            && QByteArrayView(bytes) == image)
             return true;
         *error = DriverText::tr("The firmware image %1 is already there and differs from the image of %2: it "
                                 "was not replaced. Move or remove it, then choose the HEX file again.")
@@ -209,7 +209,7 @@ bool CommitImage(const QString &imagePath, const QString &hexPath, const QByteAr
         return false;
     }
     QSaveFile file(imagePath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(image) == image.size()
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(image.data(), image.size()) == image.size()
                          && SavedFile::Commit(&file);
     if (write)
         *write = written ? ImageWrite::Written : ImageWrite::Failed;
@@ -245,7 +245,7 @@ bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, 
     if (!IntelHex::Read(&hex, kind.hex, buffer, error))
         return false;
     StoreCheckSums(kind, buffer);
-    return CommitImage(imagePath, hexPath, buffer->left(kind.size), error, write);
+    return CommitImage(imagePath, hexPath, QByteArrayView(buffer->constData(), kind.size), error, write);
 }
 
 firmwareStruct Version(const QByteArray &image, const imageKind &kind)

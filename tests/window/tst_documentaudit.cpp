@@ -130,14 +130,14 @@ private slots:
     void configureOnADocument_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("Q5 document") << "Q5" << QStringList();
-        QTest::newRow("q4Lcd document") << "q4Lcd" << QStringList{"Configure failed: AB123456"};
+        QTest::addColumn<bool>("failedLine");
+        QTest::newRow("Q5 document") << "Q5" << false;
+        QTest::newRow("q4Lcd document") << "q4Lcd" << true;
     }
     void configureOnADocument()
     {
         QFETCH(QString, family);
-        QFETCH(QStringList, lines);
+        QFETCH(bool, failedLine);
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         QString path;
         if (family == QLatin1String("Q5")) {
@@ -154,8 +154,10 @@ private slots:
         QCOMPARE(App()->m_loggers.size(), 1);
         const QByteArray before = ReadBytes(path);
         m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        const QString serial = App()->m_loggers.at(0).reportSerialNumber;
         m_window->on_m_actionProgramLogger_triggered();
-        QCOMPARE(Audit().filter(QStringLiteral("Configure")), lines);
+        QCOMPARE(Audit().filter(QStringLiteral("Configure")),
+                 failedLine ? QStringList{"Configure failed: " + serial} : QStringList());
         QCOMPARE(ReadBytes(path), before);
     }
 };
