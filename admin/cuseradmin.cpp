@@ -22,7 +22,6 @@ const QString markerV1 = QStringLiteral("UA_ENCRYPTED_V1");
 const QString defaultAdmin = QStringLiteral("korvo");
 // Thousands of users with their password histories stay far below this.
 constexpr qint64 kLargestUsersFile = 16 * 1024 * 1024;
-const QString newUserName = QStringLiteral("New User");
 // Written into every header; readers ignore it.
 const QString headerDate = QStringLiteral("09/11/2026");
 
@@ -196,7 +195,7 @@ bool CUserAdmin::WriteUsers(const QString &path)
     QList<const userStruct *> records;
     for (const QList<userStruct> *list : {&m_users, &m_removedUsers}) {
         for (const userStruct &user : *list) {
-            if (!user.userName.isEmpty() && !user.userName.contains(newUserName))
+            if (IsKeptName(user.userName))
                 records.append(&user);
         }
     }

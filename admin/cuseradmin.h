@@ -48,6 +48,13 @@ enum userFlag : quint16 {
     userFlagActive = 0x8000,
 };
 
+// A user as an audit-trail entry names them: the login name, and the full name
+// the entry's header shows. Both empty for nobody.
+struct auditUserStruct {
+    QString userName;
+    QString fullName;
+};
+
 // Answers of CUserAdmin::CheckUserAdminAccess other than a user index (0 or
 // more, the user who may log in).
 enum userAccess : int {
@@ -72,6 +79,9 @@ public:
     bool LoadUA(const QString &path);
     bool SaveUA(const QString &path);
     bool CreateUA(const QString &name);
+    // Does the users file keep a user of this name: not an empty one, nor one
+    // holding "New User", the mark of a record still being created.
+    static bool IsKeptName(const QString &name);
     // False when the users file could not be read or is damaged; nobody can log
     // in then and the file is never written over. ErrorText() says why.
     bool IsUsersFileUsable() const { return !m_usersFileFailed; }
@@ -88,6 +98,8 @@ public:
     int LoggedUserNumber() const;
     QString LoggedUserFullName() const;
     QString LoggedUserShortName() const;
+    // The logged-in user as the audit trail names them; empty for nobody.
+    auditUserStruct LoggedAuditUser() const;
     bool IsCurrentUserAllowForView() const;
     bool IsCurrentUserAllowForDownload() const;
     bool IsCurrentUserAllowForConfigure() const;
@@ -131,6 +143,9 @@ public:
 
     // --- audit trail ---
     bool AddMessageInAuditTrail(const QString &message);
+    // An entry under user, whoever is logged in now: work a user asked for
+    // that ends later is recorded under that user.
+    bool AddMessageInAuditTrail(const QString &message, const auditUserStruct &user);
     // The entry the last successful AddMessageInAuditTrail appended, header
     // and separator included: the view shows it without reading the day again.
     const QString &LastAuditEntry() const { return m_lastAuditEntry; }

@@ -51,6 +51,11 @@ bool CUserAdmin::HasAuditFiles() const
 
 bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
 {
+    return AddMessageInAuditTrail(message, LoggedAuditUser());
+}
+
+bool CUserAdmin::AddMessageInAuditTrail(const QString &message, const auditUserStruct &user)
+{
     // One reading of the clock for both the file and the header, so an entry
     // made at midnight lands in the file of the day its header names.
     const QDateTime now = Clock::Now();
@@ -58,7 +63,7 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString &message)
     // interface language of the computer that wrote it.
     const QString header = QStringLiteral("%1 %2 - User: %3\n")
                                .arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), now.timeZoneAbbreviation(),
-                                    EscapeAuditText(LoggedUserFullName()));
+                                    EscapeAuditText(user.fullName));
     const QString text = header + EscapeAuditText(message) + QStringLiteral("\n\n");
     if (!HasFiles())
         return Fail(tr("The audit trail cannot be written: no file services."));

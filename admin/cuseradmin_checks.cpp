@@ -89,6 +89,13 @@ QString CUserAdmin::LoggedUserFullName() const
     return user.firstName + QLatin1Char(' ') + user.lastName;
 }
 
+auditUserStruct CUserAdmin::LoggedAuditUser() const
+{
+    if (!IsUserIndex(m_loggedUser))
+        return auditUserStruct();
+    return auditUserStruct{m_users.at(m_loggedUser).userName, LoggedUserFullName()};
+}
+
 QString CUserAdmin::LoggedUserShortName() const
 {
     if (!IsUserIndex(m_loggedUser))

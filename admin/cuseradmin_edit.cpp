@@ -11,6 +11,11 @@ namespace {
 const QString defaultAdmin = QStringLiteral("korvo");
 }
 
+bool CUserAdmin::IsKeptName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QStringLiteral("New User"));
+}
+
 QString CUserAdmin::PasswordRuleText()
 {
     return tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
@@ -67,6 +72,12 @@ bool CUserAdmin::UpdateUser(int index, const userStruct &record)
     const int taken = SearchForUserName(record.userName);
     if (record.userName.isEmpty() || (taken >= 0 && taken != index))
         return Fail(tr("This user name is taken: ") + record.userName);
+    // A new name the users file would not keep loses the account, its
+    // password and its rights at the next start.
+    if (record.userName != m_users.at(index).userName && !IsKeptName(record.userName))
+        return Fail(tr("This user name cannot be kept: %1\nA name containing \"New User\" is only for a user "
+                       "being created.")
+                        .arg(record.userName));
 
     if ((m_users.at(index).flags & userFlagActive) && !(record.flags & userFlagActive)) {
         // These two stay active: with no other active administrator nobody
@@ -120,7 +131,7 @@ bool CUserAdmin::RemoveUser(int row)
     if (row == m_loggedUser)
         return Fail(tr("The logged-in user cannot be removed."));
     // A record still being created is never in the file; it stays as it is.
-    if (!m_users.at(row).userName.contains(QStringLiteral("New User"))) {
+    if (IsKeptName(m_users.at(row).userName)) {
         userStruct removed = m_users.takeAt(row);
         removed.flags |= userFlagRemoved;
         m_removedUsers.append(removed);

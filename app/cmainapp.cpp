@@ -182,9 +182,33 @@ QString CMainApp::UserAdministrationKeptText()
     return tr("User administration was not changed: the audit trail could not be written.");
 }
 
-bool CMainApp::AuditFileWrite(const QString &path, bool written)
+QString CMainApp::FileWriteLine(const QString &path, bool written)
 {
     // Records, kept in one language whatever the interface shows.
-    return AuditLine((written ? QStringLiteral("Save file: ") : QStringLiteral("Save file failed: ")) + path);
+    return (written ? QStringLiteral("Save file: ") : QStringLiteral("Save file failed: ")) + path;
+}
+
+bool CMainApp::AuditFileWrite(const QString &path, bool written)
+{
+    return AuditLine(FileWriteLine(path, written));
+}
+
+bool CMainApp::AuditFileRemove(const QString &path, bool removed)
+{
+    return AuditLine((removed ? QStringLiteral("Remove file: ") : QStringLiteral("Remove file failed: ")) + path);
+}
+
+bool CMainApp::AuditLineFor(const auditUserStruct &user, const QString &line)
+{
+    if (user.userName.isEmpty() || !m_userAdmin)
+        return true;
+    if (UserLoggedIn() && m_userAdmin->LoggedUserName() == user.userName)
+        return AuditLine(line);
+    // Somebody else, or nobody, is logged in now: no window shows the line or
+    // its loss to the user it belongs to.
+    if (m_userAdmin->AddMessageInAuditTrail(line, user))
+        return true;
+    qWarning().noquote() << "Not recorded in the audit trail:" << line << m_userAdmin->ErrorText();
+    return false;
 }
 

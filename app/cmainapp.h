@@ -12,6 +12,7 @@
 // (documents/cmainapp_automation.cpp).
 #pragma once
 
+#include "admin/cuseradmin.h"
 #include "shared/apphost.h"
 #include "shared/loggerstruct.h"
 #include "shared/settingstruct.h"
@@ -227,6 +228,14 @@ public:
     // the path when it was not. Every output the user asks for or the
     // automatic saving makes passes here. False when the line was lost.
     bool AuditFileWrite(const QString &path, bool written);
+    static QString FileWriteLine(const QString &path, bool written);
+    // The same for a file the program removed for the user: "Remove file: "
+    // and the path when it was removed, "Remove file failed: " when not.
+    bool AuditFileRemove(const QString &path, bool removed);
+    // An audit-trail line for work the user asked for that ends later: under
+    // that user whoever is logged in when it ends, and none when nobody was
+    // logged in when it was asked for. False when it could not be written.
+    bool AuditLineFor(const auditUserStruct &user, const QString &line);
     // One audit line per setting that differs between before (what the store
     // holds) and *after (what is about to be written), written before the
     // store; every write of the settings asks it. A change whose line is lost
@@ -310,6 +319,9 @@ public:
     // for, and the one m_downloadFilePath was fetched or chosen for.
     const loggerFirmwareRow *m_firmwareRowAsked = nullptr;
     const loggerFirmwareRow *m_downloadFileRow = nullptr;
+    // The user logged in when the firmware list of the download on its way
+    // was asked for; the stored file is recorded under that user.
+    auditUserStruct m_downloadAskedBy;
     // reload countdowns, in ticks of the 1 s timer
     int m_vxlCountdown = 0;
     int m_vxlOnce = 0;
@@ -318,6 +330,9 @@ public:
     // A logger configuration is running: the tick detects, reloads and removes
     // nothing meanwhile, so the record and its volume stay as the run found them.
     bool m_configureRunning = false;
+    // A firmware update is under way, from its first step to its last: the
+    // logger is being written or is restarting with the new image.
+    bool m_firmwareRunning = false;
 
 signals:
     void GetText(const QString &text);

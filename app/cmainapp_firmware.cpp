@@ -15,6 +15,8 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
     m_firmwareForProduction = production;
     m_firmwareListAsked = list;
     m_firmwareRowAsked = LoggerFirmware(logger.loggerType, logger.modelName);
+    // The image this list leads to is fetched later, maybe after a logout.
+    m_downloadAskedBy = m_userAdmin ? m_userAdmin->LoggedAuditUser() : auditUserStruct();
     DownloadFromServer(list->listRequest, ServerUrl(QLatin1String(list->listPath)));
     return true;
 }

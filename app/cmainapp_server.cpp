@@ -217,7 +217,7 @@ bool CMainApp::StoreDownloadedFile(int request, const QByteArray &bytes)
     QSaveFile file(path);
     const bool written = QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
                          && SavedFile::Commit(&file);
-    AuditFileWrite(path, written);
+    AuditLineFor(m_downloadAskedBy, FileWriteLine(path, written));
     if (!written)
         return false;
     m_downloadFilePath = path;

@@ -118,6 +118,9 @@ int main(int argc, char *argv[])
     QByteArray floorImage;
     quint16 floorSum = 0;
     for (int round = 0; round < rounds; ++round) {
+        // Every round writes the image: one already beside the HEX file is
+        // only compared, never replaced.
+        QFile::remove(dir.filePath("FULL.vxf"));
         QElapsedTimer timer;
         timer.start();
         if (!driver.Hex2BinPIC24(path)) {

@@ -159,13 +159,13 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
         if (connected)
             return Finish(tr("This logger cannot be configured by this program."));
         // A document-only family: the configuration goes into its image, nothing
-        // is written. A configuration that may not be read leaves the image.
+        // is written, so nothing is recorded; saving the document is. A
+        // configuration that may not be read leaves the image.
         if (loggerStruct *logger = record(); logger && run.readConfiguration) {
             m_errorText = run.readConfiguration(driver.get(), logger);
             if (!m_errorText.isEmpty())
                 return outcome::Refused;
         }
-        m_audited = Audit(QStringLiteral("Configure: ") + m_serial);
         return outcome::TabOnly;
     }
     // Until the header is on the volume, a failed run leaves the family object

@@ -27,7 +27,7 @@ public:
     enum class outcome {
         NotRun,     // no such record, no driver, or a run is already going
         Cancelled,  // the erase question was answered with Cancel
-        TabOnly,    // a document-only family: the configuration went into its image
+        TabOnly,    // a document-only family: the configuration went into its image; nothing written or audited
         Done,       // configured (and verified where the family is read back); start/stop sent
         Failed,     // ErrorText() says why
         Refused,    // the logger may not be written (ErrorText() says why): nothing written or audited

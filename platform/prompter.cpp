@@ -7,15 +7,32 @@ namespace {
 Prompter *g_installed = nullptr;
 Prompter *g_real = nullptr;
 int g_openQuestions = 0;
+// Counts the closings: a question open while it changed was closed.
+int g_closings = 0;
 
 class OpenQuestion
 {
 public:
-    OpenQuestion() { ++g_openQuestions; }
+    OpenQuestion() : m_closings(g_closings) { ++g_openQuestions; }
     ~OpenQuestion() { --g_openQuestions; }
     OpenQuestion(const OpenQuestion &) = delete;
     OpenQuestion &operator=(const OpenQuestion &) = delete;
+    bool Closed() const { return g_closings != m_closings; }
+
+private:
+    int m_closings;
 };
+
+// The button a cancelled box answers with: the one that cancels or refuses,
+// or the only one there is.
+int CancelButton(int buttons)
+{
+    for (int button : {Prompter::Cancel, Prompter::No, Prompter::Abort, Prompter::Close})
+        if (buttons & button)
+            return button;
+    const bool single = buttons != 0 && (buttons & (buttons - 1)) == 0;
+    return single ? buttons : Prompter::NoButton;
+}
 
 // Every question passes here on its way to the prompter that answers it, so
 // that the timers firing inside its event loop can tell they run nested.
@@ -26,51 +43,65 @@ public:
                 const QString &title) override
     {
         OpenQuestion open;
-        return Target().Message(parent, icon, text, buttons, defaultButton, title);
+        const int answer = Target().Message(parent, icon, text, buttons, defaultButton, title);
+        return open.Closed() ? CancelButton(buttons) : answer;
     }
     bool MessageWithAction(QObject *parent, int icon, const QString &text, const QString &action, int buttons,
                            int defaultButton, const QString &title) override
     {
         OpenQuestion open;
-        return Target().MessageWithAction(parent, icon, text, action, buttons, defaultButton, title);
+        const bool pressed = Target().MessageWithAction(parent, icon, text, action, buttons, defaultButton, title);
+        return pressed && !open.Closed();
     }
     QString OpenFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override
     {
         OpenQuestion open;
-        return Target().OpenFileName(parent, caption, dir, filter);
+        const QString chosen = Target().OpenFileName(parent, caption, dir, filter);
+        return open.Closed() ? QString() : chosen;
     }
     QStringList OpenFileNames(QObject *parent, const QString &caption, const QString &dir,
                               const QString &filter) override
     {
         OpenQuestion open;
-        return Target().OpenFileNames(parent, caption, dir, filter);
+        const QStringList chosen = Target().OpenFileNames(parent, caption, dir, filter);
+        return open.Closed() ? QStringList() : chosen;
     }
     QString SaveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override
     {
         OpenQuestion open;
-        return Target().SaveFileName(parent, caption, dir, filter);
+        const QString chosen = Target().SaveFileName(parent, caption, dir, filter);
+        return open.Closed() ? QString() : chosen;
     }
     QString ExistingDirectory(QObject *parent, const QString &caption, const QString &dir) override
     {
         OpenQuestion open;
-        return Target().ExistingDirectory(parent, caption, dir);
+        const QString chosen = Target().ExistingDirectory(parent, caption, dir);
+        return open.Closed() ? QString() : chosen;
     }
     QColor Color(QObject *parent, const QColor &initial) override
     {
         OpenQuestion open;
-        return Target().Color(parent, initial);
+        const QColor chosen = Target().Color(parent, initial);
+        return open.Closed() ? QColor() : chosen;
     }
     QString Text(QObject *parent, const QString &title, const QString &label, int echoMode, const QString &text,
                  bool *ok) override
     {
         OpenQuestion open;
-        return Target().Text(parent, title, label, echoMode, text, ok);
+        const QString typed = Target().Text(parent, title, label, echoMode, text, ok);
+        if (!open.Closed())
+            return typed;
+        if (ok)
+            *ok = false;
+        return QString();
     }
     int Exec(QObject *dialog) override
     {
         OpenQuestion open;
-        return Target().Exec(dialog);
+        const int result = Target().Exec(dialog);
+        return open.Closed() ? 0 : result;  // rejected
     }
+    void CloseOpen() override { Target().CloseOpen(); }
 
 private:
     static Prompter &Target()
@@ -142,6 +173,14 @@ Prompter &Prompter::Instance()
 bool Prompter::IsAsking()
 {
     return g_openQuestions > 0;
+}
+
+void Prompter::CloseAll()
+{
+    if (g_openQuestions == 0)
+        return;
+    ++g_closings;
+    Instance().CloseOpen();
 }
 
 void Prompter::Install(Prompter *prompter)

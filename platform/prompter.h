@@ -69,6 +69,11 @@ public:
     // Runs one of the program's own modal dialogs and returns its result code.
     virtual int Exec(QObject *dialog);
 
+    // Closes every question this prompter has open, innermost first, as if
+    // each were cancelled. The boxes of a prompter that shows nothing are
+    // never open: nothing to do.
+    virtual void CloseOpen() {}
+
     // The prompter in use; Install(nullptr) goes back to the real one. The
     // caller keeps ownership of what it installs.
     static Prompter &Instance();
@@ -79,6 +84,12 @@ public:
     // True while a question asked through Instance() is open: code run by a
     // timer then runs inside that question's nested event loop.
     static bool IsAsking();
+    // Closes every question open through Instance() (the program's own boxes
+    // and dialogs and the ones the user opened): each caller gets the answer
+    // of a cancelled box whatever happened to it meanwhile (Cancel, else No,
+    // else Abort, else Close, else its one button; a rejected dialog, no
+    // file, no colour, no text), so that nothing of it is applied.
+    static void CloseAll();
 
     // The window a box asked for on behalf of object is parented to: object
     // itself when it is a widget, else none.

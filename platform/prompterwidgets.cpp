@@ -129,3 +129,17 @@ int WidgetPrompter::Exec(QObject *dialog)
     auto *modal = qobject_cast<QDialog *>(dialog);
     return modal ? modal->exec() : QDialog::Rejected;
 }
+
+void WidgetPrompter::CloseOpen()
+{
+    // Every box and chooser above runs as a modal dialog: each rejected one
+    // hides at once and the one under it becomes the active modal widget.
+    // Their nested loops end as the stack unwinds.
+    QList<QDialog *> closed;
+    while (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        if (closed.contains(dialog))
+            break;  // a dialog that would not close
+        closed << dialog;
+        dialog->reject();
+    }
+}

@@ -22,4 +22,5 @@ public:
     QString Text(QObject *parent, const QString &title, const QString &label, int echoMode, const QString &text,
                  bool *ok) override;
     int Exec(QObject *dialog) override;
+    void CloseOpen() override;
 };

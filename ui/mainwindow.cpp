@@ -93,6 +93,17 @@ MainWindow::MainWindow(QWidget *parent)
     m_timer1s = new QTimer(this);
     connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     m_timer1s->start(1000);
+    // A pending logout closes every open question: the user's own dialogs and
+    // the boxes the program opened itself, also one a step of the request pump
+    // waits for (a timer never fires again while its own slot runs; this one
+    // opens nothing). Each is cancelled, nothing of it is applied, and the
+    // pump logs out once they have unwound.
+    auto *logoutWatch = new QTimer(this);
+    connect(logoutWatch, &QTimer::timeout, this, [this]() {
+        if (LogoutDue() && Prompter::IsAsking())
+            Prompter::CloseAll();
+    });
+    logoutWatch->start(50);
 
     // First run, and settings whose graph colours were lost: the defaults of a
     // new installation, saved at once.

@@ -467,6 +467,9 @@ private:
     // Takes the records of a raised automatic-saving request into the pending list.
     void TakeSaveAutomationRequest();
     void RunCalibrationSequence();
+    // A logout is pending and nothing that writes to a logger is running: the
+    // session ends at the next pass of the pump, with no question left open.
+    bool LogoutDue() const;
     void RunLogout();
     // The two halves of AddStrInAuditTrail, for a caller that must finish its
     // work before a box may open.
@@ -662,7 +665,7 @@ private:
     // The login's steps: the password change of an expired or missing
     // password, and what an accepted login sets up.
     bool ChangeLoginPassword(int index);
-    void AcceptLogin(int index);
+    void AcceptLogin(int index, bool passwordChanged);
     // False, after telling the user, when the logged-in user is no administrator.
     bool CheckUserAdminRight();
     // The selected row when it is a user (not a removed one), else -1.

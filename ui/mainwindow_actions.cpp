@@ -64,13 +64,21 @@ void MainWindow::on_m_actionPreferences_triggered()
         CSettings dialog(this, &settings, CurrentLogger());
         Prompter::Instance().Exec(&dialog);
     }
-    CheckPreferencesRight(before, openedBy);
-    // The save writes a line for each changed setting (an import in the dialog
-    // has stored, and recorded, its own). The preferences are the one save of
-    // the settings a person asks for: a store that cannot be written (a
-    // read-only home, a full disk) is said.
-    if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
-        Prompter::Warning(this, tr("The settings could not be saved."));
+    if (admin && admin->m_enabled && admin->m_logoutRequest) {
+        // The logout closed the dialog: the edits go with the session, only
+        // an import already stored and audited stays.
+        settings = before;
+        if (m_mainApp->m_file)
+            m_mainApp->m_file->LoadSetting(&settings);
+    } else {
+        CheckPreferencesRight(before, openedBy);
+        // The save writes a line for each changed setting (an import in the
+        // dialog has stored, and recorded, its own). The preferences are the
+        // one save of the settings a person asks for: a store that cannot be
+        // written (a read-only home, a full disk) is said.
+        if (m_mainApp->m_file && !m_mainApp->m_file->SaveSettingChecked(&settings))
+            Prompter::Warning(this, tr("The settings could not be saved."));
+    }
     m_profilesChanged = true;
     if (settings.modeCelsius != celsius)
         DecodeAllRecords();

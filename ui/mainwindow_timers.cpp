@@ -221,18 +221,24 @@ void MainWindow::RunCalibrationSequence()
     }
 }
 
-void MainWindow::RunLogout()
+bool MainWindow::LogoutDue() const
 {
-    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    const CUserAdmin *admin = m_mainApp->m_userAdmin;
     // User administration stays on for the whole run it was on at the start of,
     // whatever a settings import has stored for the next start.
     if (!admin || !admin->m_enabled || !admin->m_logoutRequest)
-        return;
-    // A configure run lets the timers in while it waits for the logger, and so
-    // does every open question or dialog: the logout keeps its request until
-    // the run has ended and been audited, and the dialog has closed, so that
-    // nothing opened in one session is answered in the next.
-    if (m_mainApp->m_configureRunning || Prompter::IsAsking())
+        return false;
+    // A configuration or a firmware update lets the timers in while it waits
+    // for the logger: it ends, and is audited, under the user who started it.
+    return !m_mainApp->m_configureRunning && !m_mainApp->m_firmwareRunning;
+}
+
+void MainWindow::RunLogout()
+{
+    CUserAdmin *admin = m_mainApp->m_userAdmin;
+    // The questions closed for the logout unwind first, so that nothing opened
+    // in one session is answered in the next.
+    if (!LogoutDue() || Prompter::IsAsking())
         return;
     // The line is written when the logout happens, under the name of the user
     // it ends; the logout is done before a box about a lost line may open.

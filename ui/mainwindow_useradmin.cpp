@@ -73,9 +73,10 @@ void MainWindow::UserAdminLogin()
             index = admin->SearchForUserName(name);
         if (index < 0 || index >= admin->m_users.size())
             continue;
-        if (admin->IsPasswordExpired(index) && !ChangeLoginPassword(index))
+        const bool expired = admin->IsPasswordExpired(index);
+        if (expired && !ChangeLoginPassword(index))
             continue;
-        AcceptLogin(index);
+        AcceptLogin(index, expired);
         return;
     }
 }
@@ -98,14 +99,18 @@ bool MainWindow::ChangeLoginPassword(int index)
         Prompter::Warning(this, admin->ErrorText());
         return false;
     }
-    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
     return true;
 }
 
-void MainWindow::AcceptLogin(int index)
+void MainWindow::AcceptLogin(int index, bool passwordChanged)
 {
     CUserAdmin *admin = m_mainApp->m_userAdmin;
     admin->SetLoggedUser(index);
+    // The change was made by the user logging in: its line carries that
+    // user's name, and comes before the login's.
+    if (passwordChanged)
+        AddStrInAuditTrail(QStringLiteral("User: ") + admin->LoggedUserName()
+                           + QStringLiteral(" Change password: **** --> ****"));
     setWindowTitle(tr("%1 %2 User: %3 (#%4)")
                        .arg(Version::AppName(), Version::AppVersion(), admin->LoggedUserName(),
                             QString::number(admin->LoggedUserNumber())));

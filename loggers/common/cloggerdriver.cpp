@@ -331,8 +331,11 @@ bool CLoggerDriver::ExtractFirmwareVersionFromUpgradeFile(const QString &path, f
                                                           unsigned char generation)
 {
     QString error;
-    return FirmwareImages::ReadVersion(path, FamilyCode(), generation, &m_firmwareBuffer, version, &error)
-        || Fail(error);
+    FirmwareImages::ImageWrite write = FirmwareImages::ImageWrite::None;
+    const bool read =
+        FirmwareImages::ReadVersion(path, FamilyCode(), generation, &m_firmwareBuffer, version, &error, &write);
+    KeepImageWrite(path, write);
+    return read || Fail(error);
 }
 bool CLoggerDriver::ConvertFirmwareHex(const QString &hexPath, unsigned char generation)
 {
@@ -342,7 +345,26 @@ bool CLoggerDriver::ConvertFirmwareHex(const QString &hexPath, unsigned char gen
 bool CLoggerDriver::ConvertFirmware(const QString &hexPath, const FirmwareImages::imageKind &kind)
 {
     QString error;
-    return FirmwareImages::Convert(hexPath, kind, &m_firmwareBuffer, &error) || Fail(error);
+    FirmwareImages::ImageWrite write = FirmwareImages::ImageWrite::None;
+    const bool converted = FirmwareImages::Convert(hexPath, kind, &m_firmwareBuffer, &error, &write);
+    KeepImageWrite(hexPath, write);
+    return converted || Fail(error);
+}
+void CLoggerDriver::KeepImageWrite(const QString &hexPath, FirmwareImages::ImageWrite write)
+{
+    if (write == FirmwareImages::ImageWrite::None)
+        return;
+    m_imageWritePath = FirmwareImages::ImagePathOf(hexPath);
+    m_imageWritten = write == FirmwareImages::ImageWrite::Written;
+}
+bool CLoggerDriver::TakeImageWrite(QString *imagePath, bool *written)
+{
+    if (m_imageWritePath.isEmpty())
+        return false;
+    *imagePath = m_imageWritePath;
+    *written = m_imageWritten;
+    m_imageWritePath.clear();
+    return true;
 }
 QString CLoggerDriver::FirmwareImageFault(const QString &imagePath, unsigned char generation) const
 {

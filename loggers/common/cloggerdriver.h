@@ -30,6 +30,7 @@
 class CAppHost;
 namespace FirmwareImages {
 struct imageKind;
+enum class ImageWrite;
 }
 class CMainWindowLink;
 
@@ -404,6 +405,10 @@ public:
     virtual bool UpgradeFirmware(const QString &imagePath, unsigned char generation);
     // The image of the last conversion or ".vxf" reading; kept between calls.
     QByteArray m_firmwareBuffer;
+    // The ".vxf" the conversions since the last call wrote beside their HEX
+    // file (*written true) or failed to write (false), for the caller that
+    // records it. False, nothing set, when none was written or tried.
+    bool TakeImageWrite(QString *imagePath, bool *written);
 
     // --- firmware update sequence: header fields (offsets from the family's firmware row) ---
     // The header's firmware version: major, minor and revision letter; all 0
@@ -454,6 +459,8 @@ protected:
     // The main window, when the application object has one.
     CMainWindowLink *Window() const;
     bool Fail(const QString &text);
+    // Keeps what a conversion did with its ".vxf" for TakeImageWrite.
+    void KeepImageWrite(const QString &hexPath, FirmwareImages::ImageWrite write);
     // Reads a memory file whole: at most the header and 65535 records of
     // recordSize bytes from recordsStart, so that a damaged volume reporting a
     // file of gigabytes is not read whole at every reload. False, with the
@@ -472,4 +479,6 @@ protected:
 
 private:
     QPointer<QObject> m_app;
+    QString m_imageWritePath;  // empty: nothing written or tried since the last take
+    bool m_imageWritten = false;
 };

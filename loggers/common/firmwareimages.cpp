@@ -188,8 +188,43 @@ void StoreCheckSums(const imageKind &kind, QByteArray *image)
     }
 }
 
-bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, QString *error)
+namespace {
+
+// Writes image as imagePath, converted from hexPath, unless a file is there:
+// one holding the same bytes is left as it is, any other is kept and the
+// conversion refused, so that no image is replaced behind the user's back.
+bool CommitImage(const QString &imagePath, const QString &hexPath, QByteArrayView image, QString *error,
+                 ImageWrite *write)
 {
+    const QFileInfo existing(imagePath);
+    if (existing.exists() || existing.isSymLink()) {
+        QByteArray bytes;
+        if (DeviceFile::ReadCapped(imagePath, image.size(), DeviceFile::Links::Follow, &bytes, nullptr)
+            && QByteArrayView(bytes) == image)
+            return true;
+        *error = DriverText::tr("The firmware image %1 is already there and differs from the image of %2: it "
+                                "was not replaced. Move or remove it, then choose the HEX file again.")
+                     .arg(QDir::toNativeSeparators(imagePath), QDir::toNativeSeparators(hexPath));
+        return false;
+    }
+    QSaveFile file(imagePath);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(image.data(), image.size()) == image.size()
+                         && SavedFile::Commit(&file);
+    if (write)
+        *write = written ? ImageWrite::Written : ImageWrite::Failed;
+    if (!written) {
+        file.cancelWriting();
+        *error = DriverText::tr("The firmware image %1 cannot be written.").arg(imagePath);
+    }
+    return written;
+}
+
+}  // namespace
+
+bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, QString *error, ImageWrite *write)
+{
+    if (write)
+        *write = ImageWrite::None;
     const QString imagePath = ImagePathOf(hexPath);
     if (imagePath.isEmpty()) {
         *error = DriverText::tr("%1 is no \".hex\" firmware file.").arg(hexPath);
@@ -207,14 +242,7 @@ bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, 
     if (!IntelHex::Read(text, kind.hex, buffer, error))
         return false;
     StoreCheckSums(kind, buffer);
-    QSaveFile image(imagePath);
-    if (!image.open(QIODevice::WriteOnly) || image.write(buffer->constData(), kind.size) != kind.size
-        || !SavedFile::Commit(&image)) {
-        image.cancelWriting();
-        *error = DriverText::tr("The firmware image %1 cannot be written.").arg(imagePath);
-        return false;
-    }
-    return true;
+    return CommitImage(imagePath, hexPath, QByteArrayView(buffer->constData(), kind.size), error, write);
 }
 
 firmwareStruct Version(const QByteArray &image, const imageKind &kind)
@@ -229,8 +257,10 @@ firmwareStruct Version(const QByteArray &image, const imageKind &kind)
 }
 
 bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray *buffer,
-                 firmwareStruct *version, QString *error)
+                 firmwareStruct *version, QString *error, ImageWrite *write)
 {
+    if (write)
+        *write = ImageWrite::None;
     const imageKind *kind = KindFor(family, generation);
     if (!kind) {
         *error = DriverText::tr("This logger takes no firmware update.");
@@ -240,7 +270,7 @@ bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray
         return true;
     Reserve(buffer, kind->size);
     if (path.endsWith(QLatin1String(".hex"))) {
-        if (!Convert(path, *kind, buffer, error))
+        if (!Convert(path, *kind, buffer, error, write))
             return false;
     } else if (path.endsWith(QLatin1String(".vxf"))) {
         // A shorter file leaves the rest of the buffer as it was.

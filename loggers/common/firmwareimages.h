@@ -72,10 +72,20 @@ const QList<imageKind> &Kinds();
 // Empty when hexPath does not end in ".hex".
 QString ImagePathOf(const QString &hexPath);
 
+// What a conversion did with the ".vxf" beside its HEX file.
+enum class ImageWrite {
+    None,     // nothing written: there was the same image already, or no conversion got that far
+    Written,  // the image was written
+    Failed,   // the image could not be written
+};
+
 // Converts the HEX file into the kind's image at the start of *buffer, stores
 // its check sums and commits it beside the HEX file as ".vxf" (an older ".vxf"
-// stays intact when the write fails). False with *error.
-bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, QString *error);
+// stays intact when the write fails). A ".vxf" already there is never
+// replaced: holding the same image it is left as it is, holding another the
+// conversion fails. False with *error; *write says what became of the ".vxf".
+bool Convert(const QString &hexPath, const imageKind &kind, QByteArray *buffer, QString *error,
+             ImageWrite *write = nullptr);
 
 // The stored value of a check sum computed over image.
 quint16 CheckSum(const QByteArray &image, const checkSum &sum);
@@ -90,7 +100,7 @@ firmwareStruct Version(const QByteArray &image, const imageKind &kind);
 // A path of another ending reads the buffer as it is. False with *error when the
 // file cannot be converted or read.
 bool ReadVersion(const QString &path, quint16 family, int generation, QByteArray *buffer,
-                 firmwareStruct *version, QString *error);
+                 firmwareStruct *version, QString *error, ImageWrite *write = nullptr);
 
 // Empty when image is one of the kind: its exact size, every check sum and a
 // major number; else the check it failed.

@@ -64,6 +64,8 @@ CFirmware::CFirmware(CMainApp *app, quint64 recordId, const QString &firmwareFil
 
 CFirmware::~CFirmware()
 {
+    if (m_step != 0 && m_mainApp)
+        m_mainApp->m_firmwareRunning = false;
     delete ui;
 }
 
@@ -75,12 +77,24 @@ QString CFirmware::VersionText(const firmwareStruct &version)
     return text;
 }
 
-firmwareStruct CFirmware::ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation)
+firmwareStruct CFirmware::ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation,
+                                           QString *error)
 {
     firmwareStruct version;
-    if (!driver || !driver->ExtractFirmwareVersionFromUpgradeFile(path, &version, quint8(generation)))
+    if (!driver || !driver->ExtractFirmwareVersionFromUpgradeFile(path, &version, quint8(generation))) {
+        if (error && driver)
+            *error = driver->ErrorText();
         return firmwareStruct();
+    }
     return version;
+}
+
+void CFirmware::AuditImageWrite(CLoggerDriver *driver)
+{
+    QString image;
+    bool written = false;
+    if (driver && driver->TakeImageWrite(&image, &written))
+        m_mainApp->AuditFileWrite(image, written);
 }
 
 loggerStruct *CFirmware::Logger() const
@@ -144,9 +158,12 @@ void CFirmware::ReadVersion()
     m_imageFault = FamilyFault(*logger);
     if (!m_imageFault.isEmpty())
         return;
-    m_newFirmware = ReadImageVersion(driver, m_firmwareFile, m_currentMajor);
+    QString unread;
+    m_newFirmware = ReadImageVersion(driver, m_firmwareFile, m_currentMajor, &unread);
+    AuditImageWrite(driver);
     if (m_newFirmware.major == 0) {
-        m_imageFault = tr("The firmware version cannot be read from this file.");
+        // The driver says why when it can (a ".vxf" it would not replace).
+        m_imageFault = unread.isEmpty() ? tr("The firmware version cannot be read from this file.") : unread;
         return;
     }
     // A HEX file was converted to its image beside it on the way.
@@ -268,6 +285,7 @@ void CFirmware::on_m_pushButtonUpgrade_clicked()
 void CFirmware::on_m_pushButtonUpgradeDebug_clicked()
 {
     m_step = 0;
+    m_mainApp->m_firmwareRunning = false;
     UpdateControls();
 }
 

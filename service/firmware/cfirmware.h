@@ -54,8 +54,9 @@ public:
     void SetCheckStatus(const QString &text, bool error);
 
     // The version a firmware file carries, read by the driver for the logger's
-    // generation; all 0 when it cannot be read.
-    static firmwareStruct ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation);
+    // generation; all 0 when it cannot be read, with *error saying why.
+    static firmwareStruct ReadImageVersion(CLoggerDriver *driver, const QString &path, int generation,
+                                           QString *error = nullptr);
     // "%d.%02d%c" of a version; the letter left out while it is 0.
     static QString VersionText(const firmwareStruct &version);
     // Closing the dialog while the sequence runs ends the sequence as failed.
@@ -96,6 +97,9 @@ private:
     QString FamilyFault(const loggerStruct &logger) const;
     // Ends the sequence with "Upgrade failed: " and why.
     void Fail(const QString &why);
+    // The audit line of the ".vxf" the driver's conversion wrote, or failed
+    // to write, beside the HEX file; none when it wrote nothing.
+    void AuditImageWrite(CLoggerDriver *driver);
     // The audit line of the sequence begun, for the logger and its old and new
     // versions: "Firmware upgrade: " when done, "Firmware upgrade failed: " not.
     void AuditUpgrade(bool done);

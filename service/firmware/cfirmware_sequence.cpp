@@ -90,6 +90,7 @@ void CFirmware::done(int result)
     if (m_step != 0) {
         m_closeWhenDone = false;
         Fail(tr("the dialog was closed during the update."));
+        m_mainApp->m_firmwareRunning = false;
     }
     QDialog::done(result);
 }
@@ -102,6 +103,7 @@ void CFirmware::Event(bool begin)
         m_backupWritten = false;
         m_backupFile.clear();
         m_auditSerial.clear();
+        m_mainApp->m_firmwareRunning = true;
     }
     // A step whose driver work lets events run must not be entered again.
     if (m_inStep)
@@ -160,6 +162,7 @@ void CFirmware::Event(bool begin)
         break;
     }
     m_inStep = false;
+    m_mainApp->m_firmwareRunning = m_step != 0;
 }
 
 void CFirmware::Prepare()
@@ -258,7 +261,9 @@ void CFirmware::Upload()
     const int newMajor = m_newFirmware.major;
     if (m_firmwareFile.endsWith(QLatin1String(".hex"))) {
         const int generation = row->generationFromImage ? newMajor : m_currentMajor;
-        if (!driver->ConvertFirmwareHex(m_firmwareFile, quint8(generation))) {
+        const bool converted = driver->ConvertFirmwareHex(m_firmwareFile, quint8(generation));
+        AuditImageWrite(driver);
+        if (!converted) {
             const QString error = driver->ErrorText();
             return Fail(WithReason(tr("the HEX file could not be converted."), error));
         }
@@ -338,9 +343,12 @@ void CFirmware::WriteConfiguration()
 
 void CFirmware::Finish()
 {
-    // The settings are in the logger again: the backup has served.
-    if (!QFile::remove(m_backupFile))
+    // The settings are in the logger again: the backup has served. Its
+    // writing was recorded, so is its removal.
+    const bool removed = QFile::remove(m_backupFile);
+    if (!removed)
         qDebug() << "Firmware backup not removed:" << m_backupFile;
+    m_mainApp->AuditFileRemove(m_backupFile, removed);
     m_backupWritten = false;
     SetStatus(tr("Upgrade done..."), 50);
     m_upgraded = true;

@@ -330,7 +330,7 @@ private slots:
     }
 
     // Families that are not written: a document keeps the configuration in its
-    // image.
+    // image, and as nothing is written, nothing is recorded.
     void familiesWithoutAWritePath_data()
     {
         QTest::addColumn<int>("family");
@@ -338,9 +338,9 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QList<int>>("progress");
         QTest::addColumn<int>("reads");
-        QTest::addColumn<QString>("audit");
+        QTest::addColumn<QStringList>("audit");
         QTest::newRow("Q5 document") << int(LoggerType::Q5) << false << int(CConfigureSequence::outcome::TabOnly)
-                                     << QList<int>{0} << 1 << "Audit(Configure: XQ8A0001)";
+                                     << QList<int>{0} << 1 << QStringList();
     }
     void familiesWithoutAWritePath()
     {
@@ -349,7 +349,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QList<int>, progress);
         QFETCH(int, reads);
-        QFETCH(QString, audit);
+        QFETCH(QStringList, audit);
         const quint64 id = AddRecord(quint16(family), connected);
         int read = 0;
         CConfigureSequence::options options = Options();
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(int(run.sequence.Run(id, options)), outcome);
         QCOMPARE(run.progress, progress);
         QCOMPARE(read, reads);
-        QCOMPARE(Audit(), QStringList{audit});
+        QCOMPARE(Audit(), audit);
         QVERIFY(!QFile::exists(TemplatePath()));
     }
 

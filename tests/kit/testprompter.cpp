@@ -7,6 +7,8 @@ void TestPrompter::Clear()
     calls.clear();
     m_whileOpen.clear();
     m_buttons.clear();
+    m_messageHandlers.clear();
+    closings = 0;
     m_actions.clear();
     m_files.clear();
     m_colors.clear();
@@ -33,6 +35,8 @@ int TestPrompter::Message(QObject *, int, const QString &text, int buttons, int 
 {
     calls << Call{QStringLiteral("message"), text};
     RunWhileOpen();
+    if (!m_messageHandlers.isEmpty())
+        return m_messageHandlers.takeFirst()();
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     // Unanswered: the default button, else the most cautious one offered.

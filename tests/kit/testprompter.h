@@ -35,17 +35,29 @@ public:
     void AnswerColor(const QColor &color) { m_colors << color; }
     void AnswerText(const QString &text, bool ok = true) { m_texts << qMakePair(text, ok); }
     // The handler may fill the dialog's widgets; its return value is the result code.
+    // A dialog the program closes while the handler runs is rejected, as the
+    // program's own prompter does, whatever the handler answers.
     template <class Dialog = QDialog, class Handler>
     void AnswerDialog(Handler handler)
     {
-        m_dialogs << [handler](QObject *object) {
+        m_dialogs << [this, handler](QObject *object) {
             auto *dialog = qobject_cast<Dialog *>(object);
+            const int closingsBefore = closings;
             const int result = dialog ? handler(dialog) : 0;
+            if (dialog && closings != closingsBefore) {
+                dialog->reject();
+                return 0;
+            }
             if (dialog)
                 dialog->setResult(result);
             return result;
         };
     }
+    // A message box that stays open while handler runs; the button it returns
+    // is the one pressed.
+    void AnswerMessageWith(std::function<int()> handler) { m_messageHandlers << std::move(handler); }
+    // How often the program closed the open questions (CloseOpen).
+    int closings = 0;
 
     // Runs once while the next question of any kind is open, before it is
     // answered: what the timers and the user do while a box or dialog waits.
@@ -67,12 +79,14 @@ public:
     QColor Color(QObject *, const QColor &initial) override;
     QString Text(QObject *, const QString &title, const QString &label, int, const QString &, bool *ok) override;
     int Exec(QObject *dialog) override;
+    void CloseOpen() override { ++closings; }
 
 private:
     void RunWhileOpen();
 
     QList<std::function<void()>> m_whileOpen;
     QList<int> m_buttons;
+    QList<std::function<int()>> m_messageHandlers;
     QList<std::function<bool()>> m_actions;
     QStringList m_files;
     QList<QColor> m_colors;

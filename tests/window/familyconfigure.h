@@ -59,10 +59,12 @@ public:
         else
             MainWindow::CalSet();
     }
+    // Lines go into the audit trail too, for a test that reads it back.
+    bool keepTrail = false;
     bool AddStrInAuditTrail(const QString &text) override
     {
         calls << QStringLiteral("Audit(%1)").arg(text);
-        return true;
+        return !keepTrail || MainWindow::AddStrInAuditTrail(text);
     }
 };
 

@@ -122,6 +122,44 @@ private slots:
         QCOMPARE(int(Audit().count(QStringLiteral("Save file failed: ") + target)),
                  name.startsWith(QLatin1String("no/")) ? 1 : 0);
     }
+
+    // Configure on an opened document leaves the line of what happened: a Q5
+    // document takes the tab into its image and nothing is written, so
+    // nothing is recorded; a q4Lcd document is no plugged logger, and its
+    // run is recorded as failed.
+    void configureOnADocument_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("failedLine");
+        QTest::newRow("Q5 document") << "Q5" << false;
+        QTest::newRow("q4Lcd document") << "q4Lcd" << true;
+    }
+    void configureOnADocument()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, failedLine);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        QString path;
+        if (family == QLatin1String("Q5")) {
+            // A Q5 image file: byte 1 is its family code, the rest zero.
+            QByteArray image(784, '\0');
+            image[1] = char(LoggerType::Q5);
+            path = TestKit::Home() + QStringLiteral("/q5.vxl");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
+        } else {
+            path = WriteQ4LcdFile(QStringLiteral("doc.vxl"));
+        }
+        m_window->LoadFile({path});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        const QByteArray before = ReadBytes(path);
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        const QString serial = App()->m_loggers.at(0).reportSerialNumber;
+        m_window->on_m_actionProgramLogger_triggered();
+        QCOMPARE(Audit().filter(QStringLiteral("Configure")),
+                 failedLine ? QStringList{"Configure failed: " + serial} : QStringList());
+        QCOMPARE(ReadBytes(path), before);
+    }
 };
 
 VEXLO_TEST_MAIN(TestDocumentAudit)

@@ -1,7 +1,8 @@
 // The main window's side of the firmware update: the Firmware action opens the
-// dialog for the current logger, and the 1 s hand-off finishes only the
-// production tab's request for the newest firmware.
-#include "window/windowfixture.h"
+// dialog for the current logger, the 1 s hand-off finishes only the
+// production tab's request for the newest firmware, and the file it stores is
+// recorded under the user who asked for it.
+#include "window/uawindowfixture.h"
 
 #include "ui_mainwindow.h"
 
@@ -143,6 +144,51 @@ private slots:
         QCOMPARE(shownFile, app->m_downloadFilePath);
         QCOMPARE(shownType, QStringLiteral("d4UveRo"));
         QVERIFY(app->m_receivedText.isEmpty());
+    }
+
+    // The production tab's Latest, asked for by korvo; the image arrives
+    // after the session has changed, or not. The stored file is recorded
+    // under korvo whoever is logged in by then, also when nobody is.
+    void downloadIsRecordedUnderTheUserWhoAsked_data()
+    {
+        QTest::addColumn<QString>("then");  // logged in when the image arrives; empty: nobody
+        QTest::newRow("the same user") << "korvo";
+        QTest::newRow("nobody") << "";
+        QTest::newRow("another user") << "tom";
+    }
+    void downloadIsRecordedUnderTheUserWhoAsked()
+    {
+        QFETCH(QString, then);
+        auto window = UaWindow::WindowWithUsers();
+        QVERIFY(window);
+        QVERIFY(UaWindow::LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        CMainApp *app = window->m_mainApp;
+        CUserAdmin *admin = app->m_userAdmin;
+        loggerStruct logger = Q4Lcd(app, QStringLiteral("4SFB0004"), 0);
+        logger.firmwareVersion = 0x0501;
+        Append(window.get(), logger);
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
+        const QString stored = CMainApp::DownloadFolder() + QStringLiteral("/q4Lcd_5_07A.vxf");
+        QFile::remove(stored);
+
+        window->on_m_pushButtonProdGetLatest_clicked();
+        QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+        Tick(window.get());  // the hand-off asks for the image
+        QVERIFY(app->m_serverRequests & ServerRequest::FilePending);
+        if (then != QLatin1String("korvo")) {
+            if (!then.isEmpty())
+                UaWindow::AnswerLogin(then, QStringLiteral("Tom1pw"));
+            window->ui->m_actionUserAdminLogout->trigger();
+            window->Timer();
+            QCOMPARE(admin->LoggedUserName(), then);
+        }
+        QTRY_VERIFY(QFile::exists(stored));
+
+        const QDate today = Clock::Now().date();
+        const QStringList messages = UaWindow::AuditMessages(admin, today);
+        QCOMPARE(int(messages.count(QStringLiteral("Save file: ") + stored)), 1);
+        const int at = int(messages.indexOf(QStringLiteral("Save file: ") + stored));
+        QCOMPARE(UaWindow::AuditUsers(admin, today).at(at), QStringLiteral("Firstkorvo Lastkorvo"));
     }
 };
 

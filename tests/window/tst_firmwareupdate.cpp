@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -236,6 +237,21 @@ private:
 
     CMainApp *App() const { return m_window->m_mainApp; }
     static QString Info(CFirmware &dialog) { return dialog.findChild<QLabel *>(QStringLiteral("m_labelInfo"))->text(); }
+    // The messages of today's audit trail, one per entry, from the entry at.
+    QStringList Trail(int at = 0) const
+    {
+        QStringList messages;
+        const QString day = App()->m_userAdmin->ReadAudit(Clock::Now().date());
+        for (const QString &entry : day.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+            messages << entry.section(QLatin1Char('\n'), 1);
+        return messages.mid(at);
+    }
+    // The file lines of the trail from the entry at.
+    QStringList FileLines(int at) const
+    {
+        static const QRegularExpression file(QStringLiteral("^(Save|Remove) file"));
+        return Trail(at).filter(file);
+    }
     QString BackupPath(const QString &serial) const { return m_data->filePath(serial + QStringLiteral(".vxl")); }
 
     void Observe(const QString &root)
@@ -328,6 +344,7 @@ private slots:
         App()->m_settings.timeZone = QStringLiteral("Europe/Berlin");
         App()->m_settings.GMT = 0x0102;
         App()->m_userAdmin->m_loggedUser = 0;
+        m_window->keepTrail = true;
         m_volumes = std::make_unique<FakeVolumes>();
         m_writes.clear();
         Observe(m_volumes->Root());
@@ -374,6 +391,10 @@ private slots:
             {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
              QStringLiteral("--revision"), QStringLiteral("D")});
         QVERIFY(!hex.image.isEmpty());
+        // Each row converts anew: no image of an earlier row lies beside the HEX file.
+        const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
+        QFile::remove(vxf);
+        const int trailAt = int(Trail().size());
         const firmwareStruct next{0x31, 6, 2, 0, 'D'};
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()), next,
                                 family.revisionAt);
@@ -403,7 +424,6 @@ private slots:
 
         // The image was converted beside the HEX file, as objcopy reads it, and
         // those checked bytes went to the memory file piece by piece.
-        const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
         QCOMPARE(FirmwareFixture::ReadFile(vxf), hex.image);
         const QByteArray sent = Transferred(family.memory);
         QCOMPARE(sent.size(), hex.image.size());
@@ -430,8 +450,10 @@ private slots:
                                    + QDir::toNativeSeparators(BackupPath(family.serial))),
                      qPrintable(info));
             QVERIFY(QFile::exists(BackupPath(family.serial)));
-            QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Save file")),
-                     QStringList{QStringLiteral("Audit(Save file: %1)").arg(BackupPath(family.serial))});
+            // The image, written when the file was chosen, and the backup,
+            // which stays.
+            QCOMPARE(FileLines(trailAt),
+                     QStringList({"Save file: " + vxf, "Save file: " + BackupPath(family.serial)}));
             QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
                      QStringList{QStringLiteral("Audit(Firmware upgrade failed: %1 %2 --> 6.02D)")
                                      .arg(family.serial, HeaderVersion(before, family.revisionAt))});
@@ -464,10 +486,60 @@ private slots:
         QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Firmware")),
                  QStringList{QStringLiteral("Audit(Firmware upgrade: %1 %2 --> 6.02D)")
                                  .arg(family.serial, HeaderVersion(before, family.revisionAt))});
-        // The backup has served; its write was audited.
+        // The backup has served; its write and its removal are recorded,
+        // after the image's write.
         QVERIFY(!QFile::exists(BackupPath(family.serial)));
-        QCOMPARE(m_window->calls.filter(QStringLiteral("Audit(Save file")),
-                 QStringList{QStringLiteral("Audit(Save file: %1)").arg(BackupPath(family.serial))});
+        QCOMPARE(FileLines(trailAt), QStringList({"Save file: " + vxf, "Save file: " + BackupPath(family.serial),
+                                                  "Remove file: " + BackupPath(family.serial)}));
+    }
+
+    // Choosing a HEX file converts it to its image beside it: written and
+    // recorded when none is there, left as it is when the same image is
+    // there, and never replaced when another one is there: the dialog says
+    // so and takes no upgrade from it.
+    void imageBesideTheHexFile_data()
+    {
+        QTest::addColumn<QString>("there");  // "", "same", "other"
+        QTest::newRow("none there") << "";
+        QTest::newRow("the same image there") << "same";
+        QTest::newRow("another image there") << "other";
+    }
+    void imageBesideTheHexFile()
+    {
+        QFETCH(QString, there);
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
+            m_files.path(), family.kind, QStringLiteral("beside"),
+            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
+             QStringLiteral("--revision"), QStringLiteral("D")});
+        QVERIFY(!hex.image.isEmpty());
+        const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
+        QFile::remove(vxf);
+        QByteArray other = hex.image;
+        other[0x100] = char(~other.at(0x100));
+        if (!there.isEmpty())
+            QVERIFY(FirmwareFixture::WriteFile(vxf, there == QLatin1String("same") ? hex.image : other));
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        const int trailAt = int(Trail().size());
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        const bool kept = there == QLatin1String("other");
+        QCOMPARE(FirmwareFixture::ReadFile(vxf), kept ? other : hex.image);
+        QCOMPARE(FileLines(trailAt), there.isEmpty() ? QStringList{"Save file: " + vxf} : QStringList());
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled(), !kept);
+        if (kept)
+            QVERIFY2(Info(dialog).startsWith(QStringLiteral("The firmware image ") + QDir::toNativeSeparators(vxf)
+                                             + QStringLiteral(" is already there and differs")),
+                     qPrintable(Info(dialog)));
+        // Read again, as when the dialog follows another logger: nothing more.
+        dialog.UpdateData(hex.hexPath);
+        QCOMPARE(FileLines(trailAt), there.isEmpty() ? QStringList{"Save file: " + vxf} : QStringList());
+        QCOMPARE(FirmwareFixture::ReadFile(vxf), kept ? other : hex.image);
     }
 
     // An upgrade erases the logger and writes its configuration back: a user

@@ -285,6 +285,43 @@ private slots:
                                               "Remove user: tom", "Remove diabled user: tom"}));
     }
 
+    // The users file never keeps a record whose name holds "New User": a new
+    // user renamed to such a name is refused with a message and no line, and
+    // stays the record being created; a name that only looks alike is taken
+    // and kept in the file.
+    void renameToANameTheFileDoesNotKeep_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("New User 2") << "New User 2" << false;
+        QTest::newRow("the mark inside") << "My New User" << false;
+        QTest::newRow("another letter case") << "New user 2" << true;
+    }
+    void renameToANameTheFileDoesNotKeep()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, kept);
+        LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
+        Select(0);
+        Operate(QStringLiteral("new"));
+        Finish(Form()->m_lineEditUserAdminUserName, typed);
+        const QString shown = Form()->m_listWidgetUserAdminList->item(4)->text();
+        QCOMPARE(Admin()->m_users.at(4).userName, kept ? typed : QStringLiteral("New User"));
+        QCOMPARE(shown, Admin()->m_users.at(4).userName);
+        const QStringList messages = TestKit::Prompts().Texts();
+        if (kept) {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(Audit().mid(1), QStringList({"Add new user", "User: New User Change user name: New User-->" + typed}));
+        } else {
+            QCOMPARE(messages, QStringList{"This user name cannot be kept: " + typed
+                                           + "\nA name containing \"New User\" is only for a user being created."});
+            QCOMPARE(Audit().mid(1), QStringList{"Add new user"});
+        }
+        // What the next start reads: the renamed account, or no such name.
+        QVERIFY(Admin()->LoadUA(Admin()->m_usersFile));
+        QCOMPARE(Admin()->SearchForUserName(typed) >= 0, kept);
+    }
+
     void timeOut_data()
     {
         QTest::addColumn<QString>("typed");

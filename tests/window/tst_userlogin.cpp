@@ -4,10 +4,13 @@
 #include "ui_mainwindow.h"
 #include "uawindowfixture.h"
 
+#include "platform/prompterwidgets.h"
 #include "platform/settingsstore.h"
 #include "settings/csettings.h"
 #include "ui/windowrules.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 
 using namespace WindowFixture;
@@ -18,6 +21,44 @@ const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
 const QString rule =
     QStringLiteral("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
 const QString changeLine = QStringLiteral(" Change password: **** --> ****");
+
+// Puts the program's boxes and dialogs on screen as the program does; the
+// login dialogs are still answered by the test's queue. Installed while it
+// lives.
+class ScreenBoxes : public Prompter
+{
+public:
+    ScreenBoxes() { Prompter::Install(this); }
+    ~ScreenBoxes() override { Prompter::Install(&TestKit::Prompts()); }
+    ScreenBoxes(const ScreenBoxes &) = delete;
+    ScreenBoxes &operator=(const ScreenBoxes &) = delete;
+
+    int Message(QObject *parent, int icon, const QString &text, int buttons, int defaultButton,
+                const QString &title) override
+    {
+        return m_screen.Message(parent, icon, text, buttons, defaultButton, title);
+    }
+    int Exec(QObject *dialog) override
+    {
+        if (dialog && dialog->objectName().startsWith(QLatin1String("CUserAdmin")))
+            return TestKit::Prompts().Exec(dialog);
+        return m_screen.Exec(dialog);
+    }
+    void CloseOpen() override { m_screen.CloseOpen(); }
+
+private:
+    WidgetPrompter m_screen;
+};
+
+// A file that exists in the home folder, as a plugged logger's memory file.
+QString ReadyFile(const QString &name)
+{
+    const QString path = TestKit::Home() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray(16, '\0'));
+    return path;
+}
 
 // One pass of the login per step: "L|name|password" answers the login dialog,
 // "N|old|new|again" the new-password dialog with OK, "C" it with Cancel. The
@@ -167,6 +208,9 @@ private slots:
         QVERIFY(TestKit::EndStatuses().isEmpty());
         QCOMPARE(m_window->windowTitle(), title);
         QVERIFY(m_window->isVisible());
+        // Every line, the password change's too, names the user who made it.
+        const QString fullName = QStringLiteral("First") + logged + QStringLiteral(" Last") + logged;
+        QCOMPARE(AuditUsers(admin, now.date()), QStringList(audit.size(), fullName));
         if (fileChanged) {
             const userStruct &user = admin->m_users.at(admin->m_loggedUser);
             QCOMPARE(user.passwordExpiry, now.date().addDays(365));
@@ -334,47 +378,180 @@ private slots:
         QCOMPARE(loggers.first().serialNumber, QStringLiteral("4S000777"));
     }
 
-    // The time-out passes while an administrator's preferences are open: the
-    // request pump, running inside the dialog, keeps the logout until the
-    // dialog has closed, so that nothing of it reaches the next session.
-    void automaticLogoutWaitsForAnOpenDialog()
+    // The time-out passes while a dialog is open: the administrator's own
+    // preferences with a change made in them, or a box the program opened
+    // itself from its request pump (a logger's password prompt with the right
+    // password typed, the warning of an automatic save that failed). The pump
+    // closes it as cancelled while the user is still logged in; whatever is
+    // answered afterwards counts for nothing, the logout follows with "Auto
+    // Logout", and the next user logs in.
+    void automaticLogoutClosesWhatIsOpen_data()
     {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("dialog");  // the dialog's object name; empty for a message box
+        QTest::newRow("the user's preferences") << "preferences" << "CSettings";
+        QTest::newRow("a logger's password prompt") << "password" << "CPassAsk";
+        QTest::newRow("a failed automatic save") << "save" << "";
+    }
+    void automaticLogoutClosesWhatIsOpen()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, dialog);
         MakeWindowWithUsers();
         Queue({QStringLiteral("L|korvo|Korvo1pw")});
         m_window->UserAdminLogin();
         CUserAdmin *admin = Admin();
+        CMainApp *app = m_window->m_mainApp;
         QCOMPARE(admin->m_loggedUser, 0);
-        QVERIFY(m_window->ui->m_actionPreferences->isEnabled());
-        m_window->m_timer->start(10);  // the request pump runs by itself, as in the program
+        const settingStruct before = app->m_settings;
+        // Three minutes without input but the last second.
+        for (int i = 0; i < 179; ++i)
+            Tick();
+        QVERIFY(!admin->m_logoutRequest);
 
-        bool heldWhileOpen = false;
-        TestKit::Prompts().AnswerDialog([this, admin, &heldWhileOpen](QDialog *dialog) {
-            if (!qobject_cast<CSettings *>(dialog))
-                return int(QDialog::Rejected);
-            for (int i = 0; i < 180; ++i)
-                Tick();  // three minutes without input
+        // The last second passes while the box is open; the box then stays
+        // open for whoever comes, as long as the program lets it.
+        bool closedWhileLoggedIn = false;
+        const auto timeOut = [this, admin, &closedWhileLoggedIn]() {
+            Tick();
             Clock::Advance(180);
-            // Several passes of the pump run while the dialog stays open.
-            for (int pass = 0; pass < 3; ++pass) {
-                m_window->m_refreshRequest = true;
-                if (!QTest::qWaitFor([this]() { return !m_window->m_refreshRequest; }))
+            closedWhileLoggedIn = QTest::qWaitFor([]() { return TestKit::Prompts().closings > 0; })
+                                  && admin->m_loggedUser == 0 && admin->m_logoutRequest && admin->m_autoLogout;
+        };
+        m_window->m_timer->start(10);  // the request pump runs by itself, as in the program
+        if (open == QLatin1String("preferences")) {
+            TestKit::Prompts().AnswerDialog([&](QDialog *shown) {
+                if (!qobject_cast<CSettings *>(shown))
                     return int(QDialog::Rejected);
-            }
-            heldWhileOpen = admin->m_logoutRequest && admin->m_autoLogout && admin->m_loggedUser == 0
-                            && TestKit::Prompts().Texts(QStringLiteral("dialog")).size() == 2;
-            return int(QDialog::Rejected);  // the close box: the dialog has no OK
-        });
-        Queue({QStringLiteral("L|tom|Tom1pw")});
-        m_window->ui->m_actionPreferences->trigger();
-        QVERIFY(heldWhileOpen);
-
-        // Once the dialog has closed, the next pass logs out and asks for a login.
+                // The dialog edits the settings as the user changes them.
+                auto *unit = shown->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit"));
+                unit->setCurrentIndex(before.modeCelsius ? 1 : 0);
+                if (app->m_settings.modeCelsius == before.modeCelsius)
+                    return int(QDialog::Rejected);
+                timeOut();
+                return int(QDialog::Rejected);  // the close box: the dialog has no OK
+            });
+            Queue({QStringLiteral("L|tom|Tom1pw")});
+            m_window->ui->m_actionPreferences->trigger();
+        } else if (open == QLatin1String("password")) {
+            // A plugged logger with a password, read by the tick.
+            loggerStruct logger = Q4Lcd(app, QStringLiteral("100002"), 0x01, 0, 10, QStringLiteral("Secret1"));
+            logger.loggerPath = ReadyFile(QStringLiteral("LOG00002.VXL"));
+            app->m_settings.automtion = Automation::DoubleCheckOff;
+            TestKit::Prompts().AnswerDialog([&](QDialog *shown) {
+                timeOut();
+                Type(shown, "m_lineEditPassword", QStringLiteral("Secret1"));
+                return int(QDialog::Accepted);
+            });
+            Queue({QStringLiteral("L|tom|Tom1pw")});
+            Append(m_window.get(), logger);
+            m_window->m_askLoggerPassword = true;
+        } else {
+            Append(m_window.get(), Q4Lcd(app, QStringLiteral("100003"), 0x01));
+            app->m_settings.HomePath = QStringLiteral("/proc/no-such-folder/deeper");
+            TestKit::Prompts().AnswerMessageWith([&]() {
+                timeOut();
+                return int(Prompter::Ok);
+            });
+            Queue({QStringLiteral("L|tom|Tom1pw")});
+            m_window->m_saveAutomationRequest = true;
+        }
         QTRY_COMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
         m_window->m_timer->stop();
-        QCOMPARE(TestKit::Prompts().Texts(QStringLiteral("dialog")),
-                 QStringList({"CUserAdminPass", "CSettings", "CUserAdminPass"}));
-        QCOMPARE(AuditMessages(admin, now.date()), QStringList({"Login", "Auto Logout", "Login"}));
-        QCOMPARE(AuditUsers(admin, now.date()).at(1), QStringLiteral("Firstkorvo Lastkorvo"));
+        QVERIFY(closedWhileLoggedIn);
+
+        const QStringList dialogs = TestKit::Prompts().Texts(QStringLiteral("dialog"));
+        QCOMPARE(dialogs.last(), QStringLiteral("CUserAdminPass"));
+        if (!dialog.isEmpty())
+            QCOMPARE(dialogs.at(dialogs.size() - 2), dialog);
+        else
+            QVERIFY(TestKit::Prompts().Texts().last().startsWith(QStringLiteral("This home path doesn't exist: ")));
+        // Nothing of the dialog reached the settings, the store, the next
+        // session or the trail.
+        QCOMPARE(app->m_settings.modeCelsius, before.modeCelsius);
+        QCOMPARE(StoredSettings().modeCelsius, before.modeCelsius);
+        QVERIFY(m_window->ui->m_lineEditConfPassword->text().isEmpty());
+        QVERIFY(app->m_loggers.isEmpty());
+        const QStringList audit = AuditMessages(admin, now.date());
+        QCOMPARE(audit.first(), QStringLiteral("Login"));
+        QCOMPARE(audit.mid(audit.size() - 2), QStringList({"Auto Logout", "Login"}));
+        QVERIFY(audit.filter(QStringLiteral("Change setting")).isEmpty());
+        const QStringList users = AuditUsers(admin, now.date());
+        QCOMPARE(users.at(users.size() - 2), QStringLiteral("Firstkorvo Lastkorvo"));
+        QCOMPARE(users.last(), QStringLiteral("Firsttom Lasttom"));
+    }
+
+    // The same with the toolkit's own boxes on screen: the program's warning
+    // about an automatic save that failed, and the preferences dialog with
+    // the unit changed in it. Nobody answers them.
+    void automaticLogoutClosesTheBoxesOnScreen_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("shownClass");
+        QTest::newRow("a failed automatic save") << "save" << "QMessageBox";
+        QTest::newRow("the user's preferences") << "preferences" << "CSettings";
+    }
+    void automaticLogoutClosesTheBoxesOnScreen()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, shownClass);
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|korvo|Korvo1pw")});
+        m_window->UserAdminLogin();
+        CUserAdmin *admin = Admin();
+        CMainApp *app = m_window->m_mainApp;
+        QCOMPARE(admin->m_loggedUser, 0);
+        const settingStruct before = app->m_settings;
+        for (int i = 0; i < 179; ++i)
+            Tick();
+
+        ScreenBoxes boxes;
+        QString shown;
+        bool closedWhileLoggedIn = false;
+        bool leftOpen = false;
+        // Runs inside the box's own event loop once it is on screen.
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&]() {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !shown.isEmpty())
+                return;
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            if (auto *unit = modal->findChild<QComboBox *>(QStringLiteral("m_comboBoxTemperatureUnit")))
+                unit->setCurrentIndex(before.modeCelsius ? 1 : 0);
+            Tick();
+            Clock::Advance(180);
+            closedWhileLoggedIn = QTest::qWaitFor([modal]() { return !modal->isVisible(); })
+                                  && admin->m_loggedUser == 0;
+            // A box the program failed to close must not hold the test.
+            if (modal->isVisible()) {
+                leftOpen = true;
+                if (auto *box = qobject_cast<QDialog *>(modal))
+                    box->reject();
+            }
+        });
+        watch.start();
+        Queue({QStringLiteral("L|tom|Tom1pw")});
+        m_window->m_timer->start(10);
+        if (open == QLatin1String("save")) {
+            Append(m_window.get(), Q4Lcd(app, QStringLiteral("100004"), 0x01));
+            app->m_settings.HomePath = QStringLiteral("/proc/no-such-folder/deeper");
+            m_window->m_saveAutomationRequest = true;
+        } else {
+            m_window->ui->m_actionPreferences->trigger();
+        }
+        QTRY_COMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
+        m_window->m_timer->stop();
+        watch.stop();
+        QCOMPARE(shown, shownClass);
+        QVERIFY(!leftOpen);
+        QVERIFY(closedWhileLoggedIn);
+        QCOMPARE(app->m_settings.modeCelsius, before.modeCelsius);
+        QCOMPARE(StoredSettings().modeCelsius, before.modeCelsius);
+        const QStringList audit = AuditMessages(admin, now.date());
+        QCOMPARE(audit.mid(audit.size() - 2), QStringList({"Auto Logout", "Login"}));
+        QVERIFY(audit.filter(QStringLiteral("Change setting")).isEmpty());
+        QCOMPARE(AuditUsers(admin, now.date()).at(audit.size() - 2), QStringLiteral("Firstkorvo Lastkorvo"));
     }
 
     // The preferences are edited in place; when the dialog closes, its changes
