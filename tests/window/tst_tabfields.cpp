@@ -582,9 +582,10 @@ private slots:
         QByteArray image = m_family.image;
         if (second == QLatin1String("HT model"))
             image = Q4MuImage::Header({}, Q4MuImage::TwoChannels, "q4MuHT");
-        // A q4LcdMu whose status enables no sensor (bits 24-27 clear).
+        // A q4LcdMu whose status enables no sensor (bits 24-27 clear), with a
+        // stop delay of its own.
         if (second == QLatin1String("no channels"))
-            image = WithWord(Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), 0x20000040), 68, 0);
+            image = WithLong(WithWord(Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), 0x20000040), 68, 0), 20, 500);
         const QString path = m_files.filePath(QStringLiteral("second.vxl"));
         QVERIFY(m_family.save(image, path));
         QFile file(path);
