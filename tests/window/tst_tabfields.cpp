@@ -260,13 +260,10 @@ private:
     // current.
     void PlugAnother(const QByteArray &image)
     {
-        m_volumes = std::make_unique<FakeVolumes>();
-        m_volume = std::make_unique<FakeVolume>(m_volumes->Plug(m_family.volume));
-        QVERIFY(m_volume->Write(m_family.memory, image));
-        QVERIFY(m_volume->Write(QStringLiteral("CMD.TXT"), QByteArray()));
-        m_logger = std::make_unique<ConfigureBench::FakeLogger>(m_volume.get(), kNow);
         const int before = int(App()->m_loggers.size());
-        Tick();
+        PlugVolume(image);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(int(App()->m_loggers.size()), before + 1);
         QCOMPARE(App()->m_currentLogger, before);
         QVERIFY(Record().connected);
