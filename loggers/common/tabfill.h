@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QtGlobal>
 
+#include <array>
 #include <utility>
 
 class CMainWindowLink;
@@ -175,21 +176,43 @@ PasswordWidgets PasswordWidgetsOf(Form *ui)
             ui->m_lineEditConfPassword};
 }
 
-// The start and stop options of the tab into the driver's status word (bits 1
-// start delay, 2 stop delay, 3 start time, 4 stop time, 10 start on temperature,
-// 11 its direction, 29 stop button), each bit the header's own (status, the
-// word at bytes 8-11 of every family) while its box is untouched. Returns the
+// The start and stop option boxes with their bits in the status word, the
+// word at bytes 8-11 of every family: 1 start delay, 10 start on temperature,
+// 2 stop delay, 3 start time, 4 stop time, 29 stop button.
+template <class Form>
+std::array<std::pair<QAbstractButton *, int>, 6> StartStopBoxes(Form *ui)
+{
+    return {{{ui->m_checkBoxConfStartDelay, 1},
+             {ui->m_checkBoxConfStartTemp, 10},
+             {ui->m_checkBoxConfStopDelay, 2},
+             {ui->m_checkBoxConfStartTime, 3},
+             {ui->m_checkBoxConfStopTime, 4},
+             {ui->m_checkBoxConfStopButtonEnable, 29}}};
+}
+
+// The start and stop options of status on the tab: the boxes and the
+// start-on-temperature direction (bit 11: rising, the combo's first entry).
+template <class Form>
+void ShowStartStopOptions(Form *ui, quint32 status)
+{
+    for (const auto &box : StartStopBoxes(ui)) {
+        box.first->setChecked(status & (1u << box.second));
+        MarkShown(box.first, (status >> box.second) & 1u);
+    }
+    ui->m_comboBoxConfStartTemp->setCurrentIndex((status & (1u << 11)) ? 0 : 1);
+    MarkShown(ui->m_comboBoxConfStartTemp, (status >> 11) & 1u);
+}
+
+// The start and stop options of the tab into the driver's status word, each
+// bit the header's own (status) while its box is untouched. Returns the
 // start-on-temperature delay in minutes, heldDelay while its editor is
 // untouched; the editor keeps the date 1 January 2000.
 template <class Form, class Driver>
 qint64 ReadStartStopOptions(Form *ui, Driver *driver, quint32 status, qint64 heldDelay)
 {
-    const std::pair<QWidget *, int> boxes[] = {
-        {ui->m_checkBoxConfStartDelay, 1}, {ui->m_checkBoxConfStartTemp, 10}, {ui->m_checkBoxConfStopDelay, 2},
-        {ui->m_checkBoxConfStartTime, 3},  {ui->m_checkBoxConfStopTime, 4},   {ui->m_checkBoxConfStopButtonEnable, 29}};
-    for (const auto &box : boxes)
-        driver->SetStatusBit(box.second, Kept(box.first, (status >> box.second & 1u) != 0,
-                                              static_cast<QAbstractButton *>(box.first)->isChecked()));
+    for (const auto &box : StartStopBoxes(ui))
+        driver->SetStatusBit(box.second,
+                             Kept(box.first, (status >> box.second & 1u) != 0, box.first->isChecked()));
     driver->SetStatusBit(11, Kept(ui->m_comboBoxConfStartTemp, (status >> 11 & 1u) != 0,
                                   ui->m_comboBoxConfStartTemp->currentIndex() == 0));
     QDateTime tempDelay = ui->m_dateTimeEditConfStartTempDelay->dateTime();

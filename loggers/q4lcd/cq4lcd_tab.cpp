@@ -106,13 +106,7 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         TabFill::MarkShown(totals[k], U16(alarmTotal + 2 * k), step);
     }
 
-    const std::pair<QCheckBox *, int> optionBoxes[] = {
-        {ui->m_checkBoxConfStartTime, 3}, {ui->m_checkBoxConfStartDelay, 1}, {ui->m_checkBoxConfStartTemp, 10},
-        {ui->m_checkBoxConfStopTime, 4},  {ui->m_checkBoxConfStopDelay, 2},  {ui->m_checkBoxConfStopButtonEnable, 29}};
-    for (const auto &box : optionBoxes) {
-        box.first->setChecked(flags & (1u << box.second));
-        TabFill::MarkShown(box.first, (flags >> box.second) & 1u);
-    }
+    TabFill::ShowStartStopOptions(ui, flags);
     ui->m_checkBoxConfManualRestartEnable->hide();
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(alarms & (1u << 5));
     TabFill::MarkShown(ui->m_checkBoxConfStatementOfAccuracy, (alarms >> 5) & 1u);
@@ -136,8 +130,6 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_spinBoxConfStartTemp->setRange(-40, high);
     ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
     TabFill::MarkShown(ui->m_spinBoxConfStartTemp, S16(startTemp));
-    ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
-    TabFill::MarkShown(ui->m_comboBoxConfStartTemp, (flags >> 11) & 1u);
 
     const quint16 used = U16(nbRecord);
     TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),

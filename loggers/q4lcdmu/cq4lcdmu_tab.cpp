@@ -180,17 +180,12 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     };
     const bool lcdNotAlwaysOn = U16(lcdMenu) & LcdNotAlwaysOn;
     const OptionBox optionBoxes[] = {
-        {ui->m_checkBoxConfStartTime, bool(flags & (1u << 3)), bool(flags & (1u << 3))},
-        {ui->m_checkBoxConfStartDelay, bool(flags & (1u << 1)), bool(flags & (1u << 1))},
-        {ui->m_checkBoxConfStartTemp, bool(flags & (1u << 10)), bool(flags & (1u << 10))},
-        {ui->m_checkBoxConfStopTime, bool(flags & (1u << 4)), bool(flags & (1u << 4))},
-        {ui->m_checkBoxConfStopDelay, bool(flags & (1u << 2)), bool(flags & (1u << 2))},
         {ui->m_checkBoxConfLoopMode, bool(mode & loopMode), bool(mode & loopMode)},
-        {ui->m_checkBoxConfStopButtonEnable, bool(flags & (1u << 29)), bool(flags & (1u << 29))},
         {ui->m_checkBoxConfLcdAlwaysOn, lcdNotAlwaysOn, !lcdNotAlwaysOn},
         {ui->m_checkBoxConfManualRestartEnable, bool(flags & StatusManualRestart), bool(flags & StatusManualRestart)},
         {ui->m_checkBoxConfStatementOfAccuracy, bool(tempFlags & AlarmStatement), bool(tempFlags & AlarmStatement)},
         {ui->m_checkBoxConfHRLEnable, bool(mode & modeHRL), bool(mode & modeHRL)}};
+    TabFill::ShowStartStopOptions(ui, flags);
     for (const OptionBox &option : optionBoxes)
         option.box->setChecked(option.ticked);
     ui->m_checkBoxConfManualRestartEnable->setVisible(tripsMax >= 2);
@@ -225,8 +220,6 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_spinBoxConfStartTemp->setRange(-40, celsius ? 80 : 176);
     ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp)));
     TabFill::MarkShown(ui->m_spinBoxConfStartTemp, S16(startTemp));
-    ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
-    TabFill::MarkShown(ui->m_comboBoxConfStartTemp, (flags >> 11) & 1u);
 
     const quint16 used = U16(nbRecord);
     TabFill::ShowMemoryUse(ui->m_progressBarMem, ui->m_labelProgressBar, used, U16(nbRecordMax),

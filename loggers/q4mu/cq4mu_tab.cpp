@@ -161,13 +161,11 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     // 13-15: start and stop options; a box hidden for this model is not
     // ticked from the header and keeps its bit.
-    const std::pair<QCheckBox *, int> optionBoxes[] = {
-        {ui->m_checkBoxConfStartTime, 3},  {ui->m_checkBoxConfStartDelay, 1},        {ui->m_checkBoxConfStartTemp, 10},
-        {ui->m_checkBoxConfStopTime, 4},   {ui->m_checkBoxConfStopDelay, 2},         {ui->m_checkBoxConfStopButtonEnable, 29},
-        {ui->m_checkBoxConfLedOnDemand, 28}, {ui->m_checkBoxConfManualRestartEnable, 13}};
-    for (const auto &box : optionBoxes) {
-        box.first->setChecked(flags & (1u << box.second));
-        TabFill::MarkShown(box.first, (flags >> box.second) & 1u);
+    TabFill::ShowStartStopOptions(ui, flags);
+    for (const auto &[box, bit] : {std::pair(ui->m_checkBoxConfLedOnDemand, 28),
+                                   std::pair(ui->m_checkBoxConfManualRestartEnable, 13)}) {
+        box->setChecked(flags & (1u << bit));
+        TabFill::MarkShown(box, (flags >> bit) & 1u);
     }
     if (!ht) {
         ui->m_checkBoxConfManualRestartEnable->setVisible(tripsMax > 1);
@@ -204,8 +202,6 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);
     ui->m_spinBoxConfStartTemp->setValue(shown(S16(startTemp) / 100.0));
     TabFill::MarkShown(ui->m_spinBoxConfStartTemp, S16(startTemp));
-    ui->m_comboBoxConfStartTemp->setCurrentIndex((flags & (1u << 11)) ? 0 : 1);
-    TabFill::MarkShown(ui->m_comboBoxConfStartTemp, (flags >> 11) & 1u);
 
     // 22: memory.
     const quint16 used = U16(recNb);

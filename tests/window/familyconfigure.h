@@ -159,8 +159,8 @@ protected:
         ::Clock::Reset();
     }
 
-    // A plugged logger, found by the tick, its tab filled and readied.
-    void Plug(const QByteArray &image)
+    // The family's volume holding image plugged, and one detection tick.
+    void PlugVolume(const QByteArray &image)
     {
         m_volumes = std::make_unique<FakeVolumes>();
         m_volume = std::make_unique<FakeVolume>(m_volumes->Plug(m_family.volume));
@@ -168,6 +168,14 @@ protected:
         QVERIFY(m_volume->Write(QStringLiteral("CMD.TXT"), QByteArray()));
         m_logger = std::make_unique<ConfigureBench::FakeLogger>(m_volume.get(), kNow);
         Tick();
+    }
+
+    // A plugged logger, found by the tick, its tab filled and readied.
+    void Plug(const QByteArray &image)
+    {
+        PlugVolume(image);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(App()->m_loggers.size(), 1);
         App()->m_currentLogger = 0;
         QVERIFY(Record().connected);

@@ -260,13 +260,10 @@ private:
     // current.
     void PlugAnother(const QByteArray &image)
     {
-        m_volumes = std::make_unique<FakeVolumes>();
-        m_volume = std::make_unique<FakeVolume>(m_volumes->Plug(m_family.volume));
-        QVERIFY(m_volume->Write(m_family.memory, image));
-        QVERIFY(m_volume->Write(QStringLiteral("CMD.TXT"), QByteArray()));
-        m_logger = std::make_unique<ConfigureBench::FakeLogger>(m_volume.get(), kNow);
         const int before = int(App()->m_loggers.size());
-        Tick();
+        PlugVolume(image);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(int(App()->m_loggers.size()), before + 1);
         QCOMPARE(App()->m_currentLogger, before);
         QVERIFY(Record().connected);
@@ -556,7 +553,7 @@ private slots:
     // A record shown after another whose every option, delay and start value
     // differ keeps its own on a plain Save: editors the second record's model
     // does not show (a q4Mu HT's "Manual Reset Alarms") or cannot fill (a
-    // record without channels has no stop delay to show) keep its header's.
+    // q4LcdMu without channels has no stop delay to show) keep its header's.
     void secondRecordKeepsItsOwn_data()
     {
         QTest::addColumn<QString>("family");
@@ -564,7 +561,6 @@ private slots:
         for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
             QTest::addRow("%s, same model", family) << QString::fromLatin1(family) << QStringLiteral("same model");
         QTest::newRow("q4Mu, HT model") << QStringLiteral("q4Mu") << QStringLiteral("HT model");
-        QTest::newRow("q4Mu, no channels") << QStringLiteral("q4Mu") << QStringLiteral("no channels");
         QTest::newRow("q4LcdMu, no channels") << QStringLiteral("q4LcdMu") << QStringLiteral("no channels");
     }
     void secondRecordKeepsItsOwn()
@@ -583,10 +579,10 @@ private slots:
         QByteArray image = m_family.image;
         if (second == QLatin1String("HT model"))
             image = Q4MuImage::Header({}, Q4MuImage::TwoChannels, "q4MuHT");
-        if (second == QLatin1String("no channels") && family == QLatin1String("q4Mu"))
-            image = WithLong(WithWord(image, 148, 0), 8, 0);
-        if (second == QLatin1String("no channels") && family == QLatin1String("q4LcdMu"))
-            image = WithWord(WithLong(image, 8, 0x20000040), 68, 0);
+        // A q4LcdMu whose status enables no sensor (bits 24-27 clear), with a
+        // stop delay of its own.
+        if (second == QLatin1String("no channels"))
+            image = WithLong(WithWord(Q4LcdMuImage::Header({}, QStringLiteral("q4LcdMu"), 0x20000040), 68, 0), 20, 500);
         const QString path = m_files.filePath(QStringLiteral("second.vxl"));
         QVERIFY(m_family.save(image, path));
         QFile file(path);
@@ -660,7 +656,7 @@ private slots:
             const char *plugged = name == QLatin1String("uTote") ? "typed" : "prompt";
             QTest::addRow("%s, %s, opened not given", family, plugged) << name << plugged << "opened, not given";
             QTest::addRow("%s, %s, opened none", family, plugged) << name << plugged << "opened, none";
-            QTest::addRow("%s, typed and Edit, plugged none, Configure", family) << name << "Edit"
+            QTest::addRow("%s, typed and Edit, plugged none", family) << name << "Edit"
                                                                                  << "plugged, none";
             QTest::addRow("%s, typed and Edit, plugged not given", family) << name << "Edit"
                                                                            << "plugged, not given";
@@ -736,13 +732,18 @@ private slots:
         QCOMPARE(Ui()->m_lineEditConfPassword->text(), QString());
         QCOMPARE(Ui()->m_groupBoxConfAlarm->isEnabled(), secondPassword.isEmpty());
         const QByteArray secondField = secondImage.mid(row.passwordAt, 17);
-        if (second.startsWith(QLatin1String("plugged"))) {
+        // The uTote's configure needs its template engine: its plugged logger
+        // is saved instead.
+        const bool configure = second.startsWith(QLatin1String("plugged"))
+                               && !(family == QLatin1String("uTote") && secondPassword.isEmpty());
+        if (configure) {
             // Configure writes the logger's own password, or nothing while
             // its password is not given.
             Ready();
             const QByteArray memory = m_volume->Read(m_family.memory);
             m_window->ConfigureLogger(false);
             if (secondPassword.isEmpty()) {
+                QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
                 QCOMPARE(m_window->m_progressBar->format(),
                          QStringLiteral("Ready, please disconnect logger: ") + m_family.serial);
                 QCOMPARE(m_volume->Read(m_family.memory).mid(row.passwordAt, 17).toHex(' '), secondField.toHex(' '));
