@@ -38,13 +38,16 @@ inline QByteArray TemplateBytes()
 }
 
 // Configure runs draw the given bytes as the logger template (with the snippets
-// the field search looks for); an empty function restores the program's own.
+// the field search of a q4Lcd looks for); an empty function restores the
+// program's own.
 inline void UseTemplate(const QByteArray &bytes)
 {
     SetLoggerTemplateBuilder([bytes](loggerStruct *logger, const QString &path, QString *) {
-        logger->m_q4Lcd->m_curveSnippet = kCurve;
-        logger->m_q4Lcd->m_histBarSnippet = kBar;
-        logger->m_q4Lcd->m_bookmarkSnippet = kMark;
+        if (logger->m_q4Lcd) {
+            logger->m_q4Lcd->m_curveSnippet = kCurve;
+            logger->m_q4Lcd->m_histBarSnippet = kBar;
+            logger->m_q4Lcd->m_bookmarkSnippet = kMark;
+        }
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     });

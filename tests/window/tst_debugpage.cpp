@@ -79,6 +79,8 @@ private slots:
         }
         QCOMPARE(App()->m_loggers.size(), 1);
         QCOMPARE(App()->m_currentLogger, 0);
+        // The window's refresh shows the new record on the tab.
+        m_window->UpdateControls();
         TestKit::OpenedUrls().clear();
         m_window->ui->m_pushButtonDebugCreatePDF->click();
         QCOMPARE(QFile::exists(TemplatePath()), drawn);

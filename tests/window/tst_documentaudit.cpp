@@ -72,6 +72,8 @@ private slots:
     {
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
+        // The window's refresh shows the document on the tab before the user saves.
+        m_window->UpdateControls();
         m_window->on_m_actionSave_triggered();
         const QString saved = App()->m_settings.HomePath + QStringLiteral("/AB123456_0001.vxl");
         QVERIFY(QFile::exists(saved));
@@ -113,6 +115,7 @@ private slots:
         QFETCH(bool, audited);
         LogIn(QStringLiteral("korvo"), QStringLiteral("Korvo1pw"));
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("doc.vxl"))});
+        m_window->UpdateControls();
         App()->m_selectedLoggers = {0};
         const QString target = App()->m_settings.HomePath + QLatin1Char('/') + name;
         TestKit::Prompts().AnswerFile(target);

@@ -467,6 +467,9 @@ private slots:
         m_window->LoadFile({WriteQ4LcdFile(QStringLiteral("forty.vxl"), 400)});
         App()->m_selectedLoggers = {0, 1};
         App()->m_currentLogger = 1;
+        // The tab shows the current logger, as after the window's refresh.
+        m_window->UpdateControls();
+        App()->m_selectedLoggers = {0, 1};
         m_window->SavePdf(QString());
         const QString file = App()->m_settings.HomePath + QStringLiteral("/AB123456_20240601_120000.pdf");
         QVERIFY(QFile::exists(file));

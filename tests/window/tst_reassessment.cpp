@@ -205,6 +205,8 @@ private slots:
         logger.description = description;
         Append(m_window.get(), logger);
         Show({0});
+        // The window shows the document on its tab before the user saves it.
+        m_window->UpdateControls();
         LogIn(QStringLiteral("D"));
         m_window->on_m_actionSave_triggered();
         Clock::Reset();
@@ -221,6 +223,7 @@ private slots:
         App()->m_settings.HomePath = m_dir->filePath(QStringLiteral("missing/deeper"));
         Append(m_window.get(), Document(App(), Doc("s.vxl"), "AB123456", 5));
         Show({0});
+        m_window->UpdateControls();
         m_window->on_m_actionSave_triggered();
         QCOMPARE(TestKit::Prompts().Texts().size(), 1);
         QVERIFY(TestKit::Prompts().Texts().first().startsWith(QStringLiteral("This home path doesn't exist: ")));

@@ -139,16 +139,7 @@ private slots:
         settings.automtion = 0;
         settings.pdfstatus = 0x01;
         m_plug = std::make_unique<Plug>(m_now);
-        // The bench's template, for whichever logger a run draws it for.
-        SetLoggerTemplateBuilder([bytes = TemplateBytes()](loggerStruct *logger, const QString &path, QString *) {
-            if (logger->m_q4Lcd) {
-                logger->m_q4Lcd->m_curveSnippet = kCurve;
-                logger->m_q4Lcd->m_histBarSnippet = kBar;
-                logger->m_q4Lcd->m_bookmarkSnippet = kMark;
-            }
-            QFile file(path);
-            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-        });
+        UseTemplate(TemplateBytes());
     }
     void cleanup()
     {
