@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>警報線 %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>固件映像 %1 已存在，且与 %2 的映像不同：未被替换。请移动或删除它，然后重新选择 HEX 文件。</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Password incorrect, please retry...</source>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>备份不能写入用户管理文件夹 %1 或其中的文件夹。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>无法保留此用户名：%1
+包含“New User”的名称仅用于正在创建的用户。</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>Alarmlinie %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>Das Firmware-Abbild %1 ist bereits vorhanden und unterscheidet sich vom Abbild von %2: Es wurde nicht ersetzt. Verschieben oder entfernen Sie es und wählen Sie dann die HEX-Datei erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>Eine Sicherung kann nicht in den Benutzerverwaltungsordner %1 oder einen Ordner darin geschrieben werden. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Dieser Benutzername kann nicht behalten werden: %1
+Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gerade angelegt wird.</translation>
     </message>
 </context>
 <context>

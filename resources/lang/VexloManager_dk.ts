@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>alarmlinje %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>Firmwarebilledet %1 findes allerede og afviger fra billedet af %2: det blev ikke erstattet. Flyt eller fjern det, og vælg derefter HEX-filen igen.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>En sikkerhedskopi kan ikke skrives i brugeradministrationsmappen %1 eller en mappe i den. Vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Dette brugernavn kan ikke gemmes: %1
+Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved at blive oprettet.</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>línea de alarma %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>La imagen de firmware %1 ya existe y difiere de la imagen de %2: no se ha reemplazado. Muévala o elimínela y vuelva a elegir el archivo HEX.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>No se puede escribir una copia de seguridad en la carpeta de administración de usuarios %1 ni en una carpeta dentro de ella. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Este nombre de usuario no se puede conservar: %1
+Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está creando.</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>ligne d&apos;alarme %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>L&apos;image du micrologiciel %1 existe déjà et diffère de l&apos;image de %2 : elle n&apos;a pas été remplacée. Déplacez-la ou supprimez-la, puis choisissez à nouveau le fichier HEX.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>Une sauvegarde ne peut pas être écrite dans le dossier d&apos;administration des utilisateurs %1 ni dans un dossier qu&apos;il contient. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Ce nom d&apos;utilisateur ne peut pas être conservé : %1
+Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours de création.</translation>
     </message>
 </context>
 <context>

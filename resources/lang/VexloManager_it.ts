@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>linea di allarme %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>L&apos;immagine firmware %1 esiste già ed è diversa dall&apos;immagine di %2: non è stata sostituita. Spostarla o rimuoverla, quindi scegliere di nuovo il file HEX.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Password errata, riprovare...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>Un backup non può essere scritto nella cartella di amministrazione utenti %1 né in una cartella al suo interno. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Questo nome utente non può essere conservato: %1
+Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di creazione.</translation>
     </message>
 </context>
 <context>

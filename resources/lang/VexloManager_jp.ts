@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>アラームライン %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>ファームウェア イメージ %1 は既に存在し、%2 のイメージと異なります: 置き換えられませんでした。移動または削除してから、HEX ファイルをもう一度選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Password incorrect, please retry...</source>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>バックアップをユーザー管理フォルダー %1 またはその中のフォルダーに書き込むことはできません。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>このユーザー名は保持できません: %1
+「New User」を含む名前は作成中のユーザー専用です。</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>alarmlijn %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>De firmware-image %1 bestaat al en verschilt van de image van %2: deze is niet vervangen. Verplaats of verwijder deze en kies daarna het HEX-bestand opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>Een back-up kan niet in de gebruikersbeheermap %1 of een map daarin worden geschreven. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Deze gebruikersnaam kan niet worden bewaard: %1
+Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangemaakt.</translation>
     </message>
 </context>
 <context>

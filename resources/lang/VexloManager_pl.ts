@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>linia alarmu %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>Obraz oprogramowania układowego %1 już istnieje i różni się od obrazu z %2: nie został zastąpiony. Przenieś go lub usuń, a następnie ponownie wybierz plik HEX.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>Kopii zapasowej nie można zapisać w folderze administracji użytkowników %1 ani w folderze wewnątrz niego. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Tej nazwy użytkownika nie można zachować: %1
+Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego użytkownika.</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>linha de alarme %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>A imagem de firmware %1 já existe e difere da imagem de %2: não foi substituída. Mova-a ou remova-a e escolha o arquivo HEX novamente.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>Não é possível gravar uma cópia de segurança na pasta de administração de utilizadores %1 nem numa pasta dentro dela. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Este nome de usuário não pode ser mantido: %1
+Um nome que contém &quot;New User&quot; é apenas para um usuário em criação.</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,10 @@
         <source>alarm line %1</source>
         <translation>đường cảnh báo %1</translation>
     </message>
+    <message>
+        <source>The firmware image %1 is already there and differs from the image of %2: it was not replaced. Move or remove it, then choose the HEX file again.</source>
+        <translation>Ảnh firmware %1 đã tồn tại và khác với ảnh của %2: nó không được thay thế. Hãy di chuyển hoặc xóa nó, rồi chọn lại tệp HEX.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -2609,6 +2613,12 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>Không thể ghi bản sao lưu vào thư mục quản trị người dùng %1 hoặc thư mục bên trong nó. Hãy chọn thư mục khác.</translation>
+    </message>
+    <message>
+        <source>This user name cannot be kept: %1
+A name containing &quot;New User&quot; is only for a user being created.</source>
+        <translation>Không thể giữ tên người dùng này: %1
+Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được tạo.</translation>
     </message>
 </context>
 <context>

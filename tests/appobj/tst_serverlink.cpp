@@ -542,8 +542,10 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray(":10000000\r\n"));
     }
 
-    // With a user logged in, the stored firmware file is audited with its
-    // outcome; a folder standing at its name makes the write fail.
+    // With a user logged in, the stored firmware file, asked for through the
+    // family's list as the firmware dialog and the production tab ask, is
+    // audited with its outcome; a folder standing at its name makes the write
+    // fail.
     void firmwareFileIsAudited_data()
     {
         QTest::addColumn<bool>("taken");
@@ -559,9 +561,15 @@ private slots:
         if (taken)
             QVERIFY(QDir().mkpath(path));
         m_app->m_userAdmin->m_loggedUser = 0;
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", QByteArray("q4Lcd_1_03a.vxf\n"));
         m_http->Set("/Vexlo/firmware/q4Lcd_1_03a.vxf", QByteArray(":10000000\r\n"));
-        m_app->m_receivedText = "q4Lcd_1_03a.vxf";
-        m_app->DownloadFromServer(13, m_app->ServerUrl("/Vexlo/firmware/q4Lcd_1_03a.vxf"));
+        loggerStruct logger;
+        logger.loggerType = LoggerType::q4Lcd;
+        logger.modelName = QStringLiteral("d4UveRo");
+        logger.firmwareVersion = 0x0501;
+        QVERIFY(m_app->RequestFirmwareList(logger, false));
+        QTRY_COMPARE(m_app->m_serverReply, QStringLiteral("q4Lcd_1_03a.vxf"));
+        QVERIFY(m_app->RequestFirmwareImage(m_app->m_serverReply));
         QTRY_VERIFY(!m_window->calls.filter("Audit(Save file").isEmpty());
         QCOMPARE(m_window->calls.filter("Audit(Save file"),
                  QStringList{QString("Audit(Save file%1: %2)").arg(taken ? " failed" : "", path)});

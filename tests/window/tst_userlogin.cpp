@@ -92,6 +92,18 @@ private:
         QVERIFY(m_window);
     }
 
+    // korvo logged in, then three minutes without input but the last second.
+    void LogInBeforeTheTimeOut()
+    {
+        MakeWindowWithUsers();
+        Queue({QStringLiteral("L|korvo|Korvo1pw")});
+        m_window->UserAdminLogin();
+        QCOMPARE(Admin()->m_loggedUser, 0);
+        for (int i = 0; i < 179; ++i)
+            Tick();
+        QVERIFY(!Admin()->m_logoutRequest);
+    }
+
 private slots:
     void initTestCase() { PasswordHash::SetIterations(1000); }
     void init() { Clock::SetNow(now); }
@@ -397,17 +409,10 @@ private slots:
     {
         QFETCH(QString, open);
         QFETCH(QString, dialog);
-        MakeWindowWithUsers();
-        Queue({QStringLiteral("L|korvo|Korvo1pw")});
-        m_window->UserAdminLogin();
+        LogInBeforeTheTimeOut();
         CUserAdmin *admin = Admin();
         CMainApp *app = m_window->m_mainApp;
-        QCOMPARE(admin->m_loggedUser, 0);
         const settingStruct before = app->m_settings;
-        // Three minutes without input but the last second.
-        for (int i = 0; i < 179; ++i)
-            Tick();
-        QVERIFY(!admin->m_logoutRequest);
 
         // The last second passes while the box is open; the box then stays
         // open for whoever comes, as long as the program lets it.
@@ -495,15 +500,10 @@ private slots:
     {
         QFETCH(QString, open);
         QFETCH(QString, shownClass);
-        MakeWindowWithUsers();
-        Queue({QStringLiteral("L|korvo|Korvo1pw")});
-        m_window->UserAdminLogin();
+        LogInBeforeTheTimeOut();
         CUserAdmin *admin = Admin();
         CMainApp *app = m_window->m_mainApp;
-        QCOMPARE(admin->m_loggedUser, 0);
         const settingStruct before = app->m_settings;
-        for (int i = 0; i < 179; ++i)
-            Tick();
 
         ScreenBoxes boxes;
         QString shown;
