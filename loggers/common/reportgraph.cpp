@@ -259,31 +259,6 @@ int ValueHeight(const Scale &scale, double value, int plotHeight)
     return int(plotHeight * (value - scale.low * 100.0) / span);
 }
 
-// --- columns of the graph over several loggers ---
-Extremes PresentColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
-                               qint64 bottom, qint64 top)
-{
-    Extremes e;
-    const qint64 index = window.first + qint64(column) * window.span / std::max(window.columns, 1);
-    if (window.span <= 0 || index < 0)
-        return e;
-    const qint64 end = std::min<qint64>(index + window.perColumn + 1, values.size());
-    for (qint64 i = index; i < end; ++i) {
-        if (!std::isfinite(values.at(i)))
-            continue;
-        const qint64 g = qint64(values.at(i) * factor);
-        e.lowest = e.valid ? std::min(e.lowest, g) : g;
-        e.highest = e.valid ? std::max(e.highest, g) : g;
-        e.valid = true;
-    }
-    if (e.valid && window.clamp) {
-        top = std::max(top, bottom);
-        e.highest = std::clamp(e.highest, bottom, top);
-        e.lowest = std::clamp(e.lowest, bottom, top);
-    }
-    return e;
-}
-
 // --- report ranges kept in degrees Celsius, shown in the display unit ---
 double DisplayDegrees(double celsius, bool celsiusUnit)
 {

@@ -130,13 +130,6 @@ int LimitHeight(const Scale &scale, int limit, bool celsius, int plotHeight);
 // Height of a value in hundredths of the display unit.
 int ValueHeight(const Scale &scale, double value, int plotHeight);
 
-// --- columns of the graph over several loggers ---
-// ColumnExtremes over the readings of the column that are numbers: one that is
-// not (no logger had a reading there) is skipped, and a column holding none is
-// invalid.
-Extremes PresentColumnExtremes(const QList<double> &values, const ColumnWindow &window, int column, double factor,
-                               qint64 bottom, qint64 top);
-
 // --- report ranges kept in degrees Celsius, shown in the display unit ---
 // Degrees Celsius in the display unit and back, exact enough that a whole
 // degree survives the way there and back.
