@@ -43,6 +43,9 @@ public:
     // the standard fonts.
     static constexpr int kFallbackFaces = 3;
     HPDF_Font FallbackFont(int face);
+    // Whether face is worth loading for code: the Latin faces stop where the
+    // CJK blocks begin.
+    static bool FaceMayHold(int face, uint code) { return face == kFallbackFaces - 1 || code < 0x2E80; }
     // True when font, a font of FallbackFont, has a glyph for code.
     static bool HasGlyph(HPDF_Font font, uint code);
     // A logger's report template must stay within what the logger addresses:
