@@ -183,8 +183,8 @@ public:
     static QString GetAcroRd32Path();
 
     // --- text output ---
-    // Shows text at the page's text position, in the bytes of the page's current
-    // font (EncodeForFont).
+    // Shows text at the page's text position: the page's current font and size,
+    // run by run of the font rule (FontRuns).
     void PageShowText(HPDF_Page page, const QString &text);
     QByteArray EncodeForPage(HPDF_Page page, const QString &text) const;
     // Blank-separated hex into bytes, as the application object's label table

@@ -1,8 +1,9 @@
 // One libharu document: created with an error handler that logs each library
 // error and resets it (so a report goes on drawing and only the save result
 // counts), freed when the object goes, whatever path leaves the report. Pages
-// are US Letter landscape; fonts come from the standard Latin set or from the
-// Chinese and Japanese CID sets; the document is saved through the library's
+// are US Letter landscape; fonts come from the standard Latin set, from the
+// Chinese and Japanese CID sets, or, for the characters those lack, from
+// embedded Unicode fonts; the document is saved through the library's
 // memory stream into a QSaveFile, so a failed save leaves an earlier file intact.
 #pragma once
 
