@@ -191,8 +191,8 @@ public:
     static QString GetAcroRd32Path();
 
     // --- text output ---
-    // Shows text at the page's text position, in the bytes of the page's current
-    // font (EncodeForFont).
+    // Shows text at the page's text position: the page's current font and size,
+    // run by run of the font rule (FontRuns).
     void PageShowText(HPDF_Page page, const QString &text);
     QByteArray EncodeForPage(HPDF_Page page, const QString &text) const;
     // Blank-separated hex into bytes, as the application object's label table
@@ -217,8 +217,9 @@ public:
     // CJK fonts. A character no font has prints as "?" in the run's font.
     // Never empty.
     QList<TextRun> FontRuns(HPDF_Font font, const QString &text) const;
-    // The fonts FontRuns asks, in order, each made when called.
-    QList<std::function<HPDF_Font()>> FallbackChain(HPDF_Font font) const;
+    // The fonts FontRuns asks for a character, in order, each made when first
+    // called for a character it may have (null when it cannot).
+    QList<std::function<HPDF_Font(uint)>> FallbackChain(HPDF_Font font) const;
     // True when font's code holds the character (a fallback font: has its glyph).
     static bool FontHolds(HPDF_Font font, uint code);
     // The code a font's text is written in, by its encoding's name.

@@ -216,11 +216,7 @@ QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) cons
     }
     // Each font of the chain is made on the first character it is asked for,
     // so a document holds only the fonts its texts use.
-    const QList<std::function<HPDF_Font()>> chain = FallbackChain(font);
-    QList<HPDF_Font> fonts(chain.size(), nullptr);
-    QList<bool> made(chain.size(), false);
-    fonts[0] = font;
-    made[0] = true;
+    const QList<std::function<HPDF_Font(uint)>> chain = FallbackChain(font);
 
     // A translated label on a CJK font keeps its table bytes; the rest of the
     // text goes by character.
@@ -241,13 +237,10 @@ QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) cons
     const QList<uint> codes = rest.toUcs4();
     for (const uint c : codes) {
         HPDF_Font chosen = nullptr;
-        for (int k = 0; !chosen && k < fonts.size(); ++k) {
-            if (!made.at(k)) {
-                fonts[k] = chain.at(k)();
-                made[k] = true;
-            }
-            if (fonts.at(k) && FontHolds(fonts.at(k), c))
-                chosen = fonts.at(k);
+        for (qsizetype k = 0; !chosen && k < chain.size(); ++k) {
+            HPDF_Font candidate = chain.at(k)(c);
+            if (candidate && FontHolds(candidate, c))
+                chosen = candidate;
         }
         // No font has it: the run's font prints its "?".
         if (!chosen)
@@ -270,9 +263,9 @@ QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) cons
     return runs;
 }
 
-QList<std::function<HPDF_Font()>> CPdf::FallbackChain(HPDF_Font font) const
+QList<std::function<HPDF_Font(uint)>> CPdf::FallbackChain(HPDF_Font font) const
 {
-    QList<std::function<HPDF_Font()>> fonts = {[font] { return font; }};
+    QList<std::function<HPDF_Font(uint)>> fonts = {[font](uint) { return font; }};
     if (!m_document)
         return fonts;
     PdfDocument *document = m_document.get();
@@ -280,16 +273,16 @@ QList<std::function<HPDF_Font()>> CPdf::FallbackChain(HPDF_Font font) const
     // Vietnamese font.
     const char *standard = StandardName(font);
     if (CodeOf(font) != FontCode::WinAnsi)
-        fonts << [document, standard] { return document->Font(standard, "WinAnsiEncoding"); };
+        fonts << [document, standard](uint) { return document->Font(standard, "WinAnsiEncoding"); };
     if (document->KeepsToStandardFonts()) {
         // A template embeds nothing: the standard face in the Central European
         // and Vietnamese code pages, CJK in the readers' own Japanese and
         // Chinese fonts.
-        fonts << [document, standard] { return document->Font(standard, "CP1250"); };
+        fonts << [document, standard](uint) { return document->Font(standard, "CP1250"); };
         if (CodeOf(font) != FontCode::Cp1258)
-            fonts << [document, standard] { return document->Font(standard, "CP1258"); };
+            fonts << [document, standard](uint) { return document->Font(standard, "CP1258"); };
         for (const int language : {9, 0})
-            fonts << [document, language] {
+            fonts << [document, language](uint) {
                 HPDF_Font bold = nullptr, regular = nullptr;
                 document->LanguageFonts(language, &bold, &regular);
                 return regular;
@@ -297,7 +290,9 @@ QList<std::function<HPDF_Font()>> CPdf::FallbackChain(HPDF_Font font) const
         return fonts;
     }
     for (int face = 0; face < PdfDocument::kFallbackFaces; ++face)
-        fonts << [document, face] { return document->FallbackFont(face); };
+        fonts << [document, face](uint code) {
+            return PdfDocument::FaceMayHold(face, code) ? document->FallbackFont(face) : nullptr;
+        };
     return fonts;
 }
 

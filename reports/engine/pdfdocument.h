@@ -1,8 +1,9 @@
 // One libharu document: created with an error handler that logs each library
 // error and resets it (so a report goes on drawing and only the save result
 // counts), freed when the object goes, whatever path leaves the report. Pages
-// are US Letter landscape; fonts come from the standard Latin set or from the
-// Chinese and Japanese CID sets; the document is saved through the library's
+// are US Letter landscape; fonts come from the standard Latin set, from the
+// Chinese and Japanese CID sets, or, for the characters those lack, from
+// embedded Unicode fonts; the document is saved through the library's
 // memory stream into a QSaveFile, so a failed save leaves an earlier file intact.
 #pragma once
 
@@ -43,6 +44,9 @@ public:
     // the standard fonts.
     static constexpr int kFallbackFaces = 3;
     HPDF_Font FallbackFont(int face);
+    // Whether face is worth loading for code: the Latin faces stop where the
+    // CJK blocks begin.
+    static bool FaceMayHold(int face, uint code) { return face == kFallbackFaces - 1 || code < 0x2E80; }
     // True when font, a font of FallbackFont, has a glyph for code.
     static bool HasGlyph(HPDF_Font font, uint code);
     // A logger's report template must stay within what the logger addresses:
