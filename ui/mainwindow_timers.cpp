@@ -10,6 +10,7 @@
 #include "shared/serverrequests.h"
 #include "ui/citaliantimezone.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QTimer>
@@ -240,6 +241,13 @@ void MainWindow::RunLogout()
     // in one session is answered in the next.
     if (!LogoutDue() || Prompter::IsAsking())
         return;
+    // A context menu left open is no question and holds nothing off, but its
+    // entries act for the user who opened it: it closes with the session.
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (popup == QApplication::activePopupWidget())
+            break;  // a popup that would not close
+    }
     // The line is written when the logout happens, under the name of the user
     // it ends; the logout is done before a box about a lost line may open.
     const QString line = admin->m_autoLogout ? QStringLiteral("Auto Logout") : QStringLiteral("Logout");

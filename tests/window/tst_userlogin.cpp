@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QPointer>
 #include <QKeyEvent>
 
 using namespace WindowFixture;
@@ -552,6 +554,50 @@ private slots:
         QCOMPARE(audit.mid(audit.size() - 2), QStringList({"Auto Logout", "Login"}));
         QVERIFY(audit.filter(QStringLiteral("Change setting")).isEmpty());
         QCOMPARE(AuditUsers(admin, now.date()).at(audit.size() - 2), QStringLiteral("Firstkorvo Lastkorvo"));
+    }
+
+    // A context menu of the graph left open at the time-out holds nothing
+    // off, but its entries act for the absent user (a setting saved from it
+    // at the login): it closes with the session.
+    void automaticLogoutClosesAContextMenu()
+    {
+        LogInBeforeTheTimeOut();
+        CUserAdmin *admin = Admin();
+        CMainApp *app = m_window->m_mainApp;
+        const bool legends = app->m_settings.showLegends;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        Append(m_window.get(), Q4Lcd(app, QStringLiteral("100005"), 0x01));
+        ShowOnGraph(m_window.get(), {0});
+        m_window->on_contextMenuRequest(QPoint(200, 200));
+        QPointer<QMenu> menu = m_window->findChild<QMenu *>(QStringLiteral("graphContextMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+
+        // Whoever comes to the login finds no menu of the last session open.
+        bool openAtLogin = true;
+        TestKit::Prompts().AnswerDialog([&](QDialog *shown) {
+            openAtLogin = menu && menu->isVisible();
+            if (openAtLogin) {
+                const QList<QAction *> actions = menu->actions();
+                for (QAction *action : actions)
+                    if (action->text() == QLatin1String("Show Legends"))
+                        action->trigger();
+            }
+            Type(shown, "m_lineEditUserName", QStringLiteral("tom"));
+            Type(shown, "m_lineEditPassword", QStringLiteral("Tom1pw"));
+            return int(QDialog::Accepted);
+        });
+        Tick();
+        Clock::Advance(180);
+        m_window->m_timer->start(10);
+        QTRY_COMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
+        m_window->m_timer->stop();
+        QVERIFY(!openAtLogin);
+        QCOMPARE(app->m_settings.showLegends, legends);
+        QCOMPARE(StoredSettings().showLegends, legends);
+        const QStringList audit = AuditMessages(admin, now.date());
+        QCOMPARE(audit.mid(audit.size() - 2), QStringList({"Auto Logout", "Login"}));
     }
 
     // The preferences are edited in place; when the dialog closes, its changes
