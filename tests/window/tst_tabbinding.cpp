@@ -221,6 +221,8 @@ private slots:
         QTest::newRow("Save As .vxl, a file opened during the file dialog") << "save as .vxl" << "file opened" << "nothing";
         QTest::newRow("Save As .txt, a file opened during the file dialog") << "save as .txt" << "file opened" << "nothing";
         QTest::newRow("Save As .pdf, a file opened during the file dialog") << "save as .pdf" << "file opened" << "nothing";
+        // The preferences left open while B comes: the Save after them is B's.
+        QTest::newRow("Save after the preferences") << "preferences, save" << "file dialog" << "B";
         QTest::newRow("Save PDF, B current before the refresh") << "save pdf" << "before the refresh" << "nothing";
     }
 
@@ -272,6 +274,11 @@ private slots:
             QMetaObject::invokeMethod(m_window.get(), "on_m_pushButtonStartStopLogger_clicked", Qt::DirectConnection);
         else if (action == QLatin1String("save"))
             ui->m_actionSave->trigger();
+        else if (action == QLatin1String("preferences, save")) {
+            ui->m_actionPreferences->trigger();
+            QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialB);
+            ui->m_actionSave->trigger();
+        }
         else if (action == QLatin1String("save pdf"))
             ui->m_actionSavePdfFile->trigger();
         else
@@ -297,6 +304,14 @@ private slots:
             QVERIFY(m_plug->logger.commands.isEmpty());
             QCOMPARE(saved.keys(), QStringList());
             QVERIFY2(Failure().contains(QLatin1String("nothing was written")), qPrintable(Failure()));
+            return;
+        }
+        if (expect == QLatin1String("B")) {
+            // A as plugged; one file, B's own.
+            QCOMPARE(FilesOf(m_plug->volume.Path()), volumeA);
+            QCOMPARE(saved.size(), 1);
+            QVERIFY(saved.first().contains(kSerialB));
+            QVERIFY(!saved.first().contains(kSerialA));
             return;
         }
         if (configure) {
