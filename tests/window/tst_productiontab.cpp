@@ -25,6 +25,24 @@ private:
     std::unique_ptr<LocalHttpServer> m_http;
 
     settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
+    // A q4LcdMu "XJ9A1234" with four records, beside the logger produced.
+    static QByteArray OtherLogger(const QByteArray &description = QByteArray())
+    {
+        Bytes other(1024, 0);
+        other.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
+        other.U32LE(8, 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
+        other.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
+        other.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
+        other.U16LE(68, 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
+        other.Text(164, "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
+        if (!description.isEmpty())
+            other.Text(198, description, 33);
+        other.U16LE(64, 4);
+        const QList<quint16> words{2000, 4550, 2100, 4600};
+        for (int i = 0; i < words.size(); ++i)
+            other.U16BE(1024 + 2 * i, words.at(i));
+        return other;
+    }
     template <class Widget>
     Widget *Find(const QString &name)
     {
@@ -207,19 +225,8 @@ private slots:
         QDir production(folder.path());
         FakeVolumes volumes;
         // The other logger: a q4LcdMu with four records.
-        Bytes other(1024, 0);
-        other.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
-        other.U32LE(8, 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
-        other.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
-        other.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
-        other.U16LE(68, 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
-        other.Text(164, "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
-        other.U16LE(64, 4);
-        const QList<quint16> otherWords{2000, 4550, 2100, 4600};
-        for (int i = 0; i < otherWords.size(); ++i)
-            other.U16BE(1024 + 2 * i, otherWords.at(i));
         const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
-        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), other));
+        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger()));
         QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
         CMainApp *app = m_window->m_mainApp;
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
@@ -272,19 +279,8 @@ private slots:
         QTemporaryDir folder;
         QDir production(folder.path());
         FakeVolumes volumes;
-        Bytes other(1024, 0);
-        other.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
-        other.U32LE(8, 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
-        other.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
-        other.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
-        other.U16LE(68, 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
-        other.Text(164, "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).Text(198, "Freezer 9", 33).U16LE(288, 275);
-        other.U16LE(64, 4);
-        const QList<quint16> otherWords{2000, 4550, 2100, 4600};
-        for (int i = 0; i < otherWords.size(); ++i)
-            other.U16BE(1024 + 2 * i, otherWords.at(i));
         const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
-        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), other));
+        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger("Freezer 9")));
         QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
         CMainApp *app = m_window->m_mainApp;
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
