@@ -25,6 +25,24 @@ private:
     std::unique_ptr<LocalHttpServer> m_http;
 
     settingStruct &Settings() { return m_window->m_mainApp->m_settings; }
+    // A q4LcdMu "XJ9A1234" with four records, beside the logger produced.
+    static QByteArray OtherLogger(const QByteArray &description = QByteArray())
+    {
+        Bytes other(1024, 0);
+        other.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
+        other.U32LE(8, 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
+        other.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
+        other.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
+        other.U16LE(68, 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
+        other.Text(164, "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
+        if (!description.isEmpty())
+            other.Text(198, description, 33);
+        other.U16LE(64, 4);
+        const QList<quint16> words{2000, 4550, 2100, 4600};
+        for (int i = 0; i < words.size(); ++i)
+            other.U16BE(1024 + 2 * i, words.at(i));
+        return other;
+    }
     template <class Widget>
     Widget *Find(const QString &name)
     {
@@ -207,19 +225,8 @@ private slots:
         QDir production(folder.path());
         FakeVolumes volumes;
         // The other logger: a q4LcdMu with four records.
-        Bytes other(1024, 0);
-        other.U8(0, 0xAA).U8(1, 0x12).U8(2, 6).U8(3, 3).U16LE(4, 1).U16LE(6, 0xFFFF);
-        other.U32LE(8, 0x24000040).U32LE(12, 60).U16LE(66, 0xADFF);
-        other.Raw(48, QByteArray("\x25\x00\x09\x03\x13\x07\x00\x00", 8));
-        other.I16LE(74, -40).I16LE(76, 80).I16LE(518, 0).I16LE(520, 100);
-        other.U16LE(68, 1 << 3).U16LE(118, 0x0080).U16LE(562, 0x0080);
-        other.Text(164, "q4LcdMuH", 17).Text(181, "XJ9A1234", 10).U16LE(288, 275);
-        other.U16LE(64, 4);
-        const QList<quint16> otherWords{2000, 4550, 2100, 4600};
-        for (int i = 0; i < otherWords.size(); ++i)
-            other.U16BE(1024 + 2 * i, otherWords.at(i));
         const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
-        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), other));
+        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger()));
         QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
         CMainApp *app = m_window->m_mainApp;
         QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
@@ -260,6 +267,57 @@ private slots:
         const QString alone = folder.filePath(QStringLiteral("alone.jpg"));
         QVERIFY(m_window->SaveLoggerPlotJpg(app->IndexOfRecord(app->m_loggers.at(produced).recordId), alone));
         QCOMPARE(picture, QImage(alone));
+    }
+
+    // The run's data file and report while the operator shows the other
+    // logger on the configuration tab: the data file holds the logger produced
+    // and nothing of the other one; the report of a logger the tab does not
+    // show is not written.
+    void productionSavesWhileAnotherIsOnTheTab()
+    {
+        Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QTemporaryDir folder;
+        QDir production(folder.path());
+        FakeVolumes volumes;
+        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
+        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger("Freezer 9")));
+        QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        CMainApp *app = m_window->m_mainApp;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        Settings().prodPath = folder.path();
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodStatus = 0x1;
+        Settings().pdfstatus = 0;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 2);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        const int produced = app->m_currentLogger;
+        const int shown = 1 - produced;
+        // The operator shows the other logger: the tab is filled from it.
+        app->m_currentLogger = shown;
+        m_window->UpdateControls();
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("XJ9A1234"));
+        Settings().prodStatus |= 0x4 | 0x20;
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_production->Step(), 0, 20000);
+        Clock::Reset();
+
+        QFile data(production.filePath(QStringLiteral("XQ8A0001_20260305_140709.vxl")));
+        QVERIFY2(data.open(QIODevice::ReadOnly), qPrintable(production.entryList().join(' ')));
+        const QByteArray bytes = data.readAll();
+        QVERIFY(bytes.contains("XQ8A0001"));
+        QVERIFY(!bytes.contains("XJ9A1234"));
+        QVERIFY(!bytes.contains("Freezer 9"));
+        for (const QString &name : production.entryList(QDir::Files)) {
+            QFile file(production.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains("XJ9A1234"), qPrintable(name));
+        }
+        QVERIFY(!production.exists(QStringLiteral("XJ9A1234_20260305_140709.pdf")));
     }
 
     void boxesQuietWhileFilling()

@@ -5,6 +5,8 @@
 // Save As to each kind of file), or just before the window's refresh shows it
 // (Save, Save PDF). A's volume or file then holds A's own values, or nothing
 // was written and the status bar says why; B's volume stays as it was plugged.
+// Logger A unplugged while the question or dialog waits leaves nothing written;
+// a file opened meanwhile (a drop, the command line) stays as it was.
 #include "ui_mainwindow.h"
 #include "configurebench.h"
 
@@ -57,6 +59,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<FakeVolume> m_b;
     QMap<QString, QByteArray> m_bPlugged;
+    QTemporaryDir m_elsewhere;
+    QMap<QString, QByteArray> m_bFile;
+    bool m_aGone = false;
     const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
 
     CMainApp *App() const { return m_window->m_mainApp; }
@@ -83,6 +88,36 @@ private:
         m_bPlugged = FilesOf(m_b->Path());
     }
 
+    // A's volume leaves while a question waits; the ticks drop its record.
+    void UnplugA()
+    {
+        m_plug->volume.Unplug();
+        for (int i = 0; i < 3; ++i) {
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        m_aGone = true;
+    }
+
+    // B's memory image opened as a document (a drop, the command line) while
+    // a question waits.
+    void OpenFileB()
+    {
+        QList<quint16> words;
+        for (int i = 0; i < 20; ++i)
+            words << quint16(2400 + 10 * i) << quint16(4500 + 25 * i);
+        QVERIFY(m_elsewhere.isValid());
+        const QString path = m_elsewhere.filePath(kMemoryB);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Q4LcdMuImage::HumidityHeader(words));
+        file.close();
+        m_window->LoadFile({path});
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialB);
+        m_bFile = FilesOf(m_elsewhere.path());
+    }
+
     // A click on the logger's line of the tree.
     void SelectInTree(int index)
     {
@@ -101,6 +136,10 @@ private:
             TestKit::Prompts().WhileNextOpen([this]() { PlugB(false); });
         else if (moment == QLatin1String("before the refresh"))
             PlugB(false);
+        else if (moment == QLatin1String("A unplugged"))
+            TestKit::Prompts().WhileNextOpen([this]() { UnplugA(); });
+        else if (moment == QLatin1String("file opened"))
+            TestKit::Prompts().WhileNextOpen([this]() { OpenFileB(); });
         else if (moment == QLatin1String("progress")) {
             // The tick adds no logger while a configuration runs: B is in the
             // list already, A on the tab, and the user clicks B in the tree
@@ -143,6 +182,8 @@ private slots:
     }
     void cleanup()
     {
+        m_aGone = false;
+        m_bFile.clear();
         m_b.reset();
         m_plug.reset();
         SetLoggerTemplateBuilder({});
@@ -174,6 +215,14 @@ private slots:
         QTest::newRow("Save As .csv, file dialog") << "save as .csv" << "file dialog" << "nothing";
         QTest::newRow("Save As .pdf, nothing meanwhile") << "save as .pdf" << "" << "A";
         QTest::newRow("Save As .pdf, file dialog") << "save as .pdf" << "file dialog" << "nothing";
+        QTest::newRow("Configure, A unplugged during the erase question") << "configure" << "A unplugged" << "gone";
+        QTest::newRow("Save As .vxl, A unplugged during the file dialog") << "save as .vxl" << "A unplugged" << "gone";
+        QTest::newRow("Save As .csv, A unplugged during the file dialog") << "save as .csv" << "A unplugged" << "gone";
+        QTest::newRow("Save As .vxl, a file opened during the file dialog") << "save as .vxl" << "file opened" << "nothing";
+        QTest::newRow("Save As .txt, a file opened during the file dialog") << "save as .txt" << "file opened" << "nothing";
+        QTest::newRow("Save As .pdf, a file opened during the file dialog") << "save as .pdf" << "file opened" << "nothing";
+        // The preferences left open while B comes: the Save after them is B's.
+        QTest::newRow("Save after the preferences") << "preferences, save" << "file dialog" << "B";
         QTest::newRow("Save PDF, B current before the refresh") << "save pdf" << "before the refresh" << "nothing";
     }
 
@@ -201,7 +250,8 @@ private slots:
         }
         // The erase question is asked when B comes during a question (the
         // template tab's box cleared), and not for "Be aware...".
-        ui->m_checkBoxTemplateNoPrompt->setChecked(moment != QLatin1String("question")
+        ui->m_checkBoxTemplateNoPrompt->setChecked((moment != QLatin1String("question")
+                                                    && moment != QLatin1String("A unplugged"))
                                                    || action == QLatin1String("configure be aware"));
         QVERIFY(!configure || ui->m_pushButtonConfigureLogger->isEnabled());
         QVERIFY(action != QLatin1String("program") || ui->m_actionProgramLogger->isEnabled());
@@ -224,11 +274,25 @@ private slots:
             QMetaObject::invokeMethod(m_window.get(), "on_m_pushButtonStartStopLogger_clicked", Qt::DirectConnection);
         else if (action == QLatin1String("save"))
             ui->m_actionSave->trigger();
+        else if (action == QLatin1String("preferences, save")) {
+            ui->m_actionPreferences->trigger();
+            QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text().toLatin1(), kSerialB);
+            ui->m_actionSave->trigger();
+        }
         else if (action == QLatin1String("save pdf"))
             ui->m_actionSavePdfFile->trigger();
         else
             ui->m_actionSave_As->trigger();
-        if (!moment.isEmpty())
+        if (moment == QLatin1String("A unplugged")) {
+            // A left: nothing of it anywhere, and no crash.
+            QVERIFY(m_aGone);
+            QCOMPARE(FilesOf(m_home->path()).keys(), QStringList());
+            return;
+        }
+        if (moment == QLatin1String("file opened")) {
+            QVERIFY2(!m_bFile.isEmpty(), "B was never opened");
+            QCOMPARE(FilesOf(m_elsewhere.path()), m_bFile);
+        } else if (!moment.isEmpty())
             QVERIFY2(m_b, "B was never plugged");
 
         // B: its volume as plugged, and no file of it in the home folder.
@@ -240,6 +304,14 @@ private slots:
             QVERIFY(m_plug->logger.commands.isEmpty());
             QCOMPARE(saved.keys(), QStringList());
             QVERIFY2(Failure().contains(QLatin1String("nothing was written")), qPrintable(Failure()));
+            return;
+        }
+        if (expect == QLatin1String("B")) {
+            // A as plugged; one file, B's own.
+            QCOMPARE(FilesOf(m_plug->volume.Path()), volumeA);
+            QCOMPARE(saved.size(), 1);
+            QVERIFY(saved.first().contains(kSerialB));
+            QVERIFY(!saved.first().contains(kSerialA));
             return;
         }
         if (configure) {
