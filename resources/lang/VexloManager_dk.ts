@@ -113,10 +113,6 @@
         <translation>Kan ikke skrive %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Kan ikke åbne %1: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Intet at skrive til %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Kan ikke skrive indstillingerne til %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Kan ikke skrive %1: kun %2 af %3 byte blev skrevet.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>Loggeren har ingen &quot;.TXT&quot;-fil ved siden af %1 til at modtage firmwaren.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Firmwarefilen kan ikke læses: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2609,6 +2597,10 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>A backup cannot be written into the user administration folder %1 or a folder inside it. Choose another folder.</source>
         <translation>En sikkerhedskopi kan ikke skrives i brugeradministrationsmappen %1 eller en mappe i den. Vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>Sikkerhedskopien i %1 indeholder mere end de %2 byte, en sikkerhedskopi kan indeholde.</translation>
     </message>
 </context>
 <context>
@@ -4740,6 +4732,14 @@ Genstart programmet...</translation>
     <message>
         <source>Nothing will be written into the logger.</source>
         <translation>Intet vil blive skrevet til loggeren.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 indeholder ingen http- eller https-adresse.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>Startsidens adresse blev ikke brugt: %1</translation>
     </message>
 </context>
 <context>
