@@ -113,10 +113,6 @@
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>無法開啟 %1：%2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>沒有要寫入 %1 的內容</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>無法將設定寫入 %1。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>無法寫入 %1：%3 位元組中僅寫入 %2 位元組。</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>記錄器在 %1 旁沒有可接收韌體的「.TXT」檔案。</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>無法讀取韌體檔案：%1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Password incorrect, please retry...</source>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>无法保留此用户名：%1
 包含“New User”的名称仅用于正在创建的用户。</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>%1 中的备份超过了备份可容纳的 %2 字节。</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Restart the Application...</source>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>設定分頁並未顯示 %1：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 不包含 http 或 https 地址。</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>未使用主页地址：%1</translation>
     </message>
 </context>
 <context>

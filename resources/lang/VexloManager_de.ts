@@ -113,10 +113,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Nichts in %1 zu schreiben</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Die Einstellungen können nicht in %1 geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>%1 kann nicht geschrieben werden: Nur %2 von %3 Bytes wurden geschrieben.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>Der Logger bietet neben %1 keine „.TXT“-Datei zur Aufnahme der Firmware.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Die Firmware-Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Passwort falsch, bitte erneut versuchen...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Dieser Benutzername kann nicht behalten werden: %1
 Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gerade angelegt wird.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>Die Sicherung in %1 enthält mehr als die %2 Bytes, die eine Sicherung enthalten kann.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Programm neu starten...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>Die Registerkarte Konfiguration zeigt %1 nicht: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 enthält keine http- oder https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>Die Adresse der Startseite wurde nicht verwendet: %1</translation>
     </message>
 </context>
 <context>

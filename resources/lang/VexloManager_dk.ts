@@ -113,10 +113,6 @@
         <translation>Kan ikke skrive %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Kan ikke åbne %1: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Intet at skrive til %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Kan ikke skrive indstillingerne til %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Kan ikke skrive %1: kun %2 af %3 byte blev skrevet.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>Loggeren har ingen &quot;.TXT&quot;-fil ved siden af %1 til at modtage firmwaren.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Firmwarefilen kan ikke læses: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Forkert adgangskode, prøv igen...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Dette brugernavn kan ikke gemmes: %1
 Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved at blive oprettet.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>Sikkerhedskopien i %1 indeholder mere end de %2 byte, en sikkerhedskopi kan indeholde.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Genstart programmet...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>Fanen Konfiguration viser ikke %1: intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 indeholder ingen http- eller https-adresse.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>Startsidens adresse blev ikke brugt: %1</translation>
     </message>
 </context>
 <context>

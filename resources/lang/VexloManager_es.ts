@@ -113,10 +113,6 @@
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Nada que escribir en %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>No se pueden escribir los ajustes en %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>No se puede escribir %1: solo se han escrito %2 de %3 bytes.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>El registrador no ofrece ningún archivo «.TXT» junto a %1 para recibir el firmware.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>No se puede leer el archivo de firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Este nombre de usuario no se puede conservar: %1
 Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está creando.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>La copia de seguridad en %1 contiene más de los %2 bytes que puede contener una copia de seguridad.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>La pestaña de configuración no muestra %1: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 no contiene ninguna dirección http o https.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>No se usó la dirección de la página de inicio: %1</translation>
     </message>
 </context>
 <context>

@@ -113,10 +113,6 @@
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Rien à écrire dans %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Impossible d&apos;écrire les paramètres dans %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Impossible d&apos;écrire %1 : seuls %2 octets sur %3 ont été écrits.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>L&apos;enregistreur ne propose aucun fichier « .TXT » à côté de %1 pour recevoir le firmware.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Impossible de lire le fichier firmware : %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Mot de passe incorrect, veuillez réessayer...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Ce nom d&apos;utilisateur ne peut pas être conservé : %1
 Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours de création.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>La sauvegarde dans %1 contient plus que les %2 octets qu&apos;une sauvegarde peut contenir.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>L&apos;onglet de configuration n&apos;affiche pas %1 : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 ne contient aucune adresse http ou https.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>L&apos;adresse de la page d&apos;accueil n&apos;a pas été utilisée : %1</translation>
     </message>
 </context>
 <context>

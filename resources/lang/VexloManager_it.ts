@@ -113,10 +113,6 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Nulla da scrivere in %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Impossibile scrivere le impostazioni in %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Impossibile scrivere %1: sono stati scritti solo %2 byte su %3.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>Il registratore non offre alcun file «.TXT» accanto a %1 per ricevere il firmware.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Impossibile leggere il file firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Password errata, riprovare...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Questo nome utente non può essere conservato: %1
 Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di creazione.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>Il backup in %1 contiene più dei %2 byte che un backup può contenere.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>La scheda di configurazione non mostra %1: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 non contiene alcun indirizzo http o https.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>L&apos;indirizzo della pagina iniziale non è stato usato: %1</translation>
     </message>
 </context>
 <context>

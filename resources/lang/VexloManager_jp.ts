@@ -113,10 +113,6 @@
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 を開けません: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>%1 に書き込むものがありません</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>設定を %1 に書き込めません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>%1 に書き込めません: %3 バイト中 %2 バイトしか書き込まれませんでした。</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>ロガーの %1 と同じ場所に、ファームウェアを受け取る「.TXT」ファイルがありません。</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>ファームウェアファイルを読み取れません: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Password incorrect, please retry...</source>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>このユーザー名は保持できません: %1
 「New User」を含む名前は作成中のユーザー専用です。</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>%1 のバックアップは、バックアップが保持できる %2 バイトを超えています。</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Restart the Application...</source>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>設定タブに %1 が表示されていません: 何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 には http または https のアドレスがありません。</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>ホームページのアドレスは使用されませんでした: %1</translation>
     </message>
 </context>
 <context>

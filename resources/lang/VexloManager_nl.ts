@@ -113,10 +113,6 @@
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Kan %1 niet openen: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Niets te schrijven naar %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Kan de instellingen niet naar %1 schrijven.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Kan %1 niet schrijven: slechts %2 van %3 bytes geschreven.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>De logger biedt naast %1 geen &quot;.TXT&quot;-bestand om de firmware op te nemen.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Het firmwarebestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Deze gebruikersnaam kan niet worden bewaard: %1
 Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>De back-up in %1 bevat meer dan de %2 bytes die een back-up kan bevatten.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Start het programma opnieuw...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>Het configuratietabblad toont %1 niet: er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 bevat geen http- of https-adres.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>Het adres van de startpagina is niet gebruikt: %1</translation>
     </message>
 </context>
 <context>

@@ -113,10 +113,6 @@
         <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Nie można otworzyć %1: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Nic do zapisania w %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Nie można zapisać ustawień w %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Nie można zapisać %1: zapisano tylko %2 z %3 bajtów.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>Rejestrator nie udostępnia obok %1 pliku „.TXT”, który mógłby przyjąć firmware.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Nie można odczytać pliku firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Tej nazwy użytkownika nie można zachować: %1
 Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego użytkownika.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>Kopia zapasowa w %1 zawiera więcej niż %2 bajtów, które może zawierać kopia zapasowa.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>Karta konfiguracji nie pokazuje %1: nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 nie zawiera adresu http ani https.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>Adres strony startowej nie został użyty: %1</translation>
     </message>
 </context>
 <context>

@@ -113,10 +113,6 @@
         <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Não é possível abrir %1: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Nada para gravar em %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Não é possível gravar as configurações em %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Não é possível gravar %1: só %2 de %3 bytes foram gravados.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>O registrador não oferece nenhum arquivo &quot;.TXT&quot; ao lado de %1 para receber o firmware.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Não é possível ler o arquivo de firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Senha incorreta, tente novamente...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Este nome de usuário não pode ser mantido: %1
 Um nome que contém &quot;New User&quot; é apenas para um usuário em criação.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>A cópia de segurança em %1 contém mais do que os %2 bytes que uma cópia de segurança pode conter.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>A aba de configuração não mostra %1: nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 não contém nenhum endereço http ou https.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>O endereço da página inicial não foi usado: %1</translation>
     </message>
 </context>
 <context>

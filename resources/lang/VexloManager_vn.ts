@@ -113,10 +113,6 @@
         <translation>Không thể ghi %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Không thể mở %1: %2</translation>
-    </message>
-    <message>
         <source>Nothing to write to %1</source>
         <translation>Không có gì để ghi vào %1</translation>
     </message>
@@ -143,10 +139,6 @@
     <message>
         <source>Cannot write the settings to %1.</source>
         <translation>Không thể ghi cài đặt vào %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: only %2 of %3 bytes were written.</source>
-        <translation>Không thể ghi %1: chỉ ghi được %2 trên %3 byte.</translation>
     </message>
     <message>
         <source>No setting is named %1.</source>
@@ -543,10 +535,6 @@
     <message>
         <source>The logger offers no &quot;.TXT&quot; file beside %1 to take the firmware.</source>
         <translation>Bộ ghi không có tệp &quot;.TXT&quot; nào bên cạnh %1 để nhận firmware.</translation>
-    </message>
-    <message>
-        <source>The firmware file cannot be read: %1</source>
-        <translation>Không thể đọc tệp firmware: %1</translation>
     </message>
     <message>
         <source>Line %1 of the firmware file is no Intel HEX record.</source>
@@ -2619,6 +2607,10 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
 A name containing &quot;New User&quot; is only for a user being created.</source>
         <translation>Không thể giữ tên người dùng này: %1
 Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được tạo.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
+        <translation>Bản sao lưu trong %1 chứa nhiều hơn %2 byte mà một bản sao lưu có thể chứa.</translation>
     </message>
 </context>
 <context>
@@ -4754,6 +4746,14 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The configuration tab does not show %1: nothing was written.</source>
         <translation>Thẻ cấu hình không hiển thị %1: không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 holds no http or https address.</source>
+        <translation>%1 không chứa địa chỉ http hoặc https.</translation>
+    </message>
+    <message>
+        <source>The home page address was not used: %1</source>
+        <translation>Địa chỉ trang chủ không được sử dụng: %1</translation>
     </message>
 </context>
 <context>

@@ -258,9 +258,10 @@ private slots:
             QVERIFY(QFile::remove(m_target + QStringLiteral("/check.txt")));
             QVERIFY(sparse(m_target + QStringLiteral("/ua.bin"), almostFull));
         } else {
-            for (int day = 1; day <= 17; ++day)
-                QVERIFY(sparse(m_target + QStringLiteral("/VexloManagerAudit-2601%1.txt").arg(day, 2, 10, QLatin1Char('0')),
-                               almostFull));
+            for (int day = 1; day <= 17; ++day) {
+                const QString name = QStringLiteral("/VexloManagerAudit-2601%1.txt").arg(day, 2, 10, QLatin1Char('0'));
+                QVERIFY(sparse(m_target + name, almostFull));
+            }
         }
         const QByteArray users = m_f->ReadFile(m_f->UsersFile());
         const long peakBefore = TestKit::PeakKiB();

@@ -29,13 +29,6 @@ namespace {
 
 const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kPeakKiB = 2048 * 1024;
-#else
-constexpr long kPeakKiB = 200 * 1024;
-#endif
-constexpr long kGrowthKiB = 32 * 1024;
-
 // What stood in the file's place before any of the kinds.
 const QByteArray kOtherBytes("a file of its own, never written through a link\n");
 const QByteArray kHomeAddress("https://127.0.0.1:9/home");  // nothing answers there
@@ -281,8 +274,9 @@ private slots:
         // A whole production run takes its own time; the log must not add a
         // FIFO's wait to it.
         QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        QVERIFY2(TestKit::PeakKiB() < kPeakKiB, qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
-        QVERIFY2(TestKit::PeakKiB() - peakBefore < kGrowthKiB,
+        QVERIFY2(TestKit::PeakKiB() < TestKit::kWindowPeakKiB,
+                 qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
+        QVERIFY2(TestKit::PeakKiB() - peakBefore < TestKit::kRefusalGrowthKiB,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
         // The file a link names is never written through it.
         QCOMPARE(ReadBytes(other), otherBytes);
@@ -291,12 +285,12 @@ private slots:
 
         const QString name = QDir::toNativeSeparators(path);
         // The row of the case table, for the record of the run.
+        const QString said = seen.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' '));
         qInfo().noquote() << QStringLiteral("%1 | %2 | %3 ms | peak %4 MiB | %5")
                                  .arg(place, kind)
                                  .arg(elapsed)
                                  .arg(TestKit::PeakKiB() / 1024)
-                                 .arg(seen.trimmed().isEmpty() ? QStringLiteral("-")
-                                                               : seen.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')).left(160));
+                                 .arg(said.isEmpty() ? QStringLiteral("-") : said);
         if (shown.isEmpty()) {
             QVERIFY2(seen.trimmed().isEmpty() || place == QLatin1String("audit file")
                          || place == QLatin1String("past day's audit file"),

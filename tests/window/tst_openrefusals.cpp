@@ -27,19 +27,6 @@
 
 using namespace WindowFixture;
 
-namespace {
-
-// The most memory the whole run may take at its peak (the address sanitizer's
-// shadow memory counts for more), and the most one refusal may add to it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kPeakKiB = 2048 * 1024;
-#else
-constexpr long kPeakKiB = 200 * 1024;
-#endif
-constexpr long kGrowthKiB = 32 * 1024;
-
-}  // namespace
-
 class TestOpenRefusals : public QObject
 {
     Q_OBJECT
@@ -155,8 +142,9 @@ private slots:
         Pump();
         Tick();
         QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
-        QVERIFY2(TestKit::PeakKiB() < kPeakKiB, qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
-        QVERIFY2(TestKit::PeakKiB() - peakBefore < kGrowthKiB,
+        QVERIFY2(TestKit::PeakKiB() < TestKit::kWindowPeakKiB,
+                 qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
+        QVERIFY2(TestKit::PeakKiB() - peakBefore < TestKit::kRefusalGrowthKiB,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
 
         // The document open before is still there, as it was.
