@@ -185,6 +185,9 @@ class TestSettingsWrites : public QObject
         ways.insert(QStringLiteral("calibration report folder"), {none, [](TestSettingsWrites *t) {
                         Edit(t->Form()->m_lineEditCalReportPdfPath, t->Home(QStringLiteral("reports")));
                     }});
+        ways.insert(QStringLiteral("side bar"), {none, [](TestSettingsWrites *t) {
+                        t->Form()->m_actionDeviceList->toggle();
+                    }});
         ways.insert(QStringLiteral("logout time"), {none, [](TestSettingsWrites *t) {
                         Edit(t->Form()->m_lineEditUserAdminTimeOut, QStringLiteral("9"));
                     }});
@@ -259,6 +262,8 @@ private slots:
             << "calibration report folder" << "korvo"
             << QStringList{"Change setting calRepPdfPath:  --> " + home + "/reports"} << "calRepPdfPath"
             << home + "/reports";
+        QTest::newRow("side bar") << "side bar" << "vera" << QStringList{"Change setting apparenceConfFrame: 0 --> 1"}
+                                  << "apparenceConfFrame" << "1";
         QTest::newRow("logout time") << "logout time" << "korvo"
                                      << QStringList{"Change setting UserAdminLogoutTime: 3 --> 9", "Change time out: 9 min"}
                                      << "UserAdminLogoutTime" << "9";

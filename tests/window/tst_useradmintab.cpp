@@ -327,7 +327,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("5") << "5" << 5 << QStringList{"Change time out: 5 min"};
+        // The setting's own line comes first, before the store holds it.
+        QTest::newRow("5") << "5" << 5
+                           << QStringList{"Change setting UserAdminLogoutTime: 3 --> 5", "Change time out: 5 min"};
         QTest::newRow("unchanged") << "3" << 3 << QStringList();
         QTest::newRow("0") << "0" << 3 << QStringList();
         QTest::newRow("negative") << "-2" << 3 << QStringList();

@@ -10,6 +10,7 @@
 #include "admin/cuseradminpass.h"
 #include "admin/passwordhash.h"
 #include "platform/clock.h"
+#include "platform/settingsstore.h"
 
 #include <QLineEdit>
 
@@ -17,12 +18,22 @@ namespace UaWindow {
 
 inline QString UsersFolder() { return TestKit::Home() + QStringLiteral("/.VexloManagerUA"); }
 
-// Administration on, a first start of the user administration.
+// Administration on, a first start of the user administration. The settings
+// are those a start leaves without administration (its defaults, restored and
+// stored with no line), so that the start under test restores nothing.
 inline void FreshStart()
 {
-    QDir(UsersFolder()).removeRecursively();
-    TestKit::ReplaceStoredSettings({{QStringLiteral("modeUAEnable"), 1},
+    TestKit::ReplaceStoredSettings({{QStringLiteral("modeUAEnable"), 0},
+                                    {QStringLiteral("flagForceModeUA4Dalvier"), 0},
                                     {QStringLiteral("appVersion"), QStringLiteral("1.26.14")}});
+    WindowFixture::MakeWindow();
+    {
+        auto store = SettingsStore::Open();
+        store->setValue(QStringLiteral("Settings/modeUAEnable"), 1);
+        store->remove(QStringLiteral("Settings/filePathUACreated"));
+        SettingsStore::Sync(store.get());
+    }
+    QDir(UsersFolder()).removeRecursively();
     TestKit::Prompts().Clear();
     TestKit::EndStatuses().clear();
 }
