@@ -126,8 +126,13 @@ public:
     virtual void SetProdInfo(const QString &text) { (void)text; }
     // The current logger's firmware version text equals the expected one.
     virtual bool CompareVersions() { return false; }
-    // The configuration tab's logger password field.
-    virtual void SetPassword(const QString &text) { (void)text; }
+    // The password given for the logger of recordId (the configuration tab's
+    // field shows it while that logger is current).
+    virtual void SetPassword(quint64 recordId, const QString &text)
+    {
+        (void)recordId;
+        (void)text;
+    }
     // The logger's place in the calibration chamber, and one place on.
     virtual void GetProdCalPos(int *row, int *column, int *level)
     {

@@ -880,7 +880,7 @@ private:
 public:
     void SetProdInfo(const QString &text) override;
     bool CompareVersions() override;
-    void SetPassword(const QString &text) override;
+    void SetPassword(quint64 recordId, const QString &text) override;
     void GetProdCalPos(int *row, int *column, int *level) override;
     void IncreaseProdCalPos() override;
 

@@ -36,9 +36,15 @@ bool MainWindow::CompareVersions()
     return ui->m_lineEditConfFirmwareVersion->text() == ui->m_lineEditProdVersion->text();
 }
 
-void MainWindow::SetPassword(const QString &text)
+void MainWindow::SetPassword(quint64 recordId, const QString &text)
 {
-    ui->m_lineEditConfPassword->setText(text);
+    // Given for the run's logger only, also while another one is current.
+    const int index = m_mainApp->IndexOfRecord(recordId);
+    if (index < 0)
+        return;
+    m_mainApp->m_loggers[index].givenPassword = text;
+    if (index == m_mainApp->m_currentLogger)
+        UpdateControls();
 }
 
 void MainWindow::GetProdCalPos(int *row, int *column, int *level)

@@ -209,7 +209,7 @@ void CProduction::LoadTemplate()
     }
     CMainWindowLink *window = Window();
     if (window)
-        window->SetPassword(logger->password);
+        window->SetPassword(m_recordId, logger->password);
     logger->loggerType = driver->HeaderFamilyByte();
     logger->modelName = driver->ModelName();
     logger->connected = 1;

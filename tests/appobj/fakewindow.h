@@ -57,7 +57,7 @@ public:
 
     // The logger password field: what the production template set.
     QString givenPassword;
-    void SetPassword(const QString &text) override { givenPassword = text; }
+    void SetPassword(quint64, const QString &text) override { givenPassword = text; }
     QString GivenLoggerPassword() const override { return givenPassword; }
 
     QStringList Take()

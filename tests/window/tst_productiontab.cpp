@@ -591,8 +591,6 @@ private slots:
         m_window->ui->m_lineEditProdVersion->setText(expected);
         CMainWindowLink *link = m_window.get();
         QCOMPARE(link->CompareVersions(), same);
-        link->SetPassword(QStringLiteral("pw 1"));
-        QCOMPARE(m_window->ui->m_lineEditConfPassword->text(), QStringLiteral("pw 1"));
     }
 
     void chamberPosition_data()

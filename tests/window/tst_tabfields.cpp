@@ -639,6 +639,92 @@ private slots:
         QCOMPARE(U32(saved, 20), quint32(2000000 * row.channels));
     }
 
+    // Delays and totals longer than the duration editors' day field (a 600 s
+    // interval: 20,000 samples are 138 days, 65,535 are 455 days) come back as
+    // the logger has them through the detection's delay alignment and Save.
+    void longAlarmDurationsPlugged_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("interval");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s, 138 days", family) << QString::fromLatin1(family) << 20000 << 600;
+            QTest::addRow("%s, 455 days", family) << QString::fromLatin1(family) << 0xFFFF << 600;
+            QTest::addRow("%s, 100 days and one sample", family) << QString::fromLatin1(family) << 14401 << 600;
+            QTest::addRow("%s, 2730 days", family) << QString::fromLatin1(family) << 0xFFFF << 3600;
+            QTest::addRow("%s, 12 h interval", family) << QString::fromLatin1(family) << 0xFFFF << 43200;
+        }
+    }
+    void longAlarmDurationsPlugged()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, samples);
+        QFETCH(int, interval);
+        Use(family);
+        QByteArray image = WithLong(m_family.image, 12, quint32(interval));
+        for (int at : RowOf(family).durationWords)
+            image = WithWord(image, at, quint16(samples));
+        Plug(image);
+        if (QTest::currentTestFailed())
+            return;
+        for (int tick = 0; tick < 3; ++tick) {
+            Tick();
+            m_window->Timer();
+        }
+        m_window->AdjustControls();
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(U32(saved, 12), quint32(interval));
+        for (int at : RowOf(family).durationWords)
+            QCOMPARE(U16(saved, at), samples);
+    }
+
+    // The production run gives the template's password to its own logger:
+    // another logger current meanwhile keeps the password given for it (or
+    // none given), and the run's logger shows the template's once current.
+    void productionPasswordForItsRecord_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("runsOnCurrent");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s, another current", family) << QString::fromLatin1(family) << false;
+            QTest::addRow("%s, its logger current", family) << QString::fromLatin1(family) << true;
+        }
+    }
+    void productionPasswordForItsRecord()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, runsOnCurrent);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        // The run's record, beside a logger plugged through the detection tick.
+        OpenDocument(WithPassword(m_family.image, row.passwordAt, QString()));
+        if (QTest::currentTestFailed())
+            return;
+        const quint64 run = Record().recordId;
+        PlugAnother(WithPassword(m_family.image, row.passwordAt, QStringLiteral("beta")));
+        if (QTest::currentTestFailed())
+            return;
+        Ui()->m_lineEditConfPassword->setText(QStringLiteral("beta"));
+        QVERIFY(Ui()->m_groupBoxConfAlarm->isEnabled());
+        const int other = App()->m_currentLogger;
+        if (runsOnCurrent) {
+            App()->m_currentLogger = App()->IndexOfRecord(run);
+            m_window->UpdateControls();
+        }
+        CMainWindowLink *link = m_window.get();
+        link->SetPassword(run, QStringLiteral("delta"));
+        QCOMPARE(Ui()->m_lineEditConfPassword->text(),
+                 runsOnCurrent ? QStringLiteral("delta") : QStringLiteral("beta"));
+        App()->m_currentLogger = other;
+        m_window->UpdateControls();
+        QCOMPARE(Ui()->m_lineEditConfPassword->text(), QStringLiteral("beta"));
+        QVERIFY(Ui()->m_groupBoxConfAlarm->isEnabled());
+        App()->m_currentLogger = App()->IndexOfRecord(run);
+        m_window->UpdateControls();
+        QCOMPARE(Ui()->m_lineEditConfPassword->text(), QStringLiteral("delta"));
+    }
+
     // Each record keeps its own password. The first record's is given (at the
     // logger's prompt, or typed for a document and then changed through Edit)
     // or the record has none; the second, plugged through the detection tick
