@@ -175,7 +175,7 @@ bool MainWindow::CheckTemplateRights(const loggerStruct &logger)
     if (!CheckRight(WindowRules::Right::Configure))
         return false;
     // A logger whose password was refused, or not yet asked, stays locked.
-    if (!logger.password.isEmpty() && ui->m_lineEditConfPassword->text() != logger.password) {
+    if (!logger.password.isEmpty() && logger.givenPassword != logger.password) {
         ShowMessage(tr("The logger's password has not been given."), 4);
         return false;
     }

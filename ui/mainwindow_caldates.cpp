@@ -120,7 +120,7 @@ void MainWindow::DropLeftCalDatesRequest()
 
 bool MainWindow::LoggerPasswordGiven(const loggerStruct &logger)
 {
-    if (logger.password.isEmpty() || ui->m_lineEditConfPassword->text() == logger.password)
+    if (logger.password.isEmpty() || logger.givenPassword == logger.password)
         return true;
     ShowMessage(tr("The logger's password has not been given."), kDatesMessageSeconds);
     return false;
