@@ -154,6 +154,7 @@ private slots:
             path = WriteQ4LcdFile(QStringLiteral("doc.vxl"));
         }
         m_window->LoadFile({path});
+        m_window->UpdateControls();
         QCOMPARE(App()->m_loggers.size(), 1);
         const QByteArray before = ReadBytes(path);
         m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
