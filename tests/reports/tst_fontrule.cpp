@@ -222,7 +222,7 @@ private slots:
                 .normalized(QString::NormalizationForm_C);
         QVERIFY2(shown.contains(text), qPrintable(shown));
         QVERIFY2(!shown.contains(QLatin1Char('?')), qPrintable(PdfCheck::LinesWith(shown, QLatin1Char('?')).join('\n')));
-        // The footer's link and the specification box print the serial with the rest.
+        // The footer's link and the box of ranges beside it print the serial with the rest.
         const bool linksSerial = page != Multi && page != Statement && page != StatementLot && page != Heat
                                  && page != Quality;
         if (serialShown && linksSerial)
