@@ -49,6 +49,29 @@ private:
         return m_window->findChild<Widget *>(name);
     }
 
+    // Plugs a q4LcdMu with four records (other), then the logger produced, a
+    // q4Lcd with 120 records, and lets production reach its step 2 with the
+    // window refreshed.
+    void PlugBesideAnother(const FakeVolumes &volumes, const QString &folder, const QByteArray &other)
+    {
+        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
+        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), other));
+        QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        CMainApp *app = m_window->m_mainApp;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 1);
+
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        Settings().prodPath = folder;
+        Settings().prodDeviceName = QStringLiteral("d4UveRo");
+        Settings().prodStatus = 0x1;
+        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(app->m_loggers.size(), 2);
+        QCOMPARE(app->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -224,24 +247,10 @@ private slots:
         QTemporaryDir folder;
         QDir production(folder.path());
         FakeVolumes volumes;
-        // The other logger: a q4LcdMu with four records.
-        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
-        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger()));
-        QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
+        PlugBesideAnother(volumes, folder.path(), OtherLogger());
+        if (QTest::currentTestFailed())
+            return;
         CMainApp *app = m_window->m_mainApp;
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(app->m_loggers.size(), 1);
-
-        // The logger produced: a q4Lcd with 120 records.
-        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
-        Settings().prodPath = folder.path();
-        Settings().prodDeviceName = QStringLiteral("d4UveRo");
-        Settings().prodStatus = 0x1;
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(app->m_loggers.size(), 2);
-        QCOMPARE(app->m_production->Step(), 2);
-        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         const int produced = app->m_currentLogger;
         const int shown = 1 - produced;
         QCOMPARE(app->m_loggers.at(produced).serialNumber, QStringLiteral("XQ8A0001"));
@@ -278,24 +287,12 @@ private slots:
         Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
         QTemporaryDir folder;
         QDir production(folder.path());
-        FakeVolumes volumes;
-        const FakeVolume otherVolume = volumes.Plug(QStringLiteral("q4LcdMu"));
-        QVERIFY(otherVolume.Write(QStringLiteral("XJ9A1234.VXL"), OtherLogger("Freezer 9")));
-        QVERIFY(otherVolume.Write(QStringLiteral("CMD.TXT"), QByteArray()));
-        CMainApp *app = m_window->m_mainApp;
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(app->m_loggers.size(), 1);
-
-        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
-        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
-        Settings().prodPath = folder.path();
-        Settings().prodDeviceName = QStringLiteral("d4UveRo");
-        Settings().prodStatus = 0x1;
         Settings().pdfstatus = 0;
-        QMetaObject::invokeMethod(app, "Timer1Sec", Qt::DirectConnection);
-        QCOMPARE(app->m_loggers.size(), 2);
-        QCOMPARE(app->m_production->Step(), 2);
-        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        FakeVolumes volumes;
+        PlugBesideAnother(volumes, folder.path(), OtherLogger("Freezer 9"));
+        if (QTest::currentTestFailed())
+            return;
+        CMainApp *app = m_window->m_mainApp;
         const int produced = app->m_currentLogger;
         const int shown = 1 - produced;
         // The operator shows the other logger: the tab is filled from it.
