@@ -64,6 +64,59 @@ const char *const kFallbackFiles[PdfDocument::kFallbackFaces] = {
     "fonts/truetype/droid/DroidSansFallbackFull.ttf",
 };
 
+// A ToUnicode map for the library's UTF-8 fonts: their codes are the
+// characters' own 16-bit values, so each code maps to itself. A bfrange may
+// not cross its last byte, so one range per first byte, at most 100 to a
+// section; the surrogate halves are no characters and the controls are never
+// drawn.
+QByteArray Hex4(int code) { return QByteArray::number(code, 16).toUpper().rightJustified(4, '0'); }
+
+QByteArray IdentityUnicodeMap()
+{
+    QList<QByteArray> ranges;
+    for (int high = 0; high <= 0xFF; ++high) {
+        if (high >= 0xD8 && high <= 0xDF)
+            continue;
+        const int low = high << 8 | (high == 0 ? 0x20 : 0x00);
+        const int last = high << 8 | (high == 0xFF ? 0xFD : 0xFF);
+        const QByteArray from = Hex4(low);
+        ranges << "<" + from + "> <" + Hex4(last) + "> <" + from + ">\n";
+    }
+    QByteArray map = "/CIDInit /ProcSet findresource begin\n"
+                     "12 dict begin\n"
+                     "begincmap\n"
+                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                     "/CMapName /Adobe-Identity-UCS def\n"
+                     "/CMapType 2 def\n"
+                     "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (qsizetype at = 0; at < ranges.size(); at += 100) {
+        const QList<QByteArray> section = ranges.mid(at, 100);
+        map += QByteArray::number(section.size()) + " beginbfrange\n" + section.join() + "endbfrange\n";
+    }
+    map += "endcmap\n"
+           "CMapName currentdict /CMap defineresource pop\n"
+           "end\n"
+           "end\n";
+    return map;
+}
+
+// The library gives a UTF-8 font its encoding CMap as ToUnicode map too: code
+// to CID ranges, which readers refuse in a ToUnicode map, so copying and
+// searching the text depend on the reader. The same stream object is written
+// over with the identity map, so no second copy is left in the file.
+void WriteUnicodeMap(HPDF_Font font)
+{
+    const auto attr = static_cast<HPDF_FontAttr>(font->attr);
+    HPDF_Dict map = attr ? attr->cmap_stream : nullptr;
+    if (!map || !map->stream || HPDF_Dict_GetItem(font, "ToUnicode", HPDF_OCLASS_DICT) != map)
+        return;
+    for (const char *key : {"Type", "CMapName", "CIDSystemInfo", "WMode"})
+        HPDF_Dict_RemoveElement(map, key);
+    HPDF_MemStream_FreeData(map->stream);
+    const QByteArray text = IdentityUnicodeMap();
+    HPDF_Stream_Write(map->stream, reinterpret_cast<const HPDF_BYTE *>(text.constData()), HPDF_UINT(text.size()));
+}
+
 }  // namespace
 
 HPDF_Font PdfDocument::FallbackFont(int face)
@@ -87,6 +140,8 @@ HPDF_Font PdfDocument::FallbackFont(int face)
     HPDF_SetCompressionMode(m_doc, m_compressAll ? HPDF_COMP_ALL : HPDF_COMP_METADATA);
     const char *name = HPDF_LoadTTFontFromFile(m_doc, QFile::encodeName(path).constData(), HPDF_TRUE);
     m_fallback[face] = name ? HPDF_GetFont(m_doc, name, "UTF-8") : nullptr;
+    if (m_fallback[face])
+        WriteUnicodeMap(m_fallback[face]);
     return m_fallback[face];
 }
 

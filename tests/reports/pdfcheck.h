@@ -31,6 +31,41 @@ inline QString LayoutText(const QString &path)
     return QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
 }
 
+// What a tool writes to its standard error, one line a warning.
+inline QStringList ErrorLines(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStandardPaths::findExecutable(tool), arguments);
+    process.waitForFinished(60000);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {tool + QStringLiteral(" failed: ") + QString::fromUtf8(process.readAllStandardError())};
+    return QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The two readers a report is checked with, poppler and MuPDF: the warnings
+// each gives reading the text of the PDF at path and (poppler) drawing every
+// page, each line led by its tool; the text MuPDF reads in *mupdfText.
+// scratch is a folder for their output.
+inline QStringList ReaderWarnings(const QString &path, const QString &scratch, QString *mupdfText)
+{
+    QStringList warnings;
+    const QString text = scratch + QStringLiteral("/mupdf.txt");
+    const QList<QPair<QString, QStringList>> runs = {
+        {QStringLiteral("pdftotext"), {path, scratch + QStringLiteral("/poppler.txt")}},
+        {QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("10"), QStringLiteral("-png"), path,
+                                      scratch + QStringLiteral("/page")}},
+        {QStringLiteral("mutool"), {QStringLiteral("convert"), QStringLiteral("-F"), QStringLiteral("text"),
+                                    QStringLiteral("-o"), text, path}},
+    };
+    for (const auto &run : runs)
+        for (const QString &line : ErrorLines(run.first, run.second))
+            warnings << run.first + QStringLiteral(": ") + line;
+    QFile file(text);
+    *mupdfText = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return warnings;
+}
+
 // The lines of text holding c, each simplified: where a report printed "?".
 inline QStringList LinesWith(const QString &text, QChar c)
 {

@@ -1,7 +1,8 @@
 // Every kind of report page prints a logger's texts whole, in any of the
 // languages the program ships and with the signs of code page 1252 and CJK
-// characters: each text read back from the PDF as it was given, and every font
-// the report adds for a character beyond its own fonts embedded in the file.
+// characters: each text read back from the PDF as it was given, by poppler and
+// by MuPDF without a warning from either, and every font the report adds for a
+// character beyond its own fonts embedded in the file.
 #include "kit/testmain.h"
 
 #include "reports/certificatefixture.h"
@@ -168,6 +169,8 @@ private slots:
         ReportFixture::Begin();
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
         QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdffonts")));
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("mutool")));
     }
 
     void textsWhole_data()
@@ -227,6 +230,14 @@ private slots:
                                  && page != Quality;
         if (serialShown && linksSerial)
             QVERIFY2(shown.contains(QLatin1Char('#') + text), qPrintable(shown));
+        // Both readers take every font's map to Unicode without a word and
+        // give the text back whole.
+        QString mupdf;
+        const QStringList warnings = PdfCheck::ReaderWarnings(path, m_dir.path(), &mupdf);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        mupdf = mupdf.normalized(QString::NormalizationForm_C);
+        QVERIFY2(mupdf.contains(text), qPrintable(mupdf));
+        QVERIFY2(!mupdf.contains(QChar::ReplacementCharacter), qPrintable(mupdf));
         const QStringList missing = FontsNotEmbedded(path, page == Q4LcdTemplate || page == Q4LcdMuTemplate);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
