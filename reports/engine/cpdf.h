@@ -222,6 +222,9 @@ public:
     QList<std::function<HPDF_Font(uint)>> FallbackChain(HPDF_Font font) const;
     // True when font's code holds the character (a fallback font: has its glyph).
     static bool FontHolds(HPDF_Font font, uint code);
+    // False when font writes the character as more than one code (a toned
+    // letter in code page 1258).
+    static bool HoldsWhole(HPDF_Font font, uint code);
     // The code a font's text is written in, by its encoding's name.
     enum class FontCode { WinAnsi, Cp1250, Cp1258, Gbk, ShiftJis, Unicode };
     static FontCode CodeOf(HPDF_Font font);
@@ -236,10 +239,9 @@ public:
     // A text from a logger header put into a box row: its "|" and "[" are never
     // read as cell separators or tags.
     static QString CellText(const QString &text);
-    // A report text that is a translation (context "CPdf"): the translation when
-    // the report's fonts can show every character of it, else the source text,
-    // so that a letter the font's code lacks (Polish "ł" on a Latin-1 page) never
-    // prints as "?".
+    // A report text that is a translation (context "CPdf"): the translation,
+    // every letter printed by the font rule; the source text only where no font
+    // of the document has one of its characters, so that it never prints "?".
     QString Shown(const char *sourceText) const;
     // The same for the footer's sentences, which a Latin report writes in
     // Times-Italic.

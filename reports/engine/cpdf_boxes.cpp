@@ -83,8 +83,8 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, const QString &title, const 
     HPDF_Page_SetRGBFill(m_page, 0, 0, 0);
     ShowTextAt(m_fontBold, B, x + 4, y + 1 - B, title);
     if (ShowsCurveLegend(title, family)) {
-        ShowTextAt(m_fontBold, B, x + 450, y + 1 - B, QStringLiteral("Internal:"));
-        ShowTextAt(m_fontBold, B, x + 600, y + 1 - B, QStringLiteral("External:"));
+        ShowTextAt(m_fontBold, B, x + 450, y + 1 - B, Shown(QT_TR_NOOP("Internal:")));
+        ShowTextAt(m_fontBold, B, x + 600, y + 1 - B, Shown(QT_TR_NOOP("External:")));
         const settingStruct &s = m_mainApp->m_settings;
         const int legendY = y - (B + 1) / 2;
         const QColor colours[2] = {s.curveLogPdfColor, s.curveLog2PdfColor};
@@ -151,8 +151,8 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, const QString &title, c
     const int B = m_sizeBold;
     const int R = m_sizeRegular;
     if (ShowsCurveLegend(title, family)) {
-        ShowTextAt(m_fontBold, B, x + 450, y + 1 - B, QStringLiteral("Internal:"));
-        ShowTextAt(m_fontBold, B, x + 600, y + 1 - B, QStringLiteral("External:"));
+        ShowTextAt(m_fontBold, B, x + 450, y + 1 - B, Shown(QT_TR_NOOP("Internal:")));
+        ShowTextAt(m_fontBold, B, x + 600, y + 1 - B, Shown(QT_TR_NOOP("External:")));
         HPDF_Page_SetLineWidth(m_page, 2.9f);
         const float colours[2][3] = {{0.51f, 0.01f, 0.51f}, {0.01f, 0.61f, 0.01f}};
         for (int k = 0; k < 2; ++k) {

@@ -62,7 +62,7 @@ QString CPdf::FormatDateTimeToString(const QDateTime &duration) const
     if (date.year() == 2000) {
         if (time.hour() != 0 || time.minute() != 0)
             return time.toString(QStringLiteral("hh:mm:ss"));
-        return QString::number(time.second()) + QStringLiteral(" sec");
+        return QString::number(time.second()) + QLatin1Char(' ') + Shown(QT_TR_NOOP("sec"));
     }
     return QStringLiteral("%1d %2")
         .arg(date.year() % 100, 2, 10, QLatin1Char('0'))

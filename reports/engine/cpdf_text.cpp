@@ -205,6 +205,12 @@ bool CPdf::FontHolds(HPDF_Font font, uint code)
     return !EncodeIn(fontCode, QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1)).contains('?');
 }
 
+bool CPdf::HoldsWhole(HPDF_Font font, uint code)
+{
+    return CodeOf(font) != FontCode::Cp1258
+           || Cp1258::Encode(QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1)).size() == 1;
+}
+
 QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) const
 {
     const QString text = RestoreCellText(rawText);
@@ -234,14 +240,20 @@ QList<CPdf::TextRun> CPdf::FontRuns(HPDF_Font font, const QString &rawText) cons
             runs << TextRun{pendingFont, EncodeIn(CodeOf(pendingFont), pending)};
         pending.clear();
     };
+    // Code page 1258 writes most toned Vietnamese letters as the letter and a
+    // tone mark, which the monospaced fonts draw in a cell of their own: where
+    // the document embeds fonts, a font with the whole letter is looked for
+    // first.
+    const bool wholeFirst = m_document && !m_document->KeepsToStandardFonts();
     const QList<uint> codes = rest.toUcs4();
     for (const uint c : codes) {
         HPDF_Font chosen = nullptr;
-        for (qsizetype k = 0; !chosen && k < chain.size(); ++k) {
-            HPDF_Font candidate = chain.at(k)(c);
-            if (candidate && FontHolds(candidate, c))
-                chosen = candidate;
-        }
+        for (int pass = wholeFirst ? 0 : 1; !chosen && pass < 2; ++pass)
+            for (qsizetype k = 0; !chosen && k < chain.size(); ++k) {
+                HPDF_Font candidate = chain.at(k)(c);
+                if (candidate && FontHolds(candidate, c) && (pass == 1 || HoldsWhole(candidate, c)))
+                    chosen = candidate;
+            }
         // No font has it: the run's font prints its "?".
         if (!chosen)
             chosen = pendingFont;
@@ -351,28 +363,20 @@ QString CPdf::PrintedText(HPDF_Font font, const QString &text) const
 
 namespace {
 
-// The translation of sourceText in the report generator's context when font
-// can show every character of it, else the source text.
+// The translation of sourceText in the report generator's context. Every
+// letter of it prints through the font rule; only where no font of the
+// document has one of its characters (a fallback font file missing) the
+// source text prints, never a "?".
 QString ShownIn(const CPdf &pdf, HPDF_Font font, const char *sourceText)
 {
     const QString text = CPdf::tr(sourceText);
     // Before a frame opens the fonts are not chosen yet: the translation stays.
     if (!font)
         return text;
-    const QByteArray bytes = pdf.EncodeForFont(font, text);
-    if (bytes.count('?') != text.count(QLatin1Char('?')))
-        return QString::fromUtf8(sourceText);
-    // A template's labels are found by their Latin-1 bytes: a translation with
-    // one of code page 1252's further characters prints as its source.
-    if (CPdf::CodeOf(font) == CPdf::FontCode::WinAnsi && !AppHelpers::IsLatin1(text))
-        return QString::fromUtf8(sourceText);
-    // Code page 1258 writes a tone mark as a character of its own, which the
-    // report's monospaced fonts draw in a cell of its own beside the letter: a
-    // label needing one prints as its source.
-    const char *encoding = HPDF_Font_GetEncodingName(font);
-    if (encoding && std::strcmp(encoding, "CP1258") == 0 && bytes.size() != text.size())
-        return QString::fromUtf8(sourceText);
-    return text;
+    qsizetype marks = 0;
+    for (const CPdf::TextRun &run : pdf.FontRuns(font, text))
+        marks += run.bytes.count('?');
+    return marks == text.count(QLatin1Char('?')) ? text : QString::fromUtf8(sourceText);
 }
 
 }  // namespace
@@ -385,11 +389,8 @@ QString CPdf::Shown(const char *sourceText) const
 QString CPdf::FooterShown(const char *sourceText) const
 {
     // A CJK report keeps its own font for a translated footer line; a Latin
-    // report writes its footer in Times-Italic, in WinAnsi (Latin-1).
-    if (PdfDocument::IsCjkLanguage(Language()))
-        return Shown(sourceText);
-    const QString text = tr(sourceText);
-    return AppHelpers::IsLatin1(text) ? text : QString::fromUtf8(sourceText);
+    // report writes its footer in Times-Italic.
+    return ShownIn(*this, PdfDocument::IsCjkLanguage(Language()) ? m_fontRegular : m_fontItalic, sourceText);
 }
 
 void CPdf::PageShowText(HPDF_Page page, const QString &text)

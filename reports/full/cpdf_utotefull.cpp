@@ -68,7 +68,7 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     lines << FullFirmwareRow(d->U8(2), d->U8(3), char(d->U8(fwRevision)));
     lines << Shown(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t|\t") + QString::number(d->U16(kTrip));
     lines << Shown(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\t")
-                 + (d->U16(kTrips) == 0xFFFF ? QStringLiteral("Multiple")
+                 + (d->U16(kTrips) == 0xFFFF ? Shown(QT_TR_NOOP("Multiple"))
                                              : HeaderText::TripsRemaining(d->U16(kTrips), d->U16(kTrip)));
     lines << Shown(QT_TR_NOOP("Temp. Unit:")) + QStringLiteral("\t\t\t|\t")
                  + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));

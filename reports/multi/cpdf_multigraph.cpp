@@ -214,11 +214,12 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
             axisTitle += QStringLiteral(" / ") + Shown(QT_TR_NOOP("Light (Lux)"));
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, m_fontBold, HPDF_REAL(m_sizeBold));
-        const QByteArray bytes = EncodeForPage(m_page, axisTitle);
-        const double width = HPDF_Page_TextWidth(m_page, bytes.constData());
+        // Through the font rule, so a translated title prints every letter.
+        const QList<TextRun> runs = FontRuns(m_fontBold, axisTitle);
+        const double width = RunsWidth(m_page, runs, m_sizeBold);
         HPDF_Page_SetTextMatrix(m_page, 3.1391647e-7f, 1, -1, 3.1391647e-7f, HPDF_REAL(x - m_sizeBold + 20),
                                 HPDF_REAL(plot.bottom + plot.height / 2 - width / 2));
-        HPDF_Page_ShowText(m_page, bytes.constData());
+        ShowRuns(m_page, runs, m_sizeBold);
         HPDF_Page_EndText(m_page);
     }
 

@@ -1328,6 +1328,18 @@
         <source>The loggers have no common time axis.</source>
         <translation>Die Logger haben keine gemeinsame Zeitachse.</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Extern:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>Sek.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

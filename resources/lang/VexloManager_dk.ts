@@ -1328,6 +1328,18 @@
         <source>The loggers have no common time axis.</source>
         <translation>Loggerne har ingen fælles tidsakse.</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Ekstern:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sek.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1328,6 +1328,18 @@
         <source>The loggers have no common time axis.</source>
         <translation>Los registradores no tienen un eje de tiempo común.</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interno:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Externo:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>seg</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

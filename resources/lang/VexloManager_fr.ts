@@ -1328,6 +1328,18 @@
         <source>The loggers have no common time axis.</source>
         <translation>Les enregistreurs n&apos;ont pas d&apos;axe de temps commun.</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interne :</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Externe :</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1328,6 +1328,18 @@
         <source>The loggers have no common time axis.</source>
         <translation>I logger non hanno un asse temporale comune.</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interno:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Esterno:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

@@ -1198,39 +1198,39 @@
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation>Cycle start:</translation>
+        <translation>サイクル開始:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation>Cycle end:</translation>
+        <translation>サイクル終了:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation>Duration cycle:</translation>
+        <translation>サイクル期間:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation># Loggers:</translation>
+        <translation>ロガー数:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
+        <translation>[RGB1.0,0.0,0.0]最高:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
+        <translation>[RGB0.0,0.0,1.0]最低:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation>High &amp; Low spots</translation>
+        <translation>高低ポイント</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation>Hot &amp; Cold spots</translation>
+        <translation>高温・低温点</translation>
     </message>
     <message>
         <source>Dataset:</source>
-        <translation>Dataset:</translation>
+        <translation>データセット:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
@@ -1327,6 +1327,18 @@
     <message>
         <source>The loggers have no common time axis.</source>
         <translation>ロガーに共通の時間軸がありません。</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>内部:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>外部:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
     </message>
 </context>
 <context>

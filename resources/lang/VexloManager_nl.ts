@@ -1328,6 +1328,18 @@
         <source>The loggers have no common time axis.</source>
         <translation>De loggers hebben geen gemeenschappelijke tijdas.</translation>
     </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Extern:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>

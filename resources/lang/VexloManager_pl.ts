@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Pozostałe transporty:</translation>
+        <translation>Pozostałe kursy:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation>Ten jCase o dokładności +/-0,5°C przy -40°C do -10°C, +/-0,3°C przy -10°C do 80°C (+/-0,9°F przy -40°F do 14°F, +/-0,6°F przy 14°F do 176°F) i rozdzielczości 0,01°C (°F) został skalibrowany pod względem temperatury w komorze kalibracyjnej Orvand Recorders.</translation>
+        <translation>Ten jCase o dokładności +/-0,5°C przy -40°C do -10°C, +/-0,3°C przy -10°C do 80°C (+/-0,9°F przy -40°F do 14°F, +/-0,6°F przy 14°F do 176°F) i rozdzielczości 0,01°C (°F) skalibrowano termicznie w komorze kalibracyjnej Orvand Recorders.</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1214,11 +1214,11 @@
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Najwyższa:</translation>
+        <translation>[RGB1.0,0.0,0.0]Maks.:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Najniższa:</translation>
+        <translation>[RGB0.0,0.0,1.0]Min.:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
@@ -1327,6 +1327,18 @@
     <message>
         <source>The loggers have no common time axis.</source>
         <translation>Rejestratory nie mają wspólnej osi czasu.</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Wewn.:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Zewn.:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>

@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Số chuyến còn lại:</translation>
+        <translation>Chuyến còn lại:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Thời gian trong thông số:</translation>
+        <translation>Trong giới hạn:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Phiên bản firmware:</translation>
+        <translation>Phiên bản FW:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -874,7 +874,7 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Thời điểm bắt đầu:</translation>
+        <translation>Giờ bắt đầu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
@@ -894,19 +894,19 @@
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Dùng một lần, nhiệt độ trong</translation>
+        <translation>Một lần, NĐ trong</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Dùng nhiều lần, nhiệt độ/độ ẩm</translation>
+        <translation>Nhiều lần, NĐ/độ ẩm</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Dùng nhiều lần, nhiệt độ ngoài</translation>
+        <translation>Nhiều lần, NĐ ngoài</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Dùng nhiều lần, nhiệt độ trong</translation>
+        <translation>Nhiều lần, NĐ trong</translation>
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>Temp.</source>
-        <translation>Nhiệt độ</translation>
+        <translation>NĐ</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -1026,7 +1026,7 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Ngoài thông số.</translation>
+        <translation>Vượt ngưỡng</translation>
     </message>
     <message>
         <source>not set</source>
@@ -1102,11 +1102,11 @@
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation>Dùng nhiều lần, nhiệt độ cao</translation>
+        <translation>Nhiều lần, NĐ cao</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Dùng nhiều lần, nhiệt độ/độ ẩm trong</translation>
+        <translation>Nhiều lần, NĐ/ĐA trong</translation>
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Bộ ghi thông minh dùng nhiều lần</translation>
+        <translation>Bộ ghi đa dụng</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -1198,39 +1198,39 @@
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation>Cycle start:</translation>
+        <translation>Bắt đầu chu kỳ:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation>Cycle end:</translation>
+        <translation>Hết chu kỳ:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation>Duration cycle:</translation>
+        <translation>Độ dài chu kỳ:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation># Loggers:</translation>
+        <translation># Bộ ghi:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
+        <translation>[RGB1.0,0.0,0.0]Cao:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
+        <translation>[RGB0.0,0.0,1.0]Thấp:</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation>High &amp; Low spots</translation>
+        <translation>Điểm cao &amp; thấp</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation>Hot &amp; Cold spots</translation>
+        <translation>Điểm nóng &amp; lạnh</translation>
     </message>
     <message>
         <source>Dataset:</source>
-        <translation>Dataset:</translation>
+        <translation>Tập dữ liệu:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
@@ -1327,6 +1327,18 @@
     <message>
         <source>The loggers have no common time axis.</source>
         <translation>Các thiết bị ghi không có trục thời gian chung.</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Trong:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Ngoài:</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>giây</translation>
     </message>
 </context>
 <context>

@@ -423,7 +423,9 @@ private slots:
     }
 
     // A logger's own texts print in the code of the page's fonts: the model name in
-    // its box cell, the description in the graph title.
+    // its box cell, the description in the graph title. A toned Vietnamese letter,
+    // which code page 1258 writes as letter and mark, prints whole in the
+    // embedded font: the page's own run stops before it.
     void headerTextsInTheFontsCode_data()
     {
         QTest::addColumn<int>("language");
@@ -433,7 +435,7 @@ private slots:
         QTest::addColumn<QByteArray>("titleBytes");
         QTest::newRow("Vietnamese") << 11 << "Kho \u0110\u00F4ng" << "T\u1EE7 l\u1EA1nh s\u1ED1 2"
                                     << QByteArray("Kho \xD0\xF4ng")
-                                    << QByteArray("Description: Tu\xD2 la\xF2nh s\xF4\xEC 2");
+                                    << QByteArray("Description: T");
         // A model name beginning with the labels "H" (Chinese) and "Temp." (Japanese).
         QTest::newRow("Chinese") << 0 << "高温冰箱" << "冷庫" << QByteArray::fromHex("B8DFCEC2B1F9CFE4")
                                  << QByteArray("Description: ") + QByteArray::fromHex("C0E48EEC");

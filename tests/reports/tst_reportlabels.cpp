@@ -1,8 +1,8 @@
 // Translated labels of the computer-made reports (full and quality reports of
-// every family, the several-logger report): a translation the page's fonts can show prints as it is; one
-// with a letter the fonts' code lacks (Polish "ł" on a Latin-1 page, on a
-// Vietnamese page in code page 1258, in the Latin footer) prints its source
-// text, never "?".
+// every family, the several-logger report): every translation prints in the
+// user's language, its letters beyond the page's fonts (Polish "ł" on a
+// Latin-1 page, a toned Vietnamese letter) through the embedded fallback
+// fonts, never "?" and never the English source.
 #include "kit/testmain.h"
 
 #include "app/startup.h"
@@ -12,6 +12,8 @@
 #include "reports/pdfcheck.h"
 #include "reports/reportfixture.h"
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -188,36 +190,30 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("prefix");  // before every translated text
-        QTest::addColumn<bool>("kept");       // the page shows the translation
-        // Which reports draw a Vietnamese page in code page 1258; the others
-        // draw it in the Latin fonts.
         const struct {
             const char *name;
             int family;
             reportKind kind;
-            bool vietnameseFonts;
-        } reports[] = {{"q4Lcd", LoggerType::q4Lcd, Full, true},
-                       {"q4LcdMu", LoggerType::q4LcdMu, Full, true},
-                       {"q4Mu", LoggerType::q4Mu, Full, false},
-                       {"uTote", LoggerType::uTote, Full, true},
-                       {"q4Lcd quality", LoggerType::q4Lcd, Quality, true},
-                       {"q4LcdMu quality", LoggerType::q4LcdMu, Quality, true},
-                       {"q4Mu quality", LoggerType::q4Mu, Quality, true},
-                       {"uTote quality", LoggerType::uTote, Quality, true},
-                       {"several q4LcdMu", LoggerType::q4LcdMu, SeveralLoggers, false}};
+        } reports[] = {{"q4Lcd", LoggerType::q4Lcd, Full},
+                       {"q4LcdMu", LoggerType::q4LcdMu, Full},
+                       {"q4Mu", LoggerType::q4Mu, Full},
+                       {"uTote", LoggerType::uTote, Full},
+                       {"q4Lcd quality", LoggerType::q4Lcd, Quality},
+                       {"q4LcdMu quality", LoggerType::q4LcdMu, Quality},
+                       {"q4Mu quality", LoggerType::q4Mu, Quality},
+                       {"uTote quality", LoggerType::uTote, Quality},
+                       {"several q4LcdMu", LoggerType::q4LcdMu, SeveralLoggers}};
         for (const auto &r : reports) {
-            QTest::addRow("%s English", r.name) << r.family << int(r.kind) << 3 << QString() << false;
-            QTest::addRow("%s Polish l-stroke", r.name)
-                << r.family << int(r.kind) << 7 << QString::fromUtf8("Zał ") << false;
-            QTest::addRow("%s Polish Latin-1", r.name)
-                << r.family << int(r.kind) << 7 << QString::fromUtf8("Zó ") << true;
+            QTest::addRow("%s English", r.name) << r.family << int(r.kind) << 3 << QString();
+            QTest::addRow("%s Polish l-stroke", r.name) << r.family << int(r.kind) << 7 << QString::fromUtf8("Zał ");
+            QTest::addRow("%s Polish Latin-1", r.name) << r.family << int(r.kind) << 7 << QString::fromUtf8("Zó ");
             QTest::addRow("%s Vietnamese outside code page 1258", r.name)
-                << r.family << int(r.kind) << 11 << QString::fromUtf8("Ł ") << false;
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("Ł ");
             QTest::addRow("%s Vietnamese", r.name)
-                << r.family << int(r.kind) << 11 << QString::fromUtf8("\u0110\u01B0 ") << r.vietnameseFonts;
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("\u0110\u01B0 ");
             // A tone mark code page 1258 writes apart from its letter.
             QTest::addRow("%s Vietnamese tone mark", r.name)
-                << r.family << int(r.kind) << 11 << QString::fromUtf8("Nhi\u1EC7t ") << false;
+                << r.family << int(r.kind) << 11 << QString::fromUtf8("Nhi\u1EC7t ");
         }
     }
     void labelsThePageCanShow()
@@ -226,7 +222,6 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, language);
         QFETCH(QString, prefix);
-        QFETCH(bool, kept);
         PrefixTranslator translator(prefix);
         QCoreApplication::installTranslator(&translator);
         const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
@@ -234,21 +229,23 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(written);
 
-        const QString text = PdfCheck::LayoutText(path);
+        const QString text = PdfCheck::LayoutText(path).normalized(QString::NormalizationForm_C);
         QVERIFY2(text.contains(QStringLiteral("Specification")), qPrintable(text));
         const QStringList marked = PdfCheck::LinesWith(text, QLatin1Char('?'));
         QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
         if (prefix.isEmpty())
             return;
-        // The translation, or its source without the prefix's letters.
-        const QString shown = kept ? prefix.left(2) : prefix.left(prefix.size() - 1);
-        QCOMPARE(text.contains(shown), kept);
+        // The translation, every letter of it, before the specification box's
+        // title, read in the order the page draws it.
+        const QString drawn = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"),
+                                                              {QStringLiteral("-raw"), path, QStringLiteral("-")}))
+                                  .normalized(QString::NormalizationForm_C);
+        QVERIFY2(drawn.simplified().contains((prefix + QStringLiteral("Specification")).simplified()), qPrintable(drawn));
     }
 
     // The q4Lcd full report with the shipped catalogue of a language whose
     // letters the Latin page lacks (Polish, Vietnamese) or that prints in CID
-    // fonts (Chinese): no "?" anywhere, and each label in the language, or its
-    // source where the page cannot show the translation. With VEXLO_REPORT_PDF
+    // fonts (Chinese): no "?" anywhere, and each label in the language. With VEXLO_REPORT_PDF
     // naming a folder, the report is kept there for a person to look at.
     void q4LcdReportInShippedLanguages_data()
     {
@@ -289,9 +286,82 @@ private slots:
             translated += inLanguage ? 1 : 0;
             QVERIFY2(inLanguage || text.contains(source), qPrintable(source + QStringLiteral(" / ") + translation));
         }
-        // Most Vietnamese labels carry a tone mark, which the page cannot set
-        // on its letter: they print as their source.
-        QVERIFY2(translated >= (language == 11 ? 1 : translations.size() / 2), qPrintable(text));
+        QVERIFY2(translated == translations.size(), qPrintable(text));
+    }
+
+    // Each report kind in each shipped language with its catalogue: every label
+    // its page gives as translated is held by the catalogue and read back from
+    // the page in the language; the list of labels found untranslated is empty.
+    void labelsInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("sources");
+        const QStringList full = {QStringLiteral("Device Name:"),
+                                  QStringLiteral("Sampling Rate:"),
+                                  QStringLiteral("Average Temperature:"),
+                                  QStringLiteral("Started Time:"),
+                                  QStringLiteral("Memory Used:"),
+                                  QStringLiteral("Alarms (Time above / below Alarms)"),
+                                  QStringLiteral("Consecutive"),
+                                  QStringLiteral("Total")};
+        const QStringList uTote = {QStringLiteral("Device Name:"), QStringLiteral("Sampling Rate:"),
+                                   QStringLiteral("Average Temperature:"), QStringLiteral("Internal:"),
+                                   QStringLiteral("External:"),     QStringLiteral("Multiple"),
+                                   QStringLiteral("sec"),           QStringLiteral("Consecutive"),
+                                   QStringLiteral("Total")};
+        const QStringList several = {QStringLiteral("Device Name:"), QStringLiteral("Sampling Rate:"),
+                                     QStringLiteral("Cycle start:"), QStringLiteral("Hot & Cold spots"),
+                                     QStringLiteral("[RGB1.0,0.0,0.0]Highest:"),
+                                     QStringLiteral("[RGB0.0,0.0,1.0]Lowest:")};
+        const QList<QPair<int, QStringList>> documents = {
+            {0, full}, {1, full}, {3, full}, {5, uTote}, {12, {QStringLiteral("Device Name:"), QStringLiteral("Trips Remaining:"), QStringLiteral("Multiple"),
+                  QStringLiteral("Start Delay:"), QStringLiteral("sec"), QStringLiteral("Description:")}},
+            {int(std::size(kDocuments)) - 1, several}};
+        for (const auto &d : documents)
+            for (int language = 0; language < 12; ++language)
+                if (language != 3)
+                    QTest::addRow("%s %d", kDocuments[d.first].name, language) << d.first << language << d.second;
+    }
+    void labelsInEveryLanguage()
+    {
+        QFETCH(int, document);
+        QFETCH(int, language);
+        QFETCH(QStringList, sources);
+        QTranslator catalogue;
+        QVERIFY(LoadTranslation(&catalogue, language));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString path = m_dir.filePath(QStringLiteral("languages.pdf"));
+        QFile::remove(path);
+        WriteDocument(kDocuments[document], language, path, false);
+        QStringList translations;
+        QStringList missing;
+        for (const QString &source : sources) {
+            const QByteArray key = source.toUtf8();
+            if (catalogue.translate("CPdf", key.constData()).isEmpty())
+                missing << source;
+            translations << QCoreApplication::translate("CPdf", key.constData());
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the catalogue: ") + missing.join(QStringLiteral(", "))));
+        QVERIFY(QFile::exists(path));
+        // Colons, blanks and character widths aside: a CJK page prints a
+        // label's code-table key, which drops its colon, in full-width forms,
+        // and the layout spaces columns apart.
+        const auto bare = [](QString text) {
+            text.remove(QRegularExpression(QStringLiteral("^\\[RGB[^\\]]*\\]")));
+            return text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("[\\s:]")));
+        };
+        const QString page = bare(PdfCheck::LayoutText(path));
+        // Words a language writes as English does.
+        const QMap<QString, QList<int>> sameInLanguage = {
+            {QStringLiteral("Total"), {4, 8, 10}}, {QStringLiteral("Multiple"), {4}}, {QStringLiteral("sec"), {5, 6}}};
+        QStringList untranslated;
+        for (int i = 0; i < sources.size(); ++i)
+            if (!page.contains(bare(translations.at(i)))
+                || (translations.at(i) == sources.at(i) && !sameInLanguage.value(sources.at(i)).contains(language)))
+                untranslated << sources.at(i) + QStringLiteral(" / ") + translations.at(i);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("untranslated: ") + untranslated.join(QStringLiteral(", "))));
     }
 
     // Every family's full report with its data pages in each shipped language:
