@@ -357,10 +357,18 @@ private slots:
         const QMap<QString, QList<int>> sameInLanguage = {
             {QStringLiteral("Total"), {4, 8, 10}}, {QStringLiteral("Multiple"), {4}}, {QStringLiteral("sec"), {5, 6}}};
         QStringList untranslated;
-        for (int i = 0; i < sources.size(); ++i)
-            if (!page.contains(bare(translations.at(i)))
+        for (int i = 0; i < sources.size(); ++i) {
+            // A translation the source holds ("Intern" in "Internal") is found
+            // only beyond the source's own places.
+            const QString translation = bare(translations.at(i));
+            const QString source = bare(sources.at(i));
+            qsizetype found = page.count(translation);
+            if (source != translation && source.contains(translation))
+                found -= page.count(source);
+            if (found <= 0
                 || (translations.at(i) == sources.at(i) && !sameInLanguage.value(sources.at(i)).contains(language)))
                 untranslated << sources.at(i) + QStringLiteral(" / ") + translations.at(i);
+        }
         QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("untranslated: ") + untranslated.join(QStringLiteral(", "))));
     }
 
