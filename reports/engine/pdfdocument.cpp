@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QtEndian>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcPdf, "vexlo.pdf")
@@ -117,6 +118,52 @@ void WriteUnicodeMap(HPDF_Font font)
     HPDF_Stream_Write(map->stream, reinterpret_cast<const HPDF_BYTE *>(text.constData()), HPDF_UINT(text.size()));
 }
 
+// The library embeds of a font only the glyphs its texts use, and of a
+// composite glyph its direct parts: a letter built of a composite (Vietnamese
+// "ố" of "ô" and an acute, "ô" of "o" and a circumflex) lost the parts' parts
+// and printed without its marks. Every part of a used glyph, at any depth, is
+// marked used too, read from the font file the library loaded.
+void MarkGlyphParts(HPDF_Font font, const QString &path)
+{
+    const auto fontAttr = static_cast<HPDF_FontAttr>(font->attr);
+    const auto def = fontAttr && fontAttr->fontdef ? static_cast<HPDF_TTFontDefAttr>(fontAttr->fontdef->attr)
+                                                   : nullptr;
+    if (!def || !def->glyph_tbl.flgs || !def->glyph_tbl.offsets)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QList<quint16> pending;
+    for (quint16 glyph = 0; glyph < def->num_glyphs; ++glyph)
+        if (def->glyph_tbl.flgs[glyph])
+            pending << glyph;
+    while (!pending.isEmpty()) {
+        const quint16 glyph = pending.takeLast();
+        const quint32 start = def->glyph_tbl.offsets[glyph];
+        const quint32 end = def->glyph_tbl.offsets[glyph + 1];
+        // A composite glyph has a negative contour count and parts after its
+        // 10-byte header.
+        if (end <= start + 10 || !file.seek(qint64(def->glyph_tbl.base_offset) + start))
+            continue;
+        const QByteArray data = file.read(end - start);
+        if (data.size() < 10 || qFromBigEndian<qint16>(data.constData()) >= 0)
+            continue;
+        for (qsizetype at = 10; at + 4 <= data.size();) {
+            const quint16 flags = qFromBigEndian<quint16>(data.constData() + at);
+            const quint16 part = qFromBigEndian<quint16>(data.constData() + at + 2);
+            // Offsets in words or bytes, then one scale, an x and y scale or a 2 x 2 matrix.
+            at += 4 + ((flags & 0x0001) ? 4 : 2);
+            at += (flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0;
+            if (part < def->num_glyphs && !def->glyph_tbl.flgs[part]) {
+                def->glyph_tbl.flgs[part] = 1;
+                pending << part;
+            }
+            if (!(flags & 0x0020))
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 HPDF_Font PdfDocument::FallbackFont(int face)
@@ -142,6 +189,7 @@ HPDF_Font PdfDocument::FallbackFont(int face)
     m_fallback[face] = name ? HPDF_GetFont(m_doc, name, "UTF-8") : nullptr;
     if (m_fallback[face])
         WriteUnicodeMap(m_fallback[face]);
+    m_fallbackPath[face] = path;
     return m_fallback[face];
 }
 
@@ -226,6 +274,9 @@ QByteArray PdfDocument::Bytes()
 {
     if (!m_doc)
         return QByteArray();
+    for (int face = 0; face < kFallbackFaces; ++face)
+        if (m_fallback[face])
+            MarkGlyphParts(m_fallback[face], m_fallbackPath[face]);
     const int errorsBefore = m_errorCount;
     if (HPDF_SaveToStream(m_doc) != HPDF_OK || m_errorCount != errorsBefore)
         return QByteArray();

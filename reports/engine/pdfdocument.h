@@ -88,4 +88,5 @@ private:
     bool m_standardOnly = false;
     HPDF_Font m_fallback[kFallbackFaces] = {};
     bool m_fallbackTried[kFallbackFaces] = {};
+    QString m_fallbackPath[kFallbackFaces];
 };

@@ -1,5 +1,6 @@
 // The libharu document wrapper: page size and footer, library errors that do not
-// stop drawing, CJK fonts, and saving that never leaves a partial file.
+// stop drawing, CJK fonts, embedded letters whole, and saving that never leaves a
+// partial file.
 #include "kit/testmain.h"
 
 #include "reports/engine/pdfdocument.h"
@@ -94,6 +95,54 @@ private slots:
         QVERIFY(bold && font);
         QCOMPARE(QString::fromLatin1(HPDF_Font_GetFontName(font)), regular);
         QCOMPARE(doc.ErrorCount(), 0);
+    }
+
+    // A letter the fallback font builds of parts that are themselves built of
+    // parts (Vietnamese "ố": "ô" and an acute, "ô": "o" and a circumflex)
+    // prints with every mark: its page differs from the bare letter's.
+    void fallbackLettersKeepTheirMarks_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("bare");
+        for (int face = 0; face < 2; ++face) {
+            QTest::addRow("face %d o circumflex acute", face) << face << QStringLiteral("\u1ED1") << QStringLiteral("o");
+            QTest::addRow("face %d e circumflex dot below", face) << face << QStringLiteral("\u1EC7") << QStringLiteral("e");
+            QTest::addRow("face %d u horn hook", face) << face << QStringLiteral("\u1EED") << QStringLiteral("u");
+        }
+    }
+    void fallbackLettersKeepTheirMarks()
+    {
+        QFETCH(int, face);
+        QFETCH(QString, letter);
+        QFETCH(QString, bare);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftoppm")));
+        QTemporaryDir dir;
+        // The page of one large letter in the face, drawn in grey levels.
+        const auto drawn = [&](const QString &text, const QString &name) {
+            PdfDocument doc;
+            HPDF_Page page = doc.AddPage();
+            HPDF_Font font = doc.FallbackFont(face);
+            if (!font)
+                return QByteArray();
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, font, 200);
+            HPDF_Page_MoveTextPos(page, 100, 200);
+            HPDF_Page_ShowText(page, text.toUtf8().constData());
+            HPDF_Page_EndText(page);
+            const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+            if (!doc.Save(path))
+                return QByteArray();
+            PdfCheck::Run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("20"),
+                                                       QStringLiteral("-singlefile"), path, dir.filePath(name)});
+            QFile image(dir.filePath(name + QStringLiteral(".pgm")));
+            return image.open(QIODevice::ReadOnly) ? image.readAll() : QByteArray();
+        };
+        const QByteArray marked = drawn(letter, QStringLiteral("letter"));
+        const QByteArray plain = drawn(bare, QStringLiteral("bare"));
+        QVERIFY(!marked.isEmpty());
+        QVERIFY(!plain.isEmpty());
+        QVERIFY(marked != plain);
     }
 
     void savingIsAtomic()
