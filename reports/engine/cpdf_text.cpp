@@ -10,7 +10,6 @@
 #include "app/cmainapp.h"
 #include "reports/engine/cp1258.h"
 #include "reports/engine/pdfdocument.h"
-#include "shared/apphelpers.h"
 
 #include <cstring>
 #include <functional>
