@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</translation>
+        <translation>此q4Lcd於-40°C至+80°C範圍內精度為+/-0.3°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)，已在Vexlo環境試驗箱中測試。</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vexlo Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Vexlo 病毒熱處理記錄    檔案建立:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>所用參考設備可追溯至美國國家標準與技術研究院 (NIST)。設備:</translation>
     </message>
     <message>
         <source>Elapsed</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此q4Lcd於-40°C至+80°C範圍內精度為+/-0.3°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
@@ -1086,19 +1086,19 @@
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
+        <translation>此q4Lcd於0%RH至90%RH範圍內精度為±2.0%RH。</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
+        <translation>此q4Lcd於-40°C至+80°C範圍內精度為±0.2°C，解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
+        <translation>此q4Lcd於-40°C至+130°C範圍內精度為±0.3°C。</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
+        <translation>此q4Lcd於-40°C至+80°C範圍內精度為±0.3°C。</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
@@ -1114,19 +1114,19 @@
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
+        <translation>此q4Mu於-40°C至+80°C（-40°F至+176°F）範圍內典型溫度精度為+/-0.2°C，響應時間 (T63%) 2s，解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此q4Mu於-40°C至+80°C範圍內精度為+/-0.3°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>此q4Lcd於-40°C至+80°C範圍內精度為+/-0.3°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)，已在Vexlo校準箱中校準。</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>此q4Lcd於0至100%RH範圍內典型相對濕度精度為1.8 %RH，響應時間 (T63%) 4s，解析度為0.01 %RH。</translation>
     </message>
     <message>
         <source>External Temperature</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</translation>
+        <translation>此jCase於-40°C至-10°C精度為+/-0.5°C，-10°C至80°C為+/-0.3°C（-40°F至14°F為+/-0.9°F，14°F至176°F為+/-0.6°F），解析度為0.01°C (°F)，已在Orvand Recorders校準箱中進行溫度校準。</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
+        <translation>所用參考設備可追溯至美國國家標準與技術研究院 (NIST)。</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
@@ -1242,11 +1242,11 @@
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>此q4Lcd於-40°C至+80°C範圍內精度為+/-0.2°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)，已在Vexlo校準箱中校準。</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此q4Lcd於-40°C至+80°C範圍內精度為+/-0.3°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -1262,19 +1262,19 @@
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>此q4Mu於-40°C至+80°C範圍內精度為+/-0.3°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)，已在Vexlo校準箱中校準。</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此q4HT於-40°C至+125°C（-40°F至+257°F）範圍內精度為+/-0.2°C，解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>此q4MuH於0至100%RH範圍內典型相對濕度精度為1.8 %RH，響應時間 (T63%) 4s，解析度為0.01 %RH。</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此q4Mu於-40°C至+80°C範圍內精度為+/-0.3°C（-40°F至+176°F範圍內為+/-0.6°F），解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>

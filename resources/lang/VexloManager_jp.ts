@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</translation>
+        <translation>このq4Lcdの精度は-40°C〜+80°Cで+/-0.3°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)で、Vexloの環境試験槽で試験されています。</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vexlo Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Vexlo ウイルス熱処理記録    ファイル作成:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>使用した基準器は米国国立標準技術研究所 (NIST) にトレーサブルです。装置:</translation>
     </message>
     <message>
         <source>Elapsed</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>このq4Lcdの精度は-40°C〜+80°Cで+/-0.3°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>No channel of this logger is shown: the report would have no page.</source>
@@ -1086,19 +1086,19 @@
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
+        <translation>このq4Lcdの精度は0%RH〜90%RHで±2.0%RHです。</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
+        <translation>このq4Lcdの精度は-40°C〜+80°Cで±0.2°C、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
+        <translation>このq4Lcdの精度は-40°C〜+130°Cで±0.3°Cです。</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
+        <translation>このq4Lcdの精度は-40°C〜+80°Cで±0.3°Cです。</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
@@ -1114,19 +1114,19 @@
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
+        <translation>このq4Muの代表温度精度は-40°C〜+80°C（-40°F〜+176°F）で+/-0.2°C、応答時間 (T63%) 2s、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>このq4Muの精度は-40°C〜+80°Cで+/-0.3°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>このq4Lcdの精度は-40°C〜+80°Cで+/-0.3°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)で、Vexloの校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>このq4Lcdの代表相対湿度精度は0〜100%RHで1.8 %RH、応答時間 (T63%) 4s、分解能は0.01 %RHです。</translation>
     </message>
     <message>
         <source>External Temperature</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</translation>
+        <translation>このjCaseの精度は-40°C〜-10°Cで+/-0.5°C、-10°C〜80°Cで+/-0.3°C（-40°F〜14°Fで+/-0.9°F、14°F〜176°Fで+/-0.6°F）、分解能は0.01°C (°F)で、Orvand Recorders校正槽で温度校正されています。</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
+        <translation>使用した基準器は米国国立標準技術研究所 (NIST) にトレーサブルです。</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
@@ -1242,11 +1242,11 @@
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>このq4Lcdの精度は-40°C〜+80°Cで+/-0.2°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)で、Vexloの校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>このq4Lcdの精度は-40°C〜+80°Cで+/-0.3°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -1262,19 +1262,19 @@
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>このq4Muの精度は-40°C〜+80°Cで+/-0.3°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)で、Vexloの校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>このq4HTの精度は-40°C〜+125°C（-40°F〜+257°F）で+/-0.2°C、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>このq4MuHの代表相対湿度精度は0〜100%RHで1.8 %RH、応答時間 (T63%) 4s、分解能は0.01 %RHです。</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>このq4Muの精度は-40°C〜+80°Cで+/-0.3°C（-40°F〜+176°Fで+/-0.6°F）、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>

@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Vexlo.</translation>
+        <translation>q4Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được thử nghiệm trong buồng môi trường của Vexlo.</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>Vexlo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vexlo Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Biên bản xử lý nhiệt virus Vexlo    Tạo tệp:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>Thiết bị chuẩn được sử dụng có thể truy xuất đến Viện Tiêu chuẩn và Công nghệ Quốc gia Hoa Kỳ. Thiết bị:</translation>
     </message>
     <message>
         <source>EL</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>q4Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
     </message>
     <message>
         <source>File Created by:</source>
@@ -1078,19 +1078,19 @@
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation>This q4Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
+        <translation>q4Lcd này có độ chính xác ±2,0%RH từ 0%RH đến 90%RH.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
+        <translation>q4Lcd này có độ chính xác ±0,2°C từ -40°C đến +80°C và độ phân giải 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
+        <translation>q4Lcd này có độ chính xác ±0,3°C từ -40°C đến +130°C.</translation>
     </message>
     <message>
         <source>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation>This q4Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
+        <translation>q4Lcd này có độ chính xác ±0,3°C từ -40°C đến +80°C.</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
@@ -1110,19 +1110,19 @@
     </message>
     <message>
         <source>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
+        <translation>q4Mu này có độ chính xác nhiệt độ điển hình +/-0,2°C từ -40°C đến +80°C (-40°F đến +176°F), thời gian đáp ứng (T63%) 2s và độ phân giải 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>q4Mu này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>q4Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This q4Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>q4Lcd này có độ chính xác độ ẩm tương đối điển hình 1,8 %RH từ 0 đến 100%RH, thời gian đáp ứng (T63%) 4s và độ phân giải 0,01 %RH.</translation>
     </message>
     <message>
         <source>External Temperature</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</source>
-        <translation>This jCase with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Orvand Recorders Calibration Chamber.</translation>
+        <translation>jCase này có độ chính xác +/-0,5°C ở -40°C đến -10°C, +/-0,3°C ở -10°C đến 80°C (+/-0,9°F ở -40°F đến 14°F, +/-0,6°F ở 14°F đến 176°F), độ phân giải 0,01°C (°F), đã hiệu chuẩn nhiệt độ tại buồng Orvand Recorders.</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
+        <translation>Thiết bị chuẩn được sử dụng có thể truy xuất đến Viện Tiêu chuẩn và Công nghệ Quốc gia Hoa Kỳ.</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
@@ -1242,11 +1242,11 @@
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>q4Lcd này có độ chính xác +/-0,2°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Vexlo.</translation>
     </message>
     <message>
         <source>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>q4Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -1262,19 +1262,19 @@
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</source>
-        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vexlo.</translation>
+        <translation>q4Mu này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Vexlo.</translation>
     </message>
     <message>
         <source>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>q4HT này có độ chính xác +/-0,2°C từ -40°C đến +125°C (-40°F đến +257°F) và độ phân giải 0,01°C (°F).</translation>
     </message>
     <message>
         <source>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This q4MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>q4MuH này có độ chính xác độ ẩm tương đối điển hình 1,8 %RH từ 0 đến 100%RH, thời gian đáp ứng (T63%) 4s và độ phân giải 0,01 %RH.</translation>
     </message>
     <message>
         <source>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This q4Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>q4Mu này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
     </message>
     <message>
         <source>No %1 logger to make a report template for.</source>

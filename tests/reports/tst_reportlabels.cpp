@@ -305,6 +305,9 @@ private slots:
                                   QStringLiteral("Alarms (Time above / below Alarms)"),
                                   QStringLiteral("Consecutive"),
                                   QStringLiteral("Total")};
+        // The footer line of the q4Lcd and q4Mu reports.
+        const QStringList traced = full + QStringList{QStringLiteral(
+            "The reference equipment used is traceable to National Institute of Standards and Technology. Device:")};
         const QStringList uTote = {QStringLiteral("Device Name:"), QStringLiteral("Sampling Rate:"),
                                    QStringLiteral("Average Temperature:"), QStringLiteral("Internal:"),
                                    QStringLiteral("External:"),     QStringLiteral("Multiple"),
@@ -315,7 +318,7 @@ private slots:
                                      QStringLiteral("[RGB1.0,0.0,0.0]Highest:"),
                                      QStringLiteral("[RGB0.0,0.0,1.0]Lowest:")};
         const QList<QPair<int, QStringList>> documents = {
-            {0, full}, {1, full}, {3, full}, {5, uTote}, {12, {QStringLiteral("Device Name:"), QStringLiteral("Trips Remaining:"), QStringLiteral("Multiple"),
+            {0, traced}, {1, full}, {3, traced}, {5, uTote}, {12, {QStringLiteral("Device Name:"), QStringLiteral("Trips Remaining:"), QStringLiteral("Multiple"),
                   QStringLiteral("Start Delay:"), QStringLiteral("sec"), QStringLiteral("Description:")}},
             {int(std::size(kDocuments)) - 1, several}};
         for (const auto &d : documents)
