@@ -17,6 +17,7 @@
 #include "../loggers/q4muimage.h"
 #include "../loggers/utoteimage.h"
 #include "../loggers/utotetemplate.h"
+#include "../ui/sectionclick.h"
 
 #include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
@@ -244,27 +245,6 @@ private:
         QCoreApplication::processEvents();
     }
 
-    // A left click into the middle of the section's digits, where the mouse
-    // puts the cursor without selecting anything.
-    void ClickInto(QDateTimeEdit *editor, Section section)
-    {
-        auto *field = editor->findChild<QLineEdit *>();
-        QVERIFY(field);
-        // The section's first character: where the editor puts the cursor for it.
-        editor->setCurrentSection(section);
-        const int first = field->cursorPosition();
-        field->deselect();
-        field->setCursorPosition(first == 0 ? field->text().size() : 0);
-        const int y = field->height() / 2;
-        int x = 0;
-        while (x < field->width() && field->cursorPositionAt(QPoint(x, y)) != first + 1)
-            ++x;
-        QVERIFY2(x < field->width(), qPrintable(editor->objectName()));
-        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-        QCOMPARE(field->selectedText(), QString());
-        QCOMPARE(int(editor->currentSection()), int(section));
-    }
-
     // Each section clicked and its digits typed into the widget with the focus.
     void Type(const Entry &entry)
     {
@@ -273,7 +253,7 @@ private:
         Reveal(editor);
         QVERIFY2(editor->isVisible(), qPrintable(entry.editor));
         for (const Typing &typing : entry.typing) {
-            ClickInto(editor, typing.section);
+            SectionClick::Into(editor, typing.section);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(QApplication::focusWidget(), editor);
