@@ -128,7 +128,8 @@ QList<Entry> TimingEntries(int channels)
 QList<Entry> IntervalEntries()
 {
     return {{QStringLiteral("m_dateTimeEditConfInterval"),
-             {{QDateTimeEdit::MinuteSection, QStringLiteral("02")}, {QDateTimeEdit::SecondSection, QStringLiteral("30")}},
+             {{QDateTimeEdit::MinuteSection, QStringLiteral("02")},
+              {QDateTimeEdit::SecondSection, QStringLiteral("30")}},
              150, 12, 4, 150}};
 }
 
@@ -259,14 +260,16 @@ private:
             QCOMPARE(QApplication::focusWidget(), editor);
             QTest::keyClicks(QApplication::focusWidget(), typing.keys);
         }
-        QVERIFY2(LoggerClock::DateTimeControl2Sec(editor->dateTime()) == entry.seconds
-                     || HeaderEncode::StopDelaySeconds(editor->dateTime()) == entry.seconds,
-                 qPrintable(QStringLiteral("%1 shows %2").arg(entry.editor, editor->text())));
+        // The recording duration keeps its days in the millisecond field.
+        const bool recording = editor->displayFormat().startsWith(QLatin1String("zzz"));
+        const qint64 seconds = recording ? HeaderEncode::StopDelaySeconds(editor->dateTime())
+                                         : LoggerClock::DateTimeControl2Sec(editor->dateTime());
+        QVERIFY2(seconds == entry.seconds, qPrintable(QStringLiteral("%1 shows %2").arg(entry.editor, editor->text())));
     }
 
-    // The family's rows reach every duration editor its tab offers, and the
-    // rows of all families each kind of section: days, hours, minutes, seconds
-    // and the three-digit days of the recording duration.
+    // The family's rows reach every duration editor its tab offers and each
+    // kind of section: days, hours, minutes, seconds and the three-digit days
+    // of the recording duration.
     void CheckEveryEditorIsTyped(const QString &family)
     {
         QStringList offered;
