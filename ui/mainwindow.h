@@ -605,6 +605,11 @@ private:
     QLabel *m_labelFailure = nullptr;
     // The completed run's audit line could not be written: the green prompt says so.
     bool m_progressNotAudited = false;
+    // The logger the green disconnect prompt names and the prompt's text: the
+    // prompt leaves the bar when that logger leaves the list.
+    quint64 m_readyPromptRecord = 0;
+    QString m_readyPromptText;
+    void DropPromptOfGoneLogger();
     // What the progress bar adds to a run's outcome when its audit line is lost.
     static QString NotAuditedNote();
     // Shows how a configuration run ended: green on success (after the progress

@@ -33,6 +33,7 @@ void MainWindow::UpdateStatus()
     icon->setText(QString());
     icon->setScaledContents(true);
 
+    DropPromptOfGoneLogger();
     const loggerStruct *logger = CurrentLogger();
     QList<QWidget *> strips = {ui->m_labelStatusT, ui->m_labelStatusH, ui->m_labelStatusAlarmT,
                                ui->m_labelStatusAlarmH};
@@ -127,13 +128,29 @@ void MainWindow::ManageStatusProgressBar(bool force)
     const quint64 identity = logger->recordId;
     const QString serial = logger->reportSerialNumber;
     ShowStatusBar(100, 5);
-    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + serial
-                             + (notAudited ? NotAuditedNote() : QString()));
+    m_readyPromptText = tr("Ready, please disconnect logger: ") + serial + (notAudited ? NotAuditedNote() : QString());
+    m_readyPromptRecord = identity;
+    m_progressBar->setFormat(m_readyPromptText);
     QCoreApplication::processEvents();
     const int index = m_mainApp->IndexOfRecord(identity);
     if (index >= 0)
         m_mainApp->m_loggers[index].recordCount = 0;
     m_refreshRequest = true;
+}
+
+// Once the logger it names has been unplugged, the disconnect prompt has been
+// answered: the bar is emptied, also while other loggers stay in the list. A
+// bar that shows something else since (a new run) is left as it is.
+void MainWindow::DropPromptOfGoneLogger()
+{
+    if (m_readyPromptRecord == 0 || m_mainApp->IndexOfRecord(m_readyPromptRecord) >= 0)
+        return;
+    m_readyPromptRecord = 0;
+    if (m_progressBar->format() != m_readyPromptText)
+        return;
+    m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(0);
+    m_progressBar->setFormat(QString());
 }
 
 QString MainWindow::NotAuditedNote() { return tr(" - not recorded in the audit trail"); }

@@ -161,7 +161,7 @@ inline const NamesOfClass kNames[] = {
      "m_horizontalSlider_IT_HH m_horizontalSlider_IT_H m_horizontalSlider_IT_L m_horizontalSlider_IT_LL "
      "m_horizontalSlider_IH_HH m_horizontalSlider_IH_H m_horizontalSlider_IH_L m_horizontalSlider_IH_LL "
      "m_horizontalSlider_ET_HH m_horizontalSlider_ET_H m_horizontalSlider_ET_L m_horizontalSlider_ET_LL"},
-    {"QDateTimeEdit",
+    {"CDurationEdit",
      "m_timeEditConfAlarmDelayIntTempHH m_timeEditConfAlarmTotalIntTempHH m_timeEditConfAlarmDelayIntTempH "
      "m_timeEditConfAlarmTotalIntTempH m_timeEditConfAlarmDelayIntTempL m_timeEditConfAlarmTotalIntTempL "
      "m_timeEditConfAlarmDelayIntTempLL m_timeEditConfAlarmTotalIntTempLL m_timeEditConfAlarmDelayHumHH "
@@ -170,9 +170,10 @@ inline const NamesOfClass kNames[] = {
      "m_timeEditConfAlarmTotalHumLL m_timeEditConfAlarmDelayExtTempHH m_timeEditConfAlarmTotalExtTempHH "
      "m_timeEditConfAlarmDelayExtTempH m_timeEditConfAlarmTotalExtTempH m_timeEditConfAlarmDelayExtTempL "
      "m_timeEditConfAlarmTotalExtTempL m_timeEditConfAlarmDelayExtTempLL m_timeEditConfAlarmTotalExtTempLL "
-     "m_dateTimeEditConfInterval m_dateTimeEditConfStartTime m_dateTimeEditConfStopTime "
-     "m_dateTimeEditConfStartDelay m_dateTimeEditConfStopDelay m_dateTimeEditConfStartTempDelay "
-     "m_dateTimeEditUserAdminPassExp"},
+     "m_dateTimeEditConfInterval m_dateTimeEditConfStartDelay m_dateTimeEditConfStopDelay "
+     "m_dateTimeEditConfStartTempDelay"},
+    {"QDateTimeEdit",
+     "m_dateTimeEditConfStartTime m_dateTimeEditConfStopTime m_dateTimeEditUserAdminPassExp"},
     {"QFrame",
      "line_2"},
     {"QProgressBar",
@@ -291,10 +292,10 @@ inline const ActionRow kActions[] = {
 // Members of the form by class; spacer items have no object name.
 inline const QPair<const char *, int> kCounts[] = {
     {"QLabel", 141}, {"QPushButton", 117}, {"QCheckBox", 69}, {"QGridLayout", 68}, {"QAction", 62},
-    {"QLineEdit", 55}, {"QSpacerItem", 54}, {"QDateTimeEdit", 31}, {"QHBoxLayout", 22}, {"QWidget", 20},
+    {"QLineEdit", 55}, {"QSpacerItem", 54}, {"CDurationEdit", 28}, {"QHBoxLayout", 22}, {"QWidget", 20},
     {"QDoubleSpinBox", 17}, {"QGroupBox", 15}, {"QSlider", 12}, {"QSpinBox", 12}, {"QRadioButton", 9},
     {"QDateEdit", 8}, {"QTableWidget", 7}, {"QComboBox", 5}, {"QMenu", 5}, {"QListWidget", 4},
-    {"QTabWidget", 3}, {"QCustomPlot", 3}, {"QWebEngineView", 2}, {"CDateTimeEdit", 2},
+    {"QTabWidget", 3}, {"QCustomPlot", 3}, {"QDateTimeEdit", 3}, {"QWebEngineView", 2}, {"CDateTimeEdit", 2},
     {"QPlainTextEdit", 2}, {"QFrame", 1}, {"QProgressBar", 1}, {"QMenuBar", 1}, {"QToolBar", 1},
     {"QStatusBar", 1}, {"QDockWidget", 1}, {"QTreeWidget", 1}};
 

@@ -714,7 +714,7 @@ private slots:
     {
         // One chain from the user name to the dock's refresh button through every input control
         // except the radio buttons.
-        const QSet<QByteArray> inputs = {"QPushButton", "QCheckBox", "QLineEdit", "QDateTimeEdit", "CDateTimeEdit",
+        const QSet<QByteArray> inputs = {"QPushButton", "QCheckBox", "QLineEdit", "QDateTimeEdit", "CDateTimeEdit", "CDurationEdit",
                                          "QSpinBox", "QDoubleSpinBox", "QSlider", "QDateEdit", "QTableWidget",
                                          "QComboBox", "QListWidget", "QPlainTextEdit", "QTreeWidget"};
         QWidget *widget = m_ui.m_lineEditUserAdminUserName;

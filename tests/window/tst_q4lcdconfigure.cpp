@@ -5,6 +5,7 @@
 #include "configurebench.h"
 #include "kit/readonlypath.h"
 
+#include "../loggers/q4lcdmuimage.h"
 #include "platform/clock.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 using namespace WindowFixture;
 using namespace ConfigureBench;
@@ -543,6 +545,62 @@ private slots:
         QFile kept(m_window->LoggerTemplatePath());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), TemplateBytes());
+    }
+
+    // With a second logger plugged, the disconnect prompt of the finished one
+    // goes when that logger is unplugged, whichever of the two is shown; an
+    // unplugged other logger leaves it.
+    void promptGoesWithItsLogger_data()
+    {
+        QTest::addColumn<int>("shown");     // 0 the configured q4Lcd, 1 the q4LcdMu
+        QTest::addColumn<bool>("unplugConfigured");
+        QTest::newRow("finished logger unplugged while shown") << 0 << true;
+        QTest::newRow("finished logger unplugged, the other shown") << 1 << true;
+        QTest::newRow("the other logger unplugged") << 0 << false;
+    }
+    void promptGoesWithItsLogger()
+    {
+        QFETCH(int, shown);
+        QFETCH(bool, unplugConfigured);
+        const QString prompt = QStringLiteral("Ready, please disconnect logger: XQ8A0001");
+        Detect();
+        const FakeVolume other = m_plug->volumes.Plug(QStringLiteral("q4LcdMu"));
+        QVERIFY(other.Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::HumidityHeader({2000, 4500, 2010, 4510})));
+        QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 2);
+        m_window->m_mainApp->m_currentLogger = 0;
+        m_window->UpdateControls();
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("XQ8A0001"));
+        m_window->ConfigureLogger(true);
+        QCOMPARE(Bar()->format(), prompt);
+
+        QTreeWidget *tree = m_window->ui->m_treeWidgetLogger;
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        tree->clearSelection();
+        tree->setCurrentItem(tree->topLevelItem(shown));
+        m_window->on_m_treeWidgetLogger_itemClicked(tree->topLevelItem(shown), 0);
+        if (unplugConfigured)
+            m_plug->volume.Unplug();
+        else
+            other.Unplug();
+        // Well past the bar's hold: the ticks of ten minutes.
+        for (int second = 0; second < 600; ++second) {
+            QMetaObject::invokeMethod(m_window->m_mainApp, "Timer1Sec", Qt::DirectConnection);
+            m_window->ManageStatusProgressBar(false);
+        }
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        const QString left = unplugConfigured ? QStringLiteral("XJ9A1234") : QStringLiteral("XQ8A0001");
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(0).serialNumber, left);
+        QCOMPARE(m_window->ui->m_lineEditConfDeviceSerial->text(), left);
+        if (unplugConfigured) {
+            QCOMPARE(Bar()->format(), QString());
+            QCOMPARE(Bar()->value(), 0);
+            QVERIFY(!Bar()->styleSheet().contains(QLatin1String("rgb(0,200,0)")));
+        } else {
+            QCOMPARE(Bar()->format(), prompt);
+            QCOMPARE(Bar()->value(), 100);
+        }
     }
 
     // While a run waits for the logger, the detection tick changes nothing: a

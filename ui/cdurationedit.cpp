@@ -1,0 +1,171 @@
+// Duration editor: typed digits go into the section under the cursor.
+#include "ui/cdurationedit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// How many digits a section holds and its largest number; width 0 for a
+// section that keeps the standard editor's typing.
+struct SectionDigits {
+    int width = 0;
+    int maximum = 0;
+};
+
+SectionDigits DigitsOf(QDateTimeEdit::Section section, const QString &format)
+{
+    switch (section) {
+    case QDateTimeEdit::YearSection:
+        // The two-digit year field counts days; a four-digit year is a date.
+        if (format.contains(QLatin1String("yyyy")))
+            return {};
+        return {2, 99};
+    case QDateTimeEdit::HourSection:
+        return {2, 23};
+    case QDateTimeEdit::MinuteSection:
+    case QDateTimeEdit::SecondSection:
+        return {2, 59};
+    case QDateTimeEdit::MSecSection:
+        // The recording duration keeps whole days here: a number, not a fraction.
+        return {3, 999};
+    default:
+        return {};
+    }
+}
+
+// Keys that only change the next key (Shift on layouts whose digits need it).
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+CDurationEdit::CDurationEdit(QWidget *parent)
+    : QDateTimeEdit(parent)
+{
+    // A click places the cursor in the field itself: the next digit starts a
+    // new number in the section clicked.
+    lineEdit()->installEventFilter(this);
+    // A value set any other way (arrows, wheel, the tab's filling) ends the number being typed.
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this]() {
+        if (!m_typing)
+            EndEntry();
+    });
+}
+
+void CDurationEdit::EndEntry()
+{
+    m_entrySection = NoSection;
+    m_entryDigits = 0;
+    m_entryValue = 0;
+}
+
+// The standard editor takes a digit only into a selected section or a section
+// with room left, so a click into "00" and "10" typed left 00. Here the first
+// digit replaces the section's number and the next ones extend it, as on a
+// selected section; a full section, or one that no further digit can fit, hands
+// the cursor to the next section. A digit that would pass the section's
+// largest number is refused.
+bool CDurationEdit::TypeDigit(int digit)
+{
+    const Section section = currentSection();
+    const SectionDigits digits = DigitsOf(section, displayFormat());
+    if (digits.width == 0)
+        return false;
+    const bool extending = section == m_entrySection;
+    const int value = extending ? m_entryValue * 10 + digit : digit;
+    if (value > digits.maximum)
+        return true;
+
+    const QDateTime current = dateTime();
+    QDate date = current.date();
+    QTime time = current.time();
+    switch (section) {
+    case YearSection: {
+        const QDate first(date.year() - date.year() % 100 + value, date.month(), 1);
+        date = first.addDays(qMin(date.day(), first.daysInMonth()) - 1);
+        break;
+    }
+    case HourSection:
+        time.setHMS(value, time.minute(), time.second(), time.msec());
+        break;
+    case MinuteSection:
+        time.setHMS(time.hour(), value, time.second(), time.msec());
+        break;
+    case SecondSection:
+        time.setHMS(time.hour(), time.minute(), value, time.msec());
+        break;
+    default:
+        time.setHMS(time.hour(), time.minute(), time.second(), value);
+        break;
+    }
+    QDateTime next = current;
+    next.setDate(date);
+    next.setTime(time);
+
+    m_typing = true;
+    setDateTime(next);
+    m_typing = false;
+    m_entrySection = section;
+    m_entryValue = value;
+    m_entryDigits = extending ? m_entryDigits + 1 : 1;
+
+    Section shown = section;
+    if (m_entryDigits >= digits.width || value * 10 > digits.maximum) {
+        EndEntry();
+        for (int i = 0; i + 1 < sectionCount(); ++i)
+            if (sectionAt(i) == section) {
+                shown = sectionAt(i + 1);
+                break;
+            }
+    }
+    setCurrentSection(shown);
+    setSelectedSection(shown);
+    return true;
+}
+
+void CDurationEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && !isReadOnly() && text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')
+        && TypeDigit(text.at(0).unicode() - '0')) {
+        event->accept();
+        return;
+    }
+    if (!IsModifierKey(event->key()))
+        EndEntry();
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+void CDurationEdit::focusOutEvent(QFocusEvent *event)
+{
+    EndEntry();
+    QDateTimeEdit::focusOutEvent(event);
+}
+
+void CDurationEdit::mousePressEvent(QMouseEvent *event)
+{
+    EndEntry();
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+bool CDurationEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
+        EndEntry();
+    return QDateTimeEdit::eventFilter(watched, event);
+}
