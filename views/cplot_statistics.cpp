@@ -55,6 +55,11 @@ void CPlot::ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruc
         item->setPadding(QMargins(8, 0, 0, 0));
         item->setColor(settings->textColor);
         item->setText(text);
+        // Above the arrows, on the plot's background: where the labels stand
+        // in a column, the arrows of the upper ones pass behind the lower ones.
+        item->setBrush(QBrush(settings->backgroundColor));
+        if (QCPLayer *above = plot->layer(QStringLiteral("axes")))
+            item->setLayer(above);
         return item;
     };
     auto arrow = [&](QCPItemText *from, double x, double y, const QString &text) {

@@ -259,7 +259,7 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
             std::fill(&c.v[0][0], &c.v[0][0] + 8, none);
             // A logger without readings keeps its row, with empty cells; the
             // others are shown all the same.
-            if (record->maxSampleIndex1 == -1) {
+            if (record->recordCount == 0 || record->dataY.value(0).isEmpty()) {
                 cells.append(c);
                 continue;
             }
@@ -285,9 +285,12 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
                     c.v[1][2] = v2(l.layout.stat2 + 2);
                 }
             } else if (l.Present()) {
-                c.v[0][0] = at(0, record->maxSampleIndex1);
-                c.v[0][1] = at(0, record->minSampleIndex1);
-                c.v[0][2] = record->avgValue1;
+                // A view without samples has no extremes and no average.
+                if (record->maxSampleIndex1 != -1) {
+                    c.v[0][0] = at(0, record->maxSampleIndex1);
+                    c.v[0][1] = at(0, record->minSampleIndex1);
+                    c.v[0][2] = record->avgValue1;
+                }
                 if (hasSecond && record->maxSampleIndex2 != -1 && record->minSampleIndex2 != -1) {
                     c.v[1][0] = at(1, record->maxSampleIndex2);
                     c.v[1][1] = at(1, record->minSampleIndex2);
