@@ -131,6 +131,9 @@ private slots:
         for (const auto &c : cases) {
             for (const bool celsius : {true, false}) {
                 for (const int type : {int(LoggerType::uTote), int(LoggerType::q4Lcd)}) {
+                    // (A q4Lcd of this model records no readings below zero.)
+                    if (type == LoggerType::q4Lcd && c.readings.first() < 0)
+                        continue;
                     const QByteArray name = QByteArray(type == LoggerType::uTote ? "uTote " : "q4Lcd ") + c.name
                                             + (celsius ? "" : " F");
                     QTest::newRow(name.constData()) << type << c.readings << celsius;
@@ -146,10 +149,17 @@ private slots:
         QList<quint16> words;
         for (int v : hundredths)
             words << quint16(v);
-        const QByteArray image = type == LoggerType::uTote ? QByteArray(UToteImage::Memory(UToteImage::Internal(hundredths)))
-                                                           : QByteArray(Q4LcdImage::Header(words));
+        // The statistics fields as the logger leaves them: the internal
+        // sensor's extremes at 78 and 82; the uTote's probe block at 258 and
+        // 262 holds its 10.00.
+        const auto [low, high] = std::minmax_element(hundredths.cbegin(), hundredths.cend());
+        Bytes image = type == LoggerType::uTote ? UToteImage::Memory(UToteImage::Internal(hundredths))
+                                                : Q4LcdImage::Header(words);
+        image.I16LE(78, qint16(*low)).I16LE(82, qint16(*high));
+        if (type == LoggerType::uTote)
+            image.I16LE(258, 1000).I16LE(262, 1000);
         QTemporaryDir folder;
-        const QByteArray page = FirstPage(type, image, celsius, &folder);
+        const QByteArray page = FirstPage(type, QByteArray(image), celsius, &folder);
         QVERIFY(!page.isEmpty());
         double lowest = 1e9, highest = -1e9;
         for (const QList<double> &series : App()->m_loggers.first().dataY) {
