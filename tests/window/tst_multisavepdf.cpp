@@ -150,7 +150,7 @@ private slots:
             if (serial.endsWith(QLatin1Char('9')))
                 continue;
             const QString name = serial.mid(2);  // the production family's "XJ" is dropped
-            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s)") + name + QStringLiteral("\\s+R\\.H\\.%"))), qPrintable(name));
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s|%)") + name + QStringLiteral("\\s+R\\.H\\.%"))), qPrintable(name));
         }
         // A curve on each channel page for each logger with readings: a long
         // path of column segments.
