@@ -109,7 +109,7 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
 
-    // Recordings as a logger leaves them (the uTote's probe at 10.00); the
+    // Recordings as a logger leaves them; the
     // axis must reach below the lowest and above the highest reading of
     // either sensor as the record holds them.
     void valueAxisHoldsEveryReading_data()
@@ -117,26 +117,31 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QList<int>>("hundredths");
         QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("probe");  // the uTote's external readings
         const struct {
             const char *name;
             QList<int> readings;
+            int probe;
         } cases[] = {
-            {"peak 24.75", Ramp(1800, 2475, 60)},
-            {"peak 40.10", Ramp(-250, 4010, 60)},
-            {"below zero", Ramp(-1600, -350, 60)},
-            {"span 36", Ramp(0, 3600, 60)},
-            {"span 58", Ramp(0, 5800, 60)},
-            {"flat", QList<int>(30, 2000)},
+            {"peak 24.75", Ramp(1800, 2475, 60), 1000},
+            // The probe in a freezer: the axis about the middle of both stopped
+            // at +24.
+            {"peak 24.75, probe -8.00", Ramp(1800, 2475, 60), -800},
+            {"peak 40.10", Ramp(-250, 4010, 60), 1000},
+            {"below zero", Ramp(-1600, -350, 60), 1000},
+            {"span 36", Ramp(0, 3600, 60), 1000},
+            {"span 58", Ramp(0, 5800, 60), 1000},
+            {"flat", QList<int>(30, 2000), 1000},
         };
         for (const auto &c : cases) {
             for (const bool celsius : {true, false}) {
                 for (const int type : {int(LoggerType::uTote), int(LoggerType::q4Lcd)}) {
                     // (A q4Lcd of this model records no readings below zero.)
-                    if (type == LoggerType::q4Lcd && c.readings.first() < 0)
+                    if (type == LoggerType::q4Lcd && (c.readings.first() < 0 || c.probe != 1000))
                         continue;
                     const QByteArray name = QByteArray(type == LoggerType::uTote ? "uTote " : "q4Lcd ") + c.name
                                             + (celsius ? "" : " F");
-                    QTest::newRow(name.constData()) << type << c.readings << celsius;
+                    QTest::newRow(name.constData()) << type << c.readings << celsius << c.probe;
                 }
             }
         }
@@ -146,18 +151,23 @@ private slots:
         QFETCH(int, type);
         QFETCH(QList<int>, hundredths);
         QFETCH(bool, celsius);
+        QFETCH(int, probe);
         QList<quint16> words;
-        for (int v : hundredths)
+        QList<UToteImage::Record> records;
+        // Negative readings are stored with bit 14 set.
+        const auto word = [](int v) { return quint16(v < 0 ? v + 0x4000 : v); };
+        for (int v : hundredths) {
             words << quint16(v);
+            records << UToteImage::Record{word(v), word(probe)};
+        }
         // The statistics fields as the logger leaves them: the internal
         // sensor's extremes at 78 and 82; the uTote's probe block at 258 and
-        // 262 holds its 10.00.
+        // 262 its own.
         const auto [low, high] = std::minmax_element(hundredths.cbegin(), hundredths.cend());
-        Bytes image = type == LoggerType::uTote ? UToteImage::Memory(UToteImage::Internal(hundredths))
-                                                : Q4LcdImage::Header(words);
+        Bytes image = type == LoggerType::uTote ? UToteImage::Memory(records) : Q4LcdImage::Header(words);
         image.I16LE(78, qint16(*low)).I16LE(82, qint16(*high));
         if (type == LoggerType::uTote)
-            image.I16LE(258, 1000).I16LE(262, 1000);
+            image.I16LE(258, qint16(probe)).I16LE(262, qint16(probe));
         QTemporaryDir folder;
         const QByteArray page = FirstPage(type, QByteArray(image), celsius, &folder);
         QVERIFY(!page.isEmpty());
