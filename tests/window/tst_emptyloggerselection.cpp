@@ -300,6 +300,8 @@ private slots:
             QString name = QString::fromLatin1(QTest::currentDataTag());
             name.replace(QLatin1String(", "), QLatin1String("-")).replace(QLatin1Char(' '), QLatin1Char('-'));
             m_window->grab().save(shots + QStringLiteral("/graph-statistics-") + name + QStringLiteral(".png"));
+            // The graph as its image export writes it, at its own size.
+            Graph()->savePng(shots + QStringLiteral("/graph-export-") + name + QStringLiteral(".png"), 1024, 768);
         }
     }
 };
