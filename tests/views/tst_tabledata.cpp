@@ -561,9 +561,11 @@ private slots:
         QCOMPARE(side.item(0, 5)->foreground().color(), QColor(Qt::red));
         QVERIFY(!side.item(1, 5));
         QVERIFY(side.height() <= 128);
-        // A logger without statistics keeps its row with empty cells; the
-        // others keep theirs.
+        // A logger without readings keeps its row with empty cells; the others
+        // keep theirs.
         plain.maxSampleIndex1 = -1;
+        plain.recordCount = 0;
+        plain.dataY = {QList<double>()};
         selection = t.Add({hum, plain});
         t.table->FillGraphTableStat(&side, &selection);
         QCOMPARE(side.rowCount(), 2);
