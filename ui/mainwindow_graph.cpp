@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 void MainWindow::DiscardPlot()
@@ -304,7 +305,14 @@ void MainWindow::on_mouseMove(QMouseEvent *event)
         m_annotationEditable = editable;
     }
     if (!m_annotationEditable) {
-        if (!logger || !m_plot || m_mainApp->m_loggers.isEmpty() || logger->recordCount == 0)
+        // The current logger (the last selected) may be one without readings
+        // while the others have theirs drawn.
+        const QList<loggerStruct> &loggers = m_mainApp->m_loggers;
+        const QList<int> &selected = m_mainApp->m_selectedLoggers;
+        const bool anyReadings = std::any_of(selected.cbegin(), selected.cend(), [&loggers](int i) {
+            return i >= 0 && i < loggers.size() && loggers.at(i).recordCount != 0;
+        });
+        if (!logger || !m_plot || loggers.isEmpty() || !anyReadings)
             return;
         m_plot->UpdateCursor(point, widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
                              &m_mainApp->m_settings);

@@ -113,6 +113,9 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
             if (index < 0 || index >= loggers->size())
                 continue;
             const loggerStruct &l = loggers->at(index);
+            // The step comes from the first logger with readings.
+            if (l.recordCount == 0 || PlotRules::SeriesAt(l.dataX, 0).size() < 2)
+                continue;
             timeLists.append(&PlotRules::SeriesAt(l.dataX, 0));
             for (const QList<double> &values : l.dataY)
                 longest = qMax(longest, values.size());
@@ -130,10 +133,10 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
         if (index < 0 || index >= loggers->size())
             continue;
         loggerStruct *logger = &(*loggers)[index];
-        if (logger->recordCount == 0) {
-            plot->replot(QCustomPlot::rpQueuedReplot);
-            return;
-        }
+        // A logger without readings has nothing to draw; those after it still do.
+        // It keeps its place: the colours follow the positions in the selection.
+        if (logger->recordCount == 0 || PlotRules::SeriesAt(logger->dataY, 0).isEmpty())
+            continue;
         CLoggerDriver *driver = logger->m_driver.get();
         const loggerPlotTraits &family = PlotFamily(logger->loggerType);
         const bool trips = driver && driver->HrlTripsRecorded() && !logger->dataTrip.isEmpty();

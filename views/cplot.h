@@ -157,4 +157,10 @@ private:
     // Statistics of the record with the unit and second-channel kind of the drawing.
     void RecalculateFor(loggerStruct *logger, const settingStruct &settings);
     QString StatisticsUnit(const loggerStruct &logger, int channel) const;
+    // Sets the statistics labels side by side along the top of the plot, "Min:",
+    // "Avg: ", "Max:", each after the one before it, clear of the legend and of
+    // the plot's right edge: a label that does not fit goes to the next line.
+    // Runs once the widget has laid out its axis rectangle and legend.
+    void PlaceStatisticsLabels(QCustomPlot *plot);
+    QMetaObject::Connection m_statisticsLayout;
 };

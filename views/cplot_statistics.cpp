@@ -55,6 +55,11 @@ void CPlot::ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruc
         item->setPadding(QMargins(8, 0, 0, 0));
         item->setColor(settings->textColor);
         item->setText(text);
+        // Above the arrows, on the plot's background: where the labels stand
+        // in a column, the arrows of the upper ones pass behind the lower ones.
+        item->setBrush(QBrush(settings->backgroundColor));
+        if (QCPLayer *above = plot->layer(QStringLiteral("axes")))
+            item->setLayer(above);
         return item;
     };
     auto arrow = [&](QCPItemText *from, double x, double y, const QString &text) {
@@ -88,6 +93,9 @@ void CPlot::ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruc
         extreme(1, "Min:", channel == 0 ? logger->minSampleIndex1 : logger->minSampleIndex2);
     }
 
+    if (!m_statisticsLayout)
+        m_statisticsLayout = connect(plot, &QCustomPlot::afterLayout, this, [this, plot]() { PlaceStatisticsLabels(plot); });
+
     const double average = channel == 0 ? logger->avgValue1 : logger->avgValue2;
     // A view without samples has no average: the label stays without a number.
     const bool hasAverage = std::isfinite(average);
@@ -109,6 +117,43 @@ void CPlot::ShowStatistics(loggerStruct *logger, QCustomPlot *plot, settingStruc
     const int m = (logger->maxSampleIndex1 + logger->minSampleIndex1) / 2;
     if (hasAverage && m >= 0 && m < times.size())
         m_statisticsItems[5] = arrow(avgLabel, times.at(m), average, avgText);
+}
+
+void CPlot::PlaceStatisticsLabels(QCustomPlot *plot)
+{
+    QCPAxisRect *rect = plot->axisRect();
+    if (!rect)
+        return;
+    const QRect area = rect->rect();
+    const bool legendShown = plot->legend && plot->legend->visible() && plot->legend->layout() == rect->insetLayout();
+    const QRect legend = legendShown ? plot->legend->outerRect() : QRect();
+    constexpr int gap = 6;
+    int x = area.left();
+    int y = area.top();
+    int lineHeight = 0;
+    for (int slot : {1, 2, 0}) {
+        auto *label = static_cast<QCPItemText *>(m_statisticsItems[slot]);
+        if (!label)
+            continue;
+        const QMargins padding = label->padding();
+        const QSize size = QFontMetrics(label->font()).boundingRect(label->text()).size()
+                           + QSize(padding.left() + padding.right(), padding.top() + padding.bottom());
+        // The right end of a line: the plot's edge, or the legend where the
+        // line runs beside it.
+        const auto limit = [&](int top) {
+            const QRect line(area.left(), top, area.width(), size.height());
+            return legendShown && line.intersects(legend) ? legend.left() - gap : area.right();
+        };
+        if (x > area.left() && x + size.width() > limit(y)) {
+            x = area.left();
+            y += lineHeight;
+            lineHeight = 0;
+        }
+        label->position->setType(QCPItemPosition::ptAbsolute);
+        label->position->setCoords(x, y);
+        x += size.width() + gap;
+        lineHeight = qMax(lineHeight, size.height());
+    }
 }
 
 void CPlot::RecalculateFor(loggerStruct *logger, const settingStruct &settings)

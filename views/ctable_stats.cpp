@@ -41,13 +41,6 @@ void CTable::FillGraphTableStat(QTableWidget *table, QList<int> *selected)
             m_graphStatLists[g][s] = stat.lists[g][s];
     }
     m_unitDegree = stat.unitDegree;
-    if (stat.outcome == graphStatTableStruct::Outcome::Emptied) {
-        // A logger without statistics: the table keeps its columns and shows no rows.
-        table->clearContents();
-        table->setRowCount(0);
-        return;
-    }
-
     table->clearContents();
     table->clear();
     QFont bold(QStringLiteral("Courier New"), 11);

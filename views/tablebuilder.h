@@ -49,8 +49,7 @@ struct tableBuildStruct {
 struct graphStatTableStruct {
     enum class Outcome {
         Unchanged,  // statistics table off, or no logger loaded: the table keeps what it shows
-        Emptied,    // a logger without statistics: no rows
-        Filled
+        Filled      // one row per selection entry; a logger without readings has empty cells
     };
     Outcome outcome = Outcome::Unchanged;
     QStringList titles;             // eight column titles

@@ -30,6 +30,16 @@ bool BlockCounted(const CTableLogger &l, int block, bool unsignedValues)
     const int maximum = unsignedValues ? l.U16(block + 4) : l.S16(block + 4);
     return CPdf::StatisticsCounted(l.SampleCount(), maximum, minimum);
 }
+
+// The mean kinetic temperature as the statistics section prints it, in
+// hundredths of a degree Celsius; false where the section leaves it blank.
+// The graph's table shows the same number for one logger and for several,
+// whatever part of the recording the graph shows.
+bool MeanKinetic(const CTableLogger &l, qint16 *hundredths)
+{
+    *hundredths = l.S16(l.layout.statMkt);
+    return FirstCounted(l) && CPdf::MeanKineticCounted(*hundredths);
+}
 }  // namespace
 
 QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *> &records) const
@@ -53,8 +63,6 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
         const int minMaxAvg[3] = {4, 0, 2};  // offsets of max, min, avg from the block start (min, avg, max)
         const char *labels[4] = {QT_TR_NOOP("Maximum Temperature:"), QT_TR_NOOP("Minimum Temperature:"),
                                  QT_TR_NOOP("Average Temperature:"), QT_TR_NOOP("Mean Kinetic Temperature:")};
-        const int firstOffsets[4] = {first.layout.statMax, first.layout.statMin, first.layout.statAvg, first.layout.statMkt};
-        Q_UNUSED(firstOffsets);
         bool anySecond = false;
         bool anyThird = false;
         for (const auto &logger : loggers) {
@@ -64,10 +72,11 @@ QList<specStruct> CTableBuilder::StatisticsRows(const QList<const loggerStruct *
         }
         for (int r = 0; r < 4; ++r) {
             const int at = addRow(tr(labels[r]), [&](const CTableLogger &l) {
-                const int offsets[4] = {l.layout.statMax, l.layout.statMin, l.layout.statAvg, l.layout.statMkt};
-                if (!FirstCounted(l) || (r == 3 && !CPdf::MeanKineticCounted(l.S16(offsets[3]))))
-                    return QString();
-                return temp(l.S16(offsets[r]));
+                const int offsets[3] = {l.layout.statMax, l.layout.statMin, l.layout.statAvg};
+                qint16 kinetic = 0;
+                if (r == 3)
+                    return MeanKinetic(l, &kinetic) ? temp(kinetic) : QString();
+                return FirstCounted(l) ? temp(l.S16(offsets[r])) : QString();
             });
             specStruct *spec = &rows[at];
             if (!anySecond)
@@ -229,7 +238,6 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
     graphStatTableStruct table;
     if (!m_mainApp || !m_mainApp->m_settings.showStatisticsTable || m_mainApp->m_loggers.isEmpty())
         return table;
-    table.outcome = graphStatTableStruct::Outcome::Emptied;
     const QList<const loggerStruct *> records = Selection(selected);
     CPdf pdf(m_mainApp);
     const bool fromHeader = records.size() > 1;
@@ -249,9 +257,12 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
             const CTableLogger l(record);
             cellValues c;
             std::fill(&c.v[0][0], &c.v[0][0] + 8, none);
-            // A logger without statistics: the table shows no rows.
-            if (record->maxSampleIndex1 == -1)
-                return table;
+            // A logger without readings keeps its row, with empty cells; the
+            // others are shown all the same.
+            if (record->recordCount == 0 || record->dataY.value(0).isEmpty()) {
+                cells.append(c);
+                continue;
+            }
             const auto at = [&](int series, int index) {
                 const QList<double> &values = record->dataY.value(series);
                 return index >= 0 && index < values.size() ? values.at(index) : none;
@@ -265,8 +276,6 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
                     c.v[0][0] = t(l.layout.statMax);
                     c.v[0][1] = t(l.layout.statMin);
                     c.v[0][2] = t(l.layout.statAvg);
-                    if (CPdf::MeanKineticCounted(l.S16(l.layout.statMkt)))
-                        c.v[0][3] = t(l.layout.statMkt);
                 }
                 if (hasSecond && BlockCounted(l, l.layout.stat2, false)) {
                     const bool ambient = second == CTableLogger::Channel::Ambient;
@@ -276,16 +285,21 @@ graphStatTableStruct CTableBuilder::GraphStatistics(const QList<int> *selected) 
                     c.v[1][2] = v2(l.layout.stat2 + 2);
                 }
             } else if (l.Present()) {
-                c.v[0][0] = at(0, record->maxSampleIndex1);
-                c.v[0][1] = at(0, record->minSampleIndex1);
-                c.v[0][2] = record->avgValue1;
-                c.v[0][3] = record->mktValue1;
+                // A view without samples has no extremes and no average.
+                if (record->maxSampleIndex1 != -1) {
+                    c.v[0][0] = at(0, record->maxSampleIndex1);
+                    c.v[0][1] = at(0, record->minSampleIndex1);
+                    c.v[0][2] = record->avgValue1;
+                }
                 if (hasSecond && record->maxSampleIndex2 != -1 && record->minSampleIndex2 != -1) {
                     c.v[1][0] = at(1, record->maxSampleIndex2);
                     c.v[1][1] = at(1, record->minSampleIndex2);
                     c.v[1][2] = record->avgValue2;
                 }
             }
+            qint16 kinetic = 0;
+            if (l.Present() && MeanKinetic(l, &kinetic))
+                c.v[0][3] = pdf.C2F(kinetic / 100.0);
             cells.append(c);
         }
     }

@@ -29,6 +29,35 @@ QString Bound(int value)
 
 int WholeDegrees(int celsius, bool celsiusUnit) { return celsiusUnit ? celsius : ToFahrenheit(celsius); }
 
+namespace {
+// An axis rounded to whole units and centred on a multiple of its step can
+// fall short of an extreme by up to a step (and a Fahrenheit extreme is
+// truncated on its way): it moves by whole steps until it holds both, and
+// takes the next step, centred again, where no move can.
+Scale Holding(Scale scale, double lowest, double highest, int divisions)
+{
+    if (!(lowest <= highest) || scale.step < 1)
+        return scale;
+    for (int guard = 0; guard < 4096; ++guard) {
+        if (scale.low <= lowest && scale.high >= highest)
+            break;
+        if (scale.high < highest && scale.low + scale.step <= lowest) {
+            scale.low += scale.step;
+            scale.high += scale.step;
+        } else if (scale.low > lowest && scale.high - scale.step >= highest) {
+            scale.low -= scale.step;
+            scale.high -= scale.step;
+        } else {
+            ++scale.step;
+            const int mid = int(std::floor((lowest + highest) / 2.0 / scale.step)) * scale.step;
+            scale.low = mid - (divisions / 2) * scale.step;
+            scale.high = scale.low + divisions * scale.step;
+        }
+    }
+    return scale;
+}
+}  // namespace
+
 Scale CalculateScale(const ScaleInput &in)
 {
     // A humidity axis has 10 divisions, a temperature axis 12; the spans where
@@ -51,11 +80,22 @@ Scale CalculateScale(const ScaleInput &in)
     }
     int lo = 0;
     int hi = 0;
+    // What the axis must hold, in the display unit.
+    double lowest = 0;
+    double highest = 0;
     if (in.fromGraph) {
         // Already in the display unit.
         lo = int(in.graphLow);
         hi = int(in.graphHigh);
+        lowest = lo;
+        highest = hi;
     } else {
+        lowest = in.minValue / 100.0;
+        highest = in.maxValue / 100.0;
+        if (convert) {
+            lowest = lowest * 9.0 / 5.0 + 32.0;
+            highest = highest * 9.0 / 5.0 + 32.0;
+        }
         lo = int(std::floor(in.minValue / 100.0));
         hi = in.maxValue > 0 ? int(std::ceil(in.maxValue / 100.0)) : int(std::floor(in.maxValue / 100.0));
         if (convert) {
@@ -79,7 +119,7 @@ Scale CalculateScale(const ScaleInput &in)
             ++scale.step;
             scale.high = lo + divisions * scale.step;
         }
-        return scale;
+        return Holding(scale, lowest, highest, divisions);
     }
     const int d = divisions;
     scale.step = span > 4 * d ? 5 : span > 3 * d ? 4 : span > 2 * d ? 3 : span > d ? 2 : 1;
@@ -87,7 +127,7 @@ Scale CalculateScale(const ScaleInput &in)
     mid -= mid % scale.step;
     scale.low = mid - (divisions / 2) * scale.step;
     scale.high = scale.low + divisions * scale.step;
-    return scale;
+    return Holding(scale, lowest, highest, divisions);
 }
 
 Histogram CreateHistogram(const Scale &scale, const QList<double> &values, int recordCount, int barMaxLength,

@@ -124,6 +124,10 @@ int ColumnMax(const Scale &scale, const QList<double> &values, int recordCount, 
 
 // Time of division k (0 to 12) between start and stop.
 QDateTime DivisionTime(const QDateTime &start, const QDateTime &stop, int k);
+// A recording or range without a span (its first and last tick at one
+// instant) has that instant printed once, under tick 0: thirteen copies of one
+// time would read as a time axis.
+inline bool TickLabelled(const QDateTime &first, const QDateTime &last, int k) { return k == 0 || first != last; }
 
 // Height of an alarm limit (hundredths of a degree Celsius) on the axis.
 int LimitHeight(const Scale &scale, int limit, bool celsius, int plotHeight);

@@ -84,7 +84,17 @@ bool CPdf::BuildAlignedTimeline(const QList<const loggerStruct *> &loggers, Alig
     }
     timeline->times.clear();
     timeline->indexByLogger.clear();
-    timeline->stepSec = loggers.first()->samplingInterval;
+    // The axis is laid by the loggers with records: one without has no step
+    // and no times of its own to give (its start clock may be long past, or
+    // counted back from when it was read). Without any, by the first.
+    const loggerStruct *leading = loggers.first();
+    for (const loggerStruct *logger : loggers) {
+        if (RecordCount(*logger) > 0) {
+            leading = logger;
+            break;
+        }
+    }
+    timeline->stepSec = leading->samplingInterval;
     if (timeline->stepSec == 0)
         return false;
 
@@ -97,7 +107,7 @@ bool CPdf::BuildAlignedTimeline(const QList<const loggerStruct *> &loggers, Alig
         }
     }
 
-    timeline->start = loggers.first()->startTime;
+    timeline->start = leading->startTime;
     if (!timeline->start.isValid()) {
         for (const loggerStruct *logger : loggers) {
             if (logger->startTime.isValid()) {

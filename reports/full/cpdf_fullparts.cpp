@@ -356,6 +356,8 @@ void CPdf::DrawFullGraphFrame(int x, int y, int w, int h, const QString &title, 
         HPDF_Page_LineTo(m_page, HPDF_REAL(X), HPDF_REAL(P - 5));
         HPDF_Page_Stroke(m_page);
         const QDateTime &t = g.times[j];
+        if (!ReportGraph::TickLabelled(g.times[0], g.times[12], j))
+            continue;
         ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35, t.toString(QStringLiteral("hh:mm:ss")), true);
         ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35 - m_sizeRegular, t.toString(dateFormat), true);
     }

@@ -165,8 +165,11 @@ bool CPdf::AddDataTableMulti_q4LcdMu(const multiReportRun &run)
             return false;
         dataColumnStruct column;
         column.logger = logger;
-        column.showTemp = MultiLogger::ShowsTemperature(*logger);
-        column.showHum = MultiLogger::ShowsHumidity(*logger);
+        // A logger without readings has no column: every cell of it would be
+        // the missing mark, and its name would run into the next one's.
+        const bool readings = MultiLogger::HasReadings(*logger);
+        column.showTemp = readings && MultiLogger::ShowsTemperature(*logger);
+        column.showHum = readings && MultiLogger::ShowsHumidity(*logger);
         column.loggerIndex = i;
         columns << column;
     }

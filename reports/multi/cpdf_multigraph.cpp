@@ -268,6 +268,8 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         const int X = plot.left + kTimePitch * k;
         StrokeLine(m_page, X, plot.bottom, X, B + 45);
         const QDateTime t = ReportGraph::DivisionTime(windowStart, windowEnd, k);
+        if (!ReportGraph::TickLabelled(windowStart, windowEnd, k))
+            continue;
         ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35, t.toString(QStringLiteral("hh:mm:ss")), true);
         ShowTextAt(m_fontRegular, m_sizeRegular, X, B + 35 - m_sizeRegular, t.toString(dateFormat), true);
     }
@@ -296,8 +298,8 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         placing.span = (windowEnd.toMSecsSinceEpoch() - windowStart.toMSecsSinceEpoch()) / 1000;
     placing.plotHeight = plot.height;
 
-    // The first logger's own light readings (its last series), in whole lux.
-    const loggerStruct *first = run.participants.value(0);
+    // The leading logger's own light readings (its last series), in whole lux.
+    const loggerStruct *first = MultiLogger::Leading(run.participants, 0);
     if (light && first && first->dataY.size() >= 2) {
         timeColumns lux = placing;
         lux.factor = 1;

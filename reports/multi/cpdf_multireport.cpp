@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
 #include <limits>
 
 using namespace q4LcdMuHeader;
@@ -70,7 +71,12 @@ loggerStruct EnvelopeRecord(const loggerStruct &logger, int channel, const QList
 // its start). Clocks that form no date take no part.
 void CycleWindow(const multiReportRun &run, QDateTime *start, QDateTime *end)
 {
+    // A logger without readings has no part in the cycle, unless none has any.
+    const bool anyReadings = std::any_of(run.participants.cbegin(), run.participants.cend(),
+                                         [](const loggerStruct *l) { return MultiLogger::HasReadings(*l); });
     for (const loggerStruct *logger : run.participants) {
+        if (anyReadings && !MultiLogger::HasReadings(*logger))
+            continue;
         const QDateTime s = Cq4LcdMu::Rtcc2DateTimeControl(logger->m_q4LcdMu->Clock(startClock));
         if (!s.isValid())
             continue;
@@ -171,10 +177,17 @@ void EnvelopeRecords(const multiReportRun &run, int channel, bool celsius, logge
                 high[k] = v;
         }
     }
-    const loggerStruct *first = run.participants.value(0);
-    const loggerStruct *second = run.participants.size() >= 2 ? run.participants.at(1) : first;
+    const loggerStruct *first = Leading(run.participants, channel);
     if (!first)
         return;
+    const loggerStruct *second = first;
+    for (qsizetype i = run.participants.indexOf(first) + 1; i < run.participants.size(); ++i) {
+        const loggerStruct *other = run.participants.at(i);
+        if (HasReadings(*other) && ShownSeries(*other, channel)) {
+            second = other;
+            break;
+        }
+    }
     *lower = EnvelopeRecord(*first, channel, low, axisSeconds);
     *upper = EnvelopeRecord(*second, channel, high, axisSeconds);
 }
@@ -212,7 +225,9 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
         m_reportError = tr("None of the selected loggers is a q4LcdMu logger that can be read.");
         return false;
     }
-    const loggerStruct &first = *run.participants.first();
+    // The first logger with readings decides the pages, and its header fills the
+    // specification box and the footers: one without readings decides nothing.
+    const loggerStruct &first = *MultiLogger::Leading(run.participants, -1);
     const Cq4LcdMu *d = first.m_q4LcdMu;
     run.temperature = first.showChannel1 != 0;
     run.humidity = first.showChannel2 == 1 && MultiLogger::HumidityFitted(first);
@@ -303,8 +318,9 @@ bool CPdf::Create_q4LcdMuFullMultiPdf(const QList<int> *selectedRows, const QLis
             run.windowStart = run.windowEnd = QDateTime();
             CycleWindow(run, &run.windowStart, &run.windowEnd);
         } else {
-            run.windowStart = Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(startClock));
-            run.windowEnd = Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(stopClock));
+            const Cq4LcdMu *own = MultiLogger::Leading(run.participants, channel)->m_q4LcdMu;
+            run.windowStart = Cq4LcdMu::Rtcc2DateTimeControl(own->Clock(startClock));
+            run.windowEnd = Cq4LcdMu::Rtcc2DateTimeControl(own->Clock(stopClock));
         }
         loggerStruct lower, upper;
         MultiLogger::EnvelopeRecords(run, channel, celsius, &lower, &upper);

@@ -61,7 +61,8 @@ struct multiReportRun {
     // the legend, pick the colours and order the columns.
     QList<const loggerStruct *> participants;
     bool labelByDescription = false;
-    // The first participant's channels: they decide the pages and the columns.
+    // The channels of the leading participant (Leading, -1): they decide the
+    // pages and the columns.
     bool temperature = false;
     bool humidity = false;
     AlignedTimeline timeline;
@@ -90,6 +91,13 @@ bool HumidityFitted(const loggerStruct &logger);
 // The logger shows its temperature (first series) or its humidity (second series).
 bool ShowsTemperature(const loggerStruct &logger);
 bool ShowsHumidity(const loggerStruct &logger);
+// The logger holds readings: its first series is not empty.
+bool HasReadings(const loggerStruct &logger);
+// The participant whose header speaks for a channel page (0 temperature, 1
+// humidity; -1 the report as a whole): the first with readings that shows the
+// channel, else the first with readings, else the first. A logger without
+// readings never decides what the others show.
+const loggerStruct *Leading(const QList<const loggerStruct *> &participants, int channel);
 
 // A reading that takes part in extremes, spots, averages, MKT, envelopes and
 // curves: a number, and on the temperature channel (0) above the -300 °C the
@@ -110,8 +118,9 @@ QString Swatch(int position);
 // reading takes part.
 bool FindSpots(const multiReportRun &run, int channel, bool celsius, double *gmin, double *gmax,
                QList<spotStruct> *hot, QList<spotStruct> *cold);
-// The envelope records of a channel page: copies of the first participant
-// and of participant 1 (the first when alone) whose only readings are the
+// The envelope records of a channel page: copies of the page's leading
+// participant and of the next one with readings that shows the channel (the
+// leading one when there is none) whose only readings are the
 // lowest and the highest usable reading of the loggers that show the channel
 // at each axis point (NaN where none has one), timed at the axis points.
 void EnvelopeRecords(const multiReportRun &run, int channel, bool celsius, loggerStruct *lower,

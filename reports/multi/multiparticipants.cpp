@@ -70,6 +70,25 @@ bool ShowsHumidity(const loggerStruct &logger)
     return logger.showChannel2 != 0 && HumidityFitted(logger) && logger.dataY.size() >= 2;
 }
 
+bool HasReadings(const loggerStruct &logger)
+{
+    return !logger.dataY.isEmpty() && !logger.dataY.first().isEmpty();
+}
+
+const loggerStruct *Leading(const QList<const loggerStruct *> &participants, int channel)
+{
+    const loggerStruct *withReadings = nullptr;
+    for (const loggerStruct *logger : participants) {
+        if (!logger || !HasReadings(*logger))
+            continue;
+        if (channel == 0 ? ShowsTemperature(*logger) : channel == 1 ? ShowsHumidity(*logger) : true)
+            return logger;
+        if (!withReadings)
+            withReadings = logger;
+    }
+    return withReadings ? withReadings : participants.value(0);
+}
+
 bool Usable(double value, int channel, bool celsius)
 {
     if (!std::isfinite(value))

@@ -56,12 +56,14 @@ private slots:
         QTest::newRow("18.50/26.20") << 0 << true << kTemperature << 10 << 1850 << 2620 << 16 << 28 << 1;
         // In Fahrenheit L 64, H 80: span 16, step 2, mid 72.
         QTest::newRow("18.50/26.20 F") << 0 << false << kTemperature << 10 << 1850 << 2620 << 60 << 84 << 2;
-        // L -3, H 41, span 44: step 4, mid 19 - 3 = 16.
-        QTest::newRow("-2.50/40.10") << 0 << true << kTemperature << 10 << -250 << 4010 << -8 << 40 << 4;
+        // L -3, H 41, span 44: step 4, mid 19 - 3 = 16 gives -8..40, which cuts
+        // 40.10 off: one step up holds both ends.
+        QTest::newRow("-2.50/40.10") << 0 << true << kTemperature << 10 << -250 << 4010 << -4 << 44 << 4;
         // Span 59 keeps L; 59 / 12 = 4 leaves 48 < 59, so step 5 up to 60.
         QTest::newRow("span 59") << 0 << true << kTemperature << 10 << 0 << 5900 << 0 << 60 << 5;
-        // Span 58 is narrow: step 5 about mid 29 - 4 = 25.
-        QTest::newRow("span 58") << 0 << true << kTemperature << 10 << 0 << 5800 << -5 << 55 << 5;
+        // Span 58 is narrow: step 5 about mid 29 - 4 = 25 gives -5..55, short of
+        // 58: one step up.
+        QTest::newRow("span 58") << 0 << true << kTemperature << 10 << 0 << 5800 << 0 << 60 << 5;
         QTest::newRow("equal extremes") << 0 << true << kTemperature << 10 << 2000 << 2000 << 14 << 26 << 1;
         // No records: the measuring range -40..80, in the display unit.
         QTest::newRow("no records") << 0 << true << kTemperature << 0 << 1850 << 2620 << -40 << 80 << 10;
@@ -141,8 +143,9 @@ private slots:
         QTest::newRow("passed extremes") << 0 << true << false << 0.0 << 0.0 << 1850 << 2620 << 16 << 28 << 1;
         // A set range wins over passed extremes: 10..30, span 20, step 2 about 20.
         QTest::newRow("set range") << 0 << true << true << 10.0 << 30.0 << 1850 << 2620 << 8 << 32 << 2;
-        // 10..30 C is 50..86 F, converted once: span 36, step 3 about 68 - 2.
-        QTest::newRow("set range F") << 0 << false << true << 10.0 << 30.0 << INT_MAX << -INT_MAX << 48 << 84 << 3;
+        // 10..30 C is 50..86 F, converted once: span 36 needs step 3 from 50
+        // exactly, not a multiple of 3; step 4 about 68.
+        QTest::newRow("set range F") << 0 << false << true << 10.0 << 30.0 << INT_MAX << -INT_MAX << 44 << 92 << 4;
         QTest::newRow("set humidity range") << 1 << false << true << 20.0 << 80.0 << INT_MAX << -INT_MAX << 20 << 80
                                             << 6;
     }

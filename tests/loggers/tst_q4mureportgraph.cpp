@@ -150,8 +150,9 @@ private slots:
         QTest::addColumn<int>("step");
         // 10..30: span 20, step 2 about 20 (the extremes -10 / 50 do not count).
         QTest::newRow("set range") << 0 << true << 10.0 << 30.0 << 8 << 32 << 2;
-        // 10..30 C is 50..86 F: span 36, step 3 about 68 - 2.
-        QTest::newRow("set range F") << 0 << false << 10.0 << 30.0 << 48 << 84 << 3;
+        // 10..30 C is 50..86 F: span 36 needs step 3 from 50 exactly, not a
+        // multiple of 3; step 4 about 68.
+        QTest::newRow("set range F") << 0 << false << 10.0 << 30.0 << 44 << 92 << 4;
         // 25.5..26.9 C: whole units of the display unit, not of Celsius.
         QTest::newRow("fractional F") << 0 << false << 25.5 << 26.9 << 72 << 84 << 1;
         // Percent are never converted: 20..40, span 20, step 2 about 30.

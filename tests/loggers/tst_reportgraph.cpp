@@ -38,6 +38,12 @@ private slots:
         QTest::newRow("negative max") << false << 5 << -1050 << -320 << true << -13 << -1 << 1;
         // Span 15 uses step 2; mid -7 loses its remainder -1 to -6.
         QTest::newRow("step 2") << false << 5 << -1500 << 0 << true << -18 << 6 << 2;
+        // -8.00 / 24.75: span 33, step 3, mid 8 - 2 = 6 gives -12..24, which
+        // cuts the peak off: one step up, -9..27, holds both.
+        QTest::newRow("peak 24.75 beside -8.00") << false << 5 << -800 << 2475 << true << -9 << 27 << 3;
+        // -3.50 as the highest reading (rounded down to -4): -16..-4 would leave
+        // it above the axis; no shift of step 1 holds both, step 2 about -10 does.
+        QTest::newRow("maximum -3.50, span 12") << false << 5 << -1550 << -350 << true << -22 << 2 << 2;
     }
     void scale()
     {

@@ -147,17 +147,30 @@ private slots:
         QCOMPARE(timeline.indexByLogger.at(1), QList<qint32>({0, 1, 1, 2, 2}));  // d = 60: 0.5 rounds up
     }
 
-    void firstWithoutRecordsStillOpensTheAxis()
+    // A logger without records lays nothing of the axis, wherever it stands:
+    // neither its start clock nor its interval (0 refuses no build).
+    void loggerWithoutRecordsLaysNoAxis_data()
     {
-        QTest::failOnWarning(QRegularExpression("."));
-        const loggerStruct a = Logger("A", T0, 60, 0);
-        const loggerStruct b = Logger("B", T0.addSecs(600), 60, 2);
+        QTest::addColumn<int>("emptyAt");
+        QTest::addColumn<int>("emptyInterval");
+        QTest::newRow("first") << 0 << 60;
+        QTest::newRow("first, interval 0") << 0 << 0;
+        QTest::newRow("last") << 2 << 60;
+    }
+    void loggerWithoutRecordsLaysNoAxis()
+    {
+        QFETCH(int, emptyAt);
+        QFETCH(int, emptyInterval);
+        QTest::failOnWarning(QRegularExpression("stepping by 60"));
+        QList<loggerStruct> loggers{Logger("B", T0.addSecs(600), 30, 3), Logger("C", T0.addSecs(630), 30, 2)};
+        loggers.insert(emptyAt, Logger("A", T0, quint32(emptyInterval), 0));
         AlignedTimeline timeline;
-        QVERIFY(CPdf::BuildAlignedTimeline({&a, &b}, &timeline));
-        QCOMPARE(timeline.start, T0);
-        QCOMPARE(timeline.times.size(), 12);
-        QCOMPARE(timeline.indexByLogger.at(0), QList<qint32>(12, -1));
-        QCOMPARE(timeline.indexByLogger.at(1).mid(10), QList<qint32>({0, 1}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mixed sampling intervals; stepping by 30"));
+        QVERIFY(CPdf::BuildAlignedTimeline({&loggers[0], &loggers[1], &loggers[2]}, &timeline));
+        QCOMPARE(timeline.stepSec, 30u);
+        QCOMPARE(timeline.start, T0.addSecs(600));
+        QCOMPARE(timeline.times.size(), 3);
+        QCOMPARE(timeline.indexByLogger.at(emptyAt), QList<qint32>(3, -1));
     }
 
     void zeroIntervals()

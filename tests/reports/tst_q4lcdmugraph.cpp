@@ -135,17 +135,17 @@ private slots:
 
     void valueLabelSigns()
     {
-        // Extremes -2.50 / 40.10: axis -8..40 in steps of 4; 0 is padded, not signed.
+        // Extremes -2.50 / 40.10: axis -4..44 in steps of 4; 0 is padded, not signed.
         Page p(kTemperature, 10, 1);
         p.driver->SetS16(intTemp + minValue, -250);
         p.driver->SetS16(intTemp + maxValue, 4010);
         const QByteArray s = p.Draw(0);
-        QVERIFY(s.contains("111 90 Td\n(-8) Tj"));
-        QVERIFY(s.contains("111 142 Td\n( 0) Tj"));
-        QVERIFY(s.contains("111 168 Td\n(+4) Tj"));
-        QVERIFY(s.contains("111 402 Td\n(+40) Tj"));
-        // L 21.00 on it: 2900 x 312 / 4800 = 188 above the bottom.
-        QVERIFY(s.contains(AlarmLine(280)));
+        QVERIFY(s.contains("111 90 Td\n(-4) Tj"));
+        QVERIFY(s.contains("111 116 Td\n( 0) Tj"));
+        QVERIFY(s.contains("111 142 Td\n(+4) Tj"));
+        QVERIFY(s.contains("111 402 Td\n(+44) Tj"));
+        // L 21.00 on it: 2500 x 312 / 4800 = 162 above the bottom.
+        QVERIFY(s.contains(AlarmLine(254)));
     }
 
     void columnsAndGaps_data()

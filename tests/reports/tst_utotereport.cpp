@@ -472,8 +472,9 @@ private slots:
         QVERIFY(shown.contains("Fahrenheit"));
         QVERIFY(shown.contains("-40 to +176\xB0" "F"));
         QVERIFY(PdfCheck::Shows(ReadAll(path), "Temperature \xB0" "F"));
-        // The histogram band is in Fahrenheit too.
-        QVERIFY(shown.contains("+30.0/+31.5\xB0" "F"));
+        // The histogram band is in Fahrenheit too: on 24..72 (the axis holds
+        // the external sensor's 32 and the internal 68) 68 lies in 68.0/70.0.
+        QVERIFY(shown.contains("+68.0/+70.0\xB0" "F"));
     }
 
     // A report range: the time labels are the range's, both curves cover the

@@ -568,10 +568,13 @@ private slots:
         m_plot->UpdatePlot(&m_loggers, &m_selected, Widget(), &m_settings, true, false);
         QCOMPARE(Widget()->graphCount(), 0);
         QCOMPARE(Widget()->itemCount(), 0);
-        // The second of three has no records: the third is not drawn.
+        // The second of three has no records: the first and the third are drawn,
+        // each in the colour of its place.
         m_selected = {0, 1, 0};
         m_plot->UpdatePlot(&m_loggers, &m_selected, Widget(), &m_settings, true, false);
-        QCOMPARE(Widget()->graphCount(), 1);
+        QCOMPARE(Widget()->graphCount(), 2);
+        QCOMPARE(Widget()->graph(0)->pen().color(), QColor(Qt::red));
+        QCOMPARE(Widget()->graph(1)->pen().color(), QColor(Qt::blue));
     }
 
     void badSelectionsAndValues()
@@ -594,17 +597,19 @@ private slots:
     {
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<bool>("legends");
-        QTest::addColumn<double>("maxX");
-        QTest::addColumn<double>("avgX");
-        QTest::newRow("legend shown") << true << true << 0.6 << 0.35;
-        QTest::newRow("legend hidden, °F") << false << false << 0.85 << 0.45;
+        QTest::addColumn<int>("width");  // of the widget
+        QTest::newRow("legend shown") << true << true << 900;
+        QTest::newRow("legend hidden, °F") << false << false << 900;
+        // Too narrow for the three side by side beside the legend: they wrap.
+        QTest::newRow("narrow, legend shown") << true << true << 560;
+        QTest::newRow("narrow, legend hidden") << true << false << 420;
     }
     void statisticsBox()
     {
         QFETCH(bool, celsius);
         QFETCH(bool, legends);
-        QFETCH(double, maxX);
-        QFETCH(double, avgX);
+        QFETCH(int, width);
+        m_widget->resize(width, 600);
         m_settings.showStatistics = true;
         m_settings.showLegends = legends;
         m_settings.modeCelsius = celsius;
@@ -623,8 +628,21 @@ private slots:
         QVERIFY(static_cast<QCPItemText *>(m_plot->m_statisticsItems[1])->text().startsWith("Min:"));
         QVERIFY(static_cast<QCPItemText *>(m_plot->m_statisticsItems[1])->text().endsWith(unit));
         QCOMPARE(avgLabel->text(), QStringLiteral("Avg: 21.22") + unit);
-        QCOMPARE(maxLabel->position->coords().x(), maxX);
-        QCOMPARE(avgLabel->position->coords().x(), avgX);
+        // Laid out along the top of the plot: none over another, none past its
+        // right edge, none over the legend.
+        const QRect area = Widget()->axisRect()->rect();
+        QList<QRect> placed;
+        for (int slot : {1, 2, 0}) {
+            auto *label = static_cast<QCPItemText *>(m_plot->m_statisticsItems[slot]);
+            const QRect r = QRectF(label->topLeft->pixelPosition(), label->bottomRight->pixelPosition()).toRect();
+            QVERIFY2(area.contains(r), qPrintable(label->text()));
+            for (const QRect &other : placed)
+                QVERIFY2(!r.intersects(other), qPrintable(label->text()));
+            if (legends)
+                QVERIFY2(!r.intersects(Widget()->legend->outerRect()), qPrintable(label->text()));
+            placed << r;
+        }
+        QVERIFY(placed.at(0).top() == area.top());
         auto *arrow = static_cast<QCPItemCurve *>(m_plot->m_statisticsItems[3]);
         QCOMPARE(arrow->end->key(), kStart + 60);
         QCOMPARE(arrow->end->value(), 25.37);

@@ -561,12 +561,18 @@ private slots:
         QCOMPARE(side.item(0, 5)->foreground().color(), QColor(Qt::red));
         QVERIFY(!side.item(1, 5));
         QVERIFY(side.height() <= 128);
-        // A logger without statistics stops the fill and clears the rows.
+        // A logger without readings keeps its row with empty cells; the others
+        // keep theirs.
         plain.maxSampleIndex1 = -1;
-        selection = t.Add({plain});
+        plain.recordCount = 0;
+        plain.dataY = {QList<double>()};
+        selection = t.Add({hum, plain});
         t.table->FillGraphTableStat(&side, &selection);
-        QVERIFY(t.table->m_sectionList.isEmpty());
-        QCOMPARE(side.rowCount(), 0);
+        QCOMPARE(side.rowCount(), 2);
+        QCOMPARE(side.item(0, 1)->text(), QString("+50.00"));
+        QCOMPARE(side.item(1, 0)->text(), QString("P"));
+        QVERIFY(!side.item(1, 1) && !side.item(1, 4));
+        QCOMPARE(t.table->m_sectionList.size(), 4);
     }
 };
 

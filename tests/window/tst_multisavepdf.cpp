@@ -3,6 +3,7 @@
 #include "kit/testmain.h"
 #include "loggers/q4lcdmuimage.h"
 #include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
 #include "window/documentfixture.h"
 #include "window/multiloggerfixture.h"
 #include "window/windowfixture.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -74,6 +76,91 @@ private slots:
         // 20 readings from the first start to 5 minutes later: 25 axis points.
         QCOMPARE(lines.size(), 2 + 25 + 1);
         QVERIFY(lines.last().isEmpty());
+    }
+
+    // A q4LcdMu without readings (temperature only, its clocks a year before
+    // the others') selected with temperature-humidity loggers, first, in the
+    // middle or last: the report holds what the loggers with readings give
+    // alone: the humidity page, a curve for each, the humidity columns of the
+    // statistics and data pages, and the axis of their own cycle.
+    void emptyLoggerSpoilsNothing_data()
+    {
+        QTest::addColumn<QStringList>("serials");  // in the order they are opened and selected
+        const QString e = QStringLiteral("XJ9A0009");
+        const QString a = QStringLiteral("XJ9A0001"), b = QStringLiteral("XJ9A0002"), c = QStringLiteral("XJ9A0003");
+        QTest::newRow("two, empty first") << QStringList{e, a};
+        QTest::newRow("two, empty last") << QStringList{a, e};
+        QTest::newRow("four, empty first") << QStringList{e, a, b, c};
+        QTest::newRow("four, empty in the middle") << QStringList{a, b, e, c};
+        QTest::newRow("four, empty last") << QStringList{a, b, c, e};
+    }
+    void emptyLoggerSpoilsNothing()
+    {
+        QFETCH(QStringList, serials);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+        for (const QString &serial : serials) {
+            const QString file = serial + QStringLiteral(".vxl");
+            if (serial.endsWith(QLatin1Char('9'))) {
+                Bytes image = Q4LcdMuImage::Header({});
+                image.Text(181, serial.toLatin1(), 10);
+                const QDateTime before = Q4LcdMuImage::Start().addDays(-365);
+                image.Raw(48, Q4LcdMuImage::ClockBytes(before)).Raw(56, Q4LcdMuImage::ClockBytes(before));
+                Cq4LcdMu driver(nullptr);
+                Q4LcdMuImage::Load(&driver, image);
+                QVERIFY(driver.SaveLoggerFile(DocumentFixture::PathOf(file)));
+                m_window->LoadFile({DocumentFixture::PathOf(file)});
+            } else {
+                m_window->LoadFile({DocumentFixture::WriteQ4LcdMuFile(file, serial, serial.right(1).toInt())});
+            }
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        }
+        QCOMPARE(App()->m_loggers.size(), serials.size());
+        auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("m_treeWidgetLogger"));
+        tree->clearSelection();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setSelected(true);
+        QCOMPARE(App()->m_selectedLoggers.size(), serials.size());
+        // The current logger, the one the report is named after, has readings.
+        App()->m_currentLogger = int(serials.indexOf(QStringLiteral("XJ9A0001")));
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(Home()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QVERIFY2(pdfs.size() == 1, qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+        const QString report = Home() + QLatin1Char('/') + pdfs.first();
+        PdfCheck::KeepCopy(report, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString text = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}));
+
+        int withReadings = 0;
+        for (const QString &serial : serials)
+            withReadings += serial.endsWith(QLatin1Char('9')) ? 0 : 1;
+        // Both channel pages, counting every logger, named by the loggers with readings.
+        QVERIFY2(text.contains(QStringLiteral("Hot & Cold spots")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("High & Low spots")), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("# Loggers:\\s+%1\\b").arg(serials.size()))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Device Name:\\s+q4LcdMuH\\b"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Sampling Rate:\\s+00:01:00"))));
+        // The cycle is that of the readings: 20 a minute apart, the loggers
+        // starting 1, 2 and 3 minutes after the hour.
+        const int minutes = serials.contains(QStringLiteral("XJ9A0003")) ? 21 : 19;
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Duration cycle:\\s+00:%1:00").arg(minutes))),
+                 qPrintable(text));
+        // The statistics carry the humidity columns, and the data pages each
+        // logger with readings, its humidity column beside its temperature.
+        QVERIFY(text.contains(QStringLiteral("MaxH%")));
+        for (const QString &serial : serials) {
+            if (serial.endsWith(QLatin1Char('9')))
+                continue;
+            const QString name = serial.mid(2);  // the production family's "XJ" is dropped
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s|%)") + name + QStringLiteral("\\s+R\\.H\\.%"))), qPrintable(name));
+        }
+        // A curve on each channel page for each logger with readings: a long
+        // path of column segments.
+        const QByteArray pdf = ReportFixture::ReadAll(report);
+        for (int page = 0; page < 2; ++page) {
+            int curves = 0;
+            for (const QByteArray &path : PdfCheck::UnescapedStream(pdf, page).split('S'))
+                curves += path.count(" l\n") >= 100 ? 1 : 0;
+            QCOMPARE(curves, withReadings);
+        }
     }
 
     // The twin cannot be written (a folder stands at its name): the report
