@@ -66,12 +66,13 @@ private slots:
         QTest::newRow("sub-folders, same tail twice")
             << QStringList{"2025/A/4SEB0012.vxl", "2025/B/deep/4SEB0012.VXL", "2025/B/4SEB0002.vxl"}
             << "2025/Batch7" << "q4" << history << "4SEB0013";
+        // The year 2026 written as the letter G or as the two characters 10.
         QTest::newRow("equal values: first in name order")
-            << QStringList{"2025/b/4SZZ0001.vxl", "2025/A/4SYY0002.vxl", "2025/C/4SXX0003.vxl"} << "2025/Batch7"
-            << "q4" << history << "4SYY0003";
+            << QStringList{"2025/b/4SGC0005.vxl", "2025/A/4S10C0005.vxl", "2025/C/4SFC0009.vxl"} << "2025/Batch7"
+            << "q4" << history << "4S10C0006";
         QTest::newRow("equal values: a folder's files where the folder stands")
-            << QStringList{"2025/Z/4SYY0001.vxl", "2025/4SZZ0009.vxl", "2025/5/4SXX0004.vxl"} << "2025/Batch7"
-            << "q4" << history << "4SZZ0010";
+            << QStringList{"2025/Z/4SGC0005.vxl", "2025/4SGC0005.vxl", "2025/4/4S10C0005.vxl"} << "2025/Batch7"
+            << "q4" << history << "4S10C0006";
         QTest::newRow("partner data files and letter case")
             << QStringList{"2025/4sEB0020.RVL", "2025/4SEB0019.vxl"} << "2025/Batch7" << "q4" << history
             << "4SEB0021";
@@ -147,7 +148,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("carry") << "XJ1C0099" << "XJ1C0100";
         QTest::newRow("fifth digit") << "XJ1C9999" << "XJ1C10000";
-        QTest::newRow("nine characters keep four as head") << "4S10C0001" << "4S100002";
+        QTest::newRow("two-character year keeps its month") << "4S10C0001" << "4S10C0002";
+        QTest::newRow("two-character year past 9999") << "4S11A9999" << "4S11A10000";
+        QTest::newRow("lower-case letters kept") << "4seb0041" << "4seb0042";
         QTest::newRow("empty") << "" << "0001";
         QTest::newRow("code alone") << "4S" << "4S0001";
         QTest::newRow("no number at the end") << "4SEB" << "4SEB0001";
