@@ -5,6 +5,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
 #include "shared/settingstruct.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -70,7 +72,7 @@ struct SerialLayout {
 
 // A year or month character: the digits, then the letters on from 10, so that
 // the year letters written after F (2025) keep counting where the hexadecimal
-// ones stop; -1 for any other character.
+// ones stop; -1 for any other character. Months run from 1 to C.
 int CharacterValue(QChar c)
 {
     const ushort u = c.toUpper().unicode();
@@ -94,7 +96,7 @@ bool ReadLayout(QStringView stem, int yearLength, SerialLayout *serial)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     const int month = CharacterValue(stem.at(monthAt));
-    if (month < 1)
+    if (month < 1 || month > 12)
         return false;
     int year = CharacterValue(stem.at(2));
     if (yearLength == 2) {
@@ -127,12 +129,16 @@ QStringView SerialOfName(const QString &name)
 SerialLayout ReadSerial(const QString &text)
 {
     const QStringView stem = SerialOfName(text);
-    SerialLayout serial;
+    SerialLayout twoCharacters;
+    SerialLayout oneCharacter;
+    const bool readsOneWay = ReadLayout(stem, 1, &oneCharacter);
+    if (!ReadLayout(stem, 2, &twoCharacters) || !readsOneWay)
+        return readsOneWay ? oneCharacter : twoCharacters;
     // A name that reads both ways (4S1110001: 2011 with 10001, or 2027 with
-    // 0001) is taken with the two-character year: one-digit years are long past.
-    if (!ReadLayout(stem, 2, &serial))
-        ReadLayout(stem, 1, &serial);
-    return serial;
+    // 0001) is taken with the year nearer this one.
+    const int thisYear = Clock::Now().date().year() - 2010;
+    return std::abs(oneCharacter.year - thisYear) < std::abs(twoCharacters.year - thisYear) ? oneCharacter
+                                                                                           : twoCharacters;
 }
 
 // The serial moved on: by its layout when it has one; else its first four

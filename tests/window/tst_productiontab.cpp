@@ -438,9 +438,9 @@ private slots:
                     else
                         m_window->ui->m_pushButtonProdGenerateSerial->click();
                     const QString given = m_window->ui->m_lineEditProdSerial->text();
-                    const QByteArray where = QStringLiteral("%1 after %2").arg(expected).arg(numbers.last()).toUtf8();
+                    const QByteArray where = (given + QStringLiteral(" instead of ") + expected).toUtf8();
                     QVERIFY2(!SerialYearFolder::DataFileSerials(yearFolder).contains(given.toUpper()), where);
-                    QVERIFY2(given == expected, qPrintable(given + QStringLiteral(" instead of ") + where));
+                    QVERIFY2(given == expected, where);
                     QCOMPARE(Settings().prodSerial, expected);
                 }
             }
