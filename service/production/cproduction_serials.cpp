@@ -197,7 +197,9 @@ struct FolderSerials {
                     top.number = serial.number;
             candidate = top.Next();
         }
-        while (used.contains(candidate.toUpper()))
+        // A serial without the layout moves on in its last four digits only,
+        // which wrap round after 9999: the steps are bounded by the files.
+        for (int step = 0; step <= used.size() && used.contains(candidate.toUpper()); ++step)
             candidate = NextSerial(candidate);
         return candidate;
     }
