@@ -270,6 +270,14 @@ QString SearchFolder(const QString &prodPath)
     return end < 0 ? QString() : prodPath.left(end);
 }
 
+// The folder whose data files a new serial must not repeat: the search
+// folder, or the production folder when that ends in its year folder.
+QString SerialsFolder(const QString &prodPath)
+{
+    const QString folder = SearchFolder(prodPath);
+    return folder.isEmpty() ? prodPath : folder;
+}
+
 }  // namespace
 
 CMainApp *CProduction::ProductionApp() const
@@ -290,10 +298,10 @@ QString CProduction::GenerateSerial(settingStruct *settings)
     const QString folder = SearchFolder(path);
     FolderSerials found = ReadFolder(folder, code);
     const QString next = NextSerial(folder.isEmpty() ? QString() : LatestSerial(found, code));
-    // A production folder that is its year folder gets 0001 and keeps its
-    // files there: those are the ones the new serial must not repeat.
+    // A production folder that ends in its year folder gets 0001 and keeps its
+    // files there.
     if (folder.isEmpty())
-        found = ReadFolder(path, next.left(2));
+        found = ReadFolder(SerialsFolder(path), next.left(2));
     settings->prodSerial = found.Unused(next);
     SaveSettings(ProductionApp(), settings);
     return settings->prodSerial;
@@ -319,9 +327,7 @@ void CProduction::IncrementSerial()
     const QString next = NextSerial(serial);
     // The serial of a data file another bench saved in the year meanwhile is
     // taken: the move goes past it.
-    const QString path = app->m_settings.prodPath;
-    const QString folder = SearchFolder(path);
-    serial = ReadFolder(folder.isEmpty() ? path : folder, next.left(2)).Unused(next);
+    serial = ReadFolder(SerialsFolder(app->m_settings.prodPath), next.left(2)).Unused(next);
     SaveSettings(app, &app->m_settings);
 }
 
