@@ -76,8 +76,10 @@ bool Fill(const QString &yearFolder, const QString &code, const QString &year, c
     bool written = SaveAsTheBench(yearFolder, Serial(code, year, month, 1)) &&
                    SaveAsTheBench(batch, Serial(code, EarlierYear(year), month, top + 50)) &&
                    SaveAsTheBench(batch, Serial(other, year, month, top + 100));
-    if (month != QLatin1String("1"))
-        written = written && SaveAsTheBench(batch, Serial(code, year, month == QLatin1String("A") ? QStringLiteral("9") : QStringLiteral("1"), top + 20));
+    if (month != QLatin1String("1")) {
+        const QString before = month == QLatin1String("A") ? QStringLiteral("9") : QStringLiteral("1");
+        written = written && SaveAsTheBench(batch, Serial(code, year, before, top + 20));
+    }
     return written;
 }
 
