@@ -1,8 +1,9 @@
 // Times CProduction::SearchForLatestSerialInProductionPath over a year folder
-// of 100,000 files (data files of the family among exports of other kinds and
-// other families, in 100 batch folders) against a bare QDirIterator walk of the
-// same tree that picks the family's data-file names. Prints the best of
-// several runs of each and their ratio.
+// of 100,000 files named as the bench saves them (data files of the family
+// among exports of other kinds and other families, in 100 batch folders, the
+// running numbers past 9999) against a bare QDirIterator walk of the same tree
+// that picks the family's data-file names. Prints the best of several runs of
+// each and their ratio; fails when the search misses the highest serial.
 #include "app/cmainapp.h"
 #include "service/production/cproduction.h"
 
@@ -32,9 +33,9 @@ bool MakeTree(const QString &year)
             return false;
         for (int i = 0; i < kFilesPerFolder; ++i) {
             const int logger = folder * kFilesPerFolder / 4 + i / 4;
-            const QString name = QStringLiteral("%1EB%2%3")
+            const QString name = QStringLiteral("%1EB%2_20241105_093000%3")
                                      .arg(logger % 2 ? QStringLiteral("4M") : QStringLiteral("4S"))
-                                     .arg(logger, 4, 10, QLatin1Char('0'))
+                                     .arg(logger + 1, 4, 10, QLatin1Char('0'))
                                      .arg(QLatin1String(kinds[i % 4]));
             QFile file(batch + QLatin1Char('/') + name);
             if (!file.open(QIODevice::WriteOnly))
@@ -97,5 +98,12 @@ int main(int argc, char **argv)
     std::printf("SearchForLatestSerialInProductionPath: %.1f ms\n", bestOurs / 1e6);
     std::printf("bare QDirIterator walk:                %.1f ms\n", bestBare / 1e6);
     std::printf("ratio: %.2f (goal <= 1.5)\n", double(bestOurs) / double(bestBare));
+    // The 4S loggers take the odd running numbers up to 24999; in name order
+    // 4SEB10001 comes long before 4SEB9999.
+    const QString highest = QStringLiteral("4SEB%1").arg(kFolders * kFilesPerFolder / 4 - 1);
+    if (serial != highest) {
+        std::fprintf(stderr, "the search gave %s, not %s\n", qPrintable(serial), qPrintable(highest));
+        return 1;
+    }
     return 0;
 }

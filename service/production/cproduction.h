@@ -65,16 +65,21 @@ public:
     int Step() const { return m_step; }
 
     // --- serial numbers and production log ---
+    // Serials are read by their layout: family code, year, month and running
+    // number, compared together. Neither the generator nor the increment gives
+    // a serial that a data file in the year folder already holds.
+    //
     // The serial the production tab shows next: with a serial history of the
     // production model's family, the one after the highest serial of the data
     // files in the year folder (saved); else the record's serial unchanged.
     QString GenerateSerial(settingStruct *settings);
-    // The family code followed by the six characters after the code of the
-    // highest serial among the data files of the year folder of prodPath (the
-    // production folder itself when it names no year folder); the code alone
-    // when there is none; empty when prodPath ends in its year folder.
+    // The family code followed by what follows the code in the highest serial
+    // among the data files of the year folder of prodPath (the production
+    // folder itself when it names no year folder); the code alone when there
+    // is none; empty when prodPath ends in its year folder.
     QString SearchForLatestSerialInProductionPath(const QString &code) const;
-    // Moves prodSerial on by one and saves the settings.
+    // Moves prodSerial on by one, past the serials of the data files in the
+    // year folder, and saves the settings.
     void IncrementSerial();
     // Moves the trailing number of prodDescriptionNumber on by one (not saved).
     void IncrementDescriptionNumber();

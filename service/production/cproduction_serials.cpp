@@ -5,12 +5,17 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/clock.h"
 #include "shared/settingstruct.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -39,14 +44,212 @@ const SerialFamily *FamilyOfDevice(const QString &deviceName)
     return nullptr;
 }
 
-// The serial moved on: its first four characters, then its last four read as
-// a decimal number plus one in at least four digits.
+// A serial read by its layout: the family code (two characters), the year
+// (one character; two from 2026 on, when the year minus 2010 needs two
+// hexadecimal digits), the month (one character) and the running number (four
+// decimal digits, more from 10000 on).
+struct SerialLayout {
+    bool valid = false;
+    QString head;  // code, year and month as written
+    int year = 0;
+    int month = 0;
+    qint64 number = 0;
+
+    QString WithNumber(qint64 running) const { return head + QString::asprintf("%04lld", running); }
+    QString Next() const { return WithNumber(number + 1); }
+    // Serials compare by year, month and running number together; the family
+    // code is the one searched for.
+    bool Below(const SerialLayout &other) const
+    {
+        return std::tie(year, month, number) < std::tie(other.year, other.month, other.number);
+    }
+    bool SameMonth(const SerialLayout &other) const
+    {
+        return head.left(2).compare(other.head.left(2), Qt::CaseInsensitive) == 0 && year == other.year &&
+               month == other.month;
+    }
+};
+
+// A year or month character: the digits, then the letters on from 10, so that
+// the year letters written after F (2025) keep counting where the hexadecimal
+// ones stop; -1 for any other character. Months run from 1 to C.
+int CharacterValue(QChar c)
+{
+    const ushort u = c.toUpper().unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'Z')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Reads stem with a year of yearLength characters. A running number of more
+// than four digits never starts with 0: the increment writes it unpadded.
+bool ReadLayout(QStringView stem, int yearLength, SerialLayout *serial)
+{
+    const int monthAt = 2 + yearLength;
+    const QStringView digits = stem.mid(monthAt + 1);
+    if (stem.size() <= monthAt || digits.size() < 4 || digits.size() > 18 ||
+        (digits.size() > 4 && digits.front() == QLatin1Char('0')))
+        return false;
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    const int month = CharacterValue(stem.at(monthAt));
+    if (month < 1 || month > 12)
+        return false;
+    int year = CharacterValue(stem.at(2));
+    if (yearLength == 2) {
+        const int low = CharacterValue(stem.at(3));
+        if (year < 1 || year > 9 || low < 0 || low > 15)
+            return false;
+        year = year * 16 + low;
+    } else if (year < 0) {
+        return false;
+    }
+    serial->valid = true;
+    serial->head = stem.left(monthAt + 1).toString();
+    serial->year = year;
+    serial->month = month;
+    serial->number = digits.toLongLong();
+    return true;
+}
+
+// The serial a data file's name begins with: up to its first "_" (the bench's
+// time stamp), or up to its extension when it has none.
+QStringView SerialOfName(const QString &name)
+{
+    int end = name.indexOf(QLatin1Char('_'));
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (end < 0 || (dot >= 0 && dot < end))
+        end = dot;
+    return QStringView(name).left(end < 0 ? name.size() : end);
+}
+
+SerialLayout ReadSerial(const QString &text)
+{
+    const QStringView stem = SerialOfName(text);
+    SerialLayout twoCharacters;
+    SerialLayout oneCharacter;
+    const bool readsOneWay = ReadLayout(stem, 1, &oneCharacter);
+    if (!ReadLayout(stem, 2, &twoCharacters) || !readsOneWay)
+        return readsOneWay ? oneCharacter : twoCharacters;
+    // A name that reads both ways (4S1110001: 2011 with 10001, or 2027 with
+    // 0001) is taken with the year nearer this one.
+    const int thisYear = Clock::Now().date().year() - 2010;
+    return std::abs(oneCharacter.year - thisYear) < std::abs(twoCharacters.year - thisYear) ? oneCharacter
+                                                                                           : twoCharacters;
+}
+
+// The serial moved on: by its layout when it has one; else its first four
+// characters, then its last four read as a decimal number plus one in at
+// least four digits.
 QString NextSerial(const QString &serial)
 {
+    const SerialLayout layout = ReadSerial(serial);
+    if (layout.valid)
+        return layout.Next();
     const QString head = serial.left(4);
     bool ok = false;
     const int number = serial.right(4).toInt(&ok, 10);
     return head + QString::asprintf("%04d", (ok ? number : 0) + 1);
+}
+
+bool IsDataFile(const QString &name)
+{
+    return name.endsWith(QLatin1String(".vxl"), Qt::CaseInsensitive)
+           || name.endsWith(QLatin1String(".rvl"), Qt::CaseInsensitive);
+}
+
+// Name order of two paths below the same folder, component by component with
+// letter case ignored, as a sorted listing of each folder gives them.
+bool NameOrderBefore(const QString &a, const QString &b)
+{
+    const QStringList left = a.split(QLatin1Char('/'));
+    const QStringList right = b.split(QLatin1Char('/'));
+    for (int i = 0; i < left.size() && i < right.size(); ++i) {
+        const int order = QString::compare(left.at(i), right.at(i), Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+    }
+    return left.size() < right.size();
+}
+
+// The serials of the data files below a folder whose names begin with a
+// prefix: every one in capitals, those read by their layout apart, and the
+// highest of those.
+struct FolderSerials {
+    QSet<QString> used;
+    QList<SerialLayout> readable;
+    int highest = -1;  // index in readable
+
+    // The successor of candidate that no data file holds: past the highest
+    // serial of its month when one holds it, then one by one past any other.
+    QString Unused(QString candidate) const
+    {
+        if (!used.contains(candidate.toUpper()))
+            return candidate;
+        const SerialLayout wanted = ReadSerial(candidate);
+        if (wanted.valid) {
+            SerialLayout top = wanted;
+            for (const SerialLayout &serial : readable)
+                if (serial.SameMonth(wanted) && top.number < serial.number)
+                    top.number = serial.number;
+            candidate = top.Next();
+        }
+        // A serial without the layout moves on in its last four digits only,
+        // which wrap round after 9999: the steps are bounded by the files.
+        for (int step = 0; step <= used.size() && used.contains(candidate.toUpper()); ++step)
+            candidate = NextSerial(candidate);
+        return candidate;
+    }
+};
+
+// The code followed by what follows the code in the highest serial; the code
+// alone when there is none.
+QString LatestSerial(const FolderSerials &found, const QString &code)
+{
+    if (found.highest < 0)
+        return code;
+    const SerialLayout &highest = found.readable.at(found.highest);
+    return code + highest.WithNumber(highest.number).mid(2);
+}
+
+// Every serial counts, whatever its year character or running number: a serial
+// skipped here would be issued a second time. The walk is unsorted; of equal
+// serials the path first in name order (letter case ignored, a folder's files
+// where the folder stands) is the highest.
+FolderSerials ReadFolder(const QString &folder, const QString &prefix)
+{
+    FolderSerials found;
+    if (folder.isEmpty() || prefix.isEmpty())
+        return found;
+    // The prefix comes from a typed serial: no wildcard of its own.
+    QString pattern = prefix;
+    for (QChar &c : pattern)
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('?');
+    QString highestPath;
+    QDirIterator it(folder, {pattern + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = it.fileName();
+        if (!IsDataFile(name) || !name.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const SerialLayout serial = ReadSerial(name);
+        found.used.insert(SerialOfName(name).toString().toUpper());
+        if (!serial.valid)
+            continue;
+        const bool higher = found.highest < 0 || found.readable.at(found.highest).Below(serial) ||
+                            (!serial.Below(found.readable.at(found.highest)) && NameOrderBefore(path, highestPath));
+        found.readable.append(serial);
+        if (higher) {
+            found.highest = found.readable.size() - 1;
+            highestPath = path;
+        }
+    }
+    return found;
 }
 
 void SaveSettings(CMainApp *app, settingStruct *settings)
@@ -67,24 +270,12 @@ QString SearchFolder(const QString &prodPath)
     return end < 0 ? QString() : prodPath.left(end);
 }
 
-// Name order of two paths below the same folder, component by component with
-// letter case ignored, as a sorted listing of each folder gives them.
-bool NameOrderBefore(const QString &a, const QString &b)
+// The folder whose data files a new serial must not repeat: the search
+// folder, or the production folder when that ends in its year folder.
+QString SerialsFolder(const QString &prodPath)
 {
-    const QStringList left = a.split(QLatin1Char('/'));
-    const QStringList right = b.split(QLatin1Char('/'));
-    for (int i = 0; i < left.size() && i < right.size(); ++i) {
-        const int order = QString::compare(left.at(i), right.at(i), Qt::CaseInsensitive);
-        if (order != 0)
-            return order < 0;
-    }
-    return left.size() < right.size();
-}
-
-bool IsDataFile(const QString &name)
-{
-    return name.endsWith(QLatin1String(".vxl"), Qt::CaseInsensitive)
-           || name.endsWith(QLatin1String(".rvl"), Qt::CaseInsensitive);
+    const QString folder = SearchFolder(prodPath);
+    return folder.isEmpty() ? prodPath : folder;
 }
 
 }  // namespace
@@ -102,8 +293,16 @@ QString CProduction::GenerateSerial(settingStruct *settings)
     // the serial in work stays as it is.
     if (!family || !family->latest || (settings->*family->latest).isEmpty())
         return settings->prodSerial;
-    settings->prodSerial = SearchForLatestSerialInProductionPath(QLatin1String(family->code));
-    settings->prodSerial = NextSerial(settings->prodSerial);
+    const QString code = QLatin1String(family->code);
+    const QString path = ProductionApp() ? ProductionApp()->m_settings.prodPath : QString();
+    const QString folder = SearchFolder(path);
+    FolderSerials found = ReadFolder(folder, code);
+    const QString next = NextSerial(folder.isEmpty() ? QString() : LatestSerial(found, code));
+    // A production folder that ends in its year folder gets 0001 and keeps its
+    // files there.
+    if (folder.isEmpty())
+        found = ReadFolder(SerialsFolder(path), next.left(2));
+    settings->prodSerial = found.Unused(next);
     SaveSettings(ProductionApp(), settings);
     return settings->prodSerial;
 }
@@ -116,32 +315,7 @@ QString CProduction::SearchForLatestSerialInProductionPath(const QString &code) 
     const QString folder = SearchFolder(app->m_settings.prodPath);
     if (folder.isEmpty())
         return QString();
-    // Every tail counts, whatever its year character or running number: a
-    // serial skipped here would be issued a second time. The walk is unsorted;
-    // of equal values the path first in name order (letter case ignored, a
-    // folder's files where the folder stands) is kept.
-    qint64 best = -1;
-    QString tail;
-    QString bestPath;
-    QDirIterator it(folder, {code + QLatin1Char('*')}, QDir::Files | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = it.fileName();
-        if (!IsDataFile(name))
-            continue;
-        const QString t = name.mid(2, 6);
-        bool ok = false;
-        qint64 value = t.toInt(&ok, 16);
-        if (!ok)
-            value = 0;
-        if (value > best || (value == best && NameOrderBefore(path, bestPath))) {
-            best = value;
-            tail = t;
-            bestPath = path;
-        }
-    }
-    return code + tail;
+    return LatestSerial(ReadFolder(folder, code), code);
 }
 
 void CProduction::IncrementSerial()
@@ -149,7 +323,11 @@ void CProduction::IncrementSerial()
     CMainApp *app = ProductionApp();
     if (!app)
         return;
-    app->m_settings.prodSerial = NextSerial(app->m_settings.prodSerial);
+    QString &serial = app->m_settings.prodSerial;
+    const QString next = NextSerial(serial);
+    // The serial of a data file another bench saved in the year meanwhile is
+    // taken: the move goes past it.
+    serial = ReadFolder(SerialsFolder(app->m_settings.prodPath), next.left(2)).Unused(next);
     SaveSettings(app, &app->m_settings);
 }
 

@@ -6,6 +6,7 @@
 #include "appobj/fakewindow.h"
 #include "app/cmainapp.h"
 #include "kit/fakevolume.h"
+#include "kit/serialyearfolder.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
 #include "loggers/q4lcd/cq4lcd.h"
@@ -832,6 +833,64 @@ private slots:
         QCOMPARE(calibrationCalls, calls);
         QCOMPARE(m_window->configures, result == "Done..." ? 1 : 0);
         QCOMPARE(m_window->LastInfo(), result);
+    }
+
+    // The serial a passed run moves on to, for every serial family code, year
+    // (A to Z, two characters from 2026 on) and month, with running numbers
+    // below, at and past 9999: the run saves its data file in the year folder,
+    // beside data files named so that a low serial comes first (higher numbers
+    // of earlier months and years, of other families). When another bench has
+    // saved the next serials, the move goes past them. The serial given is the
+    // successor of the highest and no data file's.
+    void movedSerialIsNew_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        const QStringList years = SerialYearFolder::Years();
+        const QStringList months = SerialYearFolder::Months();
+        // Each year with one month, the months in turn.
+        for (int i = 0; i < years.size(); ++i) {
+            const QString month = months.at(i % months.size());
+            QTest::addRow("year %s, month %s", qPrintable(years.at(i)), qPrintable(month)) << years.at(i) << month;
+        }
+    }
+
+    void movedSerialIsNew()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QTemporaryDir root;
+        QVERIFY(!root.path().contains(QLatin1String("/20")));
+        settingStruct &settings = m_app->m_settings;
+        QStringList codes{"JC"};
+        for (const SerialYearFolder::Family &family : SerialYearFolder::Families())
+            codes << QLatin1String(family.code);
+        // The serial in work; whether another bench saved the two after it.
+        const QList<QPair<int, bool>> cases{{2, false},   {2, true},      {9999, false},
+                                            {9998, true}, {10001, false}, {10001, true}};
+        int line = 0;
+        for (const QString &code : codes) {
+            for (const auto &[inWork, otherBench] : cases) {
+                const QString yearFolder = root.filePath(QStringLiteral("%1/2026").arg(++line));
+                const QList<int> present = otherBench ? QList<int>{inWork + 1, inWork + 2} : QList<int>{inWork - 1};
+                QVERIFY(SerialYearFolder::Fill(yearFolder, code, year, month, present));
+                QVERIFY(QDir().mkpath(yearFolder + QStringLiteral("/Run")));
+                settings.prodPath = yearFolder + QStringLiteral("/Run");
+                settings.prodSerial = SerialYearFolder::Serial(code, year, month, inWork);
+                const QString expected =
+                    SerialYearFolder::Serial(code, year, month, otherBench ? inWork + 3 : inWork + 1);
+                const quint64 logger = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+                Start(ProdStatus::DataFile);
+                QVERIFY(RunTo(0));
+                Remove(logger);
+                QVERIFY2(m_window->LastInfo().startsWith("Done..."), qPrintable(m_window->LastInfo()));
+                const QStringList saved = SerialYearFolder::DataFileSerials(yearFolder);
+                const QByteArray where = (settings.prodSerial + " instead of " + expected).toUtf8();
+                QVERIFY2(saved.contains(SerialYearFolder::Serial(code, year, month, inWork)), where);
+                QVERIFY2(!saved.contains(settings.prodSerial.toUpper()), where);
+                QVERIFY2(settings.prodSerial == expected, where);
+            }
+        }
     }
 
     // The data file: its name, the calibration position of a q4LcdMu, a serial

@@ -66,12 +66,13 @@ private slots:
         QTest::newRow("sub-folders, same tail twice")
             << QStringList{"2025/A/4SEB0012.vxl", "2025/B/deep/4SEB0012.VXL", "2025/B/4SEB0002.vxl"}
             << "2025/Batch7" << "q4" << history << "4SEB0013";
+        // The year 2026 written as the letter G or as the two characters 10.
         QTest::newRow("equal values: first in name order")
-            << QStringList{"2025/b/4SZZ0001.vxl", "2025/A/4SYY0002.vxl", "2025/C/4SXX0003.vxl"} << "2025/Batch7"
-            << "q4" << history << "4SYY0003";
+            << QStringList{"2025/b/4SGC0005.vxl", "2025/A/4S10C0005.vxl", "2025/C/4SFC0009.vxl"} << "2025/Batch7"
+            << "q4" << history << "4S10C0006";
         QTest::newRow("equal values: a folder's files where the folder stands")
-            << QStringList{"2025/Z/4SYY0001.vxl", "2025/4SZZ0009.vxl", "2025/5/4SXX0004.vxl"} << "2025/Batch7"
-            << "q4" << history << "4SZZ0010";
+            << QStringList{"2025/Z/4SGC0005.vxl", "2025/4SGC0005.vxl", "2025/4/4S10C0005.vxl"} << "2025/Batch7"
+            << "q4" << history << "4S10C0006";
         QTest::newRow("partner data files and letter case")
             << QStringList{"2025/4sEB0020.RVL", "2025/4SEB0019.vxl"} << "2025/Batch7" << "q4" << history
             << "4SEB0021";
@@ -82,6 +83,10 @@ private slots:
                                                          << history << "4S0001";
         QTest::newRow("year folder last: no folder, 0001")
             << QStringList{"2025/4SEB0012.vxl"} << "2025" << "q4" << history << "0001";
+        // 0001 moves on as the increment moves a serial of four characters.
+        QTest::newRow("year folder last: past the 0001 saved there")
+            << QStringList{"2025/0001_20250302_101500.vxl", "2025/0002_20250302_101900.vxl"} << "2025" << "q4"
+            << history << "00010002";
         QTest::newRow("no year folder: the production folder")
             << QStringList{"Production/4SEB0012.vxl", "Production/Old/4SEB0030.vxl", "4SEB0090.vxl"}
             << "Production" << "q4" << history << "4SEB0031";
@@ -147,7 +152,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("carry") << "XJ1C0099" << "XJ1C0100";
         QTest::newRow("fifth digit") << "XJ1C9999" << "XJ1C10000";
-        QTest::newRow("nine characters keep four as head") << "4S10C0001" << "4S100002";
+        QTest::newRow("two-character year keeps its month") << "4S10C0001" << "4S10C0002";
+        QTest::newRow("two-character year past 9999") << "4S11A9999" << "4S11A10000";
+        QTest::newRow("lower-case letters kept") << "4seb0041" << "4seb0042";
         QTest::newRow("empty") << "" << "0001";
         QTest::newRow("code alone") << "4S" << "4S0001";
         QTest::newRow("no number at the end") << "4SEB" << "4SEB0001";
@@ -164,6 +171,49 @@ private slots:
         settingStruct stored;
         CFile(nullptr).LoadSetting(&stored);
         QCOMPARE(stored.prodBattMin, QStringLiteral("250"));
+    }
+
+    // The move after a passed run goes past the serials of the data files in
+    // the year folder: past the highest of the serial's month when the next
+    // one is taken.
+    void incrementStepsPast_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("prodPath");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("next one free") << QStringList{"2025/A/4SEB0003_20250302_101500.vxl"} << "2025/A" << "4SEB0003"
+                                       << "4SEB0004";
+        QTest::newRow("another bench's next serials")
+            << QStringList{"2025/B/4SEB0005_20250302_101500.vxl", "2025/B/4SEB0004_20250302_101400.vxl"}
+            << "2025/A" << "4SEB0003" << "4SEB0006";
+        QTest::newRow("past the month's highest")
+            << QStringList{"2025/B/4SEB0004.vxl", "2025/B/4SEB0009.vxl", "2025/4SEA0050.vxl", "2025/4MEB0070.vxl"}
+            << "2025/A" << "4SEB0003" << "4SEB0010";
+        QTest::newRow("G and 10 are one year")
+            << QStringList{"2026/4SGC0004.vxl", "2026/4S10C0007_20261201_080000_10x24_(1,2,3).vxl"} << "2026/A"
+            << "4SGC0003" << "4SGC0008";
+        QTest::newRow("past 9999") << QStringList{"2026/4S10C10000.vxl", "2026/4S10C10001.vxl"} << "2026/A"
+                                   << "4S10C9999" << "4S10C10002";
+        QTest::newRow("exports do not count") << QStringList{"2025/4SEB0004_20250302_101500.pdf"} << "2025/A"
+                                              << "4SEB0003" << "4SEB0004";
+        QTest::newRow("production folder that is its year folder")
+            << QStringList{"2025/4SEB0004_20250302_101500.vxl"} << "2025" << "4SEB0003" << "4SEB0005";
+        QTest::newRow("serial without the layout")
+            << QStringList{"2025/AB120001.vxl"} << "2025/A" << "AB12" << "AB120002";
+    }
+
+    void incrementStepsPast()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, prodPath);
+        QFETCH(QString, serial);
+        QFETCH(QString, expected);
+        MakeFiles(files);
+        m_app->m_settings.prodPath = m_root->filePath(prodPath);
+        m_app->m_settings.prodSerial = serial;
+        m_bench->IncrementSerial();
+        QCOMPARE(m_app->m_settings.prodSerial, expected);
     }
 
     void descriptionNumber_data()

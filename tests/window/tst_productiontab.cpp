@@ -7,6 +7,7 @@
 #include "appobj/localhttpserver.h"
 #include "loggers/q4lcdimage.h"
 #include "platform/clock.h"
+#include "kit/serialyearfolder.h"
 #include "kit/testprompter.h"
 #include "service/production/cproduction.h"
 #include "shared/version.h"
@@ -89,7 +90,11 @@ private slots:
         m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_tabProduction);
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        Clock::Reset();
+    }
 
     void optionBoxes_data()
     {
@@ -371,6 +376,75 @@ private slots:
         QCOMPARE(m_window->ui->m_lineEditProdSerial->text(), expected);
         if (!serial.isEmpty())
             QCOMPARE(WindowFixture::StoredSettings().prodStatus, check ? 0x2u : 0x3u);
+    }
+
+    // Generate, and the Enable box with an empty serial field, for every serial
+    // family, year (A to Z, two characters from 2026 on) and month, the running
+    // numbers below, at and past 9999: the data files of the year folder (a low
+    // serial first in name order, higher numbers of earlier months and years
+    // and of other families) never give a serial one of them holds; the serial
+    // given is the successor of the highest.
+    void generatedSerialIsNew_data()
+    {
+        QTest::addColumn<bool>("enableBox");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QStringList>("months");
+        const QStringList years = SerialYearFolder::Years();
+        const QStringList months = SerialYearFolder::Months();
+        for (const QString &year : years)
+            QTest::addRow("Generate, year %s", qPrintable(year)) << false << year << months;
+        // The box generates through the button's own handler: one month a year.
+        for (int i = 0; i < years.size(); ++i) {
+            const QString month = months.at(i % months.size());
+            QTest::addRow("Enable box, year %s, month %s", qPrintable(years.at(i)), qPrintable(month))
+                << true << years.at(i) << QStringList{month};
+        }
+    }
+
+    void generatedSerialIsNew()
+    {
+        QFETCH(bool, enableBox);
+        QFETCH(QString, year);
+        QFETCH(QStringList, months);
+        // A name that reads with a year of one or two characters is read with the
+        // year nearer the clock's.
+        Clock::SetNow(QDateTime(QDate(2026, 12, 14), QTime(10, 15)));
+        for (QString settingStruct::*latest :
+             {&settingStruct::latestProdSerial4S, &settingStruct::latestProdSerial4M, &settingStruct::latestProdSerialXQ,
+              &settingStruct::latestProdSerialXJ, &settingStruct::latestProdSerial5L})
+            Settings().*latest = QStringLiteral("4SEB0001");
+        // The serial option lets the operator give the serial.
+        Settings().prodStatus = 0x400;
+        m_window->UpdateControls();
+        QTemporaryDir root;
+        QVERIFY(!root.path().contains(QLatin1String("/20")));
+        // Below, at and past 9999: the numbers in the folder, the highest last.
+        const QList<QList<int>> runs{{2, 3}, {9998, 9999}, {9998, 9999, 10000, 10001}};
+        int line = 0;
+        for (const SerialYearFolder::Family &family : SerialYearFolder::Families()) {
+            for (const QString &month : months) {
+                for (const QList<int> &numbers : runs) {
+                    const QString code = QLatin1String(family.code);
+                    const QString expected = SerialYearFolder::Serial(code, year, month, numbers.last() + 1);
+                    const QString yearFolder = root.filePath(QStringLiteral("%1/2026").arg(++line));
+                    QVERIFY(SerialYearFolder::Fill(yearFolder, code, year, month, numbers));
+                    Settings().prodPath = yearFolder + QStringLiteral("/Run");
+                    Settings().prodDeviceName = QLatin1String(family.model);
+                    // The operator empties the field.
+                    Settings().prodSerial.clear();
+                    m_window->ui->m_lineEditProdSerial->clear();
+                    if (enableBox)
+                        m_window->ui->m_checkBoxProdStressTestEnable->click();
+                    else
+                        m_window->ui->m_pushButtonProdGenerateSerial->click();
+                    const QString given = m_window->ui->m_lineEditProdSerial->text();
+                    const QByteArray where = (given + QStringLiteral(" instead of ") + expected).toUtf8();
+                    QVERIFY2(!SerialYearFolder::DataFileSerials(yearFolder).contains(given.toUpper()), where);
+                    QVERIFY2(given == expected, where);
+                    QCOMPARE(Settings().prodSerial, expected);
+                }
+            }
+        }
     }
 
     void fields_data()
