@@ -168,6 +168,51 @@ private:
         m_window->UpdateControls();
     }
 
+    // The family's image with the fields of the tab's editors drawn: texts of
+    // 1 to the whole field (lower-case letters, digits and blanks: no model
+    // rule reads them), limits, delays and totals over their whole words, the
+    // enabled levels, the start and stop options, an interval up to a day, a
+    // start delay up to 200 days, any stop delay, start-on-temperature delay
+    // and temperature, and a measuring range of -300 to 300.
+    static QByteArray RandomHeader(const FamilyRow &row, QRandomGenerator *random)
+    {
+        QByteArray image = row.family.image;
+        static const char letters[] = "abcdfghjkmnopqrstuvwxyz023456789 ";
+        for (const Field &text : row.texts) {
+            const int length = int(random->bounded(1, text.length + 1));
+            QByteArray bytes;
+            for (int k = 0; k < length; ++k)
+                bytes += letters[random->bounded(int(sizeof letters - 1))];
+            // No blank at either end, which a reader might take away.
+            bytes[0] = 'a';
+            bytes[bytes.size() - 1] = 'z';
+            image.replace(text.at, text.length, bytes.leftJustified(text.length, '\0'));
+        }
+        auto word = [&image, random](int at) { image = WithWord(image, at, quint16(random->bounded(0x10000))); };
+        for (int block : row.alarmBlocks) {
+            for (int k = 0; k < 8; ++k)
+                word(block - 8 + 2 * k);  // limits, then delays
+            for (int k = 0; k < 4; ++k)
+                word(block + 8 + 2 * k);  // totals
+        }
+        image = WithWord(image, 118, quint16((U16(image, 118) & ~0x000F) | random->bounded(16)));
+        quint32 status = U32(image, 8) & ~0x3000AC1Eu;
+        for (int bit : {1, 2, 3, 4, 10, 11, 29})
+            if (random->bounded(2))
+                status |= 1u << bit;
+        image = WithLong(image, 8, status);
+        image = WithLong(image, 12, quint32(random->bounded(1, 86401)));
+        image = WithLong(image, 16, quint32(random->bounded(200 * 86400)));
+        image = WithLong(image, 20, random->generate());
+        word(44);
+        word(46);
+        for (int at : row.ranges) {
+            image = WithWord(image, at, quint16(qint16(random->bounded(-300, 301))));
+            image = WithWord(image, at + 2, quint16(qint16(random->bounded(-300, 301))));
+        }
+        return image;
+    }
+
     // The first logger plugged (its detection requests worked off, the
     // automatic save among them when asked) or opened, and shown. Returns the
     // header the logger or the opened file holds.
@@ -318,6 +363,103 @@ private slots:
         }
         QVERIFY(header.size() >= row.header);
         QCOMPARE(ShapeBytes(shape, row, header), ShapeBytes(shape, row, own));
+    }
+
+    // What the user edits is still adjusted: a delay typed between two
+    // intervals is rounded (90 s at 60 s becomes 120 s) and only its level
+    // changes; a new interval rounds every level and gives the level without
+    // delay and total one interval.
+    void adjustingWhatTheUserEdits_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("interval");
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s, delay typed", family) << QString::fromLatin1(family) << false;
+            QTest::addRow("%s, interval typed", family) << QString::fromLatin1(family) << true;
+        }
+    }
+    void adjustingWhatTheUserEdits()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, interval);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        const QByteArray own = OpenShaped(WithZeroLevels(row.family.image, row), false, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        QByteArray expected = own.mid(94, 16);
+        if (interval) {
+            Ui()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2)));
+            emit Ui()->m_dateTimeEditConfInterval->editingFinished();
+            // Samples of 120 s: HH 0 and 300 s (rounded up to 360), H 180 s
+            // (up to 240) and 0, L none (a total of one interval), LL 65,535
+            // x 60 s.
+            expected = WithWord(WithWord(WithWord(expected, 8, 3), 2, 2), 12, 1);
+            expected = WithWord(expected, 6, 32768);
+        } else {
+            Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 1, 30)));
+            emit Ui()->m_timeEditConfAlarmDelayIntTempHH->editingFinished();
+            QCOMPARE(Ui()->m_timeEditConfAlarmDelayIntTempHH->time(), QTime(0, 2));
+            expected = WithWord(expected, 0, 2);
+        }
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved.mid(94, 16).toHex(' '), expected.toHex(' '));
+    }
+
+    // A seeded pass of 200 headers per family, their editors' fields drawn
+    // inside and past what the editors hold: opened, shown, another record
+    // shown and this one again, saved, opened and saved again. The first save
+    // is the header opened but for the fields worked out from the recording,
+    // the second is the first.
+    void randomHeaders_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : kFamilies)
+            QTest::newRow(family) << QString::fromLatin1(family);
+    }
+    void randomHeaders()
+    {
+        QFETCH(QString, family);
+        Use(family);
+        App()->m_settings.modeUserOffsetEnable = 1;
+        const FamilyRow row = RowOf(family);
+        QRandomGenerator random(0x69A0 + quint32(qHash(family)));
+        const QString another = m_files.filePath(QStringLiteral("another.vxl"));
+        QVERIFY(m_family.save(Another(family), another));
+        for (int n = 0; n < 200; ++n) {
+            const QByteArray image = RandomHeader(row, &random);
+            const QString path = m_files.filePath(QStringLiteral("random.vxl"));
+            QVERIFY(m_family.save(image, path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray own = file.read(row.header);
+            file.close();
+
+            m_window->CloseAllLoggers();
+            m_window->LoadFile({path});
+            QCOMPARE(App()->m_loggers.size(), 1);
+            App()->m_currentLogger = 0;
+            m_window->UpdateControls();
+            ShowDocument(another);
+            App()->m_currentLogger = 0;
+            m_window->UpdateControls();
+
+            QDir(m_out).removeRecursively();
+            QDir().mkpath(m_out);
+            QString savedPath;
+            const QByteArray first = Saved(&savedPath);
+            QVERIFY2(!first.isEmpty(), qPrintable(QString::number(n)));
+            const QString differences = Differences(first.left(row.header), SaveWrites(row, own, first));
+            QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("header %1: %2").arg(n).arg(differences)));
+
+            const QString reopened = m_files.filePath(QStringLiteral("saved.vxl"));
+            QFile::remove(reopened);
+            QVERIFY(QFile::rename(savedPath, reopened));
+            ShowDocument(reopened);
+            const QString again = Differences(Saved(), first);
+            QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("header %1 saved again: %2").arg(n).arg(again)));
+        }
     }
 
     // The user offsets are the user's edits: with the offset mode on, an
