@@ -408,7 +408,7 @@ private slots:
     }
 
     // A seeded pass of 200 headers per family, their editors' fields drawn
-    // inside and past what the editors hold: opened, shown, another record
+    // inside and past what the editors hold: plugged or opened, shown, another record
     // shown and this one again, saved, opened and saved again. The first save
     // is the header opened but for the fields worked out from the recording,
     // the second is the first.
@@ -429,18 +429,17 @@ private slots:
         QVERIFY(m_family.save(Another(family), another));
         for (int n = 0; n < 200; ++n) {
             const QByteArray image = RandomHeader(row, &random);
-            const QString path = m_files.filePath(QStringLiteral("random.vxl"));
-            QVERIFY(m_family.save(image, path));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray own = file.read(row.header);
-            file.close();
-
+            // Every other header is plugged, its detection requests worked off.
+            const bool plugged = n % 2 == 0;
+            // The logger plugged before leaves, as a user unplugs it.
+            m_logger.reset();
+            m_volume.reset();
+            m_volumes.reset();
+            Tick();
             m_window->CloseAllLoggers();
-            m_window->LoadFile({path});
-            QCOMPARE(App()->m_loggers.size(), 1);
-            App()->m_currentLogger = 0;
-            m_window->UpdateControls();
+            const QByteArray own = OpenShaped(image, plugged, row.header);
+            QVERIFY2(App()->m_loggers.size() == 1,
+                     qPrintable(QStringLiteral("header %1: %2 records").arg(n).arg(App()->m_loggers.size())));
             ShowDocument(another);
             App()->m_currentLogger = 0;
             m_window->UpdateControls();
