@@ -498,6 +498,22 @@ private slots:
         QCOMPARE(saved.mid(120, 28).toHex(' '), WithFloat(QByteArray(28, '\0'), 0, 2.0f).toHex(' '));
     }
 
+    // A record of a family without user offsets, shown after a q4LcdMu with
+    // one in use, shows none.
+    void noOffsetShownForOtherFamilies()
+    {
+        Use(QStringLiteral("q4LcdMu"));
+        App()->m_settings.modeUserOffsetEnable = 1;
+        OpenShaped(WithOffsets(m_family.image), false, 928);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetTemp->value(), 1.5);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetHum->value(), -2.5);
+        const QString other = m_files.filePath(QStringLiteral("q4lcd.vxl"));
+        QVERIFY(RowOf(QStringLiteral("q4Lcd")).family.save(RowOf(QStringLiteral("q4Lcd")).family.image, other));
+        ShowDocument(other);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetTemp->value(), 0.0);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetHum->value(), 0.0);
+    }
+
     // A q4LcdMu "EL" logger whose memory keeps -40 to 130 degrees C where the
     // model table gives -90 to 40: Save keeps the memory's range and the file
     // saved again is the same; Configure gives the logger the model's range.
