@@ -51,9 +51,18 @@ std::pair<qint16, qint16> ProbeRange(const QString &model)
 
 void Cq4LcdMu::SetModelRange()
 {
+    // A probe model's status bit, the encoded-alarm bit and byte 290 are the
+    // model's too.
+    SetU8(keptByte, 0);
+    const QString model = Text(strModel, strModelLength);
+    for (const char *tail : {"E", "1", "EC", "EL"})
+        if (model.endsWith(QLatin1String(tail)))
+            HeaderEncode::SetBits32(&Vexlo, status, StatusExtProbeModel, true);
+    HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmEncoded, true);
+
     const quint32 flags = U32(status);
     if ((flags & StatusIntTemp) || (U16(intTemp + sensorKind) & SensorExtProbe)) {
-        const auto range = ProbeRange(Text(strModel, strModelLength));
+        const auto range = ProbeRange(model);
         SetS16(intTemp + rangeLow, range.first);
         SetS16(intTemp + rangeHigh, range.second);
     } else if (flags & StatusHumidity) {
@@ -67,9 +76,9 @@ void Cq4LcdMu::SetModelRange()
 void Cq4LcdMu::PrepareLogger(loggerStruct *logger)
 {
     const settingStruct &settings = *Settings();
-    // The model's measuring range goes into the logger with its configuration
-    // (the statistics below start from it); showing or saving a recording keeps
-    // the range its memory holds.
+    // The model's measuring range and bits go into the logger with its
+    // configuration (the statistics below start from the range); showing or
+    // saving a recording keeps what its memory holds.
     SetModelRange();
 
     // A fresh mission: ready, nothing recorded, no reasons, no bookmarks.

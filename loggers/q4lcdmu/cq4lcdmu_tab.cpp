@@ -300,13 +300,6 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
-    SetU8(keptByte, 0);
-
-    const QString model = Text(strModel, strModelLength);
-    for (const char *tail : {"E", "1", "EC", "EL"})
-        if (model.endsWith(QLatin1String(tail)))
-            HeaderEncode::SetBits32(&Vexlo, status, StatusExtProbeModel, true);
-    HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmEncoded, true);
 
     const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(interval));
     SetU32(interval, step);

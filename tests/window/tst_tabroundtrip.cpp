@@ -6,13 +6,15 @@
 // with zero delays and totals (the refresh after detection rounds and fills
 // the editors), a measuring range other than the model's, and the q4LcdMu's
 // user offsets (one record with an offset in use, another with its own
-// calibration polynomial and no humidity channel). Each logger is shown, then
+// calibration polynomial and no humidity channel) and its probe model read
+// without the bits Configure gives it. Each logger is shown, then
 // another record, then this one again before it leaves. Offsets are the
 // headers' documented byte positions: texts (FamilyRows), the first channel's
 // delays and totals 94-109 and range 74-77, the second channel's at 538/518
 // (q4LcdMu) and 174/154 (q4Mu); the q4LcdMu's alarm and calibration word 118
-// (bit 4 user offset, 5 statement, 15 calibration valid) with coefficients
-// 120-147, the humidity block's word 562 with 564-571.
+// (bit 4 user offset, 5 statement, 7 encoded, 15 calibration valid) with
+// coefficients 120-147, the humidity block's word 562 with 564-571, its status
+// bit 13 (probe model) and byte 290.
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
@@ -95,9 +97,22 @@ QByteArray WithPolynomial(QByteArray image)
     return WithWord(image, 562, 0x0080);
 }
 
+// A q4LcdMu probe model ("q4LcdMuE") read without the bits Configure gives
+// it: status bit 13 and alarm word bit 7 clear, byte 290 set.
+QByteArray WithProbeModelAsRead(QByteArray image)
+{
+    image.replace(164, 17, QByteArray("q4LcdMuE").leftJustified(17, '\0'));
+    image = WithLong(image, 8, U32(image, 8) & ~(1u << 13));
+    image = WithWord(image, 118, quint16(U16(image, 118) & ~0x0080));
+    image[290] = 7;
+    return image;
+}
+
 QByteArray Shaped(const QString &shape, const FamilyRow &row)
 {
     const QByteArray image = row.family.image;
+    if (shape == QLatin1String("probe model as read"))
+        return WithProbeModelAsRead(image);
     if (shape == QLatin1String("full texts"))
         return WithFullTexts(image, row);
     if (shape == QLatin1String("zero levels"))
@@ -121,6 +136,8 @@ QString ShapeBytes(const QString &shape, const FamilyRow &row, const QByteArray 
     if (shape == QLatin1String("own range"))
         for (int at : row.ranges)
             fields << Field{at, 4};
+    if (shape == QLatin1String("probe model as read"))
+        fields = {{8, 4}, {118, 2}, {290, 1}};
     QStringList out;
     for (const Field &field : fields)
         out << QString::fromLatin1(header.mid(field.at, field.length).toHex(' '));
@@ -134,7 +151,8 @@ QStringList ShapesOf(const QString &family)
 {
     QStringList shapes{QStringLiteral("full texts"), QStringLiteral("zero levels"), QStringLiteral("own range")};
     if (family == QLatin1String("q4LcdMu"))
-        shapes << QStringLiteral("offset in use") << QStringLiteral("own polynomial");
+        shapes << QStringLiteral("offset in use") << QStringLiteral("own polynomial")
+               << QStringLiteral("probe model as read");
     return shapes;
 }
 
@@ -294,8 +312,8 @@ private slots:
     // the user edited nothing: Save and Save As of a document shown after
     // another record, the automatic save at detection, Configure of a plugged
     // logger, and a check-box click, which reads the whole tab into the record.
-    // Configure writes the model's measuring range (own range is not asked
-    // there).
+    // Configure writes the model's measuring range and bits (own range and
+    // the probe model as read are not asked there).
     void waysOut_data()
     {
         QTest::addColumn<QString>("family");
@@ -307,7 +325,8 @@ private slots:
                     // The uTote's Configure talks to the logger through its
                     // command folder (its own test drives it).
                     if (QByteArray(way) == "Configure"
-                        && (shape == QLatin1String("own range") || QByteArray(family) == "uTote"))
+                        && (shape == QLatin1String("own range") || shape == QLatin1String("probe model as read")
+                            || QByteArray(family) == "uTote"))
                         continue;
                     QTest::addRow("%s, %s, %s", family, qPrintable(shape), way)
                         << QString::fromLatin1(family) << shape << QString::fromLatin1(way);
