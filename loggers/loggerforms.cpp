@@ -81,6 +81,10 @@ const loggerFormRow *FindLoggerForm(quint16 type)
 void LoggerForm::UpdateControls(CLoggerDriver *driver, Ui::MainWindow *ui, loggerStruct *logger)
 {
     if (const loggerFormRow *row = RowOf(driver); row && row->updateControls) {
+        // Only the q4LcdMu keeps user offsets: any other record shows none,
+        // never the offset of the q4LcdMu shown before.
+        ui->m_spinBoxConfOffsetTemp->setValue(0.0);
+        ui->m_spinBoxConfOffsetHum->setValue(0.0);
         // What the filler leaves alone was shown from no header of this record.
         TabFill::ForgetShown(ui->m_configure);
         row->updateControls(driver, ui, logger);

@@ -8,6 +8,7 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/tabfill.h"
 #include "platform/clock.h"
 
 namespace {
@@ -117,24 +118,35 @@ void MainWindow::AdjustControls()
         ui->m_timeEditConfAlarmTotalHumL, ui->m_timeEditConfAlarmTotalHumLL, ui->m_timeEditConfAlarmTotalExtTempHH,
         ui->m_timeEditConfAlarmTotalExtTempH, ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL};
     const int step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
+    // Only what the user edited is adjusted: a level whose delay or total was
+    // changed, every level once the interval was. A level still as the tab
+    // was filled shows, and writes back, the logger's own values; showing a
+    // logger (the refresh after detection) thus changes none of them.
+    const bool intervalEdited = !TabFill::AsShown(ui->m_dateTimeEditConfInterval);
+    bool edited[12];
+    for (int i = 0; i < 12; ++i)
+        edited[i] = intervalEdited || !TabFill::AsShown(delays[i]) || !TabFill::AsShown(totals[i]);
     // No level may have both a zero delay and a zero total: the total then
     // becomes one interval.
-    auto fillTotal = [this, step](int i, QDateTimeEdit *delay, QDateTimeEdit *total) {
-        Q_UNUSED(i);
+    auto fillTotal = [this, step](QDateTimeEdit *delay, QDateTimeEdit *total) {
         if (m_mainApp->Delay2Sec(delay->dateTime()) == 0 && m_mainApp->Delay2Sec(total->dateTime()) == 0)
             total->setDateTime(LoggerClock::Sec2TimeControl(step));
     };
     for (int i = 0; i < 12; ++i) {
+        if (!edited[i])
+            continue;
         QDateTime value = delays[i]->dateTime();
         if (m_mainApp->DelayRound(&value, step))
             delays[i]->setDateTime(value);
-        fillTotal(i, delays[i], totals[i]);
+        fillTotal(delays[i], totals[i]);
     }
     for (int i = 0; i < 12; ++i) {
+        if (!edited[i])
+            continue;
         QDateTime value = totals[i]->dateTime();
         if (m_mainApp->DelayRound(&value, step))
             totals[i]->setDateTime(value);
-        fillTotal(i, delays[i], totals[i]);
+        fillTotal(delays[i], totals[i]);
     }
     PopulateLogger();
 }

@@ -36,14 +36,18 @@ qint64 HeaderEncode::StopDelaySeconds(const QDateTime &value)
 
 QString HeaderEncode::SetText(QByteArray *image, int offset, int fieldLength, const QString &text)
 {
-    qsizetype taken = 0;
-    const QByteArray bytes = HeaderText::Utf8Field(text, fieldLength, &taken);
     if (offset < 0 || offset + fieldLength > image->size())
         return QString();
     // A field that already reads as the text keeps its bytes: an erased field
-    // stays erased, a Latin-1 one is not re-encoded.
-    if (HeaderText::Read(*image, offset, fieldLength) == text.left(taken))
-        return text.left(taken);
+    // stays erased, a Latin-1 one is not re-encoded, and one the logger filled
+    // to its last byte (no zero) keeps that byte.
+    const QString held = HeaderText::Read(*image, offset, fieldLength);
+    if (held == text)
+        return held;
+    qsizetype taken = 0;
+    const QByteArray bytes = HeaderText::Utf8Field(text, fieldLength, &taken);
+    if (held == text.left(taken))
+        return held;
     for (int k = 0; k < fieldLength; ++k)
         (*image)[offset + k] = k < bytes.size() ? bytes.at(k) : '\0';
     return text.left(taken);

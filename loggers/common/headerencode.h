@@ -25,7 +25,8 @@ qint64 StopDelaySeconds(const QDateTime &value);
 // Writes text into the NUL-terminated field of fieldLength bytes at offset as
 // UTF-8, cut on a character boundary so that the zero byte fits; the rest of the
 // field is zero. A field that already reads as that text is left as it is (an
-// erased one stays erased). Returns the text stored.
+// erased one stays erased, one filled to its last byte keeps it). Returns the
+// text stored.
 QString SetText(QByteArray *image, int offset, int fieldLength, const QString &text);
 
 // The password field at offset: the logger's scramble of the password and a zero byte; an empty password is a

@@ -96,11 +96,16 @@ void TabFill::MarkShown(QWidget *editor, qint64 source, qint64 context)
 
 bool TabFill::Untouched(const QWidget *editor, qint64 source, qint64 context)
 {
-    const QVariant shown = editor->property(kShownValue);
-    if (!shown.isValid() || EditorValue(editor) != shown)
+    if (!AsShown(editor))
         return false;
     const QString from = editor->property(kShownSource).toString();
     return from == kNoSource || from == SourceText(source, context);
+}
+
+bool TabFill::AsShown(const QWidget *editor)
+{
+    const QVariant shown = editor->property(kShownValue);
+    return shown.isValid() && EditorValue(editor) == shown;
 }
 
 quint16 TabFill::KeptCount(const QDateTimeEdit *editor, quint16 header, quint32 step)

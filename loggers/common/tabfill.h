@@ -78,6 +78,9 @@ void MarkShown(QWidget *editor, qint64 source, qint64 context = 0);
 // Whether editor still holds what it was shown from source and context, or
 // what it held over no header value. An editor never marked counts as edited.
 bool Untouched(const QWidget *editor, qint64 source, qint64 context = 0);
+// Whether editor still holds what the latest fill gave it, whichever header
+// value that was: false once the user changed it.
+bool AsShown(const QWidget *editor);
 // The header's value while editor is untouched, else edited.
 template <class T>
 T Kept(const QWidget *editor, T header, T edited, qint64 context = 0)

@@ -216,6 +216,8 @@ public:
     // --- configuration encoding ---
     void PopulateLogFromControls(Ui::MainWindow *ui, int connected);
     void PrepareLogger(loggerStruct *logger) override;
+    // Models measuring down to -100 degrees C (the others from -40).
+    static bool WideRangeModel(const QString &model);
     void LoadTemplate(const QString &path) override;
     void EraseCalibrationSettings() override;
     // --- calibration coefficients in the header ---

@@ -100,9 +100,20 @@ void Cq4Lcd::SetStatusBit(int bit, bool on)
     SetU32(status, on ? (U32(status) | mask) : (U32(status) & ~mask));
 }
 
+bool Cq4Lcd::WideRangeModel(const QString &model)
+{
+    return model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC"));
+}
+
 void Cq4Lcd::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
+    // The model's measuring range goes into the logger with its configuration;
+    // showing or saving a recording keeps the range its memory holds.
+    if (U32(status) & StatusIntTemp) {
+        SetS16(rangeLow, WideRangeModel(Text(strModel, strModelLength)) ? -100 : -40);
+        SetS16(rangeHigh, 80);
+    }
     quint32 flags = U32(status);
     flags |= 1u << 5;
     flags &= ~(1u << 0 | 1u << 6 | 1u << 7 | 0x00FF0000u);

@@ -43,7 +43,7 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         return celsius ? c : c * 9.0 / 5.0 + 32.0;
     };
     const QString model = Text(strModel, strModelLength);
-    const bool wideRange = model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC"));
+    const bool wideRange = WideRangeModel(model);
     const quint16 tripsUsed = U16(currentTrip);
     const quint16 tripsMax = U16(maxTrip);
     const bool tripsLeft = tripsMax == 0xFFFF || tripsUsed < tripsMax;
@@ -77,11 +77,6 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_checkBoxConfStopButtonEnable->setEnabled(true);
     ui->m_checkBoxConfLedOnDemand->setEnabled(true);
     ui->m_checkBoxConfLoopMode->hide();
-
-    if (flags & StatusIntTemp) {
-        SetS16(rangeLow, wideRange ? -100 : -40);
-        SetS16(rangeHigh, 80);
-    }
 
     const QString serial = Text(strSerial, strSerialLength);
     ui->m_lineEditConfDeviceName->setText(model);

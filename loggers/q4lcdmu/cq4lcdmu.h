@@ -343,6 +343,9 @@ public:
     // Mission state and statistics reset, settings copied, calibration by
     // firmware; run once before each write.
     void PrepareLogger(loggerStruct *logger) override;
+    // The measuring range of the model and its channels, and the model's
+    // status bits, into the header.
+    void SetModelRange();
     bool CanConfigure() const override { return true; }
     void SetZoneCode(quint8 code) override { SetU8(q4LcdMuHeader::zoneCode, code); }
     configureSteps ConfigureSteps() const override;

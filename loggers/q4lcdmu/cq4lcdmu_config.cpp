@@ -7,6 +7,8 @@
 #include "platform/clock.h"
 #include "shared/apphost.h"
 
+#include <utility>
+
 using namespace q4LcdMuHeader;
 
 namespace {
@@ -30,11 +32,54 @@ bool DisplayAlwaysOn(const QString &model)
     return false;
 }
 
+// The measuring range of a probe logger's model, whole degrees Celsius.
+std::pair<qint16, qint16> ProbeRange(const QString &model)
+{
+    auto ends = [&model](const char *tail) { return model.endsWith(QLatin1String(tail)); };
+    if (model.contains(QLatin1String("LcdMuEL")))
+        return {-90, 40};
+    if (model.contains(QLatin1String("LcdMuC")) || model.contains(QLatin1String("Pexa-D")))
+        return {-200, 130};
+    if (model.contains(QLatin1String("tarvi TC")) || model.contains(QLatin1String("tarvi TB")))
+        return {-200, 200};
+    if (ends("LcdMuE") || ends("RE") || ends("TE") || ends("T1"))
+        return {-40, 130};
+    return {-40, 80};
+}
+
 }  // namespace
+
+void Cq4LcdMu::SetModelRange()
+{
+    // A probe model's status bit, the encoded-alarm bit and byte 290 are the
+    // model's too.
+    SetU8(keptByte, 0);
+    const QString model = Text(strModel, strModelLength);
+    for (const char *tail : {"E", "1", "EC", "EL"})
+        if (model.endsWith(QLatin1String(tail)))
+            HeaderEncode::SetBits32(&Vexlo, status, StatusExtProbeModel, true);
+    HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmEncoded, true);
+
+    const quint32 flags = U32(status);
+    if ((flags & StatusIntTemp) || (U16(intTemp + sensorKind) & SensorExtProbe)) {
+        const auto range = ProbeRange(model);
+        SetS16(intTemp + rangeLow, range.first);
+        SetS16(intTemp + rangeHigh, range.second);
+    } else if (flags & StatusHumidity) {
+        SetS16(intTemp + rangeLow, -40);
+        SetS16(intTemp + rangeHigh, 80);
+        SetS16(intHum + rangeLow, 0);
+        SetS16(intHum + rangeHigh, 100);
+    }
+}
 
 void Cq4LcdMu::PrepareLogger(loggerStruct *logger)
 {
     const settingStruct &settings = *Settings();
+    // The model's measuring range and bits go into the logger with its
+    // configuration (the statistics below start from the range); showing or
+    // saving a recording keeps what its memory holds.
+    SetModelRange();
 
     // A fresh mission: ready, nothing recorded, no reasons, no bookmarks.
     quint32 flags = U32(status);

@@ -4,6 +4,7 @@
 
 #include "loggers/common/alarmwidgets.h"
 #include "loggers/common/headerencode.h"
+#include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
@@ -38,19 +39,16 @@ ModelRange AlarmRange(const QString &model)
     return {-40, 80};
 }
 
-// The measuring range written into the header of a probe logger.
-ModelRange HeaderRange(const QString &model)
+// What an offset box is shown from: the channel's offset in use (its flag
+// and the bits of c0), 0 for none. The humidity block has an offset only
+// while the logger has a humidity channel.
+qint64 OffsetSource(const QByteArray &header, int block)
 {
-    auto ends = [&model](const char *tail) { return model.endsWith(QLatin1String(tail)); };
-    if (model.contains(QLatin1String("LcdMuEL")))
-        return {-90, 40};
-    if (model.contains(QLatin1String("LcdMuC")) || model.contains(QLatin1String("Pexa-D")))
-        return {-200, 130};
-    if (model.contains(QLatin1String("tarvi TC")) || model.contains(QLatin1String("tarvi TB")))
-        return {-200, 200};
-    if (ends("LcdMuE") || ends("RE") || ends("TE") || ends("T1"))
-        return {-40, 130};
-    return {-40, 80};
+    if (block == intHum && !(HeaderFields::U32(header, status) & StatusHumidity))
+        return 0;
+    if (!(HeaderFields::U16(header, block + alarmFlags) & AlarmUserOffset))
+        return 0;
+    return qint64(1) << 32 | HeaderFields::U32(header, block + calibCoef);
 }
 
 // Battery picture thresholds, hundredths of a volt.
@@ -127,19 +125,6 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_checkBoxConfLoopMode->setVisible(version >= 0x0508);
     ui->m_checkBoxConfHRLEnable->hide();
     ui->m_labelHRL->hide();
-
-    if (!(flags & StatusIntTemp) && !(kind & SensorExtProbe)) {
-        if (flags & StatusHumidity) {
-            SetS16(intTemp + rangeLow, -40);
-            SetS16(intTemp + rangeHigh, 80);
-            SetS16(intHum + rangeLow, 0);
-            SetS16(intHum + rangeHigh, 100);
-        }
-    } else {
-        const ModelRange range = HeaderRange(model);
-        SetS16(intTemp + rangeLow, qint16(range.low));
-        SetS16(intTemp + rangeHigh, qint16(range.high));
-    }
 
     const QString serial = Text(strSerial, strSerialLength);
     ui->m_lineEditConfDeviceName->setText(model);
@@ -265,12 +250,15 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_actionGetCalibrationFromCloud->setVisible(serviceHeader);
     ui->m_actionOpenCalibrationFile->setVisible(serviceHeader);
 
-    if (settings.modeUserOffsetEnable != 0) {
-        if (tempFlags & (1u << 4))
-            ui->m_spinBoxConfOffsetTemp->setValue(F32(intTemp + calibCoef));
-        if ((humFlags & (1u << 4)) && (flags & StatusHumidity))
-            ui->m_spinBoxConfOffsetHum->setValue(F32(intHum + calibCoef));
-    }
+    // The user offsets of this record, 0 for a channel without one: never the
+    // offset of the logger shown before.
+    auto showOffset = [this](QDoubleSpinBox *box, int block) {
+        const qint64 source = OffsetSource(Vexlo, block);
+        box->setValue(source != 0 ? double(F32(block + calibCoef)) : 0.0);
+        TabFill::MarkShown(box, source);
+    };
+    showOffset(ui->m_spinBoxConfOffsetTemp, intTemp);
+    showOffset(ui->m_spinBoxConfOffsetHum, intHum);
 
     const bool stored = mode & flagReassessmentEnable;
     qDebug().noquote() << QString::asprintf("====> Vexlo.status2.bits.flagReassessmentEnable=%d Vexlo.reassessmentStart=%d",
@@ -312,13 +300,6 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
-    SetU8(keptByte, 0);
-
-    const QString model = Text(strModel, strModelLength);
-    for (const char *tail : {"E", "1", "EC", "EL"})
-        if (model.endsWith(QLatin1String(tail)))
-            HeaderEncode::SetBits32(&Vexlo, status, StatusExtProbeModel, true);
-    HeaderEncode::SetBits16(&Vexlo, intTemp + alarmFlags, AlarmEncoded, true);
 
     const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(interval));
     SetU32(interval, step);
@@ -379,8 +360,12 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
 
     if (settings.modeUserOffsetEnable != 0) {
         // A user offset replaces the calibration polynomial by a constant; no
-        // offset leaves only the statement of accuracy asked for.
-        auto encodeOffset = [this](int block, double offset, int coefficients) {
+        // offset leaves only the statement of accuracy asked for. An offset
+        // box the user left as it was shown keeps the logger's calibration.
+        auto encodeOffset = [this](const QDoubleSpinBox *box, int block, int coefficients) {
+            if (TabFill::Untouched(box, OffsetSource(Vexlo, block)))
+                return;
+            const double offset = box->value();
             const quint16 flags = U16(block + alarmFlags) & ~(AlarmUserOffset | AlarmStatement | AlarmCalibrationValid);
             SetU16(block + alarmFlags, offset == 0 ? quint16(flags | AlarmStatement)
                                                    : quint16(flags | AlarmUserOffset | AlarmStatement
@@ -388,7 +373,9 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
             for (int k = 0; k < coefficients; ++k)
                 SetF32(block + calibCoef + 4 * k, k == 0 ? float(offset) : 0.0f);
         };
-        encodeOffset(intTemp, ui->m_spinBoxConfOffsetTemp->value(), 7);
-        encodeOffset(intHum, ui->m_spinBoxConfOffsetHum->value(), 2);
+        encodeOffset(ui->m_spinBoxConfOffsetTemp, intTemp, 7);
+        // A logger without a humidity channel has no humidity calibration.
+        if (U32(status) & StatusHumidity)
+            encodeOffset(ui->m_spinBoxConfOffsetHum, intHum, 2);
     }
 }

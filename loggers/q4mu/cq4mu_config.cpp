@@ -86,6 +86,19 @@ void Cq4Mu::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
 
+    // The model's measuring ranges go into the logger with its configuration;
+    // showing or saving a recording keeps the ranges its memory holds.
+    const quint32 channels = U32(status);
+    const bool newer = !IsHtModel(Text(modelName, modelNameLength)) && U8(firmwareMajor) >= 6;
+    if ((channels & StatusIntTemp) || (channels & StatusHumidity) || newer) {
+        SetS16(Ch(0, rangeLow), -40);
+        SetS16(Ch(0, rangeHigh), 80);
+    }
+    if (!(channels & StatusIntTemp) && (channels & StatusHumidity)) {
+        SetS16(Ch(1, rangeLow), 0);
+        SetS16(Ch(1, rangeHigh), 100);
+    }
+
     // A fresh mission: ready, nothing recorded, no reasons, no bookmarks.
     quint32 flags = U32(status);
     flags |= 1u << 5;

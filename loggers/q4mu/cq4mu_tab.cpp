@@ -115,17 +115,6 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const qint32 step = qint32(U32(samplingInterval));
     ui->m_labelConfDurationMax->setText(CalculateDurationMax(step, logger->channelCount));
 
-    // 9: range normalisation.
-    if ((flags & StatusIntTemp) || (newer && !(flags & StatusHumidity))) {
-        SetS16(Ch(0, rangeLow), -40);
-        SetS16(Ch(0, rangeHigh), 80);
-    } else if (flags & StatusHumidity) {
-        SetS16(Ch(0, rangeLow), -40);
-        SetS16(Ch(0, rangeHigh), 80);
-        SetS16(Ch(1, rangeLow), 0);
-        SetS16(Ch(1, rangeHigh), 100);
-    }
-
     // 10: identity texts.
     const QString serial = Text(serialNumber, serialNumberLength);
     ui->m_lineEditConfDeviceName->setText(model);

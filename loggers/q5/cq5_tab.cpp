@@ -62,9 +62,12 @@ QString Text(const loggerStruct *l, int offset, int length)
 
 // Copies at most length - 1 Latin-1 bytes, ends them with a zero (a shorter new
 // text never shows the tail of the old one) and zeroes the field's last byte;
-// zeroPadded clears the whole field first.
+// zeroPadded clears the whole field first. A field that already reads as the
+// text keeps its bytes (also one filled to its last byte).
 void SetText(loggerStruct *l, int offset, int length, const QString &text, bool zeroPadded)
 {
+    if (Text(l, offset, length) == text)
+        return;
     const QByteArray bytes = text.toLatin1().left(length - 1);
     if (zeroPadded)
         std::memset(l->loggerInternal.bytes + offset, 0, length);

@@ -5,6 +5,8 @@
 
 #include "loggers/common/headerencode.h"
 
+#include <utility>
+
 namespace {
 
 using namespace uToteBlock;
@@ -21,6 +23,14 @@ constexpr int kCalibCoefBytes = 28;
 void CuTote::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
+    // The channels' measuring range goes into the logger with its
+    // configuration; showing or saving a recording keeps the range its memory
+    // holds.
+    for (const auto &channel : {std::pair{StatusIntTemp, intTemp}, std::pair{StatusExtTemp, extTemp}})
+        if (U32(status) & channel.first) {
+            SetS16(channel.second + ch::rangeLow, -40);
+            SetS16(channel.second + ch::rangeHigh, 80);
+        }
     quint32 flags = U32(status) | StatusReady;
     flags &= ~(StatusRecording | StatusStopped | StatusInStartDelay | 0x00FF0000u);
     SetU32(status, flags);

@@ -41,15 +41,6 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabIntHum, flags & StatusHumidity);
     TabFill::SetTabEnabled(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, false);
 
-    if (flags & StatusIntTemp) {
-        SetS16(intTemp + ch::rangeLow, -40);
-        SetS16(intTemp + ch::rangeHigh, 80);
-    }
-    if (flags & StatusExtTemp) {
-        SetS16(extTemp + ch::rangeLow, -40);
-        SetS16(extTemp + ch::rangeHigh, 80);
-    }
-
     const QString model = Text(strModel, strModelLength);
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(Text(strSerial, strSerialLength));

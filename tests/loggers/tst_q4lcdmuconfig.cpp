@@ -82,7 +82,7 @@ private slots:
         f.ui.m_checkBoxConfAlarm_IH_H->setChecked(true);
         f.ui.m_spinBoxConfAlarm_IH_H->setValue(77.5);
         f.Encode();
-        QCOMPARE(f.u16(118), 0x8F00 | 0x0009 | 0x0080);
+        QCOMPARE(f.u16(118), 0x8F00 | 0x0009);
         QCOMPARE(f.u16(562), humidityLogger ? 0x0002 : 0x0005);
         QCOMPARE(int(f.s16(532)), humidityLogger ? 7750 : 8000);
     }
@@ -136,8 +136,8 @@ private slots:
     }
 
     // Identity texts: UTF-8 cut on a character boundary, an empty model or serial
-    // keeps the field, the description is written also when empty; byte 290 is
-    // cleared; external-probe models get status bit 13.
+    // keeps the field, the description is written also when empty; at Configure
+    // byte 290 is cleared and external-probe models get status bit 13.
     void identity_data()
     {
         ConfigForm::AddIdentityColumns();
@@ -171,6 +171,12 @@ private slots:
         f.driver.SetU8(290, 7);
         f.Encode();
         ConfigForm::CheckIdentityFields(f, 164, 181, 10, 198);
+        // Reading the tab keeps status and byte 290 as read; the configuration
+        // finished for writing gives a probe model bit 13 and clears byte 290.
+        QCOMPARE(f.u32(8) & (1u << 13), 0u);
+        QCOMPARE(f.u8(290), 7);
+        loggerStruct logger;
+        f.driver.PrepareLogger(&logger);
         QCOMPARE(bool(f.u32(8) & (1u << 13)), bit13);
         QCOMPARE(f.u8(290), 0);
         // The next field after the description is the password, untouched.
@@ -235,8 +241,8 @@ private slots:
     {
         QTest::addColumn<double>("offset");
         QTest::addColumn<int>("flags");
-        QTest::newRow("offset 0.5") << 0.5 << (0x0080 | 0x8000 | 0x0020 | 0x0010);
-        QTest::newRow("no offset") << 0.0 << (0x0080 | 0x0020);
+        QTest::newRow("offset 0.5") << 0.5 << (0x8000 | 0x0020 | 0x0010);
+        QTest::newRow("no offset") << 0.0 << 0x0020;
     }
     void userOffsets()
     {
@@ -252,7 +258,7 @@ private slots:
         f.ui.m_spinBoxConfOffsetHum->setValue(offset);
         f.Encode();
         QCOMPARE(f.u16(118), flags);
-        QCOMPARE(f.u16(562), flags & ~0x0080);
+        QCOMPARE(f.u16(562), flags);
         QCOMPARE(f.u32(120), FloatBits(float(offset)));
         QCOMPARE(f.bytes(124, 24), QByteArray(24, '\0'));
         QCOMPARE(f.u32(564), FloatBits(float(offset)));

@@ -80,6 +80,10 @@ private slots:
         QCOMPARE(f.ui.m_horizontalSlider_IT_HH->minimum(), sliderLow);
         QCOMPARE(f.ui.m_horizontalSlider_IT_HH->maximum(), sliderHigh);
         QCOMPARE(f.ui.m_spinBoxConfAlarm_IT_LL->minimum(), double(sliderLow));
+        // Showing keeps the range the memory holds; Configure gives the model's.
+        QCOMPARE(f.driver.S16(74), qint16(1));
+        QCOMPARE(f.driver.S16(76), qint16(2));
+        f.driver.PrepareLogger(&f.logger);
         QCOMPARE(f.driver.S16(74), qint16(headerLow));
         QCOMPARE(f.driver.S16(76), qint16(headerHigh));
         QCOMPARE(f.ui.m_tabWidgetAlarm->isTabVisible(f.TabIndex(f.ui.m_tabExtTemp)), extPageShown);

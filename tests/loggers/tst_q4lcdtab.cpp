@@ -112,7 +112,10 @@ private slots:
         QVERIFY(f.ui.m_checkBoxConfAlarm_IT_HH->isChecked());
         QVERIFY(!f.ui.m_checkBoxConfAlarm_IT_H->isChecked());
         QVERIFY(f.ui.m_checkBoxConfAlarm_IT_L->isChecked());
-        // Internal sensor fitted: the header's range follows the model.
+        // Internal sensor fitted: showing keeps the memory's range, Configure
+        // gives the model's.
+        QCOMPARE(f.driver.S16(rangeLow), qint16(-40));
+        f.driver.PrepareLogger(&f.logger);
         QCOMPARE(f.driver.S16(rangeLow), qint16(-100));
         QCOMPARE(f.driver.S16(rangeHigh), qint16(80));
     }

@@ -288,10 +288,17 @@ private slots:
         QCOMPARE(int(quint8(b.at(438))), decimal);
         QCOMPARE(u32(40), FloatBits(83.144f));
         QCOMPARE(u32(440), 0x0000ABCDu);
+        // Both channels (status bits 24 and 25) get the range -40 to 80.
+        for (int at : {74, 254}) {
+            QCOMPARE(qint16(u16(at)), qint16(-40));
+            QCOMPARE(u16(at + 2), 80);
+        }
         // Nothing else moves.
         QByteArray rest = b;
         for (int at : {8, 9, 10, 11, 40, 41, 42, 43, 64, 65, 118, 119, 298, 299, 438, 439, 440, 441, 442, 443, 571})
             rest[at] = char(0xFF);
+        for (int at = 74; at < 78; ++at)
+            rest[at] = rest[at + 180] = char(0xFF);
         for (int at = 78; at < 86; ++at)
             rest[at] = rest[at + 180] = char(0xFF);
         QCOMPARE(rest, QByteArray(796, char(0xFF)));

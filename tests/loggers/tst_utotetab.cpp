@@ -150,7 +150,11 @@ private slots:
         QVERIFY(tabs->isTabEnabled(tabs->indexOf(f.ui.m_tabIntTemp)));
         QVERIFY(tabs->isTabEnabled(tabs->indexOf(f.ui.m_tabIntHum)));
         QVERIFY(!tabs->isTabEnabled(tabs->indexOf(f.ui.m_tabExtTemp)));
-        // Bit 24 resets the internal range, bit 25 clear leaves the external one.
+        // Showing keeps the memory's ranges; at Configure bit 24 resets the
+        // internal range, bit 25 clear leaves the external one.
+        QCOMPARE(f.driver.S16(74), qint16(0));
+        QCOMPARE(f.driver.S16(76), qint16(0));
+        f.driver.PrepareLogger(&f.logger);
         QCOMPARE(f.driver.S16(74), qint16(-40));
         QCOMPARE(f.driver.S16(76), qint16(80));
         QCOMPARE(f.driver.S16(254), qint16(5));

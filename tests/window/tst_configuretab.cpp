@@ -134,6 +134,9 @@ private slots:
     {
         QFETCH(int, delay);
         QFETCH(int, rounded);
+        // The logger's H level has a total of 2 samples, which the user clears.
+        Header()[104] = 2;
+        m_window->UpdateControls();
         Ui()->m_dateTimeEditConfInterval->setDateTime(LoggerClock::Sec2TimeControl(60));
         Ui()->m_timeEditConfAlarmDelayIntTempH->setDateTime(LoggerClock::Sec2TimeControl(delay));
         Ui()->m_timeEditConfAlarmTotalIntTempH->setDateTime(LoggerClock::Sec2TimeControl(0));

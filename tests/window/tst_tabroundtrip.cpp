@@ -1,0 +1,559 @@
+// What the configuration tab shows of a logger is written back only where the
+// user edited it, through every way a header leaves the window: File > Save,
+// Save As, the automatic save at detection, Configure and a check-box click
+// that reads the tab. The shapes are those a tab cannot take at face value:
+// identity texts that fill their fields without a closing zero, alarm levels
+// with zero delays and totals (the refresh after detection rounds and fills
+// the editors), a measuring range other than the model's, and the q4LcdMu's
+// user offsets (one record with an offset in use, another with its own
+// calibration polynomial and no humidity channel) and its probe model read
+// without the bits Configure gives it. Each logger is shown, then
+// another record, then this one again before it leaves. Offsets are the
+// headers' documented byte positions: texts (FamilyRows), the first channel's
+// delays and totals 94-109 and range 74-77, the second channel's at 538/518
+// (q4LcdMu) and 174/154 (q4Mu); the q4LcdMu's alarm and calibration word 118
+// (bit 4 user offset, 5 statement, 7 encoded, 15 calibration valid) with
+// coefficients 120-147, the humidity block's word 562 with 564-571, its status
+// bit 13 (probe model) and byte 290.
+#include "ui_mainwindow.h"
+#include "windowfixture.h"
+
+#include "familyconfigure.h"
+#include "familyrows.h"
+
+#include <QRandomGenerator>
+#include <cstring>
+
+using namespace FamilyConfigure;
+using namespace FamilyRows;
+
+namespace {
+
+constexpr quint16 kOffsetBits = 0x8030;  // user offset, statement, calibration valid
+
+QByteArray WithFloat(QByteArray image, int at, float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return WithLong(image, at, bits);
+}
+
+QByteArray WithBits(QByteArray image, int at, quint16 bits)
+{
+    return WithWord(image, at, quint16(U16(image, at) | bits));
+}
+
+// Every text filled to its last byte, no zero: the text it held, then 'x'.
+QByteArray WithFullTexts(QByteArray image, const FamilyRow &row)
+{
+    for (const Field &text : row.texts) {
+        QByteArray held = image.mid(text.at, text.length);
+        held.truncate(held.indexOf('\0') < 0 ? held.size() : held.indexOf('\0'));
+        image.replace(text.at, text.length, held.leftJustified(text.length, 'x', true));
+    }
+    return image;
+}
+
+// Levels of each channel enabled, with delay and total (in samples) HH 0 and
+// 5, H 3 and 0, L 0 and 0, LL 65,535 and 0: the refresh after detection
+// rounds the delays and gives a level without either one interval.
+QByteArray WithZeroLevels(QByteArray image, const FamilyRow &row)
+{
+    const quint16 delays[4] = {0, 3, 0, 0xFFFF};
+    const quint16 totals[4] = {5, 0, 0, 0};
+    for (int block : row.alarmBlocks)
+        for (int k = 0; k < 4; ++k) {
+            image = WithWord(image, block + 2 * k, delays[k]);
+            image = WithWord(image, block + 8 + 2 * k, totals[k]);
+        }
+    return WithBits(image, 118, 0x000F);
+}
+
+// A range the model table does not give: -55 to 99 degrees C, -5 to 105 %RH.
+QByteArray WithOwnRange(QByteArray image, const FamilyRow &row)
+{
+    for (int k = 0; k < row.ranges.size(); ++k) {
+        image = WithWord(image, row.ranges.at(k), quint16(qint16(k == 0 ? -55 : -5)));
+        image = WithWord(image, row.ranges.at(k) + 2, quint16(k == 0 ? 99 : 105));
+    }
+    return image;
+}
+
+// A q4LcdMu logger whose user offset is in use: +1.5 on temperature, -2.5 on
+// humidity.
+QByteArray WithOffsets(QByteArray image)
+{
+    image = WithFloat(WithBits(image, 118, kOffsetBits), 120, 1.5f);
+    return WithFloat(WithBits(image, 562, kOffsetBits), 564, -2.5f);
+}
+
+// A q4LcdMu logger with its own calibration (0.25, 1.001, 0.002), no offset
+// bit, and no humidity channel: its humidity block holds bytes no tab writes.
+QByteArray WithPolynomial(QByteArray image)
+{
+    image = WithWord(image, 118, quint16(U16(image, 118) & ~0x0010) | 0x8000);
+    image = WithFloat(WithFloat(WithFloat(image, 120, 0.25f), 124, 1.001f), 128, 0.002f);
+    image = WithFloat(WithFloat(image, 564, 0.5f), 568, 0.99f);
+    return WithWord(image, 562, 0x0080);
+}
+
+// A q4LcdMu probe model ("q4LcdMuE") read without the bits Configure gives
+// it: status bit 13 and alarm word bit 7 clear, byte 290 set.
+QByteArray WithProbeModelAsRead(QByteArray image)
+{
+    image.replace(164, 17, QByteArray("q4LcdMuE").leftJustified(17, '\0'));
+    image = WithLong(image, 8, U32(image, 8) & ~(1u << 13));
+    image = WithWord(image, 118, quint16(U16(image, 118) & ~0x0080));
+    image[290] = 7;
+    return image;
+}
+
+QByteArray Shaped(const QString &shape, const FamilyRow &row)
+{
+    const QByteArray image = row.family.image;
+    if (shape == QLatin1String("probe model as read"))
+        return WithProbeModelAsRead(image);
+    if (shape == QLatin1String("full texts"))
+        return WithFullTexts(image, row);
+    if (shape == QLatin1String("zero levels"))
+        return WithZeroLevels(image, row);
+    if (shape == QLatin1String("own range"))
+        return WithOwnRange(image, row);
+    if (shape == QLatin1String("offset in use"))
+        return WithOffsets(image);
+    return WithPolynomial(image);
+}
+
+// The bytes a shape is about, the offset words masked to their offset bits.
+QString ShapeBytes(const QString &shape, const FamilyRow &row, const QByteArray &header)
+{
+    QList<Field> fields;
+    if (shape == QLatin1String("full texts"))
+        fields = row.texts;
+    if (shape == QLatin1String("zero levels"))
+        for (int block : row.alarmBlocks)
+            fields << Field{block, 16};
+    if (shape == QLatin1String("own range"))
+        for (int at : row.ranges)
+            fields << Field{at, 4};
+    if (shape == QLatin1String("probe model as read"))
+        fields = {{8, 4}, {118, 2}, {290, 1}};
+    QStringList out;
+    for (const Field &field : fields)
+        out << QString::fromLatin1(header.mid(field.at, field.length).toHex(' '));
+    if (shape.contains(QLatin1String("offset")) || shape.contains(QLatin1String("polynomial")))
+        out << QString::number(U16(header, 118) & kOffsetBits, 16) << QString::number(U16(header, 562) & kOffsetBits, 16)
+            << QString::fromLatin1(header.mid(120, 28).toHex(' ')) << QString::fromLatin1(header.mid(564, 8).toHex(' '));
+    return out.join(QLatin1String(" | "));
+}
+
+QStringList ShapesOf(const QString &family)
+{
+    QStringList shapes{QStringLiteral("full texts"), QStringLiteral("zero levels"), QStringLiteral("own range")};
+    if (family == QLatin1String("q4LcdMu"))
+        shapes << QStringLiteral("offset in use") << QStringLiteral("own polynomial")
+               << QStringLiteral("probe model as read");
+    return shapes;
+}
+
+const char *const kFamilies[] = {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"};
+
+}  // namespace
+
+class TestTabRoundTrip : public QObject, private SavingWindow
+{
+    Q_OBJECT
+
+public:
+    TestTabRoundTrip() : SavingWindow(RowOf(QStringLiteral("q4Lcd")).family) {}
+
+private:
+    // The image of another record of the family, shown in between: its texts,
+    // delays and range are the fixture's, a q4LcdMu's user offsets in use.
+    QByteArray Another(const QString &family) const
+    {
+        const QByteArray image = WithWord(RowOf(family).family.image, 94, 7);
+        return family == QLatin1String("q4LcdMu") ? WithOffsets(image) : image;
+    }
+
+    // The other record opened and shown, then the first one (index 0) again.
+    void ShowAnotherAndBack(const QString &family)
+    {
+        const QString other = m_files.filePath(QStringLiteral("another.vxl"));
+        QVERIFY(m_family.save(Another(family), other));
+        ShowDocument(other);
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+    }
+
+    // The family's image with the fields of the tab's editors drawn: texts of
+    // 1 to the whole field (lower-case letters, digits and blanks: no model
+    // rule reads them), limits, delays and totals over their whole words, the
+    // enabled levels, the start and stop options, an interval up to a day, a
+    // start delay up to 200 days, any stop delay, start-on-temperature delay
+    // and temperature, and a measuring range of -300 to 300.
+    static QByteArray RandomHeader(const FamilyRow &row, QRandomGenerator *random)
+    {
+        QByteArray image = row.family.image;
+        static const char letters[] = "abcdfghjkmnopqrstuvwxyz023456789 ";
+        for (const Field &text : row.texts) {
+            const int length = int(random->bounded(1, text.length + 1));
+            QByteArray bytes;
+            for (int k = 0; k < length; ++k)
+                bytes += letters[random->bounded(int(sizeof letters - 1))];
+            // No blank at either end, which a reader might take away.
+            bytes[0] = 'a';
+            bytes[bytes.size() - 1] = 'z';
+            image.replace(text.at, text.length, bytes.leftJustified(text.length, '\0'));
+        }
+        auto word = [&image, random](int at) { image = WithWord(image, at, quint16(random->bounded(0x10000))); };
+        for (int block : row.alarmBlocks) {
+            for (int k = 0; k < 8; ++k)
+                word(block - 8 + 2 * k);  // limits, then delays
+            for (int k = 0; k < 4; ++k)
+                word(block + 8 + 2 * k);  // totals
+        }
+        image = WithWord(image, 118, quint16((U16(image, 118) & ~0x000F) | random->bounded(16)));
+        quint32 status = U32(image, 8) & ~0x3000AC1Eu;
+        for (int bit : {1, 2, 3, 4, 10, 11, 29})
+            if (random->bounded(2))
+                status |= 1u << bit;
+        image = WithLong(image, 8, status);
+        image = WithLong(image, 12, quint32(random->bounded(1, 86401)));
+        image = WithLong(image, 16, quint32(random->bounded(200 * 86400)));
+        image = WithLong(image, 20, random->generate());
+        word(44);
+        word(46);
+        for (int at : row.ranges) {
+            image = WithWord(image, at, quint16(qint16(random->bounded(-300, 301))));
+            image = WithWord(image, at + 2, quint16(qint16(random->bounded(-300, 301))));
+        }
+        return image;
+    }
+
+    // The first logger plugged (its detection requests worked off, the
+    // automatic save among them when asked) or opened, and shown. Returns the
+    // header the logger or the opened file holds.
+    QByteArray OpenShaped(const QByteArray &image, bool plugged, int headerSize)
+    {
+        if (plugged) {
+            PlugVolume(image);
+            App()->m_currentLogger = 0;
+            m_window->Timer();
+            m_window->UpdateControls();
+            return image.left(headerSize);
+        }
+        OpenDocument(image);
+        QFile file(m_files.filePath(m_family.Document()));
+        return file.open(QIODevice::ReadOnly) ? file.read(headerSize) : QByteArray();
+    }
+
+    // The header a save writes from own: the fields worked out from the
+    // recording are the saved ones.
+    static QByteArray SaveWrites(const FamilyRow &row, QByteArray own, const QByteArray &saved)
+    {
+        for (const Field &field : row.derived)
+            own.replace(field.at, field.length, saved.mid(field.at, field.length));
+        return own;
+    }
+
+private slots:
+    void init() { TestKit::Prompts().Clear(); }
+    void cleanup()
+    {
+        Cleanup();
+        QDir(m_out).removeRecursively();
+    }
+
+    // Plugged or opened, shown, another record shown and this one again, saved
+    // unedited, opened and saved again: every header byte but those worked out
+    // from the recording is the logger's own, and the second save is the first.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("plugged");
+        for (const char *family : kFamilies)
+            for (const QString &shape : ShapesOf(QString::fromLatin1(family)))
+                for (bool plugged : {true, false})
+                    QTest::addRow("%s, %s, %s", family, qPrintable(shape), plugged ? "plugged" : "document")
+                        << QString::fromLatin1(family) << shape << plugged;
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, shape);
+        QFETCH(bool, plugged);
+        Use(family);
+        App()->m_settings.modeUserOffsetEnable = 1;
+        const FamilyRow row = RowOf(family);
+        const QByteArray own = OpenShaped(Shaped(shape, row), plugged, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        ShowAnotherAndBack(family);
+        if (QTest::currentTestFailed())
+            return;
+
+        QString firstPath;
+        const QByteArray first = Saved(&firstPath);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(Differences(first.left(row.header), SaveWrites(row, own, first)), QString());
+
+        const QString reopened = m_files.filePath(QStringLiteral("saved.vxl"));
+        QFile::remove(reopened);
+        QVERIFY(QFile::rename(firstPath, reopened));
+        ShowDocument(reopened);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Differences(Saved(), first), QString());
+    }
+
+    // Each way a header leaves the window keeps the bytes of the shape while
+    // the user edited nothing: Save and Save As of a document shown after
+    // another record, the automatic save at detection, Configure of a plugged
+    // logger, and a check-box click, which reads the whole tab into the record.
+    // Configure writes the model's measuring range and bits (own range and
+    // the probe model as read are not asked there).
+    void waysOut_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("way");
+        for (const char *family : kFamilies)
+            for (const QString &shape : ShapesOf(QString::fromLatin1(family)))
+                for (const char *way : {"Save", "Save As", "automatic save", "Configure", "check box"}) {
+                    // The uTote's Configure talks to the logger through its
+                    // command folder (its own test drives it).
+                    if (QByteArray(way) == "Configure"
+                        && (shape == QLatin1String("own range") || shape == QLatin1String("probe model as read")
+                            || QByteArray(family) == "uTote"))
+                        continue;
+                    QTest::addRow("%s, %s, %s", family, qPrintable(shape), way)
+                        << QString::fromLatin1(family) << shape << QString::fromLatin1(way);
+                }
+    }
+    void waysOut()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, shape);
+        QFETCH(QString, way);
+        Use(family);
+        App()->m_settings.modeUserOffsetEnable = 1;
+        const FamilyRow row = RowOf(family);
+        const QByteArray image = Shaped(shape, row);
+        const bool plugged = way == QLatin1String("automatic save") || way == QLatin1String("Configure");
+        if (way == QLatin1String("automatic save"))
+            App()->m_settings.automtion = Automation::SaveData;
+        const QByteArray own = OpenShaped(image, plugged, row.header);
+        if (QTest::currentTestFailed())
+            return;
+
+        QByteArray header;
+        if (way == QLatin1String("automatic save")) {
+            const QStringList files = QDir(m_out).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+            QCOMPARE(files.size(), 1);
+            QFile file(m_out + QLatin1Char('/') + files.first());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            header = file.readAll();
+        } else {
+            ShowAnotherAndBack(family);
+            if (QTest::currentTestFailed())
+                return;
+            if (way == QLatin1String("Save")) {
+                header = Saved();
+            } else if (way == QLatin1String("Save As")) {
+                const QString target = m_out + QStringLiteral("/as.vxl");
+                TestKit::Prompts().AnswerFile(target);
+                m_window->on_m_actionSave_As_triggered();
+                QFile file(target);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                header = file.readAll();
+            } else if (way == QLatin1String("Configure")) {
+                Ready();
+                m_window->ConfigureLogger(false);
+                QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready, please disconnect")),
+                         qPrintable(m_window->m_progressBar->format() + QLatin1Char(' ') + FailureText()));
+                header = m_volume->Read(m_family.memory);
+            } else {
+                // An alarm box click reads the whole tab into the record.
+                Ui()->m_checkBoxConfAlarm_IT_HH->click();
+                header = Header();
+            }
+        }
+        QVERIFY(header.size() >= row.header);
+        QCOMPARE(ShapeBytes(shape, row, header), ShapeBytes(shape, row, own));
+    }
+
+    // What the user edits is still adjusted: a delay typed between two
+    // intervals is rounded (90 s at 60 s becomes 120 s) and only its level
+    // changes; a new interval rounds every level and gives the level without
+    // delay and total one interval.
+    void adjustingWhatTheUserEdits_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("interval");
+        for (const char *family : {"q4Lcd", "q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s, delay typed", family) << QString::fromLatin1(family) << false;
+            QTest::addRow("%s, interval typed", family) << QString::fromLatin1(family) << true;
+        }
+    }
+    void adjustingWhatTheUserEdits()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, interval);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        const QByteArray own = OpenShaped(WithZeroLevels(row.family.image, row), false, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        QByteArray expected = own.mid(94, 16);
+        if (interval) {
+            Ui()->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2)));
+            emit Ui()->m_dateTimeEditConfInterval->editingFinished();
+            // Samples of 120 s: HH 0 and 300 s (rounded up to 360), H 180 s
+            // (up to 240) and 0, L none (a total of one interval), LL 65,535
+            // x 60 s.
+            expected = WithWord(WithWord(WithWord(expected, 8, 3), 2, 2), 12, 1);
+            expected = WithWord(expected, 6, 32768);
+        } else {
+            Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 1, 30)));
+            emit Ui()->m_timeEditConfAlarmDelayIntTempHH->editingFinished();
+            QCOMPARE(Ui()->m_timeEditConfAlarmDelayIntTempHH->time(), QTime(0, 2));
+            expected = WithWord(expected, 0, 2);
+        }
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved.mid(94, 16).toHex(' '), expected.toHex(' '));
+    }
+
+    // A seeded pass of 200 headers per family, their editors' fields drawn
+    // inside and past what the editors hold: plugged or opened, shown, another record
+    // shown and this one again, saved, opened and saved again. The first save
+    // is the header opened but for the fields worked out from the recording,
+    // the second is the first.
+    void randomHeaders_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : kFamilies)
+            QTest::newRow(family) << QString::fromLatin1(family);
+    }
+    void randomHeaders()
+    {
+        QFETCH(QString, family);
+        Use(family);
+        App()->m_settings.modeUserOffsetEnable = 1;
+        const FamilyRow row = RowOf(family);
+        QRandomGenerator random(0x69A0 + quint32(qHash(family)));
+        const QString another = m_files.filePath(QStringLiteral("another.vxl"));
+        QVERIFY(m_family.save(Another(family), another));
+        for (int n = 0; n < 200; ++n) {
+            const QByteArray image = RandomHeader(row, &random);
+            // Every other header is plugged, its detection requests worked off.
+            const bool plugged = n % 2 == 0;
+            // The logger plugged before leaves, as a user unplugs it.
+            m_logger.reset();
+            m_volume.reset();
+            m_volumes.reset();
+            Tick();
+            m_window->CloseAllLoggers();
+            const QByteArray own = OpenShaped(image, plugged, row.header);
+            QVERIFY2(App()->m_loggers.size() == 1,
+                     qPrintable(QStringLiteral("header %1: %2 records").arg(n).arg(App()->m_loggers.size())));
+            ShowDocument(another);
+            App()->m_currentLogger = 0;
+            m_window->UpdateControls();
+
+            QDir(m_out).removeRecursively();
+            QDir().mkpath(m_out);
+            QString savedPath;
+            const QByteArray first = Saved(&savedPath);
+            QVERIFY2(!first.isEmpty(), qPrintable(QString::number(n)));
+            const QString differences = Differences(first.left(row.header), SaveWrites(row, own, first));
+            QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("header %1: %2").arg(n).arg(differences)));
+
+            const QString reopened = m_files.filePath(QStringLiteral("saved.vxl"));
+            QFile::remove(reopened);
+            QVERIFY(QFile::rename(savedPath, reopened));
+            ShowDocument(reopened);
+            const QString again = Differences(Saved(), first);
+            QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("header %1 saved again: %2").arg(n).arg(again)));
+        }
+    }
+
+    // The user offsets are the user's edits: with the offset mode on, an
+    // offset typed for a logger with its own polynomial and no humidity channel
+    // replaces its temperature calibration by that constant and leaves the
+    // humidity block as it was; one typed and set back to what was shown
+    // writes nothing.
+    void editedOffset_data()
+    {
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("2.0 typed") << 2.0 << true;
+        QTest::newRow("typed and set back") << 0.0 << false;
+    }
+    void editedOffset()
+    {
+        QFETCH(double, typed);
+        QFETCH(bool, written);
+        Use(QStringLiteral("q4LcdMu"));
+        App()->m_settings.modeUserOffsetEnable = 1;
+        const FamilyRow row = RowOf(QStringLiteral("q4LcdMu"));
+        const QByteArray own = OpenShaped(WithPolynomial(row.family.image), false, row.header);
+        ShowAnotherAndBack(QStringLiteral("q4LcdMu"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Ui()->m_spinBoxConfOffsetTemp->value(), 0.0);
+        Ui()->m_spinBoxConfOffsetTemp->setValue(3.0);
+        Ui()->m_spinBoxConfOffsetTemp->setValue(typed);
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved.mid(562, 10).toHex(' '), own.mid(562, 10).toHex(' '));
+        if (!written) {
+            QCOMPARE(saved.mid(118, 30).toHex(' '), own.mid(118, 30).toHex(' '));
+            return;
+        }
+        QCOMPARE(U16(saved, 118) & kOffsetBits, int(kOffsetBits));
+        QCOMPARE(saved.mid(120, 28).toHex(' '), WithFloat(QByteArray(28, '\0'), 0, 2.0f).toHex(' '));
+    }
+
+    // A record of a family without user offsets, shown after a q4LcdMu with
+    // one in use, shows none.
+    void noOffsetShownForOtherFamilies()
+    {
+        Use(QStringLiteral("q4LcdMu"));
+        App()->m_settings.modeUserOffsetEnable = 1;
+        OpenShaped(WithOffsets(m_family.image), false, 928);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetTemp->value(), 1.5);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetHum->value(), -2.5);
+        const QString other = m_files.filePath(QStringLiteral("q4lcd.vxl"));
+        QVERIFY(RowOf(QStringLiteral("q4Lcd")).family.save(RowOf(QStringLiteral("q4Lcd")).family.image, other));
+        ShowDocument(other);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetTemp->value(), 0.0);
+        QCOMPARE(Ui()->m_spinBoxConfOffsetHum->value(), 0.0);
+    }
+
+    // A q4LcdMu "EL" logger whose memory keeps -40 to 130 degrees C where the
+    // model table gives -90 to 40: Save keeps the memory's range and the file
+    // saved again is the same; Configure gives the logger the model's range.
+    void modelRangeOnlyAtConfigure()
+    {
+        Use(QStringLiteral("q4LcdMu"));
+        m_family.image = WithWord(WithWord(Q4LcdMuImage::Header({0xE000, 0x0100, 0x0200}, QStringLiteral("q4LcdMuEL")),
+                                           74, quint16(qint16(-40))),
+                                  76, 130);
+        const QByteArray own = OpenShaped(m_family.image, true, 928);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray saved = Saved();
+        QCOMPARE(saved.mid(74, 4).toHex(' '), own.mid(74, 4).toHex(' '));
+        Ready();
+        m_window->ConfigureLogger(false);
+        QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready, please disconnect")),
+                 qPrintable(FailureText()));
+        QCOMPARE(m_volume->Read(m_family.memory).mid(74, 4).toHex(' '), QByteArray("a6 ff 28 00"));
+    }
+};
+
+VEXLO_TEST_MAIN(TestTabRoundTrip)
+#include "tst_tabroundtrip.moc"
