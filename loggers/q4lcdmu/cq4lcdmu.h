@@ -234,6 +234,10 @@ public:
     int HeaderVersion() const { return U8(q4LcdMuHeader::fwMajor) << 8 | U8(q4LcdMuHeader::fwMinor); }
     // First byte of the record area in m_image.
     int RecordsBase() const;
+    // Whether the memory image's own header recorded trips: the logger then marks
+    // every word of a trip sample with bit 15, which is no part of the reading,
+    // whatever trip mode the working header shows.
+    bool ImageMarksTrips() const;
     // The header's mean kinetic temperature in degrees Celsius; false without one.
     bool MktValue(double *celsius) const;
 

@@ -139,6 +139,16 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
             return Fail(tr("The recording holds fewer records than its header says."));
         for (int i = 0; i < count; ++i)
             words << wordAt(base + 2 * i);
+        // A header written without trip mode makes the reader take the marks of
+        // trip samples for readings (+163.84 °C): they go with the mode.
+        if (!(mode & modeHRL) && ImageMarksTrips() && channels > 0) {
+            for (int s = 0; s + channels <= words.size(); s += channels) {
+                if (!(words.at(s) & 0x8000))
+                    continue;
+                for (int c = 0; c < channels; ++c)
+                    words[s + c] &= 0x7FFF;
+            }
+        }
         // The memory's own start clock: opening the file moves it once more.
         if (m_loopShifted && (mode & flagLoop) && !narrowed)
             m_loopStartClock.ToBytes(&header, startClock);
