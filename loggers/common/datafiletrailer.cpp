@@ -151,3 +151,8 @@ QString DataFileTrailer::MisplacedTrailerText(const QString &path)
                                        "The data file %1 is damaged: its record count does not match its records.")
         .arg(path);
 }
+
+QString DataFileTrailer::AnnotationLimitText(int kept)
+{
+    return QCoreApplication::translate("DataFileTrailer", "A data file keeps at most %1 annotations.").arg(kept);
+}

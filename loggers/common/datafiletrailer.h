@@ -62,5 +62,7 @@ bool RecordsEndAtTrailer(const QByteArray &data, qint64 recordsStart, qint64 rec
 bool RecordsEndAtTrailer(const QByteArray &data, qint64 recordsStart, qint64 recordsEnd, int recordSize);
 // The message for a file whose records do not end at its trailer.
 QString MisplacedTrailerText(const QString &path);
+// The message for an annotation past the number a data file keeps.
+QString AnnotationLimitText(int kept);
 
 }  // namespace DataFileTrailer

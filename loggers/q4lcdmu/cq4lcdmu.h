@@ -179,6 +179,10 @@ class Cq4LcdMu : public CLoggerDriver
     Q_OBJECT
 
 public:
+    // The data file keeps at most this many annotations: its readers take a
+    // count of 32 or more for none.
+    static constexpr int AnnotationsInFile = 31;
+
     explicit Cq4LcdMu(QObject *parent);
 
     quint16 FamilyCode() const override { return LoggerType::q4LcdMu; }
@@ -489,6 +493,7 @@ public:
     bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
     void BeforeReassessmentCopy() override;
     QList<graphAnnotation> Annotations() const override;
+    int AnnotationsKept() const override;
     void SetAnnotations(const QList<graphAnnotation> &annotations) override;
     bool CalibratedForStatement() const override;
     // Report-graph ranges of the PDF report, set from the graph's view: times of

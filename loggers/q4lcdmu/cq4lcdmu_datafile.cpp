@@ -18,8 +18,6 @@
 using namespace q4LcdMuHeader;
 
 namespace {
-// Annotation counts from here on are not read.
-constexpr qint32 kAnnotationLimit = 32;
 
 // Whether a whole trailer begins at offset and ends with the data: a plausible
 // read time, the note, the annotation count and that many annotations (a text,
@@ -154,6 +152,12 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
             m_loopStartClock.ToBytes(&header, startClock);
     }
 
+    const qint32 annotations =
+        qint32(qMin(qMin(m_annotationTexts.size(), m_annotationKeys.size()), m_annotationValues.size()));
+    // More would be read back as none: the file is not written, the one there stays.
+    if (annotations > AnnotationsInFile)
+        return Fail(DataFileTrailer::AnnotationLimitText(AnnotationsInFile));
+
     QDataStream out(device);
     out.setVersion(DataFileTrailer::StreamVersion);
     out.writeRawData(header.constData(), Size);
@@ -167,8 +171,6 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     // reader finds the note and the annotations where it looks for them.
     DataFileTrailer::WriteReadTime(out, m_readTime);
     out << (m_noteText.isEmpty() ? QString(QLatin1String("")) : m_noteText);
-    const qint32 annotations =
-        qint32(qMin(qMin(m_annotationTexts.size(), m_annotationKeys.size()), m_annotationValues.size()));
     out << annotations;
     for (int i = 0; i < annotations; ++i)
         out << m_annotationTexts.at(i) << m_annotationKeys.at(i) << m_annotationValues.at(i);
@@ -201,8 +203,8 @@ void Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QStri
     QList<QString> annotationTexts;
     QList<double> annotationKeys;
     QList<double> annotationValues;
-    // At most 31 annotations are read; a larger count keeps none of them.
-    if (count < kAnnotationLimit) {
+    // A larger count than the file keeps is none that was written: it keeps none.
+    if (count <= AnnotationsInFile) {
         for (qint32 i = 0; i < count; ++i) {
             QString annotation;
             double key = 0;
