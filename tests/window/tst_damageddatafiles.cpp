@@ -64,15 +64,7 @@ class TestDamagedDataFiles : public QObject
         const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
         return failure && !failure->isHidden() ? failure->text() : QString();
     }
-    void Drop(const QString &path)
-    {
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_window.get(), &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_window.get(), &drop);
-    }
+    void Drop(const QString &path) { DocumentFixture::Drop(m_window.get(), path); }
     void Open(const QString &way, const QString &path)
     {
         if (way == QLatin1String("File > Open")) {
