@@ -140,12 +140,16 @@ private slots:
     void tripMarksArePartOfNoSavedReading_data()
     {
         QTest::addColumn<int>("modeHRLEnable");
-        QTest::newRow("trip mode off") << 0;
-        QTest::newRow("trip mode on") << 1;
+        QTest::addColumn<bool>("humidity");
+        QTest::newRow("trip mode off") << 0 << false;
+        QTest::newRow("trip mode on") << 1 << false;
+        QTest::newRow("humidity, trip mode off") << 0 << true;
+        QTest::newRow("humidity, trip mode on") << 1 << true;
     }
     void tripMarksArePartOfNoSavedReading()
     {
         QFETCH(int, modeHRLEnable);
+        QFETCH(bool, humidity);
         settingStruct &settings = m_window->m_mainApp->m_settings;
         settings.modeHRLEnable = modeHRLEnable;
         settings.HomePath = TestKit::Home() + QStringLiteral("/out");
@@ -156,17 +160,26 @@ private slots:
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug("q4LcdMu");
         // Delays and totals of 1 and a plot height, which loading keeps as they are.
-        QByteArray memory = Memory(true);
+        QByteArray memory = Memory(!humidity);
+        if (humidity) {
+            // Trip mode recorded, the first sample marked in both its words.
+            memory[248] = char(1 << 5);
+            memory[1024] = char(quint8(memory.at(1024)) | 0x80);
+            memory[1026] = char(quint8(memory.at(1026)) | 0x80);
+        }
         for (int k = 0; k < 4; ++k)
-            memory[94 + 2 * k] = memory[102 + 2 * k] = 1;
+            memory[94 + 2 * k] = memory[102 + 2 * k] = memory[538 + 2 * k] = memory[546 + 2 * k] = 1;
         memory[318] = char(312 & 0xFF);
         memory[319] = char(312 >> 8);
         QVERIFY(volume.Write("XJ9A1234.VXL", memory));
         Tick();
         QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
         m_window->UpdateControls();
-        const QList<double> shown = m_window->m_mainApp->m_loggers.first().dataY.at(0);
-        QCOMPARE(shown, (QList<double>{4.0, 4.2, 5.0, 4.4, 4.6, 4.8}));
+        const QList<QList<double>> shown = m_window->m_mainApp->m_loggers.first().dataY;
+        if (humidity)
+            QCOMPARE(shown.mid(0, 2), (QList<QList<double>>{{20.0, 21.0}, {45.5, 46.0}}));
+        else
+            QCOMPARE(shown.at(0), (QList<double>{4.0, 4.2, 5.0, 4.4, 4.6, 4.8}));
 
         m_window->ui->m_actionSave->trigger();
         const QStringList saved = QDir(settings.HomePath).entryList({QStringLiteral("*.vxl")}, QDir::Files);
@@ -181,7 +194,7 @@ private slots:
         QCOMPARE(m_window->m_mainApp->m_loggers.size(), 2);
         m_window->m_mainApp->m_currentLogger = 1;
         m_window->m_mainApp->m_selectedLoggers = {1};
-        QCOMPARE(m_window->m_mainApp->m_loggers.at(1).dataY.at(0), shown);
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(1).dataY, shown);
         QVERIFY(QFile::remove(path));
         QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         m_window->ui->m_actionSave->trigger();
