@@ -67,11 +67,26 @@ bool RowsAreLatin1(const QList<tableListMultiStruct> *rows)
     if (!rows)
         return true;
     for (const tableListMultiStruct &row : *rows)
-        for (const QStringList *cells : {&row.cellText, &row.cellText2})
+        for (const QStringList *cells : {&row.cellText, &row.cellText2, &row.cellText3})
             for (const QString &cell : *cells)
                 if (!AppHelpers::IsLatin1(cell))
                     return false;
     return true;
+}
+
+// The one rule of the value columns, for the title line and every data line: each
+// logger has as many value cells as the table builder gave it titles (none for a
+// logger without readings), its first, second and third channel in that order.
+// Rows built without that count give each logger its first cell and, where the
+// row has one, its second.
+QList<int> ValueColumnsPerLogger(const tableListMultiStruct &first)
+{
+    if (!first.valueColumns.isEmpty())
+        return first.valueColumns;
+    QList<int> counts;
+    for (int i = 0; i < first.cellText.size(); ++i)
+        counts << (i < first.cellText2.size() ? 2 : 1);
+    return counts;
 }
 
 }  // namespace
@@ -93,6 +108,7 @@ bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *sele
     const int selected = selectedLoggers ? int(selectedLoggers->size()) : 0;
     const bool wide = layout.text && selected >= 2;
     const int rowCount = rows ? int(rows->size()) : 0;
+    const QList<int> counts = rowCount > 0 ? ValueColumnsPerLogger(rows->first()) : QList<int>();
     // The creation line keeps its tab whatever the separator is.
     QString header = QStringLiteral("File Created at:\t%1\r\n")
                          .arg(Clock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
@@ -144,14 +160,14 @@ bool CFile::WriteLoggerTxt(QIODevice *out, const QString &path, QList<int> *sele
         QStringList cells{QString::number(n + 1), Elapsed(row.elapsed),
                           row.dateTime.toString(QStringLiteral("dd/MM/yyyy")),
                           row.dateTime.toString(QStringLiteral("hh:mm:ss"))};
-        for (int i = 0; i < row.cellText.size(); ++i) {
-            cells << row.cellText.at(i);
-            if (wide)
-                cells << QString();
-            if (i < row.cellText2.size()) {
-                if (layout.text)
+        // Each logger's cells as its titles: a second or third channel only where
+        // the logger has one, so that no reading moves under another title.
+        for (int i = 0; i < counts.size(); ++i) {
+            const QStringList *channels[] = {&row.cellText, &row.cellText2, &row.cellText3};
+            for (int c = 0; c < qMin(counts.at(i), 3); ++c) {
+                if (c > 0 && layout.text)
                     cells << QString() << QString();
-                cells << row.cellText2.at(i);
+                cells << channels[c]->value(i);
                 if (wide)
                     cells << QString();
             }

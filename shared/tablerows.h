@@ -42,6 +42,7 @@ struct tableStruct {
 // One selected logger's column titles and channel rows.
 struct tableListStruct {
     QList<QString> header;  // column titles; element 0's are the whole table's
+    int valueColumns = 0;   // this logger's value columns, as many as its titles
     QList<tableStruct> intTempRows;
     QList<tableStruct> humRows;      // humidity or the ambient probe
     QList<tableStruct> lightRows;
@@ -51,6 +52,7 @@ struct tableListStruct {
 // One combined row of the data table over the selected loggers.
 struct tableListMultiStruct {
     QStringList columnTitles;  // filled in the first row only
+    QList<int> valueColumns;   // first row only: each logger's value columns under columnTitles
     QDateTime dateTime;
     QDateTime elapsed;         // 2000-01-01 00:00:00 UTC plus the time since the first record
     QStringList cellText;      // first-channel text per logger; "  -  " where it has no record

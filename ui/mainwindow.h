@@ -480,6 +480,7 @@ private:
     void UpdateGraphCursor();
     void CheckAnnotationEditing();
     void CopyAnnotations();
+    bool AnnotationRoomLeft();
     // Redraws the graph with the full range, the cursor where it was.
     void RedrawGraph(bool refreshSideTable);
     // Record ids of the selection, in selection order.

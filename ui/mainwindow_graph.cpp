@@ -9,6 +9,8 @@
 #include "views/ctable.h"
 
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/datafiletrailer.h"
+#include "platform/prompter.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -149,6 +151,18 @@ void MainWindow::CopyAnnotations()
     logger->m_driver->SetAnnotations(annotations);
 }
 
+// A family whose data file keeps the annotations takes no more than it keeps:
+// one more would take every one of them out of the file at the next opening.
+bool MainWindow::AnnotationRoomLeft()
+{
+    const loggerStruct *logger = CurrentLogger();
+    const int kept = logger && logger->m_driver ? logger->m_driver->AnnotationsKept() : -1;
+    if (kept < 0 || m_plot->m_annotations.size() < kept)
+        return true;
+    Prompter::Instance().Message(this, Prompter::InformationIcon, DataFileTrailer::AnnotationLimitText(kept));
+    return false;
+}
+
 namespace {
 
 QPoint Rounded(const QMouseEvent *event)
@@ -229,7 +243,8 @@ void MainWindow::on_mousePressSignal(QMouseEvent *event)
         inset.moveTopLeft(AxisFraction(widget, widget->legend->outerRect().topLeft()));
         LegendInset(widget)->setInsetRect(legendIndex, inset);
         m_legendDragOrigin = AxisFraction(widget, point) - inset.topLeft();
-    } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot) {
+    } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot
+               && AnnotationRoomLeft()) {
         m_plot->AddAnnotation(point, widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
                               &m_mainApp->m_settings);
         m_annotationEditable = true;

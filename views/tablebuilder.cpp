@@ -89,6 +89,7 @@ tableColumnsStruct CTableBuilder::Columns(const QList<const loggerStruct *> &log
         columns.loggers.append({int(titles.size()), int(own.size())});
         titles << own;
         list.header << own;
+        list.valueColumns = int(own.size());
         lists->append(list);
     }
     if (!lists->isEmpty())

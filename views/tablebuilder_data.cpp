@@ -353,8 +353,12 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
             combined.append(std::move(out));
         }
     }
-    if (!combined.isEmpty())
+    if (!combined.isEmpty()) {
         combined.first().columnTitles = lists.first().header;
+        // The export writes as many cells of each logger as it has titles.
+        for (int i = 0; i < n; ++i)
+            combined.first().valueColumns << lists.at(i).valueColumns;
+    }
 
     return combined;
 }

@@ -160,6 +160,9 @@ public:
     virtual void SelectTripHRL(loggerStruct *logger, int trip);
     // Text annotations stored with the document. Default: none.
     virtual QList<graphAnnotation> Annotations() const;
+    // How many annotations the family's data file keeps; -1 when it keeps none
+    // (they last until the graph is drawn again). Default: -1.
+    virtual int AnnotationsKept() const;
     // --- report graph range (edited on the preferences dialog's PDF page) ---
     // Time and value range of one report graph channel (0 first, 1 second); the
     // values are whole units of the display unit.

@@ -65,3 +65,8 @@ bool CLoggerDriver::CutToTimeRange(loggerStruct *, const QDateTime &, const QDat
 }
 
 void CLoggerDriver::SetAnnotations(const QList<graphAnnotation> &) {}
+
+int CLoggerDriver::AnnotationsKept() const
+{
+    return -1;
+}

@@ -3,6 +3,7 @@
 
 #include "loggers/common/loggerclock.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -82,6 +83,14 @@ void DataFileTrailer::Read(const QByteArray &tail, QDateTime *readTime, QString 
 
 bool DataFileTrailer::ReadExact(const QByteArray &data, qint64 offset, QDateTime *readTime, QString *note)
 {
+    // An empty note without a read time is all such a trailer holds.
+    if (offset >= 0 && offset <= data.size() && IsEmptyNote(data.constData() + offset, data.size() - offset)) {
+        if (readTime)
+            *readTime = QDateTime();
+        if (note)
+            note->clear();
+        return true;
+    }
     if (offset < 0 || offset > data.size() - kDateTimeBytes)
         return false;
     // Only a trailer whose note ends exactly at the end of the data can be one;
@@ -116,4 +125,34 @@ bool DataFileTrailer::ReadExact(const QByteArray &data, qint64 offset, QDateTime
     if (note)
         *note = text;
     return true;
+}
+
+bool DataFileTrailer::RecordsEndAtTrailer(const QByteArray &data, qint64 recordsStart, qint64 recordsEnd,
+                                          int recordSize, const std::function<bool(qint64 offset)> &exact)
+{
+    if (recordsEnd <= data.size() && exact(recordsEnd))
+        return true;
+    for (qint64 at = recordsStart; at <= data.size(); at += recordSize)
+        if (at != recordsEnd && exact(at))
+            return false;
+    return true;
+}
+
+bool DataFileTrailer::RecordsEndAtTrailer(const QByteArray &data, qint64 recordsStart, qint64 recordsEnd,
+                                          int recordSize)
+{
+    return RecordsEndAtTrailer(data, recordsStart, recordsEnd, recordSize,
+                               [&data](qint64 at) { return ReadExact(data, at, nullptr, nullptr); });
+}
+
+QString DataFileTrailer::MisplacedTrailerText(const QString &path)
+{
+    return QCoreApplication::translate("DataFileTrailer",
+                                       "The data file %1 is damaged: its record count does not match its records.")
+        .arg(path);
+}
+
+QString DataFileTrailer::AnnotationLimitText(int kept)
+{
+    return QCoreApplication::translate("DataFileTrailer", "A data file keeps at most %1 annotations.").arg(kept);
 }

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace DataFileTrailer {
 
 // Pinned so the bytes of the date-time and string forms stay the same whichever
@@ -42,8 +44,25 @@ void Read(const QByteArray &tail, QDateTime *readTime, QString *note);
 
 // Reads the trailer at offset of data and tells whether it is exactly what a data
 // file ends with: a plausible read time (local, years 2000 to 2255, or the empty
-// one) and a note that fills the rest to the byte. Record words that happen to
+// one) and a note that fills the rest to the byte, or the empty note alone (the
+// form written without a read time). Record words that happen to
 // parse as a date-time are no trailer. readTime and note may be null.
 bool ReadExact(const QByteArray &data, qint64 offset, QDateTime *readTime, QString *note);
+
+// Whether a file's records, which its count says end at recordsEnd, really end
+// where its trailer begins. exact tells whether a whole trailer begins at an
+// offset. True when one begins at recordsEnd, or when none begins at any other
+// record boundary from recordsStart on (a bare memory file, or a trailer damaged
+// in itself: the records are still the file's own). A trailer at another
+// boundary means a wrong count: the records would take trailer bytes for
+// readings, or leave readings of the file out.
+bool RecordsEndAtTrailer(const QByteArray &data, qint64 recordsStart, qint64 recordsEnd, int recordSize,
+                         const std::function<bool(qint64 offset)> &exact);
+// The same for the trailers ReadExact reads.
+bool RecordsEndAtTrailer(const QByteArray &data, qint64 recordsStart, qint64 recordsEnd, int recordSize);
+// The message for a file whose records do not end at its trailer.
+QString MisplacedTrailerText(const QString &path);
+// The message for an annotation past the number a data file keeps.
+QString AnnotationLimitText(int kept);
 
 }  // namespace DataFileTrailer

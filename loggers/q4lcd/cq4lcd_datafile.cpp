@@ -83,6 +83,8 @@ bool Cq4Lcd::LoadLoggerFile(const QString &path, bool raw)
     const int count = quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8);
     if (RecordsStart + 2 * qint64(count) > data.size())
         return Fail(tr("The data file %1 holds fewer records than its header says.").arg(path));
+    if (!DataFileTrailer::RecordsEndAtTrailer(data, RecordsStart, RecordsStart + 2 * qint64(count), 2))
+        return Fail(DataFileTrailer::MisplacedTrailerText(path));
 
     m_image = data;
     Vexlo = data.left(Size);

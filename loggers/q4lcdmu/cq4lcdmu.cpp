@@ -178,6 +178,11 @@ int Cq4LcdMu::RecordsBase() const
     return HeaderVersion() >= LayoutVersion ? RecordsStart : RecordsStartOld;
 }
 
+bool Cq4LcdMu::ImageMarksTrips() const
+{
+    return m_image.size() > q4LcdMuHeader::status2 && (quint8(m_image.at(q4LcdMuHeader::status2)) & q4LcdMuHeader::modeHRL);
+}
+
 bool Cq4LcdMu::MktValue(double *celsius) const
 {
     const qint16 value = S16(intTemp + mktValue);

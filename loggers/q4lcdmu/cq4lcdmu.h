@@ -179,6 +179,10 @@ class Cq4LcdMu : public CLoggerDriver
     Q_OBJECT
 
 public:
+    // The data file keeps at most this many annotations: its readers take a
+    // count of 32 or more for none.
+    static constexpr int AnnotationsInFile = 31;
+
     explicit Cq4LcdMu(QObject *parent);
 
     quint16 FamilyCode() const override { return LoggerType::q4LcdMu; }
@@ -234,6 +238,10 @@ public:
     int HeaderVersion() const { return U8(q4LcdMuHeader::fwMajor) << 8 | U8(q4LcdMuHeader::fwMinor); }
     // First byte of the record area in m_image.
     int RecordsBase() const;
+    // Whether the memory image's own header recorded trips: the logger then marks
+    // every word of a trip sample with bit 15, which is no part of the reading,
+    // whatever trip mode the working header shows.
+    bool ImageMarksTrips() const;
     // The header's mean kinetic temperature in degrees Celsius; false without one.
     bool MktValue(double *celsius) const;
 
@@ -488,6 +496,7 @@ public:
     bool CutToTimeRange(loggerStruct *logger, const QDateTime &from, const QDateTime &to) override;
     void BeforeReassessmentCopy() override;
     QList<graphAnnotation> Annotations() const override;
+    int AnnotationsKept() const override;
     void SetAnnotations(const QList<graphAnnotation> &annotations) override;
     bool CalibratedForStatement() const override;
     // Report-graph ranges of the PDF report, set from the graph's view: times of

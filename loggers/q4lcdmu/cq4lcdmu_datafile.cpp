@@ -13,12 +13,64 @@
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 
 using namespace q4LcdMuHeader;
 
 namespace {
-// Annotation counts from here on are not read.
-constexpr qint32 kAnnotationLimit = 32;
+
+// Whether a whole trailer begins at offset and ends with the data: a plausible
+// read time, the note, the annotation count and that many annotations (a text,
+// then two 64-bit numbers). Lengths are checked against the bytes left before
+// anything is read, so that any offset of a large file can be tried.
+bool ExactTrailer(const QByteArray &data, qint64 offset)
+{
+    constexpr qint64 kDateTime = 13;
+    constexpr qint64 kOffset = 4;
+    const qint64 size = data.size();
+    if (offset < 0 || size - offset < kDateTime + 8)
+        return false;
+    const char *bytes = data.constData();
+    const qint8 spec = qint8(bytes[offset + kDateTime - 1]);
+    if (spec != Qt::LocalTime && spec != Qt::UTC && spec != Qt::OffsetFromUTC)
+        return false;
+    qint64 at = offset + kDateTime + (spec == Qt::OffsetFromUTC ? kOffset : 0);
+    const QByteArray timeBytes = QByteArray::fromRawData(bytes + offset, qsizetype(at - offset));
+    QDataStream in(timeBytes);
+    in.setVersion(DataFileTrailer::StreamVersion);
+    QDateTime time;
+    in >> time;
+    if (in.status() != QDataStream::Ok || !DataFileTrailer::PlausibleReadTime(time))
+        return false;
+    const auto u32 = [&](quint32 *value) {
+        if (size - at < 4)
+            return false;
+        *value = qFromBigEndian<quint32>(bytes + at);
+        at += 4;
+        return true;
+    };
+    const auto text = [&] {
+        quint32 length = 0;
+        if (!u32(&length))
+            return false;
+        if (length == 0xFFFFFFFF)
+            return true;
+        if (length % 2 != 0 || qint64(length) > size - at)
+            return false;
+        at += length;
+        return true;
+    };
+    quint32 count = 0;
+    if (!text() || !u32(&count) || qint32(count) < 0)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        if (!text() || size - at < 16)
+            return false;
+        at += 16;
+    }
+    return at == size;
+}
+
 }  // namespace
 
 bool Cq4LcdMu::SaveLoggerFile(const QString &path)
@@ -85,10 +137,26 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
             return Fail(tr("The recording holds fewer records than its header says."));
         for (int i = 0; i < count; ++i)
             words << wordAt(base + 2 * i);
+        // A header written without trip mode makes the reader take the marks of
+        // trip samples for readings (+163.84 °C): they go with the mode.
+        if (!(mode & modeHRL) && ImageMarksTrips() && channels > 0) {
+            for (int s = 0; s + channels <= words.size(); s += channels) {
+                if (!(words.at(s) & 0x8000))
+                    continue;
+                for (int c = 0; c < channels; ++c)
+                    words[s + c] &= 0x7FFF;
+            }
+        }
         // The memory's own start clock: opening the file moves it once more.
         if (m_loopShifted && (mode & flagLoop) && !narrowed)
             m_loopStartClock.ToBytes(&header, startClock);
     }
+
+    const qint32 annotations =
+        qint32(qMin(qMin(m_annotationTexts.size(), m_annotationKeys.size()), m_annotationValues.size()));
+    // More would be read back as none: the file is not written, the one there stays.
+    if (annotations > AnnotationsInFile)
+        return Fail(DataFileTrailer::AnnotationLimitText(AnnotationsInFile));
 
     QDataStream out(device);
     out.setVersion(DataFileTrailer::StreamVersion);
@@ -103,8 +171,6 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
     // reader finds the note and the annotations where it looks for them.
     DataFileTrailer::WriteReadTime(out, m_readTime);
     out << (m_noteText.isEmpty() ? QString(QLatin1String("")) : m_noteText);
-    const qint32 annotations =
-        qint32(qMin(qMin(m_annotationTexts.size(), m_annotationKeys.size()), m_annotationValues.size()));
     out << annotations;
     for (int i = 0; i < annotations; ++i)
         out << m_annotationTexts.at(i) << m_annotationKeys.at(i) << m_annotationValues.at(i);
@@ -137,8 +203,8 @@ void Cq4LcdMu::ReadTrailer(const QByteArray &trailer, QDateTime *readTime, QStri
     QList<QString> annotationTexts;
     QList<double> annotationKeys;
     QList<double> annotationValues;
-    // At most 31 annotations are read; a larger count keeps none of them.
-    if (count < kAnnotationLimit) {
+    // A larger count than the file keeps is none that was written: it keeps none.
+    if (count <= AnnotationsInFile) {
         for (qint32 i = 0; i < count; ++i) {
             QString annotation;
             double key = 0;
@@ -172,6 +238,9 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     const int count = quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8);
     if (base + 2 * qint64(count) > data.size())
         return Fail(tr("The data file %1 holds fewer records than its header says.").arg(path));
+    if (!DataFileTrailer::RecordsEndAtTrailer(data, base, base + 2 * qint64(count), 2,
+                                              [&data](qint64 at) { return ExactTrailer(data, at); }))
+        return Fail(DataFileTrailer::MisplacedTrailerText(path));
     QDateTime readTime;
     QString note;
     QList<QString> texts;

@@ -228,7 +228,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     const bool hrl = mode & modeHRL;
     // The logger marks every word of a trip sample with bit 15, also when the
     // program hides trips (the header as read says whether it recorded trips).
-    const bool stripMark = hrl || (m_image.size() > status2 && (quint8(m_image.at(status2)) & modeHRL));
+    const bool stripMark = hrl || ImageMarksTrips();
 
     QList<double> times;
     QList<double> values;

@@ -96,6 +96,11 @@ QList<graphAnnotation> Cq4LcdMu::Annotations() const
     return out;
 }
 
+int Cq4LcdMu::AnnotationsKept() const
+{
+    return AnnotationsInFile;
+}
+
 void Cq4LcdMu::SetAnnotations(const QList<graphAnnotation> &annotations)
 {
     m_annotationCount = int(annotations.size());

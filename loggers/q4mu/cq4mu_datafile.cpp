@@ -79,6 +79,12 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
     if (RecordsStart + 2 * qint64(count) > data.size())
         return Fail(tr("The data file %1 holds fewer records than its header says.").arg(path));
 
+    // Old firmware left a wrong count of at most three records in a running
+    // recording, which the recount below mends; any other count must end at the trailer.
+    const bool recount = count <= 3 && (quint8(data.at(status)) & (StatusRunning | StatusStopKept));
+    if (!recount && !DataFileTrailer::RecordsEndAtTrailer(data, RecordsStart, RecordsStart + 2 * qint64(count), 2))
+        return Fail(DataFileTrailer::MisplacedTrailerText(path));
+
     m_image = data;
     Vexlo = data.left(Size);
     m_memoryPath.clear();

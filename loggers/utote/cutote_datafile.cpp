@@ -78,6 +78,9 @@ bool CuTote::LoadLoggerFile(const QString &path, bool keepRaw)
     const quint16 count = quint16(quint8(data.at(nbRecord)) | (quint8(data.at(nbRecord + 1)) << 8));
     if (count > 0 && RecordsStart + RecordSize * qint64(count) > data.size())
         return Fail(tr("The data file %1 holds fewer records than its block says.").arg(path));
+    if (!DataFileTrailer::RecordsEndAtTrailer(data, RecordsStart, RecordsStart + RecordSize * qint64(count),
+                                              RecordSize))
+        return Fail(DataFileTrailer::MisplacedTrailerText(path));
 
     TakeImage(data);
     HeaderText::ClearErased(&Vexlo, {strDescription, strModel, strSerial});

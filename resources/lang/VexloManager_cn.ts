@@ -3083,6 +3083,17 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>資料檔 %1 已損壞：其資料筆數與其資料不符。</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>資料檔最多只能保存 %1 個註解。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

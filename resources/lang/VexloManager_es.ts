@@ -3083,6 +3083,17 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>El archivo de datos %1 está dañado: su número de registros no coincide con sus registros.</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>Un archivo de datos guarda como máximo %1 anotaciones.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

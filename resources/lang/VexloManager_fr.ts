@@ -3083,6 +3083,17 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>Le fichier de données %1 est endommagé : son nombre de mesures ne correspond pas à ses mesures.</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>Un fichier de données conserve au plus %1 annotations.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

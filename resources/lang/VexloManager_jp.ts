@@ -3083,6 +3083,17 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>データファイル %1 は破損しています：レコード数が実際のレコードと一致しません。</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>データファイルに保存できる注釈は最大 %1 個です。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

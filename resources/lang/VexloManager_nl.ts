@@ -3083,6 +3083,17 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>Het gegevensbestand %1 is beschadigd: het aantal metingen klopt niet met de metingen erin.</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>Een gegevensbestand bewaart ten hoogste %1 aantekeningen.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -3083,6 +3083,17 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>Plik danych %1 jest uszkodzony: liczba pomiarów nie zgadza się z jego pomiarami.</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>Plik danych przechowuje najwyżej %1 adnotacji.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -3083,6 +3083,17 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>O arquivo de dados %1 está danificado: o número de registros não corresponde aos seus registros.</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>Um arquivo de dados guarda no máximo %1 anotações.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

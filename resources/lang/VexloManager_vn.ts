@@ -3083,6 +3083,17 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileTrailer</name>
+    <message>
+        <source>The data file %1 is damaged: its record count does not match its records.</source>
+        <translation>Tệp dữ liệu %1 bị hỏng: số bản ghi không khớp với các bản ghi trong tệp.</translation>
+    </message>
+    <message>
+        <source>A data file keeps at most %1 annotations.</source>
+        <translation>Một tệp dữ liệu lưu tối đa %1 chú thích.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceFile</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -107,8 +107,8 @@ private slots:
         QTest::addColumn<int>("kept");
         QTest::newRow("none") << 0 << 0;
         QTest::newRow("31 kept") << 31 << 31;
-        QTest::newRow("32 keep none") << 32 << 0;
-        QTest::newRow("100 keep none") << 100 << 0;
+        QTest::newRow("32 not written") << 32 << -1;
+        QTest::newRow("100 not written") << 100 << -1;
     }
     void noteAndAnnotationsRoundTrip()
     {
@@ -123,6 +123,14 @@ private slots:
             f.driver.m_annotationValues << 20.5 + i;
         }
         const QString path = m_dir.filePath("notes.vxl");
+        QFile::remove(path);
+        // More than the file keeps would be read back as none: nothing is written.
+        if (kept < 0) {
+            QVERIFY(!f.driver.SaveLoggerFile(path));
+            QCOMPARE(f.driver.ErrorText(), QStringLiteral("A data file keeps at most 31 annotations."));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
         QVERIFY(f.driver.SaveLoggerFile(path));
         Cq4LcdMu loaded(nullptr);
         QVERIFY(loaded.LoadLoggerFile(path, false));

@@ -10,14 +10,29 @@
 
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 namespace DocumentFixture {
 
 inline QString PathOf(const QString &name)
 {
     return TestKit::Home() + QLatin1Char('/') + name;
+}
+
+// A file dragged onto the window and dropped there.
+inline void Drop(QObject *window, const QString &path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
 }
 
 // 1 June 2024 12:00:00 on the clock (the stamps read _20240601_120000), and a

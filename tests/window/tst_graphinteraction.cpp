@@ -11,6 +11,7 @@
 #include "views/cplot.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -181,6 +182,57 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Return);
         m_window->Timer();
         QVERIFY(App()->m_loggers[1].m_driver->Annotations().isEmpty());
+    }
+
+    // A q4LcdMu data file keeps 31 annotations: the 32nd is not placed, a message
+    // says why, and the 31 come back from the saved file.
+    void q4LcdMuTakesNoMoreAnnotationsThanItsFileKeeps_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::newRow("none stored, 32 placed") << 0;
+        QTest::newRow("30 stored, 2 placed") << 30;
+    }
+    void q4LcdMuTakesNoMoreAnnotationsThanItsFileKeeps()
+    {
+        QFETCH(int, stored);
+        const QString home = TestKit::Home() + QStringLiteral("/annotations");
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home));
+        App()->m_settings.HomePath = home;
+        App()->m_settings.subFolder = 0;
+        Cq4LcdMu writer(nullptr);
+        Q4LcdMuImage::Load(&writer, Q4LcdMuImage::Header({2000, 2100, 2200}));
+        QList<graphAnnotation> before;
+        for (int i = 0; i < stored; ++i)
+            before.append(graphAnnotation{QStringLiteral("s%1").arg(i), double(kStart.toSecsSinceEpoch() + i), 25.0});
+        writer.SetAnnotations(before);
+        QVERIFY(writer.SaveLoggerFile(TestKit::Home() + QStringLiteral("/stored.vxl")));
+        m_window->LoadFile({TestKit::Home() + QStringLiteral("/stored.vxl")});
+        QCOMPARE(App()->m_loggers.size(), 1);
+        m_window->Timer();
+        Show({0});
+        QCOMPARE(m_window->m_plot->m_annotations.size(), stored);
+        const QDateTime start = App()->m_loggers[0].startTime;
+        for (int i = stored; i < 32; ++i) {
+            Click(PixelOf(start.addSecs(2 * i), 40.0), Qt::ShiftModifier);
+            QTest::keyClicks(m_window.get(), QStringLiteral("p%1").arg(i));
+            QTest::keyClick(m_window.get(), Qt::Key_Return);
+            m_window->Timer();
+        }
+        QCOMPARE(m_window->m_plot->m_annotations.size(), 31);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("A data file keeps at most 31 annotations.")});
+        const loggerStruct &logger = App()->m_loggers[0];
+        QCOMPARE(logger.m_driver->Annotations().size(), 31);
+
+        m_window->Timer();
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        m_window->LoadFile({home + QLatin1Char('/') + saved.first()});
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const QList<graphAnnotation> back = App()->m_loggers[1].m_driver->Annotations();
+        QCOMPARE(back.size(), 31);
+        QCOMPARE(back.last().text, QStringLiteral("p30"));
     }
 
     void shiftClickWithoutGraphDoesNothing()

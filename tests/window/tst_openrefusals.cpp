@@ -41,15 +41,7 @@ class TestOpenRefusals : public QObject
         const auto *failure = m_window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
         return failure && !failure->isHidden() ? failure->text() : QString();
     }
-    void Drop(const QString &path)
-    {
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_window.get(), &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_window.get(), &drop);
-    }
+    void Drop(const QString &path) { DocumentFixture::Drop(m_window.get(), path); }
     // Puts the kind of file asked for at path; false when this system cannot
     // make it. The FIFO's guard frees a reader stuck on it after two seconds.
     static bool Make(const QString &kind, const QString &path, std::unique_ptr<FifoGuard> *fifo)

@@ -7,6 +7,7 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4lcdmuimage.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace WindowFixture;
@@ -130,6 +131,78 @@ private slots:
         tree->topLevelItem(0)->setSelected(true);
         QCOMPARE(m_window->m_mainApp->m_loggers.first().dataY.at(0).size(), 6);
         QCOMPARE(m_window->m_mainApp->m_loggers.first().recordCount, 6);
+    }
+
+    // Trip marks (bit 15 of every word of a trip sample) are no part of a
+    // reading: the readings shown for the plugged logger come back from its
+    // saved file, and a second save writes the same bytes, whether trip mode is
+    // offered (the header keeps its trip bit) or not (the bit is cleared on reading).
+    void tripMarksArePartOfNoSavedReading_data()
+    {
+        QTest::addColumn<int>("modeHRLEnable");
+        QTest::addColumn<bool>("humidity");
+        QTest::newRow("trip mode off") << 0 << false;
+        QTest::newRow("trip mode on") << 1 << false;
+        QTest::newRow("humidity, trip mode off") << 0 << true;
+        QTest::newRow("humidity, trip mode on") << 1 << true;
+    }
+    void tripMarksArePartOfNoSavedReading()
+    {
+        QFETCH(int, modeHRLEnable);
+        QFETCH(bool, humidity);
+        settingStruct &settings = m_window->m_mainApp->m_settings;
+        settings.modeHRLEnable = modeHRLEnable;
+        settings.HomePath = TestKit::Home() + QStringLiteral("/out");
+        settings.subFolder = 0;
+        settings.automtion = 0;
+        QDir(settings.HomePath).removeRecursively();
+        QVERIFY(QDir().mkpath(settings.HomePath));
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug("q4LcdMu");
+        // Delays and totals of 1 and a plot height, which loading keeps as they are.
+        QByteArray memory = Memory(!humidity);
+        if (humidity) {
+            // Trip mode recorded, the first sample marked in both its words.
+            memory[248] = char(1 << 5);
+            memory[1024] = char(quint8(memory.at(1024)) | 0x80);
+            memory[1026] = char(quint8(memory.at(1026)) | 0x80);
+        }
+        for (int k = 0; k < 4; ++k)
+            memory[94 + 2 * k] = memory[102 + 2 * k] = memory[538 + 2 * k] = memory[546 + 2 * k] = 1;
+        memory[318] = char(312 & 0xFF);
+        memory[319] = char(312 >> 8);
+        QVERIFY(volume.Write("XJ9A1234.VXL", memory));
+        Tick();
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 1);
+        m_window->UpdateControls();
+        const QList<QList<double>> shown = m_window->m_mainApp->m_loggers.first().dataY;
+        if (humidity)
+            QCOMPARE(shown.mid(0, 2), (QList<QList<double>>{{20.0, 21.0}, {45.5, 46.0}}));
+        else
+            QCOMPARE(shown.at(0), (QList<double>{4.0, 4.2, 5.0, 4.4, 4.6, 4.8}));
+
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(settings.HomePath).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QString path = settings.HomePath + QLatin1Char('/') + saved.first();
+        QFile first(path);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        const QByteArray bytes = first.readAll();
+        first.close();
+
+        m_window->LoadFile({path});
+        QCOMPARE(m_window->m_mainApp->m_loggers.size(), 2);
+        m_window->m_mainApp->m_currentLogger = 1;
+        m_window->m_mainApp->m_selectedLoggers = {1};
+        QCOMPARE(m_window->m_mainApp->m_loggers.at(1).dataY, shown);
+        QVERIFY(QFile::remove(path));
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        m_window->ui->m_actionSave->trigger();
+        const QStringList again = QDir(settings.HomePath).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        QCOMPARE(again.size(), 1);
+        QFile second(settings.HomePath + QLatin1Char('/') + again.first());
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), bytes);
     }
 };
 
