@@ -56,8 +56,9 @@ bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QI
         file.cancelWriting();
         return false;
     }
-    if (!SavedFile::Commit(&file)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!SavedFile::Commit(&file, &reason)) {
+        m_lastError = tr("Cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -3,12 +3,18 @@
 
 #include <QSaveFile>
 
-bool SavedFile::Commit(QSaveFile *file)
+bool SavedFile::Commit(QSaveFile *file, QString *reason)
 {
     if (!file->flush() || file->size() != file->pos()) {
+        if (reason)
+            *reason = file->errorString();
         file->cancelWriting();
         file->commit();  // refused after the cancel: removes the scratch file
         return false;
     }
-    return file->commit();
+    if (file->commit())
+        return true;
+    if (reason)
+        *reason = file->errorString();
+    return false;
 }

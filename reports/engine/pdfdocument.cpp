@@ -1,5 +1,6 @@
 // libharu document wrapper: error handler, fonts, pages and footer, saving.
 #include "reports/engine/pdfdocument.h"
+#include "app/cfile.h"
 #include "platform/savedfile.h"
 
 #include <hpdf_font.h>
@@ -209,11 +210,16 @@ bool PdfDocument::Save(const QString &path, QString *error)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
-        if (error)
-            *error = file.errorString();
+    QString reason;
+    // Written to the end: a write cut short is tried again for the rest, so that
+    // the file system says why it took no more.
+    if (!file.open(QIODevice::WriteOnly) || !CFile::WriteAll(&file, bytes)) {
+        reason = file.errorString();
         file.cancelWriting();
-        return false;
+    } else if (SavedFile::Commit(&file, &reason)) {
+        return true;
     }
-    return true;
+    if (error)
+        *error = reason;
+    return false;
 }
