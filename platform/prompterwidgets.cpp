@@ -59,6 +59,8 @@ void ShowPlain(QMessageBox *box)
 {
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel *label : box->findChildren<QLabel *>())
+        label->setOpenExternalLinks(false);
 }
 
 }  // namespace

@@ -18,4 +18,11 @@ namespace SavedFile {
 // read-only file system): the cancel that follows would replace it.
 bool Commit(QSaveFile *file, QString *reason = nullptr);
 
+// Why file could not be opened or written, as the file system says it. The
+// toolkit says neither of a read-only file system ("Existing file ... is not
+// writable") nor of a write cut short by a full disk ("Unknown error"): a file
+// that did not open is asked whether it or its folder may be written, and one
+// that did is offered one byte more into its scratch file, dropped anyway.
+QString Reason(QSaveFile *file);
+
 }  // namespace SavedFile

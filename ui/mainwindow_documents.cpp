@@ -299,10 +299,10 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QStrin
 {
     const bool audited = m_mainApp->AuditFileWrite(path, saved);
     if (!saved) {
-        // The folder's absence is said only where it is the reason.
-        QString text = !reason.isEmpty()                        ? tr("%1 was not written: %2").arg(path, reason)
-                       : !QFileInfo(path).absoluteDir().exists() ? tr("This home path doesn't exist: ") + path
-                                                                 : tr("%1 was not written.").arg(path);
+        // A missing folder is said as such; any other failure by its reason.
+        QString text = !QFileInfo(path).absoluteDir().exists() ? tr("This home path doesn't exist: ") + path
+                       : !reason.isEmpty()                      ? tr("%1 was not written: %2").arg(path, reason)
+                                                                : tr("%1 was not written.").arg(path);
         if (!audited)
             text += NotAuditedNote();
         if (error) {

@@ -89,6 +89,7 @@ void MainWindow::SetUpHomeOffline(QWebEnginePage *page, const QUrl &url)
                                    "then try again."),
                                 panel);
     sentence->setObjectName(QStringLiteral("m_labelHomeOffline"));
+    sentence->setTextFormat(Qt::PlainText);
     sentence->setWordWrap(true);
     sentence->setAlignment(Qt::AlignCenter);
     auto *retry = new QPushButton(tr("Try Again"), panel);

@@ -77,11 +77,11 @@ bool CLoggerDriver::CommitDataFile(const QString &path, const std::function<bool
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Fail(tr("Cannot write %1: %2").arg(path, file.errorString()));
+        return Fail(tr("Cannot write %1: %2").arg(path, SavedFile::Reason(&file)));
     m_errorText.clear();
     QString reason;
     if (!writer(&file)) {
-        reason = file.errorString();
+        reason = SavedFile::Reason(&file);
         file.cancelWriting();
         file.commit();  // refused after the cancel: removes the scratch file
     } else if (SavedFile::Commit(&file, &reason)) {

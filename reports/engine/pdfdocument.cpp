@@ -1,6 +1,5 @@
 // libharu document wrapper: error handler, fonts, pages and footer, saving.
 #include "reports/engine/pdfdocument.h"
-#include "app/cfile.h"
 #include "platform/savedfile.h"
 
 #include <hpdf_font.h>
@@ -211,10 +210,10 @@ bool PdfDocument::Save(const QString &path, QString *error)
     }
     QSaveFile file(path);
     QString reason;
-    // Written to the end: a write cut short is tried again for the rest, so that
-    // the file system says why it took no more.
-    if (!file.open(QIODevice::WriteOnly) || !CFile::WriteAll(&file, bytes)) {
-        reason = file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = SavedFile::Reason(&file);
+    } else if (file.write(bytes) != bytes.size()) {
+        reason = SavedFile::Reason(&file);
         file.cancelWriting();
     } else if (SavedFile::Commit(&file, &reason)) {
         return true;
