@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>此記錄器系列沒有資料檔。</translation>
     </message>
@@ -4754,6 +4758,10 @@ Restart the Application...</source>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>未使用主页地址：%1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>設定未能讀取，程式使用預設設定：%1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Diese Loggerfamilie hat keine Datendatei.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Programm neu starten...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Die Adresse der Startseite wurde nicht verwendet: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Die Einstellungen wurden nicht gelesen; das Programm verwendet die Standardeinstellungen: %1</translation>
     </message>
 </context>
 <context>

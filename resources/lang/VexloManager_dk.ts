@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Denne loggerfamilie har ingen datafil.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Genstart programmet...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Startsidens adresse blev ikke brugt: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Indstillingerne blev ikke læst; programmet bruger standardindstillingerne: %1</translation>
     </message>
 </context>
 <context>

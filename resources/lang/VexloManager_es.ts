@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Esta familia de registradores no tiene archivo de datos.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>No se usó la dirección de la página de inicio: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>No se leyó la configuración; el programa usa la configuración predeterminada: %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Cette famille d&apos;enregistreurs n&apos;a pas de fichier de données.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>L&apos;adresse de la page d&apos;accueil n&apos;a pas été utilisée : %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Les paramètres n&apos;ont pas été lus ; le programme utilise les paramètres par défaut : %1</translation>
     </message>
 </context>
 <context>

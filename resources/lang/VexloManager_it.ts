@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Questa famiglia di registratori non ha file di dati.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>L&apos;indirizzo della pagina iniziale non è stato usato: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Le impostazioni non sono state lette; il programma usa le impostazioni predefinite: %1</translation>
     </message>
 </context>
 <context>

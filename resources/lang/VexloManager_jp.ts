@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>このロガーファミリーにはデータファイルがありません。</translation>
     </message>
@@ -4754,6 +4758,10 @@ Restart the Application...</source>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>ホームページのアドレスは使用されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>設定を読み込めませんでした。既定の設定を使用します: %1</translation>
     </message>
 </context>
 <context>

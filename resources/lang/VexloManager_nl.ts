@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Deze loggerfamilie heeft geen gegevensbestand.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Start het programma opnieuw...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Het adres van de startpagina is niet gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>De instellingen zijn niet gelezen; het programma gebruikt de standaardinstellingen: %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Ta rodzina rejestratorów nie ma pliku danych.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Adres strony startowej nie został użyty: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Ustawienia nie zostały odczytane; program używa ustawień domyślnych: %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Esta família de registradores não tem arquivo de dados.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>O endereço da página inicial não foi usado: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>As configurações não foram lidas; o programa usa as configurações padrão: %1</translation>
     </message>
 </context>
 <context>

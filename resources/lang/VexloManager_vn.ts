@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Không thể ghi %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Dòng bộ ghi này không có tệp dữ liệu.</translation>
     </message>
@@ -4754,6 +4758,10 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Địa chỉ trang chủ không được sử dụng: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Không đọc được cài đặt; chương trình dùng cài đặt mặc định: %1</translation>
     </message>
 </context>
 <context>

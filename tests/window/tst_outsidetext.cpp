@@ -7,6 +7,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "platform/plaintext.h"
 #include "platform/prompterwidgets.h"
 #include "ui/cwebpage.h"
 
@@ -171,6 +172,22 @@ private slots:
         ClickAllOver(failure);
         QCOMPARE(m_opened, QList<QUrl>());
         QVERIFY(TestKit::OpenedUrls().isEmpty());
+    }
+
+    // A tool tip fed by a logger's sensor text or a reason: the toolkit shows
+    // the characters given, markup and lines alike.
+    void toolTipsShowTextAsCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup and links") << kHostile;
+        QTest::newRow("markup over lines") << QStringLiteral("<b>x</b>\nsecond line");
+        QTest::newRow("a comparison, no markup") << QStringLiteral("a < b and c > d");
+        QTest::newRow("plain") << QStringLiteral("Sensor PT1000");
+    }
+    void toolTipsShowTextAsCharacters()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(ShownTip(PlainText::ToolTip(text)), text);
     }
 
     // Every label of the window that shows no link of the program's own shows
