@@ -29,11 +29,15 @@ QString &LastRefusal()
 }
 
 // The files a native store of the user reads as it is made: the program's own
-// and the organisation's, under the user's config folder.
-QStringList UserFiles()
+// and the organisation's, under the user's config folder and, as fallbacks,
+// under the system's.
+QStringList StoreFiles()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return {folder + QStringLiteral("/Vexlo/VexloManager.conf"), folder + QStringLiteral("/Vexlo.conf")};
+    QStringList files;
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (const QString &folder : folders)
+        files << folder + QStringLiteral("/Vexlo/VexloManager.conf") << folder + QStringLiteral("/Vexlo.conf");
+    return files;
 }
 
 // A store that reads as empty and cannot be written: its file would lie in a
@@ -56,7 +60,7 @@ std::unique_ptr<QSettings> Open()
     // A settings object opens and reads its files whole as it is made: a FIFO
     // there would hold the start for ever, a link to a device would be read
     // without end, and a write would go through a link into its target.
-    for (const QString &path : UserFiles()) {
+    for (const QString &path : StoreFiles()) {
         const QFileInfo file(path);
         if (!file.exists() && !file.isSymLink())
             continue;

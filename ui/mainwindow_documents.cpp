@@ -625,8 +625,12 @@ void MainWindow::ExportBatch(int kind)
             saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
         ReportSaveOutcome(saved, output, reason, &failure);
+        // Beside each document, not in the home folder: the line says why the
+        // file was not written, with the outcome's note on the audit trail.
         if (!saved)
-            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(output) : failure);
+            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(output)
+                                          : tr("%1 was not written: %2").arg(output, reason))
+                            + (failure.endsWith(NotAuditedNote()) ? NotAuditedNote() : QString());
     }
     app->m_selectedLoggers = selection;
     if (!failures.isEmpty()) {
