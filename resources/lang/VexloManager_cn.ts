@@ -2721,14 +2721,6 @@ Enter old password and two times the new one.</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>無法建立 %1。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>無法寫入 %1。</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>記錄的資料筆數少於標頭所述。</translation>
     </message>
@@ -2806,14 +2798,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>密碼超過 16 位元組。</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>無法建立 %1。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>無法寫入 %1。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Enter old password and two times the new one.</source>
         <translation>密碼超過 16 位元組。</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>無法建立 %1。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>無法寫入 %1。</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>記錄的資料筆數少於標頭所述。</translation>
     </message>
@@ -3028,14 +3004,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>密碼超過 16 位元組。</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>無法建立 %1。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>無法寫入 %1。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

@@ -2721,14 +2721,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Die Aufzeichnung enthält weniger Messwerte, als ihr Header angibt.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Das Passwort ist länger als 16 Bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Das Passwort ist länger als 16 Bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Die Aufzeichnung enthält weniger Messwerte, als ihr Header angibt.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Das Passwort ist länger als 16 Bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

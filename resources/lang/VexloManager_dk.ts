@@ -2721,14 +2721,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Adgangskoden er længere end 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Adgangskoden er længere end 16 byte.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Adgangskoden er længere end 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

@@ -2721,14 +2721,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La grabación contiene menos registros de los que indica su cabecera.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La contraseña supera los 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>La contraseña supera los 16 bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La grabación contiene menos registros de los que indica su cabecera.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La contraseña supera los 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

@@ -2721,14 +2721,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>L&apos;enregistrement contient moins de mesures que n&apos;en indique son en-tête.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Le mot de passe dépasse 16 octets.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le mot de passe dépasse 16 octets.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>L&apos;enregistrement contient moins de mesures que n&apos;en indique son en-tête.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Le mot de passe dépasse 16 octets.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

@@ -2721,14 +2721,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La registrazione contiene meno misure di quante ne indichi l&apos;intestazione.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La password supera i 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>La password supera i 16 byte.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La registrazione contiene meno misure di quante ne indichi l&apos;intestazione.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La password supera i 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

@@ -2721,14 +2721,6 @@ Enter old password and two times the new one.</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>記録のレコード数がヘッダーの記載より少なくなっています。</translation>
     </message>
@@ -2806,14 +2798,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>パスワードが 16 バイトを超えています。</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Enter old password and two times the new one.</source>
         <translation>パスワードが 16 バイトを超えています。</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>記録のレコード数がヘッダーの記載より少なくなっています。</translation>
     </message>
@@ -3028,14 +3004,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>パスワードが 16 バイトを超えています。</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

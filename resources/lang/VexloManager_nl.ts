@@ -2721,14 +2721,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Het wachtwoord is langer dan 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Het wachtwoord is langer dan 16 bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Het wachtwoord is langer dan 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

@@ -2721,14 +2721,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

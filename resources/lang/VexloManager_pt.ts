@@ -2721,14 +2721,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>A gravação contém menos registros do que indica o cabeçalho.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>A senha tem mais de 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>A senha tem mais de 16 bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>A gravação contém menos registros do que indica o cabeçalho.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>A senha tem mais de 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>

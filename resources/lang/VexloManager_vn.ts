@@ -2721,14 +2721,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
@@ -2806,14 +2798,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Mật khẩu dài hơn 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2927,14 +2911,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Mật khẩu dài hơn 16 byte.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
@@ -3028,14 +3004,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Mật khẩu dài hơn 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
