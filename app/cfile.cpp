@@ -48,16 +48,17 @@ bool CFile::WriteFileAtomicWith(const QString &path, const std::function<bool(QI
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+        m_lastError = tr("Cannot write %1: %2").arg(path, SavedFile::Reason(&file));
         return false;
     }
     if (!writer(&file)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+        m_lastError = tr("Cannot write %1: %2").arg(path, SavedFile::Reason(&file));
         file.cancelWriting();
         return false;
     }
-    if (!SavedFile::Commit(&file)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!SavedFile::Commit(&file, &reason)) {
+        m_lastError = tr("Cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

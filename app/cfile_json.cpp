@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/settingsstore.h"
 #include "shared/settingskeys.h"
 #include "shared/settingstruct.h"
 #include "shared/version.h"
@@ -19,8 +20,6 @@ using SettingsKeys::Kind;
 namespace {
 
 const QString GroupPrefix = QStringLiteral("Settings/");
-// An exported settings document with every key and profile stays far below this.
-constexpr qint64 kLargestSettingsFile = 4 * 1024 * 1024;
 
 std::unique_ptr<QSettings> TemporaryStore(const QString &application)
 {
@@ -176,7 +175,7 @@ bool CFile::ImportSettingsFromJson(settingStruct *settings, const QString &path,
         return false;
     }
     QByteArray json;
-    if (!DeviceFile::ReadCapped(path, kLargestSettingsFile, DeviceFile::Links::Follow, &json, &m_lastError))
+    if (!DeviceFile::ReadCapped(path, SettingsStore::LargestFile, DeviceFile::Links::Follow, &json, &m_lastError))
         return false;
     return SettingsFromJson(settings, json, beforeSave);
 }

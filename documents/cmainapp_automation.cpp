@@ -65,8 +65,9 @@ void CMainApp::SaveFileAutomation(int index)
     const auto writeText = [this, &builder, &pathFor, &outcome, homeMissing, recordId](const QString &extension) {
         const QString path = pathFor(extension);
         QList<int> selection{IndexOfRecord(recordId)};
+        QString reason;
         if (!path.isEmpty())
-            outcome(path, !homeMissing && builder.WriteTextExport(path, &selection), QString());
+            outcome(path, !homeMissing && builder.WriteTextExport(path, &selection, &reason), reason);
     };
 
     if (bits & Automation::SaveData) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +51,18 @@ QWidget *Window(QObject *parent)
     return qobject_cast<QWidget *>(parent);
 }
 
+// A box's text often carries text from outside the program (a server's reply,
+// a file's name, a logger's serial, a reason naming a path): it is shown as the
+// characters it holds, and nothing in it is a link the toolkit would open
+// around the program's own opener.
+void ShowPlain(QMessageBox *box)
+{
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel *label : box->findChildren<QLabel *>())
+        label->setOpenExternalLinks(false);
+}
+
 }  // namespace
 
 void WidgetPrompter::Install()
@@ -64,6 +77,7 @@ int WidgetPrompter::Message(QObject *parent, int icon, const QString &text, int 
     NativeDialogsOff off;
     QMessageBox box(QMessageBox::Icon(icon), title.isEmpty() ? Version::Title() : title, text,
                     QMessageBox::StandardButtons(buttons), Window(parent));
+    ShowPlain(&box);
     if (defaultButton != NoButton)
         box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
     return box.exec();
@@ -75,6 +89,7 @@ bool WidgetPrompter::MessageWithAction(QObject *parent, int icon, const QString 
     NativeDialogsOff off;
     QMessageBox box(QMessageBox::Icon(icon), title.isEmpty() ? Version::Title() : title, text,
                     QMessageBox::StandardButtons(buttons), Window(parent));
+    ShowPlain(&box);
     QPushButton *actionButton = box.addButton(action, QMessageBox::ActionRole);
     if (defaultButton != NoButton)
         box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
@@ -121,7 +136,18 @@ QString WidgetPrompter::Text(QObject *parent, const QString &title, const QStrin
                              const QString &text, bool *ok)
 {
     NativeDialogsOff off;
-    return QInputDialog::getText(Window(parent), title, label, QLineEdit::EchoMode(echoMode), text, ok);
+    QInputDialog dialog(Window(parent));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextEchoMode(QLineEdit::EchoMode(echoMode));
+    dialog.setTextValue(text);
+    // The question may name a logger or a file: its label is plain text too.
+    for (QLabel *question : dialog.findChildren<QLabel *>())
+        question->setTextFormat(Qt::PlainText);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
 }
 
 int WidgetPrompter::Exec(QObject *dialog)

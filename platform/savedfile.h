@@ -3,6 +3,7 @@
 #pragma once
 
 class QSaveFile;
+class QString;
 
 namespace SavedFile {
 
@@ -13,6 +14,15 @@ namespace SavedFile {
 // A single write larger than the file's buffer goes straight to the disk: cut
 // short, it returns fewer bytes than it was given and sets no error, so the
 // writer compares what write() returns; Commit() cannot see it.
-bool Commit(QSaveFile *file);
+// With reason, a failure puts there the system's own reason (a full disk, a
+// read-only file system): the cancel that follows would replace it.
+bool Commit(QSaveFile *file, QString *reason = nullptr);
+
+// Why file could not be opened or written, as the file system says it. The
+// toolkit says neither of a read-only file system ("Existing file ... is not
+// writable") nor of a write cut short by a full disk ("Unknown error"): a file
+// that did not open is asked whether it or its folder may be written, and one
+// that did is offered one byte more into its scratch file, dropped anyway.
+QString Reason(QSaveFile *file);
 
 }  // namespace SavedFile

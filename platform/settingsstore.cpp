@@ -1,9 +1,12 @@
 #include "platform/settingsstore.h"
 
+#include "platform/devicefile.h"
 #include "platform/savedfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace SettingsStore {
@@ -19,12 +22,63 @@ QString Flat(const QVariant &value)
     return value.toString();
 }
 
+QString &LastRefusal()
+{
+    static QString refusal;
+    return refusal;
+}
+
+// The files a native store of the user reads as it is made: the program's own
+// and the organisation's, under the user's config folder and, as fallbacks,
+// under the system's.
+QStringList StoreFiles()
+{
+    QStringList files;
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (const QString &folder : folders)
+        files << folder + QStringLiteral("/Vexlo/VexloManager.conf") << folder + QStringLiteral("/Vexlo.conf");
+    return files;
+}
+
+// A store that reads as empty and cannot be written: its file would lie in a
+// folder whose place a regular file takes, so that the store can neither read
+// it nor make the folder.
+std::unique_ptr<QSettings> RefusedStore()
+{
+    static const QTemporaryDir scratch;
+    const QString blocker = scratch.filePath(QStringLiteral("refused"));
+    QFile file(blocker);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    return std::make_unique<QSettings>(blocker + QStringLiteral("/VexloManager.conf"), QSettings::IniFormat);
+}
+
 }  // namespace
 
 std::unique_ptr<QSettings> Open()
 {
+    // A settings object opens and reads its files whole as it is made: a FIFO
+    // there would hold the start for ever, a link to a device would be read
+    // without end, and a write would go through a link into its target.
+    for (const QString &path : StoreFiles()) {
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            continue;
+        QByteArray nothing;
+        QString error;
+        if (!DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &nothing, &error, 0)) {
+            LastRefusal() = error;
+            return RefusedStore();
+        }
+    }
+    LastRefusal().clear();
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Vexlo"), QStringLiteral("VexloManager"));
+}
+
+QString Refusal()
+{
+    return LastRefusal();
 }
 
 bool Holds(const QByteArray &bytes, const QSettings &store)
@@ -51,17 +105,16 @@ bool Holds(const QByteArray &bytes, const QSettings &store)
 bool Sync(QSettings *store)
 {
     const QString path = store->fileName();
-    QFile earlierFile(path);
-    const bool existed = earlierFile.open(QIODevice::ReadOnly);
-    const QByteArray earlier = existed ? earlierFile.readAll() : QByteArray();
-    earlierFile.close();
+    // Read as Open() read it: only the regular file itself, and no more of it
+    // than a settings file can hold.
+    QByteArray earlier;
+    const bool existed = DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &earlier);
     store->sync();
     if (store->status() != QSettings::NoError)
         return false;
-    QFile writtenFile(path);
-    if (writtenFile.open(QIODevice::ReadOnly) && Holds(writtenFile.readAll(), *store))
+    QByteArray written;
+    if (DeviceFile::ReadCapped(path, LargestFile, DeviceFile::Links::Refuse, &written) && Holds(written, *store))
         return true;
-    writtenFile.close();
     if (existed) {
         QSaveFile restore(path);
         if (restore.open(QIODevice::WriteOnly) && restore.write(earlier) == earlier.size())

@@ -6,8 +6,19 @@
 #include <memory>
 
 namespace SettingsStore {
+// The most a settings file can hold: every key with thirty template buttons and
+// many profiles takes a few hundred kilobytes.
+constexpr qint64 LargestFile = 4 * 1024 * 1024;
+
 // Organisation "Vexlo", application "VexloManager", native format, user scope.
+// The store's files are read as the program reads every file it is given: one
+// that is not a regular file (a FIFO, a device, a link) or is larger than
+// LargestFile is not opened at all. The store is then empty, takes no write
+// (nothing goes through a link into another file) and Refusal() says why.
 std::unique_ptr<QSettings> Open();
+
+// Why the last Open() left the store's file aside; empty when it was read.
+QString Refusal();
 
 // Writes the store's changes to its file. QSettings::sync() reports success
 // for a file a full disk cut short and puts it in place of the earlier one:

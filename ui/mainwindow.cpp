@@ -7,7 +7,9 @@
 #include "app/cmainapp.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
+#include "platform/plaintext.h"
 #include "platform/prompterwidgets.h"
+#include "platform/settingsstore.h"
 #include "service/appparts.h"
 #include "settings/csettings.h"
 #include "shared/version.h"
@@ -55,6 +57,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_labelFailure->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_labelFailure->hide();
     statusBar()->addWidget(m_labelFailure, 1);
+    // Labels show serials, descriptions, file names and reasons as written.
+    PlainText::KeepLabelsPlain(this);
     statusBar()->addPermanentWidget(m_progressBar, 0);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
@@ -62,6 +66,8 @@ MainWindow::MainWindow(QWidget *parent)
     WidgetPrompter::Install();
     AppParts::Install();
     m_mainApp = new CMainApp(this);
+    // The settings as loaded: a file left aside leaves the defaults.
+    const QString settingsRefusal = SettingsStore::Refusal();
     m_passwordRequest.Bind(m_mainApp);
     UpdateWindowTitle();
     ui->m_tabWidget->setTabVisible(ui->m_tabWidget->indexOf(ui->m_tabInventory), false);
@@ -151,6 +157,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->m_dateEditUserAdminDate->setDateTime(Clock::Now());
 
     SetUpHomePage();
+    if (!settingsRefusal.isEmpty())
+        ShowFailure(tr("The settings were not read; the program uses the default settings: %1").arg(settingsRefusal));
     PlaceInScreen();
 }
 

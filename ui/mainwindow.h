@@ -519,7 +519,7 @@ private:
     void ApplyLanguageLayout();
     void ConnectDownloads();
     void SetUpHomePage();
-    QUrl LocalHomeUrl();
+    bool LocalHomeUrl(QUrl *address);
     void SetUpHomeOffline(QWebEnginePage *page, const QUrl &url);
     void RestoreDefaults();
     void SaveSettings();
@@ -544,7 +544,7 @@ private:
     // when it is that record): true when the report was written; a failure is
     // said in a box, or only in *error when the caller gives one.
     bool SaveReport(const QString &path, quint64 onlyRecord, QString *error);
-    bool WriteTextExport(const QString &path);
+    bool WriteTextExport(const QString &path, QString *reason);
     // The tab into the record about to be saved; false (said in the status
     // bar) when the tab shows another record.
     bool TabIntoSaved(loggerStruct *logger);

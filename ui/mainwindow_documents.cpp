@@ -299,8 +299,10 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QStrin
 {
     const bool audited = m_mainApp->AuditFileWrite(path, saved);
     if (!saved) {
-        QString text = reason.isEmpty() ? tr("This home path doesn't exist: ") + path
-                                        : tr("%1 was not written: %2").arg(path, reason);
+        // A missing folder is said as such; any other failure by its reason.
+        QString text = !QFileInfo(path).absoluteDir().exists() ? tr("This home path doesn't exist: ") + path
+                       : !reason.isEmpty()                      ? tr("%1 was not written: %2").arg(path, reason)
+                                                                : tr("%1 was not written.").arg(path);
         if (!audited)
             text += NotAuditedNote();
         if (error) {
@@ -318,9 +320,9 @@ void MainWindow::ReportSaveOutcome(bool saved, const QString &path, const QStrin
 
 // The exports and reports take their rows from the row builder: writing a file
 // leaves the data tab as it is.
-bool MainWindow::WriteTextExport(const QString &path)
+bool MainWindow::WriteTextExport(const QString &path, QString *reason)
 {
-    return CTableBuilder(m_mainApp).WriteTextExport(path, &m_mainApp->m_selectedLoggers);
+    return CTableBuilder(m_mainApp).WriteTextExport(path, &m_mainApp->m_selectedLoggers, reason);
 }
 
 bool MainWindow::WriteReport(quint64 recordId, const QString &path, QString *reason)
@@ -429,7 +431,8 @@ void MainWindow::on_m_actionSave_As_triggered()
         if (const int at = app->IndexOfRecord(id); at >= 0)
             rows << at;
     QString reason;
-    const bool saved = text ? CTableBuilder(app).WriteTextExport(name, &rows) : WriteReport(recordId, name, &reason);
+    const bool saved =
+        text ? CTableBuilder(app).WriteTextExport(name, &rows, &reason) : WriteReport(recordId, name, &reason);
     ReportSaveOutcome(saved, name, reason);
 }
 
@@ -445,8 +448,11 @@ void MainWindow::SaveTextExport(const QString &extension)
     const QString path = DocumentNames::ExportName(app->m_settings, app->GetHomePath(),
                                                    logger.m_driver->SerialNumber(), logger.description,
                                                    DocumentNames::Stamp(Clock::Now()), extension);
-    if (MayWriteTo(path, true))
-        ReportSaveOutcome(WriteTextExport(path), path);
+    QString reason;
+    if (MayWriteTo(path, true)) {
+        const bool saved = WriteTextExport(path, &reason);
+        ReportSaveOutcome(saved, path, reason);
+    }
 }
 
 void MainWindow::on_m_actionSaveTextFile_triggered()
@@ -616,11 +622,15 @@ void MainWindow::ExportBatch(int kind)
             else
                 reason = tr("The report table holds no rows of this logger.");
         } else {
-            saved = builder.WriteTextExport(output, &app->m_selectedLoggers);
+            saved = builder.WriteTextExport(output, &app->m_selectedLoggers, &reason);
         }
         ReportSaveOutcome(saved, output, reason, &failure);
+        // Beside each document, not in the home folder: the line says why the
+        // file was not written, with the outcome's note on the audit trail.
         if (!saved)
-            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(output) : failure);
+            failures << (reason.isEmpty() ? tr("%1 was not written.").arg(output)
+                                          : tr("%1 was not written: %2").arg(output, reason))
+                            + (failure.endsWith(NotAuditedNote()) ? NotAuditedNote() : QString());
     }
     app->m_selectedLoggers = selection;
     if (!failures.isEmpty()) {

@@ -34,9 +34,9 @@ void MainWindow::SetUpHomePage()
         ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabHome));
         return;
     }
-    QUrl url = LocalHomeUrl();
+    QUrl url;
     QWebEnginePage *page = nullptr;
-    if (!url.isEmpty()) {
+    if (LocalHomeUrl(&url)) {
         page = new QWebEnginePage(this);
     } else {
         url = MakerUrl(QStringLiteral("/"));
@@ -47,15 +47,16 @@ void MainWindow::SetUpHomePage()
     QTimer::singleShot(2000, page, [page, url]() { page->setUrl(url); });
 }
 
-// The address in "url.txt" of the working folder, when there is one to load:
-// a web address only. A local page in the home tab could read the computer's
-// files, so any other address, and a file that cannot be read, leave the
-// maker's page in place and say why.
-QUrl MainWindow::LocalHomeUrl()
+// The address in "url.txt" of the working folder: a web address, or the blank
+// page an installation kept off the network names. A local page in the home
+// tab could read the computer's files, so any other address, and a file that
+// cannot be read, leave the view blank and say why; the maker's site is never
+// contacted in their place. False when there is no "url.txt".
+bool MainWindow::LocalHomeUrl(QUrl *address)
 {
     const QFileInfo local(QStringLiteral("url.txt"));
     if (!local.exists() && !local.isSymLink())
-        return QUrl();
+        return false;
     const QString path = local.absoluteFilePath();
     CFile files(nullptr);
     const QString text = files.File2String(path);
@@ -63,13 +64,18 @@ QUrl MainWindow::LocalHomeUrl()
     // The file's whole text, as written.
     const QUrl url(text, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (reason.isEmpty() && url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        return url;
+    const bool web = url.isValid() && !url.host().isEmpty()
+                     && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    const QUrl blank(QStringLiteral("about:blank"));
+    if (reason.isEmpty() && (web || url == blank)) {
+        *address = url;
+        return true;
+    }
     if (reason.isEmpty())
         reason = tr("%1 holds no http or https address.").arg(QDir::toNativeSeparators(path));
     ShowFailure(tr("The home page address was not used: %1").arg(reason));
-    return QUrl();
+    *address = blank;
+    return true;
 }
 
 // A page that does not load (no network, the site down) leaves the view for a
@@ -83,6 +89,7 @@ void MainWindow::SetUpHomeOffline(QWebEnginePage *page, const QUrl &url)
                                    "then try again."),
                                 panel);
     sentence->setObjectName(QStringLiteral("m_labelHomeOffline"));
+    sentence->setTextFormat(Qt::PlainText);
     sentence->setWordWrap(true);
     sentence->setAlignment(Qt::AlignCenter);
     auto *retry = new QPushButton(tr("Try Again"), panel);

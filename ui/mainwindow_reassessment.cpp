@@ -479,7 +479,7 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
     const bool saved = driver->SaveLoggerFile(path);
     if (!saved && !driver->ErrorText().isEmpty())
         ShowMessage(driver->ErrorText(), 10);
-    ReportSaveOutcome(saved, path);
+    ReportSaveOutcome(saved, path, saved ? QString() : driver->ErrorText());
     return saved;
 }
 

@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/loggerfamilies.h"
+#include "platform/plaintext.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -169,6 +170,6 @@ void MainWindow::ShowFailure(const QString &text)
 {
     statusBar()->clearMessage();
     m_labelFailure->setText(text);
-    m_labelFailure->setToolTip(text);
+    m_labelFailure->setToolTip(PlainText::ToolTip(text));
     m_labelFailure->show();
 }

@@ -133,12 +133,15 @@ bool CTableBuilder::ReportRowsFor(quint64 recordId, tableListStruct *rows) const
     return true;
 }
 
-bool CTableBuilder::WriteTextExport(const QString &path, QList<int> *selection) const
+bool CTableBuilder::WriteTextExport(const QString &path, QList<int> *selection, QString *reason) const
 {
     if (!m_mainApp || !m_mainApp->m_file)
         return false;
     tableBuildStruct build = Build(selection);
     const settingStruct &settings = m_mainApp->m_settings;
-    return m_mainApp->m_file->SaveLoggerTxtFile(path, selection, &build.tableListMulti, &build.specList,
-                                                settings.csvSepIndex, settings.csvDecIndex);
+    const bool saved = m_mainApp->m_file->SaveLoggerTxtFile(path, selection, &build.tableListMulti, &build.specList,
+                                                            settings.csvSepIndex, settings.csvDecIndex);
+    if (!saved && reason)
+        *reason = m_mainApp->m_file->LastError();
+    return saved;
 }

@@ -82,8 +82,9 @@ public:
     // false when the record is gone or nothing is selected.
     bool ReportRowsFor(quint64 recordId, tableListStruct *rows) const;
     // The text export of the selection, or the CSV export for a path with
-    // ".csv", with the rows a build for the selection makes.
-    bool WriteTextExport(const QString &path, QList<int> *selection) const;
+    // ".csv", with the rows a build for the selection makes. False, with reason
+    // naming the path and why, when the file was not written.
+    bool WriteTextExport(const QString &path, QList<int> *selection, QString *reason = nullptr) const;
 
     // Column titles; appends one list with its logger's own titles per logger.
     tableColumnsStruct Columns(const QList<const loggerStruct *> &loggers, QList<tableListStruct> *lists) const;

@@ -8,10 +8,12 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/devicefile.h"
+#include "platform/savedfile.h"
 
 #include "shared/apphost.h"
 
 #include <QDebug>
+#include <QSaveFile>
 
 #include <atomic>
 #include <cmath>
@@ -69,6 +71,23 @@ bool CLoggerDriver::Fail(const QString &text)
 {
     m_errorText = text;
     return false;
+}
+
+bool CLoggerDriver::CommitDataFile(const QString &path, const std::function<bool(QIODevice *)> &writer)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(tr("Cannot write %1: %2").arg(path, SavedFile::Reason(&file)));
+    m_errorText.clear();
+    QString reason;
+    if (!writer(&file)) {
+        reason = SavedFile::Reason(&file);
+        file.cancelWriting();
+        file.commit();  // refused after the cancel: removes the scratch file
+    } else if (SavedFile::Commit(&file, &reason)) {
+        return true;
+    }
+    return Fail(m_errorText.isEmpty() ? tr("Cannot write %1: %2").arg(path, reason) : m_errorText);
 }
 
 bool CLoggerDriver::ReadMemoryImage(const QString &path, int headerSize, qint64 recordsStart, int recordSize,

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -25,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CAppHost;
@@ -462,6 +464,10 @@ protected:
     // The main window, when the application object has one.
     CMainWindowLink *Window() const;
     bool Fail(const QString &text);
+    // Writes a data file through writer and commits it whole. False, with the
+    // error text naming the path and the file system's own reason (or what the
+    // writer said), when any of it fails; the earlier file then stays.
+    bool CommitDataFile(const QString &path, const std::function<bool(QIODevice *)> &writer);
     // Keeps what a conversion did with its ".vxf" for TakeImageWrite.
     void KeepImageWrite(const QString &hexPath, FirmwareImages::ImageWrite write);
     // Reads a memory file whole: at most the header and 65535 records of

@@ -6,11 +6,9 @@
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "platform/devicefile.h"
-#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 constexpr QDataStream::Version kStreamVersion = DataFileTrailer::StreamVersion;
@@ -22,18 +20,16 @@ constexpr qint64 kLargestDataFile = q4LcdHeader::RecordsStart + 2 * qint64(0xFFF
 bool Cq4Lcd::SaveLoggerFile(const QString &path)
 {
     using namespace q4LcdHeader;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(tr("Cannot create %1.").arg(path));
-
     // A graph range cuts the working header; the file keeps the whole recording
     // (the header saved before the cut, with the edits made since), and the range
     // stays applied on screen.
     const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
-    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
-                                                [&] { return WriteDataFile(&file); });
-    if (!ok || !SavedFile::Commit(&file))
-        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    const bool ok = CommitDataFile(path, [&](QIODevice *out) {
+        return HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
+                                           [&] { return WriteDataFile(out); });
+    });
+    if (!ok)
+        return false;
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
     return true;

@@ -8,11 +8,9 @@
 #include "loggers/common/headertext.h"
 #include "loggers/datafilefamily.h"
 #include "platform/devicefile.h"
-#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 using namespace q4LcdMuHeader;
@@ -75,16 +73,15 @@ bool ExactTrailer(const QByteArray &data, qint64 offset)
 
 bool Cq4LcdMu::SaveLoggerFile(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(tr("Cannot create %1.").arg(path));
     // A graph range cuts the working header; the file keeps what was shown
     // before the cut (the copy taken then) with the edits made since.
     const bool ranged = m_rangeApplied && m_headerCopy.size() == Size;
-    const bool ok = HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
-                                                [&] { return WriteDataFile(&file); });
-    if (!ok || !SavedFile::Commit(&file))
-        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    const bool ok = CommitDataFile(path, [&](QIODevice *out) {
+        return HeaderSwap::WithWholeHeader(&Vexlo, &m_headerCopy, &m_cutHeader, ranged,
+                                           [&] { return WriteDataFile(out); });
+    });
+    if (!ok)
+        return false;
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
     return true;

@@ -9,6 +9,7 @@
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
 #include "platform/opener.h"
+#include "platform/plaintext.h"
 #include "shared/apphost.h"
 #include "shared/mainwindowlink.h"
 #include "ui_mainwindow.h"
@@ -222,7 +223,7 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_labelBatt->setStyleSheet(TabFill::BatteryStyle(volts, kBatteryPictures));
     if (logger->firmwareVersion >= 0x0600) {
         ui->m_pushButtonSensor->show();
-        ui->m_pushButtonSensor->setToolTip(GetSensorInfo());
+        ui->m_pushButtonSensor->setToolTip(PlainText::ToolTip(GetSensorInfo()));
     } else {
         ui->m_pushButtonSensor->hide();
     }

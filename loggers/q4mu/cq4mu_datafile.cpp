@@ -6,12 +6,10 @@
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "platform/devicefile.h"
-#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 using namespace q4MuHeader;
 
@@ -24,17 +22,16 @@ constexpr qint64 kLargestDataFile = 16 * 1024 * 1024;
 bool Cq4Mu::SaveLoggerFile(const QString &path)
 {
     qDebug().noquote() << QStringLiteral("SaveLoggerFile: %1").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(tr("Cannot create %1.").arg(path));
     // A graph range cuts the working header; the file keeps the whole recording
     // (the header kept before the cut, with the edits made since), and the range
     // stays applied on screen.
     const bool ranged = m_rangeApplied && m_vexloBackup.size() == Size;
-    const bool written =
-        HeaderSwap::WithWholeHeader(&Vexlo, &m_vexloBackup, &m_cutHeader, ranged, [&] { return WriteDataFile(&file); });
-    if (!written || !SavedFile::Commit(&file))
-        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
+    const bool written = CommitDataFile(path, [&](QIODevice *out) {
+        return HeaderSwap::WithWholeHeader(&Vexlo, &m_vexloBackup, &m_cutHeader, ranged,
+                                           [&] { return WriteDataFile(out); });
+    });
+    if (!written)
+        return false;
     qDebug() << "SaveLoggerFile: done";
     // Only a file that was written is this recording's saved file.
     m_savedFilePath = path;

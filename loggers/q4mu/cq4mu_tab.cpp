@@ -7,6 +7,7 @@
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggercalibration.h"
 #include "loggers/common/tabfill.h"
+#include "platform/plaintext.h"
 #include "shared/apphost.h"
 #include "shared/mainwindowlink.h"
 #include "ui_mainwindow.h"
@@ -204,7 +205,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const bool sensorButton = ht || logger->firmwareVersion >= 0x600;
     ui->m_pushButtonSensor->setVisible(sensorButton);
     if (sensorButton)
-        ui->m_pushButtonSensor->setToolTip(GetSensorInfo());
+        ui->m_pushButtonSensor->setToolTip(PlainText::ToolTip(GetSensorInfo()));
     ui->m_pushButtonConfigureLogger->setText(battery <= kLowBattery ? tr("Low Batt.") : tr("Configure"));
     const bool startOption = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked()
         || ui->m_checkBoxConfStartTemp->isChecked();

@@ -6,11 +6,9 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
 #include "platform/devicefile.h"
-#include "platform/savedfile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -23,15 +21,8 @@ constexpr qint64 kLargestDataFile =
 
 bool CuTote::SaveLoggerFile(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(tr("Cannot create %1.").arg(path));
-    if (!WriteDataFile(&file)) {
-        file.cancelWriting();
-        return Fail(m_errorText.isEmpty() ? tr("Cannot write %1.").arg(path) : m_errorText);
-    }
-    if (!SavedFile::Commit(&file))
-        return Fail(tr("Cannot write %1.").arg(path));
+    if (!CommitDataFile(path, [this](QIODevice *out) { return WriteDataFile(out); }))
+        return false;
     // Only a file that was written is this recording's saved file.
     m_dataFilePath = path;
     return true;

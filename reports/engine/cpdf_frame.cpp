@@ -64,7 +64,10 @@ void CPdf::AddPage()
 
 bool CPdf::CloseFrame(const QString &path)
 {
-    const bool saved = m_document && m_document->Save(path);
+    QString reason;
+    const bool saved = m_document && m_document->Save(path, &reason);
+    if (!saved && !reason.isEmpty())
+        m_reportError = reason;
     DiscardFrame();
     return saved;
 }

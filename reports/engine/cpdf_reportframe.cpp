@@ -226,7 +226,10 @@ void CPdf::DrawReportLogos()
 bool CPdf::CloseReportFrame(const QString &path)
 {
     DrawReportLogos();
-    const bool saved = m_document && m_document->Save(path);
+    QString reason;
+    const bool saved = m_document && m_document->Save(path, &reason);
+    if (!saved && !reason.isEmpty())
+        m_reportError = reason;
     const bool post = m_frameStyle && !m_frameStyle->loggerTemplate;
     DiscardFrame();
     if (saved && post)

@@ -315,11 +315,16 @@ bool PdfDocument::Save(const QString &path, QString *error)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SavedFile::Commit(&file)) {
-        if (error)
-            *error = file.errorString();
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = SavedFile::Reason(&file);
+    } else if (file.write(bytes) != bytes.size()) {
+        reason = SavedFile::Reason(&file);
         file.cancelWriting();
-        return false;
+    } else if (SavedFile::Commit(&file, &reason)) {
+        return true;
     }
-    return true;
+    if (error)
+        *error = reason;
+    return false;
 }

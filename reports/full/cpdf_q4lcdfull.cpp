@@ -190,7 +190,12 @@ void CPdf::AddDataTable(loggerStruct *logger, const QList<tableStruct> &rows)
 }
 
 bool WriteQ4LcdFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
-                          QString *)
+                          QString *reason)
 {
-    return pdf && pdf->Create_q4LcdFullPdf(logger, rows.intTempRows, path);
+    if (!pdf)
+        return false;
+    const bool saved = pdf->Create_q4LcdFullPdf(logger, rows.intTempRows, path);
+    if (!saved && reason)
+        *reason = pdf->m_reportError;
+    return saved;
 }

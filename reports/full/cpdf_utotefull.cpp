@@ -179,7 +179,12 @@ void CPdf::AddDataTable_uTote(loggerStruct *logger, const QList<tableStruct> &in
 }
 
 bool WriteUToteFullReport(CPdf *pdf, loggerStruct *logger, const tableListStruct &rows, const QString &path,
-                          QString *)
+                          QString *reason)
 {
-    return pdf && pdf->Create_uTotePdfFull(logger, rows.intTempRows, rows.extTempRows, path);
+    if (!pdf)
+        return false;
+    const bool saved = pdf->Create_uTotePdfFull(logger, rows.intTempRows, rows.extTempRows, path);
+    if (!saved && reason)
+        *reason = pdf->m_reportError;
+    return saved;
 }

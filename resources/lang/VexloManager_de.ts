@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Diese Loggerfamilie hat keine Datendatei.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Die Aufzeichnung enthält weniger Messwerte, als ihr Header angibt.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Das Passwort ist länger als 16 Bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Das Passwort ist länger als 16 Bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Die Aufzeichnung enthält weniger Messwerte, als ihr Header angibt.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Das Passwort ist länger als 16 Bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Programm neu starten...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Die Adresse der Startseite wurde nicht verwendet: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Die Einstellungen wurden nicht gelesen; das Programm verwendet die Standardeinstellungen: %1</translation>
     </message>
 </context>
 <context>

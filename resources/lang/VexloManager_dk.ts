@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Denne loggerfamilie har ingen datafil.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Adgangskoden er længere end 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Adgangskoden er længere end 16 byte.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Registreringen indeholder færre målinger, end dens header angiver.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Adgangskoden er længere end 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan ikke oprette %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan ikke skrive %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Genstart programmet...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Startsidens adresse blev ikke brugt: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Indstillingerne blev ikke læst; programmet bruger standardindstillingerne: %1</translation>
     </message>
 </context>
 <context>

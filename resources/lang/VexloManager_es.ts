@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Esta familia de registradores no tiene archivo de datos.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La grabación contiene menos registros de los que indica su cabecera.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La contraseña supera los 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>La contraseña supera los 16 bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La grabación contiene menos registros de los que indica su cabecera.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La contraseña supera los 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>No se puede crear %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>No se usó la dirección de la página de inicio: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>No se leyó la configuración; el programa usa la configuración predeterminada: %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Cette famille d&apos;enregistreurs n&apos;a pas de fichier de données.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>L&apos;enregistrement contient moins de mesures que n&apos;en indique son en-tête.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Le mot de passe dépasse 16 octets.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le mot de passe dépasse 16 octets.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>L&apos;enregistrement contient moins de mesures que n&apos;en indique son en-tête.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Le mot de passe dépasse 16 octets.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossible de créer %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>L&apos;adresse de la page d&apos;accueil n&apos;a pas été utilisée : %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Les paramètres n&apos;ont pas été lus ; le programme utilise les paramètres par défaut : %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Questa famiglia di registratori non ha file di dati.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La registrazione contiene meno misure di quante ne indichi l&apos;intestazione.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La password supera i 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>La password supera i 16 byte.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>La registrazione contiene meno misure di quante ne indichi l&apos;intestazione.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>La password supera i 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Impossibile creare %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>L&apos;indirizzo della pagina iniziale non è stato usato: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Le impostazioni non sono state lette; il programma usa le impostazioni predefinite: %1</translation>
     </message>
 </context>
 <context>

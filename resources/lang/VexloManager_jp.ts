@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>このロガーファミリーにはデータファイルがありません。</translation>
     </message>
@@ -2729,14 +2733,6 @@ Enter old password and two times the new one.</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>記録のレコード数がヘッダーの記載より少なくなっています。</translation>
     </message>
@@ -2814,14 +2810,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>パスワードが 16 バイトを超えています。</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Enter old password and two times the new one.</source>
         <translation>パスワードが 16 バイトを超えています。</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>記録のレコード数がヘッダーの記載より少なくなっています。</translation>
     </message>
@@ -3036,14 +3016,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>パスワードが 16 バイトを超えています。</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>%1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Restart the Application...</source>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>ホームページのアドレスは使用されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>設定を読み込めませんでした。既定の設定を使用します: %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Deze loggerfamilie heeft geen gegevensbestand.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Het wachtwoord is langer dan 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <translation>Het wachtwoord is langer dan 16 bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>De registratie bevat minder metingen dan de header aangeeft.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Het wachtwoord is langer dan 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Kan %1 niet aanmaken.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Start het programma opnieuw...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Het adres van de startpagina is niet gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>De instellingen zijn niet gelezen; het programma gebruikt de standaardinstellingen: %1</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Ta rodzina rejestratorów nie ma pliku danych.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Zapis zawiera mniej pomiarów, niż podaje jego nagłówek.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Hasło jest dłuższe niż 16 bajtów.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Nie można utworzyć %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Adres strony startowej nie został użyty: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Ustawienia nie zostały odczytane; program używa ustawień domyślnych: %1</translation>
     </message>
 </context>
 <context>

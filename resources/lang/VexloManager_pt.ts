@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Esta família de registradores não tem arquivo de dados.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>A gravação contém menos registros do que indica o cabeçalho.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>A senha tem mais de 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>A senha tem mais de 16 bytes.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>A gravação contém menos registros do que indica o cabeçalho.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>A senha tem mais de 16 bytes.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Não é possível criar %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Não é possível gravar %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Reinicie o aplicativo...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>O endereço da página inicial não foi usado: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>As configurações não foram lidas; o programa usa as configurações padrão: %1</translation>
     </message>
 </context>
 <context>

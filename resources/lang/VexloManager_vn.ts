@@ -473,6 +473,10 @@
 <context>
     <name>CLoggerDriver</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Không thể ghi %1: %2</translation>
+    </message>
+    <message>
         <source>This logger family has no data file.</source>
         <translation>Dòng bộ ghi này không có tệp dữ liệu.</translation>
     </message>
@@ -2729,14 +2733,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
@@ -2814,14 +2810,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Mật khẩu dài hơn 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its header says.</source>
@@ -2935,14 +2923,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Mật khẩu dài hơn 16 byte.</translation>
     </message>
     <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
-    </message>
-    <message>
         <source>The recording holds fewer records than its header says.</source>
         <translation>Dữ liệu ghi có ít bản ghi hơn số khai báo trong phần đầu.</translation>
     </message>
@@ -3036,14 +3016,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>The password is longer than 16 bytes.</source>
         <translation>Mật khẩu dài hơn 16 byte.</translation>
-    </message>
-    <message>
-        <source>Cannot create %1.</source>
-        <translation>Không thể tạo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Không thể ghi %1.</translation>
     </message>
     <message>
         <source>The recording holds fewer records than its block says.</source>
@@ -4777,6 +4749,10 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The home page address was not used: %1</source>
         <translation>Địa chỉ trang chủ không được sử dụng: %1</translation>
+    </message>
+    <message>
+        <source>The settings were not read; the program uses the default settings: %1</source>
+        <translation>Không đọc được cài đặt; chương trình dùng cài đặt mặc định: %1</translation>
     </message>
 </context>
 <context>

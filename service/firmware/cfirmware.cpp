@@ -8,6 +8,7 @@
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
+#include "platform/plaintext.h"
 #include "platform/prompter.h"
 #include "shared/loggerstruct.h"
 #include "shared/version.h"
@@ -43,6 +44,8 @@ CFirmware::CFirmware(CMainApp *app, quint64 recordId, const QString &firmwareFil
     m_checkStatusLabel->setObjectName(QStringLiteral("m_checkStatusLabel"));
     m_checkStatusLabel->setWordWrap(true);
     m_checkStatusLabel->hide();
+    // The server's replies and the files' names are shown as written.
+    PlainText::KeepLabelsPlain(this);
     ui->gridLayout->addWidget(m_checkStatusLabel, ui->gridLayout->rowCount(), 0, 1, ui->gridLayout->columnCount());
     // The history link opens through the program's one opener.
     connect(ui->m_labelFirmwareHis, &QLabel::linkActivated, this, [](const QString &link) { Opener::Open(QUrl(link)); });

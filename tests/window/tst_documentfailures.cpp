@@ -1,11 +1,13 @@
 // Logger documents when the disk says no or the logger leaves: a read-only
-// folder or a write that fails part-way gives the warning box for Save, Save As
-// and the exports and leaves the earlier file as it was; a failing writer in a
+// folder, a write that fails part-way, a full or a read-only file system gives
+// the warning box for Save, Save As and the exports, naming the system's own
+// reason, and leaves the earlier file as it was; a failing writer in a
 // batch stops nothing; a logger unplugged while its files are being written
 // still gets every file, made from the record in memory.
 #include "kit/fakevolume.h"
 #include "kit/filesizelimit.h"
 #include "kit/readonlypath.h"
+#include "kit/smallvolume.h"
 #include "kit/testmain.h"
 #include "loggers/q4lcdimage.h"
 #include "reports/pdfcheck.h"
@@ -22,12 +24,24 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 
 using namespace WindowFixture;
 
 namespace {
 
 const QByteArray kEarlier("the earlier file\n");
+
+// How a row makes the write fail.
+enum Failure { ReadOnlyFolder, SizeLimit, FullVolume, ReadOnlyVolume };
+
+QString SystemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 }  // namespace
 
@@ -118,7 +132,7 @@ private slots:
     {
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("failure");
         const struct {
             const char *output;
             const char *name;
@@ -131,34 +145,58 @@ private slots:
                        {"excel", "AB123456_20240601_120000.csv"},
                        {"pdf", "AB123456_20240601_120000.pdf"}};
         for (const auto &o : outputs) {
-            QTest::addRow("%s, read-only folder", o.output) << o.output << o.name << true;
-            QTest::addRow("%s, write fails", o.output) << o.output << o.name << false;
+            QTest::addRow("%s, read-only folder", o.output) << o.output << o.name << int(ReadOnlyFolder);
+            QTest::addRow("%s, write fails", o.output) << o.output << o.name << int(SizeLimit);
+            QTest::addRow("%s, full file system", o.output) << o.output << o.name << int(FullVolume);
+            QTest::addRow("%s, read-only file system", o.output) << o.output << o.name << int(ReadOnlyVolume);
         }
     }
     void aFailedWriteKeepsTheEarlierFile()
     {
         QFETCH(QString, output);
         QFETCH(QString, name);
-        QFETCH(bool, readOnly);
+        QFETCH(int, failure);
         const QString source = WriteQ4LcdFile(QStringLiteral("src/src.vxl"));
         m_window->LoadFile({source});
         Pump();
         App()->m_selectedLoggers = {0};
         const QString target = Out() + QLatin1Char('/') + name;
+        std::unique_ptr<SmallVolume> volume;
+        if (failure == FullVolume || failure == ReadOnlyVolume) {
+            volume = std::make_unique<SmallVolume>(Out());
+            if (!volume->Holds())
+                QSKIP("this system does not let the test mount a file system");
+        }
         WriteEarlier(target);
+        // The reasons the system gives for each: the box names the one it got.
+        QStringList reasons;
         {
             std::unique_ptr<ReadOnlyPath> folder;
             std::unique_ptr<FileSizeLimit> limit;
-            if (readOnly) {
+            if (failure == ReadOnlyFolder) {
                 folder = std::make_unique<ReadOnlyPath>(Out());
                 if (!folder->Holds())
                     QSKIP("this system cannot make a folder read-only");
-            } else {
+                reasons << SystemText(EACCES) << SystemText(EPERM);
+            } else if (failure == SizeLimit) {
                 limit = std::make_unique<FileSizeLimit>(8);
+                reasons << SystemText(EFBIG);
+            } else if (failure == FullVolume) {
+                QVERIFY(volume->Fill());
+                reasons << SystemText(ENOSPC);
+            } else {
+                QVERIFY(volume->MakeReadOnly());
+                reasons << SystemText(EROFS);
             }
             Run(output, target);
         }
-        QCOMPARE(TestKit::Prompts().Texts(), QStringList{QStringLiteral("This home path doesn't exist: ") + target});
+        const QStringList said = TestKit::Prompts().Texts();
+        QCOMPARE(said.size(), 1);
+        const QString prefix = target + QStringLiteral(" was not written: ");
+        QVERIFY2(said.first().startsWith(prefix), qPrintable(said.first()));
+        QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(),
+                             [&said](const QString &reason) { return said.first().endsWith(reason); }),
+                 qPrintable(said.first()));
         QCOMPARE(Contents(target), kEarlier);
         // No half-written file or scratch copy is left beside it.
         QCOMPARE(QDir(Out()).entryList(QDir::Files | QDir::Hidden), QStringList{name});

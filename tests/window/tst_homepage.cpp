@@ -89,9 +89,10 @@ private slots:
         QVERIFY(TestKit::OpenedUrls().isEmpty());
     }
 
-    // "url.txt" names the home page only with a web address: a local page in
-    // the home tab could read the computer's files. Any other address leaves
-    // the maker's page, and the window says why.
+    // "url.txt" names the home page only with a web address or the blank page:
+    // a local page in the home tab could read the computer's files. Any other
+    // address leaves the view blank, and the window says why; the maker's site
+    // is never asked in its place.
     void urlTxtTakesOnlyWebAddresses_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -101,7 +102,7 @@ private slots:
         QTest::newRow("local file") << QByteArray("file:///etc/passwd") << false;
         QTest::newRow("local path") << QByteArray("/etc/passwd") << false;
         QTest::newRow("script") << QByteArray("javascript:alert(1)") << false;
-        QTest::newRow("blank page") << QByteArray("about:blank") << false;
+        QTest::newRow("blank page") << QByteArray("about:blank") << true;
         QTest::newRow("empty") << QByteArray() << false;
     }
     void urlTxtTakesOnlyWebAddresses()
@@ -118,7 +119,8 @@ private slots:
         auto window = std::make_unique<MainWindow>();
         HoldTimers(window.get());
         QWebEnginePage *page = window->ui->m_widgetWebHome->page();
-        QCOMPARE(qobject_cast<CWebPage *>(page) == nullptr, taken);
+        // With "url.txt" present, whatever it holds, a plain page.
+        QVERIFY(!qobject_cast<CWebPage *>(page));
         const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
         const QString shown = failure && !failure->isHidden() ? failure->text() : QString();
         if (taken)
@@ -126,8 +128,8 @@ private slots:
         else
             QCOMPARE(shown, QStringLiteral("The home page address was not used: %1 holds no http or https address.")
                                 .arg(QFileInfo(file).absoluteFilePath()));
-        // The address set two seconds after the start is the one read, or the maker's.
-        const QUrl expected(taken ? QString::fromLatin1(content) : QStringLiteral("http://127.0.0.1:9/"));
+        // The address set two seconds after the start is the one read, or the blank page.
+        const QUrl expected(taken ? QString::fromLatin1(content) : QStringLiteral("about:blank"));
         QTRY_COMPARE_WITH_TIMEOUT(page->requestedUrl(), expected, 5000);
         QVERIFY(TestKit::OpenedUrls().isEmpty());
         qunsetenv("VEXLO_SERVER");

@@ -1,0 +1,127 @@
+// The settings file as the program starts: a FIFO, a link to /dev/zero, a link
+// to another file or a sparse gigabyte in its place is left aside at once. The
+// start returns within seconds and small, the window says why it uses the
+// default settings, and a save writes nothing through the link. A good file is
+// read as before.
+#include "kit/hostilefile.h"
+#include "kit/peakmemory.h"
+#include "kit/testmain.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/startup.h"
+#include "platform/settingsstore.h"
+#include "ui/cwebpage.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+
+#include <memory>
+
+using namespace WindowFixture;
+
+namespace {
+
+// The program's settings file under the user's config folder.
+QString StoreFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Vexlo/VexloManager.conf");
+}
+
+// A settings file in French whose home folder no default has.
+const QByteArray kOtherFile("[Settings]\nappVersion=1.26.14\nlanguage=4\nHomePath=/elsewhere/home\n");
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestSettingsFileRefusals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { CWebPage::AllowEngineAsRoot(); }
+    void cleanup() { QFile::remove(StoreFile()); }
+
+    void startUsesDefaultsForAFileThatIsNone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("link to /dev/zero");
+        QTest::newRow("link to another file") << QStringLiteral("link to another file");
+        QTest::newRow("sparse gigabyte") << QStringLiteral("oversized");
+        QTest::newRow("good file") << QStringLiteral("good file");
+    }
+    void startUsesDefaultsForAFileThatIsNone()
+    {
+        QFETCH(QString, kind);
+        const QString path = StoreFile();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        const QString other = TestKit::Home() + QStringLiteral("/other.conf");
+        std::unique_ptr<FifoGuard> fifo;
+        bool made = false;
+        if (kind == QLatin1String("link to another file")) {
+            QFile file(other);
+            made = file.open(QIODevice::WriteOnly) && file.write(kOtherFile) == kOtherFile.size();
+            file.close();
+            made = made && QFile::link(other, path);
+        } else if (kind == QLatin1String("good file")) {
+            QFile file(path);
+            made = file.open(QIODevice::WriteOnly) && file.write(kOtherFile) == kOtherFile.size();
+        } else {
+            made = TestKit::MakeHostileFile(kind, path, &fifo);
+        }
+        if (!made)
+            QSKIP("this system cannot make the file of this kind");
+        const bool good = kind == QLatin1String("good file");
+
+        // The start as main() makes it: the language first, then the window.
+        QElapsedTimer timer;
+        timer.start();
+        const int language = LoadLanguageSetting();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("language after %1 ms").arg(timer.elapsed())));
+        QCOMPARE(language, good ? 4 : 3);
+        auto window = MakeWindow();
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QStringLiteral("window after %1 ms").arg(timer.elapsed())));
+        QVERIFY2(TestKit::PeakKiB() < TestKit::kWindowPeakKiB,
+                 qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
+
+        settingStruct &settings = window->m_mainApp->m_settings;
+        const auto *failure = window->findChild<QLabel *>(QStringLiteral("m_labelFailure"));
+        const QString said = failure && !failure->isHidden() ? failure->text() : QString();
+        if (good) {
+            QCOMPARE(settings.HomePath, QStringLiteral("/elsewhere/home"));
+            QCOMPARE(said, QString());
+            return;
+        }
+        QVERIFY(settings.HomePath != QStringLiteral("/elsewhere/home"));
+        QVERIFY2(said.startsWith(QStringLiteral("The settings were not read; the program uses the default settings: "))
+                     && said.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(said));
+
+        // A preference changed and saved, as every edit does: nothing reaches
+        // the file the link names, and the link stays a link.
+        settings.HomePath = TestKit::Home() + QStringLiteral("/changed");
+        window->m_mainApp->m_file->SaveSetting(&settings);
+        QVERIFY(!window->m_mainApp->m_file->SaveSettingChecked(&settings));
+        if (kind == QLatin1String("link to another file")) {
+            QCOMPARE(Contents(other), kOtherFile);
+            QVERIFY(QFileInfo(path).isSymLink());
+        }
+        if (kind == QLatin1String("oversized"))
+            QCOMPARE(QFileInfo(path).size(), TestKit::kOversizedFile);
+    }
+};
+
+VEXLO_TEST_MAIN(TestSettingsFileRefusals)
+#include "tst_settingsfilerefusals.moc"
