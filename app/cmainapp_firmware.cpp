@@ -21,6 +21,18 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
     return true;
 }
 
+void CMainApp::DropFirmwareRequest()
+{
+    m_firmwareForProduction = false;
+    m_firmwareListAsked = nullptr;
+    m_firmwareRowAsked = nullptr;
+    m_downloadAskedBy = auditUserStruct();
+    m_serverRequests &= ~quint32(ServerRequest::FirmwareListPending | ServerRequest::FilePending
+                                 | ServerRequest::FileStored);
+    m_serverReply.clear();
+    m_receivedText.clear();
+}
+
 bool CMainApp::RequestFirmwareImage(const QString &name)
 {
     // The name comes from the server: only a firmware file name of the family

@@ -38,6 +38,12 @@ bool CProduction::BeginSave(int next, const QString &status)
     m_step = next;
     if (!ProductionFolderExists())
         return false;
+    // A production folder set in the users folder (or linked there) gets no file.
+    if (const QString refused = m_mainApp->WriteRefusal(m_settings->prodPath + QLatin1Char('/')); !refused.isEmpty()) {
+        Fail();
+        Warn(refused);
+        return false;
+    }
     if (!status.isEmpty())
         ShowInfo(status);
     return Matches(productionUse::Model);
