@@ -230,8 +230,8 @@ public:
     QString WriteRefusal(const QString &path) const;
     // The same for a folder setting, asked when the folder is set.
     QString FolderRefusal(const QString &folder) const;
-    // A logout ends the firmware list and image the session asked the server
-    // for: a reply that comes later stores nothing.
+    // A logout ends the production's request for the newest firmware: a reply
+    // that comes later sets nothing.
     void DropFirmwareRequest();
     // The audit line of a file written for the user, taken after the write:
     // "Save file: " and the path when it was written, "Save file failed: " and

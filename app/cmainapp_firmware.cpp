@@ -23,14 +23,13 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
 
 void CMainApp::DropFirmwareRequest()
 {
+    // Nothing the session asked for reaches the settings of the next one: a
+    // list still on its way is dropped, an image already on its way is only
+    // stored and recorded under the user who asked for it.
     m_firmwareForProduction = false;
     m_firmwareListAsked = nullptr;
-    m_firmwareRowAsked = nullptr;
-    m_downloadAskedBy = auditUserStruct();
-    m_serverRequests &= ~quint32(ServerRequest::FirmwareListPending | ServerRequest::FilePending
-                                 | ServerRequest::FileStored);
+    m_serverRequests &= ~quint32(ServerRequest::FirmwareListPending);
     m_serverReply.clear();
-    m_receivedText.clear();
 }
 
 bool CMainApp::RequestFirmwareImage(const QString &name)
