@@ -4755,6 +4755,14 @@ Programm neu starten...</translation>
         <source>The home page address was not used: %1</source>
         <translation>Die Adresse der Startseite wurde nicht verwendet: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 liegt im Benutzerordner %2, in den nur die Benutzerverwaltung schreibt.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 führt über eine Verknüpfung in den Benutzerordner %2, in den nur die Benutzerverwaltung schreibt.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

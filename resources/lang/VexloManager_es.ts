@@ -4755,6 +4755,14 @@ Reinicie la aplicación...</translation>
         <source>The home page address was not used: %1</source>
         <translation>No se usó la dirección de la página de inicio: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 está en la carpeta de usuarios %2, en la que solo escribe la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 lleva mediante un enlace a la carpeta de usuarios %2, en la que solo escribe la administración de usuarios.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

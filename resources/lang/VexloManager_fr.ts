@@ -4755,6 +4755,14 @@ Redémarrez l&apos;application...</translation>
         <source>The home page address was not used: %1</source>
         <translation>L&apos;adresse de la page d&apos;accueil n&apos;a pas été utilisée : %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 se trouve dans le dossier des utilisateurs %2, où seule l&apos;administration des utilisateurs écrit.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 mène par un lien dans le dossier des utilisateurs %2, où seule l&apos;administration des utilisateurs écrit.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

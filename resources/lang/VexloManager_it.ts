@@ -4755,6 +4755,14 @@ Riavviare l&apos;applicazione...</translation>
         <source>The home page address was not used: %1</source>
         <translation>L&apos;indirizzo della pagina iniziale non è stato usato: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 si trova nella cartella utenti %2, in cui scrive solo l&apos;amministrazione utenti.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 porta tramite un collegamento nella cartella utenti %2, in cui scrive solo l&apos;amministrazione utenti.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4755,6 +4755,14 @@ Restart the Application...</source>
         <source>The home page address was not used: %1</source>
         <translation>ホームページのアドレスは使用されませんでした: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 はユーザーフォルダー %2 内にあります。このフォルダーにはユーザー管理だけが書き込みます。</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 はリンクを経由してユーザーフォルダー %2 に通じています。このフォルダーにはユーザー管理だけが書き込みます。</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

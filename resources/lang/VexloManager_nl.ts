@@ -4755,6 +4755,14 @@ Start het programma opnieuw...</translation>
         <source>The home page address was not used: %1</source>
         <translation>Het adres van de startpagina is niet gebruikt: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 ligt in de gebruikersmap %2, waarin alleen het gebruikersbeheer schrijft.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 leidt via een koppeling naar de gebruikersmap %2, waarin alleen het gebruikersbeheer schrijft.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4755,6 +4755,14 @@ Uruchom program ponownie...</translation>
         <source>The home page address was not used: %1</source>
         <translation>Adres strony startowej nie został użyty: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 znajduje się w folderze użytkowników %2, w którym zapisuje wyłącznie administracja użytkownikami.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 prowadzi przez dowiązanie do folderu użytkowników %2, w którym zapisuje wyłącznie administracja użytkownikami.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

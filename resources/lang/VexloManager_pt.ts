@@ -4755,6 +4755,14 @@ Reinicie o aplicativo...</translation>
         <source>The home page address was not used: %1</source>
         <translation>O endereço da página inicial não foi usado: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 está na pasta de usuários %2, na qual somente a administração de usuários grava.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 leva por meio de um link à pasta de usuários %2, na qual somente a administração de usuários grava.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
