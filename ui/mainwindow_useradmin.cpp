@@ -763,12 +763,6 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
         AddStrInAuditTrail(line + QStringLiteral(" Cancelled"));
         return;
     }
-    // A backup into the users folder would add its copies and checksum there.
-    if (const QString refused = m_mainApp->FolderRefusal(folder); !refused.isEmpty()) {
-        AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Failed"));
-        Prompter::Warning(this, refused);
-        return;
-    }
     // As for a restore, the line follows the backup and says how it ended.
     if (admin->Backup(folder)) {
         AddStrInAuditTrail(line + QLatin1Char(' ') + folder + QStringLiteral(": Success"));

@@ -395,30 +395,6 @@ private slots:
         QVERIFY2(TestKit::Prompts().Texts().join(QLatin1Char('\n')).contains(QStringLiteral("users folder")),
                  qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
-
-    // File > User / Admin Backup into the users folder itself copies nothing
-    // there; the backup line says it failed.
-    void backupIntoTheUsersFolder_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("inside") << "inside";
-        QTest::newRow("linked folder") << "linked folder";
-    }
-    void backupIntoTheUsersFolder()
-    {
-        QFETCH(QString, kind);
-        LogInAndOpen(QStringLiteral("korvo"));
-        const QMap<QString, QByteArray> before = UsersFolderBytes();
-        TestKit::Prompts().AnswerFile(Folder(kind));
-        m_window->ui->m_actionUserAdminBackup->trigger();
-        QMap<QString, QByteArray> after = UsersFolderBytes();
-        const QString audit = QFileInfo(AuditFile()).fileName();
-        QVERIFY(after.value(audit).startsWith(before.value(audit)));
-        after.insert(audit, before.value(audit));
-        QCOMPARE(after, before);
-        QVERIFY(AuditMessages(Admin(), now.date()).constLast().endsWith(QStringLiteral(": Failed")));
-        QVERIFY(TestKit::Prompts().Texts().join(QLatin1Char('\n')).contains(QStringLiteral("users folder")));
-    }
 };
 
 VEXLO_TEST_MAIN(TestWriteGuard)
