@@ -62,8 +62,12 @@ bool SameFileIn(const QString &resolvedPath, const QString &resolvedFolder)
 
 QString Resolved(const QString &path)
 {
-    QStringList rest = QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath())
-                           .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // Not QFileInfo's absolute path: it takes ".." by the name before it,
+    // which a link may have sent elsewhere.
+    QString absolute = QDir::fromNativeSeparators(path);
+    if (QDir::isRelativePath(absolute))
+        absolute = QDir::currentPath() + QLatin1Char('/') + absolute;
+    QStringList rest = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString resolved = QStringLiteral("/");
     int links = 0;
     while (!rest.isEmpty()) {
