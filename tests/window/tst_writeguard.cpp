@@ -212,9 +212,9 @@ private slots:
             CheckRefused(before, right, target);
     }
 
-    // File > Save, Save Text, Save Excel, Save PDF and the automatic saving
-    // write into the home folder a setting gives (Preferences, or a settings
-    // import, which no field checks).
+    // File > Save, Save Text, Save Excel, Save PDF, the automatic saving and the
+    // debug page's statement of accuracy write into the home folder a setting
+    // gives (Preferences, or a settings import, which no field checks).
     void homeFolder_data()
     {
         QTest::addColumn<QString>("user");
@@ -222,10 +222,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("right");
         AddUserRows([](const QString &user) {
-            for (const char *place : {"Save", "Save Text", "Save Excel", "Save PDF", "automatic saving"}) {
+            for (const char *place :
+                 {"Save", "Save Text", "Save Excel", "Save PDF", "automatic saving", "statement of accuracy"}) {
                 const QLatin1String name(place);
                 const bool right = name == QLatin1String("Save") || name == QLatin1String("automatic saving")
-                                   || user != QLatin1String("vc");
+                                   || name == QLatin1String("statement of accuracy") || user != QLatin1String("vc");
                 for (const char *kind : {"inside", "linked folder", "link", "ordinary"})
                     QTest::addRow("%s %s %s", qPrintable(user), place, kind)
                         << user << QString(name) << QString::fromLatin1(kind) << right;
@@ -249,6 +250,8 @@ private slots:
         if (place == QLatin1String("Save"))
             target = DocumentNames::SaveName(settings, home, driver->SerialNumber(), driver->TripNumber(),
                                              logger.description, stamp, QStringLiteral(".vxl"));
+        else if (place == QLatin1String("statement of accuracy"))
+            target = home + QStringLiteral("/Statement.pdf");
         else if (place == QLatin1String("automatic saving"))
             target = DocumentNames::AutomationName(settings, home, driver->SerialNumber(), driver->TripNumber(),
                                                    logger.description, stamp, QStringLiteral(".txt"));
@@ -269,6 +272,8 @@ private slots:
             m_window->on_m_actionSaveExcelFile_triggered();
         } else if (place == QLatin1String("Save PDF")) {
             m_window->on_m_actionSavePdfFile_triggered();
+        } else if (place == QLatin1String("statement of accuracy")) {
+            m_window->on_m_pushButtonDebugCreateStatement_clicked();
         } else {
             settings.automtion = Automation::SaveText;
             App()->SaveFileAutomation(0);
