@@ -8,6 +8,8 @@
 #include "uawindowfixture.h"
 
 #include "app/cfile.h"
+#include "kit/fakevolume.h"
+#include "service/production/cproduction.h"
 #include "documents/documentnames.h"
 #include "loggers/q4lcdimage.h"
 #include "settings/csettings.h"
@@ -397,6 +399,49 @@ private slots:
             return;
         }
         QCOMPARE(*setting, kept);
+        QVERIFY2(TestKit::Prompts().Texts().join(QLatin1Char('\n')).contains(QStringLiteral("users folder")),
+                 qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+    }
+
+    // A production run whose folder a settings import set in the users folder
+    // writes none of its files there and says why: the run's log line, which
+    // every run writes, is not appended there.
+    void productionFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"inside", "linked folder", "ordinary"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void productionFolder()
+    {
+        QFETCH(QString, kind);
+        const Login login = LoginOf(QStringLiteral("korvo"));
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        settingStruct &settings = App()->m_settings;
+        settings.prodPath = Folder(kind);
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::DataFile | ProdStatus::TextExport
+                              | ProdStatus::CsvExport | ProdStatus::PdfReport | ProdStatus::Picture;
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+        const QString log = QStringLiteral("/VexloManagerAdmin_") + now.toString(QStringLiteral("yyyy"))
+                            + QStringLiteral(".csv");
+        if (kind == QLatin1String("ordinary")) {
+            QVERIFY(QFile::exists(Out() + log));
+            return;
+        }
+        QVERIFY(!QFile::exists(UsersFolder() + log));
+        QMap<QString, QByteArray> after = UsersFolderBytes();
+        const QString audit = QFileInfo(AuditFile()).fileName();
+        QVERIFY(after.value(audit).startsWith(before.value(audit)));
+        after.insert(audit, before.value(audit));
+        QCOMPARE(after, before);
         QVERIFY2(TestKit::Prompts().Texts().join(QLatin1Char('\n')).contains(QStringLiteral("users folder")),
                  qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
