@@ -76,7 +76,7 @@ void MainWindow::on_m_pushButtonCalSave_clicked()
     s.calDate = ui->m_dateEditCalDate->date();
     s.calDue = ui->m_dateEditCalDue->date();
     s.CalHomePath = ui->m_lineEditCalReportPdfPath->text();
-    if (!MayWriteTo(s.CalHomePath + QLatin1Char('/'), std::nullopt, true))
+    if (const QString file = CFile::CalFilePath(s, true); !file.isEmpty() && !MayWriteTo(file, std::nullopt, true))
         return;
     QString path;
     const bool saved = m_mainApp->m_file->SaveCal(&s, true, &path);

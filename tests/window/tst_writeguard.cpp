@@ -445,6 +445,34 @@ private slots:
         QVERIFY2(TestKit::Prompts().Texts().join(QLatin1Char('\n')).contains(QStringLiteral("users folder")),
                  qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
     }
+
+    // The calibration tab's Save writes the sensor's calibration file into the
+    // folder its field names.
+    void calibrationSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"inside", "linked folder", "link", "ordinary"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void calibrationSave()
+    {
+        QFETCH(QString, kind);
+        LogInAndOpen(QStringLiteral("korvo"));
+        settingStruct &settings = App()->m_settings;
+        settings.sensorId = QStringLiteral("S1");
+        // The folder as a settings import leaves it in the field.
+        m_window->ui->m_lineEditCalReportPdfPath->setText(Folder(kind));
+        settings.CalHomePath = Folder(kind);
+        const QString target = CFile::CalFilePath(settings, true);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(AuditFile(), target));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        m_window->on_m_pushButtonCalSave_clicked();
+        if (kind == QLatin1String("ordinary"))
+            CheckWritten(before, target);
+        else
+            CheckRefused(before, true, target);
+    }
 };
 
 VEXLO_TEST_MAIN(TestWriteGuard)
