@@ -66,7 +66,8 @@ private slots:
         else if (way == QLatin1String("link"))
             QVERIFY(QFile::link(Audit(), at));
         else if (way == QLatin1String("relative link"))
-            QCOMPARE(::symlink("../.VexloManagerUA/.VexloManagerAudit-260615.txt", QFile::encodeName(at).constData()), 0);
+            QCOMPARE(::symlink("../.VexloManagerUA/.VexloManagerAudit-260615.txt", QFile::encodeName(at).constData()),
+                     0);
         else if (way == QLatin1String("dangling link"))
             QVERIFY(QFile::link(Users() + QStringLiteral("/.VexloManagerAudit-260616.txt"), at));
         else if (way == QLatin1String("linked folder")) {

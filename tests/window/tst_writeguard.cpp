@@ -294,9 +294,12 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("kind");
         AddUserRows([](const QString &user) {
-            for (const char *slot : {"on_m_pushButtonProfileExportAll_clicked", "on_m_pushButtonSettingsExport_clicked"})
+            const QList<QPair<const char *, const char *>> exports{
+                {"profiles Export All", "on_m_pushButtonProfileExportAll_clicked"},
+                {"settings export", "on_m_pushButtonSettingsExport_clicked"}};
+            for (const auto &[name, slot] : exports)
                 for (const char *kind : {"inside", "link", "ordinary"})
-                    QTest::addRow("%s %s %s", qPrintable(user), slot, kind)
+                    QTest::addRow("%s %s %s", qPrintable(user), name, kind)
                         << user << QString::fromLatin1(slot) << QString::fromLatin1(kind);
         });
     }
