@@ -476,6 +476,43 @@ private slots:
         else
             CheckRefused(before, true, target);
     }
+
+    // The batch export writes beside each document's own file: a document
+    // opened from the users folder (or through a folder linked to it) gets no
+    // export there.
+    void batchExport_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("right");
+        AddUserRows([](const QString &user) {
+            for (const char *kind : {"inside", "linked folder", "ordinary"})
+                QTest::addRow("%s %s", qPrintable(user), kind)
+                    << user << QString::fromLatin1(kind) << (user != QLatin1String("vc"));
+        });
+    }
+    void batchExport()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, kind);
+        QFETCH(bool, right);
+        const Login login = LoginOf(user);
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        const QString source = Folder(kind) + QStringLiteral("/batch.vxl");
+        QVERIFY(QFile::copy(WriteQ4LcdFile(), source));
+        m_window->LoadFile({source});
+        m_window->UpdateControls();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        TestKit::Prompts().Clear();
+        const QString target = Folder(kind) + QStringLiteral("/batch.txt");
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        m_window->on_m_actionExportBatchText_triggered();
+        if (kind == QLatin1String("ordinary") && right)
+            CheckWritten(before, target);
+        else
+            CheckRefused(before, right, target);
+    }
 };
 
 VEXLO_TEST_MAIN(TestWriteGuard)
