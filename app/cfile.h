@@ -114,6 +114,9 @@ public:
     // given, receives the file's path (empty when there is no folder).
     bool SaveCal(settingStruct *settings, bool stamped, QString *path = nullptr);
     bool SaveCalHT(settingStruct *settings, bool stamped, QString *path = nullptr);
+    // The file SaveCal writes: the calibration folder's file of the sensor
+    // identity; empty when no folder is set.
+    static QString CalFilePath(const settingStruct &settings, bool stamped);
     // Reads a calibration file into the record's calibration block. False, the
     // block unchanged, when the file cannot be read or holds no "Settings" section.
     bool LoadCal(const QString &path, settingStruct *settings);

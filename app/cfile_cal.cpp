@@ -188,14 +188,10 @@ namespace {
 // The file a save writes, or empty (with the reason) when there is no folder.
 QString CalFilePath(const settingStruct &s, bool stamped, QString *error)
 {
-    if (s.CalHomePath.trimmed().isEmpty()) {
+    const QString path = CFile::CalFilePath(s, stamped);
+    if (path.isEmpty())
         *error = CFile::tr("No folder is set for calibration files.");
-        return QString();
-    }
-    QString name = AppHelpers::SafeFolderName(s.sensorId);
-    if (stamped)
-        name += Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
-    return QDir(s.CalHomePath).filePath(name + QStringLiteral(".ini"));
+    return path;
 }
 
 // Lets write fill section "Settings" of the file, over what the file held, in
@@ -241,6 +237,16 @@ bool WriteCalFile(CFile *file, const settingStruct &s, bool stamped, QString *er
 }
 
 }  // namespace
+
+QString CFile::CalFilePath(const settingStruct &s, bool stamped)
+{
+    if (s.CalHomePath.trimmed().isEmpty())
+        return QString();
+    QString name = AppHelpers::SafeFolderName(s.sensorId);
+    if (stamped)
+        name += Clock::Now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    return QDir(s.CalHomePath).filePath(name + QStringLiteral(".ini"));
+}
 
 bool CFile::SaveCal(settingStruct *settings, bool stamped, QString *path)
 {

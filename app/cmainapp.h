@@ -223,6 +223,16 @@ public:
     // given. Empty when it may be written. Every write to a logger asks this
     // first; the texts are the ones the window shows.
     QString LoggerWriteRefusal(quint64 recordId) const;
+    // Why no file may be written at path, a path the user chose or typed or a
+    // settings folder gave: a logger's own volume, or the users folder however
+    // the path reaches it. Empty when it may. Every such write asks this (the
+    // window adds the right of the action); the texts are the ones shown.
+    QString WriteRefusal(const QString &path) const;
+    // The same for a folder setting, asked when the folder is set.
+    QString FolderRefusal(const QString &folder) const;
+    // A logout ends the production's request for the newest firmware: a reply
+    // that comes later sets nothing.
+    void DropFirmwareRequest();
     // The audit line of a file written for the user, taken after the write:
     // "Save file: " and the path when it was written, "Save file failed: " and
     // the path when it was not. Every output the user asks for or the

@@ -21,6 +21,17 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
     return true;
 }
 
+void CMainApp::DropFirmwareRequest()
+{
+    // Nothing the session asked for reaches the settings of the next one: a
+    // list still on its way is dropped, an image already on its way is only
+    // stored and recorded under the user who asked for it.
+    m_firmwareForProduction = false;
+    m_firmwareListAsked = nullptr;
+    m_serverRequests &= ~quint32(ServerRequest::FirmwareListPending);
+    m_serverReply.clear();
+}
+
 bool CMainApp::RequestFirmwareImage(const QString &name)
 {
     // The name comes from the server: only a firmware file name of the family

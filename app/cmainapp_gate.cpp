@@ -1,7 +1,10 @@
-// Application object: the one check every write to a logger passes.
+// Application object: the one check every write to a logger passes, and the
+// one every write to a file the user aims passes.
 #include "app/cmainapp.h"
 
 #include "admin/cuseradmin.h"
+#include "app/writeguard.h"
+#include "platform/volumes.h"
 #include "shared/mainwindowlink.h"
 
 #include <QCoreApplication>
@@ -25,4 +28,18 @@ QString CMainApp::LoggerWriteRefusal(quint64 recordId) const
     if (!window || index != m_currentLogger || window->GivenLoggerPassword() != logger.password)
         return QCoreApplication::translate("MainWindow", "The logger's password has not been given.");
     return QString();
+}
+
+QString CMainApp::WriteRefusal(const QString &path) const
+{
+    if (Volumes::IsOnVolume(path))
+        return QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1").arg(path);
+    return WriteGuard::UsersFolderRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
+}
+
+QString CMainApp::FolderRefusal(const QString &folder) const
+{
+    if (folder.isEmpty())
+        return QString();
+    return WriteGuard::UsersFolderRefusal(folder, m_userAdmin ? m_userAdmin->m_folder : QString());
 }

@@ -69,6 +69,11 @@ QString CMainApp::MergeLoggerFile(const QString &tempPath, const QString &humPat
         merged += ByteAt(hum, p + 2);
         merged += ByteAt(hum, p + 3);
     }
+    // The window says why for the folder; a file linked away is named.
+    if (!WriteRefusal(output).isEmpty()) {
+        Unwritten(output, false, unwritten);
+        return QString();
+    }
     const bool written = m_file->WriteFileAtomic(output, merged);
     AuditFileWrite(output, written);
     Unwritten(output, written, unwritten);
@@ -111,6 +116,11 @@ bool CMainApp::MergeLoggerRefFile(const QString &tempPath, const QString &humPat
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
+    // The window says why for the folder; a file linked away is named.
+    if (!WriteRefusal(output).isEmpty()) {
+        Unwritten(output, false, unwritten);
+        return false;
+    }
     const bool written = m_file->WriteFileAtomic(output, bytes);
     AuditFileWrite(output, written);
     Unwritten(output, written, unwritten);

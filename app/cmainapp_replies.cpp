@@ -78,6 +78,9 @@ void CMainApp::ReadFromServer(const QString &text)
     case 5:
     case 10:
     case 12:
+        // A list nobody waits for any more (its session ended) is dropped.
+        if (!(m_serverRequests & FirmwareListPending))
+            return;
         m_serverRequests &= ~quint32(FirmwareListPending);
         m_serverReply = ok ? QString(text).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'))
                            : QStringLiteral("#ERROR");

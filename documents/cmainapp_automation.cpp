@@ -59,21 +59,30 @@ void CMainApp::SaveFileAutomation(int index)
                                           : tr("%1 was not written: %2").arg(path, reason));
         return written;
     };
+    // A file whose path leads into the users folder (a home folder set there, a
+    // linked sub-folder) is not written, and said with the others.
+    const auto refused = [this, &failures](const QString &path) {
+        const QString text = WriteRefusal(path);
+        if (!text.isEmpty())
+            failures << text;
+        return !text.isEmpty();
+    };
     // The text, CSV and report rows come from the row builder: no window is
     // needed, and the data tab keeps what it shows.
     const CTableBuilder builder(this);
-    const auto writeText = [this, &builder, &pathFor, &outcome, homeMissing, recordId](const QString &extension) {
+    const auto writeText = [this, &builder, &pathFor, &outcome, &refused, homeMissing,
+                            recordId](const QString &extension) {
         const QString path = pathFor(extension);
         QList<int> selection{IndexOfRecord(recordId)};
         QString reason;
-        if (!path.isEmpty())
+        if (!path.isEmpty() && !refused(path))
             outcome(path, !homeMissing && builder.WriteTextExport(path, &selection, &reason), reason);
     };
 
     if (bits & Automation::SaveData) {
         const QString path = pathFor(QStringLiteral(".vxl"));
         loggerStruct *logger = record();
-        if (logger) {
+        if (logger && !refused(path)) {
             const std::shared_ptr<CLoggerDriver> driver = logger->m_driver;
             const bool saved = !homeMissing && driver->SaveLoggerFile(path);
             if (outcome(path, saved, homeMissing ? QString() : driver->ErrorText()) && window)
@@ -87,7 +96,7 @@ void CMainApp::SaveFileAutomation(int index)
     if (bits & Automation::SavePdf) {
         const QString path = pathFor(QStringLiteral(".pdf"));
         tableListStruct rows;
-        if (!path.isEmpty() && builder.ReportRowsFor(recordId, &rows)) {
+        if (!path.isEmpty() && !refused(path) && builder.ReportRowsFor(recordId, &rows)) {
             CPdf pdf(this);
             loggerStruct *logger = record();
             QString reason;
@@ -100,7 +109,7 @@ void CMainApp::SaveFileAutomation(int index)
     if (bits & Automation::SavePicture) {
         const QString path = pathFor(QStringLiteral(".jpg"));
         const int at = IndexOfRecord(recordId);
-        if (!path.isEmpty() && window && at >= 0)
+        if (!path.isEmpty() && window && at >= 0 && !refused(path))
             outcome(path, !homeMissing && window->SaveLoggerPlotJpg(at, path), QString());
     }
     if (failures.isEmpty())

@@ -466,6 +466,24 @@ void CSettings::Message(const QString &text)
     Prompter::Instance().Message(this, QMessageBox::Information, text);
 }
 
+bool CSettings::OutputFolderAllowed(const QString &folder)
+{
+    const QString refused = App() ? App()->FolderRefusal(folder) : QString();
+    if (refused.isEmpty())
+        return true;
+    Message(refused);
+    // The field shows the folder the setting keeps.
+    UpdateControls();
+    return false;
+}
+
+QString CSettings::ExportRefusal(const QString &path) const
+{
+    if (m_mainWindow)
+        return m_mainWindow->FileSaveRefusal(path);
+    return App() ? App()->WriteRefusal(path) : QString();
+}
+
 QString CSettings::FillRgbString(const QColor &color)
 {
     return QStringLiteral("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());

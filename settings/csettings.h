@@ -222,6 +222,12 @@ private:
     void ApplyRangeLimits();
     void ShowCurrentTime();
     void Message(const QString &text);
+    // A folder the program writes into must not lead into the users folder:
+    // false, after saying so, when it does.
+    bool OutputFolderAllowed(const QString &folder);
+    // Why an export of the dialog may not be written at path (the Save right,
+    // a logger volume, the users folder); empty when it may.
+    QString ExportRefusal(const QString &path) const;
     // Colour buttons: a chosen colour replaces the setting.
     bool PickColor(QColor *setting);
     void GraphColor(QColor *setting);
@@ -236,7 +242,9 @@ private:
     void PdfOption(quint16 bit, bool checked);
     void EditRange(int channel, const std::function<void(CLoggerDriver::reportRange &)> &edit);
     void RangeFromGraph(int channel);
-    void ChooseDirectory(QString *setting, const QString &title);
+    // output: the folder receives the program's files (the users folder's own
+    // setting does not).
+    void ChooseDirectory(QString *setting, const QString &title, bool output = true);
     void PlotRefresh();
     void TableRefresh();
 

@@ -48,10 +48,10 @@ bool CSettings::PickColor(QColor *setting)
     return true;
 }
 
-void CSettings::ChooseDirectory(QString *setting, const QString &title)
+void CSettings::ChooseDirectory(QString *setting, const QString &title, bool output)
 {
     const QString folder = Prompter::Instance().ExistingDirectory(this, title.arg(Version::AppName()), *setting);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || (output && !OutputFolderAllowed(folder)))
         return;
     *setting = folder;
     UpdateControls();
@@ -66,7 +66,9 @@ void CSettings::on_m_pushButtonHomePath_clicked()
 
 void CSettings::on_m_lineEditSettingsHomePath_editingFinished()
 {
-    m_settings->HomePath = ui->m_lineEditSettingsHomePath->text();
+    const QString folder = ui->m_lineEditSettingsHomePath->text();
+    if (OutputFolderAllowed(folder))
+        m_settings->HomePath = folder;
 }
 
 void CSettings::ChooseSubFolder(quint8 bit)
@@ -570,7 +572,9 @@ void CSettings::on_m_pushButtonCalHomePath_clicked()
 
 void CSettings::on_m_lineEditSettingsCalHomePath_editingFinished()
 {
-    m_settings->CalHomePath = ui->m_lineEditSettingsCalHomePath->text();
+    const QString folder = ui->m_lineEditSettingsCalHomePath->text();
+    if (OutputFolderAllowed(folder))
+        m_settings->CalHomePath = folder;
 }
 
 void CSettings::on_m_checkBoxRawData_clicked(bool checked) { m_settings->flagRawData = checked; }
@@ -599,7 +603,7 @@ void CSettings::on_m_radioButtonUARemote_clicked()
 
 void CSettings::on_m_pushButtonUAPath_clicked()
 {
-    ChooseDirectory(&m_settings->filePathUA, tr("%1 User / Admin Path"));
+    ChooseDirectory(&m_settings->filePathUA, tr("%1 User / Admin Path"), false);
 }
 
 void CSettings::on_m_pushButtonUAPathDefault_clicked()

@@ -175,6 +175,10 @@ void CSettings::on_m_pushButtonProfileExportAll_clicked()
                                                            QStringLiteral("JSON Files (*.json);;All Files (*)"));
     if (path.isEmpty())
         return;
+    if (const QString refused = ExportRefusal(path); !refused.isEmpty()) {
+        Message(refused);
+        return;
+    }
     QJsonArray array;
     for (const profileStruct &profile : m_settings->profiles)
         array.append(Profile2Json(profile));
@@ -226,6 +230,10 @@ void CSettings::on_m_pushButtonSettingsExport_clicked()
         return;
     if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
         path += QStringLiteral(".json");
+    if (const QString refused = ExportRefusal(path); !refused.isEmpty()) {
+        Message(refused);
+        return;
+    }
     CFile *files = App() ? App()->m_file : nullptr;
     const bool done = files && files->ExportSettingsToJson(m_settings, path);
     if (App())

@@ -102,6 +102,14 @@ public:
     // The logger password the user gave for the current logger (the
     // configuration tab's field); empty when none was given.
     virtual QString GivenLoggerPassword() const { return QString(); }
+    // Why the logged-in user may not save a file of their own (settings,
+    // profiles) at path: the Save right, a logger volume, the users folder.
+    // Empty when they may.
+    virtual QString FileSaveRefusal(const QString &path)
+    {
+        (void)path;
+        return QString();
+    }
     // The logger password of the record recordId is still to be asked for.
     virtual bool LoggerPasswordPending(quint64 recordId) const
     {

@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class CMainApp;
 class CPdf;
@@ -496,10 +497,17 @@ private:
     // Writes a data file (never onto a logger volume) with its audit line and
     // status message; false, after telling the user, when nothing was written.
     bool WriteDataFile(CLoggerDriver *driver, const QString &path);
-    // False when path lies on a logger volume, which no save or export of this
-    // window writes; with warn, a box tells the user; error, when given, takes
-    // the same text.
-    bool MayWriteTo(const QString &path, bool warn, QString *error = nullptr);
+    // The one guard of every file this window writes to a path the user chose
+    // or typed or a settings folder gave: false when the logged-in user lacks
+    // the action's right (none for a run whose start asked it), when path lies
+    // on a logger volume or when it reaches the users folder. With warn, a box
+    // tells the user which rule refused; error, when given, takes the text.
+    bool MayWriteTo(const QString &path, std::optional<WindowRules::Right> right, bool warn,
+                    QString *error = nullptr);
+    QString FileSaveRefusal(const QString &path) override;
+    // A folder field of a tab that receives files: false, after saying so and
+    // showing the folder kept, when the folder leads into the users folder.
+    bool OutputFolderAllowed(const QString &folder);
     // The Save action's work; false when nothing was saved.
     bool SaveCurrentLogger();
     // Clears the graph widget of the current builder, takes its cursor away and
@@ -543,7 +551,7 @@ private:
     // SavePdf's work, of the current record (when onlyRecord is not 0, only
     // when it is that record): true when the report was written; a failure is
     // said in a box, or only in *error when the caller gives one.
-    bool SaveReport(const QString &path, quint64 onlyRecord, QString *error);
+    bool SaveReport(const QString &path, quint64 onlyRecord, std::optional<WindowRules::Right> right, QString *error);
     bool WriteTextExport(const QString &path, QString *reason);
     // The tab into the record about to be saved; false (said in the status
     // bar) when the tab shows another record.

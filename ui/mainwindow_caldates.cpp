@@ -240,6 +240,8 @@ void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
     const settingStruct &settings = m_mainApp->m_settings;
+    if (!MayWriteTo(settings.calMergePathFinal + QLatin1Char('/'), std::nullopt, true))
+        return;
     m_calMergeOk.clear();
     // Each file that could not be written is named.
     QStringList unwritten;

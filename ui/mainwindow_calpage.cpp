@@ -76,6 +76,8 @@ void MainWindow::on_m_pushButtonCalSave_clicked()
     s.calDate = ui->m_dateEditCalDate->date();
     s.calDue = ui->m_dateEditCalDue->date();
     s.CalHomePath = ui->m_lineEditCalReportPdfPath->text();
+    if (const QString file = CFile::CalFilePath(s, true); !file.isEmpty() && !MayWriteTo(file, std::nullopt, true))
+        return;
     QString path;
     const bool saved = m_mainApp->m_file->SaveCal(&s, true, &path);
     // Without a folder no file was tried.
@@ -225,7 +227,7 @@ void MainWindow::StoreCalReportPath(const QString &text, QString *target)
 void MainWindow::ChooseCalReportFolder(const QString &title, QString *target)
 {
     const QString folder = Prompter::Instance().ExistingDirectory(this, title, *target);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty() && OutputFolderAllowed(folder))
         StoreCalReportPath(folder, target);
 }
 
@@ -264,6 +266,8 @@ void MainWindow::on_m_lineEditCalReportLoggerPath_editingFinished()
 
 void MainWindow::on_m_lineEditCalReportPdfPath_editingFinished()
 {
+    if (!OutputFolderAllowed(ui->m_lineEditCalReportPdfPath->text()))
+        return;
     StoreCalReportPath(ui->m_lineEditCalReportPdfPath->text(), &m_mainApp->m_settings.calRepPdfPath);
 }
 
@@ -474,6 +478,8 @@ QString MainWindow::ExportVerifyReportHtml()
         return QString();
     const QString path = folder + QStringLiteral("/VerifyReport_")
                          + Clock::Now().toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".html");
+    if (!MayWriteTo(path, std::nullopt, true))
+        return QString();
     const QByteArray bytes = BuildVerifyReportHtml().toUtf8();
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size()

@@ -34,6 +34,8 @@ QString MainWindow::CertificatePath(const QString &prefix, const QString &namePa
 // a failure is named.
 bool MainWindow::WriteCertificate(const QString &path, const std::function<bool(CPdf *)> &write)
 {
+    if (!MayWriteTo(path, std::nullopt, true))
+        return false;
     CPdf pdf(m_mainApp);
     const bool written = write(&pdf);
     m_mainApp->AuditFileWrite(path, written);

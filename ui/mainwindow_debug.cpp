@@ -45,6 +45,8 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
         return;
     }
     const QString path = DebugTemplatePath();
+    if (!MayWriteTo(path, std::nullopt, true))
+        return;
     QString error;
     if (!BuildLoggerTemplate(m_mainApp, logger, path, &error)) {
         ShowMessage(tr("The logger template could not be written: ") + error, kMessageSeconds);

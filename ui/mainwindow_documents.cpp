@@ -423,8 +423,9 @@ void MainWindow::on_m_actionSave_As_triggered()
         }
         return;
     }
+    // Each format asks the right of the action that writes it alone.
     const bool text = name.endsWith(QLatin1String(".txt")) || name.endsWith(QLatin1String(".csv"));
-    if ((!text && !name.endsWith(QLatin1String(".pdf"))) || !MayWriteTo(name, true))
+    if ((!text && !name.endsWith(QLatin1String(".pdf"))) || !MayWriteTo(name, Right::Export, true))
         return;
     QList<int> rows;
     for (quint64 id : selection)
@@ -449,7 +450,7 @@ void MainWindow::SaveTextExport(const QString &extension)
                                                    logger.m_driver->SerialNumber(), logger.description,
                                                    DocumentNames::Stamp(Clock::Now()), extension);
     QString reason;
-    if (MayWriteTo(path, true)) {
+    if (MayWriteTo(path, Right::Export, true)) {
         const bool saved = WriteTextExport(path, &reason);
         ReportSaveOutcome(saved, path, reason);
     }
@@ -475,15 +476,16 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
 
 void MainWindow::SavePdf(const QString &path)
 {
-    SaveReport(path, 0, nullptr);
+    SaveReport(path, 0, Right::Export, nullptr);
 }
 
 bool MainWindow::SavePdf(quint64 recordId, const QString &path, QString *error)
 {
-    return SaveReport(path, recordId, error);
+    // The production run asked its rights when it started.
+    return SaveReport(path, recordId, std::nullopt, error);
 }
 
-bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *error)
+bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, std::optional<Right> right, QString *error)
 {
     CMainApp *app = m_mainApp;
     const int index = app->m_currentLogger;
@@ -515,7 +517,7 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *er
             file = path;
         else
             file = path + QLatin1Char('/') + stamp + QStringLiteral(".pdf");
-        if (!MayWriteTo(file, !error, error))
+        if (!MayWriteTo(file, right, !error, error))
             return false;
         CPdf pdf(app);
         QString reason;
@@ -530,6 +532,10 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *er
         // said in place of the report's "Saved:".
         const QString twin = DocumentNames::MultiReportTwin(file);
         QString twinReason;
+        if (!MayWriteTo(twin, right, false, &twinReason)) {
+            ShowMessage(twinReason, 10);
+            return true;
+        }
         const bool twinSaved = DocumentReports::SaveLoggerTxtFileMulti(
             &pdf, &app->m_selectedLoggers, &app->m_loggers, twin, settings.csvSepIndex, settings.csvDecIndex, split,
             &twinReason);
@@ -561,7 +567,7 @@ bool MainWindow::SaveReport(const QString &path, quint64 onlyRecord, QString *er
     // An empty selection has no rows of its own logger: no report.
     if (app->m_selectedLoggers.isEmpty())
         return nothing();
-    if (!MayWriteTo(file, !error, error))
+    if (!MayWriteTo(file, right, !error, error))
         return false;
     QString reason;
     const bool saved = WriteReport(recordId, file, &reason);
@@ -605,7 +611,7 @@ void MainWindow::ExportBatch(int kind)
             continue;
         }
         QString failure;
-        if (!MayWriteTo(output, false, &failure)) {
+        if (!MayWriteTo(output, Right::Export, false, &failure)) {
             failures << failure;
             continue;
         }

@@ -162,6 +162,8 @@ void MainWindow::ProdFieldEdited(QString settingStruct::*field, const QString &t
 
 void MainWindow::on_m_lineEditProdPath_editingFinished()
 {
+    if (m_updatingControls || !OutputFolderAllowed(ui->m_lineEditProdPath->text()))
+        return;
     ProdFieldEdited(&settingStruct::prodPath, ui->m_lineEditProdPath->text(), true);
 }
 
@@ -289,6 +291,8 @@ void MainWindow::ProdPathChosen(QString settingStruct::*field, const QString &ch
 {
     // A cancelled dialog changes nothing and saves nothing.
     if (chosen.isEmpty())
+        return;
+    if (field == &settingStruct::prodPath && !OutputFolderAllowed(chosen))
         return;
     m_mainApp->m_settings.*field = chosen;
     SaveSettings();

@@ -474,7 +474,7 @@ bool MainWindow::UpdateDataOf(quint64 id)
 // volume, audited, reported in the status bar.
 bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
 {
-    if (!MayWriteTo(path, true))
+    if (!MayWriteTo(path, WindowRules::Right::Save, true))
         return false;
     const bool saved = driver->SaveLoggerFile(path);
     if (!saved && !driver->ErrorText().isEmpty())
@@ -483,15 +483,37 @@ bool MainWindow::WriteDataFile(CLoggerDriver *driver, const QString &path)
     return saved;
 }
 
-bool MainWindow::MayWriteTo(const QString &path, bool warn, QString *error)
+bool MainWindow::MayWriteTo(const QString &path, std::optional<WindowRules::Right> right, bool warn,
+                            QString *error)
 {
-    if (!Volumes::IsOnVolume(path))
+    QString text;
+    if (right && !WindowRules::Allows(CurrentRights(), *right))
+        text = WindowRules::RefusedText();
+    else
+        text = m_mainApp->WriteRefusal(path);
+    if (text.isEmpty())
         return true;
-    const QString text = tr("A logger's own volume is not written: %1").arg(path);
     if (error)
         *error = text;
     if (warn)
         Prompter::Warning(this, text);
+    return false;
+}
+
+QString MainWindow::FileSaveRefusal(const QString &path)
+{
+    QString error;
+    MayWriteTo(path, WindowRules::Right::Save, false, &error);
+    return error;
+}
+
+bool MainWindow::OutputFolderAllowed(const QString &folder)
+{
+    const QString refused = m_mainApp->FolderRefusal(folder);
+    if (refused.isEmpty())
+        return true;
+    Prompter::Warning(this, refused);
+    UpdateControls();
     return false;
 }
 

@@ -256,6 +256,8 @@ void MainWindow::RunLogout()
     // What the user armed goes with them: the next user arms again with
     // their own rights.
     DisarmProduction();
+    // So do the replies it waits for from the server.
+    m_mainApp->DropFirmwareRequest();
     admin->ClearLogin();
     if (!audited)
         WarnAuditLineLost(line);

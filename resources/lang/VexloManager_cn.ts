@@ -4754,6 +4754,14 @@ Restart the Application...</source>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>設定未能讀取，程式使用預設設定：%1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 位於使用者資料夾 %2 中，只有使用者管理會寫入該資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 經由連結指向使用者資料夾 %2，只有使用者管理會寫入該資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

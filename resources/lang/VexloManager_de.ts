@@ -4754,6 +4754,14 @@ Programm neu starten...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>Die Einstellungen wurden nicht gelesen; das Programm verwendet die Standardeinstellungen: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 liegt im Benutzerordner %2, in den nur die Benutzerverwaltung schreibt.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 führt über eine Verknüpfung in den Benutzerordner %2, in den nur die Benutzerverwaltung schreibt.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

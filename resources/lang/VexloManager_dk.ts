@@ -4754,6 +4754,14 @@ Genstart programmet...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>Indstillingerne blev ikke læst; programmet bruger standardindstillingerne: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 ligger i brugermappen %2, som kun brugeradministrationen skriver i.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 fører via et link ind i brugermappen %2, som kun brugeradministrationen skriver i.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

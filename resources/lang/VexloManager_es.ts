@@ -4754,6 +4754,14 @@ Reinicie la aplicación...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>No se leyó la configuración; el programa usa la configuración predeterminada: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 está en la carpeta de usuarios %2, en la que solo escribe la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 lleva mediante un enlace a la carpeta de usuarios %2, en la que solo escribe la administración de usuarios.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

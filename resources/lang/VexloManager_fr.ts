@@ -4754,6 +4754,14 @@ Redémarrez l&apos;application...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>Les paramètres n&apos;ont pas été lus ; le programme utilise les paramètres par défaut : %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 se trouve dans le dossier des utilisateurs %2, où seule l&apos;administration des utilisateurs écrit.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 mène par un lien dans le dossier des utilisateurs %2, où seule l&apos;administration des utilisateurs écrit.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

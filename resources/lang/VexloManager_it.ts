@@ -4754,6 +4754,14 @@ Riavviare l&apos;applicazione...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>Le impostazioni non sono state lette; il programma usa le impostazioni predefinite: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 si trova nella cartella utenti %2, in cui scrive solo l&apos;amministrazione utenti.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 porta tramite un collegamento nella cartella utenti %2, in cui scrive solo l&apos;amministrazione utenti.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

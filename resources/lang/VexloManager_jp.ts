@@ -4754,6 +4754,14 @@ Restart the Application...</source>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>設定を読み込めませんでした。既定の設定を使用します: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 はユーザーフォルダー %2 内にあります。このフォルダーにはユーザー管理だけが書き込みます。</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 はリンクを経由してユーザーフォルダー %2 に通じています。このフォルダーにはユーザー管理だけが書き込みます。</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4754,6 +4754,14 @@ Start het programma opnieuw...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>De instellingen zijn niet gelezen; het programma gebruikt de standaardinstellingen: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 ligt in de gebruikersmap %2, waarin alleen het gebruikersbeheer schrijft.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 leidt via een koppeling naar de gebruikersmap %2, waarin alleen het gebruikersbeheer schrijft.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4754,6 +4754,14 @@ Uruchom program ponownie...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>Ustawienia nie zostały odczytane; program używa ustawień domyślnych: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 znajduje się w folderze użytkowników %2, w którym zapisuje wyłącznie administracja użytkownikami.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 prowadzi przez dowiązanie do folderu użytkowników %2, w którym zapisuje wyłącznie administracja użytkownikami.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

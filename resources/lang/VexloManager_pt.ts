@@ -4754,6 +4754,14 @@ Reinicie o aplicativo...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>As configurações não foram lidas; o programa usa as configurações padrão: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 está na pasta de usuários %2, na qual somente a administração de usuários grava.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 leva por meio de um link à pasta de usuários %2, na qual somente a administração de usuários grava.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

@@ -4754,6 +4754,14 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The settings were not read; the program uses the default settings: %1</source>
         <translation>Không đọc được cài đặt; chương trình dùng cài đặt mặc định: %1</translation>
     </message>
+    <message>
+        <source>%1 lies in the users folder %2, which only user administration writes.</source>
+        <translation>%1 nằm trong thư mục người dùng %2, nơi chỉ phần quản lý người dùng được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
+        <translation>%1 dẫn qua một liên kết vào thư mục người dùng %2, nơi chỉ phần quản lý người dùng được ghi.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

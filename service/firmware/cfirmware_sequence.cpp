@@ -203,6 +203,8 @@ void CFirmware::Prepare()
     // The backup carries the new version, which the restored header takes;
     // the logger itself gets it only with the image.
     m_backupFile = FreeBackupName(driver->SerialNumber());
+    if (const QString refused = m_mainApp->WriteRefusal(m_backupFile); !refused.isEmpty())
+        return Fail(refused);
     const firmwareStruct old = driver->HeaderFirmware();
     firmwareStruct next = old;
     next.major = m_newFirmware.major;

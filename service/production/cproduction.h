@@ -162,6 +162,9 @@ private:
     void SavePicture();
     // Audits the file's outcome; a file not written fails the run with a box
     // naming it and why.
+    // A file of the run at path that must not be written (a logger volume, the
+    // users folder): the run fails and says why.
+    bool Refused(const QString &path);
     void Saved(const QString &path, bool saved, const QString &reason);
 
     // --- device steps (cproduction_device.cpp) ---

@@ -38,6 +38,9 @@ bool CProduction::BeginSave(int next, const QString &status)
     m_step = next;
     if (!ProductionFolderExists())
         return false;
+    // A production folder set in the users folder (or linked there) gets no file.
+    if (Refused(m_settings->prodPath + QLatin1Char('/')))
+        return false;
     if (!status.isEmpty())
         ShowInfo(status);
     return Matches(productionUse::Model);
@@ -68,6 +71,8 @@ void CProduction::SaveDataFile()
         position = QStringLiteral("_10x24_(%1,%2,%3)").arg(column).arg(rowNumber).arg(level);
     }
     const QString name = SaveName(QString(), position, QStringLiteral(".vxl"));
+    if (Refused(name))
+        return;
     if (Window())
         Window()->PopulateLogFromControls(m_recordId);
     logger = Logger();
@@ -103,6 +108,8 @@ void CProduction::SaveExport(int next, const QString &extension)
     // The logger produced alone, whatever is selected or shown meanwhile.
     QList<int> selection{m_mainApp->IndexOfRecord(m_recordId)};
     const QString name = SaveName(QString(), QString(), extension);
+    if (Refused(name))
+        return;
     const bool saved = CTableBuilder(m_mainApp).WriteTextExport(name, &selection);
     Saved(name, saved, saved || !m_mainApp->m_file ? QString() : m_mainApp->m_file->LastError());
 }
@@ -113,6 +120,8 @@ void CProduction::CopyLoggerPdf()
         return;
     CLoggerDriver *driver = Driver();
     const QString name = SaveName(QStringLiteral("_logger"), QString(), QStringLiteral(".pdf"));
+    if (Refused(name))
+        return;
     const bool saved = driver->CopyPdfLogger2PC(driver->m_memoryPath, name);
     Saved(name, saved, saved ? QString() : driver->ErrorText());
 }
@@ -135,9 +144,21 @@ void CProduction::SavePicture()
     if (!BeginSave(700, tr("Save JPG")))
         return;
     const QString name = SaveName(QString(), QString(), QStringLiteral(".jpg"));
+    if (Refused(name))
+        return;
     // The graph of the logger produced, drawn apart from the one on screen.
     const int index = m_mainApp->IndexOfRecord(m_recordId);
     Saved(name, Window() && index >= 0 && Window()->SaveLoggerPlotJpg(index, name), QString());
+}
+
+bool CProduction::Refused(const QString &path)
+{
+    const QString refused = m_mainApp->WriteRefusal(path);
+    if (refused.isEmpty())
+        return false;
+    Fail();
+    Warn(refused);
+    return true;
 }
 
 // Every file of the run is audited with its outcome. A file the operator asked

@@ -49,6 +49,10 @@ bool CProduction::SaveLog(const loggerStruct &logger, const QString &result)
     const QDateTime now = Clock::Now();
     const QString path = settings.prodPath + QStringLiteral("/VexloManagerAdmin_") + now.toString(QStringLiteral("yyyy"))
                          + QStringLiteral(".csv");
+    if (const QString refused = app->WriteRefusal(path); !refused.isEmpty()) {
+        m_logError = refused;
+        return false;
+    }
 
     // A text a spreadsheet would run as a formula is made plain text, as in every
     // export; fields holding the separator, a quote or a line break are quoted,

@@ -190,6 +190,72 @@ private slots:
         const int at = int(messages.indexOf(QStringLiteral("Save file: ") + stored));
         QCOMPARE(UaWindow::AuditUsers(admin, today).at(at), QStringLiteral("Firstkorvo Lastkorvo"));
     }
+
+    // A logout ends the production tab's Latest: the list or the image that
+    // arrives afterwards sets no firmware file or version and records no
+    // setting under the next user. An image already asked for is stored and
+    // recorded under the user who asked, as above.
+    void latestEndsWithTheSession_data()
+    {
+        QTest::addColumn<bool>("imageAsked");  // the list had come before the logout
+        QTest::newRow("list on its way") << false;
+        QTest::newRow("image on its way") << true;
+    }
+    void latestEndsWithTheSession()
+    {
+        QFETCH(bool, imageAsked);
+        auto window = UaWindow::WindowWithUsers();
+        QVERIFY(window);
+        QVERIFY(UaWindow::LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        CMainApp *app = window->m_mainApp;
+        CUserAdmin *admin = app->m_userAdmin;
+        loggerStruct logger = Q4Lcd(app, QStringLiteral("4SFB0005"), 0);
+        logger.firmwareVersion = 0x0501;
+        Append(window.get(), logger);
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
+        m_http->targets.clear();
+        const QString stored = CMainApp::DownloadFolder() + QStringLiteral("/q4Lcd_5_07A.vxf");
+        QFile::remove(stored);
+        const settingStruct before = StoredSettings();
+
+        window->on_m_pushButtonProdGetLatest_clicked();
+        if (imageAsked) {
+            QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+            Tick(window.get());  // the hand-off asks for the image
+            QVERIFY(app->m_serverRequests & ServerRequest::FilePending);
+        }
+        UaWindow::AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        window->ui->m_actionUserAdminLogout->trigger();
+        window->Timer();
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
+        // The logger still plugged in is found again for the next user.
+        if (app->m_loggers.isEmpty())
+            Append(window.get(), logger);
+        const int tomFrom = int(UaWindow::AuditMessages(admin, Clock::Now().date()).size());
+
+        if (imageAsked)
+            QTRY_VERIFY(QFile::exists(stored));
+        else
+            QTRY_VERIFY(!(app->m_serverRequests & ServerRequest::FirmwareListPending)
+                        && m_http->targets.contains(QStringLiteral("/Vexlo/firmware/q4LcdFirmware.txt")));
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(20);
+            Tick(window.get());
+        }
+        QVERIFY(window->ui->m_lineEditProdFirmwareFile->text() != stored);
+        QCOMPARE(app->m_settings.prodFirmwarePath, before.prodFirmwarePath);
+        QCOMPARE(app->m_settings.prodVersion, before.prodVersion);
+        QCOMPARE(StoredSettings().prodFirmwarePath, before.prodFirmwarePath);
+        QCOMPARE(StoredSettings().prodVersion, before.prodVersion);
+        // Nothing is recorded under tom; the stored image only under korvo.
+        const QDate today = Clock::Now().date();
+        const QStringList messages = UaWindow::AuditMessages(admin, today);
+        const QStringList users = UaWindow::AuditUsers(admin, today);
+        for (int i = tomFrom; i < messages.size(); ++i)
+            QVERIFY2(users.at(i) != QLatin1String("Firsttom Lasttom"), qPrintable(messages.at(i)));
+        QCOMPARE(int(messages.count(QStringLiteral("Save file: ") + stored)), imageAsked ? 1 : 0);
+        QVERIFY(!m_http->targets.contains(QStringLiteral("/Vexlo/firmware/q4Lcd_5_07A.vxf")) || imageAsked);
+    }
 };
 
 VEXLO_TEST_MAIN(TestFirmwareHandOver)

@@ -1,0 +1,519 @@
+// Every file the window writes where a user aims it, with users of each right
+// logged in: a target in the users folder, a link outside it to today's audit
+// file, the same folder reached through a linked folder, ".." or another letter
+// case, and an ordinary folder. The users folder's files keep every byte and a
+// box says which rule refused; the ordinary folder is written, with its
+// "Save file: " line, exactly when the user has the action's right.
+#include "ui_mainwindow.h"
+#include "uawindowfixture.h"
+
+#include "app/cfile.h"
+#include "kit/fakevolume.h"
+#include "service/production/cproduction.h"
+#include "documents/documentnames.h"
+#include "loggers/q4lcdimage.h"
+#include "settings/csettings.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+
+namespace {
+
+const QDateTime now(QDate(2026, 6, 15), QTime(10, 0, 0));
+
+struct Login {
+    const char *name;
+    const char *password;
+};
+
+Login LoginOf(const QString &user)
+{
+    if (user == QLatin1String("tom"))
+        return {"tom", "Tom1pw"};
+    if (user == QLatin1String("vc"))
+        return {"vc", "Vc1pwd"};
+    return {"korvo", "Korvo1pw"};
+}
+
+}  // namespace
+
+class TestWriteGuard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    CUserAdmin *Admin() const { return App()->m_userAdmin; }
+    static QString Out() { return TestKit::Home() + QStringLiteral("/out"); }
+    static QString AuditFile()
+    {
+        return UsersFolder() + QStringLiteral("/.VexloManagerAudit-") + now.date().toString(QStringLiteral("yyMMdd"))
+               + QStringLiteral(".txt");
+    }
+    static QString UsersFile() { return UsersFolder() + QStringLiteral("/.ua.bin"); }
+    // The users folder under another name: a linked folder beside it.
+    static QString LinkedUsersFolder() { return TestKit::Home() + QStringLiteral("/usersLink"); }
+
+    // Every file of the users folder with its bytes.
+    static QMap<QString, QByteArray> UsersFolderBytes()
+    {
+        QMap<QString, QByteArray> files;
+        const QStringList names = QDir(UsersFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : names)
+            files.insert(name, ReadBytes(UsersFolder() + QLatin1Char('/') + name));
+        return files;
+    }
+
+    static QString WriteQ4LcdFile()
+    {
+        Cq4Lcd driver(nullptr);
+        Q4LcdImage::Load(&driver, Q4LcdImage::Header({2000, 2010, 2020}));
+        const QString path = TestKit::Home() + QStringLiteral("/doc.vxl");
+        driver.SaveLoggerFile(path);
+        return path;
+    }
+
+    void LogInAndOpen(const QString &user)
+    {
+        const Login login = LoginOf(user);
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        m_window->LoadFile({WriteQ4LcdFile()});
+        m_window->UpdateControls();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        TestKit::Prompts().Clear();
+    }
+
+    // The path of a target kind; a "link" is made there, pointing at today's
+    // audit file.
+    static QString Target(const QString &kind, const QString &name)
+    {
+        if (kind == QLatin1String("inside"))
+            return UsersFolder() + QLatin1Char('/') + name;
+        if (kind == QLatin1String("dot-dot"))
+            return Out() + QStringLiteral("/../.VexloManagerUA/") + name;
+        if (kind == QLatin1String("letter case"))
+            return TestKit::Home() + QStringLiteral("/.VEXLOMANAGERUA/") + name;
+        if (kind == QLatin1String("linked folder"))
+            return LinkedUsersFolder() + QLatin1Char('/') + name;
+        const QString path = Out() + QLatin1Char('/') + name;
+        if (kind == QLatin1String("link"))
+            QFile::link(AuditFile(), path);
+        return path;
+    }
+
+    // The folder of a kind, for the places whose folder a setting gives.
+    static QString Folder(const QString &kind)
+    {
+        if (kind == QLatin1String("inside"))
+            return UsersFolder();
+        if (kind == QLatin1String("linked folder"))
+            return LinkedUsersFolder();
+        if (kind == QLatin1String("dot-dot"))
+            return Out() + QStringLiteral("/../.VexloManagerUA");
+        return Out();
+    }
+
+    // What the user sees and what the users folder keeps after a refusal.
+    void CheckRefused(const QMap<QString, QByteArray> &before, bool right, const QString &target)
+    {
+        const QStringList texts = TestKit::Prompts().Texts();
+        QVERIFY2(!texts.isEmpty(), "no message");
+        const QString rule = right ? QStringLiteral("users folder") : WindowRules::RefusedText();
+        QVERIFY2(texts.join(QLatin1Char('\n')).contains(rule), qPrintable(texts.join(QLatin1Char('\n'))));
+        QCOMPARE(UsersFolderBytes(), before);
+        if (target.startsWith(Out()) && !QFileInfo(target).isSymLink())
+            QVERIFY(!QFileInfo::exists(target));
+    }
+    void CheckWritten(const QMap<QString, QByteArray> &before, const QString &target)
+    {
+        QVERIFY2(QFileInfo(target).isFile() && !QFileInfo(target).isSymLink(), qPrintable(target));
+        QVERIFY(QFileInfo(target).size() > 0);
+        // The users file keeps its bytes; the audit file only grows by the line.
+        QCOMPARE(ReadBytes(UsersFile()), before.value(QStringLiteral(".ua.bin")));
+        const QByteArray audit = ReadBytes(AuditFile());
+        const QByteArray earlier = before.value(QFileInfo(AuditFile()).fileName());
+        QVERIFY(audit.startsWith(earlier));
+        QCOMPARE(AuditMessages(Admin(), now.date()).filter(QStringLiteral("Save file")),
+                 QStringList{QStringLiteral("Save file: ") + target});
+    }
+
+    static void AddUserRows(const std::function<void(const QString &)> &add)
+    {
+        for (const char *user : {"korvo", "tom", "vc"})
+            add(QString::fromLatin1(user));
+    }
+
+private slots:
+    void initTestCase() { PasswordHash::SetIterations(1000); }
+    void init()
+    {
+        Clock::SetNow(now);
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        // vc: View and Configure, no Download: Save but no Export.
+        Admin()->m_users << User(QStringLiteral("vc"), QStringLiteral("Vc1pwd"), QStringLiteral("5"),
+                                 now.date().addDays(30), 0x800A);
+        QVERIFY(Admin()->SaveUA(Admin()->m_usersFile));
+        App()->m_settings.HomePath = Out();
+        QDir().mkpath(Out());
+        QFile::remove(LinkedUsersFolder());
+        QVERIFY(QFile::link(UsersFolder(), LinkedUsersFolder()));
+        App()->m_settings.subFolder = 0;
+        App()->m_settings.automtion = 0;
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QDir(Out()).removeRecursively();
+        QFile::remove(LinkedUsersFolder());
+    }
+
+    // File > Save As in each format: .vxl asks Save, the others Export.
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("right");
+        AddUserRows([](const QString &user) {
+            for (const char *extension : {".vxl", ".txt", ".csv", ".pdf"}) {
+                const bool right = QLatin1String(extension) == QLatin1String(".vxl") || user != QLatin1String("vc");
+                for (const char *kind : {"inside", "link", "ordinary"})
+                    QTest::addRow("%s %s %s", qPrintable(user), extension, kind)
+                        << user << QString::fromLatin1(extension) << QString::fromLatin1(kind) << right;
+            }
+        });
+        // The other ways to the same folder, for the administrator.
+        for (const char *extension : {".vxl", ".txt"})
+            for (const char *kind : {"dot-dot", "letter case", "linked folder"})
+                QTest::addRow("korvo %s %s", extension, kind)
+                    << "korvo" << QString::fromLatin1(extension) << QString::fromLatin1(kind) << true;
+    }
+    void saveAs()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, extension);
+        QFETCH(QString, kind);
+        QFETCH(bool, right);
+        LogInAndOpen(user);
+        // Today's audit file by its own name, typed as the user would.
+        const QString target = kind == QLatin1String("inside")
+                                   ? UsersFolder() + QStringLiteral("/.VexloManagerAudit-")
+                                         + now.date().toString(QStringLiteral("yyMMdd")) + extension
+                                   : Target(kind, QStringLiteral("as") + extension);
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        TestKit::Prompts().AnswerFile(target);
+        m_window->on_m_actionSave_As_triggered();
+        if (kind == QLatin1String("ordinary") && right)
+            CheckWritten(before, target);
+        else
+            CheckRefused(before, right, target);
+    }
+
+    // File > Save, Save Text, Save Excel, Save PDF, the automatic saving and the
+    // debug page's statement of accuracy write into the home folder a setting
+    // gives (Preferences, or a settings import, which no field checks).
+    void homeFolder_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("right");
+        AddUserRows([](const QString &user) {
+            for (const char *place :
+                 {"Save", "Save Text", "Save Excel", "Save PDF", "automatic saving", "statement of accuracy"}) {
+                const QLatin1String name(place);
+                const bool right = name == QLatin1String("Save") || name == QLatin1String("automatic saving")
+                                   || name == QLatin1String("statement of accuracy") || user != QLatin1String("vc");
+                for (const char *kind : {"inside", "linked folder", "link", "ordinary"})
+                    QTest::addRow("%s %s %s", qPrintable(user), place, kind)
+                        << user << QString(name) << QString::fromLatin1(kind) << right;
+            }
+        });
+    }
+    void homeFolder()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, place);
+        QFETCH(QString, kind);
+        QFETCH(bool, right);
+        LogInAndOpen(user);
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = Folder(kind);
+        const loggerStruct &logger = App()->m_loggers.at(0);
+        const CLoggerDriver *driver = logger.m_driver.get();
+        const QString stamp = DocumentNames::Stamp(Clock::Now());
+        const QString home = settings.HomePath;
+        QString target;
+        if (place == QLatin1String("Save"))
+            target = DocumentNames::SaveName(settings, home, driver->SerialNumber(), driver->TripNumber(),
+                                             logger.description, stamp, QStringLiteral(".vxl"));
+        else if (place == QLatin1String("statement of accuracy"))
+            target = home + QStringLiteral("/Statement.pdf");
+        else if (place == QLatin1String("automatic saving"))
+            target = DocumentNames::AutomationName(settings, home, driver->SerialNumber(), driver->TripNumber(),
+                                                   logger.description, stamp, QStringLiteral(".txt"));
+        else
+            target = DocumentNames::ExportName(
+                settings, home, driver->SerialNumber(), logger.description, stamp,
+                place == QLatin1String("Save Text")    ? QStringLiteral(".txt")
+                : place == QLatin1String("Save Excel") ? QStringLiteral(".csv")
+                                                       : QStringLiteral(".pdf"));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(AuditFile(), target));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        if (place == QLatin1String("Save")) {
+            m_window->ui->m_actionSave->trigger();
+        } else if (place == QLatin1String("Save Text")) {
+            m_window->on_m_actionSaveTextFile_triggered();
+        } else if (place == QLatin1String("Save Excel")) {
+            m_window->on_m_actionSaveExcelFile_triggered();
+        } else if (place == QLatin1String("Save PDF")) {
+            m_window->on_m_actionSavePdfFile_triggered();
+        } else if (place == QLatin1String("statement of accuracy")) {
+            m_window->on_m_pushButtonDebugCreateStatement_clicked();
+        } else {
+            settings.automtion = Automation::SaveText;
+            App()->SaveFileAutomation(0);
+        }
+        if (kind == QLatin1String("ordinary") && right)
+            CheckWritten(before, target);
+        else
+            CheckRefused(before, right, target);
+    }
+
+    // Preferences > Profiles > Export All and the settings export: the users
+    // file itself, a link to today's audit file, an ordinary file.
+    void preferencesExports_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("kind");
+        AddUserRows([](const QString &user) {
+            const QList<QPair<const char *, const char *>> exports{
+                {"profiles Export All", "on_m_pushButtonProfileExportAll_clicked"},
+                {"settings export", "on_m_pushButtonSettingsExport_clicked"}};
+            for (const auto &[name, slot] : exports)
+                for (const char *kind : {"inside", "link", "ordinary"})
+                    QTest::addRow("%s %s %s", qPrintable(user), name, kind)
+                        << user << QString::fromLatin1(slot) << QString::fromLatin1(kind);
+        });
+    }
+    void preferencesExports()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, slot);
+        QFETCH(QString, kind);
+        LogInAndOpen(user);
+        App()->m_settings.modeProfilesEnable = 1;
+        // The settings are stored as they are: the dialog's close records no change.
+        App()->m_file->SaveSetting(&App()->m_settings);
+        const QString target = kind == QLatin1String("inside") ? UsersFile() : Target(kind, QStringLiteral("x.json"));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        TestKit::Prompts().AnswerDialog<CSettings>([&](CSettings *dialog) {
+            TestKit::Prompts().AnswerFile(target);
+            QMetaObject::invokeMethod(dialog, slot.toLatin1().constData(), Qt::DirectConnection);
+            return int(QDialog::Rejected);
+        });
+        m_window->on_m_actionPreferences_triggered();
+        // The settings export adds ".json" to a name without it.
+        const QString written = target.endsWith(QLatin1String(".json")) ? target : target + QStringLiteral(".json");
+        if (kind == QLatin1String("ordinary"))
+            CheckWritten(before, written);
+        else
+            CheckRefused(before, true, written);
+    }
+
+    // After the refused export over the users file the program starts, and
+    // every user logs in.
+    void everyUserLogsInAfterARefusedExport()
+    {
+        LogInAndOpen(QStringLiteral("tom"));
+        App()->m_settings.modeProfilesEnable = 1;
+        App()->m_settings.profiles = {profileStruct{}};
+        TestKit::Prompts().AnswerDialog<CSettings>([](CSettings *dialog) {
+            TestKit::Prompts().AnswerFile(UsersFile());
+            QMetaObject::invokeMethod(dialog, "on_m_pushButtonProfileExportAll_clicked", Qt::DirectConnection);
+            return int(QDialog::Rejected);
+        });
+        m_window->on_m_actionPreferences_triggered();
+        const QByteArray users = ReadBytes(UsersFile());
+        for (const char *user : {"korvo", "tom", "vc"}) {
+            m_window.reset();
+            TestKit::EndStatuses().clear();
+            m_window = MakeWindow();  // its first login closes unanswered
+            TestKit::Prompts().Clear();
+            const Login login = LoginOf(QString::fromLatin1(user));
+            QVERIFY2(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)), user);
+            QCOMPARE(Admin()->m_users.size(), 5);
+        }
+        QCOMPARE(ReadBytes(UsersFile()), users);
+    }
+
+    // A folder field refuses a folder in the users folder when it is set, and
+    // keeps the folder it had.
+    void folderFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("kind");
+        for (const char *field : {"Preferences home folder", "Preferences calibration folder", "production folder",
+                                  "calibration report folder"})
+            for (const char *kind : {"inside", "linked folder", "dot-dot", "ordinary"})
+                QTest::addRow("%s %s", field, kind) << QString::fromLatin1(field) << QString::fromLatin1(kind);
+    }
+    void folderFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, kind);
+        LogInAndOpen(QStringLiteral("korvo"));
+        settingStruct &settings = App()->m_settings;
+        const QString kept = TestKit::Home() + QStringLiteral("/kept");
+        settings.HomePath = settings.CalHomePath = settings.prodPath = settings.calRepPdfPath = kept;
+        const QString folder = Folder(kind);
+        const auto type = [&folder](QLineEdit *edit) {
+            QVERIFY(edit);
+            edit->setText(folder);
+            emit edit->editingFinished();
+        };
+        QString *setting = nullptr;
+        if (field.startsWith(QLatin1String("Preferences"))) {
+            const bool home = field.endsWith(QLatin1String("home folder"));
+            setting = home ? &settings.HomePath : &settings.CalHomePath;
+            const QString name =
+                home ? QStringLiteral("m_lineEditSettingsHomePath") : QStringLiteral("m_lineEditSettingsCalHomePath");
+            TestKit::Prompts().AnswerDialog<CSettings>([&](CSettings *dialog) {
+                type(dialog->findChild<QLineEdit *>(name));
+                return int(QDialog::Accepted);
+            });
+            m_window->on_m_actionPreferences_triggered();
+        } else if (field == QLatin1String("production folder")) {
+            setting = &settings.prodPath;
+            type(m_window->ui->m_lineEditProdPath);
+        } else {
+            setting = &settings.calRepPdfPath;
+            type(m_window->ui->m_lineEditCalReportPdfPath);
+        }
+        if (kind == QLatin1String("ordinary")) {
+            QCOMPARE(*setting, folder);
+            return;
+        }
+        QCOMPARE(*setting, kept);
+        QVERIFY2(TestKit::Prompts().Texts().join(QLatin1Char('\n')).contains(QStringLiteral("users folder")),
+                 qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+    }
+
+    // A production run whose folder a settings import set in the users folder
+    // writes none of its files there and says why: the run's log line, which
+    // every run writes, is not appended there.
+    void productionFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"inside", "linked folder", "ordinary"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void productionFolder()
+    {
+        QFETCH(QString, kind);
+        const Login login = LoginOf(QStringLiteral("korvo"));
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        settingStruct &settings = App()->m_settings;
+        settings.prodPath = Folder(kind);
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::DataFile | ProdStatus::TextExport
+                              | ProdStatus::CsvExport | ProdStatus::PdfReport | ProdStatus::Picture;
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_production->Step(), 2);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+        const QString log = QStringLiteral("/VexloManagerAdmin_") + now.toString(QStringLiteral("yyyy"))
+                            + QStringLiteral(".csv");
+        if (kind == QLatin1String("ordinary")) {
+            QVERIFY(QFile::exists(Out() + log));
+            return;
+        }
+        QVERIFY(!QFile::exists(UsersFolder() + log));
+        QMap<QString, QByteArray> after = UsersFolderBytes();
+        const QString audit = QFileInfo(AuditFile()).fileName();
+        QVERIFY(after.value(audit).startsWith(before.value(audit)));
+        after.insert(audit, before.value(audit));
+        QCOMPARE(after, before);
+        QVERIFY2(TestKit::Prompts().Texts().join(QLatin1Char('\n')).contains(QStringLiteral("users folder")),
+                 qPrintable(TestKit::Prompts().Texts().join(QLatin1Char('\n'))));
+    }
+
+    // The calibration tab's Save writes the sensor's calibration file into the
+    // folder its field names.
+    void calibrationSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"inside", "linked folder", "link", "ordinary"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void calibrationSave()
+    {
+        QFETCH(QString, kind);
+        LogInAndOpen(QStringLiteral("korvo"));
+        settingStruct &settings = App()->m_settings;
+        settings.sensorId = QStringLiteral("S1");
+        // The folder as a settings import leaves it in the field.
+        m_window->ui->m_lineEditCalReportPdfPath->setText(Folder(kind));
+        settings.CalHomePath = Folder(kind);
+        const QString target = CFile::CalFilePath(settings, true);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(AuditFile(), target));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        m_window->on_m_pushButtonCalSave_clicked();
+        if (kind == QLatin1String("ordinary"))
+            CheckWritten(before, target);
+        else
+            CheckRefused(before, true, target);
+    }
+
+    // The batch export writes beside each document's own file: a document
+    // opened from the users folder (or through a folder linked to it) gets no
+    // export there.
+    void batchExport_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("right");
+        AddUserRows([](const QString &user) {
+            for (const char *kind : {"inside", "linked folder", "ordinary"})
+                QTest::addRow("%s %s", qPrintable(user), kind)
+                    << user << QString::fromLatin1(kind) << (user != QLatin1String("vc"));
+        });
+    }
+    void batchExport()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, kind);
+        QFETCH(bool, right);
+        const Login login = LoginOf(user);
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        const QString source = Folder(kind) + QStringLiteral("/batch.vxl");
+        QVERIFY(QFile::copy(WriteQ4LcdFile(), source));
+        m_window->LoadFile({source});
+        m_window->UpdateControls();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        TestKit::Prompts().Clear();
+        const QString target = Folder(kind) + QStringLiteral("/batch.txt");
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        m_window->on_m_actionExportBatchText_triggered();
+        if (kind == QLatin1String("ordinary") && right)
+            CheckWritten(before, target);
+        else
+            CheckRefused(before, right, target);
+    }
+};
+
+VEXLO_TEST_MAIN(TestWriteGuard)
+#include "tst_writeguard.moc"
