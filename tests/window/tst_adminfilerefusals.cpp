@@ -179,9 +179,9 @@ private slots:
             elapsed = timer.elapsed();
             HoldTimers(m_window.get());
             seen = Failure();
-            // An address that was read loads in a plain page; else the maker's page.
-            const bool local = shown.isEmpty();
-            QCOMPARE(qobject_cast<CWebPage *>(Form()->m_widgetWebHome->page()) == nullptr, local);
+            // A url.txt read or refused keeps the maker's page away: a plain page
+            // loads its address, or the blank page when it was refused.
+            QVERIFY(qobject_cast<CWebPage *>(Form()->m_widgetWebHome->page()) == nullptr);
         } else if (place == QLatin1String("production log")) {
             TestKit::ReplaceStoredSettings({});
             m_window = MakeWindow();
