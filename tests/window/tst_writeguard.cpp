@@ -9,6 +9,7 @@
 
 #include "app/cfile.h"
 #include "kit/fakevolume.h"
+#include "window/multiloggerfixture.h"
 #include "service/production/cproduction.h"
 #include "documents/documentnames.h"
 #include "loggers/q4lcdimage.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QStatusBar>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -128,7 +130,7 @@ class TestWriteGuard : public QObject
         if (target.startsWith(Out()) && !QFileInfo(target).isSymLink())
             QVERIFY(!QFileInfo::exists(target));
     }
-    void CheckWritten(const QMap<QString, QByteArray> &before, const QString &target)
+    void CheckWritten(const QMap<QString, QByteArray> &before, const QString &target, bool audited = true)
     {
         QVERIFY2(QFileInfo(target).isFile() && !QFileInfo(target).isSymLink(), qPrintable(target));
         QVERIFY(QFileInfo(target).size() > 0);
@@ -138,7 +140,21 @@ class TestWriteGuard : public QObject
         const QByteArray earlier = before.value(QFileInfo(AuditFile()).fileName());
         QVERIFY(audit.startsWith(earlier));
         QCOMPARE(AuditMessages(Admin(), now.date()).filter(QStringLiteral("Save file")),
-                 QStringList{QStringLiteral("Save file: ") + target});
+                 audited ? QStringList{QStringLiteral("Save file: ") + target} : QStringList());
+    }
+    // The users folder after a refusal that left an audit line: the audit file
+    // only grew, every other file keeps its bytes.
+    static void CheckUsersFolderKept(const QMap<QString, QByteArray> &before)
+    {
+        QMap<QString, QByteArray> after = UsersFolderBytes();
+        const QString audit = QFileInfo(AuditFile()).fileName();
+        QVERIFY(after.value(audit).startsWith(before.value(audit)));
+        after.insert(audit, before.value(audit));
+        QCOMPARE(after, before);
+    }
+    static void CheckSaid(const QString &text)
+    {
+        QVERIFY2(text.contains(QStringLiteral("users folder")), qPrintable(text));
     }
 
     static void AddUserRows(const std::function<void(const QString &)> &add)
@@ -215,7 +231,8 @@ private slots:
     }
 
     // File > Save, Save Text, Save Excel, Save PDF, the automatic saving and the
-    // debug page's statement of accuracy write into the home folder a setting
+    // debug page's statement of accuracy and logger template write into the
+    // home folder a setting
     // gives (Preferences, or a settings import, which no field checks).
     void homeFolder_data()
     {
@@ -225,10 +242,12 @@ private slots:
         QTest::addColumn<bool>("right");
         AddUserRows([](const QString &user) {
             for (const char *place :
-                 {"Save", "Save Text", "Save Excel", "Save PDF", "automatic saving", "statement of accuracy"}) {
+                 {"Save", "Save Text", "Save Excel", "Save PDF", "automatic saving", "statement of accuracy",
+                  "debug template"}) {
                 const QLatin1String name(place);
                 const bool right = name == QLatin1String("Save") || name == QLatin1String("automatic saving")
-                                   || name == QLatin1String("statement of accuracy") || user != QLatin1String("vc");
+                                   || name == QLatin1String("statement of accuracy")
+                                   || name == QLatin1String("debug template") || user != QLatin1String("vc");
                 for (const char *kind : {"inside", "linked folder", "link", "ordinary"})
                     QTest::addRow("%s %s %s", qPrintable(user), place, kind)
                         << user << QString(name) << QString::fromLatin1(kind) << right;
@@ -254,6 +273,8 @@ private slots:
                                              logger.description, stamp, QStringLiteral(".vxl"));
         else if (place == QLatin1String("statement of accuracy"))
             target = home + QStringLiteral("/Statement.pdf");
+        else if (place == QLatin1String("debug template"))
+            target = home + QStringLiteral("/abcd.pdf");
         else if (place == QLatin1String("automatic saving"))
             target = DocumentNames::AutomationName(settings, home, driver->SerialNumber(), driver->TripNumber(),
                                                    logger.description, stamp, QStringLiteral(".txt"));
@@ -276,12 +297,15 @@ private slots:
             m_window->on_m_actionSavePdfFile_triggered();
         } else if (place == QLatin1String("statement of accuracy")) {
             m_window->on_m_pushButtonDebugCreateStatement_clicked();
+        } else if (place == QLatin1String("debug template")) {
+            m_window->on_m_pushButtonDebugCreatePDF_clicked();
         } else {
             settings.automtion = Automation::SaveText;
             App()->SaveFileAutomation(0);
         }
+        // The template is the logger's working file, opened at once: no record.
         if (kind == QLatin1String("ordinary") && right)
-            CheckWritten(before, target);
+            CheckWritten(before, target, place != QLatin1String("debug template"));
         else
             CheckRefused(before, right, target);
     }
@@ -512,6 +536,209 @@ private slots:
             CheckWritten(before, target);
         else
             CheckRefused(before, right, target);
+    }
+    // The graph text's Done rewrites the document at its own path: a document
+    // opened from the users folder (or through a folder linked to it), or whose
+    // path became a link to today's audit file, is not rewritten there.
+    void graphTextDone_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("kind");
+        AddUserRows([](const QString &user) {
+            for (const char *kind : {"inside", "linked folder", "link", "ordinary"})
+                QTest::addRow("%s %s", qPrintable(user), kind) << user << QString::fromLatin1(kind);
+        });
+    }
+    void graphTextDone()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, kind);
+        const Login login = LoginOf(user);
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        const bool outside = kind == QLatin1String("link") || kind == QLatin1String("ordinary");
+        const QString source = (outside ? Out() : Folder(kind)) + QStringLiteral("/graph.vxl");
+        QFile::remove(source);
+        QVERIFY(QFile::copy(WriteQ4LcdFile(), source));
+        m_window->LoadFile({source});
+        m_window->UpdateControls();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::remove(source));
+            QVERIFY(QFile::link(AuditFile(), source));
+        }
+        TestKit::Prompts().Clear();
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        const QByteArray document = ReadBytes(source);
+        m_window->ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("Door opened"));
+        m_window->on_m_pushButtonAddEditText2Graph_clicked();
+        if (kind == QLatin1String("ordinary")) {
+            CheckWritten(before, source);
+            QVERIFY(ReadBytes(source) != document);
+        } else {
+            CheckRefused(before, true, source);
+            QCOMPARE(ReadBytes(source), document);
+        }
+    }
+
+    // The several-logger report (Save PDF with q4LcdMu loggers selected) and
+    // its CSV twin beside it, in the home folder: each file asks the guard.
+    void severalLoggerReport_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("right");
+        AddUserRows([](const QString &user) {
+            for (const char *kind : {"inside", "linked folder", "link", "twin link", "ordinary"})
+                QTest::addRow("%s %s", qPrintable(user), kind)
+                    << user << QString::fromLatin1(kind) << (user != QLatin1String("vc"));
+        });
+    }
+    void severalLoggerReport()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, kind);
+        QFETCH(bool, right);
+        const Login login = LoginOf(user);
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        QCOMPARE(MultiLoggerFixture::OpenAndSelectThree(m_window.get(), QStringLiteral("three")), 3);
+        m_window->UpdateControls();
+        TestKit::Prompts().Clear();
+        settingStruct &settings = App()->m_settings;
+        settings.HomePath = kind.endsWith(QLatin1String("link")) ? Out() : Folder(kind);
+        settings.pdfstatus = 0;
+        const loggerStruct &current = App()->m_loggers.at(App()->m_currentLogger);
+        const QString report =
+            DocumentNames::MultiReportName(settings, settings.HomePath, current.modelName, current.description,
+                                           DocumentNames::Stamp(Clock::Now()), nullptr);
+        const QString twin = DocumentNames::MultiReportTwin(report);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(AuditFile(), report));
+        if (kind == QLatin1String("twin link"))
+            QVERIFY(QFile::link(AuditFile(), twin));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        m_window->on_m_actionSavePdfFile_triggered();
+        if (!right || (kind != QLatin1String("twin link") && kind != QLatin1String("ordinary"))) {
+            CheckRefused(before, right, report);
+            if (!QFileInfo(twin).isSymLink())
+                QVERIFY(!QFileInfo::exists(twin));
+            return;
+        }
+        // The report is written and recorded; its twin too, unless it leads
+        // into the users folder, which the status bar says.
+        QVERIFY(QFileInfo(report).isFile() && !QFileInfo(report).isSymLink());
+        QStringList saved{QStringLiteral("Save file: ") + report};
+        if (kind == QLatin1String("ordinary")) {
+            QVERIFY(QFileInfo(twin).isFile() && QFileInfo(twin).size() > 0);
+            saved << QStringLiteral("Save file: ") + twin;
+        } else {
+            QVERIFY(QFileInfo(twin).isSymLink());
+            CheckSaid(m_window->statusBar()->currentMessage());
+        }
+        QCOMPARE(ReadBytes(UsersFile()), before.value(QStringLiteral(".ua.bin")));
+        CheckUsersFolderKept(before);
+        QCOMPARE(AuditMessages(Admin(), now.date()).filter(QStringLiteral("Save file")), saved);
+    }
+
+    // The calibration verify report goes into the calibration report folder
+    // (the calibration folder when that one is missing).
+    void verifyReport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"inside", "linked folder", "link", "ordinary"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void verifyReport()
+    {
+        QFETCH(QString, kind);
+        LogInAndOpen(QStringLiteral("korvo"));
+        settingStruct &settings = App()->m_settings;
+        settings.calRepPdfPath = settings.CalHomePath = Folder(kind);
+        const QString target = Folder(kind) + QStringLiteral("/VerifyReport_")
+                               + now.toString(QStringLiteral("yyyyMMdd_hhmmss")) + QStringLiteral(".html");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(AuditFile(), target));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        const QString written = m_window->ExportVerifyReportHtml();
+        if (kind == QLatin1String("ordinary")) {
+            QCOMPARE(written, target);
+            CheckWritten(before, target);
+        } else {
+            QCOMPARE(written, QString());
+            CheckRefused(before, true, target);
+        }
+    }
+
+    // Every file a production run saves (data file, text and CSV exports, the
+    // logger's PDF, the PDF report, the graph picture) asks the guard for its
+    // own path: a folder in the users folder gets none, a link at one file's
+    // name to today's audit file stops the run there with a box.
+    void productionFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file");
+        for (const char *kind : {"inside", "linked folder", "ordinary"})
+            QTest::newRow(kind) << QString::fromLatin1(kind) << QString();
+        for (const char *file : {".vxl", ".txt", ".csv", "_logger.pdf", ".pdf", ".jpg"})
+            QTest::addRow("link %s", file) << QStringLiteral("link") << QString::fromLatin1(file);
+    }
+    void productionFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        const Login login = LoginOf(QStringLiteral("korvo"));
+        QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
+        settingStruct &settings = App()->m_settings;
+        const QString folder = kind == QLatin1String("link") ? Out() : Folder(kind);
+        settings.prodPath = folder;
+        settings.prodDeviceName = QStringLiteral("d4UveRo");
+        settings.prodStatus = ProdStatus::BatchEnable;
+        settings.pdfstatus = 0;
+        const auto name = [&](const QString &extension) {
+            const bool own = extension == QLatin1String("_logger.pdf");
+            return folder + QStringLiteral("/XQ8A0001") + (own ? QStringLiteral("_logger") : QString())
+                   + now.toString(QStringLiteral("_yyyyMMdd_hhmmss")) + (own ? QStringLiteral(".pdf") : extension);
+        };
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(AuditFile(), name(file)));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_production->Step(), 2);
+        // The window's refresh draws the graph; the operator ticks the saves.
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+        settings.prodStatus |= ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport
+                               | ProdStatus::LoggerPdf | ProdStatus::PdfReport | ProdStatus::Picture;
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_production->Step(), 0, 20000);
+        const QStringList files{name(QStringLiteral(".vxl")), name(QStringLiteral(".txt")),
+                                name(QStringLiteral(".csv")), name(QStringLiteral("_logger.pdf")),
+                                name(QStringLiteral(".pdf")), name(QStringLiteral(".jpg"))};
+        const QStringList saved = AuditMessages(Admin(), now.date()).filter(QStringLiteral("Save file"));
+        if (kind == QLatin1String("ordinary")) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            for (const QString &path : files) {
+                QVERIFY2(QFileInfo(path).isFile() && QFileInfo(path).size() > 0, qPrintable(path));
+                QVERIFY2(saved.contains(QStringLiteral("Save file: ") + path), qPrintable(saved.join('\n')));
+            }
+            return;
+        }
+        CheckUsersFolderKept(before);
+        CheckSaid(TestKit::Prompts().Texts().join(QLatin1Char('\n')));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFileInfo(name(file)).isSymLink());
+            QVERIFY(!saved.contains(QStringLiteral("Save file: ") + name(file)));
+            // The files before the refused one are written.
+            for (const QString &path : files.mid(0, files.indexOf(name(file))))
+                QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        } else {
+            QCOMPARE(saved, QStringList());
+            for (const QString &path : files)
+                QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        }
     }
 };
 
