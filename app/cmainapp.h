@@ -167,8 +167,8 @@ public:
     // "<stem>_merge.vxl" in outputFolder; the output's path, empty when nothing
     // was written (an input unreadable or shorter than its 1024-byte header, the
     // output one of the inputs, or the write failed). Each write is audited with
-    // its outcome; unwritten, when given, receives the output's path when its
-    // write failed.
+    // its outcome; unwritten, when given, receives the line that says why the
+    // output was not written (the guard's refusal, or that its write failed).
     QString MergeLoggerFile(const QString &tempPath, const QString &humPath, const QString &outputFolder,
                             QString *unwritten = nullptr);
     // Joins two reference text files line by line into the temperature file's

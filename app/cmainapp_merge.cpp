@@ -6,6 +6,7 @@
 #include "loggers/datafilefamily.h"
 #include "platform/devicefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,7 +43,7 @@ QString FileName(const QString &path)
 void Unwritten(const QString &path, bool written, QString *unwritten)
 {
     if (!written && unwritten)
-        *unwritten = path;
+        *unwritten = QCoreApplication::translate("MainWindow", "%1 was not written.").arg(path);
 }
 
 }  // namespace
@@ -69,9 +70,10 @@ QString CMainApp::MergeLoggerFile(const QString &tempPath, const QString &humPat
         merged += ByteAt(hum, p + 2);
         merged += ByteAt(hum, p + 3);
     }
-    // The window says why for the folder; a file linked away is named.
-    if (!WriteRefusal(output).isEmpty()) {
-        Unwritten(output, false, unwritten);
+    // A file linked away is refused with the rule's own words.
+    if (const QString refused = WriteRefusal(output); !refused.isEmpty()) {
+        if (unwritten)
+            *unwritten = refused;
         return QString();
     }
     const bool written = m_file->WriteFileAtomic(output, merged);
@@ -116,9 +118,10 @@ bool CMainApp::MergeLoggerRefFile(const QString &tempPath, const QString &humPat
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    // The window says why for the folder; a file linked away is named.
-    if (!WriteRefusal(output).isEmpty()) {
-        Unwritten(output, false, unwritten);
+    // A file linked away is refused with the rule's own words.
+    if (const QString refused = WriteRefusal(output); !refused.isEmpty()) {
+        if (unwritten)
+            *unwritten = refused;
         return false;
     }
     const bool written = m_file->WriteFileAtomic(output, bytes);

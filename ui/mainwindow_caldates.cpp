@@ -243,11 +243,11 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
     if (!MayWriteTo(settings.calMergePathFinal + QLatin1Char('/'), std::nullopt, true))
         return;
     m_calMergeOk.clear();
-    // Each file that could not be written is named.
+    // Each file that could not be written is named, with why.
     QStringList unwritten;
-    const auto note = [&unwritten](const QString &path) {
-        if (!path.isEmpty())
-            unwritten << tr("%1 was not written.").arg(path);
+    const auto note = [&unwritten](const QString &line) {
+        if (!line.isEmpty())
+            unwritten << line;
     };
     const int pairs = qMin(m_calMergeTempFiles.size(), m_calMergeHumFiles.size());
     for (int i = 0; i < pairs; ++i) {

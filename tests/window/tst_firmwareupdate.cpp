@@ -493,6 +493,83 @@ private slots:
                                                   "Remove file: " + BackupPath(family.serial)}));
     }
 
+    // The backup of the logger's settings goes into the data folder: a data
+    // folder in the users folder (also through a folder linked to it, whose
+    // name holds markup), or a link at the backup's name to today's audit
+    // file, fails the upgrade before a byte reaches the logger; the dialog
+    // says which rule, the path shown as written, and the users folder's
+    // files keep their bytes (the audit file only grows) and get no new one.
+    void backupBesideTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"inside", "linked folder", "link"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void backupBesideTheUsersFolder()
+    {
+        QFETCH(QString, kind);
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
+            m_files.path(), family.kind, QStringLiteral("guarded"),
+            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
+             QStringLiteral("--revision"), QStringLiteral("D")});
+        QVERIFY(!hex.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        m_window->UpdateControls();
+
+        const QString users = App()->m_userAdmin->m_folder;
+        QVERIFY(!users.isEmpty());
+        QVERIFY(QDir().mkpath(users));
+        App()->AuditLine(QStringLiteral("Before the upgrade"));
+        const QString audit = users + QStringLiteral("/.VexloManagerAudit-")
+                              + Clock::Now().date().toString(QStringLiteral("yyMMdd")) + QStringLiteral(".txt");
+        QVERIFY(QFile::exists(audit));
+        const QString markup = m_data->filePath(QStringLiteral("<b>x</b><a href=\"x\">y</a>"));
+        QVERIFY(QDir().mkpath(QFileInfo(markup).path()));
+        QVERIFY(QFile::link(users, markup));
+        if (kind == QLatin1String("inside"))
+            App()->m_settings.HomePath = users;
+        else if (kind == QLatin1String("linked folder"))
+            App()->m_settings.HomePath = markup;
+        else  // a link to today's file is passed by for a free name; tomorrow's is not there yet
+            QVERIFY(QFile::link(users + QStringLiteral("/.VexloManagerAudit-")
+                                    + Clock::Now().date().addDays(1).toString(QStringLiteral("yyMMdd"))
+                                    + QStringLiteral(".txt"),
+                                BackupPath(family.serial)));
+        QMap<QString, QByteArray> before;
+        for (const QString &name : QDir(users).entryList(QDir::Files | QDir::Hidden))
+            before.insert(name, FirmwareFixture::ReadFile(users + QLatin1Char('/') + name));
+        const QMap<QString, QByteArray> volume = m_volumes->Snapshot();
+        m_writes.clear();
+
+        CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        Run(dialog, logger);
+        QVERIFY(!dialog.Upgraded());
+        QLabel *info = dialog.findChild<QLabel *>(QStringLiteral("m_labelInfo"));
+        QVERIFY2(info->text().startsWith(QStringLiteral("Upgrade failed: ")) && info->text().contains("users folder"),
+                 qPrintable(info->text()));
+        if (kind == QLatin1String("linked folder")) {
+            QVERIFY2(info->text().contains(QStringLiteral("<b>x</b><a href=\"x\">y</a>")), qPrintable(info->text()));
+            QVERIFY(info->textFormat() == Qt::PlainText);
+        }
+        QVERIFY2(m_writes.isEmpty(), qPrintable(m_writes.value(0).name));
+        QCOMPARE(m_volumes->Snapshot(), volume);
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            const QByteArray now = FirmwareFixture::ReadFile(users + QLatin1Char('/') + file.key());
+            if (file.key() == QFileInfo(audit).fileName())
+                QVERIFY(now.startsWith(file.value()));
+            else
+                QCOMPARE(now, file.value());
+        }
+        QCOMPARE(QDir(users).entryList(QDir::Files | QDir::Hidden).size(), before.size());
+        QCOMPARE(Trail().filter(QStringLiteral("Save file")).filter(family.serial), QStringList());
+    }
+
     // Choosing a HEX file converts it to its image beside it: written and
     // recorded when none is there, left as it is when the same image is
     // there, and never replaced when another one is there: the dialog says
