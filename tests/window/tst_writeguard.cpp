@@ -740,6 +740,61 @@ private slots:
                 QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         }
     }
+    // The merge page writes "<stem>_merge.vxl" and the merged reference text
+    // into its output folder: a folder in the users folder gets neither, a
+    // link at the data file's name to today's audit file is refused by name
+    // with the rule, and the reference text still goes beside it.
+    void calibrationMerge_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"inside", "linked folder", "dot-dot", "link", "ordinary"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void calibrationMerge()
+    {
+        QFETCH(QString, kind);
+        LogInAndOpen(QStringLiteral("korvo"));
+        settingStruct &settings = App()->m_settings;
+        const QString root = TestKit::Home() + QStringLiteral("/merge");
+        settings.calMergePathTemp = root + QStringLiteral("/temp");
+        settings.calMergePathHum = root + QStringLiteral("/hum");
+        settings.calMergePathFinal = Folder(kind);
+        QVERIFY(QDir().mkpath(settings.calMergePathTemp) && QDir().mkpath(settings.calMergePathHum));
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+        };
+        write(settings.calMergePathTemp + QStringLiteral("/M1_t.vxl"), QByteArray(1028, 't'));
+        write(settings.calMergePathHum + QStringLiteral("/M1_h.vxl"), QByteArray(1028, 'h'));
+        write(settings.calMergePathTemp + QStringLiteral("/r.txt"), "1\t2\t3\t4");
+        write(settings.calMergePathHum + QStringLiteral("/rh.txt"), "a\tb\tc\t5");
+        m_window->m_calMergeTempFiles = {QStringLiteral("M1_t.vxl")};
+        m_window->m_calMergeHumFiles = {QStringLiteral("M1_h.vxl")};
+        m_window->m_calMergeRefTemp = QStringLiteral("r.txt");
+        m_window->m_calMergeRefHum = QStringLiteral("rh.txt");
+        const QString merged = Folder(kind) + QStringLiteral("/M1_merge.vxl");
+        const QString reference = Folder(kind) + QStringLiteral("/r_merge.txt");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(AuditFile(), merged));
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        m_window->ui->m_pushButtonCalMerge->click();
+        const QStringList saved = AuditMessages(Admin(), now.date()).filter(QStringLiteral("Save file"));
+        if (kind == QLatin1String("ordinary")) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+            QVERIFY(QFileInfo(merged).isFile() && QFileInfo(reference).isFile());
+            QCOMPARE(saved, (QStringList{QStringLiteral("Save file: ") + merged,
+                                         QStringLiteral("Save file: ") + reference}));
+            return;
+        }
+        CheckUsersFolderKept(before);
+        CheckSaid(TestKit::Prompts().Texts().join(QLatin1Char('\n')));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFileInfo(merged).isSymLink());
+            QCOMPARE(saved, QStringList{QStringLiteral("Save file: ") + reference});
+        } else {
+            QCOMPARE(saved, QStringList());
+        }
+    }
 };
 
 VEXLO_TEST_MAIN(TestWriteGuard)
