@@ -573,20 +573,27 @@ private slots:
     // Choosing a HEX file converts it to its image beside it: written and
     // recorded when none is there, left as it is when the same image is
     // there, and never replaced when another one is there: the dialog says
-    // so and takes no upgrade from it.
+    // so and takes no upgrade from it, its file's name shown as written even
+    // where it holds markup.
     void imageBesideTheHexFile_data()
     {
-        QTest::addColumn<QString>("there");  // "", "same", "other"
-        QTest::newRow("none there") << "";
-        QTest::newRow("the same image there") << "same";
-        QTest::newRow("another image there") << "other";
+        QTest::addColumn<QString>("there");   // "", "same", "other"
+        QTest::addColumn<QString>("folder");  // under the firmware files' folder
+        QTest::newRow("none there") << "" << "";
+        QTest::newRow("the same image there") << "same" << "";
+        QTest::newRow("another image there") << "other" << "";
+        QTest::newRow("another image there, markup in the folder's name")
+            << "other" << "<b>x</b><a href=\"http://127.0.0.1:9/\">y</a>";
     }
     void imageBesideTheHexFile()
     {
         QFETCH(QString, there);
+        QFETCH(QString, folder);
         const familyCase family = Q4LcdCase();
+        const QString files = folder.isEmpty() ? m_files.path() : m_files.filePath(folder);
+        QVERIFY(QDir().mkpath(files));
         const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
-            m_files.path(), family.kind, QStringLiteral("beside"),
+            files, family.kind, QStringLiteral("beside"),
             {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
              QStringLiteral("--revision"), QStringLiteral("D")});
         QVERIFY(!hex.image.isEmpty());
@@ -613,6 +620,9 @@ private slots:
             QVERIFY2(Info(dialog).startsWith(QStringLiteral("The firmware image ") + QDir::toNativeSeparators(vxf)
                                              + QStringLiteral(" is already there and differs")),
                      qPrintable(Info(dialog)));
+        // Bold and link stay characters of the name.
+        if (!folder.isEmpty())
+            QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("m_labelInfo"))->textFormat(), Qt::PlainText);
         // Read again, as when the dialog follows another logger: nothing more.
         dialog.UpdateData(hex.hexPath);
         QCOMPARE(FileLines(trailAt), there.isEmpty() ? QStringList{"Save file: " + vxf} : QStringList());
