@@ -548,6 +548,7 @@ private slots:
         m_writes.clear();
 
         CFirmware dialog(App(), App()->m_loggers.at(0).recordId, hex.hexPath);
+        const int trailAt = int(Trail().size());
         Run(dialog, logger);
         QVERIFY(!dialog.Upgraded());
         QLabel *info = dialog.findChild<QLabel *>(QStringLiteral("m_labelInfo"));
@@ -567,7 +568,7 @@ private slots:
                 QCOMPARE(now, file.value());
         }
         QCOMPARE(QDir(users).entryList(QDir::Files | QDir::Hidden).size(), before.size());
-        QCOMPARE(Trail().filter(QStringLiteral("Save file")).filter(family.serial), QStringList());
+        QCOMPARE(FileLines(trailAt), QStringList());
     }
 
     // Choosing a HEX file converts it to its image beside it: written and
