@@ -673,21 +673,26 @@ private slots:
     // Every file a production run saves (data file, text and CSV exports, the
     // logger's PDF, the PDF report, the graph picture) asks the guard for its
     // own path: a folder in the users folder gets none, a link at one file's
-    // name to today's audit file stops the run there with a box.
+    // name to today's audit file stops the run there with a box. Production
+    // is armed with the Configure right: a View-only user gets no run.
     void productionFiles_data()
     {
+        QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("file");
-        for (const char *kind : {"inside", "linked folder", "ordinary"})
-            QTest::newRow(kind) << QString::fromLatin1(kind) << QString();
+        AddUserRows([](const QString &user) {
+            for (const char *kind : {"inside", "linked folder", "ordinary"})
+                QTest::addRow("%s %s", qPrintable(user), kind) << user << QString::fromLatin1(kind) << QString();
+        });
         for (const char *file : {".vxl", ".txt", ".csv", "_logger.pdf", ".pdf", ".jpg"})
-            QTest::addRow("link %s", file) << QStringLiteral("link") << QString::fromLatin1(file);
+            QTest::addRow("korvo link %s", file) << "korvo" << QStringLiteral("link") << QString::fromLatin1(file);
     }
     void productionFiles()
     {
+        QFETCH(QString, user);
         QFETCH(QString, kind);
         QFETCH(QString, file);
-        const Login login = LoginOf(QStringLiteral("korvo"));
+        const Login login = LoginOf(user);
         QVERIFY(LogIn(m_window.get(), QString::fromLatin1(login.name), QString::fromLatin1(login.password)));
         FakeVolumes volumes;
         const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
@@ -697,8 +702,19 @@ private slots:
         const QString folder = kind == QLatin1String("link") ? Out() : Folder(kind);
         settings.prodPath = folder;
         settings.prodDeviceName = QStringLiteral("d4UveRo");
-        settings.prodStatus = ProdStatus::BatchEnable;
+        settings.prodStatus = 0;
         settings.pdfstatus = 0;
+        m_window->UpdateControls();
+        m_window->on_m_checkBoxProdStressTestEnable_clicked(true);
+        if (user == QLatin1String("tom")) {
+            QCOMPARE(TestKit::Prompts().Texts(), QStringList{WindowRules::RefusedText()});
+            QCOMPARE(settings.prodStatus & ProdStatus::BatchEnable, 0u);
+            QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            QCOMPARE(App()->m_production->Step(), 0);
+            QCOMPARE(QDir(Out()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QCOMPARE(settings.prodStatus, quint32(ProdStatus::BatchEnable));
         const auto name = [&](const QString &extension) {
             const bool own = extension == QLatin1String("_logger.pdf");
             return folder + QStringLiteral("/XQ8A0001") + (own ? QStringLiteral("_logger") : QString())
