@@ -108,9 +108,59 @@ QByteArray WithProbeModelAsRead(QByteArray image)
     return image;
 }
 
+// A q4LcdMu logger whose interval is above one day (90,000 s): the tab shows
+// and counts its delays with 300 s.
+QByteArray WithLongInterval(QByteArray image)
+{
+    return WithLong(image, 12, 90000);
+}
+
+// A q4Mu HT model with the start-delay bit, which its tab shows clear.
+QByteArray WithHtStartDelay(QByteArray image)
+{
+    image.replace(244, 17, QByteArray("q4MuHT").leftJustified(17, '\0'));
+    return WithLong(image, 8, U32(image, 8) | (1u << 1));
+}
+
+// The bytes Configure gives every logger of a family, read as a logger left
+// them otherwise: the status word's channel bits (bit 28 set), the sensor
+// kinds, the encoded-alarm bit 7 of each alarm word clear, the q4Lcd's byte
+// 290 and the q4Mu's configuration byte 332 set.
+QList<Field> ModelBits(const QString &family)
+{
+    if (family == QLatin1String("q4Lcd"))
+        return {{8, 4}, {68, 2}, {118, 2}, {290, 1}};
+    if (family == QLatin1String("uTote"))
+        return {{8, 4}, {68, 2}, {118, 2}, {248, 2}, {298, 2}};
+    return {{118, 2}, {332, 1}};
+}
+
+QByteArray WithModelBitsAsRead(QByteArray image, const QString &family)
+{
+    if (family != QLatin1String("q4Mu"))
+        image = WithLong(image, 8, U32(image, 8) | (1u << 28));
+    for (int at : {118, 298})
+        if (at < image.size() && (at == 118 || family == QLatin1String("uTote")))
+            image = WithWord(image, at, quint16(U16(image, at) & ~0x0080));
+    for (int at : {68, 248})
+        if (family == QLatin1String("q4Lcd") ? at == 68 : family == QLatin1String("uTote"))
+            image = WithWord(image, at, 3);
+    if (family == QLatin1String("q4Lcd"))
+        image[290] = 7;
+    if (family == QLatin1String("q4Mu"))
+        image[332] = 5;
+    return image;
+}
+
 QByteArray Shaped(const QString &shape, const FamilyRow &row)
 {
     const QByteArray image = row.family.image;
+    if (shape == QLatin1String("interval above a day"))
+        return WithLongInterval(image);
+    if (shape == QLatin1String("HT start delay"))
+        return WithHtStartDelay(image);
+    if (shape == QLatin1String("model bits as read"))
+        return WithModelBitsAsRead(image, row.family.volume);
     if (shape == QLatin1String("probe model as read"))
         return WithProbeModelAsRead(image);
     if (shape == QLatin1String("full texts"))
@@ -138,6 +188,15 @@ QString ShapeBytes(const QString &shape, const FamilyRow &row, const QByteArray 
             fields << Field{at, 4};
     if (shape == QLatin1String("probe model as read"))
         fields = {{8, 4}, {118, 2}, {290, 1}};
+    if (shape == QLatin1String("interval above a day")) {
+        fields = {{12, 4}, {20, 4}};
+        for (int block : row.alarmBlocks)
+            fields << Field{block, 16};
+    }
+    if (shape == QLatin1String("HT start delay"))
+        fields = {{8, 4}};
+    if (shape == QLatin1String("model bits as read"))
+        fields = ModelBits(row.family.volume);
     QStringList out;
     for (const Field &field : fields)
         out << QString::fromLatin1(header.mid(field.at, field.length).toHex(' '));
@@ -152,7 +211,11 @@ QStringList ShapesOf(const QString &family)
     QStringList shapes{QStringLiteral("full texts"), QStringLiteral("zero levels"), QStringLiteral("own range")};
     if (family == QLatin1String("q4LcdMu"))
         shapes << QStringLiteral("offset in use") << QStringLiteral("own polynomial")
-               << QStringLiteral("probe model as read");
+               << QStringLiteral("probe model as read") << QStringLiteral("interval above a day");
+    else
+        shapes << QStringLiteral("model bits as read");
+    if (family == QLatin1String("q4Mu"))
+        shapes << QStringLiteral("HT start delay");
     return shapes;
 }
 
@@ -189,7 +252,8 @@ private:
     // The family's image with the fields of the tab's editors drawn: texts of
     // 1 to the whole field (lower-case letters, digits and blanks: no model
     // rule reads them), limits, delays and totals over their whole words, the
-    // enabled levels, the start and stop options, an interval up to a day, a
+    // enabled levels, the start and stop options, an interval up to a day (any
+    // for the q4LcdMu, half of them above a day), a
     // start delay up to 200 days, any stop delay, start-on-temperature delay
     // and temperature, and a measuring range of -300 to 300.
     static QByteArray RandomHeader(const FamilyRow &row, QRandomGenerator *random)
@@ -219,7 +283,11 @@ private:
             if (random->bounded(2))
                 status |= 1u << bit;
         image = WithLong(image, 8, status);
-        image = WithLong(image, 12, quint32(random->bounded(1, 86401)));
+        // The q4LcdMu's interval also above one day, up to the word's top.
+        image = WithLong(image, 12,
+                         row.family.volume == QLatin1String("q4LcdMu") && random->bounded(2)
+                             ? random->bounded(86401u, 0xFFFFFFFFu)
+                             : quint32(random->bounded(1, 86401)));
         image = WithLong(image, 16, quint32(random->bounded(200 * 86400)));
         image = WithLong(image, 20, random->generate());
         word(44);
@@ -312,8 +380,9 @@ private slots:
     // the user edited nothing: Save and Save As of a document shown after
     // another record, the automatic save at detection, Configure of a plugged
     // logger, and a check-box click, which reads the whole tab into the record.
-    // Configure writes the model's measuring range and bits (own range and
-    // the probe model as read are not asked there).
+    // Configure writes the model's measuring range and bits (own range, the
+    // model bits as read, an HT model's start delay and a q4LcdMu interval
+    // above one day are not asked there).
     void waysOut_data()
     {
         QTest::addColumn<QString>("family");
@@ -325,8 +394,9 @@ private slots:
                     // The uTote's Configure talks to the logger through its
                     // command folder (its own test drives it).
                     if (QByteArray(way) == "Configure"
-                        && (shape == QLatin1String("own range") || shape == QLatin1String("probe model as read")
-                            || QByteArray(family) == "uTote"))
+                        && (shape == QLatin1String("own range") || shape.contains(QLatin1String("as read"))
+                            || shape == QLatin1String("HT start delay")
+                            || shape == QLatin1String("interval above a day") || QByteArray(family) == "uTote"))
                         continue;
                     QTest::addRow("%s, %s, %s", family, qPrintable(shape), way)
                         << QString::fromLatin1(family) << shape << QString::fromLatin1(way);
@@ -382,6 +452,47 @@ private slots:
         }
         QVERIFY(header.size() >= row.header);
         QCOMPARE(ShapeBytes(shape, row, header), ShapeBytes(shape, row, own));
+    }
+
+    // Configure still gives the logger its model's rules, which showing and
+    // saving leave alone: the q4Lcd's channel bits (24 only), sensor kind 1,
+    // encoded-alarm bit 7 and byte 290 cleared; the q4Mu's configuration
+    // byte cleared and bit 7; no start delay for an HT model; a q4LcdMu
+    // interval above one day as 300 s. (value & mask at a header offset.)
+    void modelRulesAtConfigure_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<quint32>("mask");
+        QTest::addColumn<quint32>("expected");
+        QTest::newRow("q4Lcd channel bits") << "q4Lcd" << "model bits as read" << 8 << 0x1F000000u << 0x01000000u;
+        QTest::newRow("q4Lcd sensor kind") << "q4Lcd" << "model bits as read" << 68 << 0xFFFFu << 1u;
+        QTest::newRow("q4Lcd alarm bit 7") << "q4Lcd" << "model bits as read" << 118 << 0x0080u << 0x0080u;
+        QTest::newRow("q4Lcd byte 290") << "q4Lcd" << "model bits as read" << 290 << 0xFFu << 0u;
+        QTest::newRow("q4Mu configuration byte") << "q4Mu" << "model bits as read" << 332 << 0xFFu << 0u;
+        QTest::newRow("q4Mu alarm bit 7") << "q4Mu" << "model bits as read" << 118 << 0x0080u << 0x0080u;
+        QTest::newRow("q4Mu HT start delay") << "q4Mu" << "HT start delay" << 8 << 0x0002u << 0u;
+        QTest::newRow("q4LcdMu interval") << "q4LcdMu" << "interval above a day" << 12 << 0xFFFFFFFFu << 300u;
+    }
+    void modelRulesAtConfigure()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, shape);
+        QFETCH(int, at);
+        QFETCH(quint32, mask);
+        QFETCH(quint32, expected);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        const QByteArray own = OpenShaped(Shaped(shape, row), true, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY((U32(own, at) & mask) != expected);
+        Ready();
+        m_window->ConfigureLogger(false);
+        QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready, please disconnect")),
+                 qPrintable(FailureText()));
+        QCOMPARE(U32(m_volume->Read(m_family.memory), at) & mask, expected);
     }
 
     // What the user edits is still adjusted: a delay typed between two
