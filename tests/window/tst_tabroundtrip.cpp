@@ -252,10 +252,10 @@ private:
     // The family's image with the fields of the tab's editors drawn: texts of
     // 1 to the whole field (lower-case letters, digits and blanks: no model
     // rule reads them), limits, delays and totals over their whole words, the
-    // enabled levels, the start and stop options, an interval up to a day (any
-    // for the q4LcdMu, half of them above a day), a
-    // start delay up to 200 days, any stop delay, start-on-temperature delay
-    // and temperature, and a measuring range of -300 to 300.
+    // enabled levels, the start and stop options, an interval up to a day (for
+    // the q4LcdMu half of them above a day), a start delay up to 200 days, any
+    // stop delay, start-on-temperature delay and temperature, and a measuring
+    // range of -300 to 300.
     static QByteArray RandomHeader(const FamilyRow &row, QRandomGenerator *random)
     {
         QByteArray image = row.family.image;
@@ -535,6 +535,33 @@ private slots:
         const QByteArray saved = Saved();
         QVERIFY(!saved.isEmpty());
         QCOMPARE(saved.mid(94, 16).toHex(' '), expected.toHex(' '));
+    }
+
+    // A q4LcdMu interval above one day shows as 300 s, and a delay the user
+    // types counts with it: 10 minutes is 2 samples while the header keeps
+    // 90,000 s, and the file reopened shows 10 minutes again (Configure then
+    // gives the logger 300 s).
+    void longIntervalDelayTyped()
+    {
+        Use(QStringLiteral("q4LcdMu"));
+        const FamilyRow row = RowOf(QStringLiteral("q4LcdMu"));
+        OpenShaped(WithLongInterval(row.family.image), false, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Ui()->m_dateTimeEditConfInterval->time(), QTime(0, 5));
+        Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+        emit Ui()->m_timeEditConfAlarmDelayIntTempHH->editingFinished();
+        QString path;
+        const QByteArray saved = Saved(&path);
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(U32(saved, 12), 90000u);
+        QCOMPARE(U16(saved, 94), 2);
+
+        const QString reopened = m_files.filePath(QStringLiteral("saved.vxl"));
+        QFile::remove(reopened);
+        QVERIFY(QFile::rename(path, reopened));
+        ShowDocument(reopened);
+        QCOMPARE(Ui()->m_timeEditConfAlarmDelayIntTempHH->time(), QTime(0, 10));
     }
 
     // A seeded pass of 200 headers per family, their editors' fields drawn
