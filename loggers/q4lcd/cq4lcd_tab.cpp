@@ -266,7 +266,8 @@ void Cq4Lcd::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
     logger->reportSerialNumber = serial;
     logger->modelName = Text(strModel, strModelLength);
     const bool statement = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
-    SetU16(alarmFlags, statement ? quint16(U16(alarmFlags) | (1u << 5)) : quint16(U16(alarmFlags) & ~(1u << 5)));
+    SetU16(alarmFlags, TabFill::KeptBits(ui->m_checkBoxConfStatementOfAccuracy, quint16(U16(alarmFlags)),
+                                         quint16(1u << 5), statement));
 
     const CAppHost *app = App();
     if (!statement) {

@@ -272,9 +272,9 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 void Cq4LcdMu::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
 {
     logger->reportSerialNumber = Text(strSerial, strSerialLength);
-    const quint16 flags = U16(intTemp + alarmFlags);
-    SetU16(intTemp + alarmFlags, ui->m_checkBoxConfStatementOfAccuracy->isChecked() ? quint16(flags | AlarmStatement)
-                                                                                   : quint16(flags & ~AlarmStatement));
+    SetU16(intTemp + alarmFlags,
+           TabFill::KeptBits(ui->m_checkBoxConfStatementOfAccuracy, quint16(U16(intTemp + alarmFlags)), AlarmStatement,
+                             ui->m_checkBoxConfStatementOfAccuracy->isChecked()));
     QLabel *label = ui->m_labelCalCert;
     label->show();
     label->setTextFormat(Qt::RichText);
