@@ -6,8 +6,10 @@
 // with zero delays and totals (the refresh after detection rounds and fills
 // the editors), a measuring range other than the model's, and the q4LcdMu's
 // user offsets (one record with an offset in use, another with its own
-// calibration polynomial and no humidity channel) and its probe model read
-// without the bits Configure gives it. Each logger is shown, then
+// calibration polynomial and no humidity channel), its probe model read
+// without the bits Configure gives it and its interval above one day, every
+// other family's model bits as a logger left them, and a q4Mu HT model with
+// the start-delay bit its tab shows clear. Each logger is shown, then
 // another record, then this one again before it leaves. Offsets are the
 // headers' documented byte positions: texts (FamilyRows), the first channel's
 // delays and totals 94-109 and range 74-77, the second channel's at 538/518
