@@ -108,6 +108,17 @@ bool Cq4Lcd::WideRangeModel(const QString &model)
 void Cq4Lcd::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
+    // The model's channel bits, sensor kind and encoded-alarm bit go into the
+    // logger with its configuration; showing or saving a recording keeps what
+    // its memory holds.
+    SetU8(290, 0);
+    quint32 channels = (U32(status) & ~0x1F000000u) | StatusIntTemp;
+    const QString model = Text(strModel, strModelLength);
+    if (model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC")))
+        channels |= 1u << 27;
+    SetU32(status, channels);
+    SetU16(sensorKind, 1);
+    SetU16(alarmFlags, U16(alarmFlags) | (1u << 7));
     // The model's measuring range goes into the logger with its configuration;
     // showing or saving a recording keeps the range its memory holds.
     if (U32(status) & StatusIntTemp) {

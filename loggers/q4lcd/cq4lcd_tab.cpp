@@ -188,14 +188,6 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
 
-    SetU8(290, 0);
-    quint32 flags = (U32(status) & ~0x1F000000u) | StatusIntTemp;
-    const QString model = Text(strModel, strModelLength);
-    if (model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC")))
-        flags |= 1u << 27;
-    SetU32(status, flags);
-
-    SetU16(sensorKind, 1);
     const QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
                                    ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
     const QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
@@ -204,7 +196,7 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
                                       ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
     const QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
                                       ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
-    quint16 alarms = U16(alarmFlags) | (1u << 7);
+    quint16 alarms = U16(alarmFlags);
     for (int k = 0; k < 4; ++k) {
         alarms = TabFill::KeptBits(enables[k], alarms, quint16(1u << k), enables[k]->isChecked());
         const int at = alarmLimit + 2 * k;
@@ -274,7 +266,8 @@ void Cq4Lcd::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
     logger->reportSerialNumber = serial;
     logger->modelName = Text(strModel, strModelLength);
     const bool statement = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
-    SetU16(alarmFlags, statement ? quint16(U16(alarmFlags) | (1u << 5)) : quint16(U16(alarmFlags) & ~(1u << 5)));
+    SetU16(alarmFlags, TabFill::KeptBits(ui->m_checkBoxConfStatementOfAccuracy, quint16(U16(alarmFlags)),
+                                         quint16(1u << 5), statement));
 
     const CAppHost *app = App();
     if (!statement) {

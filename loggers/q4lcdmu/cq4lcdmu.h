@@ -354,6 +354,10 @@ public:
     // The measuring range of the model and its channels, and the model's
     // status bits, into the header.
     void SetModelRange();
+    // The sampling interval the tab shows and counts delays with, and the one
+    // a configuration gives the logger: seconds above one day are no interval
+    // the logger keeps and go as 300 s.
+    static quint32 LoggerInterval(quint32 seconds) { return seconds > 86400 ? 300 : seconds; }
     bool CanConfigure() const override { return true; }
     void SetZoneCode(quint8 code) override { SetU8(q4LcdMuHeader::zoneCode, code); }
     configureSteps ConfigureSteps() const override;

@@ -80,6 +80,7 @@ void Cq4LcdMu::PrepareLogger(loggerStruct *logger)
     // configuration (the statistics below start from the range); showing or
     // saving a recording keeps what its memory holds.
     SetModelRange();
+    SetU32(interval, LoggerInterval(U32(interval)));
 
     // A fresh mission: ready, nothing recorded, no reasons, no bookmarks.
     quint32 flags = U32(status);

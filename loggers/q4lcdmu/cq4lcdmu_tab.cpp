@@ -81,9 +81,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_labelPassword->show();
     ui->m_lineEditConfPassword->show();
     ui->m_pushButtonConfPassword->show();
-    if (U32(interval) > 86400)
-        SetU32(interval, 300);
-    const qint32 step = qint32(U32(interval));
+    // The header keeps its interval until the user edits the editor.
+    const qint32 step = qint32(LoggerInterval(U32(interval)));
     if (version >= 0x0118 || version == 0x0101)
         ui->m_pushButtonConfLcdMenu->show();
     ui->m_checkBoxConfLcdAlwaysOn->setVisible(logger->firmwareVersion >= 0x0507);
@@ -273,9 +272,9 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 void Cq4LcdMu::UpdateCalCertLink(Ui::MainWindow *ui, loggerStruct *logger)
 {
     logger->reportSerialNumber = Text(strSerial, strSerialLength);
-    const quint16 flags = U16(intTemp + alarmFlags);
-    SetU16(intTemp + alarmFlags, ui->m_checkBoxConfStatementOfAccuracy->isChecked() ? quint16(flags | AlarmStatement)
-                                                                                   : quint16(flags & ~AlarmStatement));
+    SetU16(intTemp + alarmFlags,
+           TabFill::KeptBits(ui->m_checkBoxConfStatementOfAccuracy, quint16(U16(intTemp + alarmFlags)), AlarmStatement,
+                             ui->m_checkBoxConfStatementOfAccuracy->isChecked()));
     QLabel *label = ui->m_labelCalCert;
     label->show();
     label->setTextFormat(Qt::RichText);
@@ -302,8 +301,12 @@ void Cq4LcdMu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
 
-    const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(interval));
-    SetU32(interval, step);
+    // The delays and the stop delay count samples of the interval the tab
+    // shows; the header's own stays while the interval editor is untouched.
+    const quint32 held = U32(interval);
+    const quint32 step = LoggerInterval(TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, held));
+    if (!TabFill::Untouched(ui->m_dateTimeEditConfInterval, held))
+        SetU32(interval, step);
     // Limits in hundredths: temperatures shown in Fahrenheit are converted to
     // degrees Celsius first, humidities are taken as they are.
     auto encodePage = [this, step](const AlarmWidgets::Set &page, int block, bool celsiusValues) {

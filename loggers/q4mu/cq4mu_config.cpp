@@ -86,10 +86,16 @@ void Cq4Mu::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
 
+    // The configuration byte and the encoded-alarm bit go into the logger with
+    // its configuration; showing or saving a recording keeps what its memory
+    // holds.
+    SetU8(configByte, 0);
+    HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), 1u << 7, true);
     // The model's measuring ranges go into the logger with its configuration;
     // showing or saving a recording keeps the ranges its memory holds.
     const quint32 channels = U32(status);
-    const bool newer = !IsHtModel(Text(modelName, modelNameLength)) && U8(firmwareMajor) >= 6;
+    const bool ht = IsHtModel(Text(modelName, modelNameLength));
+    const bool newer = !ht && U8(firmwareMajor) >= 6;
     if ((channels & StatusIntTemp) || (channels & StatusHumidity) || newer) {
         SetS16(Ch(0, rangeLow), -40);
         SetS16(Ch(0, rangeHigh), 80);
@@ -99,8 +105,11 @@ void Cq4Mu::PrepareLogger(loggerStruct *)
         SetS16(Ch(1, rangeHigh), 100);
     }
 
-    // A fresh mission: ready, nothing recorded, no reasons, no bookmarks.
+    // A fresh mission: ready, nothing recorded, no reasons, no bookmarks. An
+    // HT model starts without delay.
     quint32 flags = U32(status);
+    if (ht)
+        flags &= ~StatusStartDelay;
     flags |= 1u << 5;
     flags &= ~(StatusRunning | (1u << 6) | (1u << 7) | 0x00FF0000u);
     SetU32(status, flags);

@@ -97,8 +97,9 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         SetTabTitle(tabs, ui->m_tabIntTemp, tr("Ext. Temp."));
         ui->m_checkBoxConfStartDelay->setEnabled(false);
         ui->m_dateTimeEditConfStartDelay->setEnabled(false);
+        // An HT model starts without delay: the box shows it so, the header
+        // keeps its bit until Configure applies the model's rule.
         flags &= ~StatusStartDelay;
-        SetU32(status, flags);
         ui->m_checkBoxConfManualRestartEnable->hide();
         ui->m_checkBoxConfStopButtonEnable->hide();
     } else {
@@ -152,6 +153,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     // 13-15: start and stop options; a box hidden for this model is not
     // ticked from the header and keeps its bit.
     TabFill::ShowStartStopOptions(ui, flags);
+    TabFill::MarkShown(ui->m_checkBoxConfStartDelay, (U32(status) & StatusStartDelay) != 0);
     for (const auto &[box, bit] : {std::pair(ui->m_checkBoxConfLedOnDemand, 28),
                                    std::pair(ui->m_checkBoxConfManualRestartEnable, 13)}) {
         box->setChecked(flags & (1u << bit));
@@ -295,8 +297,6 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
-    SetU8(configByte, 0);
-    HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), 1u << 7, true);
 
     const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
     // Limits in hundredths: temperatures shown in Fahrenheit are converted to

@@ -23,6 +23,14 @@ constexpr int kCalibCoefBytes = 28;
 void CuTote::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
+    // The channel bits, sensor kinds and encoded-alarm bits go into the logger
+    // with its configuration; showing or saving a recording keeps what its
+    // memory holds.
+    SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp);
+    for (int block : {intTemp, extTemp}) {
+        SetU16(block + ch::sensorKind, 20);
+        SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) | 0x0080);
+    }
     // The channels' measuring range goes into the logger with its
     // configuration; showing or saving a recording keeps the range its memory
     // holds.

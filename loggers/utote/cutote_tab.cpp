@@ -123,16 +123,10 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
 
-    SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp);
-
     // The external probe's enables and limits are not on the tab (its page stays
     // disabled): the block keeps its own.
     const AlarmWidgets::Set internal = AlarmWidgets::IntTemp(ui);
     const AlarmWidgets::Set external = AlarmWidgets::ExtTemp(ui);
-    for (int block : {intTemp, extTemp}) {
-        SetU16(block + ch::sensorKind, 20);
-        SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) | 0x0080);
-    }
     quint16 alarms = U16(intTemp + ch::alarmFlags);
     for (int k = 0; k < 4; ++k) {
         alarms = TabFill::KeptBits(internal.enable[k], alarms, quint16(1u << k), internal.enable[k]->isChecked());

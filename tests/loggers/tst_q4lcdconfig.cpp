@@ -35,6 +35,13 @@ private:
             ui.m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
         }
         void Encode() { driver.PopulateLogFromControls(&ui, 1); }
+        // The tab read back and the header finished for writing, as Configure does.
+        void Configure()
+        {
+            Encode();
+            loggerStruct logger;
+            driver.PrepareLogger(&logger);
+        }
     };
 
     static QDateTime StopDelayValue(int days, int h, int m, int s)
@@ -76,12 +83,14 @@ private slots:
         f.ui.m_checkBoxConfAlarm_IT_LL->setChecked(true);
         f.ui.m_checkBoxConfStatementOfAccuracy->setChecked(true);
         f.driver.SetU16(118, 0x8F06);  // calibration bit 15, reached bits, stale H and L enables
+        f.driver.SetU16(68, 3);
         f.Encode();
-        QCOMPARE(f.u16(118), (0x8F06 & ~0x000F) | 0x0009 | 0x0080 | 0x0020);
+        QCOMPARE(f.u16(118), (0x8F06 & ~0x000F) | 0x0009 | 0x0020);
+        QCOMPARE(f.u16(68), 3);  // the tab keeps the sensor kind read
         f.ui.m_checkBoxConfStatementOfAccuracy->setChecked(false);
-        f.Encode();
-        QCOMPARE(f.u16(118) & 0x0020, 0);
-        QCOMPARE(f.u16(68), 1);  // sensor kind
+        f.Configure();
+        QCOMPARE(f.u16(118) & 0x00A0, 0x0080);  // encoded alarms, no statement
+        QCOMPARE(f.u16(68), 1);                 // sensor kind
     }
 
     void counts_data()
@@ -170,6 +179,8 @@ private slots:
         f.ui.m_lineEditConfDeviceDescription->setText(description);
         f.driver.SetU8(290, 7);
         f.Encode();
+        QCOMPARE(f.u8(290), 7);  // the tab keeps what the logger holds
+        f.Configure();
         QCOMPARE(f.bytes(164, 17), modelField);
         QCOMPARE(f.bytes(198, 33), descriptionField);
         QCOMPARE(bool(f.u32(8) & (1u << 27)), bit27);

@@ -185,8 +185,14 @@ private slots:
         longInterval.U32LE(12, 90000);
         Form g(longInterval);
         g.Fill();
-        QCOMPARE(g.driver.U32(12), 300u);
+        // An interval above one day shows as 300 s; the header keeps its own
+        // until Configure gives the logger 300 s.
+        QCOMPARE(g.driver.U32(12), 90000u);
         QCOMPARE(g.ui.m_dateTimeEditConfInterval->time(), QTime(0, 5));
+        QCOMPARE(g.ui.m_labelConfDurationMax->text(), QStringLiteral("(=154d 15h55m00s max.)"));
+        loggerStruct logger;
+        g.driver.PrepareLogger(&logger);
+        QCOMPARE(g.driver.U32(12), 300u);
     }
 
     void passwordAndTrips()

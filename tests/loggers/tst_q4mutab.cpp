@@ -158,6 +158,12 @@ private slots:
         if (!startDelay)
             QCOMPARE(f.TabTitle(f.ui->m_tabExtTemp), extTitle);
         QCOMPARE(f.ui->m_checkBoxConfStartDelay->isEnabled(), startDelay);
+        // The tab shows an HT model without start delay; the header keeps its
+        // bit until Configure applies the model's rule.
+        QCOMPARE(f.ui->m_checkBoxConfStartDelay->isChecked(), startDelay);
+        QVERIFY(f.driver.U32(8) & 2u);
+        loggerStruct logger;
+        f.driver.PrepareLogger(&logger);
         QCOMPARE(bool(f.driver.U32(8) & 2u), startDelay);
         QCOMPARE(f.ui->m_pushButtonSensor->isVisibleTo(&f.window), !startDelay);
     }

@@ -6,8 +6,10 @@
 // with zero delays and totals (the refresh after detection rounds and fills
 // the editors), a measuring range other than the model's, and the q4LcdMu's
 // user offsets (one record with an offset in use, another with its own
-// calibration polynomial and no humidity channel) and its probe model read
-// without the bits Configure gives it. Each logger is shown, then
+// calibration polynomial and no humidity channel), its probe model read
+// without the bits Configure gives it and its interval above one day, every
+// other family's model bits as a logger left them, and a q4Mu HT model with
+// the start-delay bit its tab shows clear. Each logger is shown, then
 // another record, then this one again before it leaves. Offsets are the
 // headers' documented byte positions: texts (FamilyRows), the first channel's
 // delays and totals 94-109 and range 74-77, the second channel's at 538/518
@@ -108,9 +110,59 @@ QByteArray WithProbeModelAsRead(QByteArray image)
     return image;
 }
 
+// A q4LcdMu logger whose interval is above one day (90,000 s): the tab shows
+// and counts its delays with 300 s.
+QByteArray WithLongInterval(QByteArray image)
+{
+    return WithLong(image, 12, 90000);
+}
+
+// A q4Mu HT model with the start-delay bit, which its tab shows clear.
+QByteArray WithHtStartDelay(QByteArray image)
+{
+    image.replace(244, 17, QByteArray("q4MuHT").leftJustified(17, '\0'));
+    return WithLong(image, 8, U32(image, 8) | (1u << 1));
+}
+
+// The bytes Configure gives every logger of a family, read as a logger left
+// them otherwise: the status word's channel bits (bit 28 set), the sensor
+// kinds, the encoded-alarm bit 7 of each alarm word clear, the q4Lcd's byte
+// 290 and the q4Mu's configuration byte 332 set.
+QList<Field> ModelBits(const QString &family)
+{
+    if (family == QLatin1String("q4Lcd"))
+        return {{8, 4}, {68, 2}, {118, 2}, {290, 1}};
+    if (family == QLatin1String("uTote"))
+        return {{8, 4}, {68, 2}, {118, 2}, {248, 2}, {298, 2}};
+    return {{118, 2}, {332, 1}};
+}
+
+QByteArray WithModelBitsAsRead(QByteArray image, const QString &family)
+{
+    if (family != QLatin1String("q4Mu"))
+        image = WithLong(image, 8, U32(image, 8) | (1u << 28));
+    for (int at : {118, 298})
+        if (at < image.size() && (at == 118 || family == QLatin1String("uTote")))
+            image = WithWord(image, at, quint16(U16(image, at) & ~0x0080));
+    for (int at : {68, 248})
+        if (family == QLatin1String("q4Lcd") ? at == 68 : family == QLatin1String("uTote"))
+            image = WithWord(image, at, 3);
+    if (family == QLatin1String("q4Lcd"))
+        image[290] = 7;
+    if (family == QLatin1String("q4Mu"))
+        image[332] = 5;
+    return image;
+}
+
 QByteArray Shaped(const QString &shape, const FamilyRow &row)
 {
     const QByteArray image = row.family.image;
+    if (shape == QLatin1String("interval above a day"))
+        return WithLongInterval(image);
+    if (shape == QLatin1String("HT start delay"))
+        return WithHtStartDelay(image);
+    if (shape == QLatin1String("model bits as read"))
+        return WithModelBitsAsRead(image, row.family.volume);
     if (shape == QLatin1String("probe model as read"))
         return WithProbeModelAsRead(image);
     if (shape == QLatin1String("full texts"))
@@ -138,6 +190,15 @@ QString ShapeBytes(const QString &shape, const FamilyRow &row, const QByteArray 
             fields << Field{at, 4};
     if (shape == QLatin1String("probe model as read"))
         fields = {{8, 4}, {118, 2}, {290, 1}};
+    if (shape == QLatin1String("interval above a day")) {
+        fields = {{12, 4}, {20, 4}};
+        for (int block : row.alarmBlocks)
+            fields << Field{block, 16};
+    }
+    if (shape == QLatin1String("HT start delay"))
+        fields = {{8, 4}};
+    if (shape == QLatin1String("model bits as read"))
+        fields = ModelBits(row.family.volume);
     QStringList out;
     for (const Field &field : fields)
         out << QString::fromLatin1(header.mid(field.at, field.length).toHex(' '));
@@ -152,7 +213,11 @@ QStringList ShapesOf(const QString &family)
     QStringList shapes{QStringLiteral("full texts"), QStringLiteral("zero levels"), QStringLiteral("own range")};
     if (family == QLatin1String("q4LcdMu"))
         shapes << QStringLiteral("offset in use") << QStringLiteral("own polynomial")
-               << QStringLiteral("probe model as read");
+               << QStringLiteral("probe model as read") << QStringLiteral("interval above a day");
+    else
+        shapes << QStringLiteral("model bits as read");
+    if (family == QLatin1String("q4Mu"))
+        shapes << QStringLiteral("HT start delay");
     return shapes;
 }
 
@@ -189,9 +254,10 @@ private:
     // The family's image with the fields of the tab's editors drawn: texts of
     // 1 to the whole field (lower-case letters, digits and blanks: no model
     // rule reads them), limits, delays and totals over their whole words, the
-    // enabled levels, the start and stop options, an interval up to a day, a
-    // start delay up to 200 days, any stop delay, start-on-temperature delay
-    // and temperature, and a measuring range of -300 to 300.
+    // enabled levels, the start and stop options, an interval up to a day (for
+    // the q4LcdMu half of them above a day), a start delay up to 200 days, any
+    // stop delay, start-on-temperature delay and temperature, and a measuring
+    // range of -300 to 300.
     static QByteArray RandomHeader(const FamilyRow &row, QRandomGenerator *random)
     {
         QByteArray image = row.family.image;
@@ -219,7 +285,11 @@ private:
             if (random->bounded(2))
                 status |= 1u << bit;
         image = WithLong(image, 8, status);
-        image = WithLong(image, 12, quint32(random->bounded(1, 86401)));
+        // The q4LcdMu's interval also above one day, up to the word's top.
+        image = WithLong(image, 12,
+                         row.family.volume == QLatin1String("q4LcdMu") && random->bounded(2)
+                             ? random->bounded(86401u, 0xFFFFFFFFu)
+                             : quint32(random->bounded(1, 86401)));
         image = WithLong(image, 16, quint32(random->bounded(200 * 86400)));
         image = WithLong(image, 20, random->generate());
         word(44);
@@ -312,8 +382,9 @@ private slots:
     // the user edited nothing: Save and Save As of a document shown after
     // another record, the automatic save at detection, Configure of a plugged
     // logger, and a check-box click, which reads the whole tab into the record.
-    // Configure writes the model's measuring range and bits (own range and
-    // the probe model as read are not asked there).
+    // Configure writes the model's measuring range and bits (own range, the
+    // model bits as read, an HT model's start delay and a q4LcdMu interval
+    // above one day are not asked there).
     void waysOut_data()
     {
         QTest::addColumn<QString>("family");
@@ -325,8 +396,9 @@ private slots:
                     // The uTote's Configure talks to the logger through its
                     // command folder (its own test drives it).
                     if (QByteArray(way) == "Configure"
-                        && (shape == QLatin1String("own range") || shape == QLatin1String("probe model as read")
-                            || QByteArray(family) == "uTote"))
+                        && (shape == QLatin1String("own range") || shape.contains(QLatin1String("as read"))
+                            || shape == QLatin1String("HT start delay")
+                            || shape == QLatin1String("interval above a day") || QByteArray(family) == "uTote"))
                         continue;
                     QTest::addRow("%s, %s, %s", family, qPrintable(shape), way)
                         << QString::fromLatin1(family) << shape << QString::fromLatin1(way);
@@ -384,6 +456,47 @@ private slots:
         QCOMPARE(ShapeBytes(shape, row, header), ShapeBytes(shape, row, own));
     }
 
+    // Configure still gives the logger its model's rules, which showing and
+    // saving leave alone: the q4Lcd's channel bits (24 only), sensor kind 1,
+    // encoded-alarm bit 7 and byte 290 cleared; the q4Mu's configuration
+    // byte cleared and bit 7; no start delay for an HT model; a q4LcdMu
+    // interval above one day as 300 s. (value & mask at a header offset.)
+    void modelRulesAtConfigure_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<quint32>("mask");
+        QTest::addColumn<quint32>("expected");
+        QTest::newRow("q4Lcd channel bits") << "q4Lcd" << "model bits as read" << 8 << 0x1F000000u << 0x01000000u;
+        QTest::newRow("q4Lcd sensor kind") << "q4Lcd" << "model bits as read" << 68 << 0xFFFFu << 1u;
+        QTest::newRow("q4Lcd alarm bit 7") << "q4Lcd" << "model bits as read" << 118 << 0x0080u << 0x0080u;
+        QTest::newRow("q4Lcd byte 290") << "q4Lcd" << "model bits as read" << 290 << 0xFFu << 0u;
+        QTest::newRow("q4Mu configuration byte") << "q4Mu" << "model bits as read" << 332 << 0xFFu << 0u;
+        QTest::newRow("q4Mu alarm bit 7") << "q4Mu" << "model bits as read" << 118 << 0x0080u << 0x0080u;
+        QTest::newRow("q4Mu HT start delay") << "q4Mu" << "HT start delay" << 8 << 0x0002u << 0u;
+        QTest::newRow("q4LcdMu interval") << "q4LcdMu" << "interval above a day" << 12 << 0xFFFFFFFFu << 300u;
+    }
+    void modelRulesAtConfigure()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, shape);
+        QFETCH(int, at);
+        QFETCH(quint32, mask);
+        QFETCH(quint32, expected);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        const QByteArray own = OpenShaped(Shaped(shape, row), true, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY((U32(own, at) & mask) != expected);
+        Ready();
+        m_window->ConfigureLogger(false);
+        QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready, please disconnect")),
+                 qPrintable(FailureText()));
+        QCOMPARE(U32(m_volume->Read(m_family.memory), at) & mask, expected);
+    }
+
     // What the user edits is still adjusted: a delay typed between two
     // intervals is rounded (90 s at 60 s becomes 120 s) and only its level
     // changes; a new interval rounds every level and gives the level without
@@ -424,6 +537,33 @@ private slots:
         const QByteArray saved = Saved();
         QVERIFY(!saved.isEmpty());
         QCOMPARE(saved.mid(94, 16).toHex(' '), expected.toHex(' '));
+    }
+
+    // A q4LcdMu interval above one day shows as 300 s, and a delay the user
+    // types counts with it: 10 minutes is 2 samples while the header keeps
+    // 90,000 s, and the file reopened shows 10 minutes again (Configure then
+    // gives the logger 300 s).
+    void longIntervalDelayTyped()
+    {
+        Use(QStringLiteral("q4LcdMu"));
+        const FamilyRow row = RowOf(QStringLiteral("q4LcdMu"));
+        OpenShaped(WithLongInterval(row.family.image), false, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Ui()->m_dateTimeEditConfInterval->time(), QTime(0, 5));
+        Ui()->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+        emit Ui()->m_timeEditConfAlarmDelayIntTempHH->editingFinished();
+        QString path;
+        const QByteArray saved = Saved(&path);
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(U32(saved, 12), 90000u);
+        QCOMPARE(U16(saved, 94), 2);
+
+        const QString reopened = m_files.filePath(QStringLiteral("saved.vxl"));
+        QFile::remove(reopened);
+        QVERIFY(QFile::rename(path, reopened));
+        ShowDocument(reopened);
+        QCOMPARE(Ui()->m_timeEditConfAlarmDelayIntTempHH->time(), QTime(0, 10));
     }
 
     // A seeded pass of 200 headers per family, their editors' fields drawn
