@@ -129,8 +129,8 @@ public:
     qint32 m_annotationCursor = 0;
     qint32 m_annotationIndex = -1;
     QString m_annotationSavedText;
-    // The annotation m_annotationSavedText belongs to: typing may go on after a
-    // click selected another one.
+    // The annotation m_annotationSavedText belongs to, which a click on another
+    // one may have deselected.
     QCPItemText *m_annotationSavedItem = nullptr;
     qint32 m_curveCount = 0;
     bool m_celsius = true;

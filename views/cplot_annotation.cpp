@@ -109,9 +109,6 @@ bool CPlot::PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *
     if (!plot || !event || !IsAnnotationEditable(plot))
         return false;
     QCPItemText *item = m_annotations.at(m_annotationIndex);
-    // A click selected this one while another was being typed into.
-    if (item != m_annotationSavedItem)
-        RestoreAnnotationText(plot);
     QString text = item->text();
     text.remove(kCaret);
     if (m_annotationSavedText.isEmpty()) {

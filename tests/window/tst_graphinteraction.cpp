@@ -361,22 +361,27 @@ private slots:
     // A change confirmed by a key reaches it.
     void typedAnnotationsThenSave_data()
     {
-        QTest::addColumn<bool>("reopen");  // the first one clicked again, else a new one placed
-        QTest::addColumn<QString>("keys");
+        // Steps after "note0" and "note1" were placed and confirmed: "@k" a click
+        // on annotation k, "+" a Shift+click on an empty place, else keys.
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expected");
         const QString placeholder = QStringLiteral(">--TEXT--<");
-        QTest::newRow("new annotation typed") << false << QStringLiteral("draft")
+        QTest::newRow("new annotation typed") << QStringList{"+", "draft"}
                                                << QStringList{"note0", "note1", placeholder};
-        QTest::newRow("confirmed one typed again") << true << QStringLiteral("draft")
-                                                    << QStringList{"note0", "note1"};
-        QTest::newRow("confirmed one typed again, Return") << true << QStringLiteral("x\r")
+        QTest::newRow("confirmed one typed again") << QStringList{"@0", "draft"} << QStringList{"note0", "note1"};
+        QTest::newRow("confirmed one typed again, Return") << QStringList{"@0", "x\r"}
                                                             << QStringList{"note0x", "note1"};
-        QTest::newRow("confirmed one removed") << true << QStringLiteral("\x7f") << QStringList{"note1"};
+        QTest::newRow("confirmed one removed") << QStringList{"@0", "\x7f"} << QStringList{"note1"};
+        QTest::newRow("another clicked while typing") << QStringList{"@0", "draft", "@1"}
+                                                       << QStringList{"note0", "note1"};
+        QTest::newRow("another clicked while typing, typed there")
+            << QStringList{"@0", "draft", "@1", "y"} << QStringList{"note0", "note1"};
+        QTest::newRow("another placed while typing") << QStringList{"@0", "draft", "+"}
+                                                      << QStringList{"note0", "note1", placeholder};
     }
     void typedAnnotationsThenSave()
     {
-        QFETCH(bool, reopen);
-        QFETCH(QString, keys);
+        QFETCH(QStringList, steps);
         QFETCH(QStringList, expected);
         const QString home = EmptyHome();
         const QString file = WriteMuFile(QStringLiteral("c.vxl"), "XJ9A0003", 0);
@@ -385,28 +390,36 @@ private slots:
         Tick(5);
         Show({0});
         const QDateTime start = App()->m_loggers[0].startTime;
-        for (int n = 0; n < 2; ++n) {
-            QTest::mouseClick(Graph(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(start.addSecs(20 + 20 * n), 40.0));
+        auto click = [this](QPoint at, Qt::KeyboardModifiers mods) {
+            QTest::mouseClick(Graph(), Qt::LeftButton, mods, at);
             Tick();
+        };
+        for (int n = 0; n < 2; ++n) {
+            click(PixelOf(start.addSecs(20 + 20 * n), 40.0), Qt::ShiftModifier);
             Type(QStringLiteral("note%1\r").arg(n));
         }
         QCOMPARE(Texts(App()->m_loggers[0].m_driver->Annotations()), (QStringList{"note0", "note1"}));
-        if (reopen) {
-            Graph()->replot();
-            const QCPItemText *first = m_window->m_plot->m_annotations.first();
-            QTest::mouseClick(Graph(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(qRound(Graph()->xAxis->coordToPixel(first->position->key())),
-                                     qRound(Graph()->yAxis->coordToPixel(first->position->value()))));
-        } else {
-            QTest::mouseClick(Graph(), Qt::LeftButton, Qt::ShiftModifier, PixelOf(start.addSecs(60), 40.0));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("+")) {
+                click(PixelOf(start.addSecs(60), 40.0), Qt::ShiftModifier);
+            } else if (step.startsWith(QLatin1Char('@'))) {
+                Graph()->replot();
+                const QCPItemText *item = m_window->m_plot->m_annotations.at(step.mid(1).toInt());
+                click(QPoint(qRound(Graph()->xAxis->coordToPixel(item->position->key())),
+                             qRound(Graph()->yAxis->coordToPixel(item->position->value()))),
+                      Qt::NoModifier);
+                QVERIFY(item->selected());
+            } else {
+                Type(step);
+            }
         }
-        Tick();
-        QVERIFY(m_window->m_annotationEditable);
-        Type(keys);
 
         QList<graphAnnotation> saved;
         QVERIFY(SaveAndReadBack(home, &saved));
         QCOMPARE(Texts(saved), expected);
+        // A typing that another click ended leaves no caret on the graph.
+        for (const QCPItemText *item : std::as_const(m_window->m_plot->m_annotations))
+            QVERIFY(item->selected() || !item->text().contains(QLatin1Char('|')));
     }
 
     void shiftClickWithoutGraphDoesNothing()
