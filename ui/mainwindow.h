@@ -482,6 +482,7 @@ private:
     void CheckAnnotationEditing();
     void CopyAnnotations();
     bool AnnotationRoomLeft();
+    CLoggerDriver *AnnotationKeeper();
     // Redraws the graph with the full range, the cursor where it was.
     void RedrawGraph(bool refreshSideTable);
     // Record ids of the selection, in selection order.

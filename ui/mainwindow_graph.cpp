@@ -124,39 +124,46 @@ void MainWindow::UpdateGraphCursor()
                          &m_mainApp->m_settings);
 }
 
-// A click elsewhere ended an annotation edit: its unconfirmed typing goes.
+// A click elsewhere, or on another annotation, ended the typing into one: its
+// unconfirmed typing goes.
 void MainWindow::CheckAnnotationEditing()
 {
     QCustomPlot *widget = ui->m_widgetGraph;
     const bool editable = m_plot->IsAnnotationEditable(widget);
-    if (m_annotationEditable && !editable) {
+    if (m_plot->m_annotationSavedItem && !m_plot->m_annotationSavedItem->selected())
         m_plot->RestoreAnnotationText(widget);
+    if (m_annotationEditable && !editable)
         CPlot::SetDragZoom(widget, true);
-    }
     m_annotationEditable = editable;
     if (editable)
         m_plot->UpdateCursor(QPoint(0, 0), widget, &m_mainApp->m_loggers, &m_mainApp->m_selectedLoggers,
                              &m_mainApp->m_settings);
 }
 
+// The current document, when the graph shows it alone with its stored
+// annotations: the graph's annotations are then that document's. A graph of
+// several loggers shows none of theirs; what is placed there stays on it.
+CLoggerDriver *MainWindow::AnnotationKeeper()
+{
+    loggerStruct *logger = CurrentLogger();
+    if (!logger || !logger->m_driver || !m_plot || m_plot->AnnotationRecord() != logger->m_driver.get())
+        return nullptr;
+    return logger->m_driver.get();
+}
+
 // Annotations stay with the document only where the family keeps them.
 void MainWindow::CopyAnnotations()
 {
-    loggerStruct *logger = CurrentLogger();
-    if (!logger || !logger->m_driver || !m_plot)
-        return;
-    QList<graphAnnotation> annotations;
-    for (QCPItemText *item : std::as_const(m_plot->m_annotations))
-        annotations.append(graphAnnotation{item->text(), item->position->key(), item->position->value()});
-    logger->m_driver->SetAnnotations(annotations);
+    if (CLoggerDriver *keeper = AnnotationKeeper())
+        keeper->SetAnnotations(m_plot->ConfirmedAnnotations());
 }
 
 // A family whose data file keeps the annotations takes no more than it keeps:
 // one more would take every one of them out of the file at the next opening.
 bool MainWindow::AnnotationRoomLeft()
 {
-    const loggerStruct *logger = CurrentLogger();
-    const int kept = logger && logger->m_driver ? logger->m_driver->AnnotationsKept() : -1;
+    const CLoggerDriver *keeper = AnnotationKeeper();
+    const int kept = keeper ? keeper->AnnotationsKept() : -1;
     if (kept < 0 || m_plot->m_annotations.size() < kept)
         return true;
     Prompter::Instance().Message(this, Prompter::InformationIcon, DataFileTrailer::AnnotationLimitText(kept));
@@ -350,8 +357,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (m_annotationEditable && m_plot && event) {
         m_annotationEditable = m_plot->PlotKeyPressEvent(true, ui->m_widgetGraph, event);
-        if (m_plot->m_annotationEdited)
+        // Only a confirmed change reaches the document, once.
+        if (m_plot->m_annotationEdited) {
+            m_plot->m_annotationEdited = false;
             m_annotationCopyRequest = true;
+        }
         return;
     }
     QMainWindow::keyPressEvent(event);

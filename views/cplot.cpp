@@ -79,7 +79,9 @@ void CPlot::RemoveAllGraphs(QCustomPlot *plot)
     while (!m_annotations.isEmpty())
         plot->removeItem(m_annotations.takeLast());
     m_annotationSavedText.clear();
+    m_annotationSavedItem = nullptr;
     m_annotationIndex = -1;
+    m_annotationRecord = nullptr;
 }
 
 void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCustomPlot *plot, settingStruct *settings,
@@ -398,6 +400,7 @@ void CPlot::UpdatePlot(QList<loggerStruct> *loggers, QList<int> *selected, QCust
 
         // Annotations stored with the document.
         if (n == 1 && driver) {
+            m_annotationRecord = driver;
             m_annotations.clear();
             for (const graphAnnotation &a : driver->Annotations()) {
                 auto *item = new QCPItemText(plot);

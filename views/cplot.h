@@ -20,12 +20,14 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <qcustomplot.h>
 
 class CLoggerDriver;
 class QKeyEvent;
+struct graphAnnotation;
 
 // How the graph draws a family: its row of the family table (all off for an
 // unknown code).
@@ -86,8 +88,14 @@ public:
     bool MoveAnnotation(QPoint position, QCustomPlot *plot);
     // True when an annotation is selected; m_annotationIndex then names the first.
     bool IsAnnotationEditable(QCustomPlot *plot);
-    // Gives the annotation being edited its text from before the editing.
+    // Gives the annotation being typed into its text from before the typing.
     void RestoreAnnotationText(QCustomPlot *plot);
+    // The annotations as a document keeps them: the one being typed into with
+    // its text from before the typing, and never a caret mark.
+    QList<graphAnnotation> ConfirmedAnnotations() const;
+    // The document whose stored annotations this drawing placed, the one logger
+    // it shows; null when it shows several or none.
+    CLoggerDriver *AnnotationRecord() const;
     // One key of the in-place editor; true while the editing goes on.
     bool PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *event);
     // Mouse dragging and wheel zooming, both on or both off.
@@ -121,6 +129,9 @@ public:
     qint32 m_annotationCursor = 0;
     qint32 m_annotationIndex = -1;
     QString m_annotationSavedText;
+    // The annotation m_annotationSavedText belongs to, which a click on another
+    // one may have deselected.
+    QCPItemText *m_annotationSavedItem = nullptr;
     qint32 m_curveCount = 0;
     bool m_celsius = true;
     qint32 m_statisticsChannel = 0;
@@ -130,6 +141,8 @@ public:
     bool m_rangeChanged = false;
     bool m_statisticsDirty = false;
     qint32 m_selectedCount = 0;
+    // An annotation change was confirmed (Return, Enter, Shift+Delete); the
+    // window clears it when it asks for the copy into the document.
     bool m_annotationEdited = false;
     bool m_gapThreshold50 = false;
     QList<double> m_commonTimes;
@@ -147,6 +160,8 @@ public:
     int m_nearestCurve = 0;
     // The common time base was in use at the last drawing.
     bool m_commonTimeBase = false;
+    // Set by the drawing that placed one logger's stored annotations.
+    QPointer<CLoggerDriver> m_annotationRecord;
 
 protected slots:
     void PlotxAxisChanged(QCPRange range);

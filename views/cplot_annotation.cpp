@@ -2,6 +2,8 @@
 // mouse zoom switches.
 #include "views/cplot.h"
 
+#include "loggers/common/cloggerdriver.h"
+
 #include <QDebug>
 #include <QKeyEvent>
 
@@ -40,8 +42,9 @@ void CPlot::AddAnnotation(QPoint position, QCustomPlot *plot, QList<loggerStruct
     qDebug().noquote() << QString::asprintf("setCoords(%f,%f) rx=%f - %f ", at.x(), at.y(), item->position->key(),
                                             item->position->value());
     m_annotationCursor = int(kPlaceholder.size());
+    // The click that places this one ends the typing into another.
+    RestoreAnnotationText(plot);
     m_annotations.append(item);
-    m_annotationSavedText.clear();
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -73,13 +76,32 @@ bool CPlot::IsAnnotationEditable(QCustomPlot *)
 
 void CPlot::RestoreAnnotationText(QCustomPlot *plot)
 {
-    if (m_annotations.isEmpty() || m_annotationIndex < 0 || m_annotationIndex >= m_annotations.size() ||
-        m_annotationSavedText.isEmpty())
-        return;
-    m_annotations.at(m_annotationIndex)->setText(m_annotationSavedText);
+    QCPItemText *item = m_annotationSavedItem;
+    const QString text = m_annotationSavedText;
     m_annotationSavedText.clear();
+    m_annotationSavedItem = nullptr;
+    if (text.isEmpty() || !m_annotations.contains(item))
+        return;
+    item->setText(text);
     if (plot)
         plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QList<graphAnnotation> CPlot::ConfirmedAnnotations() const
+{
+    QList<graphAnnotation> kept;
+    for (const QCPItemText *item : m_annotations) {
+        QString text = item == m_annotationSavedItem && !m_annotationSavedText.isEmpty() ? m_annotationSavedText
+                                                                                          : item->text();
+        text.remove(kCaret);
+        kept.append(graphAnnotation{text, item->position->key(), item->position->value()});
+    }
+    return kept;
+}
+
+CLoggerDriver *CPlot::AnnotationRecord() const
+{
+    return m_annotationRecord.data();
 }
 
 bool CPlot::PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *event)
@@ -91,6 +113,7 @@ bool CPlot::PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *
     text.remove(kCaret);
     if (m_annotationSavedText.isEmpty()) {
         m_annotationSavedText = text;
+        m_annotationSavedItem = item;
         m_annotationCursor = int(text.size());
     }
     // A caret typed as a character was dropped with the rest of the marks.
@@ -98,6 +121,7 @@ bool CPlot::PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *
 
     auto endEditing = [&]() {
         m_annotationSavedText.clear();
+        m_annotationSavedItem = nullptr;
         plot->replot(QCustomPlot::rpQueuedReplot);
         SetDragZoom(plot, true);
         return false;
@@ -118,6 +142,7 @@ bool CPlot::PlotKeyPressEvent(bool escapeCancels, QCustomPlot *plot, QKeyEvent *
         plot->removeItem(item);
         m_annotations.removeAt(m_annotationIndex);
         m_annotationIndex = -1;
+        m_annotationEdited = true;
         return endEditing();
     }
     if (key == Qt::Key_Delete) {

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 using namespace WindowFixture;
 
@@ -58,6 +59,31 @@ void Send(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
     QApplication::sendEvent(widget, &event);
 }
 
+// A q4LcdMu data file of three readings under the test home, its serial and
+// annotations "<serial>-0", "<serial>-1" ...
+QString WriteMuFile(const QString &name, const QByteArray &serial, int annotations)
+{
+    Bytes image = Q4LcdMuImage::Header({2000, 2100, 2200});
+    image.Text(181, serial, 10);
+    Cq4LcdMu writer(nullptr);
+    Q4LcdMuImage::Load(&writer, image);
+    QList<graphAnnotation> list;
+    for (int i = 0; i < annotations; ++i)
+        list.append(graphAnnotation{QStringLiteral("%1-%2").arg(QLatin1String(serial)).arg(i),
+                                    double(Q4LcdMuImage::Start().toSecsSinceEpoch() + i), 25.0});
+    writer.SetAnnotations(list);
+    const QString path = TestKit::Home() + QLatin1Char('/') + name;
+    return writer.SaveLoggerFile(path) ? path : QString();
+}
+
+QStringList Texts(const QList<graphAnnotation> &annotations)
+{
+    QStringList texts;
+    for (const graphAnnotation &a : annotations)
+        texts << a.text;
+    return texts;
+}
+
 }  // namespace
 
 class TestGraphInteraction : public QObject
@@ -84,6 +110,48 @@ private:
         m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    // What the running window's 10 ms timer does between two user actions.
+    void Tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            m_window->Timer();
+    }
+    // Keys one by one ("\r" Return, "\x7f" Shift+Delete), the timer running
+    // between them.
+    void Type(const QString &text)
+    {
+        for (QChar c : text) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(m_window.get(), Qt::Key_Return);
+            else if (c == QLatin1Char('\x7f'))
+                QTest::keyClick(m_window.get(), Qt::Key_Delete, Qt::ShiftModifier);
+            else
+                QTest::keyClick(m_window.get(), c.toLatin1());
+            Tick();
+        }
+    }
+    // Home folder "out" under the test home, empty.
+    QString EmptyHome()
+    {
+        const QString home = TestKit::Home() + QStringLiteral("/out");
+        QDir(home).removeRecursively();
+        if (!QDir().mkpath(home))
+            return QString();
+        App()->m_settings.HomePath = home;
+        App()->m_settings.subFolder = 0;
+        return home;
+    }
+    // File > Save, and the annotations of the one file it wrote, read back.
+    bool SaveAndReadBack(const QString &home, QList<graphAnnotation> *annotations)
+    {
+        m_window->ui->m_actionSave->trigger();
+        const QStringList saved = QDir(home).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+        Cq4LcdMu reader(nullptr);
+        if (saved.size() != 1 || !reader.LoadLoggerFile(home + QLatin1Char('/') + saved.first(), true))
+            return false;
+        *annotations = reader.Annotations();
+        return true;
     }
     QMenu *OpenMenu()
     {
@@ -233,6 +301,125 @@ private slots:
         const QList<graphAnnotation> back = App()->m_loggers[1].m_driver->Annotations();
         QCOMPARE(back.size(), 31);
         QCOMPARE(back.last().text, QStringLiteral("p30"));
+    }
+
+    // Two q4LcdMu documents on one graph: the graph shows neither one's stored
+    // annotations, so nothing done on it reaches either record; the current one
+    // is saved with its own.
+    void twoDocumentsOnTheGraphKeepTheirAnnotations_data()
+    {
+        QTest::addColumn<int>("storedB");
+        QTest::addColumn<bool>("place");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("plain click") << 3 << false << QString();
+        QTest::newRow("plain click, keys") << 3 << false << QStringLiteral("xy");
+        QTest::newRow("Shift+click, typed, Return") << 3 << true << QStringLiteral("new\r");
+        QTest::newRow("Shift+click, typed") << 3 << true << QStringLiteral("new");
+        QTest::newRow("Shift+click on a full document") << 31 << true << QStringLiteral("new\r");
+    }
+    void twoDocumentsOnTheGraphKeepTheirAnnotations()
+    {
+        QFETCH(int, storedB);
+        QFETCH(bool, place);
+        QFETCH(QString, keys);
+        const QString home = EmptyHome();
+        const QString a = WriteMuFile(QStringLiteral("a.vxl"), "XJ9A0001", 5);
+        const QString b = WriteMuFile(QStringLiteral("b.vxl"), "XJ9A0002", storedB);
+        QVERIFY(!home.isEmpty() && !a.isEmpty() && !b.isEmpty());
+        m_window->LoadFile({a});
+        m_window->LoadFile({b});
+        Tick(5);
+        QCOMPARE(App()->m_loggers.size(), 2);
+        const QList<QStringList> before{Texts(App()->m_loggers[0].m_driver->Annotations()),
+                                        Texts(App()->m_loggers[1].m_driver->Annotations())};
+        QCOMPARE(before[0].size(), 5);
+        QCOMPARE(before[1].size(), storedB);
+        m_window->ui->m_treeWidgetLogger->selectAll();
+        Tick(5);
+        QCOMPARE(App()->m_selectedLoggers.size(), 2);
+        QVERIFY(m_window->m_plot);
+        const int current = App()->m_currentLogger;
+        QVERIFY(current == 0 || current == 1);
+
+        const QDateTime start = App()->m_loggers[current].startTime;
+        QTest::mouseClick(Graph(), Qt::LeftButton, place ? Qt::ShiftModifier : Qt::NoModifier,
+                          PixelOf(start.addSecs(30), 40.0));
+        Tick();
+        Type(keys);
+        Tick(2);
+        QVERIFY(TestKit::Prompts().Texts().isEmpty());
+        QCOMPARE(Texts(App()->m_loggers[0].m_driver->Annotations()), before[0]);
+        QCOMPARE(Texts(App()->m_loggers[1].m_driver->Annotations()), before[1]);
+
+        QList<graphAnnotation> saved;
+        QVERIFY(SaveAndReadBack(home, &saved));
+        QCOMPARE(Texts(saved), before[current]);
+    }
+
+    // Text still being typed is not the annotation's yet: a Save meanwhile keeps
+    // the text from before the typing, and the caret mark never reaches the file.
+    // A change confirmed by a key reaches it.
+    void typedAnnotationsThenSave_data()
+    {
+        // Steps after "note0" and "note1" were placed and confirmed: "@k" a click
+        // on annotation k, "+" a Shift+click on an empty place, else keys.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        const QString placeholder = QStringLiteral(">--TEXT--<");
+        QTest::newRow("new annotation typed") << QStringList{"+", "draft"}
+                                               << QStringList{"note0", "note1", placeholder};
+        QTest::newRow("confirmed one typed again") << QStringList{"@0", "draft"} << QStringList{"note0", "note1"};
+        QTest::newRow("confirmed one typed again, Return") << QStringList{"@0", "x\r"}
+                                                            << QStringList{"note0x", "note1"};
+        QTest::newRow("confirmed one removed") << QStringList{"@0", "\x7f"} << QStringList{"note1"};
+        QTest::newRow("another clicked while typing") << QStringList{"@0", "draft", "@1"}
+                                                       << QStringList{"note0", "note1"};
+        QTest::newRow("another clicked while typing, typed there")
+            << QStringList{"@0", "draft", "@1", "y"} << QStringList{"note0", "note1"};
+        QTest::newRow("another placed while typing") << QStringList{"@0", "draft", "+"}
+                                                      << QStringList{"note0", "note1", placeholder};
+    }
+    void typedAnnotationsThenSave()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        const QString home = EmptyHome();
+        const QString file = WriteMuFile(QStringLiteral("c.vxl"), "XJ9A0003", 0);
+        QVERIFY(!home.isEmpty() && !file.isEmpty());
+        m_window->LoadFile({file});
+        Tick(5);
+        Show({0});
+        const QDateTime start = App()->m_loggers[0].startTime;
+        auto click = [this](QPoint at, Qt::KeyboardModifiers mods) {
+            QTest::mouseClick(Graph(), Qt::LeftButton, mods, at);
+            Tick();
+        };
+        for (int n = 0; n < 2; ++n) {
+            click(PixelOf(start.addSecs(20 + 20 * n), 40.0), Qt::ShiftModifier);
+            Type(QStringLiteral("note%1\r").arg(n));
+        }
+        QCOMPARE(Texts(App()->m_loggers[0].m_driver->Annotations()), (QStringList{"note0", "note1"}));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("+")) {
+                click(PixelOf(start.addSecs(60), 40.0), Qt::ShiftModifier);
+            } else if (step.startsWith(QLatin1Char('@'))) {
+                Graph()->replot();
+                const QCPItemText *item = m_window->m_plot->m_annotations.at(step.mid(1).toInt());
+                click(QPoint(qRound(Graph()->xAxis->coordToPixel(item->position->key())),
+                             qRound(Graph()->yAxis->coordToPixel(item->position->value()))),
+                      Qt::NoModifier);
+                QVERIFY(item->selected());
+            } else {
+                Type(step);
+            }
+        }
+
+        QList<graphAnnotation> saved;
+        QVERIFY(SaveAndReadBack(home, &saved));
+        QCOMPARE(Texts(saved), expected);
+        // A typing that another click ended leaves no caret on the graph.
+        for (const QCPItemText *item : std::as_const(m_window->m_plot->m_annotations))
+            QVERIFY(item->selected() || !item->text().contains(QLatin1Char('|')));
     }
 
     void shiftClickWithoutGraphDoesNothing()
