@@ -230,9 +230,12 @@ public:
     QString WriteRefusal(const QString &path) const;
     // The same for a folder setting, asked when the folder is set.
     QString FolderRefusal(const QString &folder) const;
-    // A logout ends the production's request for the newest firmware: a reply
-    // that comes later sets nothing.
-    void DropFirmwareRequest();
+    // A logout ends every server request of the session: certificate queries
+    // and updates, calibration files, firmware lists and what was to follow
+    // them. A reply that comes later changes nothing and records nothing. A
+    // firmware image already on its way is still stored in the download
+    // folder and recorded under the user who asked for it.
+    void DropServerRequests();
     // The audit line of a file written for the user, taken after the write:
     // "Save file: " and the path when it was written, "Save file failed: " and
     // the path when it was not. Every output the user asks for or the
@@ -301,6 +304,10 @@ public:
     QSet<QPair<QString, QString>> m_descriptionSynced;
     int m_replyRequest = -1;            // request type and logger of the reply being handled
     QString m_replySerial;
+    // The session a text request is sent in travels with it; a logout starts
+    // another, and the reply of an ended one is dropped.
+    quint32 m_serverSession = 0;
+    quint32 m_replySession = 0;
     // --- firmware server ---
     // Asks for the newest firmware list of the logger's family and generation:
     // for the production tab (production true), whose result the main window's

@@ -21,15 +21,24 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
     return true;
 }
 
-void CMainApp::DropFirmwareRequest()
+void CMainApp::DropServerRequests()
 {
-    // Nothing the session asked for reaches the settings of the next one: a
-    // list still on its way is dropped, an image already on its way is only
-    // stored and recorded under the user who asked for it.
+    // Nothing the session asked for reaches the next one: every text request
+    // still on its way is answered into an ended session, and what was to
+    // follow a reply (a calibration written after its file, a production
+    // step waiting for a result) is forgotten. An image already on its way is
+    // only stored and recorded under the user who asked for it: it changes
+    // nothing the next user works with until they choose it.
+    ++m_serverSession;
     m_firmwareForProduction = false;
     m_firmwareListAsked = nullptr;
-    m_serverRequests &= ~quint32(ServerRequest::FirmwareListPending);
+    m_serverRequests &= ~quint32(ServerRequest::CertQueryPending | ServerRequest::CertUpdatePending
+                                 | ServerRequest::CalIniPending | ServerRequest::FirmwareListPending
+                                 | ServerRequest::CalIniNotFound | ServerRequest::ApplyCalAfterIni);
     m_serverReply.clear();
+    // The program's own update check goes on; the box the user asked for with
+    // it is no longer shown.
+    m_manualUpdateCheck = false;
 }
 
 bool CMainApp::RequestFirmwareImage(const QString &name)

@@ -50,6 +50,12 @@ void CMainApp::ReadFromServer(const QString &text)
     const bool ok = m_pageLoaded;
     const QString serial = m_replySerial;
 
+    // A reply to a session that has ended (a logout) is nobody's any more: it
+    // changes nothing and records nothing. The update check is the program's own.
+    if (m_replySession != m_serverSession && m_replyRequest != 1) {
+        qDebug() << "Server reply of an ended session dropped, request" << m_replyRequest;
+        return;
+    }
     // Every reply knows which request it answers, so it is handled as that one.
     switch (m_replyRequest) {
     case 2:
@@ -78,7 +84,7 @@ void CMainApp::ReadFromServer(const QString &text)
     case 5:
     case 10:
     case 12:
-        // A list nobody waits for any more (its session ended) is dropped.
+        // A list nobody waits for any more is dropped.
         if (!(m_serverRequests & FirmwareListPending))
             return;
         m_serverRequests &= ~quint32(FirmwareListPending);

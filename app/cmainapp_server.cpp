@@ -18,11 +18,11 @@ using namespace ServerRequest;
 namespace {
 
 
-// The request number and the logger it is about travel with the reply.
-// A calibration file's request also carries the id it names.
-QVariant Tag(int request, const QString &serialNumber, const QString &calId = QString())
+// The request number, the logger it is about and the session it was sent in
+// travel with the reply. A calibration file's request also carries the id it names.
+QVariant Tag(int request, const QString &serialNumber, quint32 session, const QString &calId = QString())
 {
-    return QVariantList{request, serialNumber, calId};
+    return QVariantList{request, serialNumber, calId, session};
 }
 
 // The id of a calibration-file address ".../<id>.ini".
@@ -126,14 +126,15 @@ void CMainApp::DownloadFromServer(int request, const QUrl &url, const QString &s
         // Firmware files are fetched over the same secure scheme as everything else.
         m_serverRequests |= FilePending;
         if (m_downloader)
-            m_downloader->MakeRequest(url, Tag(request, subject), ReplyMaxBytes(request));
+            m_downloader->MakeRequest(url, Tag(request, subject, m_serverSession), ReplyMaxBytes(request));
         return;
     default:
         break;
     }
     if (!m_serverPage)
         DownloadFromServer(0, QUrl());
-    m_serverPage->MakeRequest(url, Tag(request, subject, request == 8 ? CalIdFromUrl(url) : QString()),
+    m_serverPage->MakeRequest(url,
+                              Tag(request, subject, m_serverSession, request == 8 ? CalIdFromUrl(url) : QString()),
                               ReplyMaxBytes(request));
 }
 
@@ -143,6 +144,7 @@ void CMainApp::ReceivedFromServer(bool ok)
     m_replyRequest = tag.value(0, -1).toInt();
     m_replySerial = tag.value(1).toString();
     m_replyCalId = tag.value(2).toString();
+    m_replySession = tag.value(3).toUInt();
     m_pageLoaded = ok;
     emit GetText(ok ? QString::fromUtf8(m_serverPage->m_data) : QString());
 }

@@ -157,8 +157,13 @@ public:
     virtual void UpdateSerialNumberControl(const QString &serial) { (void)serial; }
     // The production tab's clock comparison field.
     virtual void SetProdCheckTime(const QString &text) { (void)text; }
-    // The status panel's progress bar, the template button panel.
-    virtual void ManageStatusProgressBar(bool force) { (void)force; }
+    // The status panel's progress bar (force: the run of the record runRecord
+    // has completed), the template button panel.
+    virtual void ManageStatusProgressBar(bool force, quint64 runRecord = 0)
+    {
+        (void)force;
+        (void)runRecord;
+    }
     virtual void UpdateTemplateButton(int index) { (void)index; }
     // The configuration tab into the header of the record recordId.
     virtual void PopulateLogFromControls(quint64 recordId) { (void)recordId; }

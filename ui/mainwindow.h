@@ -91,7 +91,7 @@ public:
     // --- status panel and progress bar ---
     void UpdateStatus();
     void ShowStatusBar(int percent, int seconds);
-    void ManageStatusProgressBar(bool force);
+    void ManageStatusProgressBar(bool force, quint64 runRecord = 0) override;
     // Shows why an action failed, whole and beside the progress bar, until the
     // next message of the status bar.
     void ShowFailure(const QString &text);
@@ -608,9 +608,9 @@ public:
     QString LoggerTemplatePath();
 private:
     std::unique_ptr<QTemporaryDir> m_templateDir;
-    // A configuration ended in success and its progress display may turn green
-    // when its hold runs out.
-    bool m_progressCompleted = false;
+    // The record whose configuration ended in success: its progress display
+    // turns green when the hold runs out (0: no completed run waits).
+    quint64 m_progressRecord = 0;
     // The reason of the last failure (status bar, left of the progress bar).
     QLabel *m_labelFailure = nullptr;
     // The completed run's audit line could not be written: the green prompt says so.
@@ -622,10 +622,10 @@ private:
     void DropPromptOfGoneLogger();
     // What the progress bar adds to a run's outcome when its audit line is lost.
     static QString NotAuditedNote();
-    // Shows how a configuration run ended: green on success (after the progress
-    // hold when holdReady), red with the reason otherwise; audited false: its
-    // audit line was lost.
-    void FinishConfigure(const QString &serial, const QString &failure, bool audited, bool holdReady);
+    // Shows how the configuration run of the record recordId ended: green on
+    // success (after the progress hold when holdReady), red with the reason
+    // otherwise; audited false: its audit line was lost.
+    void FinishConfigure(quint64 recordId, const QString &serial, const QString &failure, bool audited, bool holdReady);
     // Is the mouse pointer over the graph tab's page?
     bool PointerOverGraph() const;
 

@@ -80,12 +80,12 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     sequence.StartStop(logger->recordId, !ui->m_checkBoxTemplateNoPrompt->isChecked(), this);
 }
 
-void MainWindow::FinishConfigure(const QString &serial, const QString &failure, bool audited, bool holdReady)
+void MainWindow::FinishConfigure(quint64 recordId, const QString &serial, const QString &failure, bool audited, bool holdReady)
 {
     if (failure.isEmpty()) {
         // The run is over: no "Verifying" line stays behind.
         statusBar()->clearMessage();
-        m_progressCompleted = true;
+        m_progressRecord = recordId;
         m_progressNotAudited = !audited;
         if (holdReady) {
             // The bar waits at 99 % for the hold; a hold the run's own ticks
@@ -94,7 +94,7 @@ void MainWindow::FinishConfigure(const QString &serial, const QString &failure, 
                 m_progressHold = 1;
             return;
         }
-        ManageStatusProgressBar(true);
+        ManageStatusProgressBar(true, recordId);
         return;
     }
     // Only a run that reached its read-back failed a verification.
@@ -214,7 +214,7 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
     CConfigureSequence sequence(m_mainApp);
     connect(&sequence, &CConfigureSequence::Progress, this, [this, &sequence](int percent) {
         if (percent == 0) {
-            m_progressCompleted = false;
+            m_progressRecord = 0;
             m_configureVerifying = false;
             const QString start = tr("Configure Logger: ") + sequence.Serial();
             ShowMessage(start, kMessageSeconds);
@@ -224,7 +224,7 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
         }
         if (percent == 100) {
             // A failed run: nothing the hold does turns it green.
-            m_progressCompleted = false;
+            m_progressRecord = 0;
             m_progressHold = 0;
         }
         ShowStatusBar(percent, 0);
@@ -243,5 +243,5 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
     if (outcome == CConfigureSequence::outcome::Refused)
         ShowMessage(sequence.ErrorText(), kMessageSeconds);
     if (outcome == CConfigureSequence::outcome::Done || outcome == CConfigureSequence::outcome::Failed)
-        FinishConfigure(sequence.Serial(), sequence.ErrorText(), sequence.Audited(), sequence.HoldReady());
+        FinishConfigure(recordId, sequence.Serial(), sequence.ErrorText(), sequence.Audited(), sequence.HoldReady());
 }

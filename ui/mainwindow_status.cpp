@@ -103,31 +103,32 @@ void MainWindow::ShowStatusBar(int percent, int seconds)
 }
 
 // Counts the progress bar's hold down (once a second), or ends it at once when
-// a run reports its completion (force). Only a completed run turns the bar into
-// the green disconnect prompt: a hold that simply runs out leaves the bar showing
-// what was reached, so a failed or unfinished run never reads as "Ready".
-void MainWindow::ManageStatusProgressBar(bool force)
+// the run of the record runRecord reports its completion (force). Only a
+// completed run turns the bar into the green disconnect prompt: a hold that
+// simply runs out leaves the bar showing what was reached, so a failed or
+// unfinished run never reads as "Ready". The prompt names, and empties, the
+// record the run was for, whichever logger the user has selected since.
+void MainWindow::ManageStatusProgressBar(bool force, quint64 runRecord)
 {
+    if (force)
+        m_progressRecord = runRecord;
     if (m_progressHold == 0 && !force)
         return;
     --m_progressHold;
     if (!force && m_progressHold > 0)
         return;
     m_progressHold = 0;
-    // A hold that runs out turns green only after a completed run.
-    if (!force && !m_progressCompleted)
-        return;
-    m_progressCompleted = false;
+    const quint64 identity = m_progressRecord;
+    m_progressRecord = 0;
     const bool notAudited = m_progressNotAudited;
     m_progressNotAudited = false;
-    const loggerStruct *logger = CurrentLogger();
-    if (!logger || m_progressBar->value() == 100)
+    // A hold that runs out turns green only after a completed run.
+    const int found = m_mainApp->IndexOfRecord(identity);
+    if (identity == 0 || found < 0 || m_progressBar->value() == 100)
         return;
     // The bar processes events while it repaints: the tick may change the list
-    // meanwhile. The prompt and the emptied record stay with the logger the run
-    // was for.
-    const quint64 identity = logger->recordId;
-    const QString serial = logger->reportSerialNumber;
+    // meanwhile, so the record is looked up again by its identity.
+    const QString serial = m_mainApp->m_loggers.at(found).reportSerialNumber;
     ShowStatusBar(100, 5);
     m_readyPromptText = tr("Ready, please disconnect logger: ") + serial + (notAudited ? NotAuditedNote() : QString());
     m_readyPromptRecord = identity;

@@ -256,8 +256,10 @@ void MainWindow::RunLogout()
     // What the user armed goes with them: the next user arms again with
     // their own rights.
     DisarmProduction();
-    // So do the replies it waits for from the server.
-    m_mainApp->DropFirmwareRequest();
+    // So do the replies it waits for from the server, and what was to follow them.
+    m_mainApp->DropServerRequests();
+    m_calSequenceState = 0;
+    m_calDatesAuto = false;
     admin->ClearLogin();
     if (!audited)
         WarnAuditLineLost(line);

@@ -312,7 +312,7 @@ void CProduction::FinishRun()
         ShowInfo(result);
     const loggerProductionRow *row = LoggerProduction((Logger() ? *Logger() : m_lastSeen).loggerType);
     if (composed && row->humidity && Window())
-        Window()->ManageStatusProgressBar(true);
+        Window()->ManageStatusProgressBar(true, m_recordId);
     if (ProductionFolderExists()) {
         const loggerStruct *logger = Logger();
         // A line the log did not take is said, as a failed save is.

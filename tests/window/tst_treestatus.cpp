@@ -289,7 +289,7 @@ private slots:
         Append(m_window.get(), Q4Lcd(m_window->m_mainApp, QStringLiteral("Q4061"), 0x01));
         QProgressBar *bar = m_window->m_progressBar;
         m_window->ShowStatusBar(75, 0);
-        m_window->ManageStatusProgressBar(true);
+        m_window->ManageStatusProgressBar(true, m_window->m_mainApp->m_loggers.at(0).recordId);
         QCOMPARE(bar->value(), 100);
         QVERIFY(bar->styleSheet().contains(QStringLiteral("rgb(0,200,0)")));
         QCOMPARE(bar->format(), QStringLiteral("Ready, please disconnect logger: Q4061"));
@@ -304,10 +304,10 @@ private slots:
         QVERIFY(!m_window->m_refreshRequest);
     }
 
-    void completionNeedsACurrentLogger()
+    void completionNeedsTheLoggerOfTheRun()
     {
         m_window->ShowStatusBar(75, 0);
-        m_window->ManageStatusProgressBar(true);
+        m_window->ManageStatusProgressBar(true, 0);
         QCOMPARE(m_window->m_progressBar->value(), 75);
         QVERIFY(!m_window->m_refreshRequest);
     }
@@ -333,7 +333,7 @@ private slots:
                 app->m_loggers.prepend(Q4Lcd(app, QStringLiteral("Q4090"), 0x01));
             app->m_currentLogger = 0;
         });
-        m_window->ManageStatusProgressBar(true);
+        m_window->ManageStatusProgressBar(true, app->m_loggers.at(1).recordId);
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: Q4092"));
         for (const loggerStruct &logger : std::as_const(app->m_loggers))
             QCOMPARE(logger.recordCount, logger.serialNumber == QLatin1String("Q4092") ? 0 : 10);

@@ -1,0 +1,133 @@
+// A logout ends the server requests of its session: korvo asks the server
+// something about a logger (its calibration file to be written on arrival,
+// its certificate record, a date update of its certificate), logs out, and
+// tom logs in while the reply is still on its way. The reply then arrives in
+// tom's session with the same logger found again: it changes no calibration,
+// date or status text, asks the server nothing more and records nothing.
+#include "window/uawindowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "appobj/localhttpserver.h"
+#include "app/cdownloader.h"
+#include "shared/serverrequests.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+using namespace WindowFixture;
+
+namespace {
+
+const QString kSerial = QStringLiteral("ABC123");
+
+// The calibration file of the logger: three points, dated 4 March 2025.
+const QByteArray kCalFile = "[Settings]\nsensorId=ABC123\ncalDate=03/04/2025\ncalDue=03/04/2026\ncalNbPoint=3\n"
+                            "calCoeff0=0.25\ncalCoeff1=1.001\ncalCoeff2=-0.0004\n";
+// The certificate record: its description and dates.
+const QByteArray kRecord = "Desc=Freezer 3 %&% CalDate=05-03-2024 %&% CalDue=05-03-2025";
+
+}  // namespace
+
+class TestLogoutReplies : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServerEnvironment *m_served = nullptr;
+
+private slots:
+    void initTestCase() { m_served = new LocalServerEnvironment; }
+    void cleanupTestCase() { delete m_served; }
+    void init() { TestKit::Prompts().Clear(); }
+
+    void replyAfterLogoutChangesNothing_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("calibration file, written on arrival") << "calibration file" << "/Vexlo/calCert/ABC123.ini"
+                                                              << kCalFile;
+        QTest::newRow("certificate record") << "certificate query" << "/update.php" << kRecord;
+        QTest::newRow("certificate date update") << "certificate update" << "/update.php" << kRecord;
+    }
+    void replyAfterLogoutChangesNothing()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        LocalHttpServer &http = m_served->server;
+        auto window = UaWindow::WindowWithUsers();
+        QVERIFY(window);
+        QVERIFY(UaWindow::LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        CMainApp *app = window->m_mainApp;
+        CUserAdmin *admin = app->m_userAdmin;
+        Ui::MainWindow *ui = window->ui;
+        settingStruct &settings = app->m_settings;
+        settings.modeCalDateUpdateEnable = 1;
+        settings.modeCalUpdateEnable = 1;
+        settings.calNbPoint = 0;
+        settings.calCoeff[1] = 7.0;
+        settings.flagAutoUpgradeDisable = false;  // the date update's button is on
+        app->m_serverPage->SetTimeoutMs(10000);
+        // The reply takes a while: the logout comes before it is in.
+        LocalHttpServer::Route route;
+        route.body = body;
+        route.trickleMs = 40;
+        route.trickleBytes = 16;
+        http.Set(path, route);
+        http.targets.clear();
+        int replies = 0;
+        connect(app->m_serverPage, &CDownloader::DataReadyRead, this, [&replies]() { ++replies; });
+        Append(window.get(), Q4Lcd(app, kSerial, 0x20));
+        window->UpdateControls();
+
+        if (request == QLatin1String("calibration file")) {
+            ui->m_actionGetCalibrationFromCloud->trigger();
+        } else if (request == QLatin1String("certificate query")) {
+            ui->m_actionGetCalibrationDates->trigger();
+        } else {
+            ui->m_comboBoxCalDateUpdate->setCurrentIndex(3);
+            ui->m_pushButtonCalDateUpdate->click();
+        }
+        QVERIFY(app->m_serverRequests
+                & (ServerRequest::CalIniPending | ServerRequest::CertQueryPending | ServerRequest::CertUpdatePending));
+
+        // korvo logs out, tom logs in; the logger is found again for tom.
+        UaWindow::AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        ui->m_actionUserAdminLogout->trigger();
+        window->Timer();
+        QCOMPARE(admin->LoggedUserName(), QStringLiteral("tom"));
+        if (app->m_loggers.isEmpty())
+            Append(window.get(), Q4Lcd(app, kSerial, 0x20));
+        const QDate calDate = ui->m_dateEditConfCalDate->date();
+        const QDate calDue = ui->m_dateEditConfCalDue->date();
+        const int tomFrom = int(UaWindow::AuditMessages(admin, Clock::Now().date()).size());
+        QStringList messages;
+        connect(window->statusBar(), &QStatusBar::messageChanged, this,
+                [&messages](const QString &text) { messages << text; });
+
+        QTRY_COMPARE_WITH_TIMEOUT(replies, 1, 8000);
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(40);
+            QMetaObject::invokeMethod(window.get(), "Timer1s", Qt::DirectConnection);
+        }
+        // Nothing was taken from the reply, nothing more was asked.
+        QCOMPARE(http.targets.filter(path).size(), 1);
+        QCOMPARE(settings.calNbPoint, 0);
+        QCOMPARE(settings.calCoeff[1], 7.0);
+        QVERIFY(window->m_calSourceText.isEmpty());
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), calDate);
+        QCOMPARE(ui->m_dateEditConfCalDue->date(), calDue);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QStringLiteral(" | "))));
+        QCOMPARE(app->m_serverRequests & (ServerRequest::CalIniPending | ServerRequest::CertQueryPending
+                                          | ServerRequest::CertUpdatePending | ServerRequest::ApplyCalAfterIni),
+                 0u);
+        QCOMPARE(int(UaWindow::AuditMessages(admin, Clock::Now().date()).size()), tomFrom);
+    }
+};
+
+VEXLO_TEST_MAIN(TestLogoutReplies)
+#include "tst_logoutreplies.moc"
