@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Thời lượng chuyến đã đặt:</translation>
+        <translation>Thời lượng đã đặt:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>

@@ -254,6 +254,24 @@ inline QString Describe(const wordBox &w)
     return QStringLiteral("p.%1 %2 %3 %4 %5 %6").arg(w.page).arg(w.text).arg(w.x0).arg(w.y0).arg(w.x1).arg(w.y1);
 }
 
+// Pairs of words on one line of a page whose boxes overlap by more than a
+// point: a label running into its value. Each as "<word> / <word>".
+inline QStringList WordsOverlapping(const QString &path)
+{
+    QList<pageBox> pages;
+    const QList<wordBox> words = Words(path, &pages);
+    QStringList found;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const wordBox &a = words.at(i), &b = words.at(j);
+            if (a.page != b.page || qAbs(a.y1 - b.y1) > 1)
+                continue;
+            if (qMin(a.x1, b.x1) - qMax(a.x0, b.x0) > 1)
+                found << Describe(a) + QStringLiteral(" / ") + Describe(b);
+        }
+    return found;
+}
+
 // The words whose box leaves the page or comes closer than margin points to
 // its edge. A character that starts past the edge is not read at all: the one
 // that straddles it is what shows a text running off the page.

@@ -424,6 +424,48 @@ private slots:
         }
     }
 
+    // The q4LcdMu and q4Mu full reports in each shipped language, of a logger
+    // without a trip limit, whose specification box shows the configured trip
+    // duration: no label runs into the value beside it.
+    void labelsClearOfValues_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("language");
+        for (const int family : {int(LoggerType::q4LcdMu), int(LoggerType::q4Mu)})
+            for (int language = 0; language < 12; ++language)
+                QTest::addRow("%s %d", family == LoggerType::q4Mu ? "q4Mu" : "q4LcdMu", language) << family << language;
+    }
+    void labelsClearOfValues()
+    {
+        QFETCH(int, family);
+        QFETCH(int, language);
+        QTranslator catalogue;
+        QVERIFY(LoadTranslation(&catalogue, language) || language == 3);
+        QCoreApplication::installTranslator(&catalogue);
+        const QString label = QCoreApplication::translate("CPdf", "Conf. Trip Dur.:");
+        CertificateFixture::Logger l(family);
+        ReportFixture::SetLanguage(&l.app, language);
+        l.Set({{CertificateFixture::TripLimit, 0xFFFF}});
+        // The duration as the configuration tab leaves it.
+        const QString duration = QStringLiteral("000d 00h00m00s");
+        if (family == LoggerType::q4Mu)
+            std::static_pointer_cast<Cq4Mu>(l.driver)->m_tripDurationText = duration;
+        else
+            std::static_pointer_cast<Cq4LcdMu>(l.driver)->m_durationText = duration;
+        l.driver->CopyToLog(&l.logger);
+        const QString path = m_dir.filePath(QStringLiteral("clear.pdf"));
+        QFile::remove(path);
+        const bool written = WriteReport(&l, false, path);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(written);
+        PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString text = PdfCheck::LayoutText(path).normalized(QString::NormalizationForm_C);
+        // The row is there (a label run into its value may split the value's words).
+        QVERIFY2(text.contains(duration.section(QLatin1Char(' '), 1)), qPrintable(text));
+        const QStringList overlapping = PdfCheck::WordsOverlapping(path);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(label + QLatin1Char('\n') + overlapping.join(QLatin1Char('\n'))));
+    }
+
     // Every report, template and certificate in each shipped language: no
     // word's box leaves the page or comes nearer its edge than the reports'
     // frames stand.
