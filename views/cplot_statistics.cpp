@@ -149,6 +149,10 @@ void CPlot::PlaceStatisticsLabels(QCustomPlot *plot)
             y += lineHeight;
             lineHeight = 0;
         }
+        // A label too wide for the room beside the legend even at the start
+        // of a line goes below the legend.
+        if (legendShown && x + size.width() > limit(y))
+            y = qMax(y, legend.bottom() + gap);
         label->position->setType(QCPItemPosition::ptAbsolute);
         label->position->setCoords(x, y);
         x += size.width() + gap;

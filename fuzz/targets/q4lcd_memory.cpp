@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     loggerStruct *logger = FuzzKit::ReadMemory(driver, path);
     if (!logger)
         return 0;
-    driver->CalculateGraphPdf();
+    driver->CalculateGraphPdf(logger);
     driver->CreateHistPdf(logger);
     return 0;
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     using namespace q4LcdMuHeader;
     for (int kind = 0; kind < 2; ++kind) {
-        driver->CalculateGraphPdf(kind, INT_MAX, -INT_MAX);
+        driver->CalculateGraphPdf(kind, INT_MAX, -INT_MAX, {logger});
         driver->CreateHistPdf(logger, kind);
         const FullReportGraph g = FullGraphScale(driver.get());
         Q_UNUSED(g);

@@ -19,7 +19,7 @@ void ReportGraphs(Cq4Mu *driver, loggerStruct *logger)
 {
     using namespace q4MuHeader;
     for (int channel = 0; channel < 2; ++channel) {
-        driver->CalculateGraphPdf(channel);
+        driver->CalculateGraphPdf(channel, logger);
         driver->CreateHistPdf(logger, channel);
         const FullReportGraph g = FullGraphScale(driver);
         Q_UNUSED(g);

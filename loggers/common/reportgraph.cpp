@@ -56,6 +56,25 @@ Scale Holding(Scale scale, double lowest, double highest, int divisions)
     }
     return scale;
 }
+
+// The lowest and highest finite reading of the series above fault; false when
+// none has one.
+bool PlottedExtremes(const QList<const QList<double> *> &plotted, double fault, double *lowest, double *highest)
+{
+    bool any = false;
+    for (const QList<double> *series : plotted) {
+        if (!series)
+            continue;
+        for (const double v : *series) {
+            if (!std::isfinite(v) || v <= fault)
+                continue;
+            *lowest = any ? std::min(*lowest, v) : v;
+            *highest = any ? std::max(*highest, v) : v;
+            any = true;
+        }
+    }
+    return any;
+}
 }  // namespace
 
 Scale CalculateScale(const ScaleInput &in)
@@ -101,6 +120,14 @@ Scale CalculateScale(const ScaleInput &in)
         if (convert) {
             lo = ToFahrenheit(lo);
             hi = ToFahrenheit(hi);
+        }
+        double readLow = 0;
+        double readHigh = 0;
+        if (PlottedExtremes(in.plotted, in.faultAtOrBelow, &readLow, &readHigh)) {
+            lowest = std::min(lowest, readLow);
+            highest = std::max(highest, readHigh);
+            lo = std::min(lo, int(std::floor(readLow)));
+            hi = std::max(hi, int(std::ceil(readHigh)));
         }
     }
     const int span = hi - lo;

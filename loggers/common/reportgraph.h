@@ -47,11 +47,18 @@ struct ScaleInput {
     int divisions = 12;
     // A humidity axis whose span reaches 51 % is the measuring range instead.
     bool wideSpanIsRange = false;
+    // The series the graph plots, in the display unit (percent on a humidity
+    // axis): an axis from the recorded extremes holds their readings too, as a
+    // header's statistics fields need not (a memory read before the logger
+    // updated them, a spike they missed).
+    QList<const QList<double> *> plotted;
+    // Plotted readings at or below this are sensor faults the graph leaves out.
+    double faultAtOrBelow = -std::numeric_limits<double>::infinity();
 };
 
 // The axis: the measuring range (converted to the display unit) when asked for
-// or when there are no records, else the recorded extremes or the screen
-// graph's range rounded out to a step of 1 to 5 units (spans below 59, 51 on a
+// or when there are no records, else the recorded extremes (widened to the
+// plotted readings) or the screen graph's range rounded out to a step of 1 to 5 units (spans below 59, 51 on a
 // humidity axis) or span / divisions rounded up (wider spans). The step is
 // never below 1 and the high end always lies above the low end.
 Scale CalculateScale(const ScaleInput &in);

@@ -186,7 +186,8 @@ public:
     int ResetCountField() const override;
 
     // --- report graph of the full report (600 columns, plot height at header 318) ---
-    void CalculateGraphPdf();
+    // The axis holds the readings of logger (may be null) as well.
+    void CalculateGraphPdf(const loggerStruct *logger);
     // The histogram counts the report range's readings when one is set.
     void CreateHistPdf(loggerStruct *logger);
     // ReportGraph::NoHeight twice for a column without a reading.

@@ -19,7 +19,7 @@ ReportGraph::Scale Cq4Lcd::GraphScale() const
     return scale;
 }
 
-void Cq4Lcd::CalculateGraphPdf()
+void Cq4Lcd::CalculateGraphPdf(const loggerStruct *logger)
 {
     ReportGraph::ScaleInput in;
     in.fullRange = (U32(status) & StatusReportOverRange) != 0;
@@ -32,6 +32,8 @@ void Cq4Lcd::CalculateGraphPdf()
     in.minValue = S16(minValue);
     in.maxValue = S16(maxValue);
     in.celsius = Celsius();
+    if (logger && !logger->dataY.isEmpty())
+        in.plotted = {&logger->dataY.first()};
     const ReportGraph::Scale scale = ReportGraph::CalculateScale(in);
     m_graphMin = scale.low;
     m_graphMax = scale.high;

@@ -8,7 +8,7 @@ void Cq4Lcd::ResetReportRange(int channel)
 {
     if (!RangeIsAutomatic(channel))
         return;
-    CalculateGraphPdf();
+    CalculateGraphPdf(nullptr);
     SetAutomaticRange(Rtcc2DateTimeControl(Clock(startClock)), Rtcc2DateTimeControl(Clock(stopClock)), m_graphMin,
                       m_graphMax);
 }

@@ -182,6 +182,9 @@ public:
     // The data file keeps at most this many annotations: its readers take a
     // count of 32 or more for none.
     static constexpr int AnnotationsInFile = 31;
+    // Temperature readings (degrees Celsius) at or below this are sensor
+    // faults: drawn on the screen, in no statistic, a gap on the report graph.
+    static constexpr double SensorFault = -300.0;
 
     explicit Cq4LcdMu(QObject *parent);
 
@@ -395,8 +398,9 @@ public:
     // Value axis of the graph of kind 0 (temperature, display unit) or 1
     // (humidity): the measuring range when the status asks for it or there are
     // no records, else the set report range, else low..high (hundredths) when
-    // low <= high, else the header's extremes.
-    void CalculateGraphPdf(int kind, int low, int high);
+    // low <= high, else the header's extremes; those two widened to the
+    // readings of that kind of every logger of plotted.
+    void CalculateGraphPdf(int kind, int low, int high, const QList<const loggerStruct *> &plotted);
     // Histogram of the samples of that kind (its report window when set).
     void CreateHistPdf(loggerStruct *logger, int kind);
     // The readings a set report range of that kind (0 temperature, 1 humidity)

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kLevels = 4;  // HH, H, L, LL
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-// Readings at or below this are sensor faults: drawn, but in no statistic.
-constexpr double kFaultValue = -300.0;
 
 qint16 ToHundredths(double value)
 {
@@ -333,7 +331,7 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
                 v = d < -4100 ? int(w) : d;
             }
             const double value = rawData ? double(v) : v / 100.0;
-            if (value > kFaultValue) {
+            if (value > SensorFault) {
                 mkt.AddTempIntoMkt(value);
                 f0.AddTempIntoF0(value);
                 Series::TakeExtremes(&extremes1, value, s);

@@ -50,7 +50,7 @@ int Cq4LcdMu::PlotHeight() const { return ReportGraph::FieldOr(U16(plotHeight), 
 
 int Cq4LcdMu::HistBarMaxLength() const { return ReportGraph::FieldOr(U16(graphPdfHistBarMax), 60); }
 
-void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high)
+void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high, const QList<const loggerStruct *> &plotted)
 {
     const bool humidity = kind == 1;
     const bool celsius = Settings()->modeCelsius;
@@ -76,6 +76,10 @@ void Cq4LcdMu::CalculateGraphPdf(int kind, int low, int high)
         in.minValue = S16(block + minValue);
         in.maxValue = S16(block + maxValue);
     }
+    for (const loggerStruct *logger : plotted)
+        in.plotted.append(&Series(logger, kind));
+    if (!humidity)
+        in.faultAtOrBelow = ToDisplay(SensorFault, celsius);
     const ReportGraph::Scale scale = ReportGraph::CalculateScale(in);
     m_graphMin = scale.low;
     m_graphMax = scale.high;
@@ -254,7 +258,7 @@ void Cq4LcdMu::ResetReportRange(int channel)
     if (!HasReportRange(channel) || (channel == 0 ? m_pdfTempRangeSet : m_pdfHumRangeSet))
         return;
     // The automatic choice: the whole recording on the report's own axis.
-    CalculateGraphPdf(channel, INT_MAX, -INT_MAX);
+    CalculateGraphPdf(channel, INT_MAX, -INT_MAX, {});
     reportRange range;
     range.start = Rtcc2DateTimeControl(Clock(startClock));
     range.end = Rtcc2DateTimeControl(Clock(stopClock));

@@ -344,8 +344,9 @@ public:
     // divisions) or 1 (humidity in percent, 10 divisions; the ambient
     // temperature of an HT model like channel 0): the fixed scale (status bit 9)
     // or no records give the measuring range (a humidity channel's own), else
-    // the set report range, else the recorded extremes.
-    void CalculateGraphPdf(int channel);
+    // the set report range, else the recorded extremes and the channel's
+    // readings in logger (may be null).
+    void CalculateGraphPdf(int channel, const loggerStruct *logger);
     // Histogram of the channel's first records-per-channel readings on that axis.
     void CreateHistPdf(loggerStruct *logger, int channel);
     // Heights of the lowest and highest reading of a column (0 to 599) on the

@@ -31,7 +31,7 @@ int Cq4Mu::HistBarMaxLength() const { return ReportGraph::FieldOr(U16(barWidth),
 
 bool Cq4Mu::HumidityGraph(int channel) const { return channel == 1 && !IsHtModel(ModelName()); }
 
-void Cq4Mu::CalculateGraphPdf(int channel)
+void Cq4Mu::CalculateGraphPdf(int channel, const loggerStruct *logger)
 {
     const bool humidity = HumidityGraph(channel);
     const bool celsius = Settings()->modeCelsius;
@@ -57,6 +57,7 @@ void Cq4Mu::CalculateGraphPdf(int channel)
     } else {
         in.minValue = S16(Ch(block, q4MuChannel::minValue));
         in.maxValue = S16(Ch(block, q4MuChannel::maxValue));
+        in.plotted = {&Series(logger, channel)};
     }
     const ReportGraph::Scale scale = ReportGraph::CalculateScale(in);
     m_graphMin = scale.low;
@@ -155,7 +156,7 @@ void Cq4Mu::ResetReportRange(int channel)
     if (!HasReportRange(channel) || (channel == 0 ? m_pdfGraph1UseRange : m_pdfGraph2UseRange))
         return;
     // The automatic choice: the whole recording on the report's own axis.
-    CalculateGraphPdf(channel);
+    CalculateGraphPdf(channel, nullptr);
     reportRange range;
     range.start = Rtcc2DateTimeControl(Clock(recStartTime));
     range.end = Rtcc2DateTimeControl(Clock(recStopTime));

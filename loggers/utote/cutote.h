@@ -229,8 +229,9 @@ public:
     bool ReloadMemory(const QString &path) override;
 
     // --- full-report graph (cutote_reportgraph.cpp) ---
-    // Value axis from the measuring range or both sensors' extremes.
-    void CalculateGraphPdf();
+    // Value axis from the measuring range or both sensors' extremes, holding
+    // the readings of logger (may be null) as well.
+    void CalculateGraphPdf(const loggerStruct *logger);
     // Histogram of the internal sensor on that axis: the report range's
     // readings when one is set.
     void CreateHistPdf(loggerStruct *logger);

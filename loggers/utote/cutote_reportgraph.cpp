@@ -30,7 +30,7 @@ int CuTote::PlotHeight() const { return ReportGraph::FieldOr(U16(kPlotHeight), 3
 
 int CuTote::HistBarMaxLength() const { return ReportGraph::FieldOr(U16(kHistBarMaxLength), 60); }
 
-void CuTote::CalculateGraphPdf()
+void CuTote::CalculateGraphPdf(const loggerStruct *logger)
 {
     using namespace uToteBlock;
     ReportGraph::ScaleInput in;
@@ -45,6 +45,7 @@ void CuTote::CalculateGraphPdf()
     in.minValue = std::min(S16(intTemp + channel::minValue), S16(extTemp + channel::minValue));
     in.maxValue = std::max(S16(intTemp + channel::maxValue), S16(extTemp + channel::maxValue));
     in.celsius = Settings()->modeCelsius;
+    in.plotted = {&Series(logger, 0), &Series(logger, 1)};
     const ReportGraph::Scale scale = ReportGraph::CalculateScale(in);
     m_graphMin = scale.low;
     m_graphMax = scale.high;
@@ -87,7 +88,7 @@ void CuTote::ResetReportRange(int channel)
 {
     if (!RangeIsAutomatic(channel))
         return;
-    CalculateGraphPdf();
+    CalculateGraphPdf(nullptr);
     SetAutomaticRange(LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::startClock)),
                       LoggerClock::Rtcc2DateTimeControl(Clock(uToteBlock::stopClock)), m_graphMin, m_graphMax);
 }

@@ -38,7 +38,7 @@ void CPdf::DrawGraphBox_q4LcdMuFull(loggerStruct *logger, int x, int y, int w, i
     const int B = y - h;
     const int P = B + 50;
 
-    driver->CalculateGraphPdf(kind, kNoLow, kNoHigh);
+    driver->CalculateGraphPdf(kind, kNoLow, kNoHigh, {logger});
     driver->CreateHistPdf(logger, kind);
     FullReportGraph g = FullGraphScale(driver);
     for (int k = 0; k <= 12; ++k)

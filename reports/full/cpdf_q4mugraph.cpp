@@ -33,7 +33,7 @@ void CPdf::DrawGraphBox_q4MuFull(loggerStruct *logger, int x, int y, int w, int 
     const int B = y - h;
     const int P = B + 50;
 
-    driver->CalculateGraphPdf(channel);
+    driver->CalculateGraphPdf(channel, logger);
     driver->CreateHistPdf(logger, channel);
     FullReportGraph g = FullGraphScale(driver);
     for (int k = 0; k <= 12; ++k)

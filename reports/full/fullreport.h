@@ -121,7 +121,7 @@ inline void FullGraphWindowTimes(FullReportGraph *g, const QList<double> &times,
 template <class Driver>
 FullReportGraph FullGraphNumbers(Driver *driver, loggerStruct *logger, quint16 alarmWord, int limitOffset)
 {
-    driver->CalculateGraphPdf();
+    driver->CalculateGraphPdf(logger);
     driver->CreateHistPdf(logger);
     FullReportGraph g = FullGraphScale(driver);
     for (int j = 0; j <= 12; ++j)

@@ -171,11 +171,12 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
     plot.pitch = plot.height / plot.divisions;
     const int B = y - h;
 
-    // The value axis spans the recorded extremes of every logger that shows
-    // the channel (the header of one without readings holds none); without
-    // one the first logger's own extremes count.
+    // The value axis spans the recorded extremes and the readings of every
+    // logger that shows the channel (the header of one without readings holds
+    // none); without one the first logger's own extremes count.
     int low = kNoLow;
     int high = kNoHigh;
+    QList<const loggerStruct *> plotted;
     for (const loggerStruct *logger : run.participants) {
         if (!logger || !logger->m_q4LcdMu)
             continue;
@@ -185,8 +186,9 @@ void CPdf::DrawGraphBox_q4LcdMuFullMulti(const multiReportRun &run, loggerStruct
         const int block = humidity ? intHum : intTemp;
         low = std::min(low, int(logger->m_q4LcdMu->S16(block + minValue)));
         high = std::max(high, int(logger->m_q4LcdMu->S16(block + maxValue)));
+        plotted.append(logger);
     }
-    driver->CalculateGraphPdf(kind, low, high);
+    driver->CalculateGraphPdf(kind, low, high, plotted);
     const ReportGraph::Scale scale{driver->m_graphMin, driver->m_graphMax, driver->m_graphStep};
 
     // Curves and ticks follow the first logger's set report range of the

@@ -94,7 +94,7 @@ private slots:
         f.driver.SetS16(block + maxValue, qint16(highest));
         f.driver.SetS16(intHum + rangeLow, 10);
         f.driver.SetS16(intHum + rangeHigh, 90);
-        f.driver.CalculateGraphPdf(kind, INT_MAX, -INT_MAX);
+        f.driver.CalculateGraphPdf(kind, INT_MAX, -INT_MAX, {});
         ReportGraphFixture::CheckAxis(f);
     }
 
@@ -117,7 +117,7 @@ private slots:
         const int block = kind == 1 ? intHum : intTemp;
         f.driver.SetS16(block + rangeLow, qint16(rangeEnd));
         f.driver.SetS16(block + rangeHigh, qint16(rangeEnd));
-        f.driver.CalculateGraphPdf(kind, INT_MAX, -INT_MAX);
+        f.driver.CalculateGraphPdf(kind, INT_MAX, -INT_MAX, {});
         QCOMPARE(f.driver.m_graphMin, rangeEnd);
         QCOMPARE(f.driver.m_graphStep, 1);
         QCOMPARE(f.driver.m_graphMax, rangeEnd + divisions);
@@ -164,7 +164,7 @@ private slots:
         (kind == 1 ? f.driver.m_pdfHumRangeSet : f.driver.m_pdfTempRangeSet) = set;
         (kind == 1 ? f.driver.m_pdfHumMin : f.driver.m_pdfTempMin) = setLow;
         (kind == 1 ? f.driver.m_pdfHumMax : f.driver.m_pdfTempMax) = setHigh;
-        f.driver.CalculateGraphPdf(kind, argLow, argHigh);
+        f.driver.CalculateGraphPdf(kind, argLow, argHigh, {});
         ReportGraphFixture::CheckAxis(f);
     }
 
@@ -434,7 +434,7 @@ private slots:
         Fixture h(kHumidity, 10, 2);
         const ReportGraphFixture::RangeFields<Cq4LcdMu> fields{
             &Cq4LcdMu::m_pdfTempRangeSet, &Cq4LcdMu::m_pdfTempMax, &Cq4LcdMu::m_pdfTempStop, &Cq4LcdMu::m_pdfHumMin,
-            [](Cq4LcdMu &d) { d.CalculateGraphPdf(0, INT_MAX, -INT_MAX); },
+            [](Cq4LcdMu &d) { d.CalculateGraphPdf(0, INT_MAX, -INT_MAX, {}); },
             [](Cq4LcdMu &d, int lowest, int highest) {
                 d.SetS16(intTemp + minValue, qint16(lowest));
                 d.SetS16(intTemp + maxValue, qint16(highest));

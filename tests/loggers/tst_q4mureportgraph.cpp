@@ -100,7 +100,7 @@ private slots:
         f.Extremes(channel, lowest, highest);
         // The other channel's extremes never count.
         f.Extremes(1 - channel, -30000, 30000);
-        f.driver.CalculateGraphPdf(channel);
+        f.driver.CalculateGraphPdf(channel, nullptr);
         ReportGraphFixture::CheckAxis(f);
     }
 
@@ -127,7 +127,7 @@ private slots:
         Fixture f(status, 0, channel + 1);
         f.driver.SetS16(Cq4Mu::Ch(channel, q4MuChannel::rangeLow), qint16(rangeLow));
         f.driver.SetS16(Cq4Mu::Ch(channel, q4MuChannel::rangeHigh), qint16(rangeHigh));
-        f.driver.CalculateGraphPdf(channel);
+        f.driver.CalculateGraphPdf(channel, nullptr);
         QCOMPARE(f.driver.m_graphMin, rangeLow);
         QCOMPARE(f.driver.m_graphStep, 1);
         QCOMPARE(f.driver.m_graphMax, rangeLow + divisions);
@@ -169,7 +169,7 @@ private slots:
         (channel == 1 ? f.driver.m_pdfGraph2UseRange : f.driver.m_pdfGraph1UseRange) = true;
         (channel == 1 ? f.driver.m_pdfGraph2Bottom : f.driver.m_pdfGraph1Bottom) = setLow;
         (channel == 1 ? f.driver.m_pdfGraph2Top : f.driver.m_pdfGraph1Top) = setHigh;
-        f.driver.CalculateGraphPdf(channel);
+        f.driver.CalculateGraphPdf(channel, nullptr);
         ReportGraphFixture::CheckAxis(f);
     }
 
@@ -357,7 +357,7 @@ private slots:
         Fixture h(kTwo, 10, 2, true, "q4MuH");
         const ReportGraphFixture::RangeFields<Cq4Mu> fields{
             &Cq4Mu::m_pdfGraph1UseRange, &Cq4Mu::m_pdfGraph1Top, &Cq4Mu::m_pdfGraph1To, &Cq4Mu::m_pdfGraph2Bottom,
-            [](Cq4Mu &d) { d.CalculateGraphPdf(0); },
+            [](Cq4Mu &d) { d.CalculateGraphPdf(0, nullptr); },
             [](Cq4Mu &d, int lowest, int highest) {
                 d.SetS16(Cq4Mu::Ch(0, q4MuChannel::minValue), qint16(lowest));
                 d.SetS16(Cq4Mu::Ch(0, q4MuChannel::maxValue), qint16(highest));

@@ -202,7 +202,7 @@ private slots:
         QList<quint16> words;
         Q4LcdImage::Load(&driver, Q4LcdImage::Header(words));
         // No records: the measuring range -40..80 C in Fahrenheit.
-        driver.CalculateGraphPdf();
+        driver.CalculateGraphPdf(nullptr);
         QCOMPARE(driver.m_graphMin, -40);
         QCOMPARE(driver.m_graphMax, 176);
         QCOMPARE(driver.m_graphStep, 18);
@@ -239,7 +239,7 @@ private slots:
         driver.SetS16(68 + 14, qint16(extremes.at(1)));
         driver.SetS16(248 + 10, qint16(extremes.at(2)));
         driver.SetS16(248 + 14, qint16(extremes.at(3)));
-        driver.CalculateGraphPdf();
+        driver.CalculateGraphPdf(nullptr);
         QTEST(driver.m_graphMin, "low");
         QTEST(driver.m_graphMax, "high");
         QTEST(driver.m_graphStep, "step");

@@ -358,6 +358,10 @@ private slots:
         QTest::newRow("no readings") << "no readings" << QByteArray("(+16)") << QByteArray("(+28)") << false;
         // A q4Lcd record carrying extremes of 0 / 80 C is no participant.
         QTest::newRow("q4Lcd") << "q4Lcd" << QByteArray("(+16)") << QByteArray("(+28)") << false;
+        // A reading at -41.00, below the measuring range, that the extremes
+        // 10.00 / 30.00 leave out: the axis holds it, -41..31 in steps of 6.
+        QTest::newRow("reading past its extremes") << "reading below" << QByteArray("(-41)") << QByteArray("(+31)")
+                                                   << true;
     }
     void scale()
     {
@@ -379,6 +383,8 @@ private slots:
             b.showChannel1 = 0;
         if (second == QLatin1String("interval 0"))
             b.samplingInterval = 0;
+        if (second == QLatin1String("reading below"))
+            b.dataY[0][5] = -41.0;
         if (second == QLatin1String("no readings")) {
             b.dataX = {{}};
             b.dataY = {{}};

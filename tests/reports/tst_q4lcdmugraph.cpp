@@ -35,7 +35,7 @@ class TestQ4LcdMuGraph : public QObject
 
     // A page with the report fonts, and a q4LcdMu logger of the given status
     // whose channels each hold samples readings (a minute apart): temperature
-    // 20.00, humidity 50.00, light 120. Extremes 18.50 / 26.20 C and 35.50 /
+    // 20.00 C (68.00 F), humidity 50.00, light 120. Extremes 18.50 / 26.20 C and 35.50 /
     // 62.20 %; temperature limits HH 45, H 31, L 21, LL -10 and humidity limits
     // 90, 80, 20, 10, all enabled.
     struct Page : ReportFixture::DrawingPage {
@@ -64,7 +64,7 @@ class TestQ4LcdMuGraph : public QObject
             for (int i = 0; i < samples; ++i)
                 times << double(Q4LcdMuImage::Start().toSecsSinceEpoch()) + 60.0 * i;
             logger.dataX = {times};
-            logger.dataY = {QList<double>(samples, 20.0)};
+            logger.dataY = {QList<double>(samples, celsius ? 20.0 : 68.0)};
             if (status & (1u << 26))
                 logger.dataY << QList<double>(samples, 50.0);
             if (status & (1u << 27))

@@ -180,6 +180,8 @@ private slots:
         Page p(kOne, "q4Mu", 10, 1);
         p.driver->SetS16(78, qint16(lowest));
         p.driver->SetS16(82, qint16(highest));
+        // Readings between those extremes, as the logger recorded them.
+        p.logger.dataY[0] = QList<double>(10, lowest / 100.0);
         const QByteArray s = p.Draw(0);
         for (const QByteArray &label : labels)
             QVERIFY2(s.contains(label), label.constData());

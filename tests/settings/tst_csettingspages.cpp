@@ -625,7 +625,7 @@ private slots:
         // The report's value axis: 17 to 40 spans 23 degrees, step 2 around 28.
         if (family == LoggerType::uTote) {
             CuTote *uTote = logger->m_uTote;
-            uTote->CalculateGraphPdf();
+            uTote->CalculateGraphPdf(nullptr);
             QCOMPARE(uTote->m_graphMin, 16);
             QCOMPARE(uTote->m_graphMax, 40);
         }

@@ -258,21 +258,35 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("legend");
-        QTest::newRow("1366x768") << QSize(1366, 768) << true;
-        QTest::newRow("1000x800") << QSize(1000, 800) << true;
-        QTest::newRow("1000x800, no legend") << QSize(1000, 800) << false;
+        QTest::addColumn<QByteArray>("description");  // shown in the legend when not empty
+        QTest::newRow("1366x768") << QSize(1366, 768) << true << QByteArray();
+        QTest::newRow("1000x800") << QSize(1000, 800) << true << QByteArray();
+        QTest::newRow("1000x800, no legend") << QSize(1000, 800) << false << QByteArray();
+        // A legend wide enough that, at 1000 x 800, a label starting a line no
+        // longer fits beside it; at 1366 x 768 the labels still fit beside it.
+        const QByteArray longest("Kuehlraum Lager Nord Regal 12-B");
+        QTest::newRow("1000x800, long description") << QSize(1000, 800) << true << longest;
+        QTest::newRow("1366x768, long description") << QSize(1366, 768) << true << longest;
     }
     void statisticsLabelsLieClear()
     {
         QFETCH(QSize, size);
         QFETCH(bool, legend);
+        QFETCH(QByteArray, description);
+        Bytes image;
+        image.Append(Image(LoggerType::q4LcdMu, false));
+        if (!description.isEmpty())
+            image.Text(198, description, 33);
         const FamilyImages::Volume &volume = FamilyImages::Of(LoggerType::q4LcdMu);
         QVERIFY(m_volumes->Plug(QString::fromLatin1(volume.label))
-                    .Write(QString::fromLatin1(volume.file), Image(LoggerType::q4LcdMu, false)));
+                    .Write(QString::fromLatin1(volume.file), QByteArray(image)));
         Tick();
         QCOMPARE(App()->m_loggers.size(), 1);
         App()->m_settings.showStatistics = true;
         App()->m_settings.showLegends = legend;
+        // The legend names the logger by its description, as Preferences can ask.
+        App()->m_settings.showLegendSerial = description.isEmpty();
+        App()->m_settings.showLegendDescription = !description.isEmpty();
         Pump();
         m_window->resize(size);
         m_window->show();

@@ -1,6 +1,6 @@
-// The full report that File > Save PDF writes for a plugged uTote or q4Lcd
-// logger: its value axis holds every reading of the recording, in Celsius and
-// in Fahrenheit; and a recording without readings, whose first and last tick
+// The full report that File > Save PDF writes for a plugged logger: its value
+// axis holds every reading of the recording, in Celsius and in Fahrenheit,
+// whatever the header's statistics fields say; and a recording without readings, whose first and last tick
 // fall on one instant, prints that instant once under the time axis.
 #include "kit/fakevolume.h"
 #include "kit/testmain.h"
@@ -35,10 +35,11 @@ QList<int> Ramp(int low, int high, int count)
     return values;
 }
 
-// The value-axis labels of a report page: the texts at the scale's column.
+// The value-axis labels of a report page: the texts at the scale's column
+// (115; 111 on the q4LcdMu's page).
 QList<int> AxisLabels(const QByteArray &page)
 {
-    static const QRegularExpression label(QStringLiteral("\\n115 (-?\\d+) Td\\n\\(([ +-]?\\d+)\\) Tj"));
+    static const QRegularExpression label(QStringLiteral("\\n11[15] (-?\\d+) Td\\n\\(([ +-]?\\d+)\\) Tj"));
     QList<int> values;
     for (auto it = label.globalMatch(QString::fromLatin1(page)); it.hasNext();)
         values << it.next().captured(2).trimmed().toInt();
@@ -178,6 +179,95 @@ private slots:
                 highest = std::max(highest, v);
             }
         }
+        const QList<int> labels = AxisLabels(page);
+        QCOMPARE(labels.size(), 13);
+        QVERIFY2(labels.first() <= lowest && labels.last() >= highest,
+                 qPrintable(QStringLiteral("axis %1..%2, readings %3..%4")
+                                .arg(labels.first())
+                                .arg(labels.last())
+                                .arg(lowest)
+                                .arg(highest)));
+    }
+
+    // Statistics fields that do not hold the readings (a memory read before
+    // the logger updated them, a spike they missed): the axis of every
+    // family's report still holds every reading it plots.
+    void valueAxisHoldsReadingsPastStaleStatistics_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("hundredths");
+        QTest::addColumn<int>("statsLow");   // what the header's fields say
+        QTest::addColumn<int>("statsHigh");
+        QTest::addColumn<bool>("celsius");
+        QList<int> spike(40, 2000);
+        spike[20] = 7900;
+        const struct {
+            const char *name;
+            int type;
+        } families[] = {
+            {"q4Lcd", LoggerType::q4Lcd},
+            {"uTote", LoggerType::uTote},
+            {"q4LcdMu", LoggerType::q4LcdMu},
+            {"q4Mu", LoggerType::q4Mu},
+        };
+        // The q4LcdMu's reader writes the extremes of its readings into the
+        // header, but leaves a reading at or below the measuring range's low
+        // end (-40) out of the minimum.
+        QList<int> belowRange(40, 2000);
+        belowRange[20] = -4100;
+        for (const auto &f : families) {
+            for (const bool celsius : {true, false}) {
+                const char *unit = celsius ? "C" : "F";
+                if (f.type == LoggerType::q4LcdMu) {
+                    QTest::addRow("%s reading below the range %s", f.name, unit)
+                        << f.type << belowRange << 2000 << 2000 << celsius;
+                    continue;
+                }
+                QTest::addRow("%s statistics 0, readings 18-24.75 %s", f.name, unit)
+                    << f.type << Ramp(1800, 2475, 60) << 0 << 0 << celsius;
+                QTest::addRow("%s spike past statistics %s", f.name, unit)
+                    << f.type << spike << 2000 << 2000 << celsius;
+            }
+        }
+    }
+    void valueAxisHoldsReadingsPastStaleStatistics()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, hundredths);
+        QFETCH(int, statsLow);
+        QFETCH(int, statsHigh);
+        QFETCH(bool, celsius);
+        // Record words of 14-bit two's complement.
+        QList<quint16> words;
+        for (int v : hundredths)
+            words << quint16(v < 0 ? v + 0x4000 : v);
+        Bytes image = type == LoggerType::q4Lcd     ? Q4LcdImage::Header(words)
+                      : type == LoggerType::uTote   ? UToteImage::Memory(UToteImage::Internal(hundredths))
+                      : type == LoggerType::q4LcdMu ? Q4LcdMuImage::Header(words)
+                                                    : Q4MuImage::Header(Q4MuImage::T14(hundredths));
+        // Every family keeps its first channel's extremes at 78 and 82; the
+        // uTote's probe block (readings 10.00) its own at 258 and 262.
+        image.I16LE(78, qint16(statsLow)).I16LE(82, qint16(statsHigh));
+        if (type == LoggerType::uTote)
+            image.I16LE(258, 1000).I16LE(262, 1000);
+        QTemporaryDir folder;
+        const QByteArray page = FirstPage(type, QByteArray(image), celsius, &folder);
+        QVERIFY(!page.isEmpty());
+        // The uTote plots both sensors, the others their first channel.
+        const QList<QList<double>> &series = App()->m_loggers.first().dataY;
+        QVERIFY(!series.isEmpty());
+        double lowest = 1e9, highest = -1e9;
+        for (qsizetype k = 0; k < (type == LoggerType::uTote ? series.size() : 1); ++k) {
+            for (double v : series.at(k)) {
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+            }
+        }
+        // The reader took the extreme readings as they were written.
+        const auto [low, high] = std::minmax_element(hundredths.cbegin(), hundredths.cend());
+        const auto display = [celsius](int v) { return celsius ? v / 100.0 : v / 100.0 * 9.0 / 5.0 + 32.0; };
+        QCOMPARE(lowest, std::min(display(*low), type == LoggerType::uTote ? display(1000) : 1e9));
+        QCOMPARE(highest, display(*high));
         const QList<int> labels = AxisLabels(page);
         QCOMPARE(labels.size(), 13);
         QVERIFY2(labels.first() <= lowest && labels.last() >= highest,
