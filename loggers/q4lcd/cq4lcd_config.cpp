@@ -108,10 +108,17 @@ bool Cq4Lcd::WideRangeModel(const QString &model)
 void Cq4Lcd::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
-    // The model's measuring range goes into the logger with its configuration;
-    // showing or saving a recording keeps the range its memory holds.
+    // The model's sensor (the internal one, bit 27 for a wide-range model),
+    // its sensor word, the encoded-alarm bit, byte 290 and its measuring range
+    // go into the logger with its configuration; showing or saving a recording
+    // keeps what its memory holds.
+    const bool wideRange = WideRangeModel(Text(strModel, strModelLength));
+    SetU8(290, 0);
+    SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp | (wideRange ? 1u << 27 : 0u));
+    SetU16(sensorKind, 1);
+    SetU16(alarmFlags, U16(alarmFlags) | (1u << 7));
     if (U32(status) & StatusIntTemp) {
-        SetS16(rangeLow, WideRangeModel(Text(strModel, strModelLength)) ? -100 : -40);
+        SetS16(rangeLow, wideRange ? -100 : -40);
         SetS16(rangeHigh, 80);
     }
     quint32 flags = U32(status);

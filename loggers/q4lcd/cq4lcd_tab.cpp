@@ -95,10 +95,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         TabFill::MarkShown(enables[k], (alarms >> k) & 1u);
         const qint16 limit = S16(alarmLimit + 2 * k);
         TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
-        delays[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmDelay + 2 * k), step));
-        TabFill::MarkShown(delays[k], U16(alarmDelay + 2 * k), step);
-        totals[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmTotal + 2 * k), step));
-        TabFill::MarkShown(totals[k], U16(alarmTotal + 2 * k), step);
+        TabFill::ShowCount(delays[k], U16(alarmDelay + 2 * k), U32(interval));
+        TabFill::ShowCount(totals[k], U16(alarmTotal + 2 * k), U32(interval));
     }
 
     TabFill::ShowStartStopOptions(ui, flags);
@@ -113,7 +111,7 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const qint64 duration = qint64(qint32(U32(stopDelay))) * step;
     m_durationText = DurationText(duration);
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
-    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(interval));
 
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));
@@ -188,14 +186,6 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
 
-    SetU8(290, 0);
-    quint32 flags = (U32(status) & ~0x1F000000u) | StatusIntTemp;
-    const QString model = Text(strModel, strModelLength);
-    if (model.contains(QLatin1String("LcdC")) || model.contains(QLatin1String("PexaC")))
-        flags |= 1u << 27;
-    SetU32(status, flags);
-
-    SetU16(sensorKind, 1);
     const QCheckBox *enables[4] = {ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
                                    ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL};
     const QDoubleSpinBox *limits[4] = {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H,
@@ -204,7 +194,7 @@ void Cq4Lcd::PopulateLogFromControls(Ui::MainWindow *ui, int)
                                       ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL};
     const QDateTimeEdit *totals[4] = {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
                                       ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL};
-    quint16 alarms = U16(alarmFlags) | (1u << 7);
+    quint16 alarms = U16(alarmFlags);
     for (int k = 0; k < 4; ++k) {
         alarms = TabFill::KeptBits(enables[k], alarms, quint16(1u << k), enables[k]->isChecked());
         const int at = alarmLimit + 2 * k;

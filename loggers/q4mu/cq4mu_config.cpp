@@ -86,8 +86,11 @@ void Cq4Mu::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
 
-    // The model's measuring ranges go into the logger with its configuration;
-    // showing or saving a recording keeps the ranges its memory holds.
+    // The model's measuring ranges, byte 332 and the first channel's
+    // encoded-alarm bit go into the logger with its configuration; showing or
+    // saving a recording keeps what its memory holds.
+    SetU8(configByte, 0);
+    HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), 1u << 7, true);
     const quint32 channels = U32(status);
     const bool newer = !IsHtModel(Text(modelName, modelNameLength)) && U8(firmwareMajor) >= 6;
     if ((channels & StatusIntTemp) || (channels & StatusHumidity) || newer) {

@@ -137,10 +137,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
             TabFill::ShowAlarmLimit(set.limit[k], set.slider[k], temperature ? shown(value) : value, limit);
             const quint16 delay = U16(Ch(channel, alarmDelay) + 2 * k);
             const quint16 total = U16(Ch(channel, alarmTotal) + 2 * k);
-            set.delay[k]->setDateTime(TabFill::AlarmDurationValue(delay, step));
-            TabFill::MarkShown(set.delay[k], delay, step);
-            set.total[k]->setDateTime(TabFill::AlarmDurationValue(total, step));
-            TabFill::MarkShown(set.total[k], total, step);
+            TabFill::ShowCount(set.delay[k], delay, U32(samplingInterval));
+            TabFill::ShowCount(set.total[k], total, U32(samplingInterval));
         }
     };
     fill(intTemp, 0, true);
@@ -180,7 +178,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         m_tripDurationText = HeaderText::StopDelayText(seconds, settings.language);
     }
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
-    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(samplingInterval));
 
     // 18-21: interval, start and stop times, start on temperature.
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
@@ -295,8 +293,6 @@ void Cq4Mu::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Model, ui->m_lineEditConfDeviceName->text());
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
-    SetU8(configByte, 0);
-    HeaderEncode::SetBits16(&Vexlo, Ch(0, alarmFlags), 1u << 7, true);
 
     const quint32 step = TabFill::KeptSeconds(ui->m_dateTimeEditConfInterval, U32(samplingInterval));
     // Limits in hundredths: temperatures shown in Fahrenheit are converted to

@@ -23,9 +23,14 @@ constexpr int kCalibCoefBytes = 28;
 void CuTote::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
-    // The channels' measuring range goes into the logger with its
-    // configuration; showing or saving a recording keeps the range its memory
-    // holds.
+    // The internal sensor, the channels' sensor words, their encoded-alarm bit
+    // and measuring range go into the logger with its configuration; showing
+    // or saving a recording keeps what its memory holds.
+    SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp);
+    for (int block : kChannels) {
+        SetU16(block + ch::sensorKind, 20);
+        SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) | 0x0080);
+    }
     for (const auto &channel : {std::pair{StatusIntTemp, intTemp}, std::pair{StatusExtTemp, extTemp}})
         if (U32(status) & channel.first) {
             SetS16(channel.second + ch::rangeLow, -40);

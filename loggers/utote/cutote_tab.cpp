@@ -58,13 +58,10 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         const qint16 limit = S16(intTemp + ch::alarmLimit + 2 * k);
         TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
         // Counts of samples as whole duration-editor values (days in the year field).
-        for (int c = 0; c < 2; ++c) {
-            for (int e = 0; e < 2; ++e) {
-                const quint16 count = U16(blocks[c] + (e ? ch::alarmTotal : ch::alarmDelay) + 2 * k);
-                editors[c][e][k]->setDateTime(TabFill::AlarmDurationValue(count, step));
-                TabFill::MarkShown(editors[c][e][k], count, step);
-            }
-        }
+        for (int c = 0; c < 2; ++c)
+            for (int e = 0; e < 2; ++e)
+                TabFill::ShowCount(editors[c][e][k], U16(blocks[c] + (e ? ch::alarmTotal : ch::alarmDelay) + 2 * k),
+                                   U32(interval));
     }
 
     TabFill::ShowStartStopOptions(ui, flags);
@@ -123,16 +120,10 @@ void CuTote::PopulateLogFromControls(Ui::MainWindow *ui, int)
     SetIdentityText(IdentityField::Serial, ui->m_lineEditConfDeviceSerial->text());
     SetIdentityText(IdentityField::Description, ui->m_lineEditConfDeviceDescription->text());
 
-    SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp);
-
     // The external probe's enables and limits are not on the tab (its page stays
     // disabled): the block keeps its own.
     const AlarmWidgets::Set internal = AlarmWidgets::IntTemp(ui);
     const AlarmWidgets::Set external = AlarmWidgets::ExtTemp(ui);
-    for (int block : {intTemp, extTemp}) {
-        SetU16(block + ch::sensorKind, 20);
-        SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) | 0x0080);
-    }
     quint16 alarms = U16(intTemp + ch::alarmFlags);
     for (int k = 0; k < 4; ++k) {
         alarms = TabFill::KeptBits(internal.enable[k], alarms, quint16(1u << k), internal.enable[k]->isChecked());
