@@ -35,6 +35,12 @@ private:
             ui.m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
         }
         void Encode() { driver.PopulateLogFromControls(&ui, 1); }
+        // The header finished for writing, as Configure does after the tab.
+        void Prepare()
+        {
+            loggerStruct logger;
+            driver.PrepareLogger(&logger);
+        }
     };
 
     static QDateTime StopDelayValue(int days, int h, int m, int s)
@@ -76,11 +82,17 @@ private slots:
         f.ui.m_checkBoxConfAlarm_IT_LL->setChecked(true);
         f.ui.m_checkBoxConfStatementOfAccuracy->setChecked(true);
         f.driver.SetU16(118, 0x8F06);  // calibration bit 15, reached bits, stale H and L enables
+        f.driver.SetU16(68, 5);
         f.Encode();
-        QCOMPARE(f.u16(118), (0x8F06 & ~0x000F) | 0x0009 | 0x0080 | 0x0020);
+        QCOMPARE(f.u16(118), (0x8F06 & ~0x000F) | 0x0009 | 0x0020);
         f.ui.m_checkBoxConfStatementOfAccuracy->setChecked(false);
         f.Encode();
         QCOMPARE(f.u16(118) & 0x0020, 0);
+        // The sensor kind and the encoded-alarm bit stay as read until
+        // Configure prepares the header.
+        QCOMPARE(f.u16(68), 5);
+        f.Prepare();
+        QCOMPARE(f.u16(118) & 0x0080, 0x0080);
         QCOMPARE(f.u16(68), 1);  // sensor kind
     }
 
@@ -169,9 +181,14 @@ private slots:
         f.ui.m_lineEditConfDeviceDescription->setMaxLength(100);
         f.ui.m_lineEditConfDeviceDescription->setText(description);
         f.driver.SetU8(290, 7);
+        const quint32 status = f.u32(8);
         f.Encode();
         QCOMPARE(f.bytes(164, 17), modelField);
         QCOMPARE(f.bytes(198, 33), descriptionField);
+        // The sensor bits and byte 290 follow the model at Configure.
+        QCOMPARE(f.u32(8) & 0x1F000000u, status & 0x1F000000u);
+        QCOMPARE(f.u8(290), 7);
+        f.Prepare();
         QCOMPARE(bool(f.u32(8) & (1u << 27)), bit27);
         QCOMPARE(f.u32(8) & 0x1F000000u, bit27 ? 0x09000000u : 0x01000000u);
         QCOMPARE(f.u8(290), 0);

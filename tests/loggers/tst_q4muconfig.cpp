@@ -179,7 +179,8 @@ private slots:
 
     // Identity texts: UTF-8 cut on a character boundary with the zero inside the
     // field, an empty model or serial keeps the field, an empty description
-    // clears it; the configuration byte is cleared and word 118 gets bit 7.
+    // clears it. The configuration byte and bit 7 of word 118 stay as read
+    // until Configure prepares the header: the byte cleared, the bit set.
     void identity_data()
     {
         ConfigForm::AddIdentityColumns();
@@ -203,8 +204,11 @@ private slots:
         f.driver.SetU16(118, 0);
         f.Encode();
         ConfigForm::CheckIdentityFields(f, 244, 261, 17, 278);
+        QCOMPARE(f.u8(332), 7);
+        QCOMPARE(f.u16(118), 0);
+        f.Prepare();
         QCOMPARE(f.u8(332), 0);
-        QCOMPARE(f.u16(118), 0x0080);
+        QCOMPARE(f.u16(118) & 0x0080, 0x0080);
     }
 
     // Password set through Edit: coded bytes and a zero; empty clears the first

@@ -202,8 +202,9 @@ private slots:
         f.ui.m_dateTimeEditConfStartTime->setDateTime(QDateTime(QDate(2025, 6, 30), QTime(23, 59, 45)));
         f.ui.m_dateTimeEditConfStopTime->setDateTime(QDateTime(QDate(2025, 7, 1), QTime(8, 15, 30)));
         f.Encode();
-        // Bits 24 to 28 cleared, 24 set; 1, 3, 4, 10, 11, 29 from the tab; 6 as it was.
-        QCOMPARE(f.u32(8), quint32(0x01000040u | 1u << 1 | 1u << 3 | 1u << 4 | 1u << 10 | 1u << 11 | 1u << 29));
+        // 1, 3, 4, 10, 11, 29 from the tab; 6 and the sensor bits 24 to 28 as
+        // they were (Configure sets them).
+        QCOMPARE(f.u32(8), quint32(0x1E000040u | 1u << 1 | 1u << 3 | 1u << 4 | 1u << 10 | 1u << 11 | 1u << 29));
         QCOMPARE(f.u32(16), quint32(2 * 86400 + 30));
         QCOMPARE(int(f.s16(44)), 127);
         QCOMPARE(f.ui.m_dateTimeEditConfStartTempDelay->date(), QDate(2000, 1, 1));
@@ -276,9 +277,12 @@ private slots:
         const QByteArray &b = driver.Vexlo;
         auto u16 = [&b](int at) { return quint8(b.at(at)) | (quint8(b.at(at + 1)) << 8); };
         auto u32 = [&](int at) { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); };
-        // Bit 5 set; 0, 6, 7 and 16 to 23 cleared; 8 the Fahrenheit unit.
-        QCOMPARE(u32(8), celsius ? 0xFF00FE3Eu : 0xFF00FF3Eu);
+        // Bit 5 set; 0, 6, 7 and 16 to 23 cleared; 8 the Fahrenheit unit; of
+        // the sensor bits 24 to 28 only 24, the internal sensor.
+        QCOMPARE(u32(8), celsius ? 0xE100FE3Eu : 0xE100FF3Eu);
         QCOMPARE(u16(64), 0);
+        QCOMPARE(u16(68), 20);
+        QCOMPARE(u16(248), 20);
         QCOMPARE(u16(118), 0xF0FF);
         QCOMPARE(u16(298), 0xF0FF);
         QCOMPARE(quint8(b.at(571)), quint8(0));
@@ -288,17 +292,18 @@ private slots:
         QCOMPARE(int(quint8(b.at(438))), decimal);
         QCOMPARE(u32(40), FloatBits(83.144f));
         QCOMPARE(u32(440), 0x0000ABCDu);
-        // Both channels (status bits 24 and 25) get the range -40 to 80.
-        for (int at : {74, 254}) {
-            QCOMPARE(qint16(u16(at)), qint16(-40));
-            QCOMPARE(u16(at + 2), 80);
-        }
+        // The internal sensor (status bit 24, the one the configuration
+        // keeps) gets the range -40 to 80; the external one's stays.
+        QCOMPARE(qint16(u16(74)), qint16(-40));
+        QCOMPARE(u16(76), 80);
+        QCOMPARE(b.mid(254, 4), QByteArray(4, char(0xFF)));
         // Nothing else moves.
         QByteArray rest = b;
-        for (int at : {8, 9, 10, 11, 40, 41, 42, 43, 64, 65, 118, 119, 298, 299, 438, 439, 440, 441, 442, 443, 571})
+        for (int at : {8, 9, 10, 11, 40, 41, 42, 43, 64, 65, 68, 69, 118, 119, 248, 249, 298, 299, 438, 439, 440, 441,
+                       442, 443, 571})
             rest[at] = char(0xFF);
         for (int at = 74; at < 78; ++at)
-            rest[at] = rest[at + 180] = char(0xFF);
+            rest[at] = char(0xFF);
         for (int at = 78; at < 86; ++at)
             rest[at] = rest[at + 180] = char(0xFF);
         QCOMPARE(rest, QByteArray(796, char(0xFF)));
