@@ -22,6 +22,7 @@
 #include "familyrows.h"
 
 #include <QRandomGenerator>
+#include <functional>
 #include <cstring>
 
 using namespace FamilyConfigure;
@@ -292,6 +293,36 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.read(headerSize) : QByteArray();
     }
 
+    // The bytes that leave the window by way: the file the automatic save at
+    // detection wrote; else, with another record shown and this one again,
+    // the file of File > Save or of Save As, or what other() gives (the
+    // caller's own way). Empty, the test failed, when none is there.
+    QByteArray LeftBy(const QString &way, const QString &family, const std::function<QByteArray()> &other)
+    {
+        QString path;
+        if (way == QLatin1String("automatic save")) {
+            const QStringList files = QDir(m_out).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+            if (files.size() != 1) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 files saved").arg(files.size())), __FILE__, __LINE__);
+                return QByteArray();
+            }
+            path = m_out + QLatin1Char('/') + files.first();
+        } else {
+            ShowAnotherAndBack(family);
+            if (QTest::currentTestFailed())
+                return QByteArray();
+            if (way == QLatin1String("Save"))
+                return Saved();
+            if (way != QLatin1String("Save As"))
+                return other();
+            path = m_out + QStringLiteral("/as.vxl");
+            TestKit::Prompts().AnswerFile(path);
+            m_window->on_m_actionSave_As_triggered();
+        }
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // The header a save writes from own: the fields worked out from the
     // recording are the saved ones.
     static QByteArray SaveWrites(const FamilyRow &row, QByteArray own, const QByteArray &saved)
@@ -392,38 +423,23 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QByteArray header;
-        if (way == QLatin1String("automatic save")) {
-            const QStringList files = QDir(m_out).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-            QCOMPARE(files.size(), 1);
-            QFile file(m_out + QLatin1Char('/') + files.first());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            header = file.readAll();
-        } else {
-            ShowAnotherAndBack(family);
-            if (QTest::currentTestFailed())
-                return;
-            if (way == QLatin1String("Save")) {
-                header = Saved();
-            } else if (way == QLatin1String("Save As")) {
-                const QString target = m_out + QStringLiteral("/as.vxl");
-                TestKit::Prompts().AnswerFile(target);
-                m_window->on_m_actionSave_As_triggered();
-                QFile file(target);
-                QVERIFY(file.open(QIODevice::ReadOnly));
-                header = file.readAll();
-            } else if (way == QLatin1String("Configure")) {
+        const QByteArray header = LeftBy(way, family, [this, &way]() -> QByteArray {
+            if (way == QLatin1String("Configure")) {
                 Ready();
                 m_window->ConfigureLogger(false);
-                QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready, please disconnect")),
-                         qPrintable(m_window->m_progressBar->format() + QLatin1Char(' ') + FailureText()));
-                header = m_volume->Read(m_family.memory);
-            } else {
-                // An alarm box click reads the whole tab into the record.
-                Ui()->m_checkBoxConfAlarm_IT_HH->click();
-                header = Header();
+                const QString format = m_window->m_progressBar->format();
+                if (!format.startsWith(QLatin1String("Ready, please disconnect"))) {
+                    QTest::qFail(qPrintable(format + QLatin1Char(' ') + FailureText()), __FILE__, __LINE__);
+                    return QByteArray();
+                }
+                return m_volume->Read(m_family.memory);
             }
-        }
+            // An alarm box click reads the whole tab into the record.
+            Ui()->m_checkBoxConfAlarm_IT_HH->click();
+            return Header();
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(header.size() >= row.header);
         QCOMPARE(ShapeBytes(shape, row, header), ShapeBytes(shape, row, own));
     }
@@ -465,36 +481,18 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QByteArray header;
-        if (way == QLatin1String("automatic save")) {
-            const QStringList files = QDir(m_out).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-            QCOMPARE(files.size(), 1);
-            QFile file(m_out + QLatin1Char('/') + files.first());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            header = file.readAll();
-        } else {
-            ShowAnotherAndBack(family);
-            if (QTest::currentTestFailed())
-                return;
-            if (way == QLatin1String("Save")) {
-                header = Saved();
-            } else if (way == QLatin1String("Save As")) {
-                const QString target = m_out + QStringLiteral("/as.vxl");
-                TestKit::Prompts().AnswerFile(target);
-                m_window->on_m_actionSave_As_triggered();
-                QFile file(target);
-                QVERIFY(file.open(QIODevice::ReadOnly));
-                header = file.readAll();
-            } else {
-                // The stop button box reads the whole tab into the record.
-                const bool before = U32(Header(), 8) & (1u << 29);
-                Ui()->m_checkBoxConfStopButtonEnable->click();
-                header = Saved();
-                QVERIFY(!header.isEmpty());
-                QCOMPARE(bool(U32(header, 8) & (1u << 29)), !before);
-            }
-        }
+        bool before = false;
+        const QByteArray header = LeftBy(way, family, [this, &before] {
+            // The stop button box reads the whole tab into the record.
+            before = U32(Header(), 8) & (1u << 29);
+            Ui()->m_checkBoxConfStopButtonEnable->click();
+            return Saved();
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(header.size() >= row.header);
+        if (way == QLatin1String("check box"))
+            QCOMPARE(bool(U32(header, 8) & (1u << 29)), !before);
         QCOMPARE(ConfigurationBytes(family, header), ConfigurationBytes(family, own));
     }
 
