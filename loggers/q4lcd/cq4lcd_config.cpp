@@ -117,10 +117,8 @@ void Cq4Lcd::PrepareLogger(loggerStruct *)
     SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp | (wideRange ? 1u << 27 : 0u));
     SetU16(sensorKind, 1);
     SetU16(alarmFlags, U16(alarmFlags) | (1u << 7));
-    if (U32(status) & StatusIntTemp) {
-        SetS16(rangeLow, wideRange ? -100 : -40);
-        SetS16(rangeHigh, 80);
-    }
+    SetS16(rangeLow, wideRange ? -100 : -40);
+    SetS16(rangeHigh, 80);
     quint32 flags = U32(status);
     flags |= 1u << 5;
     flags &= ~(1u << 0 | 1u << 6 | 1u << 7 | 0x00FF0000u);

@@ -5,8 +5,6 @@
 
 #include "loggers/common/headerencode.h"
 
-#include <utility>
-
 namespace {
 
 using namespace uToteBlock;
@@ -23,19 +21,16 @@ constexpr int kCalibCoefBytes = 28;
 void CuTote::PrepareLogger(loggerStruct *)
 {
     const settingStruct &settings = *Settings();
-    // The internal sensor, the channels' sensor words, their encoded-alarm bit
-    // and measuring range go into the logger with its configuration; showing
-    // or saving a recording keeps what its memory holds.
+    // The internal sensor alone with its measuring range, and the channels'
+    // sensor words and encoded-alarm bit, go into the logger with its
+    // configuration; showing or saving a recording keeps what its memory holds.
     SetU32(status, (U32(status) & ~0x1F000000u) | StatusIntTemp);
+    SetS16(intTemp + ch::rangeLow, -40);
+    SetS16(intTemp + ch::rangeHigh, 80);
     for (int block : kChannels) {
         SetU16(block + ch::sensorKind, 20);
         SetU16(block + ch::alarmFlags, U16(block + ch::alarmFlags) | 0x0080);
     }
-    for (const auto &channel : {std::pair{StatusIntTemp, intTemp}, std::pair{StatusExtTemp, extTemp}})
-        if (U32(status) & channel.first) {
-            SetS16(channel.second + ch::rangeLow, -40);
-            SetS16(channel.second + ch::rangeHigh, 80);
-        }
     quint32 flags = U32(status) | StatusReady;
     flags &= ~(StatusRecording | StatusStopped | StatusInStartDelay | 0x00FF0000u);
     SetU32(status, flags);
