@@ -108,6 +108,12 @@ bool TabFill::AsShown(const QWidget *editor)
     return shown.isValid() && EditorValue(editor) == shown;
 }
 
+void TabFill::ShowCount(QDateTimeEdit *editor, quint16 samples, quint32 step)
+{
+    editor->setDateTime(AlarmDurationValue(samples, step));
+    MarkShown(editor, samples, step);
+}
+
 quint16 TabFill::KeptCount(const QDateTimeEdit *editor, quint16 header, quint32 step)
 {
     return Kept(editor, header,

@@ -96,6 +96,9 @@ T KeptBits(const QWidget *box, T word, T mask, bool ticked)
     return on ? T(word | mask) : T(word & ~mask);
 }
 
+// An alarm delay or total of samples of step seconds (the header's interval
+// word, as KeptCount gets it) shown on its duration editor.
+void ShowCount(QDateTimeEdit *editor, quint16 samples, quint32 step);
 // A duration editor read back: a count of samples of step seconds (an alarm
 // delay or total), and a number of seconds (the interval, the start delay).
 quint16 KeptCount(const QDateTimeEdit *editor, quint16 header, quint32 step);

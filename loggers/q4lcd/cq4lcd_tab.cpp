@@ -95,10 +95,8 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         TabFill::MarkShown(enables[k], (alarms >> k) & 1u);
         const qint16 limit = S16(alarmLimit + 2 * k);
         TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
-        delays[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmDelay + 2 * k), step));
-        TabFill::MarkShown(delays[k], U16(alarmDelay + 2 * k), step);
-        totals[k]->setDateTime(TabFill::AlarmDurationValue(U16(alarmTotal + 2 * k), step));
-        TabFill::MarkShown(totals[k], U16(alarmTotal + 2 * k), step);
+        TabFill::ShowCount(delays[k], U16(alarmDelay + 2 * k), U32(interval));
+        TabFill::ShowCount(totals[k], U16(alarmTotal + 2 * k), U32(interval));
     }
 
     TabFill::ShowStartStopOptions(ui, flags);
@@ -113,7 +111,7 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const qint64 duration = qint64(qint32(U32(stopDelay))) * step;
     m_durationText = DurationText(duration);
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(duration));
-    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(interval));
 
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));
     TabFill::MarkShown(ui->m_dateTimeEditConfInterval, U32(interval));

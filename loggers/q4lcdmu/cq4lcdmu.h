@@ -105,6 +105,7 @@ constexpr quint32 StatusIntTemp = 1u << 24;
 constexpr quint32 StatusExtTemp = 1u << 25;
 constexpr quint32 StatusHumidity = 1u << 26;
 constexpr quint32 StatusLight = 1u << 27;
+constexpr quint32 StatusSensors = 0x0F000000u;  // bits 24-27
 // Mode word (byte 248).
 constexpr quint32 flagReassessmentEnable = 1u << 0;
 constexpr quint32 loopMode = 1u << 1;
@@ -462,6 +463,10 @@ public:
     QByteArray m_headerCopy;  // whole recording while a trip or a range is shown
     QByteArray m_cutHeader;   // the working header as the graph range left it
     quint8 m_keptByte290 = 0;
+    // Sensor bits of the status word as the data file holds them, and as the
+    // loader set them from the model name to read the records.
+    quint32 m_fileSensors = 0;
+    quint32 m_modelSensors = 0;
     quint32 m_fileRecordCount = 0;
     QDateTime m_fileStartTime;
     QDateTime m_fileStopTime;

@@ -97,6 +97,11 @@ bool Cq4LcdMu::WriteDataFile(QIODevice *device)
         for (int i = 0; i < 4; ++i)
             header[offset + i] = char((value >> (8 * i)) & 0xFF);
     };
+    // The sensors the loader gave the header from the model name are how the
+    // records are read; the file keeps the bits it held.
+    const quint32 flags = HeaderFields::U32(header, status);
+    if (m_dataFile && (flags & StatusSensors) == m_modelSensors)
+        put32(status, (flags & ~StatusSensors) | m_fileSensors);
     const quint32 mode = U32(status2);
     const int channels = GetNbSensor();
     const bool trip = (mode & modeHRL) && m_shownTrip >= 0 && m_shownTrip < m_trips.size() && channels > 0;
@@ -270,7 +275,8 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
     }
 
     const QString model = Text(strModel, strModelLength);
-    quint32 sensors = U32(status) & ~0x0F000000u;
+    m_fileSensors = U32(status) & StatusSensors;
+    quint32 sensors = U32(status) & ~StatusSensors;
     bool setSensors = true;
     if (model.endsWith(QLatin1Char('H')))
         sensors |= StatusHumidity;
@@ -282,6 +288,7 @@ bool Cq4LcdMu::LoadLoggerFile(const QString &path, bool keepWholeRecording)
         setSensors = false;
     if (setSensors)
         SetU32(status, sensors);
+    m_modelSensors = U32(status) & StatusSensors;
     if (U16(plotHeight) == 0)
         SetU16(plotHeight, 312);
 

@@ -138,10 +138,8 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
             TabFill::ShowAlarmLimit(set.limit[k], set.slider[k], temperature ? shown(value) : value, limit);
             const quint16 delay = U16(Ch(channel, alarmDelay) + 2 * k);
             const quint16 total = U16(Ch(channel, alarmTotal) + 2 * k);
-            set.delay[k]->setDateTime(TabFill::AlarmDurationValue(delay, step));
-            TabFill::MarkShown(set.delay[k], delay, step);
-            set.total[k]->setDateTime(TabFill::AlarmDurationValue(total, step));
-            TabFill::MarkShown(set.total[k], total, step);
+            TabFill::ShowCount(set.delay[k], delay, U32(samplingInterval));
+            TabFill::ShowCount(set.total[k], total, U32(samplingInterval));
         }
     };
     fill(intTemp, 0, true);
@@ -182,7 +180,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         m_tripDurationText = HeaderText::StopDelayText(seconds, settings.language);
     }
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(seconds));
-    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), step);
+    TabFill::MarkShown(ui->m_dateTimeEditConfStopDelay, U32(stopDelay), U32(samplingInterval));
 
     // 18-21: interval, start and stop times, start on temperature.
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(step));

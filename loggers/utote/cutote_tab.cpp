@@ -58,13 +58,10 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
         const qint16 limit = S16(intTemp + ch::alarmLimit + 2 * k);
         TabFill::ShowAlarmLimit(limits[k], sliders[k], shown(limit), limit);
         // Counts of samples as whole duration-editor values (days in the year field).
-        for (int c = 0; c < 2; ++c) {
-            for (int e = 0; e < 2; ++e) {
-                const quint16 count = U16(blocks[c] + (e ? ch::alarmTotal : ch::alarmDelay) + 2 * k);
-                editors[c][e][k]->setDateTime(TabFill::AlarmDurationValue(count, step));
-                TabFill::MarkShown(editors[c][e][k], count, step);
-            }
-        }
+        for (int c = 0; c < 2; ++c)
+            for (int e = 0; e < 2; ++e)
+                TabFill::ShowCount(editors[c][e][k], U16(blocks[c] + (e ? ch::alarmTotal : ch::alarmDelay) + 2 * k),
+                                   U32(interval));
     }
 
     TabFill::ShowStartStopOptions(ui, flags);

@@ -24,6 +24,7 @@
 #include "familyrows.h"
 
 #include <QRandomGenerator>
+#include <functional>
 #include <cstring>
 
 using namespace FamilyConfigure;
@@ -221,6 +222,50 @@ QStringList ShapesOf(const QString &family)
     return shapes;
 }
 
+// Bytes the tab shows nothing of, read as Configure would not write them: the
+// status word's sensor bits 25 and 26 set and 24 clear (byte 11), the sensor
+// word 68 (and the uTote's external one at 248) 0x0005, the alarm words' bit 7
+// clear (118, the uTote's external 298), byte 290 (q4Lcd, q4LcdMu) 7 and the
+// q4Mu's byte 332 5.
+QList<Field> ConfigurationFields(const QString &family)
+{
+    QList<Field> fields{{8, 4}, {68, 2}, {118, 2}};
+    if (family == QLatin1String("uTote"))
+        fields << Field{248, 2} << Field{298, 2};
+    else if (family == QLatin1String("q4Mu"))
+        fields << Field{332, 1};
+    else
+        fields << Field{290, 1};
+    return fields;
+}
+
+QByteArray WithConfigurationAsRead(QByteArray image, const QString &family)
+{
+    image[11] = char((quint8(image[11]) & ~0x01) | 0x06);
+    image = WithWord(image, 68, 0x0005);
+    image = WithWord(image, 118, quint16(U16(image, 118) & ~0x0080));
+    if (family == QLatin1String("uTote")) {
+        image = WithWord(image, 248, 0x0005);
+        image = WithWord(image, 298, quint16(U16(image, 298) & ~0x0080));
+    } else if (family == QLatin1String("q4Mu")) {
+        image[332] = 5;
+    } else {
+        image[290] = 7;
+    }
+    return image;
+}
+
+// The configuration fields of header, "offset: bytes" each; the stop button's
+// status bit (29) is the click's own.
+QString ConfigurationBytes(const QString &family, QByteArray header)
+{
+    header = WithLong(header, 8, U32(header, 8) & ~(1u << 29));
+    QStringList out;
+    for (const Field &field : ConfigurationFields(family))
+        out << QStringLiteral("%1: %2").arg(field.at).arg(QString::fromLatin1(header.mid(field.at, field.length).toHex(' ')));
+    return out.join(QLatin1String(" | "));
+}
+
 const char *const kFamilies[] = {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"};
 
 }  // namespace
@@ -316,6 +361,36 @@ private:
         OpenDocument(image);
         QFile file(m_files.filePath(m_family.Document()));
         return file.open(QIODevice::ReadOnly) ? file.read(headerSize) : QByteArray();
+    }
+
+    // The bytes that leave the window by way: the file the automatic save at
+    // detection wrote; else, with another record shown and this one again,
+    // the file of File > Save or of Save As, or what other() gives (the
+    // caller's own way). Empty, the test failed, when none is there.
+    QByteArray LeftBy(const QString &way, const QString &family, const std::function<QByteArray()> &other)
+    {
+        QString path;
+        if (way == QLatin1String("automatic save")) {
+            const QStringList files = QDir(m_out).entryList({QStringLiteral("*.vxl")}, QDir::Files);
+            if (files.size() != 1) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 files saved").arg(files.size())), __FILE__, __LINE__);
+                return QByteArray();
+            }
+            path = m_out + QLatin1Char('/') + files.first();
+        } else {
+            ShowAnotherAndBack(family);
+            if (QTest::currentTestFailed())
+                return QByteArray();
+            if (way == QLatin1String("Save"))
+                return Saved();
+            if (way != QLatin1String("Save As"))
+                return other();
+            path = m_out + QStringLiteral("/as.vxl");
+            TestKit::Prompts().AnswerFile(path);
+            m_window->on_m_actionSave_As_triggered();
+        }
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The header a save writes from own: the fields worked out from the
@@ -420,38 +495,23 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QByteArray header;
-        if (way == QLatin1String("automatic save")) {
-            const QStringList files = QDir(m_out).entryList({QStringLiteral("*.vxl")}, QDir::Files);
-            QCOMPARE(files.size(), 1);
-            QFile file(m_out + QLatin1Char('/') + files.first());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            header = file.readAll();
-        } else {
-            ShowAnotherAndBack(family);
-            if (QTest::currentTestFailed())
-                return;
-            if (way == QLatin1String("Save")) {
-                header = Saved();
-            } else if (way == QLatin1String("Save As")) {
-                const QString target = m_out + QStringLiteral("/as.vxl");
-                TestKit::Prompts().AnswerFile(target);
-                m_window->on_m_actionSave_As_triggered();
-                QFile file(target);
-                QVERIFY(file.open(QIODevice::ReadOnly));
-                header = file.readAll();
-            } else if (way == QLatin1String("Configure")) {
+        const QByteArray header = LeftBy(way, family, [this, &way]() -> QByteArray {
+            if (way == QLatin1String("Configure")) {
                 Ready();
                 m_window->ConfigureLogger(false);
-                QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready, please disconnect")),
-                         qPrintable(m_window->m_progressBar->format() + QLatin1Char(' ') + FailureText()));
-                header = m_volume->Read(m_family.memory);
-            } else {
-                // An alarm box click reads the whole tab into the record.
-                Ui()->m_checkBoxConfAlarm_IT_HH->click();
-                header = Header();
+                const QString format = m_window->m_progressBar->format();
+                if (!format.startsWith(QLatin1String("Ready, please disconnect"))) {
+                    QTest::qFail(qPrintable(format + QLatin1Char(' ') + FailureText()), __FILE__, __LINE__);
+                    return QByteArray();
+                }
+                return m_volume->Read(m_family.memory);
             }
-        }
+            // An alarm box click reads the whole tab into the record.
+            Ui()->m_checkBoxConfAlarm_IT_HH->click();
+            return Header();
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(header.size() >= row.header);
         QCOMPARE(ShapeBytes(shape, row, header), ShapeBytes(shape, row, own));
     }
@@ -495,6 +555,98 @@ private slots:
         QVERIFY2(m_window->m_progressBar->format().startsWith(QLatin1String("Ready, please disconnect")),
                  qPrintable(FailureText()));
         QCOMPARE(U32(m_volume->Read(m_family.memory), at) & mask, expected);
+    }
+
+    // The bytes that encode a configuration (the sensor bits of the status
+    // word, the sensor words, the alarm words' bit 7, the q4Lcd's and
+    // q4LcdMu's byte 290, the q4Mu's byte 332) are Configure's: File > Save,
+    // Save As, the automatic save at detection and a check-box click that
+    // reads the tab, then Save, keep them as the logger or file holds them,
+    // plugged or opened, after another record was shown. A q4LcdMu data file
+    // reads its sensors from the model name ("q4LcdMuH": humidity); its file
+    // keeps the bits it held. (A plugged q4LcdMu takes none of these bytes
+    // from the tab: waysOut holds its probe-model bits.)
+    void configurationBytesAsRead_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("plugged");
+        for (const char *family : kFamilies)
+            for (const char *way : {"Save", "Save As", "automatic save", "check box"})
+                for (bool plugged : {false, true}) {
+                    if ((QByteArray(way) == "automatic save" && !plugged)
+                        || (plugged && QByteArray(family) == "q4LcdMu"))
+                        continue;
+                    QTest::addRow("%s, %s, %s", family, way, plugged ? "plugged" : "document")
+                        << QString::fromLatin1(family) << QString::fromLatin1(way) << plugged;
+                }
+    }
+    void configurationBytesAsRead()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, way);
+        QFETCH(bool, plugged);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        if (way == QLatin1String("automatic save"))
+            App()->m_settings.automtion = Automation::SaveData;
+        const QByteArray own = OpenShaped(WithConfigurationAsRead(row.family.image, family), plugged, row.header);
+        if (QTest::currentTestFailed())
+            return;
+
+        bool before = false;
+        const QByteArray header = LeftBy(way, family, [this, &before] {
+            // The stop button box reads the whole tab into the record.
+            before = U32(Header(), 8) & (1u << 29);
+            Ui()->m_checkBoxConfStopButtonEnable->click();
+            return Saved();
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(header.size() >= row.header);
+        if (way == QLatin1String("check box"))
+            QCOMPARE(bool(U32(header, 8) & (1u << 29)), !before);
+        QCOMPARE(ConfigurationBytes(family, header), ConfigurationBytes(family, own));
+    }
+
+    // An interval word no logger samples at (0xFF00003C) shows levels of one
+    // sample each as durations the editors cannot hold: a plain Save keeps
+    // the delays and totals, and the stop delay, as read.
+    void countsUnderAbsurdInterval_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("plugged");
+        for (const char *family : {"q4Lcd", "q4Mu"})
+            for (bool plugged : {false, true})
+                QTest::addRow("%s, %s", family, plugged ? "plugged" : "document")
+                    << QString::fromLatin1(family) << plugged;
+    }
+    void countsUnderAbsurdInterval()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, plugged);
+        Use(family);
+        const FamilyRow row = RowOf(family);
+        QByteArray image = WithLong(WithLong(row.family.image, 12, 0xFF00003Cu), 20, 1);
+        for (int block : row.alarmBlocks)
+            for (int k = 0; k < 8; ++k)
+                image = WithWord(image, block + 2 * k, 1);
+        const QByteArray own = OpenShaped(image, plugged, row.header);
+        if (QTest::currentTestFailed())
+            return;
+        ShowAnotherAndBack(family);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray saved = Saved();
+        QVERIFY(!saved.isEmpty());
+        // Interval, start and stop delay; then each channel's delays and totals.
+        auto counts = [&row](const QByteArray &header) {
+            QStringList out{QString::fromLatin1(header.mid(12, 12).toHex(' '))};
+            for (int block : row.alarmBlocks)
+                out << QString::fromLatin1(header.mid(block, 16).toHex(' '));
+            return out.join(QLatin1String(" | "));
+        };
+        QCOMPARE(counts(saved), counts(own));
     }
 
     // What the user edits is still adjusted: a delay typed between two
