@@ -142,26 +142,32 @@ private slots:
     void loggerWithoutReadingsAddsNothing_data()
     {
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("empty first") << QList<int>{4, 0, 1, 2, 3};
-        QTest::newRow("empty in the middle") << QList<int>{3, 1, 4, 0, 2};
-        QTest::newRow("empty last") << QList<int>{2, 0, 3, 1, 4};
-        QTest::newRow("empty beside one") << QList<int>{1, 4};
+        QTest::addColumn<int>("pairing");  // of the loggers' records
+        const QList<std::pair<const char *, int>> pairings{
+            {"by time", 0}, {"by position", DataStatus::AlignFirstRecord}, {"on one timeline", DataStatus::RoundAlignedTimes}};
+        for (const auto &[name, pairing] : pairings) {
+            QTest::addRow("empty first, %s", name) << QList<int>{4, 0, 1, 2, 3} << pairing;
+            QTest::addRow("empty in the middle, %s", name) << QList<int>{3, 1, 4, 0, 2} << pairing;
+            QTest::addRow("empty last, %s", name) << QList<int>{2, 0, 3, 1, 4} << pairing;
+            QTest::addRow("empty beside one, %s", name) << QList<int>{1, 4} << pairing;
+        }
     }
     void loggerWithoutReadingsAddsNothing()
     {
         QFETCH(QList<int>, order);
-        CheckExport(order);
+        QFETCH(int, pairing);
+        CheckExport(order, pairing);
     }
 
 private:
     // Opens the documents, selects them in this order and writes Save Excel and
     // Save Text; each file read back holds every reading of the selection under
     // its own title, and no line without one.
-    void CheckExport(const QList<int> &order)
+    void CheckExport(const QList<int> &order, int pairing = 0)
     {
         m_window = DocumentFixture::MakeWindow();
         settingStruct &settings = App()->m_settings;
-        settings.dataStatus = DataStatus::Data;
+        settings.dataStatus = DataStatus::Data | pairing;
         settings.csvSepIndex = 1;
         settings.csvDecIndex = 0;
         const QString folder = WriteFiles();
