@@ -68,7 +68,8 @@ QString WriteFiles()
     Q4LcdMuImage::Load(&q4LcdMu, Q4LcdMuImage::HumidityHeader(pairs).Text(181, "XJ9A1234", 10));
     // A temperature-humidity q4LcdMu without readings.
     Cq4LcdMu empty(nullptr);
-    Q4LcdMuImage::Load(&empty, Q4LcdMuImage::HumidityHeader({}).Text(181, "XJ9A0000", 10));
+    // Its interval is none of the others': it steps no one's elapsed time.
+    Q4LcdMuImage::Load(&empty, Q4LcdMuImage::HumidityHeader({}).Text(181, "XJ9A0000", 10).U32LE(12, 7200));
     const bool saved = q4Lcd.SaveLoggerFile(folder + QStringLiteral("/a.vxl"))
                        && uTote.SaveLoggerFile(folder + QStringLiteral("/b.vxl"))
                        && q4Mu.SaveLoggerFile(folder + QStringLiteral("/c.vxl"))
@@ -178,6 +179,14 @@ private:
         }
         QCOMPARE(App()->m_loggers.size(), 5);
         QVERIFY(App()->m_loggers.at(4).dataY.value(0).isEmpty());
+        QCOMPARE(App()->m_loggers.at(4).samplingInterval, 7200u);
+        // Paired by position, the lines step by the interval of the last logger
+        // with readings.
+        qint64 step = 0;
+        for (int document : order)
+            if (document != 4)
+                step = App()->m_loggers.at(document).samplingInterval;
+        QVERIFY(step != 7200);
         // The titles of the documents selected: one for a q4Lcd or a q4Mu, two
         // for a uTote or a temperature-humidity q4LcdMu.
         const QList<int> columnsOf{1, 2, 1, 2, 2};
@@ -230,6 +239,12 @@ private:
                     ++ofLine;
                 }
                 QVERIFY2(ofLine > 0, qPrintable(QStringLiteral("line %1 holds no reading").arg(r + 1)));
+                if (pairing & DataStatus::AlignFirstRecord) {
+                    const QDateTime elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs((r - 2) * step);
+                    QCOMPARE(cells.at(1), QStringLiteral("%1 %2")
+                                              .arg(elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))
+                                              .arg(elapsed.time().toString(QStringLiteral("hh:mm:ss"))));
+                }
             }
             // Every reading of every channel is written: 20 a channel.
             QCOMPARE(readings, channels * 20);
