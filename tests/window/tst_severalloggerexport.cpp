@@ -145,7 +145,9 @@ private slots:
         QTest::addColumn<QList<int>>("order");
         QTest::addColumn<int>("pairing");  // of the loggers' records
         const QList<std::pair<const char *, int>> pairings{
-            {"by time", 0}, {"by position", DataStatus::AlignFirstRecord}, {"on one timeline", DataStatus::RoundAlignedTimes}};
+            {"by time", 0},
+            {"by position", DataStatus::AlignFirstRecord},
+            {"on one timeline", DataStatus::RoundAlignedTimes}};
         for (const auto &[name, pairing] : pairings) {
             QTest::addRow("empty first, %s", name) << QList<int>{4, 0, 1, 2, 3} << pairing;
             QTest::addRow("empty in the middle, %s", name) << QList<int>{3, 1, 4, 0, 2} << pairing;
@@ -240,7 +242,8 @@ private:
                 }
                 QVERIFY2(ofLine > 0, qPrintable(QStringLiteral("line %1 holds no reading").arg(r + 1)));
                 if (pairing & DataStatus::AlignFirstRecord) {
-                    const QDateTime elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs((r - 2) * step);
+                    const QDateTime elapsed =
+                        QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs((r - 2) * step);
                     QCOMPARE(cells.at(1), QStringLiteral("%1 %2")
                                               .arg(elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))
                                               .arg(elapsed.time().toString(QStringLiteral("hh:mm:ss"))));
