@@ -26,8 +26,7 @@ int CTable::FillData(QTableWidget *table, QList<int> *selected, int row)
     const QList<const loggerStruct *> records = builder.Selection(selected);
     if (!table || records.isEmpty())
         return row;
-    if (!builder.ChannelRows(records, &m_tableList))
-        return 0;
+    builder.ChannelRows(records, &m_tableList);
     m_tableListMulti.clear();
     const quint16 status = m_mainApp->m_settings.dataStatus;
     if (!(status & DataStatus::Data))

@@ -111,7 +111,8 @@ tableBuildStruct CTableBuilder::Build(const QList<int> *selected) const
         build.sectionList = AlarmRows(loggers);
     if (status & DataStatus::Statistics)
         build.sectionList = StatisticsRows(loggers);
-    if (ChannelRows(loggers, &build.tableList) && (status & DataStatus::Data))
+    ChannelRows(loggers, &build.tableList);
+    if (status & DataStatus::Data)
         build.tableListMulti = CombinedRows(loggers, build.tableList);
     return build;
 }

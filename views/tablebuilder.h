@@ -92,9 +92,9 @@ public:
     QList<specStruct> AlarmRows(const QList<const loggerStruct *> &loggers) const;
     QList<specStruct> StatisticsRows(const QList<const loggerStruct *> &loggers) const;
     // Fills each logger's channel rows into lists (one element per logger, made
-    // when missing). False when a logger with a layout holds no record: the data
-    // section then ends there.
-    bool ChannelRows(const QList<const loggerStruct *> &loggers, QList<tableListStruct> *lists) const;
+    // when missing). A logger without readings gets empty lists; the others'
+    // rows are made all the same.
+    void ChannelRows(const QList<const loggerStruct *> &loggers, QList<tableListStruct> *lists) const;
     // The data section's combined rows over the loggers' channel rows.
     QList<tableListMultiStruct> CombinedRows(const QList<const loggerStruct *> &loggers,
                                              const QList<tableListStruct> &lists) const;

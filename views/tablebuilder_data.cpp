@@ -88,7 +88,7 @@ struct channelRule {
 
 }  // namespace
 
-bool CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QList<tableListStruct> *lists) const
+void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QList<tableListStruct> *lists) const
 {
     const settingStruct &settings = m_mainApp->m_settings;
     const bool celsius = settings.modeCelsius;
@@ -102,16 +102,17 @@ bool CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
         tableListStruct &list = (*lists)[i];
         if (!logger.Present())
             continue;
-        const int channels = logger.ChannelsPerRecord();
-        // Counts come from the file: never more rows than the series hold.
-        const qint64 rows = channels > 0 && !record.dataY.isEmpty()
-            ? qMin<qint64>(logger.RecordCountField() / channels, record.dataY.first().size()) : 0;
-        if (rows < 1)
-            return false;
         list.intTempRows.clear();
         list.humRows.clear();
         list.lightRows.clear();
         list.extTempRows.clear();
+        const int channels = logger.ChannelsPerRecord();
+        // Counts come from the file: never more rows than the series hold.
+        const qint64 rows = channels > 0 && !record.dataY.isEmpty()
+            ? qMin<qint64>(logger.RecordCountField() / channels, record.dataY.first().size()) : 0;
+        // A logger without readings adds no row; the loggers after it still do.
+        if (rows < 1)
+            continue;
 
         QList<std::pair<QList<tableStruct> *, channelRule>> targets;
         targets.append({&list.intTempRows, channelRule{0, 0, true, false, false, logger.layout.rawMask16}});
@@ -208,8 +209,6 @@ bool CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
             }
         }
     }
-
-    return true;
 }
 
 QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const loggerStruct *> &records,
@@ -220,9 +219,11 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
     const int n = records.size();
     if (n == 0 || lists.size() < n)
         return combined;
+    // The intervals of the loggers with readings: one without has no step to give.
     QList<int> intervals;
-    for (const loggerStruct *record : records)
-        intervals << int(CTableLogger(record).Interval());
+    for (int i = 0; i < n; ++i)
+        if (!lists.at(i).intTempRows.isEmpty())
+            intervals << int(CTableLogger(records.at(i)).Interval());
     QList<CTableLogger::Channel> second, third;
     bool anySecond = false, anyThird = false;
     for (const loggerStruct *record : records) {
@@ -280,7 +281,7 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
     const bool byPosition = status & DataStatus::AlignFirstRecord;
 
     bool aligned = false;
-    if ((status & DataStatus::RoundAlignedTimes) && n >= 2
+    if ((status & DataStatus::RoundAlignedTimes) && n >= 2 && !intervals.isEmpty()
         && std::all_of(intervals.begin(), intervals.end(), [&](int v) { return v == intervals.first(); })) {
         AlignedTimeline timeline;
         if (CPdf::BuildAlignedTimeline(records, &timeline)) {
@@ -309,7 +310,7 @@ QList<tableListMultiStruct> CTableBuilder::CombinedRows(const QList<const logger
         combined.reserve(longest);
         QList<qint64> position(n, 0);
         QDateTime t0;
-        const qint64 lastInterval = CTableLogger(records.last()).Interval();
+        const qint64 lastInterval = intervals.isEmpty() ? 0 : intervals.last();
         for (;;) {
             QDateTime t;
             for (int i = 0; i < n; ++i) {

@@ -17,6 +17,25 @@ namespace {
 
 // Far beyond any header, full memory and text: a larger file is no q4Mu data file.
 constexpr qint64 kLargestDataFile = 16 * 1024 * 1024;
+// What old firmware leaves in a recording whose count it got wrong: records up
+// to the first erased word, then erased words alone, then the trailer or the end
+// of the file. Bytes of any other kind after the records (another family's
+// header and trailer read as a q4Mu's) make no such recording.
+bool RecordsOfOldFirmware(const QByteArray &data, qint64 recordsStart)
+{
+    bool erased = false;
+    qint64 at = recordsStart;
+    for (; at + 2 <= data.size(); at += 2) {
+        if (DataFileTrailer::ReadExact(data, at, nullptr, nullptr))
+            return true;
+        const bool erasedWord = quint8(data.at(at)) == 0xFF && quint8(data.at(at + 1)) == 0xFF;
+        if (erased && !erasedWord)
+            return false;
+        erased = erasedWord;
+    }
+    return at == data.size() || DataFileTrailer::ReadExact(data, at, nullptr, nullptr);
+}
+
 }  // namespace
 
 bool Cq4Mu::SaveLoggerFile(const QString &path)
@@ -78,8 +97,11 @@ bool Cq4Mu::LoadLoggerFile(const QString &path, bool raw)
 
     // Old firmware left a wrong count of at most three records in a running
     // recording, which the recount below mends; any other count must end at the trailer.
-    const bool recount = count <= 3 && (quint8(data.at(status)) & (StatusRunning | StatusStopKept));
-    if (!recount && !DataFileTrailer::RecordsEndAtTrailer(data, RecordsStart, RecordsStart + 2 * qint64(count), 2))
+    const qint64 recordsEnd = RecordsStart + 2 * qint64(count);
+    const bool recount = count <= 3 && (quint8(data.at(status)) & (StatusRunning | StatusStopKept))
+                         && !DataFileTrailer::ReadExact(data, recordsEnd, nullptr, nullptr);
+    if (recount ? !RecordsOfOldFirmware(data, RecordsStart)
+                : !DataFileTrailer::RecordsEndAtTrailer(data, RecordsStart, recordsEnd, 2))
         return Fail(DataFileTrailer::MisplacedTrailerText(path));
 
     m_image = data;

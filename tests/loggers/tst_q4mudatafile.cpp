@@ -175,6 +175,14 @@ private slots:
         QTest::newRow("truncated records") << QByteArray(Header(Words(500))).left(1024 + 600);
         QTest::newRow("all 0xFF") << QByteArray(4096, char(0xFF));
         QTest::newRow("garbage count") << QByteArray(Bytes(Header(Words(10))).U16LE(64, 30000));
+        // Two words said (bit 6), 40 written and an erased word: what follows is
+        // neither erased memory nor a trailer.
+        const QByteArray recounted = QByteArray(Bytes(Header(Words(40), OneChannel | 0x40)).U16LE(64, 2))
+                                     + QByteArray(2, char(0xFF));
+        QTest::newRow("recount, bytes after the erased word") << recounted + QByteArray::fromHex("0102030405");
+        QTest::newRow("recount, bytes before the trailer")
+            << recounted + QByteArray::fromHex("0102") + kReadTime + kEmptyText;
+        QTest::newRow("recount, half a word at the end") << recounted + QByteArray(1, char(0x20));
     }
     void badFilesAreRefused()
     {

@@ -135,7 +135,8 @@ private slots:
         QTest::newRow("q4Mu humidity and q4Lcd") << "q4Mu humidity and q4Lcd" << 0x0F << true;
         QTest::newRow("two uTote") << "two uTote" << 0x0F << true;
         QTest::newRow("a logger selected with its channel") << "a logger and one of its channels" << 0x0F << true;
-        QTest::newRow("a logger without records first") << "a logger without records first" << 0x0F << false;
+        // The logger with records has its rows all the same.
+        QTest::newRow("a logger without records first") << "a logger without records first" << 0x0F << true;
         QTest::newRow("first index -1") << "first index -1" << 0x0F << false;
         QTest::newRow("no selection") << "none" << 0x0F << false;
     }

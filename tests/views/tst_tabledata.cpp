@@ -328,8 +328,10 @@ private slots:
         const QList<int> i = t.Add({beyond, noChannels, empty});
         QCOMPARE(t.Build({i[0]}), 3);
         QCOMPARE(Texts(t.table->m_tableList.first().intTempRows), QStringList({" 1.00", "-->  2.00 <--"}));
-        QCOMPARE(t.Build({i[1]}), 0);
-        QCOMPARE(t.Build({i[2]}), 0);
+        // A logger without a channel or a record has the data section's title alone.
+        QCOMPARE(t.Build({i[1]}), 1);
+        QVERIFY(t.table->m_tableListMulti.isEmpty());
+        QCOMPARE(t.Build({i[2]}), 1);
         QVERIFY(t.table->m_tableListMulti.isEmpty());
     }
 

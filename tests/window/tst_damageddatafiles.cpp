@@ -78,32 +78,34 @@ class TestDamagedDataFiles : public QObject
     }
     // A saved file of the family, written by its own writer: three readings, a
     // read time and a note; the q4LcdMu file with two annotations.
-    static QByteArray SavedFile(const QString &family, bool readTime, const QString &note)
+    static QByteArray SavedFile(const QString &family, bool readTime, const QString &note, bool readings = true)
     {
+        const QList<quint16> words = readings ? QList<quint16>{2000, 2150, 1990} : QList<quint16>();
+        const QList<int> hundredths = readings ? QList<int>{2000, 2150, 1990} : QList<int>();
         const QString path = PathOf(QStringLiteral("out/source.vxl"));
         const QDateTime read(QDate(2024, 6, 1), QTime(11, 0), Qt::LocalTime);
         bool saved = false;
         if (family == QLatin1String("q4Lcd")) {
             Cq4Lcd driver(nullptr);
-            Q4LcdImage::Load(&driver, Q4LcdImage::Header({2000, 2150, 1990}));
+            Q4LcdImage::Load(&driver, Q4LcdImage::Header(words));
             driver.m_readTime = readTime ? read : QDateTime();
             driver.m_noteText = note;
             saved = driver.SaveLoggerFile(path);
         } else if (family == QLatin1String("uTote")) {
             CuTote driver(nullptr);
-            UToteImage::Load(&driver, UToteImage::Memory(UToteImage::Internal({2000, 2150, 1990})));
+            UToteImage::Load(&driver, UToteImage::Memory(UToteImage::Internal(hundredths)));
             driver.m_readTime = readTime ? read : QDateTime();
             driver.m_noteText = note;
             saved = driver.SaveLoggerFile(path);
         } else if (family == QLatin1String("q4Mu")) {
             Cq4Mu driver(nullptr);
-            Q4MuImage::Load(&driver, Q4MuImage::Header(Q4MuImage::T14({2000, 2150, 1990})));
+            Q4MuImage::Load(&driver, Q4MuImage::Header(Q4MuImage::T14(hundredths)));
             driver.m_readTime = readTime ? read : QDateTime();
             driver.m_graphText = note;
             saved = driver.SaveLoggerFile(path);
         } else {
             Cq4LcdMu driver(nullptr);
-            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header({2000, 2150, 1990}));
+            Q4LcdMuImage::Load(&driver, Q4LcdMuImage::Header(words));
             driver.m_readTime = readTime ? read : QDateTime();
             driver.m_noteText = note;
             driver.m_annotationTexts = {QStringLiteral("door"), QStringLiteral("ok")};
@@ -223,6 +225,35 @@ private slots:
         }
         // Every change of the count is refused.
         QVERIFY2(refused >= 2 * 255, qPrintable(QString::number(refused)));
+    }
+
+    // A q4LcdMu file whose family byte (byte 1) was changed to the q4Mu's: its
+    // count reads as an old firmware's, but what follows is no q4Mu recording.
+    // Refused, never read as a q4Mu of made-up readings.
+    void anotherFamilysFileAsAQ4MuIsRefused_data()
+    {
+        QTest::addColumn<bool>("readings");
+        QTest::newRow("q4LcdMu without readings") << false;
+        QTest::newRow("q4LcdMu with readings") << true;
+    }
+    void anotherFamilysFileAsAQ4MuIsRefused()
+    {
+        QFETCH(bool, readings);
+        QByteArray file = SavedFile(QStringLiteral("q4LcdMu"), true, QString(), readings);
+        QCOMPARE(quint8(file.at(1)), quint8(0x12));
+        QVERIFY(!file.isEmpty());
+        file[1] = char(0x10);
+        const QString path = PathOf(QStringLiteral("out/edited.vxl"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        TestKit::Prompts().AnswerFile(path);
+        m_window->ui->m_actionOpen->trigger();
+        QVERIFY2(App()->m_loggers.isEmpty(), qPrintable(QStringLiteral("opened with %1 readings")
+                                                            .arg(App()->m_loggers.value(0).dataY.value(0).size())));
+        QCOMPARE(Failure(), QStringLiteral("File not opened: The data file %1 is damaged: its record count does not "
+                                           "match its records.")
+                                .arg(path));
     }
 
     // The message names the file and says what is wrong.

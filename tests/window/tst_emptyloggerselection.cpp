@@ -2,6 +2,7 @@
 // readings, selected together in the logger tree: the graph draws a curve for
 // every logger with readings, the statistics table beside it has a row for
 // each, and its MKT is the one the Data page shows, before and after a zoom;
+// the Data page's combined rows hold every reading of each under its titles;
 // the statistics labels of one logger lie clear of each other, of the legend
 // and of the plot's edge at the window sizes users have.
 #include "kit/fakevolume.h"
@@ -106,6 +107,19 @@ class TestEmptyLoggerSelection : public QObject
         Pump();
     }
 
+    // Plugged one by one: the tree lists them in that order.
+    void Plug(const QList<int> &families, int empty)
+    {
+        for (int k = 0; k < families.size(); ++k) {
+            const FamilyImages::Volume &volume = FamilyImages::Of(families.at(k));
+            QVERIFY(m_volumes->Plug(QString::fromLatin1(volume.label))
+                        .Write(QString::fromLatin1(volume.file), Image(families.at(k), k == empty)));
+            Tick();
+            QCOMPARE(App()->m_loggers.size(), k + 1);
+        }
+        Pump();
+    }
+
     // The Data page's value of the row labelled label, first channel.
     QString DataPage(const QString &label) const
     {
@@ -188,15 +202,9 @@ private slots:
     {
         QFETCH(QList<int>, families);
         QFETCH(int, empty);
-        // Plugged one by one: the tree lists them in that order.
-        for (int k = 0; k < families.size(); ++k) {
-            const FamilyImages::Volume &volume = FamilyImages::Of(families.at(k));
-            QVERIFY(m_volumes->Plug(QString::fromLatin1(volume.label))
-                        .Write(QString::fromLatin1(volume.file), Image(families.at(k), k == empty)));
-            Tick();
-            QCOMPARE(App()->m_loggers.size(), k + 1);
-        }
-        Pump();
+        Plug(families, empty);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(ShowDataTab(m_window.get(), QSize(1366, 768)));
 
         // Each logger alone: the Data page's MKT, and the table beside the graph
@@ -249,6 +257,74 @@ private slots:
                                     + QString::number(dataPage.at(k), 'f', 2)));
             }
         }
+    }
+
+    // The Data page's combined rows of the whole selection: each logger with
+    // readings has every one of them, in order, under its own titles; the one
+    // without has its columns and nothing in them; no row is without a reading.
+    void dataPageHoldsEveryReading_data() { everyLoggerWithReadingsIsDrawnAndCounted_data(); }
+    void dataPageHoldsEveryReading()
+    {
+        QFETCH(QList<int>, families);
+        QFETCH(int, empty);
+        Plug(families, empty);
+        if (QTest::currentTestFailed())
+            return;
+        QList<int> all;
+        for (int k = 0; k < families.size(); ++k)
+            all << k;
+        Select(all);
+        QVERIFY(ShowDataTab(m_window.get(), QSize(1366, 768)));
+        const QTableWidget *table = m_window->ui->m_tableWidgetTable;
+        int first = -1;
+        for (int r = 0; r < table->rowCount() && first < 0; ++r)
+            if (table->item(r, 0) && table->item(r, 0)->text() == QLatin1String("Data"))
+                first = r + 1;
+        QVERIFY(first > 0);
+        const auto cell = [table](int r, int c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            return item ? item->text().trimmed() : QString();
+        };
+        const auto title = [table](int c) {
+            const QTableWidgetItem *item = table->horizontalHeaderItem(c);
+            return item ? item->text() : QString();
+        };
+        QList<bool> read(table->rowCount(), false);
+        for (int k = 0; k < families.size(); ++k) {
+            const loggerStruct &logger = App()->m_loggers.at(k);
+            // Several loggers' titles name the serial; a uTote's name its probes.
+            QList<int> columns;
+            for (int c = 3; c < table->columnCount(); ++c) {
+                const bool own = families.size() == 1 || families.at(k) == LoggerType::uTote
+                                     ? title(c).startsWith(QLatin1String("Internal T."))
+                                           || title(c).startsWith(QLatin1String("External T."))
+                                     : title(c).startsWith(logger.serialNumber);
+                if (own)
+                    columns << c;
+            }
+            QVERIFY2(!columns.isEmpty(), qPrintable(logger.serialNumber));
+            for (int s = 0; s < columns.size(); ++s) {
+                const QString where = QStringLiteral("%1 under %2").arg(logger.serialNumber, title(columns.at(s)));
+                QList<double> shown;
+                for (int r = first; r < table->rowCount(); ++r) {
+                    const QString text = cell(r, columns.at(s));
+                    if (text == QLatin1String("-"))
+                        continue;
+                    shown << Number(text);
+                    read[r] = true;
+                }
+                const QList<double> held = k == empty ? QList<double>() : logger.dataY.value(s);
+                QCOMPARE(held.isEmpty(), k == empty);
+                QVERIFY2(shown.size() == held.size(), qPrintable(where + QStringLiteral(": %1 of %2 readings")
+                                                                          .arg(shown.size()).arg(held.size())));
+                for (int j = 0; j < held.size(); ++j)
+                    QVERIFY2(qAbs(shown.at(j) - held.at(j)) < 0.006, qPrintable(where));
+            }
+        }
+        // A logger alone without readings has the title row alone.
+        QCOMPARE(table->rowCount() > first, families.size() > (empty >= 0 ? 1 : 0));
+        for (int r = first; r < table->rowCount(); ++r)
+            QVERIFY2(read.at(r), qPrintable(QStringLiteral("row %1 holds no reading").arg(r - first + 1)));
     }
 
     // One logger with the statistics on the graph: "Min:", "Avg: " and "Max:"

@@ -1,8 +1,9 @@
 // The text and CSV export of several loggers from the running window: a q4Lcd,
 // a uTote (internal and external probe), a q4Mu and a temperature-humidity
-// q4LcdMu, opened from their data files and selected in every order. Read back
-// with Python's csv module, every cell stands under its own title: each title's
-// cells are that logger's channel or the placeholder of a missing record.
+// q4LcdMu, opened from their data files and selected in every order, and with a
+// q4LcdMu without readings first, in the middle or last. Read back with Python's
+// csv module, every cell stands under its own title: each title's cells are that
+// logger's channel or the placeholder of a missing record.
 #include "kit/testmain.h"
 #include "window/documentfixture.h"
 #include "window/windowfixture.h"
@@ -65,10 +66,15 @@ QString WriteFiles()
         pairs << quint16(6000 + 5 * i) << quint16(4000 + 25 * i);
     Cq4LcdMu q4LcdMu(nullptr);
     Q4LcdMuImage::Load(&q4LcdMu, Q4LcdMuImage::HumidityHeader(pairs).Text(181, "XJ9A1234", 10));
+    // A temperature-humidity q4LcdMu without readings.
+    Cq4LcdMu empty(nullptr);
+    // Its interval is none of the others': it steps no one's elapsed time.
+    Q4LcdMuImage::Load(&empty, Q4LcdMuImage::HumidityHeader({}).Text(181, "XJ9A0000", 10).U32LE(12, 7200));
     const bool saved = q4Lcd.SaveLoggerFile(folder + QStringLiteral("/a.vxl"))
                        && uTote.SaveLoggerFile(folder + QStringLiteral("/b.vxl"))
                        && q4Mu.SaveLoggerFile(folder + QStringLiteral("/c.vxl"))
-                       && q4LcdMu.SaveLoggerFile(folder + QStringLiteral("/d.vxl"));
+                       && q4LcdMu.SaveLoggerFile(folder + QStringLiteral("/d.vxl"))
+                       && empty.SaveLoggerFile(folder + QStringLiteral("/e.vxl"));
     return saved ? folder : QString();
 }
 
@@ -129,18 +135,68 @@ private slots:
     void everyCellUnderItsOwnTitle()
     {
         QFETCH(QList<int>, order);
+        CheckExport(order);
+    }
+
+    // A logger without readings (document 4) first, in the middle or last adds
+    // no line and keeps its columns empty: the others' readings are all written.
+    void loggerWithoutReadingsAddsNothing_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<int>("pairing");  // of the loggers' records
+        const QList<std::pair<const char *, int>> pairings{
+            {"by time", 0},
+            {"by position", DataStatus::AlignFirstRecord},
+            {"on one timeline", DataStatus::RoundAlignedTimes}};
+        for (const auto &[name, pairing] : pairings) {
+            QTest::addRow("empty first, %s", name) << QList<int>{4, 0, 1, 2, 3} << pairing;
+            QTest::addRow("empty in the middle, %s", name) << QList<int>{3, 1, 4, 0, 2} << pairing;
+            QTest::addRow("empty last, %s", name) << QList<int>{2, 0, 3, 1, 4} << pairing;
+            QTest::addRow("empty beside one, %s", name) << QList<int>{1, 4} << pairing;
+        }
+    }
+    void loggerWithoutReadingsAddsNothing()
+    {
+        QFETCH(QList<int>, order);
+        QFETCH(int, pairing);
+        CheckExport(order, pairing);
+    }
+
+private:
+    // Opens the documents, selects them in this order and writes Save Excel and
+    // Save Text; each file read back holds every reading of the selection under
+    // its own title, and no line without one.
+    void CheckExport(const QList<int> &order, int pairing = 0)
+    {
         m_window = DocumentFixture::MakeWindow();
         settingStruct &settings = App()->m_settings;
-        settings.dataStatus = DataStatus::Data;
+        settings.dataStatus = DataStatus::Data | pairing;
         settings.csvSepIndex = 1;
         settings.csvDecIndex = 0;
         const QString folder = WriteFiles();
         QVERIFY(!folder.isEmpty());
-        for (const char *name : {"a.vxl", "b.vxl", "c.vxl", "d.vxl"}) {
+        for (const char *name : {"a.vxl", "b.vxl", "c.vxl", "d.vxl", "e.vxl"}) {
             m_window->LoadFile({folder + QLatin1Char('/') + QLatin1String(name)});
             QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
         }
-        QCOMPARE(App()->m_loggers.size(), 4);
+        QCOMPARE(App()->m_loggers.size(), 5);
+        QVERIFY(App()->m_loggers.at(4).dataY.value(0).isEmpty());
+        QCOMPARE(App()->m_loggers.at(4).samplingInterval, 7200u);
+        // Paired by position, the lines step by the interval of the last logger
+        // with readings.
+        qint64 step = 0;
+        for (int document : order)
+            if (document != 4)
+                step = App()->m_loggers.at(document).samplingInterval;
+        QVERIFY(step != 7200);
+        // The titles of the documents selected: one for a q4Lcd or a q4Mu, two
+        // for a uTote or a temperature-humidity q4LcdMu.
+        const QList<int> columnsOf{1, 2, 1, 2, 2};
+        int valueTitles = 0, channels = 0;
+        for (int document : order) {
+            valueTitles += columnsOf.at(document);
+            channels += document == 4 ? 0 : columnsOf.at(document);
+        }
         App()->m_selectedLoggers = order;
         App()->m_currentLogger = order.first();
 
@@ -160,15 +216,19 @@ private slots:
             // with several loggers), then one line per row.
             const QStringList titles = Fields(rows.at(1), text);
             QCOMPARE(titles.mid(0, 4), (QStringList{"#", "Elapsed", "Date", "Time"}));
-            QCOMPARE(titles.size(), 4 + 6);
+            QCOMPARE(titles.size(), 4 + valueTitles);
             int readings = 0;
             for (int r = 2; r < rows.size(); ++r) {
                 const QStringList cells = Fields(rows.at(r), text);
                 QCOMPARE(cells.size(), titles.size());
+                int ofLine = 0;
                 for (int c = 4; c < cells.size(); ++c) {
                     const QString where = QStringLiteral("%1 line %2: %3 under %4")
                                               .arg(text ? "text" : "csv").arg(r + 1).arg(cells.at(c), titles.at(c));
                     const QString value = cells.at(c).trimmed();
+                    // The logger without readings has the missing mark alone.
+                    QVERIFY2(!titles.at(c).startsWith(QLatin1String("XJ9A0000")) || value == QLatin1String("-"),
+                             qPrintable(where));
                     if (value == QLatin1String("-"))
                         continue;
                     const auto channel = std::find_if(kChannels.begin(), kChannels.end(),
@@ -178,10 +238,19 @@ private slots:
                     const double v = value.toDouble(&number);
                     QVERIFY2(number && v >= channel->low && v <= channel->high, qPrintable(where));
                     ++readings;
+                    ++ofLine;
+                }
+                QVERIFY2(ofLine > 0, qPrintable(QStringLiteral("line %1 holds no reading").arg(r + 1)));
+                if (pairing & DataStatus::AlignFirstRecord) {
+                    const QDateTime elapsed =
+                        QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs((r - 2) * step);
+                    QCOMPARE(cells.at(1), QStringLiteral("%1 %2")
+                                              .arg(elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))
+                                              .arg(elapsed.time().toString(QStringLiteral("hh:mm:ss"))));
                 }
             }
             // Every reading of every channel is written: 20 a channel.
-            QCOMPARE(readings, 6 * 20);
+            QCOMPARE(readings, channels * 20);
         }
     }
 };
