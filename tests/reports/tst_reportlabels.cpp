@@ -459,7 +459,8 @@ private slots:
         QCoreApplication::removeTranslator(&catalogue);
         QVERIFY(written);
         PdfCheck::KeepCopy(path, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-        const QString text = PdfCheck::LayoutText(path).normalized(QString::NormalizationForm_C);
+        // Compatibility form: the Chinese fonts' collection reads ASCII back as full-width forms.
+        const QString text = PdfCheck::LayoutText(path).normalized(QString::NormalizationForm_KC);
         // The row is there (a label run into its value may split the value's words).
         QVERIFY2(text.contains(duration.section(QLatin1Char(' '), 1)), qPrintable(text));
         const QStringList overlapping = PdfCheck::WordsOverlapping(path);
