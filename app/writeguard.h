@@ -1,26 +1,30 @@
 // Where a file the user aims may go: never into the users folder, which only
 // the user administration writes, however the path reaches it (a link to a
-// file in it, a linked folder, "..", another letter case, a second hard link).
+// file in it, a linked folder, "..", another letter case, a second hard link),
+// never onto a logger's volume, never along links that cannot be followed to
+// their end, and never over something that is not a file.
 // Every write to a path a user chose or typed, or a settings folder gave,
-// passes CMainApp::WriteRefusal, which asks this besides the logger volumes.
+// passes CMainApp::WriteRefusal, which asks FileRefusal.
 #pragma once
 
 #include <QString>
 
 namespace WriteGuard {
 
-// Why path may not be written because of the users folder usersFolder, in the
-// words the window shows; empty when it may. An empty usersFolder refuses
-// nothing.
+// Why no file may be written at path, in the words the window shows; empty
+// when it may. In this order: its links cannot be followed to their end, it
+// lies on a logger's volume, the users folder usersFolder refuses it (see
+// UsersFolderRefusal), or what is there is not a file (a folder, a device, a
+// named pipe, a socket).
+QString FileRefusal(const QString &path, const QString &usersFolder);
+
+// The same for a folder that files are later written into: its links, and the
+// users folder.
+QString FolderRefusal(const QString &folder, const QString &usersFolder);
+
+// Why path may not be written because of the users folder usersFolder; empty
+// when it may. A path whose links cannot be followed to their end may lead
+// anywhere and is refused. An empty usersFolder refuses nothing.
 QString UsersFolderRefusal(const QString &path, const QString &usersFolder);
-
-// The path as the file system reaches it: absolute, every link on the way
-// followed (also a link whose target does not exist yet), "." and ".."
-// taken after the link before them.
-QString Resolved(const QString &path);
-
-// Whether the resolved path lies in (or is) the resolved folder, letter case
-// aside: the folder's file system may not tell cases apart.
-bool Inside(const QString &resolvedPath, const QString &resolvedFolder);
 
 }  // namespace WriteGuard
