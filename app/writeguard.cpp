@@ -123,10 +123,11 @@ QString FileRefusal(const QString &path, const QString &usersFolder)
         return users;
     // Checked before anything is written: a save would put a file in place of
     // a named pipe or a device node, and a direct write would wait on a pipe
-    // for ever.
-    if (const QString notAFile = SavedFile::NotAFile(path); !notAFile.isEmpty())
-        return QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(Shown(path), notAFile);
-    return QString();
+    // for ever. A path ending in "/" asks for the folder files go into.
+    const QString notAFile = SavedFile::NotAFile(path);
+    if (notAFile.isEmpty() || (path.endsWith(QLatin1Char('/')) && QFileInfo(path).isDir()))
+        return QString();
+    return QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(Shown(path), notAFile);
 }
 
 QString FolderRefusal(const QString &folder, const QString &usersFolder)

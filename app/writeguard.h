@@ -15,7 +15,8 @@ namespace WriteGuard {
 // when it may. In this order: its links cannot be followed to their end, it
 // lies on a logger's volume, the users folder usersFolder refuses it (see
 // UsersFolderRefusal), or what is there is not a file (a folder, a device, a
-// named pipe, a socket).
+// named pipe, a socket). A path ending in "/" names the folder that files are
+// written into, and a folder there is what it asks for.
 QString FileRefusal(const QString &path, const QString &usersFolder);
 
 // The same for a folder that files are later written into: its links, and the

@@ -59,6 +59,7 @@ private slots:
         QTest::newRow("named pipe") << "fifo" << "it is a named pipe (FIFO), not a file";
         QTest::newRow("link to a named pipe") << "link to fifo" << "it is a named pipe (FIFO), not a file";
         QTest::newRow("folder") << "out folder" << "it is a folder, not a file";
+        QTest::newRow("folder asked for by a closing /") << "out folder slash" << "";
     }
     void rule()
     {
@@ -132,6 +133,8 @@ private slots:
             QVERIFY(QFile::link(Out() + QStringLiteral("/pipe"), at));
         } else if (way == QLatin1String("out folder")) {
             QVERIFY(QDir().mkpath(at));
+        } else if (way == QLatin1String("out folder slash")) {
+            path = Out() + QLatin1Char('/');
         }
         const QString refusal = WriteGuard::FileRefusal(path, Users());
         if (rule.isEmpty()) {
