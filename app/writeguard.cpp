@@ -83,60 +83,90 @@ QByteArray TypedAbsolute(const QString &path)
     return QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
+// The users folder rule on one path a write reaches (written, as far as the
+// links lead), told in the words of the path the user gave (shown).
+QString UsersRule(const QString &written, const QString &shown, const QString &usersFolder)
+{
+    const PathLinks::Walk walk = PathLinks::Resolve(written);
+    if (!walk.Complete())
+        return UnresolvedRefusal(shown, walk);
+    // The program's own folder: where its walk stops, as far as it went.
+    const QByteArray folder = PathLinks::Resolve(usersFolder).path;
+    if (!Inside(walk.path, folder) && !SameFileIn(walk.path, folder))
+        return QString();
+    const QString users = Shown(usersFolder);
+    // Which rule refused: the path as typed names the folder, or a link (or a
+    // second name of a file) leads there.
+    const QByteArray typed = TypedAbsolute(shown);
+    if (Inside(typed, folder) || Inside(typed, TypedAbsolute(usersFolder)))
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 lies in the users folder %2, which only user administration writes.")
+            .arg(Shown(shown), users);
+    return QCoreApplication::translate("MainWindow",
+                                       "%1 leads through a link into the users folder %2, which only user "
+                                       "administration writes.")
+        .arg(Shown(shown), users);
+}
+
+// Every rule of a file on one path a write reaches, told for shown.
+QString FileRule(const QString &written, const QString &shown, const QString &usersFolder)
+{
+    if (const QString unresolved = UnresolvedRefusal(shown, PathLinks::Resolve(written)); !unresolved.isEmpty())
+        return unresolved;
+    if (Volumes::IsOnVolume(written))
+        return QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1").arg(shown);
+    if (const QString users = usersFolder.isEmpty() ? QString() : UsersRule(written, shown, usersFolder);
+        !users.isEmpty())
+        return users;
+    // Checked before anything is written: a save would put a file in place of
+    // a named pipe or a device node, and a direct write would wait on a pipe
+    // for ever. A path ending in "/" asks for the folder files go into.
+    const QString notAFile = SavedFile::NotAFile(written);
+    if (notAFile.isEmpty() || (shown.endsWith(QLatin1Char('/')) && QFileInfo(written).isDir()))
+        return QString();
+    return QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(Shown(shown), notAFile);
+}
+
+// The paths a write to path reaches: where the system's lookup leads it, and
+// where the toolkit's save puts the file when it follows the links on the
+// file's name its own way.
+QStringList Reached(const QString &path)
+{
+    const QString saved = SavedFile::Target(path);
+    return saved == path ? QStringList{path} : QStringList{path, saved};
+}
+
 }  // namespace
 
 QString UsersFolderRefusal(const QString &path, const QString &usersFolder)
 {
     if (path.isEmpty() || usersFolder.isEmpty())
         return QString();
-    const PathLinks::Walk walk = PathLinks::Resolve(path);
-    if (!walk.Complete())
-        return UnresolvedRefusal(path, walk);
-    // The program's own folder: where its walk stops, as far as it went.
-    const QByteArray folder = PathLinks::Resolve(usersFolder).path;
-    if (!Inside(walk.path, folder) && !SameFileIn(walk.path, folder))
-        return QString();
-    const QString shown = Shown(path);
-    const QString users = Shown(usersFolder);
-    // Which rule refused: the path as typed names the folder, or a link (or a
-    // second name of a file) leads there.
-    const QByteArray typed = TypedAbsolute(path);
-    if (Inside(typed, folder) || Inside(typed, TypedAbsolute(usersFolder)))
-        return QCoreApplication::translate("MainWindow",
-                                           "%1 lies in the users folder %2, which only user administration writes.")
-            .arg(shown, users);
-    return QCoreApplication::translate("MainWindow",
-                                       "%1 leads through a link into the users folder %2, which only user "
-                                       "administration writes.")
-        .arg(shown, users);
+    for (const QString &written : Reached(path))
+        if (const QString refusal = UsersRule(written, path, usersFolder); !refusal.isEmpty())
+            return refusal;
+    return QString();
 }
 
 QString FileRefusal(const QString &path, const QString &usersFolder)
 {
     if (path.isEmpty())
         return QString();
-    if (const QString unresolved = UnresolvedRefusal(path, PathLinks::Resolve(path)); !unresolved.isEmpty())
-        return unresolved;
-    if (Volumes::IsOnVolume(path))
-        return QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1").arg(path);
-    if (const QString users = UsersFolderRefusal(path, usersFolder); !users.isEmpty())
-        return users;
-    // Checked before anything is written: a save would put a file in place of
-    // a named pipe or a device node, and a direct write would wait on a pipe
-    // for ever. A path ending in "/" asks for the folder files go into.
-    const QString notAFile = SavedFile::NotAFile(path);
-    if (notAFile.isEmpty() || (path.endsWith(QLatin1Char('/')) && QFileInfo(path).isDir()))
-        return QString();
-    return QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(Shown(path), notAFile);
+    for (const QString &written : Reached(path))
+        if (const QString refusal = FileRule(written, path, usersFolder); !refusal.isEmpty())
+            return refusal;
+    return QString();
 }
 
 QString FolderRefusal(const QString &folder, const QString &usersFolder)
 {
     if (folder.isEmpty())
         return QString();
+    // Files are written into the folder by name: the system's lookup follows
+    // its links.
     if (const QString unresolved = UnresolvedRefusal(folder, PathLinks::Resolve(folder)); !unresolved.isEmpty())
         return unresolved;
-    return UsersFolderRefusal(folder, usersFolder);
+    return usersFolder.isEmpty() ? QString() : UsersRule(folder, folder, usersFolder);
 }
 
 }  // namespace WriteGuard

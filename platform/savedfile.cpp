@@ -29,6 +29,18 @@ QString SavedFile::Reason(QSaveFile *file)
     return file->errorString();
 }
 
+QString SavedFile::Target(const QString &path)
+{
+    // The toolkit's own steps, so that the guard sees the file it replaces.
+    QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    int depth = 128;
+    while (--depth && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
 QString SavedFile::NotAFile(const QString &path)
 {
     struct stat seen {};
@@ -45,7 +57,7 @@ QString SavedFile::NotAFile(const QString &path)
 
 bool SavedFile::Commit(QSaveFile *file, QString *reason)
 {
-    const QString notAFile = NotAFile(file->fileName());
+    const QString notAFile = NotAFile(Target(file->fileName()));
     if (!notAFile.isEmpty() || !file->flush() || file->size() != file->pos()) {
         if (reason)
             *reason = notAFile.isEmpty() ? Reason(file) : notAFile;

@@ -27,6 +27,12 @@ bool Commit(QSaveFile *file, QString *reason = nullptr);
 // that did is offered one byte more into its scratch file, dropped anyway.
 QString Reason(QSaveFile *file);
 
+// Where a QSaveFile named path puts the file: the toolkit follows the links on
+// the file's own name itself, by their decoded names (a target that is no
+// valid text names another file then) with ".." taken by the name before it,
+// up to 127 links; path itself when its name is no link.
+QString Target(const QString &path);
+
 // Why what path names, its links followed, is no file a save may take the place
 // of: a folder, a device, a named pipe or a socket, in words that follow
 // "Cannot write <path>: ". Empty when it is a regular file or nothing is there.

@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("link loop") << "loop" << "a loop or a chain too long";
         QTest::newRow("chain of 41 links") << "chain 41" << "a loop or a chain too long";
         QTest::newRow("link whose target is no UTF-8") << "undecodable" << "leads through a link";
+        // The toolkit's save follows the links on the file's own name by their
+        // decoded names, with ".." taken by the name before it.
+        QTest::newRow("file name a link that the save decodes") << "save decodes" << "leads through a link";
+        QTest::newRow("file name a link whose .. the save takes by name") << "save dot-dot" << "leads through a link";
         QTest::newRow("link to a volume's memory file") << "volume file" << "A logger's own volume";
         QTest::newRow("dangling link onto a volume") << "volume dangling" << "A logger's own volume";
         QTest::newRow("named pipe") << "fifo" << "it is a named pipe (FIFO), not a file";
@@ -118,10 +122,25 @@ private slots:
         } else if (way == QLatin1String("undecodable")) {
             // out/dir leads to a name that is no UTF-8, itself a link to the
             // users folder: decoded and encoded again it names nothing.
-            const QByteArray raw = QFile::encodeName(home) + "/\xff\xfeusers";
+            const QByteArray raw = QFile::encodeName(Out()) + "/\xff\xfeusers";
             QCOMPARE(::symlink(QFile::encodeName(Users()).constData(), raw.constData()), 0);
             QCOMPARE(::symlink(raw.constData(), QFile::encodeName(Out() + QStringLiteral("/dir")).constData()), 0);
             path = Out() + QStringLiteral("/dir/.VexloManagerAudit-260615.txt");
+        } else if (way == QLatin1String("save decodes")) {
+            // The lookup finds no folder "\xff"; decoded, the name is U+FFFD,
+            // whose UTF-8 form is a link to the users folder.
+            QCOMPARE(::symlink(QFile::encodeName(Users()).constData(),
+                               (QFile::encodeName(Out()) + "/\xef\xbf\xbd").constData()),
+                     0);
+            QCOMPARE(::symlink((QFile::encodeName(Out()) + "/\xff/.VexloManagerAudit-260615.txt").constData(),
+                               QFile::encodeName(at).constData()),
+                     0);
+        } else if (way == QLatin1String("save dot-dot")) {
+            // The lookup takes "a/.." to out/deep; the save takes it to out.
+            QVERIFY(QDir().mkpath(Out() + QStringLiteral("/deep/inner")));
+            QVERIFY(QFile::link(Out() + QStringLiteral("/deep/inner"), Out() + QStringLiteral("/a")));
+            QVERIFY(QFile::link(Audit(), Out() + QStringLiteral("/b")));
+            QCOMPARE(::symlink("a/../b", QFile::encodeName(at).constData()), 0);
         } else if (way == QLatin1String("volume file")) {
             QVERIFY(QFile::link(volume.FilePath(QStringLiteral("LOG00001.VXL")), at));
         } else if (way == QLatin1String("volume dangling")) {

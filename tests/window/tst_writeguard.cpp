@@ -372,6 +372,10 @@ private slots:
         for (const char *extension : {".txt", ".vxl"})
             QTest::addRow("tom %s chain of 46 links to the audit file", extension)
                 << "tom" << "chain" << QString::fromLatin1(extension) << "a loop or a chain too long";
+        // The save takes "a/.." by name to a link to the audit file; the
+        // system's lookup, through the link "a", to a new file elsewhere.
+        QTest::addRow("tom .txt link whose .. the save takes by name")
+            << "tom" << "save dot-dot" << ".txt" << "leads through a link into the users folder";
         for (const char *extension : {".vxl", ".txt", ".csv", ".pdf"}) {
             QTest::addRow("korvo %s link to the volume's memory file", extension)
                 << "korvo" << "volume file" << QString::fromLatin1(extension) << "A logger's own volume";
@@ -402,6 +406,11 @@ private slots:
                 previous = link;
             }
             QVERIFY(QFile::link(previous, target));
+        } else if (way == QLatin1String("save dot-dot")) {
+            QVERIFY(QDir().mkpath(Out() + QStringLiteral("/deep/inner")));
+            QVERIFY(QFile::link(Out() + QStringLiteral("/deep/inner"), Out() + QStringLiteral("/a")));
+            QVERIFY(QFile::link(AuditFile(), Out() + QStringLiteral("/b")));
+            QCOMPARE(::symlink("a/../b", QFile::encodeName(target).constData()), 0);
         } else if (way == QLatin1String("volume file")) {
             QVERIFY(QFile::link(volume.FilePath(QStringLiteral("LOG00001.VXL")), target));
         } else if (way == QLatin1String("volume new file")) {
