@@ -119,21 +119,29 @@ QString FileRule(const QString &written, const QString &shown, const QString &us
         !users.isEmpty())
         return users;
     // Checked before anything is written: a save would put a file in place of
-    // a named pipe or a device node, and a direct write would wait on a pipe
-    // for ever. A path ending in "/" asks for the folder files go into.
+    // a named pipe, a socket or a device node, and a direct write would wait
+    // on a pipe for ever. A folder is never replaced: the write fails on it,
+    // said and audited as every failed write (and a path ending in "/" asks
+    // for the folder that files go into).
+    if (QFileInfo(written).isDir())
+        return QString();
     const QString notAFile = SavedFile::NotAFile(written);
-    if (notAFile.isEmpty() || (shown.endsWith(QLatin1Char('/')) && QFileInfo(written).isDir()))
+    if (notAFile.isEmpty())
         return QString();
     return QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(Shown(shown), notAFile);
 }
 
-// The paths a write to path reaches: where the system's lookup leads it, and
-// where the toolkit's save puts the file when it follows the links on the
-// file's name its own way.
-QStringList Reached(const QString &path)
+// The first refusal of rule on the paths a write to path reaches: where the
+// system's lookup leads it, and where the toolkit's save puts the file when it
+// follows the links on the file's name its own way.
+template <class Rule>
+QString FirstRefusal(const QString &path, Rule rule)
 {
     const QString saved = SavedFile::Target(path);
-    return saved == path ? QStringList{path} : QStringList{path, saved};
+    for (const QString &written : saved == path ? QStringList{path} : QStringList{path, saved})
+        if (const QString refusal = rule(written); !refusal.isEmpty())
+            return refusal;
+    return QString();
 }
 
 }  // namespace
@@ -142,20 +150,14 @@ QString UsersFolderRefusal(const QString &path, const QString &usersFolder)
 {
     if (path.isEmpty() || usersFolder.isEmpty())
         return QString();
-    for (const QString &written : Reached(path))
-        if (const QString refusal = UsersRule(written, path, usersFolder); !refusal.isEmpty())
-            return refusal;
-    return QString();
+    return FirstRefusal(path, [&](const QString &written) { return UsersRule(written, path, usersFolder); });
 }
 
 QString FileRefusal(const QString &path, const QString &usersFolder)
 {
     if (path.isEmpty())
         return QString();
-    for (const QString &written : Reached(path))
-        if (const QString refusal = FileRule(written, path, usersFolder); !refusal.isEmpty())
-            return refusal;
-    return QString();
+    return FirstRefusal(path, [&](const QString &written) { return FileRule(written, path, usersFolder); });
 }
 
 QString FolderRefusal(const QString &folder, const QString &usersFolder)

@@ -2,7 +2,7 @@
 // the user administration writes, however the path reaches it (a link to a
 // file in it, a linked folder, "..", another letter case, a second hard link),
 // never onto a logger's volume, never along links that cannot be followed to
-// their end, and never over something that is not a file.
+// their end, and never over a named pipe, a socket or a device.
 // Every write to a path a user chose or typed, or a settings folder gave,
 // passes CMainApp::WriteRefusal, which asks FileRefusal.
 #pragma once
@@ -14,17 +14,19 @@ namespace WriteGuard {
 // Why no file may be written at path, in the words the window shows; empty
 // when it may. In this order: its links cannot be followed to their end, it
 // lies on a logger's volume, the users folder usersFolder refuses it (see
-// UsersFolderRefusal), or what is there is not a file (a folder, a device, a
-// named pipe, a socket). A path ending in "/" names the folder that files are
-// written into, and a folder there is what it asks for.
+// UsersFolderRefusal), or what is there would be replaced or waited on (a
+// named pipe, a socket, a device). A folder there is left to the write, which
+// fails on it and says so. Asked of where the
+// system's lookup leads path and of where the toolkit's save puts the file,
+// which follows the links on the file's own name its own way.
 QString FileRefusal(const QString &path, const QString &usersFolder);
 
 // The same for a folder that files are later written into: its links, and the
 // users folder.
 QString FolderRefusal(const QString &folder, const QString &usersFolder);
 
-// Why path may not be written because of the users folder usersFolder; empty
-// when it may. A path whose links cannot be followed to their end may lead
+// Why path may not be written because of the users folder usersFolder, either
+// way a write reaches it; empty when it may. A path whose links cannot be followed to their end may lead
 // anywhere and is refused. An empty usersFolder refuses nothing.
 QString UsersFolderRefusal(const QString &path, const QString &usersFolder);
 

@@ -4,11 +4,12 @@
 // whose target is no valid text, a second hard link, and the ways that stay
 // outside (a look-alike name). Beside it the rest of the one write guard: links
 // that cannot be followed to their end (a loop, a chain longer than any lookup
-// follows), a link onto a logger's volume, and a target that is no file.
+// follows), a link onto a logger's volume, and a named pipe as the target.
 #include "kit/testmain.h"
 
 #include "app/writeguard.h"
 #include "kit/fakevolume.h"
+#include "kit/linkways.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,8 +63,6 @@ private slots:
         QTest::newRow("dangling link onto a volume") << "volume dangling" << "A logger's own volume";
         QTest::newRow("named pipe") << "fifo" << "it is a named pipe (FIFO), not a file";
         QTest::newRow("link to a named pipe") << "link to fifo" << "it is a named pipe (FIFO), not a file";
-        QTest::newRow("folder") << "out folder" << "it is a folder, not a file";
-        QTest::newRow("folder asked for by a closing /") << "out folder slash" << "";
     }
     void rule()
     {
@@ -112,13 +111,7 @@ private slots:
             path = Out() + QStringLiteral("/a");
         } else if (way == QLatin1String("chain 41")) {
             // One link more than a lookup follows; the toolkit's save follows it.
-            QString previous = Audit();
-            for (int i = 41; i > 1; --i) {
-                const QString link = Out() + QStringLiteral("/l%1").arg(i);
-                QVERIFY(QFile::link(previous, link));
-                previous = link;
-            }
-            QVERIFY(QFile::link(previous, at));
+            QVERIFY(TestKit::MakeLinkChain(Audit(), 41, Out(), at));
         } else if (way == QLatin1String("undecodable")) {
             // out/dir leads to a name that is no UTF-8, itself a link to the
             // users folder: decoded and encoded again it names nothing.
@@ -136,11 +129,7 @@ private slots:
                                QFile::encodeName(at).constData()),
                      0);
         } else if (way == QLatin1String("save dot-dot")) {
-            // The lookup takes "a/.." to out/deep; the save takes it to out.
-            QVERIFY(QDir().mkpath(Out() + QStringLiteral("/deep/inner")));
-            QVERIFY(QFile::link(Out() + QStringLiteral("/deep/inner"), Out() + QStringLiteral("/a")));
-            QVERIFY(QFile::link(Audit(), Out() + QStringLiteral("/b")));
-            QCOMPARE(::symlink("a/../b", QFile::encodeName(at).constData()), 0);
+            QVERIFY(TestKit::MakeDotDotLink(Audit(), Out(), at));
         } else if (way == QLatin1String("volume file")) {
             QVERIFY(QFile::link(volume.FilePath(QStringLiteral("LOG00001.VXL")), at));
         } else if (way == QLatin1String("volume dangling")) {
@@ -150,10 +139,6 @@ private slots:
         } else if (way == QLatin1String("link to fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(Out() + QStringLiteral("/pipe")).constData(), 0600), 0);
             QVERIFY(QFile::link(Out() + QStringLiteral("/pipe"), at));
-        } else if (way == QLatin1String("out folder")) {
-            QVERIFY(QDir().mkpath(at));
-        } else if (way == QLatin1String("out folder slash")) {
-            path = Out() + QLatin1Char('/');
         }
         const QString refusal = WriteGuard::FileRefusal(path, Users());
         if (rule.isEmpty()) {
@@ -165,7 +150,7 @@ private slots:
         // Without a users folder its rule refuses nothing; the others stay.
         const bool usersRule = rule.contains(QLatin1String("lies in")) || rule.contains(QLatin1String("leads through"));
         QCOMPARE(WriteGuard::UsersFolderRefusal(path, QString()), QString());
-        QCOMPARE(WriteGuard::FileRefusal(path, QString()).isEmpty(), usersRule && way != QLatin1String("folder"));
+        QCOMPARE(WriteGuard::FileRefusal(path, QString()).isEmpty(), usersRule);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "app/cfile.h"
 #include "kit/fakevolume.h"
 #include "kit/fifoguard.h"
+#include "kit/linkways.h"
 #include "service/production/cproduction.h"
 #include "documents/documentnames.h"
 #include "loggers/q4lcdimage.h"
@@ -399,18 +400,9 @@ private slots:
         const QString target = Out() + QStringLiteral("/as") + extension;
         std::unique_ptr<FifoGuard> pipe;
         if (way == QLatin1String("chain")) {
-            QString previous = AuditFile();
-            for (int i = 46; i > 1; --i) {
-                const QString link = Out() + QStringLiteral("/l%1").arg(i);
-                QVERIFY(QFile::link(previous, link));
-                previous = link;
-            }
-            QVERIFY(QFile::link(previous, target));
+            QVERIFY(TestKit::MakeLinkChain(AuditFile(), 46, Out(), target));
         } else if (way == QLatin1String("save dot-dot")) {
-            QVERIFY(QDir().mkpath(Out() + QStringLiteral("/deep/inner")));
-            QVERIFY(QFile::link(Out() + QStringLiteral("/deep/inner"), Out() + QStringLiteral("/a")));
-            QVERIFY(QFile::link(AuditFile(), Out() + QStringLiteral("/b")));
-            QCOMPARE(::symlink("a/../b", QFile::encodeName(target).constData()), 0);
+            QVERIFY(TestKit::MakeDotDotLink(AuditFile(), Out(), target));
         } else if (way == QLatin1String("volume file")) {
             QVERIFY(QFile::link(volume.FilePath(QStringLiteral("LOG00001.VXL")), target));
         } else if (way == QLatin1String("volume new file")) {
