@@ -224,9 +224,11 @@ public:
     // first; the texts are the ones the window shows.
     QString LoggerWriteRefusal(quint64 recordId) const;
     // Why no file may be written at path, a path the user chose or typed or a
-    // settings folder gave: a logger's own volume, or the users folder however
-    // the path reaches it. Empty when it may. Every such write asks this (the
-    // window adds the right of the action); the texts are the ones shown.
+    // settings folder gave: links that cannot be followed to their end, a
+    // logger's own volume, the users folder however the path reaches it, or
+    // something there that is not a file. Empty when it may. Every such write
+    // asks this (the window adds the right of the action); the texts are the
+    // ones shown.
     QString WriteRefusal(const QString &path) const;
     // The same for a folder setting, asked when the folder is set.
     QString FolderRefusal(const QString &folder) const;

@@ -4,7 +4,6 @@
 
 #include "admin/cuseradmin.h"
 #include "app/writeguard.h"
-#include "platform/volumes.h"
 #include "shared/mainwindowlink.h"
 
 #include <QCoreApplication>
@@ -32,14 +31,10 @@ QString CMainApp::LoggerWriteRefusal(quint64 recordId) const
 
 QString CMainApp::WriteRefusal(const QString &path) const
 {
-    if (Volumes::IsOnVolume(path))
-        return QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1").arg(path);
-    return WriteGuard::UsersFolderRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
+    return WriteGuard::FileRefusal(path, m_userAdmin ? m_userAdmin->m_folder : QString());
 }
 
 QString CMainApp::FolderRefusal(const QString &folder) const
 {
-    if (folder.isEmpty())
-        return QString();
-    return WriteGuard::UsersFolderRefusal(folder, m_userAdmin ? m_userAdmin->m_folder : QString());
+    return WriteGuard::FolderRefusal(folder, m_userAdmin ? m_userAdmin->m_folder : QString());
 }

@@ -1,129 +1,174 @@
-// Where a file the user aims may go: the users folder rule.
+// Where a file the user aims may go: the users folder rule, the logger
+// volumes, links followed to their end, and only over a file.
 #include "app/writeguard.h"
+
+#include "platform/pathlinks.h"
+#include "platform/savedfile.h"
+#include "platform/volumes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
+#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace WriteGuard {
 
 namespace {
 
-// As the system's own path resolution: a chain of links longer than this is
-// taken as a loop and resolved no further.
-constexpr int kMaxLinks = 40;
-
-QString LinkTarget(const QString &path)
+QString Shown(const QString &path)
 {
-    const QByteArray local = QFile::encodeName(path);
-    QByteArray target(4096, '\0');
-    const ssize_t length = ::readlink(local.constData(), target.data(), size_t(target.size()));
-    if (length <= 0 || length >= target.size())
-        return QString();
-    target.truncate(int(length));
-    return QFile::decodeName(target);
+    return QDir::toNativeSeparators(path);
 }
 
-QString Parent(const QString &path)
+// Why the links on the way to path cannot be followed to their end; empty when
+// they can. A write would follow them on its own terms (the toolkit's save
+// follows a longer chain on the file's name than any lookup does), so where it
+// lands is unknown.
+QString UnresolvedRefusal(const QString &path, const PathLinks::Walk &walk)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    switch (walk.stop) {
+    case PathLinks::Stop::None:
+        break;
+    case PathLinks::Stop::TooManyLinks:
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 cannot be used: its links form a loop or a chain too long to follow.")
+            .arg(Shown(path));
+    case PathLinks::Stop::UnreadableLink:
+        return QCoreApplication::translate("MainWindow", "%1 cannot be used: the link %2 on its way cannot be read.")
+            .arg(Shown(path), Shown(QFile::decodeName(walk.link)));
+    }
+    return QString();
 }
 
-QString Child(const QString &folder, const QString &name)
+// Whether the resolved path lies in (or is) the resolved folder: byte for
+// byte, or letter case aside, as the folder's file system may not tell cases
+// apart. Names that are no valid text decode alike only when they look alike,
+// which refuses more, never less.
+bool Inside(const QByteArray &path, const QByteArray &folder)
 {
-    return folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
+    if (folder == "/" || path == folder || path.startsWith(folder + '/'))
+        return true;
+    const QString foldedPath = QFile::decodeName(path).toCaseFolded();
+    const QString foldedFolder = QFile::decodeName(folder).toCaseFolded();
+    return foldedPath == foldedFolder || foldedPath.startsWith(foldedFolder + QLatin1Char('/'));
 }
 
 // A second name of a file in the folder: a hard link writes the same bytes.
-bool SameFileIn(const QString &resolvedPath, const QString &resolvedFolder)
+bool SameFileIn(const QByteArray &resolvedPath, const QByteArray &resolvedFolder)
 {
-    struct stat target;
-    if (::stat(QFile::encodeName(resolvedPath).constData(), &target) != 0 || !S_ISREG(target.st_mode)
-        || target.st_nlink < 2)
+    struct stat target {};
+    if (::stat(resolvedPath.constData(), &target) != 0 || !S_ISREG(target.st_mode) || target.st_nlink < 2)
         return false;
-    const QFileInfoList files =
-        QDir(resolvedFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &file : files) {
-        struct stat own;
-        if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &own) == 0 && own.st_dev == target.st_dev
-            && own.st_ino == target.st_ino)
-            return true;
+    DIR *folder = ::opendir(resolvedFolder.constData());
+    if (!folder)
+        return false;
+    bool same = false;
+    while (const dirent *entry = ::readdir(folder)) {
+        struct stat own {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &own, 0) == 0 && S_ISREG(own.st_mode)
+            && own.st_dev == target.st_dev && own.st_ino == target.st_ino) {
+            same = true;
+            break;
+        }
     }
-    return false;
+    ::closedir(folder);
+    return same;
+}
+
+QByteArray TypedAbsolute(const QString &path)
+{
+    return QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+// The users folder rule on one path a write reaches (written, as far as the
+// links lead), told in the words of the path the user gave (shown).
+QString UsersRule(const QString &written, const QString &shown, const QString &usersFolder)
+{
+    const PathLinks::Walk walk = PathLinks::Resolve(written);
+    if (!walk.Complete())
+        return UnresolvedRefusal(shown, walk);
+    // The program's own folder: where its walk stops, as far as it went.
+    const QByteArray folder = PathLinks::Resolve(usersFolder).path;
+    if (!Inside(walk.path, folder) && !SameFileIn(walk.path, folder))
+        return QString();
+    const QString users = Shown(usersFolder);
+    // Which rule refused: the path as typed names the folder, or a link (or a
+    // second name of a file) leads there.
+    const QByteArray typed = TypedAbsolute(shown);
+    if (Inside(typed, folder) || Inside(typed, TypedAbsolute(usersFolder)))
+        return QCoreApplication::translate("MainWindow",
+                                           "%1 lies in the users folder %2, which only user administration writes.")
+            .arg(Shown(shown), users);
+    return QCoreApplication::translate("MainWindow",
+                                       "%1 leads through a link into the users folder %2, which only user "
+                                       "administration writes.")
+        .arg(Shown(shown), users);
+}
+
+// Every rule of a file on one path a write reaches, told for shown.
+QString FileRule(const QString &written, const QString &shown, const QString &usersFolder)
+{
+    if (const QString unresolved = UnresolvedRefusal(shown, PathLinks::Resolve(written)); !unresolved.isEmpty())
+        return unresolved;
+    if (Volumes::IsOnVolume(written))
+        return QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1").arg(shown);
+    if (const QString users = usersFolder.isEmpty() ? QString() : UsersRule(written, shown, usersFolder);
+        !users.isEmpty())
+        return users;
+    // Checked before anything is written: a save would put a file in place of
+    // a named pipe, a socket or a device node, and a direct write would wait
+    // on a pipe for ever. A folder is never replaced: the write fails on it,
+    // said and audited as every failed write (and a path ending in "/" asks
+    // for the folder that files go into).
+    if (QFileInfo(written).isDir())
+        return QString();
+    const QString notAFile = SavedFile::NotAFile(written);
+    if (notAFile.isEmpty())
+        return QString();
+    return QCoreApplication::translate("CFile", "Cannot write %1: %2").arg(Shown(shown), notAFile);
+}
+
+// The first refusal of rule on the paths a write to path reaches: where the
+// system's lookup leads it, and where the toolkit's save puts the file when it
+// follows the links on the file's name its own way.
+template <class Rule>
+QString FirstRefusal(const QString &path, Rule rule)
+{
+    const QString saved = SavedFile::Target(path);
+    for (const QString &written : saved == path ? QStringList{path} : QStringList{path, saved})
+        if (const QString refusal = rule(written); !refusal.isEmpty())
+            return refusal;
+    return QString();
 }
 
 }  // namespace
-
-QString Resolved(const QString &path)
-{
-    // Not QFileInfo's absolute path: it takes ".." by the name before it,
-    // which a link may have sent elsewhere.
-    QString absolute = QDir::fromNativeSeparators(path);
-    if (QDir::isRelativePath(absolute))
-        absolute = QDir::currentPath() + QLatin1Char('/') + absolute;
-    QStringList rest = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString resolved = QStringLiteral("/");
-    int links = 0;
-    while (!rest.isEmpty()) {
-        const QString part = rest.takeFirst();
-        if (part == QLatin1String("."))
-            continue;
-        // The folder resolved so far is a real one: its parent is where ".." leads.
-        if (part == QLatin1String("..")) {
-            resolved = Parent(resolved);
-            continue;
-        }
-        const QString next = Child(resolved, part);
-        const QString target = links < kMaxLinks ? LinkTarget(next) : QString();
-        if (target.isEmpty()) {
-            resolved = next;
-            continue;
-        }
-        ++links;
-        rest = target.split(QLatin1Char('/'), Qt::SkipEmptyParts) + rest;
-        if (target.startsWith(QLatin1Char('/')))
-            resolved = QStringLiteral("/");
-    }
-    return resolved;
-}
-
-bool Inside(const QString &resolvedPath, const QString &resolvedFolder)
-{
-    const QString path = resolvedPath.toCaseFolded();
-    const QString folder = resolvedFolder.toCaseFolded();
-    if (folder == QLatin1String("/"))
-        return true;
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
 
 QString UsersFolderRefusal(const QString &path, const QString &usersFolder)
 {
     if (path.isEmpty() || usersFolder.isEmpty())
         return QString();
-    const QString resolved = Resolved(path);
-    const QString folder = Resolved(usersFolder);
-    const bool inside = Inside(resolved, folder);
-    if (!inside && !SameFileIn(resolved, folder))
+    return FirstRefusal(path, [&](const QString &written) { return UsersRule(written, path, usersFolder); });
+}
+
+QString FileRefusal(const QString &path, const QString &usersFolder)
+{
+    if (path.isEmpty())
         return QString();
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString users = QDir::toNativeSeparators(usersFolder);
-    // Which rule refused: the path as typed names the folder, or a link (or a
-    // second name of a file) leads there.
-    const QString typed = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (Inside(typed, folder) || Inside(typed, QDir::cleanPath(QFileInfo(usersFolder).absoluteFilePath())))
-        return QCoreApplication::translate("MainWindow",
-                                           "%1 lies in the users folder %2, which only user administration writes.")
-            .arg(shown, users);
-    return QCoreApplication::translate("MainWindow",
-                                       "%1 leads through a link into the users folder %2, which only user "
-                                       "administration writes.")
-        .arg(shown, users);
+    return FirstRefusal(path, [&](const QString &written) { return FileRule(written, path, usersFolder); });
+}
+
+QString FolderRefusal(const QString &folder, const QString &usersFolder)
+{
+    if (folder.isEmpty())
+        return QString();
+    // Files are written into the folder by name: the system's lookup follows
+    // its links.
+    if (const QString unresolved = UnresolvedRefusal(folder, PathLinks::Resolve(folder)); !unresolved.isEmpty())
+        return unresolved;
+    return usersFolder.isEmpty() ? QString() : UsersRule(folder, folder, usersFolder);
 }
 
 }  // namespace WriteGuard

@@ -1,26 +1,33 @@
 // Where a file the user aims may go: never into the users folder, which only
 // the user administration writes, however the path reaches it (a link to a
-// file in it, a linked folder, "..", another letter case, a second hard link).
+// file in it, a linked folder, "..", another letter case, a second hard link),
+// never onto a logger's volume, never along links that cannot be followed to
+// their end, and never over a named pipe, a socket or a device.
 // Every write to a path a user chose or typed, or a settings folder gave,
-// passes CMainApp::WriteRefusal, which asks this besides the logger volumes.
+// passes CMainApp::WriteRefusal, which asks FileRefusal.
 #pragma once
 
 #include <QString>
 
 namespace WriteGuard {
 
-// Why path may not be written because of the users folder usersFolder, in the
-// words the window shows; empty when it may. An empty usersFolder refuses
-// nothing.
+// Why no file may be written at path, in the words the window shows; empty
+// when it may. In this order: its links cannot be followed to their end, it
+// lies on a logger's volume, the users folder usersFolder refuses it (see
+// UsersFolderRefusal), or what is there would be replaced or waited on (a
+// named pipe, a socket, a device). A folder there is left to the write, which
+// fails on it and says so. Asked of where the
+// system's lookup leads path and of where the toolkit's save puts the file,
+// which follows the links on the file's own name its own way.
+QString FileRefusal(const QString &path, const QString &usersFolder);
+
+// The same for a folder that files are later written into: its links, and the
+// users folder.
+QString FolderRefusal(const QString &folder, const QString &usersFolder);
+
+// Why path may not be written because of the users folder usersFolder, either
+// way a write reaches it; empty when it may. A path whose links cannot be followed to their end may lead
+// anywhere and is refused. An empty usersFolder refuses nothing.
 QString UsersFolderRefusal(const QString &path, const QString &usersFolder);
-
-// The path as the file system reaches it: absolute, every link on the way
-// followed (also a link whose target does not exist yet), "." and ".."
-// taken after the link before them.
-QString Resolved(const QString &path);
-
-// Whether the resolved path lies in (or is) the resolved folder, letter case
-// aside: the folder's file system may not tell cases apart.
-bool Inside(const QString &resolvedPath, const QString &resolvedFolder);
 
 }  // namespace WriteGuard

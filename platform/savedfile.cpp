@@ -1,12 +1,14 @@
 // Commit of the program's own files, checked to the last byte.
 #include "platform/savedfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString SavedFile::Reason(QSaveFile *file)
@@ -27,11 +29,38 @@ QString SavedFile::Reason(QSaveFile *file)
     return file->errorString();
 }
 
+QString SavedFile::Target(const QString &path)
+{
+    // The toolkit's own steps, so that the guard sees the file it replaces.
+    QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    int depth = 128;
+    while (--depth && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+QString SavedFile::NotAFile(const QString &path)
+{
+    struct stat seen {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &seen) != 0 || S_ISREG(seen.st_mode))
+        return QString();
+    if (S_ISDIR(seen.st_mode))
+        return QCoreApplication::translate("SavedFile", "it is a folder, not a file");
+    if (S_ISFIFO(seen.st_mode))
+        return QCoreApplication::translate("SavedFile", "it is a named pipe (FIFO), not a file");
+    if (S_ISSOCK(seen.st_mode))
+        return QCoreApplication::translate("SavedFile", "it is a socket, not a file");
+    return QCoreApplication::translate("SavedFile", "it is a device, not a file");
+}
+
 bool SavedFile::Commit(QSaveFile *file, QString *reason)
 {
-    if (!file->flush() || file->size() != file->pos()) {
+    const QString notAFile = NotAFile(Target(file->fileName()));
+    if (!notAFile.isEmpty() || !file->flush() || file->size() != file->pos()) {
         if (reason)
-            *reason = Reason(file);
+            *reason = notAFile.isEmpty() ? Reason(file) : notAFile;
         file->cancelWriting();
         file->commit();  // refused after the cancel: removes the scratch file
         return false;

@@ -16,6 +16,8 @@ namespace SavedFile {
 // writer compares what write() returns; Commit() cannot see it.
 // With reason, a failure puts there the system's own reason (a full disk, a
 // read-only file system): the cancel that follows would replace it.
+// Nothing is put in place of what is not a file (NotAFile): the rename would
+// replace a named pipe or a device node with the saved bytes.
 bool Commit(QSaveFile *file, QString *reason = nullptr);
 
 // Why file could not be opened or written, as the file system says it. The
@@ -24,5 +26,16 @@ bool Commit(QSaveFile *file, QString *reason = nullptr);
 // that did not open is asked whether it or its folder may be written, and one
 // that did is offered one byte more into its scratch file, dropped anyway.
 QString Reason(QSaveFile *file);
+
+// Where a QSaveFile named path puts the file: the toolkit follows the links on
+// the file's own name itself, by their decoded names (a target that is no
+// valid text names another file then) with ".." taken by the name before it,
+// up to 127 links; path itself when its name is no link.
+QString Target(const QString &path);
+
+// Why what path names, its links followed, is no file a save may take the place
+// of: a folder, a device, a named pipe or a socket, in words that follow
+// "Cannot write <path>: ". Empty when it is a regular file or nothing is there.
+QString NotAFile(const QString &path);
 
 }  // namespace SavedFile

@@ -1,6 +1,9 @@
 #include "platform/volumes.h"
 
+#include "platform/pathlinks.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Volumes {
@@ -57,19 +60,16 @@ bool IsOnVolume(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QStringList forms{QDir::cleanPath(QFileInfo(path).absoluteFilePath())};
-    const QFileInfo info(path);
-    const QString canonicalFolder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!canonicalFolder.isEmpty())
-        forms << QDir::cleanPath(canonicalFolder + QLatin1Char('/') + info.fileName());
-    for (QString root : MountRoots()) {
-        QStringList roots{QDir::cleanPath(root)};
-        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-        if (!canonicalRoot.isEmpty())
-            roots << canonicalRoot;
-        for (const QString &r : std::as_const(roots))
-            for (const QString &f : std::as_const(forms))
-                if (f == r || f.startsWith(r + QLatin1Char('/')))
+    // As typed, and where the file system leads it: every link followed, the
+    // file's own name too (a link to a volume's file, or one whose target is
+    // yet to be made there, is written through onto the volume).
+    const QByteArrayList forms{QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
+                               PathLinks::Resolve(path).path};
+    for (const QString &root : MountRoots()) {
+        const QByteArrayList roots{QFile::encodeName(QDir::cleanPath(root)), PathLinks::Resolve(root).path};
+        for (const QByteArray &r : roots)
+            for (const QByteArray &f : forms)
+                if (f == r || f.startsWith(r + '/'))
                     return true;
     }
     return false;

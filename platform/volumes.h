@@ -19,8 +19,9 @@ QString Locate(const QString &label);
 // without that prefix, or whose volume is not mounted, comes back unchanged.
 QString Map(const QString &volumesPath);
 
-// True when the path lies on a logger volume: below one of the mount roots (its
-// canonical form too, so that links and ".." cannot hide it).
+// True when the path lies on a logger volume: below one of the mount roots, as
+// typed or with every link on the way followed, its own name's too (so that
+// links and ".." cannot hide it).
 bool IsOnVolume(const QString &path);
 
 }  // namespace Volumes

@@ -4762,12 +4762,39 @@ Restart the Application...</source>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 經由連結指向使用者資料夾 %2，只有使用者管理會寫入該資料夾。</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>無法使用 %1：其連結形成迴圈，或連結鏈過長而無法追蹤。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>無法使用 %1：無法讀取路徑上的連結 %2。</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>密碼長度上限：16 個字元</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>它是具名管道 (FIFO)，不是檔案</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>它是通訊端，不是檔案</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>它是裝置，不是檔案</translation>
     </message>
 </context>
 <context>

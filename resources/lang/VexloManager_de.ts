@@ -4762,12 +4762,39 @@ Programm neu starten...</translation>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 führt über eine Verknüpfung in den Benutzerordner %2, in den nur die Benutzerverwaltung schreibt.</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>%1 kann nicht verwendet werden: Die Verknüpfungen auf dem Weg bilden eine Schleife oder eine Kette, die zu lang ist, um ihr zu folgen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>%1 kann nicht verwendet werden: Die Verknüpfung %2 auf dem Weg dorthin kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Maximale Passwortlänge: 16 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>es ist eine benannte Pipe (FIFO), keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
     </message>
 </context>
 <context>

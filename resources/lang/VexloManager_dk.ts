@@ -4762,12 +4762,39 @@ Genstart programmet...</translation>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 fører via et link ind i brugermappen %2, som kun brugeradministrationen skriver i.</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>%1 kan ikke bruges: dets links danner en løkke eller en kæde, der er for lang til at følge.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>%1 kan ikke bruges: linket %2 på vejen kan ikke læses.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Maksimal længde på adgangskode: 16 tegn</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>det er en mappe, ikke en fil</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>det er en navngiven pipe (FIFO), ikke en fil</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>det er en socket, ikke en fil</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>det er en enhed, ikke en fil</translation>
     </message>
 </context>
 <context>

@@ -4762,12 +4762,39 @@ Restart the Application...</source>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 はリンクを経由してユーザーフォルダー %2 に通じています。このフォルダーにはユーザー管理だけが書き込みます。</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>%1 は使用できません: リンクがループしているか、たどれないほど長く連なっています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>%1 は使用できません: 途中のリンク %2 を読み取れません。</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>パスワードの最大長: 16 文字</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>ファイルではなく名前付きパイプ (FIFO) です</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>ファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>ファイルではなくデバイスです</translation>
     </message>
 </context>
 <context>

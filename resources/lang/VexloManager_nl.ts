@@ -4762,12 +4762,39 @@ Start het programma opnieuw...</translation>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 leidt via een koppeling naar de gebruikersmap %2, waarin alleen het gebruikersbeheer schrijft.</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>%1 kan niet worden gebruikt: de koppelingen ervan vormen een lus of een keten die te lang is om te volgen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>%1 kan niet worden gebruikt: de koppeling %2 onderweg kan niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Maximale wachtwoordlengte: 16 tekens</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>het is een benoemde pipe (FIFO), geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
     </message>
 </context>
 <context>

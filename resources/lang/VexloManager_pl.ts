@@ -4762,12 +4762,39 @@ Uruchom program ponownie...</translation>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 prowadzi przez dowiązanie do folderu użytkowników %2, w którym zapisuje wyłącznie administracja użytkownikami.</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>Nie można użyć %1: jego dowiązania tworzą pętlę lub łańcuch zbyt długi, by za nim podążyć.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>Nie można użyć %1: nie można odczytać dowiązania %2 na jego ścieżce.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Maksymalna długość hasła: 16 znaków</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>to potok nazwany (FIFO), a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
     </message>
 </context>
 <context>

@@ -4762,12 +4762,39 @@ Reinicie o aplicativo...</translation>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 leva por meio de um link à pasta de usuários %2, na qual somente a administração de usuários grava.</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>%1 não pode ser usado: seus links formam um laço ou uma cadeia longa demais para ser seguida.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>%1 não pode ser usado: o link %2 no caminho não pode ser lido.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Tamanho máximo da senha: 16 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>é um pipe nomeado (FIFO), não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
     </message>
 </context>
 <context>

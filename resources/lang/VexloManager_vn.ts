@@ -4762,12 +4762,39 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>%1 leads through a link into the users folder %2, which only user administration writes.</source>
         <translation>%1 dẫn qua một liên kết vào thư mục người dùng %2, nơi chỉ phần quản lý người dùng được ghi.</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: its links form a loop or a chain too long to follow.</source>
+        <translation>Không thể dùng %1: các liên kết của nó tạo thành vòng lặp hoặc một chuỗi quá dài để lần theo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: the link %2 on its way cannot be read.</source>
+        <translation>Không thể dùng %1: không đọc được liên kết %2 trên đường dẫn.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Maximum password length: 16 characters</source>
         <translation>Độ dài mật khẩu tối đa: 16 ký tự</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>đây là một thư mục, không phải tệp</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>đây là một ống có tên (FIFO), không phải tệp</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>đây là một socket, không phải tệp</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>đây là một thiết bị, không phải tệp</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,20 @@
 // The users folder rule on its own, one row per way a path reaches the folder:
 // by its name, "..", another letter case, a link to a file in it (also one
-// whose file does not exist yet), a linked folder, a chain of links, a second
-// hard link, and the ways that stay outside (a look-alike name, a link loop).
+// whose file does not exist yet), a linked folder, a chain of links, a link
+// whose target is no valid text, a second hard link, and the ways that stay
+// outside (a look-alike name). Beside it the rest of the one write guard: links
+// that cannot be followed to their end (a loop, a chain longer than any lookup
+// follows), a link onto a logger's volume, and a named pipe as the target.
 #include "kit/testmain.h"
 
 #include "app/writeguard.h"
+#include "kit/fakevolume.h"
+#include "kit/linkways.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestUsersFolderRule : public QObject
@@ -46,12 +52,25 @@ private slots:
         QTest::newRow("second hard link") << "hard link" << "leads through a link";
         QTest::newRow("look-alike folder name") << "look-alike" << "";
         QTest::newRow("ordinary file") << "ordinary" << "";
-        QTest::newRow("link loop") << "loop" << "";
+        QTest::newRow("link loop") << "loop" << "a loop or a chain too long";
+        QTest::newRow("chain of 41 links") << "chain 41" << "a loop or a chain too long";
+        QTest::newRow("link whose target is no UTF-8") << "undecodable" << "leads through a link";
+        // The toolkit's save follows the links on the file's own name by their
+        // decoded names, with ".." taken by the name before it.
+        QTest::newRow("file name a link that the save decodes") << "save decodes" << "leads through a link";
+        QTest::newRow("file name a link whose .. the save takes by name") << "save dot-dot" << "leads through a link";
+        QTest::newRow("link to a volume's memory file") << "volume file" << "A logger's own volume";
+        QTest::newRow("dangling link onto a volume") << "volume dangling" << "A logger's own volume";
+        QTest::newRow("named pipe") << "fifo" << "it is a named pipe (FIFO), not a file";
+        QTest::newRow("link to a named pipe") << "link to fifo" << "it is a named pipe (FIFO), not a file";
     }
     void rule()
     {
         QFETCH(QString, way);
         QFETCH(QString, rule);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), QByteArray(512, '\x11')));
         const QString home = TestKit::Home();
         const QString at = Out() + QStringLiteral("/x.txt");
         QString path = at;
@@ -90,16 +109,48 @@ private slots:
             QVERIFY(QFile::link(Out() + QStringLiteral("/b"), Out() + QStringLiteral("/a")));
             QVERIFY(QFile::link(Out() + QStringLiteral("/a"), Out() + QStringLiteral("/b")));
             path = Out() + QStringLiteral("/a");
+        } else if (way == QLatin1String("chain 41")) {
+            // One link more than a lookup follows; the toolkit's save follows it.
+            QVERIFY(TestKit::MakeLinkChain(Audit(), 41, Out(), at));
+        } else if (way == QLatin1String("undecodable")) {
+            // out/dir leads to a name that is no UTF-8, itself a link to the
+            // users folder: decoded and encoded again it names nothing.
+            const QByteArray raw = QFile::encodeName(Out()) + "/\xff\xfeusers";
+            QCOMPARE(::symlink(QFile::encodeName(Users()).constData(), raw.constData()), 0);
+            QCOMPARE(::symlink(raw.constData(), QFile::encodeName(Out() + QStringLiteral("/dir")).constData()), 0);
+            path = Out() + QStringLiteral("/dir/.VexloManagerAudit-260615.txt");
+        } else if (way == QLatin1String("save decodes")) {
+            // The lookup finds no folder "\xff"; decoded, the name is U+FFFD,
+            // whose UTF-8 form is a link to the users folder.
+            QCOMPARE(::symlink(QFile::encodeName(Users()).constData(),
+                               (QFile::encodeName(Out()) + "/\xef\xbf\xbd").constData()),
+                     0);
+            QCOMPARE(::symlink((QFile::encodeName(Out()) + "/\xff/.VexloManagerAudit-260615.txt").constData(),
+                               QFile::encodeName(at).constData()),
+                     0);
+        } else if (way == QLatin1String("save dot-dot")) {
+            QVERIFY(TestKit::MakeDotDotLink(Audit(), Out(), at));
+        } else if (way == QLatin1String("volume file")) {
+            QVERIFY(QFile::link(volume.FilePath(QStringLiteral("LOG00001.VXL")), at));
+        } else if (way == QLatin1String("volume dangling")) {
+            QVERIFY(QFile::link(volume.FilePath(QStringLiteral("new.txt")), at));
+        } else if (way == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+        } else if (way == QLatin1String("link to fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(Out() + QStringLiteral("/pipe")).constData(), 0600), 0);
+            QVERIFY(QFile::link(Out() + QStringLiteral("/pipe"), at));
         }
-        const QString refusal = WriteGuard::UsersFolderRefusal(path, Users());
+        const QString refusal = WriteGuard::FileRefusal(path, Users());
         if (rule.isEmpty()) {
             QCOMPARE(refusal, QString());
             return;
         }
         QVERIFY2(refusal.contains(rule), qPrintable(refusal));
         QVERIFY(refusal.contains(QDir::toNativeSeparators(path)));
-        // Without a users folder nothing is refused.
+        // Without a users folder its rule refuses nothing; the others stay.
+        const bool usersRule = rule.contains(QLatin1String("lies in")) || rule.contains(QLatin1String("leads through"));
         QCOMPARE(WriteGuard::UsersFolderRefusal(path, QString()), QString());
+        QCOMPARE(WriteGuard::FileRefusal(path, QString()).isEmpty(), usersRule);
     }
 };
 

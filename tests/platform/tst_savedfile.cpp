@@ -1,5 +1,6 @@
 // The commit of the program's own files: a write cut short (a full disk) fails
-// and leaves the earlier file, byte for byte, with no scratch file beside it.
+// and leaves the earlier file, byte for byte, with no scratch file beside it;
+// a named pipe where the file goes is never replaced.
 #include "kit/filesizelimit.h"
 #include "kit/testmain.h"
 
@@ -9,6 +10,9 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestSavedFile : public QObject
 {
@@ -60,6 +64,43 @@ private slots:
         QCOMPARE(result, committed);
         QCOMPARE(Contents(path), committed ? bytes : QByteArray("earlier"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.bin"});
+    }
+
+    // The writers' guard looks before anything is written; the commit looks
+    // again, at the moment it would rename over the pipe.
+    void noFileInPlaceOfAPipe_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a named pipe") << "link";
+        QTest::newRow("pipe put there after the open") << "swapped";
+    }
+    void noFileInPlaceOfAPipe()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.txt"));
+        const QString pipe = way == QLatin1String("link") ? dir.filePath(QStringLiteral("pipe")) : path;
+        if (way == QLatin1String("link"))
+            QVERIFY(QFile::link(pipe, path));
+        if (way != QLatin1String("swapped"))
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QString reason;
+        {
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (way == QLatin1String("swapped"))
+                QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QCOMPARE(file.write("bytes"), qint64(5));
+            QVERIFY(!SavedFile::Commit(&file, &reason));
+        }
+        QVERIFY2(reason.contains(QStringLiteral("named pipe")), qPrintable(reason));
+        struct stat seen {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &seen), 0);
+        QVERIFY(S_ISFIFO(seen.st_mode));
+        QCOMPARE(QFileInfo(path).isSymLink(), way == QLatin1String("link"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::Files | QDir::Hidden).size(),
+                 way == QLatin1String("link") ? 2 : 1);
     }
 };
 

@@ -39,6 +39,8 @@ private slots:
         QTest::newRow("the root itself") << "mnt" << true;
         QTest::newRow("dot-dot back in") << "home/../mnt/q4Lcd/AB1.VXL" << true;
         QTest::newRow("link into the root") << "link/q4Lcd/AB1.VXL" << true;
+        QTest::newRow("link as the file's name") << "home/toMemory.vxl" << true;
+        QTest::newRow("dangling link as the file's name") << "home/toNew.vxl" << true;
         QTest::newRow("sibling with the root's prefix") << "mnt2/AB1.VXL" << false;
         QTest::newRow("dot-dot out") << "mnt/../home/AB1.vxl" << false;
         QTest::newRow("home folder") << "home/AB1_0001.vxl" << false;
@@ -52,6 +54,10 @@ private slots:
         QDir(dir.path()).mkpath(QStringLiteral("home"));
         QDir(dir.path()).mkpath(QStringLiteral("mnt2"));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("mnt")), dir.filePath(QStringLiteral("link"))));
+        QFile memory(dir.filePath(QStringLiteral("mnt/q4Lcd/AB1.VXL")));
+        QVERIFY(memory.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(memory.fileName(), dir.filePath(QStringLiteral("home/toMemory.vxl"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("mnt/q4Lcd/new.vxl")), dir.filePath(QStringLiteral("home/toNew.vxl"))));
         const auto restore = TestKit::RestoreEnvironmentLater("VEXLO_VOLUMES");
         qputenv("VEXLO_VOLUMES", QFile::encodeName(dir.filePath(QStringLiteral("mnt"))));
         QCOMPARE(Volumes::IsOnVolume(dir.path() + QLatin1Char('/') + relative), onVolume);

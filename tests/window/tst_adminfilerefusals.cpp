@@ -128,9 +128,10 @@ private slots:
               {"link to another file", {"Cannot read %1: " + link + "."}},
               {"oversized", {"Cannot read %1: it holds 1073741824 bytes, more than the 16777216 bytes"}},
               {"good file", {}}});
+        // The write guard looks first at what a write to the log would meet.
         rows("production log",
-             {{"fifo", {"The production log line was not written: Cannot open %1: " + notRegular}},
-              {"link to /dev/zero", {"The production log line was not written: Cannot open %1: " + link}},
+             {{"fifo", {"Cannot write %1: it is a named pipe (FIFO), not a file"}},
+              {"link to /dev/zero", {"Cannot write %1: it is a device, not a file"}},
               {"link to another file", {"The production log line was not written: Cannot open %1: " + link}},
               {"oversized", {}},
               {"good file", {}}});

@@ -10,6 +10,8 @@
 #include "app/cfile.h"
 #include "kit/fakevolume.h"
 #include "window/multiloggerfixture.h"
+#include "kit/fifoguard.h"
+#include "kit/linkways.h"
 #include "service/production/cproduction.h"
 #include "documents/documentnames.h"
 #include "loggers/q4lcdimage.h"
@@ -18,6 +20,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QStatusBar>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace WindowFixture;
 using namespace UaWindow;
@@ -376,6 +381,105 @@ private slots:
             QCOMPARE(Admin()->m_users.size(), 5);
         }
         QCOMPARE(ReadBytes(UsersFile()), users);
+    }
+
+    // File > Save As along links the guard has to follow to their end: a chain
+    // longer than any lookup follows (the toolkit's save follows it to today's
+    // audit file), a link as the file's name onto a logger's volume (its memory
+    // file, or a new file there), and over a named pipe. The users folder and
+    // the volume keep every byte, the link or pipe stays, and a box says why.
+    void saveAsAlongLinks_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("why");
+        for (const char *extension : {".txt", ".vxl"})
+            QTest::addRow("tom %s chain of 46 links to the audit file", extension)
+                << "tom" << "chain" << QString::fromLatin1(extension) << "a loop or a chain too long";
+        // The save takes "a/.." by name to a link to the audit file; the
+        // system's lookup, through the link "a", to a new file elsewhere.
+        QTest::addRow("tom .txt link whose .. the save takes by name")
+            << "tom" << "save dot-dot" << ".txt" << "leads through a link into the users folder";
+        for (const char *extension : {".vxl", ".txt", ".csv", ".pdf"}) {
+            QTest::addRow("korvo %s link to the volume's memory file", extension)
+                << "korvo" << "volume file" << QString::fromLatin1(extension) << "A logger's own volume";
+            QTest::addRow("korvo %s dangling link onto the volume", extension)
+                << "korvo" << "volume new file" << QString::fromLatin1(extension) << "A logger's own volume";
+        }
+        for (const char *extension : {".vxl", ".pdf"})
+            QTest::addRow("korvo %s named pipe", extension)
+                << "korvo" << "pipe" << QString::fromLatin1(extension) << "it is a named pipe (FIFO), not a file";
+    }
+    void saveAsAlongLinks()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, way);
+        QFETCH(QString, extension);
+        QFETCH(QString, why);
+        LogInAndOpen(user);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        const QString target = Out() + QStringLiteral("/as") + extension;
+        std::unique_ptr<FifoGuard> pipe;
+        if (way == QLatin1String("chain")) {
+            QVERIFY(TestKit::MakeLinkChain(AuditFile(), 46, Out(), target));
+        } else if (way == QLatin1String("save dot-dot")) {
+            QVERIFY(TestKit::MakeDotDotLink(AuditFile(), Out(), target));
+        } else if (way == QLatin1String("volume file")) {
+            QVERIFY(QFile::link(volume.FilePath(QStringLiteral("LOG00001.VXL")), target));
+        } else if (way == QLatin1String("volume new file")) {
+            QVERIFY(QFile::link(volume.FilePath(QStringLiteral("new") + extension), target));
+        } else {
+            // Freed after the grace time, should a writer open it and wait.
+            pipe = std::make_unique<FifoGuard>(target);
+            QVERIFY(pipe->Made());
+        }
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        const QMap<QString, QByteArray> volumeBefore = volumes.Snapshot();
+        TestKit::Prompts().AnswerFile(target);
+        m_window->on_m_actionSave_As_triggered();
+        QCOMPARE(volumes.Snapshot(), volumeBefore);
+        QCOMPARE(UsersFolderBytes(), before);
+        struct stat kept {};
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &kept), 0);
+        QVERIFY(pipe ? S_ISFIFO(kept.st_mode) : S_ISLNK(kept.st_mode));
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(shown.contains(why), qPrintable(shown));
+    }
+
+    // The home folder typed in Preferences through a link whose target is no
+    // valid text and itself links to the users folder: refused when it is set,
+    // and File > Save that follows writes no file there.
+    void homeFolderAlongUndecodableLink()
+    {
+        LogInAndOpen(QStringLiteral("tom"));
+        const QByteArray raw = QFile::encodeName(TestKit::Home()) + "/\xfe\xffhome";
+        QCOMPARE(::symlink(QFile::encodeName(UsersFolder()).constData(), raw.constData()), 0);
+        const QString folder = Out() + QStringLiteral("/dir");
+        QCOMPARE(::symlink(raw.constData(), QFile::encodeName(folder).constData()), 0);
+        App()->m_file->SaveSetting(&App()->m_settings);
+        const QMap<QString, QByteArray> before = UsersFolderBytes();
+        TestKit::Prompts().AnswerDialog<CSettings>([&folder](CSettings *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditSettingsHomePath"));
+            edit->setText(folder);
+            emit edit->editingFinished();
+            return int(QDialog::Accepted);
+        });
+        m_window->on_m_actionPreferences_triggered();
+        QCOMPARE(UsersFolderBytes(), before);
+        // The data file goes to the home folder kept; the users folder gets
+        // only the audit line of that save.
+        m_window->ui->m_actionSave->trigger();
+        QMap<QString, QByteArray> after = UsersFolderBytes();
+        const QString audit = QFileInfo(AuditFile()).fileName();
+        QVERIFY(after.value(audit).startsWith(before.value(audit)));
+        after.insert(audit, before.value(audit));
+        QCOMPARE(after, before);
+        QCOMPARE(App()->m_settings.HomePath, Out());
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+        QVERIFY2(shown.contains(QStringLiteral("leads through a link into the users folder")), qPrintable(shown));
     }
 
     // A folder field refuses a folder in the users folder when it is set, and
