@@ -6,9 +6,11 @@
 
 #include "../loggers/q4lcdconfigurebench.h"
 #include "kit/readonlypath.h"
+#include "platform/clock.h"
 #include "ui/configuretemplate.h"
 
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -16,6 +18,28 @@
 #include <vector>
 
 namespace ConfigureBench {
+
+// A fresh window at now with an empty home, no server, no questions, no
+// automation and PDF reports, the logger plugged and the bench's template in
+// use.
+inline void OpenBench(std::unique_ptr<MainWindow> &window, std::unique_ptr<QTemporaryDir> &home,
+                      std::unique_ptr<Plug> &plug, const QDateTime &now)
+{
+    TestKit::Prompts().Clear();
+    qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+    ::Clock::SetNow(now);
+    window = WindowFixture::MakeWindow();
+    home = std::make_unique<QTemporaryDir>();
+    settingStruct &settings = window->m_mainApp->m_settings;
+    settings.flagAutoUpgradeDisable = true;
+    settings.timeZone = QStringLiteral("Europe/Berlin");
+    settings.HomePath = home->path();
+    settings.subFolder = 0;
+    settings.automtion = 0;
+    settings.pdfstatus = 0x01;
+    plug = std::make_unique<Plug>(now);
+    UseTemplate(TemplateBytes());
+}
 
 // Plugs the logger, lets the detection tick find it and readies the tab for a
 // configure without questions: manual start, recording duration.

@@ -90,20 +90,7 @@ private:
 private slots:
     void init()
     {
-        TestKit::Prompts().Clear();
-        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-        ::Clock::SetNow(m_now);
-        m_window = MakeWindow();
-        m_home = std::make_unique<QTemporaryDir>();
-        settingStruct &settings = App()->m_settings;
-        settings.flagAutoUpgradeDisable = true;
-        settings.timeZone = QStringLiteral("Europe/Berlin");
-        settings.HomePath = m_home->path();
-        settings.subFolder = 0;
-        settings.automtion = 0;
-        settings.pdfstatus = 0x01;
-        m_plug = std::make_unique<Plug>(m_now);
-        UseTemplate(TemplateBytes());
+        OpenBench(m_window, m_home, m_plug, m_now);
     }
     void cleanup()
     {
