@@ -60,6 +60,13 @@ inline std::unique_ptr<MainWindow> MakeWindow()
     return window;
 }
 
+// Closes the window and empties its home folder for the next test.
+inline void CloseWindow(std::unique_ptr<MainWindow> &window)
+{
+    window.reset();
+    QDir(PathOf(QStringLiteral("out"))).removeRecursively();
+}
+
 // Readings 20.00, 20.05, 20.10 ... as the logger stores them.
 inline QList<quint16> Readings(int count)
 {

@@ -132,11 +132,7 @@ private slots:
     void initTestCase() { DocumentFixture::FixClock(); }
     void cleanupTestCase() { Clock::Reset(); }
     void init() { m_window = DocumentFixture::MakeWindow(); }
-    void cleanup()
-    {
-        m_window.reset();
-        QDir(PathOf(QStringLiteral("out"))).removeRecursively();
-    }
+    void cleanup() { DocumentFixture::CloseWindow(m_window); }
 
     // Every single-byte change, opened by File > Open; a raised count also by a
     // drop and from the command line.

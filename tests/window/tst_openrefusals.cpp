@@ -63,11 +63,7 @@ private slots:
     void initTestCase() { DocumentFixture::FixClock(); }
     void cleanupTestCase() { Clock::Reset(); }
     void init() { m_window = DocumentFixture::MakeWindow(); }
-    void cleanup()
-    {
-        m_window.reset();
-        QDir(PathOf(QStringLiteral("out"))).removeRecursively();
-    }
+    void cleanup() { DocumentFixture::CloseWindow(m_window); }
 
     void everyWayInRefusesWhatIsNoDataFile_data()
     {
