@@ -56,6 +56,19 @@ QStringList TickTimes(const QByteArray &page)
     return times;
 }
 
+// The page's value axis has its 13 labels and spans lowest to highest.
+void CheckAxisHolds(const QByteArray &page, double lowest, double highest)
+{
+    const QList<int> labels = AxisLabels(page);
+    QCOMPARE(labels.size(), 13);
+    QVERIFY2(labels.first() <= lowest && labels.last() >= highest,
+             qPrintable(QStringLiteral("axis %1..%2, readings %3..%4")
+                            .arg(labels.first())
+                            .arg(labels.last())
+                            .arg(lowest)
+                            .arg(highest)));
+}
+
 }  // namespace
 
 class TestReportAxes : public QObject
@@ -179,14 +192,7 @@ private slots:
                 highest = std::max(highest, v);
             }
         }
-        const QList<int> labels = AxisLabels(page);
-        QCOMPARE(labels.size(), 13);
-        QVERIFY2(labels.first() <= lowest && labels.last() >= highest,
-                 qPrintable(QStringLiteral("axis %1..%2, readings %3..%4")
-                                .arg(labels.first())
-                                .arg(labels.last())
-                                .arg(lowest)
-                                .arg(highest)));
+        CheckAxisHolds(page, lowest, highest);
     }
 
     // Statistics fields that do not hold the readings (a memory read before
@@ -268,14 +274,7 @@ private slots:
         const auto display = [celsius](int v) { return celsius ? v / 100.0 : v / 100.0 * 9.0 / 5.0 + 32.0; };
         QCOMPARE(lowest, std::min(display(*low), type == LoggerType::uTote ? display(1000) : 1e9));
         QCOMPARE(highest, display(*high));
-        const QList<int> labels = AxisLabels(page);
-        QCOMPARE(labels.size(), 13);
-        QVERIFY2(labels.first() <= lowest && labels.last() >= highest,
-                 qPrintable(QStringLiteral("axis %1..%2, readings %3..%4")
-                                .arg(labels.first())
-                                .arg(labels.last())
-                                .arg(lowest)
-                                .arg(highest)));
+        CheckAxisHolds(page, lowest, highest);
     }
 
     // A recording without readings: its start and stop clocks are one
