@@ -236,6 +236,13 @@ private:
     RestartingLogger *m_logger = nullptr;
 
     CMainApp *App() const { return m_window->m_mainApp; }
+    // The family's firmware 6.2 D, converted from a HEX file name in folder.
+    static FirmwareFixture::generatedImage Version62D(const QString &folder, const QString &kind, const QString &name)
+    {
+        return FirmwareFixture::Generate(folder, kind, name,
+                                         {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"),
+                                          QStringLiteral("2"), QStringLiteral("--revision"), QStringLiteral("D")});
+    }
     static QString Info(CFirmware &dialog) { return dialog.findChild<QLabel *>(QStringLiteral("m_labelInfo"))->text(); }
     // The messages of today's audit trail, one per entry, from the entry at.
     QStringList Trail(int at = 0) const
@@ -386,10 +393,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, why);
 
-        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
-            m_files.path(), family.kind, family.label,
-            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
-             QStringLiteral("--revision"), QStringLiteral("D")});
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, family.label);
         QVERIFY(!hex.image.isEmpty());
         // Each row converts anew: no image of an earlier row lies beside the HEX file.
         const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
@@ -509,10 +513,7 @@ private slots:
     {
         QFETCH(QString, kind);
         const familyCase family = Q4LcdCase();
-        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
-            m_files.path(), family.kind, QStringLiteral("guarded"),
-            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
-             QStringLiteral("--revision"), QStringLiteral("D")});
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("guarded"));
         QVERIFY(!hex.image.isEmpty());
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
                                 firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
@@ -593,10 +594,7 @@ private slots:
         const familyCase family = Q4LcdCase();
         const QString files = folder.isEmpty() ? m_files.path() : m_files.filePath(folder);
         QVERIFY(QDir().mkpath(files));
-        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
-            files, family.kind, QStringLiteral("beside"),
-            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
-             QStringLiteral("--revision"), QStringLiteral("D")});
+        const FirmwareFixture::generatedImage hex = Version62D(files, family.kind, QStringLiteral("beside"));
         QVERIFY(!hex.image.isEmpty());
         const QString vxf = hex.hexPath.chopped(4) + QStringLiteral(".vxf");
         QFile::remove(vxf);
@@ -647,10 +645,7 @@ private slots:
         QFETCH(bool, viewerOnly);
         QFETCH(QString, reason);
         const familyCase family = Q4LcdCase();
-        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
-            m_files.path(), family.kind, QStringLiteral("refused"),
-            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
-             QStringLiteral("--revision"), QStringLiteral("D")});
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("refused"));
         QVERIFY(!hex.image.isEmpty());
         QByteArray image = family.image;
         if (!viewerOnly)
@@ -725,10 +720,7 @@ private slots:
     void productionRun()
     {
         const familyCase family = Q4LcdCase();
-        const FirmwareFixture::generatedImage hex = FirmwareFixture::Generate(
-            m_files.path(), family.kind, QStringLiteral("production"),
-            {QStringLiteral("--major"), QStringLiteral("6"), QStringLiteral("--minor"), QStringLiteral("2"),
-             QStringLiteral("--revision"), QStringLiteral("D")});
+        const FirmwareFixture::generatedImage hex = Version62D(m_files.path(), family.kind, QStringLiteral("production"));
         QVERIFY(!hex.image.isEmpty());
         RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(hex.image.size()),
                                 firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
