@@ -145,6 +145,13 @@ protected:
         App()->m_settings.pdfstatus = 0x01;
     }
 
+    // The window and logger closed and the output folder emptied.
+    void CleanupOut()
+    {
+        Cleanup();
+        QDir(m_out).removeRecursively();
+    }
+
     // File > Save of the current record: the bytes of the data file it wrote
     // (at *path when asked).
     QByteArray Saved(QString *path = nullptr)

@@ -114,11 +114,7 @@ public:
     TestTabFields() : SavingWindow(RowOf(QStringLiteral("q4Lcd")).family) {}
 
 private slots:
-    void cleanup()
-    {
-        Cleanup();
-        QDir(m_out).removeRecursively();
-    }
+    void cleanup() { CleanupOut(); }
 
     // A delay and a total of 25 h, 30 days and 65,535 samples at 60 s are shown
     // whole and written back as they were by Save.

@@ -404,11 +404,7 @@ private:
 
 private slots:
     void init() { TestKit::Prompts().Clear(); }
-    void cleanup()
-    {
-        Cleanup();
-        QDir(m_out).removeRecursively();
-    }
+    void cleanup() { CleanupOut(); }
 
     // Plugged or opened, shown, another record shown and this one again, saved
     // unedited, opened and saved again: every header byte but those worked out
