@@ -109,11 +109,7 @@ class TestReportAxes : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
-        Clock::SetNow(QDateTime(QDate(2026, 5, 4), QTime(12, 0, 0)));
-    }
+    void initTestCase() { WindowFixture::FixReportClock(); }
     void cleanupTestCase() { Clock::Reset(); }
     void init()
     {

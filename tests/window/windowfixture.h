@@ -9,6 +9,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/q4lcd/cq4lcd.h"
+#include "platform/clock.h"
 #include "ui/mainwindow.h"
 // The test includes "ui_mainwindow.h" itself, so that uic generates it for the test.
 
@@ -39,6 +40,14 @@ inline void HoldTimers(MainWindow *window)
         window->m_mainApp->m_timer->stop();
     if (window->m_mainApp->m_timer1Sec)
         window->m_mainApp->m_timer1Sec->stop();
+}
+
+// 4 May 2026 12:00:00 on the clock, and a server address that answers
+// nothing.
+inline void FixReportClock()
+{
+    qputenv("VEXLO_SERVER", "http://127.0.0.1:9");
+    Clock::SetNow(QDateTime(QDate(2026, 5, 4), QTime(12, 0, 0)));
 }
 
 inline std::unique_ptr<MainWindow> MakeWindow()
