@@ -71,14 +71,9 @@ void CheckAxisHolds(const QByteArray &page, double lowest, double highest)
 
 }  // namespace
 
-class TestReportAxes : public QObject
+class TestReportAxes : public WindowFixture::WindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<MainWindow> m_window;
-    CMainApp *App() const { return m_window->m_mainApp; }
-    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
-    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
     // Plugs the image, reads it with the tick, selects it and saves its
     // report as File > Save PDF does; the uncompressed first page.
