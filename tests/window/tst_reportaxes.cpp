@@ -71,9 +71,14 @@ void CheckAxisHolds(const QByteArray &page, double lowest, double highest)
 
 }  // namespace
 
-class TestReportAxes : public WindowFixture::WindowTest
+class TestReportAxes : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
     // Plugs the image, reads it with the tick, selects it and saves its
     // report as File > Save PDF does; the uncompressed first page.

@@ -153,9 +153,14 @@ QString ReportValue(const QList<QByteArray> &shown, const QByteArray &label, int
 
 }  // namespace
 
-class TestReportMatchesDataPage : public WindowFixture::WindowTest
+class TestReportMatchesDataPage : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
 
     // The Data page's value of the row labelled label, in the channel's column;
     // "<no label>" when the page has no such row.

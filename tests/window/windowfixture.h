@@ -58,17 +58,6 @@ inline std::unique_ptr<MainWindow> MakeWindow()
     return window;
 }
 
-// A test of one main window: its application, the detection tick and the
-// window's request pump, stepped by hand.
-class WindowTest : public QObject
-{
-protected:
-    std::unique_ptr<MainWindow> m_window;
-    CMainApp *App() const { return m_window->m_mainApp; }
-    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
-    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
-};
-
 // A q4Lcd record with its family object; the header carries model, serial,
 // record count and alarm word as the tree reads them.
 inline loggerStruct Q4Lcd(CMainApp *app, const QString &serial, quint32 status, quint16 alarm = 0,
