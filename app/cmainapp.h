@@ -19,6 +19,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -138,6 +139,10 @@ public:
     // m_receivedText in the download folder; false, nothing written, when the
     // name is not a firmware file name of the request's family.
     bool StoreDownloadedFile(int request, const QByteArray &bytes);
+    // Writes a downloaded firmware file under name in the download folder and
+    // records it under askedBy; its path, or empty when nothing was written.
+    QString WriteDownloadedFile(int request, const QString &name, const auditUserStruct &askedBy,
+                                const QByteArray &bytes);
     // The folder of downloaded firmware files, in the program's data.
     static QString DownloadFolder();
     // Whether name is a firmware file name of the family that request type
@@ -341,6 +346,8 @@ public:
     // The user logged in when the firmware list of the download on its way
     // was asked for; the stored file is recorded under that user.
     auditUserStruct m_downloadAskedBy;
+    // The user who asked for the downloads of each ended server session.
+    QHash<quint32, auditUserStruct> m_endedSessionAskers;
     // reload countdowns, in ticks of the 1 s timer
     int m_vxlCountdown = 0;
     int m_vxlOnce = 0;

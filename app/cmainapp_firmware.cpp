@@ -29,12 +29,14 @@ void CMainApp::DropServerRequests()
     // step waiting for a result) is forgotten. An image already on its way is
     // only stored and recorded under the user who asked for it: it changes
     // nothing the next user works with until they choose it.
+    m_endedSessionAskers.insert(m_serverSession, m_downloadAskedBy);
     ++m_serverSession;
     m_firmwareForProduction = false;
     m_firmwareListAsked = nullptr;
     m_serverRequests &= ~quint32(ServerRequest::CertQueryPending | ServerRequest::CertUpdatePending
                                  | ServerRequest::CalIniPending | ServerRequest::FirmwareListPending
-                                 | ServerRequest::CalIniNotFound | ServerRequest::ApplyCalAfterIni);
+                                 | ServerRequest::CalIniNotFound | ServerRequest::ApplyCalAfterIni
+                                 | ServerRequest::FilePending);
     m_serverReply.clear();
     // The program's own update check goes on; the box the user asked for with
     // it is no longer shown.

@@ -126,7 +126,9 @@ void CMainApp::DownloadFromServer(int request, const QUrl &url, const QString &s
         // Firmware files are fetched over the same secure scheme as everything else.
         m_serverRequests |= FilePending;
         if (m_downloader)
-            m_downloader->MakeRequest(url, Tag(request, subject, m_serverSession), ReplyMaxBytes(request));
+            // The image travels with its own name, so that one asked for in
+            // an ended session is never taken for the next one's.
+            m_downloader->MakeRequest(url, Tag(request, m_receivedText, m_serverSession), ReplyMaxBytes(request));
         return;
     default:
         break;
@@ -157,15 +159,29 @@ void CMainApp::PageFailed(const QString &error)
 
 void CMainApp::ReceivedData(QByteArray *data)
 {
+    const QVariantList tag = m_downloader->m_tag.toList();
+    const int request = tag.value(0, -1).toInt();
+    const quint32 session = tag.value(3).toUInt();
+    if (session != m_serverSession) {
+        // An image asked for before a logout is kept under its own name and
+        // recorded under the user who asked; the session now running, its
+        // request and the file it chose are left alone.
+        const auditUserStruct askedBy = m_endedSessionAskers.value(session);
+        if (data)
+            WriteDownloadedFile(request, tag.value(1).toString(), askedBy, *data);
+        return;
+    }
     if (!(m_serverRequests & FilePending))
         return;
     m_serverRequests &= ~quint32(FilePending);
     if (data)
-        StoreDownloadedFile(m_downloader->m_tag.toList().value(0, -1).toInt(), *data);
+        StoreDownloadedFile(request, *data);
 }
 
 void CMainApp::DownloadFailed(const QString &error)
 {
+    if (m_downloader->m_tag.toList().value(3).toUInt() != m_serverSession)
+        return;
     if (!(m_serverRequests & FilePending))
         return;
     m_serverRequests &= ~quint32(FilePending);
@@ -206,21 +222,28 @@ bool CMainApp::IsFirmwareFileName(int request, const QString &name)
     return name.startsWith(prefix) && rest.match(QStringView(name).mid(prefix.size())).hasMatch();
 }
 
-bool CMainApp::StoreDownloadedFile(int request, const QByteArray &bytes)
+QString CMainApp::WriteDownloadedFile(int request, const QString &name, const auditUserStruct &askedBy,
+                                      const QByteArray &bytes)
 {
     // The name comes from the server's list: only a firmware file name of the
     // family asked for is taken, and only into the program's download folder.
-    if (!IsFirmwareFileName(request, m_receivedText)) {
-        qDebug() << "Download not stored, not a firmware file name:" << m_receivedText;
-        return false;
+    if (!IsFirmwareFileName(request, name)) {
+        qDebug() << "Download not stored, not a firmware file name:" << name;
+        return QString();
     }
     const QString folder = DownloadFolder();
-    const QString path = folder + QLatin1Char('/') + m_receivedText;
+    const QString path = folder + QLatin1Char('/') + name;
     QSaveFile file(path);
     const bool written = QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
                          && SavedFile::Commit(&file);
-    AuditLineFor(m_downloadAskedBy, FileWriteLine(path, written));
-    if (!written)
+    AuditLineFor(askedBy, FileWriteLine(path, written));
+    return written ? path : QString();
+}
+
+bool CMainApp::StoreDownloadedFile(int request, const QByteArray &bytes)
+{
+    const QString path = WriteDownloadedFile(request, m_receivedText, m_downloadAskedBy, bytes);
+    if (path.isEmpty())
         return false;
     m_downloadFilePath = path;
     m_downloadFileRow = m_firmwareRowAsked;

@@ -13,6 +13,7 @@
 #include "shared/serverrequests.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -126,6 +127,78 @@ private slots:
                                           | ServerRequest::CertUpdatePending | ServerRequest::ApplyCalAfterIni),
                  0u);
         QCOMPARE(int(UaWindow::AuditMessages(admin, Clock::Now().date()).size()), tomFrom);
+    }
+    // korvo's firmware image is still on its way when tom logs in and fetches
+    // another image of the family: each file holds its own image under its own
+    // name, recorded under the user who asked for it, and tom's session takes
+    // only tom's, whichever reply comes last.
+    void imageOfAnEndedSessionKeepsItsName_data()
+    {
+        QTest::addColumn<int>("korvoMs");
+        QTest::addColumn<int>("tomMs");
+        QTest::newRow("korvo's image last") << 150 << 20;
+        QTest::newRow("tom's image last") << 20 << 150;
+    }
+    void imageOfAnEndedSessionKeepsItsName()
+    {
+        QFETCH(int, korvoMs);
+        QFETCH(int, tomMs);
+        LocalHttpServer &http = m_served->server;
+        QDir(CMainApp::DownloadFolder()).removeRecursively();
+        auto window = UaWindow::WindowWithUsers();
+        QVERIFY(window);
+        QVERIFY(UaWindow::LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
+        CMainApp *app = window->m_mainApp;
+        app->m_serverPage->SetTimeoutMs(10000);
+        const auto route = [](char fill, int ms) {
+            LocalHttpServer::Route r;
+            r.body = QByteArray(64, fill);
+            r.trickleMs = ms;
+            r.trickleBytes = 8;
+            return r;
+        };
+        http.Set("/Vexlo/firmware/q4Lcd_5_02A.vxf", route('K', korvoMs));
+        http.Set("/Vexlo/firmware/q4Lcd_5_07A.vxf", route('T', tomMs));
+        const auto plugged = [&window, app]() {
+            loggerStruct l = Q4Lcd(app, QStringLiteral("4SFB0001"), 0);
+            l.firmwareVersion = 0x0501;
+            Append(window.get(), l);
+        };
+        plugged();
+        window->UpdateControls();
+        http.Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_02A.vxf\n");
+        QVERIFY(app->RequestFirmwareList(app->m_loggers.at(app->m_currentLogger), false));
+        QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_02A.vxf"));
+        QVERIFY(app->RequestFirmwareImage(QStringLiteral("q4Lcd_5_02A.vxf")));
+
+        UaWindow::AnswerLogin(QStringLiteral("tom"), QStringLiteral("Tom1pw"));
+        window->ui->m_actionUserAdminLogout->trigger();
+        window->Timer();
+        QCOMPARE(app->m_userAdmin->LoggedUserName(), QStringLiteral("tom"));
+        if (app->m_loggers.isEmpty())
+            plugged();
+        http.Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
+        QVERIFY(app->RequestFirmwareList(app->m_loggers.at(app->m_currentLogger), false));
+        QTRY_COMPARE(app->m_serverReply, QStringLiteral("q4Lcd_5_07A.vxf"));
+        QVERIFY(app->RequestFirmwareImage(QStringLiteral("q4Lcd_5_07A.vxf")));
+
+        const QString folder = CMainApp::DownloadFolder() + QLatin1Char('/');
+        const auto bytes = [&folder](const QString &name) {
+            QFile file(folder + name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(bytes(QStringLiteral("q4Lcd_5_02A.vxf")), QByteArray(64, 'K'), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(bytes(QStringLiteral("q4Lcd_5_07A.vxf")), QByteArray(64, 'T'), 5000);
+        QTRY_VERIFY(app->m_serverRequests & ServerRequest::FileStored);
+        QCOMPARE(app->m_downloadFilePath, folder + QStringLiteral("q4Lcd_5_07A.vxf"));
+        const QStringList messages = UaWindow::AuditMessages(app->m_userAdmin, Clock::Now().date());
+        const QStringList users = UaWindow::AuditUsers(app->m_userAdmin, Clock::Now().date());
+        for (const auto &[name, user] : {std::pair{QStringLiteral("q4Lcd_5_02A.vxf"), QStringLiteral("Firstkorvo Lastkorvo")},
+                                         std::pair{QStringLiteral("q4Lcd_5_07A.vxf"), QStringLiteral("Firsttom Lasttom")}}) {
+            const int at = messages.indexOf(QStringLiteral("Save file: ") + QDir::toNativeSeparators(folder + name));
+            QVERIFY2(at >= 0, qPrintable(messages.join(QLatin1Char('\n'))));
+            QCOMPARE(users.at(at), user);
+        }
     }
 };
 
