@@ -235,8 +235,8 @@ private slots:
         QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QLatin1Char('\n'))));
         if (prefix.isEmpty())
             return;
-        // The translation, every letter of it, before the specification box's
-        // title, read in the order the page draws it.
+        // The translation, every letter of it, before the title of the
+        // "Specification & Configuration" box, read in the order the page draws it.
         const QString drawn = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"),
                                                               {QStringLiteral("-raw"), path, QStringLiteral("-")}))
                                   .normalized(QString::NormalizationForm_C);

@@ -22,6 +22,19 @@ class TestFirmwareHandOver : public QObject
     Q_OBJECT
 
 private:
+    // korvo logged in with a q4Lcd on firmware 5.01 plugged, whose list names 5.07A.
+    std::unique_ptr<MainWindow> KorvoWithQ4Lcd(const QString &serial, loggerStruct *plugged)
+    {
+        auto window = UaWindow::WindowWithUsers();
+        if (!window || !UaWindow::LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")))
+            return nullptr;
+        loggerStruct logger = Q4Lcd(window->m_mainApp, serial, 0);
+        logger.firmwareVersion = 0x0501;
+        Append(window.get(), logger);
+        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
+        *plugged = logger;
+        return window;
+    }
     LocalServerEnvironment *m_served = nullptr;
     LocalHttpServer *m_http = nullptr;
 
@@ -159,15 +172,11 @@ private slots:
     void downloadIsRecordedUnderTheUserWhoAsked()
     {
         QFETCH(QString, then);
-        auto window = UaWindow::WindowWithUsers();
+        loggerStruct logger;
+        auto window = KorvoWithQ4Lcd(QStringLiteral("4SFB0004"), &logger);
         QVERIFY(window);
-        QVERIFY(UaWindow::LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         CMainApp *app = window->m_mainApp;
         CUserAdmin *admin = app->m_userAdmin;
-        loggerStruct logger = Q4Lcd(app, QStringLiteral("4SFB0004"), 0);
-        logger.firmwareVersion = 0x0501;
-        Append(window.get(), logger);
-        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
         const QString stored = CMainApp::DownloadFolder() + QStringLiteral("/q4Lcd_5_07A.vxf");
         QFile::remove(stored);
 
@@ -204,15 +213,11 @@ private slots:
     void latestEndsWithTheSession()
     {
         QFETCH(bool, imageAsked);
-        auto window = UaWindow::WindowWithUsers();
+        loggerStruct logger;
+        auto window = KorvoWithQ4Lcd(QStringLiteral("4SFB0005"), &logger);
         QVERIFY(window);
-        QVERIFY(UaWindow::LogIn(window.get(), QStringLiteral("korvo"), QStringLiteral("Korvo1pw")));
         CMainApp *app = window->m_mainApp;
         CUserAdmin *admin = app->m_userAdmin;
-        loggerStruct logger = Q4Lcd(app, QStringLiteral("4SFB0005"), 0);
-        logger.firmwareVersion = 0x0501;
-        Append(window.get(), logger);
-        m_http->Set("/Vexlo/firmware/q4LcdFirmware.txt", "q4Lcd_5_07A.vxf\n");
         m_http->targets.clear();
         const QString stored = CMainApp::DownloadFolder() + QStringLiteral("/q4Lcd_5_07A.vxf");
         QFile::remove(stored);
