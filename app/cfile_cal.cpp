@@ -2,7 +2,9 @@
 // files made by the calibration bench, a "calTable" point table).
 #include "app/cfile.h"
 
+#include "app/calibrationlayout.h"
 #include "loggers/common/calibrationheader.h"
+#include "loggers/common/modelrules.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
 #include "platform/settingsstore.h"
@@ -165,7 +167,7 @@ void ReadHumidityTerms(const CalReader &in, settingStruct *s)
 }
 
 // The point table of section "calTable": the count as stored, at most 32 pairs;
-// a count of 0 or less leaves the pairs as they were.
+// a count of 0 or less reads no pair.
 void ReadPointTable(QSettings &store, settingStruct *s)
 {
     store.beginGroup(QStringLiteral("calTable"));
@@ -177,6 +179,33 @@ void ReadPointTable(QSettings &store, settingStruct *s)
         s->calTableLogg[i] = in.Double(QStringLiteral("calLogg%1").arg(i));
     }
     store.endGroup();
+}
+
+// A settings block whose calibration is that of no file: every channel without
+// points, coefficients or terms, no point table and no verdict of a check.
+// Each file read starts from it, so that nothing of a file read before (or of
+// another layout) stays behind.
+settingStruct WithoutCalibration(const settingStruct &settings)
+{
+    settingStruct s = settings;
+    for (const CalChannel &channel : {Temperature(s), Probe(s), Ambient(s), Humidity(s)})
+        for (const auto &array : channel.Arrays())
+            std::fill(array.second, array.second + kTablePairs, 0.0);
+    s.calNbPoint = 0;
+    s.calNbPointAmbient = 0;
+    s.calNbPointHum = 0;
+    s.calCoeffHumC0 = 0.0;
+    s.calCoeffHumC1 = 0.0;
+    s.calTableNbPoint = 0;
+    std::fill(std::begin(s.calTableRef), std::end(s.calTableRef), 0.0);
+    std::fill(std::begin(s.calTableLogg), std::end(s.calTableLogg), 0.0);
+    s.calPolyDegree = 0;
+    s.calValidStatus = 0;
+    s.calValidLoocv = 0.0;
+    s.calValidMaxAdj = 0.0;
+    s.calValidExcess = 0.0;
+    s.calValidReport.clear();
+    return s;
 }
 
 }  // namespace
@@ -330,6 +359,9 @@ bool TakeLoaded(const QString &path, const settingStruct &loaded, const QString 
 
 }  // namespace
 
+// Both loaders replace the calibration block whole: a channel the file does not
+// calibrate is left without points or coefficients, never with those of a file
+// read before.
 bool CFile::LoadCal(const QString &path, settingStruct *settings)
 {
     const QTemporaryDir scratch;
@@ -339,7 +371,7 @@ bool CFile::LoadCal(const QString &path, settingStruct *settings)
     QSettings store(copy, QSettings::IniFormat);
     if (!OpenCalFile(path, store, &m_lastError))
         return false;
-    settingStruct s = *settings;
+    settingStruct s = WithoutCalibration(*settings);
     store.beginGroup(QStringLiteral("Settings"));
     const CalReader in(store);
     ReadIdentity(in, &s);
@@ -351,8 +383,6 @@ bool CFile::LoadCal(const QString &path, settingStruct *settings)
     s.calValidReport = in.Text(QStringLiteral("calValidReport"));
     in.Channel(Temperature(s), 8);
     s.calNbPointHum = in.Int(QStringLiteral("calNbPointHum"));
-    // Without humidity points the previous humidity calibration stays behind a
-    // count of 0.
     if (s.calNbPointHum != 0) {
         in.Channel(Humidity(s), 7);
         ReadHumidityTerms(in, &s);
@@ -374,7 +404,7 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
     QSettings store(copy, QSettings::IniFormat);
     if (!OpenCalFile(path, store, &m_lastError))
         return false;
-    settingStruct s = *settings;
+    settingStruct s = WithoutCalibration(*settings);
     store.beginGroup(QStringLiteral("Settings"));
     const CalReader in(store);
     ReadIdentity(in, &s);
@@ -401,4 +431,10 @@ bool CFile::LoadCalHT(const QString &path, settingStruct *settings)
             bad = QStringLiteral("calCoeffHumC1");
     }
     return TakeLoaded(path, s, bad, settings, &m_lastError);
+}
+
+bool CalibrationLayout::LoadFor(CFile *files, const QString &modelName, const QString &path, settingStruct *settings)
+{
+    return ModelRules::IsHighTemperatureModel(modelName) ? files->LoadCalHT(path, settings)
+                                                         : files->LoadCal(path, settings);
 }

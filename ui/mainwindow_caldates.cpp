@@ -4,9 +4,9 @@
 
 #include "ui_mainwindow.h"
 
+#include "app/calibrationlayout.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
-#include "loggers/common/modelrules.h"
 #include "platform/prompter.h"
 #include "shared/serverrequests.h"
 
@@ -28,13 +28,11 @@ QString InvalidIdText()
     return MainWindow::tr("the id must be 1 to 16 letters, digits or \"-\".");
 }
 
-// A calibration file into the settings in the form the logger takes: the
-// probe and ambient form for a high-temperature model. False, with the
-// loader's reason in files->LastError(), when it was refused.
+// A calibration file into the settings in the form the logger takes. False,
+// with the loader's reason in files->LastError(), when it was refused.
 bool LoadCalibrationFor(CFile *files, const loggerStruct *logger, const QString &path, settingStruct *settings)
 {
-    const bool ht = logger && ModelRules::IsHighTemperatureModel(logger->modelName);
-    return ht ? files->LoadCalHT(path, settings) : files->LoadCal(path, settings);
+    return CalibrationLayout::LoadFor(files, logger ? logger->modelName : QString(), path, settings);
 }
 
 // The text before the first "_" of a file name, or the whole name.

@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/calibrationlayout.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "platform/clock.h"
@@ -61,8 +62,11 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
         this, tr("%1 Calibration Files Open").arg(AppName), s.CalHomePath, QStringLiteral("*.ini"));
     if (path.isEmpty())
         return;
-    // A file that cannot be read leaves the calibration, and where it came from, as they were.
-    if (!m_mainApp->m_file->LoadCal(path, &s)) {
+    // A file that cannot be read leaves the calibration, and where it came from,
+    // as they were; one that can is read in the layout of the logger it is
+    // opened for.
+    const loggerStruct *logger = CurrentLogger();
+    if (!CalibrationLayout::LoadFor(m_mainApp->m_file, logger ? logger->modelName : QString(), path, &s)) {
         ShowMessage(tr("Calibration file not read: %1").arg(m_mainApp->m_file->LastError()), 10);
         return;
     }

@@ -113,12 +113,16 @@ void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
     if (!CurrentCertificateLogger())
         return;
     QString serials;
-    for (const loggerStruct &logger : std::as_const(m_mainApp->m_loggers))
+    // The lot is stated no finer than its oldest firmware allows.
+    quint16 firmware = 0xFFFF;
+    for (const loggerStruct &logger : std::as_const(m_mainApp->m_loggers)) {
         serials += logger.serialNumber + QLatin1Char(',');
+        firmware = qMin(firmware, logger.firmwareVersion);
+    }
     const QString name = ui->m_lineEditDebugStatementBatchName->text();
     const QString date = StatementDateText();
     const QString path = CertificatePath(kStatementPrefix, ui->m_lineEditDebugStatementBatchSerial->text());
-    WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateStatementLot(name, serials, date, path); });
+    WriteCertificate(path, [&](CPdf *pdf) { return pdf->CreateStatementLot(name, serials, date, path, firmware); });
 }
 
 void MainWindow::WriteEveryLoggerCertificate(

@@ -6,6 +6,7 @@
 #include "shared/settingstruct.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -120,6 +121,18 @@ QString NonFloatRefusal(const QString &key)
 {
     return QCoreApplication::translate("CalibrationHeader", "Calibration write refused: %1 is not a finite number")
         .arg(key);
+}
+
+bool ZeroPolynomial(const double *coeff, int points)
+{
+    const int count = CoefficientCount(points);
+    return count > 0 && std::all_of(coeff, coeff + count, [](double c) { return c == 0.0; });
+}
+
+QString ZeroPolynomialRefusal()
+{
+    return QCoreApplication::translate("CalibrationHeader",
+                                       "Calibration write refused: the calibration holds no coefficients for this logger");
 }
 
 bool FitsInt16(double value, qint16 *whole)

@@ -58,6 +58,10 @@ QString FirstNonFloat(const QString &key, const double *values, int count);
 QString HumidityNonFloat(const settingStruct &cal);
 // The reason a write is refused for the value of key.
 QString NonFloatRefusal(const QString &key);
+// Every coefficient written for points is zero: no correction a logger may apply.
+bool ZeroPolynomial(const double *coeff, int points);
+// The reason a write of such a polynomial is refused.
+QString ZeroPolynomialRefusal();
 
 // The whole part of value toward zero when it is a number within int16.
 bool FitsInt16(double value, qint16 *whole);

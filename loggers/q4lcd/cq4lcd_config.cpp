@@ -4,6 +4,7 @@
 
 #include "admin/cuseradmin.h"
 #include "loggers/common/headerencode.h"
+#include "loggers/common/templaterule.h"
 #include "platform/clock.h"
 #include "shared/apphost.h"
 
@@ -193,23 +194,16 @@ void Cq4Lcd::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    const QByteArray kept = Vexlo;
-    const QString serial = Text(strSerial, strSerialLength);
-    const quint16 keptAlarms = U16(alarmFlags);
-    Vexlo = source.Vexlo.left(Size);
-    auto putBack = [this, &kept](int offset, int length) { Vexlo.replace(offset, length, kept.mid(offset, length)); };
-    putBack(marker, 4);
-    putBack(fwRevision, 1);
-    // A template from a new document carries the blank serial "...000000": the
-    // template's serial then stays.
-    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
-    if (tail != QLatin1String("000000"))
-        putBack(strSerial, strSerialLength);
-    putBack(vBatt, 2);
-    SetU16(alarmFlags, quint16((U16(alarmFlags) & 0x4FBF) | (keptAlarms & 0xB040)));
-    putBack(calibCoef, 28);
-    putBack(calDate, 3);
-    putBack(calDue, 3);
+    // The logger keeps its identity: family and firmware, model (and with it
+    // the signed-sample bit 27), serial, sensor range, battery, calibration and
+    // its dates, and the calibration bits 6, 12, 13 and 15 of the alarm word.
+    static const TemplateRule::identity identity{
+        {{marker, 4}, {fwRevision, 1}, {strModel, strModelLength}, {rangeLow, 4}, {vBatt, 2}, {calibCoef, 28},
+         {calDate, 3}, {calDue, 3}},
+        {{status, 4, 0x1F000000u}, {alarmFlags, 2, 0xB040u}},
+        strSerial,
+        strSerialLength};
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), identity);
     SetU16(nbRecord, 0);
     for (int i = reassessmentFlags; i < reassessmentFlags + 8; ++i)
         SetU8(i, 0);

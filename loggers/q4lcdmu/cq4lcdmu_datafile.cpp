@@ -6,6 +6,7 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/templaterule.h"
 #include "loggers/datafilefamily.h"
 #include "platform/devicefile.h"
 
@@ -320,32 +321,23 @@ void Cq4LcdMu::LoadTemplate(const QString &path)
         m_errorText = source.ErrorText();
         return;
     }
-    const QByteArray kept = Vexlo;
-    const QString model = Text(strModel, strModelLength);
-    const QString serial = Text(strSerial, strSerialLength);
-    const quint16 tempFlags = U16(intTemp + alarmFlags);
-    const quint16 humFlags = U16(intHum + alarmFlags);
-    Vexlo = source.Vexlo;
-    auto putBack = [this, &kept](int offset, int length) { Vexlo.replace(offset, length, kept.mid(offset, length)); };
-    for (int offset : {int(marker), int(familyCode), int(fwMajor), int(fwMinor), int(fwRevision)})
-        putBack(offset, 1);
-    putBack(vBatt, 2);
-    putBack(battLevel2, 2);
-    putBack(battCapacity, 1);
-    putBack(intTemp + calibCoef, 28);
-    putBack(intHum + calibCoef, 8);
-    putBack(calDate, 3);
-    putBack(calDue, 3);
-    if (model.endsWith(QLatin1String("EL")))
-        putBack(pdf2, 130);
-    // A template from a new document carries no serial of its own.
-    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
-    if (tail != QLatin1String("000000"))
-        putBack(strSerial, strSerialLength);
-    // Levels, their reached bits and the raw-data bit come from the template; the
-    // statement and calibration bits stay the logger's.
-    SetU16(intTemp + alarmFlags, quint16((U16(intTemp + alarmFlags) & 0x4F9F) | (tempFlags & 0xB060)));
-    SetU16(intHum + alarmFlags, quint16((U16(intHum + alarmFlags) & 0x4F9F) | (humFlags & 0xB060)));
+    // The logger keeps its identity: family and firmware, model (with the
+    // sensors it names: their status bits, kinds and ranges, the probe and its
+    // RTD references), serial, battery and reset count, both channels'
+    // calibration with its dates and the statement and calibration bits of both
+    // flag words; an "EL" logger keeps its calibration point table too.
+    TemplateRule::identity identity{
+        {{marker, 4}, {fwRevision, 1}, {strModel, strModelLength}, {probeId, 4}, {intTemp + sensorKind, 2},
+         {intHum + sensorKind, 2}, {intTemp + rangeLow, 4}, {intHum + rangeLow, 4}, {lightRangeLow, 4}, {vBatt, 2},
+         {battLevel2, 2}, {battCapacity, 1}, {nbReset, 2}, {RtdRef, 8}, {intTemp + calibCoef, 28},
+         {intHum + calibCoef, 8}, {calDate, 3}, {calDue, 3}},
+        {{status, 4, StatusSensors | StatusExtProbeModel}, {intTemp + alarmFlags, 2, 0xB060u},
+         {intHum + alarmFlags, 2, 0xB060u}},
+        strSerial,
+        strSerialLength};
+    if (Text(strModel, strModelLength).endsWith(QLatin1String("EL")))
+        identity.fields.append({pdf2, 130});
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo, identity);
     SetU32(status2, U32(status2) & ~flagReassessmentEnable);
     SetU16(reassessmentStart, 0);
     SetU16(reassessmentEnd, 0);

@@ -20,24 +20,29 @@ bool Cq4Mu::WriteCalibration(const settingStruct &cal, const loggerStruct &logge
     using CalibrationHeader::FirstNonFloat;
     const int count = CalibrationHeader::CoefficientCount(n);
     const bool ht = IsHtModel(logger.modelName);
+    // An HT model's ambient sensor is calibrated only by a file with ambient
+    // points, with its own point count; without them it keeps what it holds.
+    const int ambient = ht ? cal.calNbPointAmbient : 0;
+    const double *probe = ht ? cal.calCoeffHT : cal.calCoeff;
     // The probe's coefficients come under the plain keys of the file.
-    QString bad = ht ? FirstNonFloat(QStringLiteral("calCoeff"), cal.calCoeffHT, count)
-                     : FirstNonFloat(QStringLiteral("calCoeff"), cal.calCoeff, count);
+    QString bad = FirstNonFloat(QStringLiteral("calCoeff"), probe, count);
     if (bad.isEmpty())
-        bad = ht ? FirstNonFloat(QStringLiteral("calCoeffAmbient"), cal.calCoeffAmbient, count)
+        bad = ht ? FirstNonFloat(QStringLiteral("calCoeffAmbient"), cal.calCoeffAmbient,
+                                 CalibrationHeader::CoefficientCount(ambient))
                  : CalibrationHeader::HumidityNonFloat(cal);
     if (!bad.isEmpty())
         return Fail(CalibrationHeader::NonFloatRefusal(bad));
+    // A polynomial of zeros (a file read in the other layout) would be applied
+    // as the logger's correction.
+    if (CalibrationHeader::ZeroPolynomial(probe, n) || (ambient != 0 && CalibrationHeader::ZeroPolynomial(cal.calCoeffAmbient, ambient)))
+        return Fail(CalibrationHeader::ZeroPolynomialRefusal());
     CalibrationHeader::ApplyFlagsWord(&Vexlo, Ch(0, alarmFlags), n);
-    if (ht) {
-        // The probe's own fit goes to the first channel; the ambient fit shares
-        // the probe's point count.
-        CalibrationHeader::WriteCoefficients(&Vexlo, Ch(0, calibCoef), cal.calCoeffHT, n);
-        CalibrationHeader::ApplyFlagsWord(&Vexlo, Ch(1, alarmFlags), n);
-        CalibrationHeader::WriteCoefficients(&Vexlo, Ch(1, calibCoef), cal.calCoeffAmbient, n);
-    } else {
-        CalibrationHeader::WriteCoefficients(&Vexlo, Ch(0, calibCoef), cal.calCoeff, n);
+    CalibrationHeader::WriteCoefficients(&Vexlo, Ch(0, calibCoef), probe, n);
+    if (!ht) {
         CalibrationHeader::WriteHumidity(&Vexlo, Ch(1, alarmFlags), Ch(1, calibCoef), cal);
+    } else if (ambient != 0) {
+        CalibrationHeader::ApplyFlagsWord(&Vexlo, Ch(1, alarmFlags), ambient);
+        CalibrationHeader::WriteCoefficients(&Vexlo, Ch(1, calibCoef), cal.calCoeffAmbient, ambient);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "admin/cuseradmin.h"
 #include "loggers/common/documentlinks.h"
 #include "loggers/common/headerencode.h"
+#include "loggers/common/templaterule.h"
 #include "platform/clock.h"
 #include "shared/apphost.h"
 
@@ -55,27 +56,21 @@ void Cq4Mu::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    const QByteArray kept = Vexlo;
-    const QString serial = Text(serialNumber, serialNumberLength);
-    const quint16 tempFlags = U16(Ch(0, alarmFlags));
-    const quint16 humFlags = U16(Ch(1, alarmFlags));
-    Vexlo = source.Vexlo.left(q4MuHeader::Size);
-    auto putBack = [this, &kept](int offset, int length) { Vexlo.replace(offset, length, kept.mid(offset, length)); };
-    for (int offset : {marker, loggerType, firmwareMajor, firmwareMinor, firmwareRevision})
-        putBack(offset, 1);
-    // A template from a new document carries no serial of its own.
-    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
-    if (tail != QLatin1String("000000"))
-        putBack(serialNumber, serialNumberLength);
-    putBack(batteryVoltage, 2);
-    putBack(batteryUsage, 2);
-    putBack(batteryPercent, 2);
-    putBack(Ch(0, calibCoef), 28);
-    putBack(Ch(1, calibCoef), 8);
-    putBack(calDate, 3);
-    putBack(calDueDate, 3);
-    SetU16(Ch(0, alarmFlags), quint16((U16(Ch(0, alarmFlags)) & TemplateAlarmBits) | (tempFlags & CalibrationAlarmBits)));
-    SetU16(Ch(1, alarmFlags), quint16((U16(Ch(1, alarmFlags)) & TemplateAlarmBits) | (humFlags & CalibrationAlarmBits)));
+    // The logger keeps its identity: family and firmware, model (an HT model
+    // stays one, with its probe and ambient sensor), serial, the sensors fitted
+    // and their ranges with the status bits that name them, battery, both
+    // channels' calibration and its dates, and the calibration bits of both
+    // flag words.
+    const TemplateRule::identity identity{
+        {{marker, 4}, {firmwareRevision, 1}, {modelName, modelNameLength}, {batteryVoltage, 2}, {batteryUsage, 2},
+         {batteryPercent, 2}, {Ch(0, sensorBits), 2}, {Ch(1, sensorBits), 2}, {Ch(0, rangeLow), 4},
+         {Ch(1, rangeLow), 4}, {Ch(0, calibCoef), 28}, {Ch(1, calibCoef), 28}, {calDate, 3}, {calDueDate, 3}},
+        {{status, 4, StatusIntTemp | StatusExtProbe | StatusHumidity | StatusOneChannel},
+         {Ch(0, alarmFlags), 2, CalibrationAlarmBits},
+         {Ch(1, alarmFlags), 2, CalibrationAlarmBits}},
+        serialNumber,
+        serialNumberLength};
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(q4MuHeader::Size), identity);
     SetU16(recNb, 0);
     for (int k = reassessmentFlags; k < startedBy; ++k)
         SetU8(k, 0);

@@ -4,6 +4,7 @@
 #include "loggers/utote/cutote.h"
 
 #include "loggers/common/headerencode.h"
+#include "loggers/common/templaterule.h"
 
 #include <utility>
 
@@ -16,7 +17,10 @@ constexpr int kChannels[2] = {intTemp, extTemp};
 constexpr quint16 kAlarmReached = 0x0F00;
 constexpr quint16 kCalibrationValid = 0x8000;
 constexpr quint16 kExtBrute = 0x4000;
-constexpr int kCalibCoefBytes = 28;
+// The internal channel's calibration, from its point count (byte 120) to the
+// end of the channel block: count, dates, sensor serial, coefficients, points
+// and remaining errors.
+constexpr int kCalibrationBlock = 52;
 
 }  // namespace
 
@@ -121,23 +125,18 @@ void CuTote::LoadTemplate(const QString &path)
         return;
     }
     m_errorText.clear();
-    const QByteArray kept = Vexlo;
-    const QString serial = Text(strSerial, strSerialLength);
-    const quint16 keptAlarms = U16(intTemp + ch::alarmFlags);
-    Vexlo = source.Vexlo.left(Size);
-    auto putBack = [this, &kept](int offset, int length) { Vexlo.replace(offset, length, kept.mid(offset, length)); };
-    putBack(marker, 8);
-    putBack(fwRevision, 1);
-    // A unit never configured carries the blank serial "...000000": it takes
-    // model and serial from the template.
-    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
-    if (tail != QLatin1String("000000")) {
-        putBack(strModel, strModelLength);
-        putBack(strSerial, strSerialLength);
-    }
-    SetU16(intTemp + ch::alarmFlags,
-           quint16((U16(intTemp + ch::alarmFlags) & ~kCalibrationValid) | (keptAlarms & kCalibrationValid)));
-    putBack(intTemp + ch::calibCoef, kCalibCoefBytes);
+    // The logger keeps its identity: family, firmware and trip counters, model,
+    // serial, the sensors and their ranges with the status bits that name them,
+    // and its whole calibration block (points, dates, sensor serial,
+    // coefficients and the calibration bit).
+    static const TemplateRule::identity identity{
+        {{marker, 8}, {fwRevision, 1}, {strModel, strModelLength}, {intTemp + ch::sensorKind, 2},
+         {extTemp + ch::sensorKind, 2}, {intTemp + ch::rangeLow, 4}, {extTemp + ch::rangeLow, 4},
+         {intTemp + kCalibrationBlock, extTemp - intTemp - kCalibrationBlock}},
+        {{status, 4, StatusIntTemp | StatusExtTemp | StatusHumidity}, {intTemp + ch::alarmFlags, 2, kCalibrationValid}},
+        strSerial,
+        strSerialLength};
+    Vexlo = TemplateRule::Apply(Vexlo, source.Vexlo.left(Size), identity);
     SetU16(nbRecord, 0);
     ClearReassessment();
 }

@@ -10,7 +10,10 @@
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/loggerfamilies.h"
+#include "reports/certificates/modelaccuracy.h"
 #include "reports/engine/pdfdocument.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,6 +25,47 @@ constexpr quint16 kNoTripLimit = 0xFFFF;
 const QString kSepA = QStringLiteral("\t\t|\t");
 const QString kSepB = QStringLiteral("\t\t\t|\t");
 const QString kSepC = QStringLiteral("\t|\t");
+
+// The range and accuracy the certificate states: the rule of the logger's model
+// and firmware, the one the statements of accuracy follow.
+ModelAccuracy::temperature Certified(const loggerStruct *logger)
+{
+    return logger ? ModelAccuracy::Temperature(logger->modelName, logger->firmwareVersion)
+                  : ModelAccuracy::temperature();
+}
+
+int Fahrenheit(int celsius) { return int(celsius * 9.0 / 5 + 32); }
+
+// The footer sentence (as translated) with the figures of the model's rule in
+// place of the q4Lcd's: the accuracy and range in °C and in °F, each written
+// with the decimal mark the translation uses.
+QString StateAccuracy(const QString &sentence, const ModelAccuracy::temperature &t)
+{
+    static const QRegularExpression figures(
+        QStringLiteral("\\+/-0([.,])3°C|\\+/-0([.,])6°F|-40°C|\\+80°C|-40°F|\\+176°F"));
+    const int tenthsF = (t.tenths * 18 + 9) / 10;  // rounded up: never finer than in °C
+    QString result;
+    qsizetype from = 0;
+    for (auto it = figures.globalMatch(sentence); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result += sentence.mid(from, m.capturedStart() - from);
+        const QString found = m.captured();
+        if (!m.captured(1).isEmpty())
+            result += QStringLiteral("+/-%1%2%3°C").arg(t.tenths / 10).arg(m.captured(1)).arg(t.tenths % 10);
+        else if (!m.captured(2).isEmpty())
+            result += QStringLiteral("+/-%1%2%3°F").arg(tenthsF / 10).arg(m.captured(2)).arg(tenthsF % 10);
+        else if (found == QStringLiteral("-40°C"))
+            result += ModelAccuracy::Signed(t.low) + QStringLiteral("°C");
+        else if (found == QStringLiteral("+80°C"))
+            result += ModelAccuracy::Signed(t.high) + QStringLiteral("°C");
+        else if (found == QStringLiteral("-40°F"))
+            result += ModelAccuracy::Signed(Fahrenheit(t.low)) + QStringLiteral("°F");
+        else
+            result += ModelAccuracy::Signed(Fahrenheit(t.high)) + QStringLiteral("°F");
+        from = m.capturedEnd();
+    }
+    return result + sentence.mid(from);
+}
 
 }  // namespace
 
@@ -69,10 +113,12 @@ QStringList CPdf::CertificateSpecificationRows(const loggerStruct *logger) const
                 + (tripLimit == kNoTripLimit ? multiple : HeaderText::TripsRemaining(tripLimit, trip));
     rows << Shown(QT_TR_NOOP("Temp. Unit:")) + kSepB
                 + (celsius ? Shown(QT_TR_NOOP("Celsius")) : Shown(QT_TR_NOOP("Fahrenheit")));
-    auto degrees = [celsius](qint16 c) { return celsius ? int(c) : int(c * 9.0 / 5 + 32); };
+    // The range the model is certified over, as the footer and the statements
+    // of accuracy state it.
+    const ModelAccuracy::temperature certified = Certified(logger);
+    auto degrees = [celsius](int c) { return celsius ? c : Fahrenheit(c); };
     rows << Shown(QT_TR_NOOP("Temp. Range:")) + kSepA
-                + QString::asprintf("%d to +%d", degrees(qint16(U16(h, layout.rangeLow))),
-                                    degrees(qint16(U16(h, layout.rangeHigh))))
+                + QString::asprintf("%d to +%d", degrees(certified.low), degrees(certified.high))
                 + QStringLiteral("°") + QLatin1Char(celsius ? 'C' : 'F');
     rows << Shown(QT_TR_NOOP("Battery:")) + kSepB
                 + HeaderText::BatteryText(U16(h, layout.battery), layout.batteryRule);
@@ -139,6 +185,7 @@ bool CPdf::CloseCertificatePage(loggerStruct *logger, const QString &path)
         QT_TR_NOOP("This q4Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
                    "+176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of "
                    "Vexlo."));
+    sentence = StateAccuracy(sentence, Certified(logger));
     sentence.replace(QLatin1String("q4Lcd"), logger ? logger->modelName : QString());
     // A translation the Latin-1 font cannot show keeps the language's own font.
     bool wide = false;

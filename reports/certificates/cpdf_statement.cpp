@@ -3,6 +3,8 @@
 // and the accuracy table of the model.
 #include "reports/engine/cpdf.h"
 
+#include "reports/certificates/modelaccuracy.h"
+
 #include <cmath>
 
 // The maker's line at the foot of every statement; the build may name another.
@@ -14,13 +16,10 @@ namespace {
 
 const QString kFullRangeHeader = QStringLiteral("[B]Full Range\t|\t[B]Temp./Hum. Range\t|\t[B]Accuracy");
 const QString kRangeHeader = QStringLiteral("[B]Range\t|\t[B]Operating condition\t|\t[B]Accuracy");
-const QString kStandardRow = QStringLiteral("-40°C to +80°C\t|\t-40°C to +80°C\t|\t±0.3°C");
-const QString kFineRow = QStringLiteral("-40°C to +80°C\t|\t-40°C to +80°C\t|\t±0.2°C");
 const QString kOutsideRow = QStringLiteral("outside\t|\t-40°C to +80°C\t|\t±0.5°C *");
-const QString kThermocoupleRow = QStringLiteral("-200°C to +200°C\t|\t-40°C to +80°C\t|\t±0.5°C");
 const QString kHumidityRow = QStringLiteral("0%RH to 90%RH\t|\t10%RH to 90%RH\t|\t±2.0%RH");
 
-// Firmware from 6.00 on carries the finer accuracy rows.
+// Firmware from 6.00 on carries the finer humidity row.
 constexpr quint16 kFinerFirmware = 0x0600;
 
 // A line's baseline below the one of the given size (1.2 times the size), truncated.
@@ -48,17 +47,50 @@ QString ReferencePath(const QString &serial, bool lot)
     return QStringLiteral("/Vexlo/%1Dostmann%2.pdf").arg(QLatin1String(ownName ? "VexloRef" : "Vexlo"), code);
 }
 
+// The accuracy table of a model: its header, the temperature row of the
+// model's rule, and a humidity row or the "outside" row with its footnote.
+struct statementTable {
+    QStringList rows;
+    QList<int> widths{200, 200, 200};
+    int tableX = 135;
+    int tableHeight = 80;
+    bool footnote = false;
+};
+
+statementTable StatementTable(const QString &model, quint16 firmwareVersion)
+{
+    statementTable table;
+    const auto endsWith = [&](const char *suffix) { return model.endsWith(QLatin1String(suffix)); };
+    const bool finer = firmwareVersion >= kFinerFirmware;
+    if (endsWith("TB") || endsWith("TC")) {
+        table.rows << kRangeHeader;
+        table.widths = {200, 220, 200};
+    } else {
+        table.rows << kFullRangeHeader;
+    }
+    table.rows << ModelAccuracy::StatementRow(ModelAccuracy::Temperature(model, firmwareVersion));
+    if (endsWith("H") || endsWith("FL") || model == QLatin1String("tarviTH 1 way")) {
+        if (!model.startsWith(QLatin1String("tarvi")) && finer)
+            table.rows << QStringLiteral("0%RH to 100%RH\t|\t0%RH to 100%RH\t|\t±1.8%RH");
+        else
+            table.rows << kHumidityRow;
+        table.tableHeight = 120;
+    } else if (endsWith("TB")) {
+        table.rows << kOutsideRow;
+        table.tableX = 115;
+        table.tableHeight = 120;
+        table.footnote = true;
+    }
+    return table;
+}
+
 }  // namespace
 
 struct CPdf::statementBody {
     QString model;
     int firstLine = 0;  // baseline of the sentence that starts with the model
     QString reference;  // the reference thermometer's certificate on the maker's site
-    QStringList rows;   // accuracy table, header first
-    QList<int> widths{200, 200, 200};
-    int tableX = 135;
-    int tableHeight = 80;
-    bool footnote = false;  // "* without probe" under the table
+    statementTable table;  // accuracy table, header first
 };
 
 QString CPdf::StatementAddressLine() { return QString::fromUtf8(VEXLO_STATEMENT_ADDRESS); }
@@ -119,9 +151,10 @@ bool CPdf::FinishStatement(const statementBody &body, const QString &path)
                       QStringLiteral("This certificate is valid for 2 years from the date of purchase."));
 
     const int tableTop = LineBelow(y, 12) - 20;
-    DrawStatementGroupBoxMultiCol(body.tableX, tableTop, body.tableHeight, body.rows, body.widths, 3, 18);
+    const statementTable &table = body.table;
+    DrawStatementGroupBoxMultiCol(table.tableX, tableTop, table.tableHeight, table.rows, table.widths, 3, 18);
     const int right = m_width - 35;
-    if (body.footnote) {
+    if (table.footnote) {
         const int top = int(tableTop + 12 * -1.2 * 9);
         HPDF_Page_BeginText(m_page);
         HPDF_Page_SetFontAndSize(m_page, m_fontRegular, 12);
@@ -151,49 +184,12 @@ bool CPdf::CreateStatement(const QString &model, const QString &serial, const QS
     body.model = model;
     body.firstLine = LineBelow(372, 24);
     body.reference = ReferencePath(serial, false);
-    const auto endsWith = [&](const char *suffix) { return model.endsWith(QLatin1String(suffix)); };
-    const auto is = [&](const char *name) { return model == QLatin1String(name); };
-    const bool finer = firmwareVersion >= kFinerFirmware;
-    if (endsWith("TB") || endsWith("TC")) {
-        body.rows << kRangeHeader;
-        body.widths = {200, 220, 200};
-    } else {
-        body.rows << kFullRangeHeader;
-    }
-    // The v4AduRiZ carries the cryogenic probe of the "MuC" models.
-    if (endsWith("MuC") || is("v4AduRiZ"))
-        body.rows << QStringLiteral("-200°C to +130°C\t|\t-200°C to +130°C\t|\t±0.5°C");
-    else if (endsWith("TC"))
-        body.rows << kThermocoupleRow;
-    else if (endsWith("TB"))
-        body.rows << QStringLiteral("-10°C to +130°C\t|\t-40°C to +80°C\t|\t±0.3°C *");
-    else if (is("tarvi T1") || is("tarvi TE"))
-        body.rows << kStandardRow;
-    else if (is("tarvi T") || is("tarvi TH") || is("q4LcdMu"))
-        body.rows << kFineRow;
-    else if (endsWith("HT") || is("Kalder"))
-        body.rows << QStringLiteral("-40°C to +125°C\t|\t-40°C to +125°C\t|\t±0.2°C");
-    else if (finer || is("q4MuH"))
-        body.rows << kFineRow;
-    else
-        body.rows << kStandardRow;
-
-    if (endsWith("H") || endsWith("FL") || is("tarviTH 1 way")) {
-        if (!model.startsWith(QLatin1String("tarvi")) && finer)
-            body.rows << QStringLiteral("0%RH to 100%RH\t|\t0%RH to 100%RH\t|\t±1.8%RH");
-        else
-            body.rows << kHumidityRow;
-        body.tableHeight = 120;
-    } else if (endsWith("TB")) {
-        body.rows << kOutsideRow;
-        body.tableX = 115;
-        body.tableHeight = 120;
-        body.footnote = true;
-    }
+    body.table = StatementTable(model, firmwareVersion);
     return FinishStatement(body, path);
 }
 
-bool CPdf::CreateStatementLot(const QString &model, const QString &serials, const QString &date, const QString &path)
+bool CPdf::CreateStatementLot(const QString &model, const QString &serials, const QString &date, const QString &path,
+                              quint16 firmwareVersion)
 {
     if (!OpenStatementFrame(model))
         return false;
@@ -222,20 +218,6 @@ bool CPdf::CreateStatementLot(const QString &model, const QString &serials, cons
     body.model = model;
     body.firstLine = int(int(lastBaseline - 9.6) - 28.8);
     body.reference = ReferencePath(parts.first(), true);
-    body.rows << kFullRangeHeader << kStandardRow;
-    if (model.endsWith(QLatin1String("H")) || model.endsWith(QLatin1String("FL"))) {
-        body.rows << (model.startsWith(QLatin1String("tarvi"))
-                          ? QStringLiteral("0%RH to 90%RH\t|\t10%RH to 90%RH\t|\t±3.0%RH")
-                          : kHumidityRow);
-        body.tableHeight = 120;
-    } else if (model.endsWith(QLatin1String("TB"))) {
-        body.rows << kOutsideRow;
-        body.tableX = 115;
-        body.tableHeight = 120;
-        body.footnote = true;
-    } else if (model.endsWith(QLatin1String("TC"))) {
-        body.rows << kThermocoupleRow;
-        body.tableHeight = 120;
-    }
+    body.table = StatementTable(model, firmwareVersion);
     return FinishStatement(body, path);
 }

@@ -618,8 +618,11 @@ public:
     // date text, and the firmware version that chooses the accuracy rows.
     bool CreateStatement(const QString &model, const QString &serial, const QString &date, const QString &path,
                          quint16 firmwareVersion);
-    // One statement for a lot: serials separated by ",", a trailing comma dropped.
-    bool CreateStatementLot(const QString &model, const QString &serials, const QString &date, const QString &path);
+    // One statement for a lot: serials separated by ",", a trailing comma dropped;
+    // the firmware version that chooses the accuracy rows is the lot's oldest
+    // (0 when not known: the rows of the older firmware).
+    bool CreateStatementLot(const QString &model, const QString &serials, const QString &date, const QString &path,
+                            quint16 firmwareVersion = 0);
 
     // --- certificate frame (reports/certificates/) ---
     // The "Specification & Configuration" rows of a logger's certificate, read

@@ -2699,6 +2699,10 @@ Enter old password and two times the new one.</source>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>校准写入被拒绝：%1 不是有限数值</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>已拒絕寫入校準：校準中沒有此記錄器的係數</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

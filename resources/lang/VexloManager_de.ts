@@ -2699,6 +2699,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Schreiben der Kalibrierung abgelehnt: %1 ist keine endliche Zahl</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Schreiben der Kalibrierung abgelehnt: die Kalibrierung enthält keine Koeffizienten für diesen Logger</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

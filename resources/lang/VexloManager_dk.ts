@@ -2699,6 +2699,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Skrivning af kalibrering afvist: %1 er ikke et endeligt tal</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Skrivning af kalibrering afvist: kalibreringen indeholder ingen koefficienter for denne logger</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

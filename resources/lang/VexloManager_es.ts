@@ -2699,6 +2699,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Escritura de calibración rechazada: %1 no es un número finito</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Escritura de la calibración rechazada: la calibración no contiene coeficientes para este registrador</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

@@ -2699,6 +2699,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Écriture de l&apos;étalonnage refusée : %1 n&apos;est pas un nombre fini</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Écriture de l&apos;étalonnage refusée : l&apos;étalonnage ne contient aucun coefficient pour cet enregistreur</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

@@ -2699,6 +2699,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Scrittura della calibrazione rifiutata: %1 non è un numero finito</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Scrittura della taratura rifiutata: la taratura non contiene coefficienti per questo registratore</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

@@ -2699,6 +2699,10 @@ Enter old password and two times the new one.</source>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>校正の書き込みが拒否されました: %1 は有限の数値ではありません</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>校正の書き込みを拒否しました: この記録計の係数が校正に含まれていません</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

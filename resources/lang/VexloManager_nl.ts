@@ -2699,6 +2699,10 @@ Voer het oude wachtwoord en twee keer het nieuwe in.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Schrijven van kalibratie geweigerd: %1 is geen eindig getal</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Schrijven van de kalibratie geweigerd: de kalibratie bevat geen coëfficiënten voor deze logger</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

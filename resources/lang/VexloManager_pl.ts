@@ -2699,6 +2699,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Zapis kalibracji odrzucony: %1 nie jest liczbą skończoną</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Zapis kalibracji odrzucony: kalibracja nie zawiera współczynników dla tego rejestratora</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

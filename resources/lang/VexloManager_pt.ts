@@ -2699,6 +2699,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Escrita da calibração recusada: %1 não é um número finito</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Gravação da calibração recusada: a calibração não contém coeficientes para este registador</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

@@ -2699,6 +2699,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <source>Calibration write refused: %1 is not a finite number</source>
         <translation>Ghi hiệu chuẩn bị từ chối: %1 không phải là số hữu hạn</translation>
     </message>
+    <message>
+        <source>Calibration write refused: the calibration holds no coefficients for this logger</source>
+        <translation>Từ chối ghi hiệu chuẩn: hiệu chuẩn không có hệ số cho thiết bị ghi này</translation>
+    </message>
 </context>
 <context>
     <name>CommandFile</name>

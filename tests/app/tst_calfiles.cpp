@@ -179,12 +179,15 @@ private slots:
             QSKIP("python3 is not installed");
     }
 
-    // LoadCal of files from another writer: exactly the listed fields change.
+    // LoadCal of files from another writer: the listed fields are read, and
+    // the calibration the file does not hold (another layout's channels, a
+    // channel without points, a missing point table) is cleared, never kept
+    // from what was loaded before.
     void loadCal_data()
     {
         QTest::addColumn<QVariantMap>("sections");
         QTest::addColumn<QStringList>("expected");  // "field=value" checked after the load
-        QTest::addColumn<QStringList>("kept");      // fields that must keep the marked value
+        QTest::addColumn<QStringList>("cleared");   // fields read as a new block holds them
 
         const QVariantMap full{
             {"sensorId", "XJ9A1234"}, {"calDate", "03/10/2025"}, {"calDue", "03/10/2026"}, {"calNbPoint", "3"},
@@ -204,7 +207,7 @@ private slots:
                                                    "calCoeffHT"};
         QVariantMap noHum = full;
         noHum["calNbPointHum"] = "0";
-        QTest::newRow("no humidity points: humidity kept") << QVariantMap{{"Settings", noHum}}
+        QTest::newRow("no humidity points: humidity cleared") << QVariantMap{{"Settings", noHum}}
                                                            << QStringList{"calNbPointHum=0", "calNbPoint=3"}
                                                            << QStringList{"calRefHum", "calLoggHum", "calNewValHum",
                                                                           "calCoeffHumC0", "calCoeffHumC1"};
@@ -218,7 +221,7 @@ private slots:
             << QVariantMap{{"Settings", full}, {"calTable", table}} << QStringList{"calTableNbPoint=40"}
             << QStringList{};
         table["calNbPoint"] = "-5";
-        QTest::newRow("negative table count: pairs kept")
+        QTest::newRow("negative table count: pairs cleared")
             << QVariantMap{{"Settings", full}, {"calTable", table}} << QStringList{"calTableNbPoint=-5"}
             << QStringList{"calTableRef", "calTableLogg"};
         QVariantMap bad{{"sensorId", "  spaced  "}, {"calDate", "13/45/2025"}, {"calDue", "2026-03-10"},
@@ -239,7 +242,7 @@ private slots:
     {
         QFETCH(QVariantMap, sections);
         QFETCH(QStringList, expected);
-        QFETCH(QStringList, kept);
+        QFETCH(QStringList, cleared);
         const QString path = PythonIni(QStringLiteral("load.ini"), sections);
         const settingStruct before = Marked();
         settingStruct s = before;
@@ -249,8 +252,11 @@ private slots:
             const QString name = line.section('=', 0, 0);
             QCOMPARE(name + '=' + Entry(s, name), line);
         }
-        for (const QString &name : kept)
-            QCOMPARE(Entry(s, name), Entry(before, name));
+        const settingStruct blank;
+        for (const QString &name : cleared) {
+            QVERIFY2(Entry(before, name) != Entry(blank, name), qPrintable(name));
+            QCOMPARE(Entry(s, name), Entry(blank, name));
+        }
     }
 
     void loadCalArraysAndTable()
@@ -277,8 +283,8 @@ private slots:
         }
         for (int i = 0; i < 7; ++i)
             QCOMPARE(s.calCoeff[i], i * 10.0);
-        QCOMPARE(s.calCoeff[7], 107.0);  // only seven coefficients are read
-        QCOMPARE(s.calRef[8], 108.0);    // entries beyond the file stay
+        QCOMPARE(s.calCoeff[7], 0.0);  // only seven coefficients are read; the block's eighth is cleared
+        QCOMPARE(s.calRef[8], 0.0);    // entries beyond the file are cleared, not kept from before
         QCOMPARE(s.calTableRef[31], 31.5);
         QCOMPARE(s.calTableLogg[0], 0.0);
     }
@@ -573,18 +579,21 @@ private slots:
         QCOMPARE(plain.calValidStatus, 0);
         QCOMPARE(plain.calPolyDegree, 0);
 
-        // The HT reader copies all 32 probe entries and keeps the humidity terms
-        // when there is no ambient calibration.
+        // The HT reader copies all 32 probe entries; what the file does not
+        // hold (entries beyond it, humidity, the validity results of another
+        // file) is cleared, never kept from the block loaded before.
         settingStruct ht = Marked();
         QVERIFY(file.LoadCalHT(path, &ht));
         for (int i = 0; i < 32; ++i) {
             QCOMPARE(ht.calRef[i], ht.calRefHT[i]);
             QCOMPARE(ht.calCoeff[i], ht.calCoeffHT[i]);
         }
-        QCOMPARE(ht.calRef[20], 320.0);  // beyond the file: the marked probe value
-        QCOMPARE(ht.calCoeffHumC0, 9.5);
-        QCOMPARE(ht.calValidStatus, 0x40);  // untouched
-        QCOMPARE(ht.calNbPointHum, 4);
+        QCOMPARE(ht.calRef[20], 0.0);
+        QCOMPARE(ht.calCoeffHumC0, 0.0);
+        QCOMPARE(ht.calValidStatus, 0);
+        QCOMPARE(ht.calNbPointHum, 0);
+        QCOMPARE(ht.calNbPointAmbient, 0);
+        QCOMPARE(ht.calCoeffAmbient[0], 0.0);
 
         // With ambient points and no humidity keys both terms read 0.
         s.calNbPointAmbient = 2;

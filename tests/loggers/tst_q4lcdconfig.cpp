@@ -325,7 +325,8 @@ private slots:
         Form f(own);
         f.driver.LoadTemplate(path);
         QCOMPARE(f.driver.Text(181, 17), serialAfter);
-        QCOMPARE(f.driver.Text(164, 17), QStringLiteral("q4LcdC"));
+        // The model, and the signed-sample bit 27 that follows it, stay the logger's.
+        QCOMPARE(f.driver.Text(164, 17), QStringLiteral("d4UveRo"));
         QCOMPARE(f.u16(118), 0xFFFF);
         QCOMPARE(f.u8(2), 4);
         QCOMPARE(f.u16(288), 300);

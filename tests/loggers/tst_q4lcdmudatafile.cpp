@@ -431,7 +431,9 @@ private slots:
         f.driver.m_noteText = QStringLiteral("logger note");
         f.driver.LoadTemplate(path);
         QCOMPARE(f.driver.U32(12), 300u);
-        QCOMPARE(f.driver.Text(164, 17), QStringLiteral("q4LcdMuH"));
+        // The model, and the sensors it names (status bits 24-27), stay the logger's.
+        QCOMPARE(f.driver.Text(164, 17), QStringLiteral("q4LcdMu"));
+        QCOMPARE(f.driver.U32(8) & 0x0F000000u, 0x01000000u);
         QCOMPARE(f.driver.Text(181, 10), QStringLiteral("XJ9A1234"));
         QCOMPARE(f.driver.U8(2), quint8(2));
         QCOMPARE(f.driver.U32(120), 0x43048427u);

@@ -345,12 +345,14 @@ private slots:
         QCOMPARE(f.bytes(261, 17), serialField.leftJustified(17, '\0'));
         QCOMPARE(f.bytes(278, 18), QByteArray("From the template\0", 18));
         QCOMPARE(f.u32(12), 300u);
-        QCOMPARE(f.u32(8), TwoChannels | (1u << 3));  // no stored reassessment
+        // The template's options and no stored reassessment; the channels the
+        // logger has (bits 24-27) stay its own.
+        QCOMPARE(f.u32(8), OneChannel | (1u << 3));
         QCOMPARE(f.u16(118), (0xFFFF & 0x4FBF) | 0x8040);
         QCOMPARE(f.u16(198), (0xFFFF & 0x4FBF) | 0x1000);
         QCOMPARE(f.bytes(120, 28), QByteArray(28, 0x22));
-        QCOMPARE(f.bytes(200, 8), QByteArray(8, 0x22));
-        QCOMPARE(f.bytes(208, 12), QByteArray(12, 0x11));
+        // The second channel's seven slots (an HT model's ambient polynomial) stay the logger's.
+        QCOMPARE(f.bytes(200, 20), QByteArray(20, 0x22));
         QCOMPARE(f.bytes(233, 6), QByteArray("\x0A\x0B\x18\x0C\x0D\x19", 6));
         QCOMPARE(f.u16(330), 290);
         QCOMPARE(f.u16(350), 595);

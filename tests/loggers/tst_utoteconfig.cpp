@@ -369,8 +369,9 @@ private slots:
         QTest::addColumn<QByteArray>("modelAfter");
         QTest::newRow("configured logger keeps its identity") << QByteArray("AB1234567") << QByteArray("AB1234567")
                                                               << QByteArray("jCase");
-        QTest::newRow("unconfigured unit takes the template's") << QByteArray("00000000") << QByteArray("TPL999")
-                                                                << QByteArray("tplBox");
+        // A unit never given a serial takes the template's; its model is its own.
+        QTest::newRow("unconfigured unit takes the template's serial") << QByteArray("00000000")
+                                                                       << QByteArray("TPL999") << QByteArray("jCase");
     }
     void loadTemplate()
     {

@@ -163,8 +163,14 @@ private slots:
             AddRow(qPrintable(QStringLiteral("Celsius %1").arg(family)), family, {}, false,
                    {{RangeLow, -40}, {RangeHigh, 80}}, -1, 3, true, range, "-40 to +80°C");
         }
-        AddRow("Fahrenheit truncated toward zero", 17, {}, false, {{RangeLow, -25}, {RangeHigh, 1}}, -1, 3, false,
-               range, "-13 to +33°F");
+        // The range the model is certified over, whatever the header's range
+        // fields hold: the one the footer and the statements of accuracy state.
+        AddRow("header range of another model", 17, {}, false, {{RangeLow, -25}, {RangeHigh, 1}}, -1, 3, false,
+               range, "-40 to +176°F");
+        AddRow("HT model, Celsius", 16, "q4MuHT", false, {{RangeLow, -40}, {RangeHigh, 80}}, -1, 3, true, range,
+               "-40 to +125°C");
+        AddRow("HT model, Fahrenheit", 16, "q4MuHT", false, {}, -1, 3, false, range, "-40 to +257°F");
+        AddRow("cryogenic probe model", 18, "q4LcdMuC", false, {}, -1, 3, true, range, "-200 to +130°C");
     }
     void specificationRow()
     {
@@ -302,13 +308,94 @@ private slots:
               "Heat Treatment has been performed for the affirmed batch of loggers.",
               "Cleaning to Prevent the Flu", "Description: Freezer 7"})
             QVERIFY2(text.simplified().contains(QString::fromUtf8(expected).simplified()), expected);
-        const QString sentence = QStringLiteral("This %1 with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F "
+        // The model's accuracy: ±0.2 °C for the q4LcdMu, ±0.3 °C for the others here.
+        const bool fine = family == 18;
+        const QString sentence = QStringLiteral("This %1 with an accuracy of +/-%2°C from -40°C to +80°C (+/-%3°F "
                                                 "from -40°F to +176°F) and a resolution of 0.01°C (°F) has been "
                                                 "tested in the environmental chamber of Vexlo.")
-                                     .arg(l.logger.modelName);
+                                     .arg(l.logger.modelName, fine ? QStringLiteral("0.2") : QStringLiteral("0.3"),
+                                          fine ? QStringLiteral("0.4") : QStringLiteral("0.6"));
         QVERIFY2(text.simplified().contains(sentence), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("Device Name:")));
         QVERIFY(text.contains(QLatin1String("(p.1)")));
+    }
+
+    // The three certificates of a logger state the same range and accuracy,
+    // those of its model: the heat-treatment report's range row and footer
+    // sentence, the statement of accuracy of the logger and of its lot
+    // (pdftotext of each file).
+    void accuracyAgreesOnEveryCertificate_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<QString>("accuracy");
+        QTest::newRow("q4Lcd d4UveRo") << 17 << QByteArray("d4UveRo") << -40 << 80 << "0.3";
+        QTest::newRow("q4Lcd q4LcdC") << 17 << QByteArray("q4LcdC") << -40 << 80 << "0.3";
+        QTest::newRow("q4Mu") << 16 << QByteArray("q4Mu") << -40 << 80 << "0.3";
+        QTest::newRow("q4MuH") << 16 << QByteArray("q4MuH") << -40 << 80 << "0.2";
+        QTest::newRow("q4MuHT") << 16 << QByteArray("q4MuHT") << -40 << 125 << "0.2";
+        QTest::newRow("Kalder") << 16 << QByteArray("Kalder") << -40 << 125 << "0.2";
+        QTest::newRow("q4LcdMu") << 18 << QByteArray("q4LcdMu") << -40 << 80 << "0.2";
+        QTest::newRow("q4LcdMuH") << 18 << QByteArray("q4LcdMuH") << -40 << 80 << "0.3";
+        QTest::newRow("q4LcdMuC") << 18 << QByteArray("q4LcdMuC") << -200 << 130 << "0.5";
+    }
+    void accuracyAgreesOnEveryCertificate()
+    {
+        QFETCH(int, family);
+        QFETCH(QByteArray, model);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(QString, accuracy);
+        Logger l(family, family == 17 ? QByteArray() : model);
+        l.Set({{Model, model + QByteArray(17 - model.size(), '\0')}});
+        l.driver->CopyToLog(&l.logger);
+        QCOMPARE(l.logger.modelName, QString::fromLatin1(model));
+        l.app.m_settings.modeCelsius = true;
+        const QString heat = Path(QStringLiteral("agree-heat-%1.pdf").arg(QString::fromLatin1(model)));
+        const QString single = Path(QStringLiteral("agree-single-%1.pdf").arg(QString::fromLatin1(model)));
+        const QString lot = Path(QStringLiteral("agree-lot-%1.pdf").arg(QString::fromLatin1(model)));
+        {
+            CPdf pdf(&l.app);
+            QVERIFY(pdf.CreateHeatReport(&l.logger, QString(), heat));
+        }
+        {
+            CPdf pdf(&l.app);
+            QVERIFY(pdf.CreateStatement(l.logger.modelName, l.logger.serialNumber, QStringLiteral("01/06/2025"),
+                                        single, l.logger.firmwareVersion));
+        }
+        {
+            CPdf pdf(&l.app);
+            QVERIFY(pdf.CreateStatementLot(l.logger.modelName, l.logger.serialNumber + QStringLiteral(",4M800001,"),
+                                           QStringLiteral("01/06/2025"), lot, l.logger.firmwareVersion));
+        }
+        const auto sign = [](int degrees) { return degrees > 0 ? QStringLiteral("+%1").arg(degrees) : QString::number(degrees); };
+        const QString range = QStringLiteral("%1°C to %2°C").arg(sign(low), sign(high));
+
+        const QString heatText = PdfText(heat).simplified();
+        QVERIFY2(heatText.contains(QStringLiteral("Temp. Range: %1 to %2°C").arg(low).arg(sign(high))),
+                 qPrintable(heatText));
+        QVERIFY2(heatText.contains(QStringLiteral("with an accuracy of +/-%1°C from %2").arg(accuracy, range)),
+                 qPrintable(heatText));
+        QString lines = QStringLiteral("heat: %1").arg(heatText.mid(heatText.indexOf(QLatin1String("with an accuracy")), 90));
+        static const QRegularExpression accuracies(QStringLiteral("±(\\d\\.\\d)°C"));
+        static const QRegularExpression ranges(QStringLiteral("(-?\\d+)°C to (\\+\\d+)°C"));
+        for (const QString &path : {single, lot}) {
+            const QString text = PdfText(path);
+            QStringList found;
+            for (auto it = accuracies.globalMatch(text); it.hasNext();)
+                found << it.next().captured(1);
+            found.removeDuplicates();
+            QCOMPARE(found, QStringList{accuracy});
+            QStringList stated;
+            for (auto it = ranges.globalMatch(text); it.hasNext();)
+                stated << it.next().captured();
+            stated.removeDuplicates();
+            QCOMPARE(stated, QStringList{range});
+            lines += QStringLiteral(" | %1: %2 ±%3°C").arg(path == single ? "single" : "lot", range, accuracy);
+        }
+        qInfo().noquote() << QString::fromLatin1(model) << lines;
     }
 
     // Chinese and Japanese: the translated texts in the CJK fonts, the fixed

@@ -400,25 +400,30 @@ private slots:
         const QStringList thirty = Serials(30).split(QLatin1Char(','), Qt::SkipEmptyParts);
         const QString line1 = thirty.mid(0, 12).join(QLatin1Char(',')) + QLatin1Char(',');
         const QString line2 = thirty.mid(12, 17).join(QLatin1Char(','));
-        const QString hum30 = QStringLiteral("0%RH to 90%RH|10%RH to 90%RH|±3.0%RH");
+        // The lot's table follows the model's rule, as the single statement's.
+        const QString tb = QStringLiteral("-10°C to +130°C|-40°C to +80°C|±0.3°C *");
         QTest::newRow("one serial") << "q4Mu" << "4M800000," << QStringList{"4M800000"} << QList<int>{372} << 333
                                     << QStringList{kFullHeader, k03} << 135 << false;
         QTest::newRow("30 serials") << "q4MuH" << Serials(30) << QStringList{line1, line2 + ",", thirty.last()}
-                                    << QList<int>{372, 362, 352} << 313 << QStringList{kFullHeader, k03, kHum20}
+                                    << QList<int>{372, 362, 352} << 313 << QStringList{kFullHeader, k02, kHum20}
                                     << 135 << false;
         QTest::newRow("29 serials, no trailing comma") << "q4LcdMuFL" << Serials(29).chopped(1)
                                                        << QStringList{line1, line2} << QList<int>{372, 362} << 323
                                                        << QStringList{kFullHeader, k03, kHum20} << 135 << false;
         QTest::newRow("12 serials fill one line") << "tarvi TH" << Serials(12)
                                                   << QStringList{line1.chopped(1)} << QList<int>{372} << 333
-                                                  << QStringList{kFullHeader, k03, hum30} << 135 << false;
+                                                  << QStringList{kFullHeader, k02, kHum20} << 135 << false;
         QTest::newRow("13 serials") << "q4Mu" << Serials(13) << QStringList{line1, thirty.at(12)}
                                     << QList<int>{372, 362} << 323 << QStringList{kFullHeader, k03} << 135 << false;
         QTest::newRow("TB lot") << "tarvi TB" << "4M800000," << QStringList{"4M800000"} << QList<int>{372} << 333
-                                << QStringList{kFullHeader, k03, kOutside} << 115 << true;
-        QTest::newRow("TC lot: three rows drawn") << "tarvi TC" << "4M800000," << QStringList{"4M800000"}
-                                                  << QList<int>{372} << 333 << QStringList{kFullHeader, k03, kTc}
-                                                  << 135 << false;
+                                << QStringList{kRangeHeader, tb, kOutside} << 115 << true;
+        QTest::newRow("TC lot: its thermocouple row") << "tarvi TC" << "4M800000," << QStringList{"4M800000"}
+                                                      << QList<int>{372} << 333 << QStringList{kRangeHeader, kTc}
+                                                      << 135 << false;
+        QTest::newRow("HT lot: the probe's range") << "q4MuHT" << "4M800000," << QStringList{"4M800000"}
+                                                   << QList<int>{372} << 333
+                                                   << QStringList{kFullHeader, QStringLiteral("-40°C to +125°C|-40°C to +125°C|±0.2°C")}
+                                                   << 135 << false;
         QTest::newRow("empty parts kept") << "q4Mu" << "A,,B," << QStringList{"A,,B"} << QList<int>{372} << 333
                                           << QStringList{kFullHeader, k03} << 135 << false;
     }
@@ -452,7 +457,8 @@ private slots:
         QVERIFY(content.contains(QStringLiteral("35 %1 Td\n(%2) Tj").arg(body).arg(model).toLatin1()));
         QVERIFY(content.contains(QStringLiteral("35 %1 Td\n(This certificate").arg(body - 45).toLatin1()));
         const int top = body - 45 - 15 - 20;
-        CheckTable(content, x, top, {200, 200, 200}, rows);
+        CheckTable(content, x, top,
+                   rows.first() == kRangeHeader ? QList<int>{200, 220, 200} : QList<int>{200, 200, 200}, rows);
         CheckFootnote(path, footnote, int(top - 129.6));
     }
 

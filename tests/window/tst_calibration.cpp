@@ -132,6 +132,8 @@ private:
         s.calValidStatus = 0;
         s.flagCalValidDisable = false;
         s.calNbPoint = n;
+        // An HT model's ambient sensor calibrated with as many points.
+        s.calNbPointAmbient = n;
         s.calNbPointHum = 0;
         s.calTableNbPoint = 0;
         s.calCoeffHumC0 = -1.25;
@@ -306,7 +308,7 @@ private slots:
             << "" << "calNbPoint=4\ncalValidStatus=1" << "3"
             << "Calibration write refused: integrity check failed\nNothing will be written into the logger." << "";
         QTest::newRow("q4Mu HT: probe and ambient from the file")
-            << "q4MuHT" << "calNbPoint=4\ncalNbPointAmbient=2" << "3" << later
+            << "q4MuHT" << "calNbPoint=4\ncalNbPointAmbient=4" << "3" << later
             << "slots=4,3,2,1,0,0,0 | flags2=9080 second=8,7,6,5,0,0,0";
         QTest::newRow("q4Mu HT: ambient coefficient not finite")
             << "q4MuHT" << "calNbPoint=4\ncalNbPointAmbient=2\ncalCoeffAmbient1=inf" << "3"

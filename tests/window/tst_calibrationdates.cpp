@@ -361,8 +361,9 @@ private slots:
         const bool probe = model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("Kalder"));
         // Either layout puts the file's temperature coefficients where the logger's are written from.
         QCOMPARE(settings.calCoeff[1], 2.5);
-        QCOMPARE(settings.calCoeffHT[1], probe ? 2.5 : 9.0);
-        QCOMPARE(settings.calCoeffAmbient[1], probe ? -1.25 : 9.0);
+        // The other layout's channels are cleared, never kept from before.
+        QCOMPARE(settings.calCoeffHT[1], probe ? 2.5 : 0.0);
+        QCOMPARE(settings.calCoeffAmbient[1], probe ? -1.25 : 0.0);
         QCOMPARE(m_window->m_calSourceText, QDir::homePath() + QStringLiteral("/ABC123.ini"));
         QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/ABC123.ini")));
     }

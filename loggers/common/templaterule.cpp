@@ -1,0 +1,45 @@
+// The rule of what a configuration template may bring into a logger's header.
+#include "loggers/common/templaterule.h"
+
+#include "loggers/common/headerfields.h"
+#include "loggers/common/headertext.h"
+
+namespace TemplateRule {
+
+bool BlankSerial(const QString &serial)
+{
+    const QString tail = serial.size() > 6 ? serial.right(6) : serial;
+    return tail == QLatin1String("000000");
+}
+
+QByteArray Apply(const QByteArray &logger, const QByteArray &templ, const identity &id)
+{
+    QByteArray header = templ.left(logger.size());
+    if (header.size() < logger.size())
+        header.append(logger.mid(header.size()));
+    auto putBack = [&](int offset, int length) {
+        if (offset >= 0 && offset + length <= logger.size())
+            header.replace(offset, length, logger.mid(offset, length));
+    };
+    for (const span &field : id.fields)
+        putBack(field.offset, field.length);
+    if (id.serial >= 0 && !BlankSerial(HeaderText::Read(logger, id.serial, id.serialLength)))
+        putBack(id.serial, id.serialLength);
+    for (const maskedWord &word : id.words) {
+        if (word.offset < 0 || word.offset + word.bytes > logger.size())
+            continue;
+        if (word.bytes == 4) {
+            const quint32 value = (HeaderFields::U32(header, word.offset) & ~word.kept)
+                                  | (HeaderFields::U32(logger, word.offset) & word.kept);
+            HeaderFields::SetU32(&header, word.offset, value);
+        } else {
+            const quint16 kept = quint16(word.kept);
+            const quint16 value = quint16((HeaderFields::U16(header, word.offset) & ~kept)
+                                          | (HeaderFields::U16(logger, word.offset) & kept));
+            HeaderFields::SetU16(&header, word.offset, value);
+        }
+    }
+    return header;
+}
+
+}  // namespace TemplateRule
