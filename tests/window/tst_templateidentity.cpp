@@ -170,6 +170,38 @@ private slots:
                                  .arg(Status(header), 8, 16, QLatin1Char('0'))
                                  .arg(QString::fromLatin1(header.mid(layout.calibration.first().at, 4).toHex()));
     }
+
+    // A configuration profile brings its template through the same rule: a
+    // q4LcdMu given the profile of a q4LcdMuH template keeps its model, the
+    // sensors its model names and its calibration, and takes the profile's
+    // identifier and the template's interval.
+    void profileKeepsTheLoggersIdentity()
+    {
+        const identityLayout layout = LayoutOf(QStringLiteral("q4LcdMu"));
+        m_family = FamilyRows::RowOf(QStringLiteral("q4LcdMu")).family;
+        Init();
+        const QByteArray own = ImageOf(QStringLiteral("q4LcdMu"), QStringLiteral("q4LcdMu"), true);
+        Plug(own);
+        if (QTest::currentTestFailed())
+            return;
+        const QString path = m_files.filePath(QStringLiteral("profile.vxl"));
+        QVERIFY(m_family.save(ImageOf(QStringLiteral("q4LcdMu"), QStringLiteral("q4LcdMuH"), false), path));
+        App()->m_settings.modeProfilesEnable = 1;
+        App()->m_settings.profiles = {profileStruct{QStringLiteral("Cold"), QStringLiteral("ID42"), Qt::blue, path}};
+        m_window->on_m_comboBoxConfProfile_currentIndexChanged(1);
+        QCOMPARE(TestKit::Prompts().Texts(), QStringList());
+        QCOMPARE(U32(Header(), 12), 600u);
+        QCOMPARE(Header().mid(layout.model.at, layout.model.length), own.mid(layout.model.at, layout.model.length));
+        QCOMPARE(Header().mid(layout.serial.at, layout.serial.length), own.mid(layout.serial.at, layout.serial.length));
+        QCOMPARE(Status(Header()) & layout.modelStatus, Status(own) & layout.modelStatus);
+        for (const span &field : layout.sensors)
+            QVERIFY2(Header().mid(field.at, field.length) == own.mid(field.at, field.length),
+                     qPrintable(QStringLiteral("sensor bytes at %1").arg(field.at)));
+        for (const span &field : layout.calibration)
+            QVERIFY2(Header().mid(field.at, field.length) == own.mid(field.at, field.length),
+                     qPrintable(QStringLiteral("calibration bytes at %1").arg(field.at)));
+        QCOMPARE(Record().modelName, QStringLiteral("q4LcdMu"));
+    }
 };
 
 VEXLO_TEST_MAIN(TestTemplateIdentity)
