@@ -88,6 +88,26 @@ QByteArray ImageOf(const QString &family, const QString &model, bool own)
     return image;
 }
 
+// header holds what belongs to the logger own: its model, serial, the status
+// bits and sensors of its model, its calibration and calibration bits.
+void CheckKept(const QByteArray &header, const QByteArray &own, const identityLayout &layout)
+{
+    QCOMPARE(header.mid(layout.model.at, layout.model.length), own.mid(layout.model.at, layout.model.length));
+    QCOMPARE(header.mid(layout.serial.at, layout.serial.length), own.mid(layout.serial.at, layout.serial.length));
+    QCOMPARE(Status(header) & layout.modelStatus, Status(own) & layout.modelStatus);
+    for (const span &field : layout.sensors)
+        QVERIFY2(header.mid(field.at, field.length) == own.mid(field.at, field.length),
+                 qPrintable(QStringLiteral("sensor bytes at %1").arg(field.at)));
+    for (const span &field : layout.calibration)
+        QVERIFY2(header.mid(field.at, field.length) == own.mid(field.at, field.length),
+                 qPrintable(QStringLiteral("calibration bytes at %1: %2 (%3)")
+                                .arg(field.at)
+                                .arg(QString::fromLatin1(header.mid(field.at, field.length).toHex()),
+                                     QString::fromLatin1(own.mid(field.at, field.length).toHex()))));
+    for (const auto &[at, bits] : layout.calibrationBits)
+        QCOMPARE(U16(header, at) & bits, U16(own, at) & bits);
+}
+
 }  // namespace
 
 class TestTemplateIdentity : public QObject, private FamilyWindow
@@ -149,20 +169,9 @@ private slots:
         QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + named);
         const QByteArray header = m_volume->Read(m_family.memory).left(m_family.headerSize);
         QCOMPARE(U32(header, 12), 600u);
-        QCOMPARE(header.mid(layout.model.at, layout.model.length), own.mid(layout.model.at, layout.model.length));
-        QCOMPARE(header.mid(layout.serial.at, layout.serial.length), own.mid(layout.serial.at, layout.serial.length));
-        QCOMPARE(Status(header) & layout.modelStatus, Status(own) & layout.modelStatus);
-        for (const span &field : layout.sensors)
-            QVERIFY2(header.mid(field.at, field.length) == own.mid(field.at, field.length),
-                     qPrintable(QStringLiteral("sensor bytes at %1").arg(field.at)));
-        for (const span &field : layout.calibration)
-            QVERIFY2(header.mid(field.at, field.length) == own.mid(field.at, field.length),
-                     qPrintable(QStringLiteral("calibration bytes at %1: %2 (%3)")
-                                    .arg(field.at)
-                                    .arg(QString::fromLatin1(header.mid(field.at, field.length).toHex()),
-                                         QString::fromLatin1(own.mid(field.at, field.length).toHex()))));
-        for (const auto &[at, bits] : layout.calibrationBits)
-            QCOMPARE(U16(header, at) & bits, U16(own, at) & bits);
+        CheckKept(header, own, layout);
+        if (QTest::currentTestFailed())
+            return;
         qInfo().noquote() << QStringLiteral("%1 | %2 <- %3 | model %4, serial %5, status 0x%6, calibration %7")
                                  .arg(family, loggerModel, templateModel,
                                       QString::fromLatin1(header.mid(layout.model.at).constData()),
@@ -191,15 +200,7 @@ private slots:
         m_window->on_m_comboBoxConfProfile_currentIndexChanged(1);
         QCOMPARE(TestKit::Prompts().Texts(), QStringList());
         QCOMPARE(U32(Header(), 12), 600u);
-        QCOMPARE(Header().mid(layout.model.at, layout.model.length), own.mid(layout.model.at, layout.model.length));
-        QCOMPARE(Header().mid(layout.serial.at, layout.serial.length), own.mid(layout.serial.at, layout.serial.length));
-        QCOMPARE(Status(Header()) & layout.modelStatus, Status(own) & layout.modelStatus);
-        for (const span &field : layout.sensors)
-            QVERIFY2(Header().mid(field.at, field.length) == own.mid(field.at, field.length),
-                     qPrintable(QStringLiteral("sensor bytes at %1").arg(field.at)));
-        for (const span &field : layout.calibration)
-            QVERIFY2(Header().mid(field.at, field.length) == own.mid(field.at, field.length),
-                     qPrintable(QStringLiteral("calibration bytes at %1").arg(field.at)));
+        CheckKept(Header(), own, layout);
         QCOMPARE(Record().modelName, QStringLiteral("q4LcdMu"));
     }
 };
