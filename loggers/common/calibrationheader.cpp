@@ -131,8 +131,8 @@ bool ZeroPolynomial(const double *coeff, int points)
 
 QString ZeroPolynomialRefusal()
 {
-    return QCoreApplication::translate("CalibrationHeader",
-                                       "Calibration write refused: the calibration holds no coefficients for this logger");
+    return QCoreApplication::translate(
+        "CalibrationHeader", "Calibration write refused: the calibration holds no coefficients for this logger");
 }
 
 bool FitsInt16(double value, qint16 *whole)

@@ -34,7 +34,8 @@ bool Cq4Mu::WriteCalibration(const settingStruct &cal, const loggerStruct &logge
         return Fail(CalibrationHeader::NonFloatRefusal(bad));
     // A polynomial of zeros (a file read in the other layout) would be applied
     // as the logger's correction.
-    if (CalibrationHeader::ZeroPolynomial(probe, n) || (ambient != 0 && CalibrationHeader::ZeroPolynomial(cal.calCoeffAmbient, ambient)))
+    using CalibrationHeader::ZeroPolynomial;
+    if (ZeroPolynomial(probe, n) || (ambient != 0 && ZeroPolynomial(cal.calCoeffAmbient, ambient)))
         return Fail(CalibrationHeader::ZeroPolynomialRefusal());
     CalibrationHeader::ApplyFlagsWord(&Vexlo, Ch(0, alarmFlags), n);
     CalibrationHeader::WriteCoefficients(&Vexlo, Ch(0, calibCoef), probe, n);

@@ -370,7 +370,9 @@ private slots:
             QVERIFY(pdf.CreateStatementLot(l.logger.modelName, l.logger.serialNumber + QStringLiteral(",4M800001,"),
                                            QStringLiteral("01/06/2025"), lot, l.logger.firmwareVersion));
         }
-        const auto sign = [](int degrees) { return degrees > 0 ? QStringLiteral("+%1").arg(degrees) : QString::number(degrees); };
+        const auto sign = [](int degrees) {
+            return degrees > 0 ? QStringLiteral("+%1").arg(degrees) : QString::number(degrees);
+        };
         const QString range = QStringLiteral("%1°C to %2°C").arg(sign(low), sign(high));
 
         const QString heatText = PdfText(heat).simplified();
@@ -378,7 +380,8 @@ private slots:
                  qPrintable(heatText));
         QVERIFY2(heatText.contains(QStringLiteral("with an accuracy of +/-%1°C from %2").arg(accuracy, range)),
                  qPrintable(heatText));
-        QString lines = QStringLiteral("heat: %1").arg(heatText.mid(heatText.indexOf(QLatin1String("with an accuracy")), 90));
+        const qsizetype footer = heatText.indexOf(QLatin1String("with an accuracy"));
+        QString lines = QStringLiteral("heat: %1").arg(heatText.mid(footer, 90));
         static const QRegularExpression accuracies(QStringLiteral("±(\\d\\.\\d)°C"));
         static const QRegularExpression ranges(QStringLiteral("(-?\\d+)°C to (\\+\\d+)°C"));
         for (const QString &path : {single, lot}) {

@@ -420,10 +420,10 @@ private slots:
         QTest::newRow("TC lot: its thermocouple row") << "tarvi TC" << "4M800000," << QStringList{"4M800000"}
                                                       << QList<int>{372} << 333 << QStringList{kRangeHeader, kTc}
                                                       << 135 << false;
+        const QString hot = QStringLiteral("-40°C to +125°C|-40°C to +125°C|±0.2°C");
         QTest::newRow("HT lot: the probe's range") << "q4MuHT" << "4M800000," << QStringList{"4M800000"}
-                                                   << QList<int>{372} << 333
-                                                   << QStringList{kFullHeader, QStringLiteral("-40°C to +125°C|-40°C to +125°C|±0.2°C")}
-                                                   << 135 << false;
+                                                   << QList<int>{372} << 333 << QStringList{kFullHeader, hot} << 135
+                                                   << false;
         QTest::newRow("empty parts kept") << "q4Mu" << "A,,B," << QStringList{"A,,B"} << QList<int>{372} << 333
                                           << QStringList{kFullHeader, k03} << 135 << false;
     }

@@ -156,7 +156,7 @@ private slots:
         const QString probe1 = QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0");
         const QString probe2 = QStringLiteral("8080 -0.0002,0.998,-0.5,0,0,0,0");
         const QString ownSecond = QStringLiteral("0080 7,0,0,0,0,0,0");
-        for (const QString way : {QStringLiteral("production"), QStringLiteral("server action"),
+        for (const QString &way : {QStringLiteral("production"), QStringLiteral("server action"),
                                   QStringLiteral("calibration page")}) {
             const QByteArray w = way.toLatin1();
             QTest::newRow(w + ", q4MuHT, ambient then none")

@@ -59,7 +59,8 @@ QByteArray ImageOf(const QString &family, const QString &model, bool own)
     Bytes image;
     if (family == QLatin1String("q4Lcd")) {
         image.Raw(0, ConfigureBench::MemoryImage()).Text(164, model.toLatin1(), 17);
-        image.U32LE(8, (Status(image) & ~0x1F000000u) | 0x01000000u | (model.contains(QLatin1String("LcdC")) ? 0x08000000u : 0));
+        const quint32 signedSamples = model.contains(QLatin1String("LcdC")) ? 0x08000000u : 0;
+        image.U32LE(8, (Status(image) & ~0x1F000000u) | 0x01000000u | signedSamples);
     } else if (family == QLatin1String("q4Mu")) {
         const bool ht = model.endsWith(QLatin1String("HT"));
         image = Q4MuImage::Header({}, ht ? 0x02000000u : Q4MuImage::OneChannel, model.toLatin1());
