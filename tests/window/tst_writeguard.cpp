@@ -15,10 +15,13 @@
 #include "service/production/cproduction.h"
 #include "documents/documentnames.h"
 #include "loggers/q4lcdimage.h"
+#include "service/firmware/cfirmware.h"
 #include "settings/csettings.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include <sys/stat.h>
@@ -162,6 +165,32 @@ class TestWriteGuard : public QObject
         QVERIFY2(text.contains(QStringLiteral("users folder")), qPrintable(text));
     }
 
+    // The actions that write into the home folder a setting gives: File >
+    // Save, Save Text, Save Excel, Save PDF, the automatic saving and the
+    // debug page's statement of accuracy and logger template. False for
+    // another place.
+    bool WriteIntoHomeFolder(const QString &place)
+    {
+        if (place == QLatin1String("Save"))
+            m_window->ui->m_actionSave->trigger();
+        else if (place == QLatin1String("Save Text"))
+            m_window->on_m_actionSaveTextFile_triggered();
+        else if (place == QLatin1String("Save Excel"))
+            m_window->on_m_actionSaveExcelFile_triggered();
+        else if (place == QLatin1String("Save PDF"))
+            m_window->on_m_actionSavePdfFile_triggered();
+        else if (place == QLatin1String("statement of accuracy"))
+            m_window->on_m_pushButtonDebugCreateStatement_clicked();
+        else if (place == QLatin1String("debug template"))
+            m_window->on_m_pushButtonDebugCreatePDF_clicked();
+        else if (place == QLatin1String("automatic saving")) {
+            App()->m_settings.automtion = Automation::SaveText;
+            App()->SaveFileAutomation(0);
+        } else
+            return false;
+        return true;
+    }
+
     static void AddUserRows(const std::function<void(const QString &)> &add)
     {
         for (const char *user : {"korvo", "tom", "vc"})
@@ -292,22 +321,7 @@ private slots:
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(AuditFile(), target));
         const QMap<QString, QByteArray> before = UsersFolderBytes();
-        if (place == QLatin1String("Save")) {
-            m_window->ui->m_actionSave->trigger();
-        } else if (place == QLatin1String("Save Text")) {
-            m_window->on_m_actionSaveTextFile_triggered();
-        } else if (place == QLatin1String("Save Excel")) {
-            m_window->on_m_actionSaveExcelFile_triggered();
-        } else if (place == QLatin1String("Save PDF")) {
-            m_window->on_m_actionSavePdfFile_triggered();
-        } else if (place == QLatin1String("statement of accuracy")) {
-            m_window->on_m_pushButtonDebugCreateStatement_clicked();
-        } else if (place == QLatin1String("debug template")) {
-            m_window->on_m_pushButtonDebugCreatePDF_clicked();
-        } else {
-            settings.automtion = Automation::SaveText;
-            App()->SaveFileAutomation(0);
-        }
+        QVERIFY(WriteIntoHomeFolder(place));
         // The template is the logger's working file, opened at once: no record.
         if (kind == QLatin1String("ordinary") && right)
             CheckWritten(before, target, place != QLatin1String("debug template"));
@@ -894,6 +908,8 @@ private slots:
             {"Save PDF", "message"},
             {"Open", ""},
             {"Load Template", ""},
+            {"firmware dialog's file button", ""},
+            {"profile's template file button", ""},
             {"automatic saving", "message"},
             {"statement of accuracy", "message"},
             {"debug template", "message"},
@@ -971,8 +987,8 @@ private slots:
         };
         QString *field = nullptr;
         QString extra;  // what the window holds to say beside its boxes
-        if (place == QLatin1String("Save")) {
-            m_window->ui->m_actionSave->trigger();
+        if (WriteIntoHomeFolder(place)) {
+            // Done: one of the actions that write into the home folder.
         } else if (place == QLatin1String("Save As")) {
             TestKit::Prompts().AnswerFile(root + QStringLiteral("/as.vxl"));
             m_window->on_m_actionSave_As_triggered();
@@ -980,23 +996,19 @@ private slots:
             TestKit::Prompts().AnswerFile(root + QStringLiteral("/") + now.toString(QStringLiteral("yyyyMMdd"))
                                           + QStringLiteral("/as.txt"));
             m_window->on_m_actionSave_As_triggered();
-        } else if (place == QLatin1String("Save Text")) {
-            m_window->on_m_actionSaveTextFile_triggered();
-        } else if (place == QLatin1String("Save Excel")) {
-            m_window->on_m_actionSaveExcelFile_triggered();
-        } else if (place == QLatin1String("Save PDF")) {
-            m_window->on_m_actionSavePdfFile_triggered();
         } else if (place == QLatin1String("Open")) {
             m_window->on_m_actionOpen_triggered();
         } else if (place == QLatin1String("Load Template")) {
             m_window->on_m_actionLoadTemplate_triggered();
-        } else if (place == QLatin1String("automatic saving")) {
-            settings.automtion = Automation::SaveText;
-            App()->SaveFileAutomation(0);
-        } else if (place == QLatin1String("statement of accuracy")) {
-            m_window->on_m_pushButtonDebugCreateStatement_clicked();
-        } else if (place == QLatin1String("debug template")) {
-            m_window->on_m_pushButtonDebugCreatePDF_clicked();
+        } else if (place == QLatin1String("firmware dialog's file button")) {
+            CFirmware dialog(App(), App()->m_loggers.at(0).recordId, QString());
+            dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonFirmwareFile"))->click();
+        } else if (place == QLatin1String("profile's template file button")) {
+            settings.profiles = {profileStruct{}};
+            preferences([](CSettings *dialog) {
+                dialog->findChild<QListWidget *>(QStringLiteral("m_listWidgetProfiles"))->setCurrentRow(0);
+                QMetaObject::invokeMethod(dialog, "on_m_pushButtonProfilePath_clicked", Qt::DirectConnection);
+            });
         } else if (place == QLatin1String("graph text Done")) {
             m_window->ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("Door opened"));
             m_window->on_m_pushButtonAddEditText2Graph_clicked();
