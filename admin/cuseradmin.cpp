@@ -4,12 +4,14 @@
 #include "admin/passwordhash.h"
 #include "platform/clock.h"
 #include "platform/devicefile.h"
+#include "platform/volumes.h"
 #include "shared/apphost.h"
 #include "shared/settingstruct.h"
 #include "shared/simplecrypt.h"
 #include "shared/version.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -44,12 +46,20 @@ CUserAdmin::CUserAdmin(QObject *parent)
     qDebug() << "filePath:" << m_folder;
     qDebug() << "fileUA:" << m_usersFile;
 
+    // A logger's volume is never the users folder (a settings file may name
+    // one): nothing is made or written there, and the folder counts as out
+    // of reach.
+    const bool onVolume = Volumes::IsOnVolume(m_folder);
     // One level only: a missing parent (an unreachable share) is not created.
     // The leading "." of the default name keeps the folder hidden.
-    if (!QDir(m_folder).exists())
+    if (!onVolume && !QDir(m_folder).exists())
         QDir().mkdir(m_folder);
 
-    if (!QDir(m_folder).exists()) {
+    if (onVolume) {
+        m_usersFileFailed = true;
+        Fail(QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1")
+                 .arg(QDir::toNativeSeparators(m_folder)));
+    } else if (!QDir(m_folder).exists()) {
         // Not a first start: the folder is out of reach, and a fresh
         // passwordless administrator must not appear because of that.
         m_usersFileFailed = true;

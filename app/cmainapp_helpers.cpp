@@ -17,7 +17,9 @@ QString CMainApp::GetHomePath()
 
 QString CMainApp::HomePathOf(const loggerStruct *logger) const
 {
-    return AppHelpers::HomePath(m_settings, logger, Clock::Now().date());
+    // The sub-folder is made only where the write guard lets files go.
+    return AppHelpers::HomePath(m_settings, logger, Clock::Now().date(),
+                                [this](const QString &folder) { return FolderRefusal(folder).isEmpty(); });
 }
 
 QByteArray CMainApp::EncodePassword(const QString &password)

@@ -83,6 +83,15 @@ QByteArray TypedAbsolute(const QString &path)
     return QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
+// Why nothing may be written or made at path, told for shown: it lies on a
+// logger's volume, which only the logger's own driver writes.
+QString VolumeRefusal(const QString &path, const QString &shown)
+{
+    if (!Volumes::IsOnVolume(path))
+        return QString();
+    return QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1").arg(shown);
+}
+
 // The users folder rule on one path a write reaches (written, as far as the
 // links lead), told in the words of the path the user gave (shown).
 QString UsersRule(const QString &written, const QString &shown, const QString &usersFolder)
@@ -113,8 +122,8 @@ QString FileRule(const QString &written, const QString &shown, const QString &us
 {
     if (const QString unresolved = UnresolvedRefusal(shown, PathLinks::Resolve(written)); !unresolved.isEmpty())
         return unresolved;
-    if (Volumes::IsOnVolume(written))
-        return QCoreApplication::translate("MainWindow", "A logger's own volume is not written: %1").arg(shown);
+    if (const QString volume = VolumeRefusal(written, shown); !volume.isEmpty())
+        return volume;
     if (const QString users = usersFolder.isEmpty() ? QString() : UsersRule(written, shown, usersFolder);
         !users.isEmpty())
         return users;
@@ -168,6 +177,8 @@ QString FolderRefusal(const QString &folder, const QString &usersFolder)
     // its links.
     if (const QString unresolved = UnresolvedRefusal(folder, PathLinks::Resolve(folder)); !unresolved.isEmpty())
         return unresolved;
+    if (const QString volume = VolumeRefusal(folder, folder); !volume.isEmpty())
+        return volume;
     return usersFolder.isEmpty() ? QString() : UsersRule(folder, folder, usersFolder);
 }
 

@@ -21,8 +21,8 @@ namespace WriteGuard {
 // which follows the links on the file's own name its own way.
 QString FileRefusal(const QString &path, const QString &usersFolder);
 
-// The same for a folder that files are later written into: its links, and the
-// users folder.
+// The same for a folder that files are later written into, or that is to be
+// made: its links, a logger's volume, and the users folder.
 QString FolderRefusal(const QString &folder, const QString &usersFolder);
 
 // Why path may not be written because of the users folder usersFolder, either

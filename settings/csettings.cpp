@@ -6,6 +6,7 @@
 
 #include "admin/cuseradmin.h"
 #include "app/cmainapp.h"
+#include "app/writeguard.h"
 #include "loggers/common/configuredzone.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
@@ -466,9 +467,12 @@ void CSettings::Message(const QString &text)
     Prompter::Instance().Message(this, QMessageBox::Information, text);
 }
 
-bool CSettings::OutputFolderAllowed(const QString &folder)
+bool CSettings::OutputFolderAllowed(const QString &folder, bool usersFolder)
 {
-    const QString refused = App() ? App()->FolderRefusal(folder) : QString();
+    // The user administration writes its own files into the users folder.
+    const QString refused = usersFolder ? WriteGuard::FolderRefusal(folder, QString())
+                            : App()     ? App()->FolderRefusal(folder)
+                                        : QString();
     if (refused.isEmpty())
         return true;
     Message(refused);

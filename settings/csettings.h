@@ -222,9 +222,11 @@ private:
     void ApplyRangeLimits();
     void ShowCurrentTime();
     void Message(const QString &text);
-    // A folder the program writes into must not lead into the users folder:
-    // false, after saying so, when it does.
-    bool OutputFolderAllowed(const QString &folder);
+    // A folder the program writes into must not lead into the users folder
+    // or onto a logger's volume: false, after saying so, when it does. The
+    // users folder's own setting (usersFolder true) is held to the volume and
+    // link rules only.
+    bool OutputFolderAllowed(const QString &folder, bool usersFolder = false);
     // Why an export of the dialog may not be written at path (the Save right,
     // a logger volume, the users folder); empty when it may.
     QString ExportRefusal(const QString &path) const;

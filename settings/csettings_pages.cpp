@@ -51,7 +51,7 @@ bool CSettings::PickColor(QColor *setting)
 void CSettings::ChooseDirectory(QString *setting, const QString &title, bool output)
 {
     const QString folder = Prompter::Instance().ExistingDirectory(this, title.arg(Version::AppName()), *setting);
-    if (folder.isEmpty() || (output && !OutputFolderAllowed(folder)))
+    if (folder.isEmpty() || !OutputFolderAllowed(folder, !output))
         return;
     *setting = folder;
     UpdateControls();
@@ -616,7 +616,9 @@ void CSettings::on_m_lineEditUARemotePath_editingFinished()
 {
     if (m_updatingControls)
         return;
-    m_settings->filePathUA = ui->m_lineEditUARemotePath->text();
+    const QString folder = ui->m_lineEditUARemotePath->text();
+    if (OutputFolderAllowed(folder, true))
+        m_settings->filePathUA = folder;
     UpdateControls();
 }
 

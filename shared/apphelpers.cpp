@@ -67,7 +67,8 @@ QString SafeFolderName(const QString &text)
     return name;
 }
 
-QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today)
+QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today,
+                 const std::function<bool(const QString &folder)> &mayMake)
 {
     QString path = settings.HomePath;
     QString sub;
@@ -88,8 +89,10 @@ QString HomePath(const settingStruct &settings, const loggerStruct *current, con
         path.chop(1);
     if (!sub.isEmpty())
         path += QLatin1Char('/') + sub;
-    if (!path.isEmpty() && !QDir(path).exists())
-        QDir().mkdir(path);  // the caller checks that it exists
+    // The caller checks that it exists: a folder that may not be made there
+    // (a logger's volume, the users folder) is left missing.
+    if (!path.isEmpty() && !QDir(path).exists() && mayMake && mayMake(path))
+        QDir().mkdir(path);
     return path;
 }
 

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 struct settingStruct;
 struct loggerStruct;
 
@@ -15,8 +17,10 @@ namespace AppHelpers {
 
 // Folder for the saved files of a logger (null: no current logger), below the
 // settings' HomePath with the sub-folder chosen by subFolder; created when
-// missing (one level). Logger texts become safe folder names.
-QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today);
+// missing (one level) and mayMake allows that folder. Logger texts become safe
+// folder names.
+QString HomePath(const settingStruct &settings, const loggerStruct *current, const QDate &today,
+                 const std::function<bool(const QString &folder)> &mayMake);
 // A logger text as one folder name: no separators, no "..", no control characters.
 QString SafeFolderName(const QString &text);
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,69 @@ QString TimeText(double seconds, bool commonBase)
                                    : QDateTime::fromSecsSinceEpoch(qint64(seconds));
     return t.toString(commonBase ? QStringLiteral("dd hh:mm:ss: ") : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
 }
+
+// The cursor's tracer. It follows a graph only while that graph is on the
+// plot: it holds the graph as a guarded pointer, so a graph the plot removed
+// (and whose memory a new graph may take) is never taken for it. The plot
+// places the tracer anew on its graph at every replot (a zoom, a pan, new
+// readings, a selection drawn again), so the checks are made there too: a
+// tracer whose graph left the plot or whose point is not finite (a reading
+// that is not a number, or interpolated from one) is hidden, never drawn or
+// hit at a position made of NaN.
+class CursorTracer : public QCPItemTracer
+{
+public:
+    using QCPItemTracer::QCPItemTracer;
+
+    void Follow(QCPGraph *graph, double key)
+    {
+        m_followed = graph;
+        setGraph(graph);
+        setGraphKey(key);
+    }
+
+    // Places the tracer on its graph at its key; false when it follows no
+    // graph of the plot with readings, or the point found there is not finite.
+    bool Place()
+    {
+        if (!FollowsGraph())
+            return false;
+        updatePosition();
+        return FinitePoint();
+    }
+
+    double selectTest(const QPointF &pos, bool onlySelectable, QVariant *details = nullptr) const override
+    {
+        if (!FollowsGraph() || !FinitePoint())
+            return -1;
+        return QCPItemTracer::selectTest(pos, onlySelectable, details);
+    }
+
+protected:
+    void draw(QCPPainter *painter) override
+    {
+        if (!Place()) {
+            setVisible(false);
+            return;
+        }
+        QCPItemTracer::draw(painter);
+    }
+
+private:
+    bool FollowsGraph() const
+    {
+        return m_followed && m_followed == graph() && parentPlot() && parentPlot()->hasPlottable(m_followed)
+               && !m_followed->data()->isEmpty();
+    }
+    bool FinitePoint() const
+    {
+        const QPointF at = position->pixelPosition();
+        return std::isfinite(position->key()) && std::isfinite(position->value()) && std::isfinite(at.x())
+               && std::isfinite(at.y());
+    }
+
+    QPointer<QCPGraph> m_followed;
+};
 
 }  // namespace
 
@@ -61,11 +125,12 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
         return;
     loggerStruct *logger = &(*loggers)[first];
 
-    m_tracer = new QCPItemTracer(plot);
+    auto *tracer = new CursorTracer(plot);
+    m_tracer = tracer;
     m_tracer->setInterpolating(false);
     double lowT = 1000000, highT = -1000000, lowH = 1000000, highH = -1000000;
     int nearest = -1;
-    int nearestDistance = 0;
+    double nearestDistance = 0;
     QString nearestSerial;
     double nearestTime = 0;
     double nearestValue = 0;
@@ -75,11 +140,13 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
 
     for (int c = 0; c < m_curves.size(); ++c) {
         const curveEntry &curve = m_curves.at(c);
-        if (curve.graph->data()->isEmpty())
+        // A graph no longer on the plot, or a reading that is not a number
+        // there, has no point under the cursor.
+        if (!plot->hasPlottable(curve.graph))
             continue;
-        m_tracer->setGraph(curve.graph);
-        m_tracer->setGraphKey(key);
-        m_tracer->updatePosition();
+        tracer->Follow(curve.graph, key);
+        if (!tracer->Place())
+            continue;
         const double tc = m_tracer->position->key();
         const double vc = m_tracer->position->value();
         const int at = curve.position < selected->size() ? selected->at(curve.position) : -1;
@@ -102,7 +169,9 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
             }
             text += line;
         }
-        const int distance = std::abs(int(vc) - int(y));
+        // Whole units apart, as the values are read; in double, so that no
+        // value is out of an int's range.
+        const double distance = std::abs(std::trunc(vc) - std::trunc(y));
         if (nearest < 0 || distance < nearestDistance) {
             nearest = c;
             nearestDistance = distance;
@@ -129,14 +198,16 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
             text += QStringLiteral(" deltaH: ") + QString::asprintf("%3.2f", highH - lowH) + QStringLiteral("%R.H.");
     }
 
-    m_tracer->setGraph(near.graph);
-    m_tracer->setGraphKey(key);
+    tracer->Follow(near.graph, key);
     m_tracer->setInterpolating(true);
     m_tracer->setStyle(QCPItemTracer::tsCircle);
     m_tracer->setPen(QPen(Qt::green));
     m_tracer->setBrush(QBrush(Qt::green));
     m_tracer->setSize(10);
-    m_tracer->updatePosition();
+    // Between a reading and one that is not a number the point interpolated
+    // is none: the cursor is hidden there.
+    const bool placed = tracer->Place();
+    m_tracer->setVisible(placed);
 
     if (m_curveCount > 0 && (m_rangeChanged || nearest != m_nearestCurve)) {
         m_nearestCurve = nearest;
@@ -160,8 +231,9 @@ void CPlot::UpdateCursor(QPoint position, QCustomPlot *plot, QList<loggerStruct>
     m_cursorText = new QCPItemText(plot);
     m_cursorText->setPositionAlignment(several ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignTop | Qt::AlignHCenter);
     m_cursorText->position->setType(QCPItemPosition::ptAbsolute);
-    const QPointF at = m_tracer->position->pixelPosition();
+    const QPointF at = placed ? m_tracer->position->pixelPosition() : QPointF();
     m_cursorText->position->setCoords(at.x(), at.y() - 46);
+    m_cursorText->setVisible(placed);
     m_cursorText->setPen(QPen(Qt::black));
     m_cursorText->setBrush(QBrush(Qt::white));
     if (plot->layer(QStringLiteral("abovemain")))

@@ -5,6 +5,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/firmwareimages.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
@@ -92,6 +93,13 @@ firmwareStruct CFirmware::ReadImageVersion(CLoggerDriver *driver, const QString 
     return version;
 }
 
+QString CFirmware::ImageRefusal(const QString &file) const
+{
+    // Only a HEX file is converted, into its image beside it.
+    const QString image = FirmwareImages::ImagePathOf(file);
+    return image.isEmpty() ? QString() : m_mainApp->WriteRefusal(image);
+}
+
 void CFirmware::AuditImageWrite(CLoggerDriver *driver)
 {
     QString image;
@@ -159,6 +167,9 @@ void CFirmware::ReadVersion()
     // Images of some families pass each other's checks: the name and the
     // logger the file was taken for decide.
     m_imageFault = FamilyFault(*logger);
+    if (!m_imageFault.isEmpty())
+        return;
+    m_imageFault = ImageRefusal(m_firmwareFile);
     if (!m_imageFault.isEmpty())
         return;
     QString unread;

@@ -97,6 +97,9 @@ private:
     QString FamilyFault(const loggerStruct &logger) const;
     // Ends the sequence with "Upgrade failed: " and why.
     void Fail(const QString &why);
+    // Why a ".hex" file's image may not be written beside it (the write guard:
+    // a logger's volume, the users folder); empty for a ".vxf" or when it may.
+    QString ImageRefusal(const QString &file) const;
     // The audit line of the ".vxf" the driver's conversion wrote, or failed
     // to write, beside the HEX file; none when it wrote nothing.
     void AuditImageWrite(CLoggerDriver *driver);

@@ -262,6 +262,8 @@ void CFirmware::Upload()
     m_recordId = logger->recordId;
     const int newMajor = m_newFirmware.major;
     if (m_firmwareFile.endsWith(QLatin1String(".hex"))) {
+        if (const QString refused = ImageRefusal(m_firmwareFile); !refused.isEmpty())
+            return Fail(refused);
         const int generation = row->generationFromImage ? newMajor : m_currentMajor;
         const bool converted = driver->ConvertFirmwareHex(m_firmwareFile, quint8(generation));
         AuditImageWrite(driver);

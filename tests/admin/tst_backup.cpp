@@ -266,6 +266,8 @@ private slots:
         const QByteArray users = m_f->ReadFile(m_f->UsersFile());
         const long peakBefore = TestKit::PeakKiB();
         QCOMPARE(m_ua->Restore(m_target), restores);
+        // The program's own peak in either build: under the address sanitizer
+        // PeakKiB leaves the sanitizer's shadow and quarantine out (kit/peakmemory.h).
         QVERIFY2(TestKit::PeakKiB() - peakBefore < 8 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
         if (restores)

@@ -11,6 +11,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+namespace {
+
+// A guard that lets every folder be made.
+const std::function<bool(const QString &)> kAnyFolder = [](const QString &) { return true; };
+
+}  // namespace
+
 class TestAppHelpers : public QObject
 {
     Q_OBJECT
@@ -58,7 +65,7 @@ private slots:
         logger.modelName = QStringLiteral("q4LcdMu");
         logger.serialNumber = QStringLiteral("SN 123");
         logger.description = description;
-        const QString path = AppHelpers::HomePath(s, withLogger ? &logger : nullptr, QDate(2026, 3, 4));
+        const QString path = AppHelpers::HomePath(s, withLogger ? &logger : nullptr, QDate(2026, 3, 4), kAnyFolder);
         QCOMPARE(path, m_dir.path() + expected);
         QVERIFY(QDir(path).exists());
         QVERIFY(QDir(path).canonicalPath().startsWith(QDir(m_dir.path()).canonicalPath()));
@@ -69,8 +76,26 @@ private slots:
         settingStruct s;
         s.HomePath = m_dir.filePath(QStringLiteral("missing"));
         s.subFolder = SubFolder::Date;
-        const QString path = AppHelpers::HomePath(s, nullptr, QDate(2026, 3, 4));
+        const QString path = AppHelpers::HomePath(s, nullptr, QDate(2026, 3, 4), kAnyFolder);
         QCOMPARE(path, m_dir.filePath(QStringLiteral("missing/20260304")));
+        QVERIFY(!QDir(path).exists());
+    }
+
+    // The folder is made only when the guard lets it; the path comes back
+    // either way, and the guard is asked about that very folder.
+    void homePathAsksTheGuard()
+    {
+        settingStruct s;
+        s.HomePath = m_dir.filePath(QStringLiteral("guarded"));
+        QVERIFY(QDir().mkpath(s.HomePath));
+        s.subFolder = SubFolder::Date;
+        QStringList asked;
+        const QString path = AppHelpers::HomePath(s, nullptr, QDate(2026, 3, 4), [&asked](const QString &folder) {
+            asked << folder;
+            return false;
+        });
+        QCOMPARE(path, m_dir.filePath(QStringLiteral("guarded/20260304")));
+        QCOMPARE(asked, QStringList{path});
         QVERIFY(!QDir(path).exists());
     }
 

@@ -200,6 +200,8 @@ private slots:
         const outcome o = entry.second(path);
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        // The program's own peak in either build: under the address sanitizer
+        // PeakKiB leaves the sanitizer's shadow and quarantine out (kit/peakmemory.h).
         QVERIFY2(TestKit::PeakKiB() - peakBefore < 32 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
         QVERIFY(!o.read);

@@ -132,3 +132,13 @@ QMap<QString, QByteArray> FakeVolumes::Snapshot() const
     }
     return files;
 }
+
+QStringList FakeVolumes::Folders() const
+{
+    QStringList folders;
+    QDirIterator it(Root(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next() + QLatin1Char('/');
+    folders.sort();
+    return folders;
+}

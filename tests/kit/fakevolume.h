@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Little-endian fields read back from the image of a fixture's member driver
@@ -83,6 +84,9 @@ public:
     FakeVolume Plug(const QString &label) const { return FakeVolume(Root(), label); }
     // Every file under the root, by path, with its bytes.
     QMap<QString, QByteArray> Snapshot() const;
+    // Every folder under the root (a folder made on a volume changes it as
+    // much as a file written there), each path ending in "/".
+    QStringList Folders() const;
 
 private:
     QTemporaryDir m_dir;

@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -50,6 +52,42 @@ QString TickerFormat(QCustomPlot *plot)
     return ticker ? ticker->dateTimeFormat() : QString();
 }
 
+// Every tracer on the plot is hidden, or follows a graph of the plot at a
+// point whose coordinates and pixel position are finite.
+bool TracersPlacedOn(QCustomPlot *plot)
+{
+    for (QCPAbstractItem *item : ItemsOf(plot, "QCPItemTracer")) {
+        auto *tracer = static_cast<QCPItemTracer *>(item);
+        if (!tracer->visible())
+            continue;
+        const QPointF at = tracer->position->pixelPosition();
+        if (!tracer->graph() || !plot->hasPlottable(tracer->graph()) || !std::isfinite(tracer->position->key())
+            || !std::isfinite(tracer->position->value()) || !std::isfinite(at.x()) || !std::isfinite(at.y()))
+            return false;
+    }
+    return true;
+}
+
+// The plotting library's complaints about a tracer, while the object lives.
+class TracerMessages
+{
+public:
+    TracerMessages() { s_previous = qInstallMessageHandler(&TracerMessages::Take); s_lines.clear(); }
+    ~TracerMessages() { qInstallMessageHandler(s_previous); }
+    QStringList Lines() const { return s_lines; }
+
+private:
+    static void Take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.contains(QLatin1String("QCPItemTracer")))
+            s_lines << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
+
 }  // namespace
 
 class TestCPlot : public QObject
@@ -76,6 +114,7 @@ private:
         for (int i = 0; i < m_loggers.size(); ++i)
             m_selected.append(i);
     }
+    bool TracersPlaced() { return TracersPlacedOn(Widget()); }
     QPoint PixelOf(double key, double value)
     {
         return QPoint(qRound(Widget()->xAxis->coordToPixel(key)), qRound(Widget()->yAxis->coordToPixel(value)));
@@ -579,18 +618,83 @@ private slots:
 
     void badSelectionsAndValues()
     {
+        const TracerMessages messages;
         m_loggers = {Record({qQNaN(), 1, qQNaN()}, LoggerType::q4Lcd), Record({5}, LoggerType::q4Lcd)};
         m_selected = {0, 7, -1, 1};
         Draw();
         QCOMPARE(Widget()->graphCount(), 2);
         m_plot->UpdateCursor(PixelOf(kStart + 60, 1), Widget(), &m_loggers, &m_selected, &m_settings);
+        Widget()->replot();
+        QVERIFY(TracersPlaced());
         // Fewer times than values.
         m_loggers[0].dataX[0].removeLast();
         m_selected = {0};
         Draw();
         QCOMPARE(Widget()->graph(0)->dataCount(), 2);
+        QVERIFY(TracersPlaced());
         m_plot->UpdatePlot(nullptr, nullptr, Widget(), &m_settings, true, false);
         QCOMPARE(Widget()->graphCount(), 0);
+        Widget()->replot();
+        QVERIFY(TracersPlaced());
+        QCOMPARE(messages.Lines(), QStringList());
+    }
+
+    // The cursor over readings that are not numbers, and after what its tracer
+    // followed is gone: the tracer is shown only on a graph of the plot at a
+    // point with finite coordinates, else hidden, and no replot draws it at a
+    // position made of NaN (whose rectangle overflows an int when drawn).
+    void cursorOverBadReadings_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("shown");  // the tracer after the way
+        QTest::newRow("on a NaN reading") << "NaN" << false;
+        QTest::newRow("between a reading and a NaN one") << "between" << false;
+        QTest::newRow("on a reading") << "reading" << true;
+        QTest::newRow("on a reading, then zoomed") << "zoom" << true;
+        QTest::newRow("readings become NaN, then replot") << "readings" << false;
+        QTest::newRow("graphs removed, then replot") << "removed" << false;
+        QTest::newRow("drawn again by another graph builder") << "redrawn" << false;
+        QTest::newRow("selection emptied, then replot") << "emptied" << false;
+    }
+    void cursorOverBadReadings()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, shown);
+        const TracerMessages messages;
+        m_loggers = {Record({20, qQNaN(), 22, 21}, LoggerType::q4Lcd)};
+        m_selected = {0};
+        Draw();
+        // Between the two last readings, away from the NaN one.
+        QPoint at = PixelOf(kStart + 150, 21.5);
+        if (way == QLatin1String("NaN"))
+            at = PixelOf(kStart + 60, 21);
+        else if (way == QLatin1String("between"))
+            at = PixelOf(kStart + 20, 20);
+        m_plot->UpdateCursor(at, Widget(), &m_loggers, &m_selected, &m_settings);
+        if (way == QLatin1String("zoom")) {
+            Widget()->xAxis->scaleRange(0.5, kStart + 120);
+            Widget()->yAxis->scaleRange(0.5, 22);
+        } else if (way == QLatin1String("readings")) {
+            // The same graph, its readings replaced, drawn again.
+            for (auto it = Widget()->graph(0)->data()->begin(); it != Widget()->graph(0)->data()->end(); ++it)
+                it->value = qQNaN();
+        } else if (way == QLatin1String("removed")) {
+            Widget()->clearGraphs();
+        } else if (way == QLatin1String("redrawn")) {
+            m_loggers = {Record({5, 6}, LoggerType::q4Lcd)};
+            Draw();
+        } else if (way == QLatin1String("emptied")) {
+            m_selected.clear();
+            m_plot->UpdatePlot(&m_loggers, &m_selected, Widget(), &m_settings, true, false);
+            m_plot->UpdateCursor(at, Widget(), &m_loggers, &m_selected, &m_settings);
+        }
+        Widget()->replot();
+        QVERIFY(TracersPlaced());
+        const QList<QCPAbstractItem *> tracers = ItemsOf(Widget(), "QCPItemTracer");
+        const bool visible = std::any_of(tracers.cbegin(), tracers.cend(),
+                                         [](const QCPAbstractItem *t) { return t->visible(); });
+        QCOMPARE(visible, shown);
+        QCOMPARE(messages.Lines(), QStringList());
     }
 
     void statisticsBox_data()

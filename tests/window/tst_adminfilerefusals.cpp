@@ -275,6 +275,8 @@ private slots:
         // A whole production run takes its own time; the log must not add a
         // FIFO's wait to it.
         QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        // The program's own peak in either build: under the address sanitizer
+        // PeakKiB leaves the sanitizer's shadow and quarantine out (kit/peakmemory.h).
         QVERIFY2(TestKit::PeakKiB() < TestKit::kWindowPeakKiB,
                  qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
         QVERIFY2(TestKit::PeakKiB() - peakBefore < TestKit::kRefusalGrowthKiB,

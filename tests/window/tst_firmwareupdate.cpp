@@ -23,6 +23,11 @@
 #include "shared/settingstruct.h"
 
 #include <QLabel>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QPushButton>
@@ -626,6 +631,64 @@ private slots:
         dialog.UpdateData(hex.hexPath);
         QCOMPARE(FileLines(trailAt), there.isEmpty() ? QStringList{"Save file: " + vxf} : QStringList());
         QCOMPARE(FirmwareFixture::ReadFile(vxf), kept ? other : hex.image);
+    }
+
+    // A HEX file on a logger's own volume, however it reaches the dialog
+    // (the dialog opened with it, typed in the file field, chosen with the
+    // file button, dropped on the dialog): no image is written beside it on
+    // the volume, the dialog says why and offers no upgrade, and no file
+    // write is recorded.
+    void imageOnALoggersVolume_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"opened with the file", "typed", "file button", "dropped"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void imageOnALoggersVolume()
+    {
+        QFETCH(QString, way);
+        const familyCase family = Q4LcdCase();
+        const FirmwareFixture::generatedImage generated =
+            Version62D(m_files.path(), family.kind, QStringLiteral("onvolume"));
+        QVERIFY(!generated.image.isEmpty());
+        RestartingLogger logger(*m_volumes, family.label, family.memory, family.image, int(generated.image.size()),
+                                firmwareStruct{0x31, 6, 2, 0, 'D'}, family.revisionAt);
+        m_logger = &logger;
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        App()->m_currentLogger = 0;
+        const QString hex = m_volumes->Root() + QLatin1Char('/') + family.label + QStringLiteral("/onvolume.hex");
+        QVERIFY(QFile::copy(generated.hexPath, hex));
+        const QMap<QString, QByteArray> before = m_volumes->Snapshot();
+        const QStringList folders = m_volumes->Folders();
+        const int trailAt = int(Trail().size());
+        const QString rule = QStringLiteral("A logger's own volume is not written: ")
+                             + hex.chopped(4) + QStringLiteral(".vxf");
+
+        const quint64 record = App()->m_loggers.at(0).recordId;
+        CFirmware dialog(App(), record, way == QLatin1String("opened with the file") ? hex : QString());
+        if (way == QLatin1String("typed")) {
+            auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewFirmwareFile"));
+            edit->setText(hex);
+            emit edit->editingFinished();
+        } else if (way == QLatin1String("file button")) {
+            TestKit::Prompts().AnswerFile(hex);
+            dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonFirmwareFile"))->click();
+        } else if (way == QLatin1String("dropped")) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(hex)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &drop);
+        }
+        const QString said = Info(dialog);
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonUpgrade"))->isEnabled());
+        QVERIFY2(said.contains(rule), qPrintable(said));
+        QCOMPARE(m_volumes->Snapshot(), before);
+        QCOMPARE(m_volumes->Folders(), folders);
+        QCOMPARE(FileLines(trailAt), QStringList());
     }
 
     // An upgrade erases the logger and writes its configuration back: a user

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <cmath>
+
 using namespace WindowFixture;
 
 namespace {
@@ -443,6 +445,81 @@ private slots:
         QVERIFY(Graph()->xAxis->range().size() < x.size());
         QCOMPARE(Graph()->yAxis->range().lower, y.lower);
         QCOMPARE(Graph()->yAxis->range().upper, y.upper);
+    }
+
+    // The mouse over a record whose reading is not a number, and the cursor
+    // after what it followed changed: the wheel, the readings decoded again
+    // with a NaN under it, the selection emptied, another logger drawn. The
+    // cursor's tracer is shown only on a graph of the plot at a finite point,
+    // else hidden; no replot draws it at a position made of NaN, and the
+    // plotting library never finds it following a graph that left the plot.
+    void cursorOverReadingsThatAreNoNumbers_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("mouse on the NaN reading") << "NaN" << false;
+        QTest::newRow("mouse between a reading and the NaN one") << "between" << false;
+        QTest::newRow("mouse on a reading") << "reading" << true;
+        QTest::newRow("wheel over the NaN reading") << "wheel" << false;
+        QTest::newRow("readings decoded again with NaN under the cursor, then Reset Zoom") << "readings" << false;
+        QTest::newRow("selection emptied, then Reset Zoom") << "emptied" << false;
+        QTest::newRow("another logger drawn") << "another" << false;
+    }
+    void cursorOverReadingsThatAreNoNumbers()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, shown);
+        QStringList complaints;
+        static QStringList *sink = nullptr;
+        sink = &complaints;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) {
+                if (sink && text.contains(QLatin1String("QCPItemTracer")))
+                    *sink << text;
+            });
+        Append(m_window.get(), Decoded(App(), {20.0, 25.0, 22.0, 21.0}, "N1"));
+        Append(m_window.get(), Decoded(App(), {5.0, 6.0, 7.0, 8.0}, "N2"));
+        loggerStruct &logger = App()->m_loggers[0];
+        const QList<double> times = logger.dataX.value(0);
+        QVERIFY(times.size() == 4);
+        logger.dataY[0][1] = qQNaN();
+        Show({0});
+        const auto time = [&times](int record, double part) {
+            return QDateTime::fromSecsSinceEpoch(qint64(times.at(record) + part * (times.at(1) - times.at(0))));
+        };
+        QPoint at = PixelOf(time(1, 0), 21.0);
+        if (way == QLatin1String("between"))
+            at = PixelOf(time(0, 0.3), 20.0);
+        else if (way != QLatin1String("NaN") && way != QLatin1String("wheel"))
+            at = PixelOf(time(2, 0.5), 21.5);
+        Send(Graph(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        if (way == QLatin1String("wheel")) {
+            QWheelEvent wheel(QPointF(at), Graph()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Graph(), &wheel);
+        } else if (way == QLatin1String("readings")) {
+            App()->m_loggers[0].dataY[0][2] = qQNaN();
+            m_window->on_resetZoom();
+        } else if (way == QLatin1String("emptied")) {
+            App()->m_selectedLoggers.clear();
+            m_window->on_resetZoom();
+        } else if (way == QLatin1String("another")) {
+            Show({1});
+        }
+        Graph()->replot();
+        qInstallMessageHandler(previous);
+        sink = nullptr;
+        bool visible = false;
+        for (int i = 0; i < Graph()->itemCount(); ++i) {
+            auto *tracer = qobject_cast<QCPItemTracer *>(Graph()->item(i));
+            if (!tracer || !tracer->visible())
+                continue;
+            visible = true;
+            QVERIFY(tracer->graph() && Graph()->hasPlottable(tracer->graph()));
+            QVERIFY(std::isfinite(tracer->position->key()) && std::isfinite(tracer->position->value()));
+        }
+        QCOMPARE(visible, shown);
+        QCOMPARE(complaints, QStringList());
     }
 
     void draggedLegendStaysAfterRestart()

@@ -130,6 +130,8 @@ private slots:
         Pump();
         Tick();
         QTRY_VERIFY_WITH_TIMEOUT(answered, 1000);
+        // The program's own peak in either build: under the address sanitizer
+        // PeakKiB leaves the sanitizer's shadow and quarantine out (kit/peakmemory.h).
         QVERIFY2(TestKit::PeakKiB() < TestKit::kWindowPeakKiB,
                  qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
         QVERIFY2(TestKit::PeakKiB() - peakBefore < TestKit::kRefusalGrowthKiB,

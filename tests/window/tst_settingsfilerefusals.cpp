@@ -93,6 +93,8 @@ private slots:
         QCOMPARE(language, good ? 4 : 3);
         auto window = MakeWindow();
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QStringLiteral("window after %1 ms").arg(timer.elapsed())));
+        // The program's own peak in either build: under the address sanitizer
+        // PeakKiB leaves the sanitizer's shadow and quarantine out (kit/peakmemory.h).
         QVERIFY2(TestKit::PeakKiB() < TestKit::kWindowPeakKiB,
                  qPrintable(QStringLiteral("peak %1 KiB").arg(TestKit::PeakKiB())));
 

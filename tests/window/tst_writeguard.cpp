@@ -15,10 +15,13 @@
 #include "service/production/cproduction.h"
 #include "documents/documentnames.h"
 #include "loggers/q4lcdimage.h"
+#include "service/firmware/cfirmware.h"
 #include "settings/csettings.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include <sys/stat.h>
@@ -162,6 +165,32 @@ class TestWriteGuard : public QObject
         QVERIFY2(text.contains(QStringLiteral("users folder")), qPrintable(text));
     }
 
+    // The actions that write into the home folder a setting gives: File >
+    // Save, Save Text, Save Excel, Save PDF, the automatic saving and the
+    // debug page's statement of accuracy and logger template. False for
+    // another place.
+    bool WriteIntoHomeFolder(const QString &place)
+    {
+        if (place == QLatin1String("Save"))
+            m_window->ui->m_actionSave->trigger();
+        else if (place == QLatin1String("Save Text"))
+            m_window->on_m_actionSaveTextFile_triggered();
+        else if (place == QLatin1String("Save Excel"))
+            m_window->on_m_actionSaveExcelFile_triggered();
+        else if (place == QLatin1String("Save PDF"))
+            m_window->on_m_actionSavePdfFile_triggered();
+        else if (place == QLatin1String("statement of accuracy"))
+            m_window->on_m_pushButtonDebugCreateStatement_clicked();
+        else if (place == QLatin1String("debug template"))
+            m_window->on_m_pushButtonDebugCreatePDF_clicked();
+        else if (place == QLatin1String("automatic saving")) {
+            App()->m_settings.automtion = Automation::SaveText;
+            App()->SaveFileAutomation(0);
+        } else
+            return false;
+        return true;
+    }
+
     static void AddUserRows(const std::function<void(const QString &)> &add)
     {
         for (const char *user : {"korvo", "tom", "vc"})
@@ -292,22 +321,7 @@ private slots:
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(AuditFile(), target));
         const QMap<QString, QByteArray> before = UsersFolderBytes();
-        if (place == QLatin1String("Save")) {
-            m_window->ui->m_actionSave->trigger();
-        } else if (place == QLatin1String("Save Text")) {
-            m_window->on_m_actionSaveTextFile_triggered();
-        } else if (place == QLatin1String("Save Excel")) {
-            m_window->on_m_actionSaveExcelFile_triggered();
-        } else if (place == QLatin1String("Save PDF")) {
-            m_window->on_m_actionSavePdfFile_triggered();
-        } else if (place == QLatin1String("statement of accuracy")) {
-            m_window->on_m_pushButtonDebugCreateStatement_clicked();
-        } else if (place == QLatin1String("debug template")) {
-            m_window->on_m_pushButtonDebugCreatePDF_clicked();
-        } else {
-            settings.automtion = Automation::SaveText;
-            App()->SaveFileAutomation(0);
-        }
+        QVERIFY(WriteIntoHomeFolder(place));
         // The template is the logger's working file, opened at once: no record.
         if (kind == QLatin1String("ordinary") && right)
             CheckWritten(before, target, place != QLatin1String("debug template"));
@@ -540,7 +554,7 @@ private slots:
     void productionFolder_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"inside", "linked folder", "ordinary"})
+        for (const char *kind : {"inside", "linked folder", "ordinary", "the logger's own volume"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void productionFolder()
@@ -552,10 +566,12 @@ private slots:
         const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
         QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
         settingStruct &settings = App()->m_settings;
-        settings.prodPath = Folder(kind);
+        const bool onVolume = kind == QLatin1String("the logger's own volume");
+        settings.prodPath = onVolume ? volume.Path().chopped(1) : Folder(kind);
         settings.prodDeviceName = QStringLiteral("d4UveRo");
         settings.prodStatus = ProdStatus::BatchEnable | ProdStatus::DataFile | ProdStatus::TextExport
                               | ProdStatus::CsvExport | ProdStatus::PdfReport | ProdStatus::Picture;
+        const QStringList volumeFiles = QDir(volume.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QMap<QString, QByteArray> before = UsersFolderBytes();
         QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
         QCOMPARE(App()->m_production->Step(), 2);
@@ -565,6 +581,14 @@ private slots:
                             + QStringLiteral(".csv");
         if (kind == QLatin1String("ordinary")) {
             QVERIFY(QFile::exists(Out() + log));
+            return;
+        }
+        if (onVolume) {
+            // The run writes the logger itself; no file of the run, nor its
+            // log, lands beside the logger's own files.
+            QCOMPARE(QDir(volume.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), volumeFiles);
+            const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n'));
+            QVERIFY2(shown.contains(QStringLiteral("A logger's own volume is not written")), qPrintable(shown));
             return;
         }
         QVERIFY(!QFile::exists(UsersFolder() + log));
@@ -860,6 +884,221 @@ private slots:
                 QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         }
     }
+    // Every place that writes a file or makes a folder, aimed at a plugged
+    // logger's own volume, the way the user gets there: the home folder set on
+    // the volume with a date sub-folder (each action that asks for the home
+    // folder would make that folder first), a file chosen there, a folder
+    // field typed there, a settings import that put the home folder there,
+    // and the calibration folders. Each write is refused with a message that
+    // names the volume rule, and the volume's listing (files and folders)
+    // keeps every entry and byte.
+    void loggerVolume_data()
+    {
+        QTest::addColumn<QString>("place");
+        // "message": the volume rule said; "kept": the same, and the folder field
+        // keeps its folder; "stays": the document on the volume keeps the text
+        // until it is saved elsewhere; "": nothing is written there.
+        QTest::addColumn<QString>("said");
+        const QList<QPair<const char *, const char *>> places{
+            {"Save", "message"},
+            {"Save As", "message"},
+            {"Save As into the home folder", "message"},
+            {"Save Text", "message"},
+            {"Save Excel", "message"},
+            {"Save PDF", "message"},
+            {"Open", ""},
+            {"Load Template", ""},
+            {"firmware dialog's file button", ""},
+            {"profile's template file button", ""},
+            {"automatic saving", "message"},
+            {"statement of accuracy", "message"},
+            {"debug template", "message"},
+            {"graph text Done", "stays"},
+            {"batch export", "message"},
+            {"profiles Export All", "message"},
+            {"settings export", "message"},
+            {"settings import, then Save", "message"},
+            {"Preferences home folder", "kept"},
+            {"Preferences calibration folder", "kept"},
+            {"production folder", "kept"},
+            {"calibration report folder", "kept"},
+            {"calibration Save", "message"},
+            {"verify report", "message"},
+            {"calibration merge", "message"},
+            {"Preferences users folder", "kept"},
+            {"users folder a settings file named, at the next start", "message"},
+        };
+        for (const auto &[place, said] : places)
+            QTest::newRow(place) << QString::fromLatin1(place) << QString::fromLatin1(said);
+    }
+    void loggerVolume()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, said);
+        FakeVolumes volumes;
+        const FakeVolume volume = volumes.Plug(QStringLiteral("q4Lcd"));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.VXL"), Q4LcdImage::ProducedHeader("XQ8A0001")));
+        QVERIFY(volume.Write(QStringLiteral("LOG00001.PDF"), QByteArray("%PDF-1.4 the logger's own\n%%EOF\n")));
+        const QString root = volume.Path().chopped(1);
+        LogInAndOpen(QStringLiteral("korvo"));
+        App()->m_currentLogger = 0;
+        settingStruct &settings = App()->m_settings;
+        const QString kept = settings.HomePath;
+        settings.HomePath = root;
+        settings.subFolder = SubFolder::Date;
+        settings.CalHomePath = settings.prodPath = settings.calRepPdfPath = kept;
+        settings.modeProfilesEnable = 1;
+        // Files a place reads from the volume (a document opened there, a
+        // settings file) are put there before the listing is taken.
+        QString json;
+        if (place == QLatin1String("graph text Done") || place == QLatin1String("batch export")) {
+            const QString document = root + QStringLiteral("/doc.vxl");
+            QVERIFY(QFile::copy(WriteQ4LcdFile(), document));
+            m_window->LoadFile({document});
+            m_window->UpdateControls();
+            App()->m_currentLogger = int(App()->m_loggers.size()) - 1;
+            App()->m_selectedLoggers = {App()->m_currentLogger};
+        } else if (place.startsWith(QLatin1String("settings import"))) {
+            json = Out() + QStringLiteral("/settings.json");
+            QVERIFY(App()->m_file->ExportSettingsToJson(&settings, json));
+            settings.HomePath = kept;
+        } else if (place == QLatin1String("calibration Save") || place == QLatin1String("calibration merge")
+                   || place == QLatin1String("verify report")) {
+            settings.HomePath = kept;
+            settings.sensorId = QStringLiteral("S1");
+            settings.CalHomePath = settings.calRepPdfPath = settings.calMergePathFinal = root;
+            m_window->ui->m_lineEditCalReportPdfPath->setText(root);
+        }
+        App()->m_file->SaveSetting(&settings);
+        TestKit::Prompts().Clear();
+        const QMap<QString, QByteArray> before = volumes.Snapshot();
+        const QStringList foldersBefore = volumes.Folders();
+        const auto preferences = [this](const std::function<void(CSettings *)> &act) {
+            TestKit::Prompts().AnswerDialog<CSettings>([&act](CSettings *dialog) {
+                act(dialog);
+                return int(QDialog::Accepted);
+            });
+            m_window->on_m_actionPreferences_triggered();
+        };
+        const auto type = [&root](QLineEdit *edit) {
+            QVERIFY(edit);
+            edit->setText(root);
+            emit edit->editingFinished();
+        };
+        QString *field = nullptr;
+        QString extra;  // what the window holds to say beside its boxes
+        if (WriteIntoHomeFolder(place)) {
+            // Done: one of the actions that write into the home folder.
+        } else if (place == QLatin1String("Save As")) {
+            TestKit::Prompts().AnswerFile(root + QStringLiteral("/as.vxl"));
+            m_window->on_m_actionSave_As_triggered();
+        } else if (place == QLatin1String("Save As into the home folder")) {
+            TestKit::Prompts().AnswerFile(root + QStringLiteral("/") + now.toString(QStringLiteral("yyyyMMdd"))
+                                          + QStringLiteral("/as.txt"));
+            m_window->on_m_actionSave_As_triggered();
+        } else if (place == QLatin1String("Open")) {
+            m_window->on_m_actionOpen_triggered();
+        } else if (place == QLatin1String("Load Template")) {
+            m_window->on_m_actionLoadTemplate_triggered();
+        } else if (place == QLatin1String("firmware dialog's file button")) {
+            CFirmware dialog(App(), App()->m_loggers.at(0).recordId, QString());
+            dialog.findChild<QPushButton *>(QStringLiteral("m_pushButtonFirmwareFile"))->click();
+        } else if (place == QLatin1String("profile's template file button")) {
+            settings.profiles = {profileStruct{}};
+            preferences([](CSettings *dialog) {
+                dialog->findChild<QListWidget *>(QStringLiteral("m_listWidgetProfiles"))->setCurrentRow(0);
+                QMetaObject::invokeMethod(dialog, "on_m_pushButtonProfilePath_clicked", Qt::DirectConnection);
+            });
+        } else if (place == QLatin1String("graph text Done")) {
+            m_window->ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("Door opened"));
+            m_window->on_m_pushButtonAddEditText2Graph_clicked();
+        } else if (place == QLatin1String("batch export")) {
+            m_window->on_m_actionExportBatchText_triggered();
+        } else if (place == QLatin1String("profiles Export All") || place == QLatin1String("settings export")) {
+            const char *slot = place == QLatin1String("settings export") ? "on_m_pushButtonSettingsExport_clicked"
+                                                                          : "on_m_pushButtonProfileExportAll_clicked";
+            preferences([&](CSettings *dialog) {
+                TestKit::Prompts().AnswerFile(root + QStringLiteral("/x.json"));
+                QMetaObject::invokeMethod(dialog, slot, Qt::DirectConnection);
+            });
+        } else if (place.startsWith(QLatin1String("settings import"))) {
+            preferences([&](CSettings *dialog) {
+                TestKit::Prompts().AnswerFile(json);
+                QMetaObject::invokeMethod(dialog, "on_m_pushButtonSettingsImport_clicked", Qt::DirectConnection);
+            });
+            // The import takes the folder as the file gives it; nothing is
+            // made or written there.
+            QCOMPARE(settings.HomePath, root);
+            QCOMPARE(volumes.Snapshot(), before);
+            QCOMPARE(volumes.Folders(), foldersBefore);
+            TestKit::Prompts().Clear();
+            m_window->ui->m_actionSave->trigger();
+        } else if (place == QLatin1String("Preferences users folder")) {
+            settings.HomePath = kept;
+            settings.modeRemoteFilePathUA = 1;
+            settings.filePathUA = kept;
+            field = &settings.filePathUA;
+            preferences([&](CSettings *dialog) {
+                type(dialog->findChild<QLineEdit *>(QStringLiteral("m_lineEditUARemotePath")));
+            });
+        } else if (place.startsWith(QLatin1String("users folder"))) {
+            // The window starts again with the settings as stored.
+            settings.modeRemoteFilePathUA = 1;
+            settings.filePathUA = root;
+            App()->m_file->SaveSetting(&settings);
+            m_window.reset();
+            m_window = MakeWindow();
+            TestKit::Prompts().Clear();
+            // The user administration counts the folder as out of reach.
+            QVERIFY(!Admin()->IsUsersFileUsable());
+            extra = Admin()->ErrorText();
+        } else if (place.startsWith(QLatin1String("Preferences"))) {
+            const bool home = place.endsWith(QLatin1String("home folder"));
+            settings.HomePath = kept;
+            field = home ? &settings.HomePath : &settings.CalHomePath;
+            const QString name =
+                home ? QStringLiteral("m_lineEditSettingsHomePath") : QStringLiteral("m_lineEditSettingsCalHomePath");
+            preferences([&](CSettings *dialog) { type(dialog->findChild<QLineEdit *>(name)); });
+        } else if (place == QLatin1String("production folder")) {
+            field = &settings.prodPath;
+            type(m_window->ui->m_lineEditProdPath);
+        } else if (place == QLatin1String("calibration report folder")) {
+            field = &settings.calRepPdfPath;
+            type(m_window->ui->m_lineEditCalReportPdfPath);
+        } else if (place == QLatin1String("calibration Save")) {
+            m_window->on_m_pushButtonCalSave_clicked();
+        } else if (place == QLatin1String("verify report")) {
+            QCOMPARE(m_window->ExportVerifyReportHtml(), QString());
+        } else if (place == QLatin1String("calibration merge")) {
+            const QString merge = TestKit::Home() + QStringLiteral("/merge");
+            settings.calMergePathTemp = merge + QStringLiteral("/temp");
+            settings.calMergePathHum = merge + QStringLiteral("/hum");
+            QVERIFY(QDir().mkpath(settings.calMergePathTemp) && QDir().mkpath(settings.calMergePathHum));
+            for (const auto &[path, fill] : {std::pair{settings.calMergePathTemp + QStringLiteral("/M1_t.vxl"), 't'},
+                                             std::pair{settings.calMergePathHum + QStringLiteral("/M1_h.vxl"), 'h'}}) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(1028, fill)) == 1028);
+            }
+            m_window->m_calMergeTempFiles = {QStringLiteral("M1_t.vxl")};
+            m_window->m_calMergeHumFiles = {QStringLiteral("M1_h.vxl")};
+            m_window->ui->m_pushButtonCalMerge->click();
+        } else {
+            QFAIL("no such place");
+        }
+        const QString shown = TestKit::Prompts().Texts().join(QLatin1Char('\n')) + QLatin1Char('\n')
+                              + m_window->statusBar()->currentMessage() + QLatin1Char('\n') + extra;
+        qInfo().noquote() << QStringLiteral("%1 | %2").arg(place, shown.simplified());
+        QCOMPARE(volumes.Snapshot(), before);
+        QCOMPARE(volumes.Folders(), foldersBefore);
+        if (said.isEmpty())
+            return;
+        const QString why = said == QLatin1String("stays") ? QStringLiteral("until it is saved")
+                                                           : QStringLiteral("A logger's own volume is not written");
+        QVERIFY2(shown.contains(why), qPrintable(shown));
+        if (field)
+            QCOMPARE(*field, kept);
+    }
+
     // The merge page writes "<stem>_merge.vxl" and the merged reference text
     // into its output folder: a folder in the users folder gets neither, a
     // link at the data file's name to today's audit file is refused by name
