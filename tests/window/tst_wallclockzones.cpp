@@ -169,6 +169,12 @@ private slots:
                 QTest::addRow("%s, %s", family.name, qPrintable(start.name))
                     << family.type << Image(family.type, start) << start.instant;
             }
+            // A start clock with month 13: the readings end at the stop clock.
+            const Start ordinary = Starts().at(Starts().size() - 2);
+            QByteArray unreadable = Image(family.type, ordinary);
+            unreadable[48 + 3] = char(0x13);
+            QTest::addRow("%s, start clock unreadable", family.name)
+                << family.type << QByteArray(unreadable) << ordinary.instant;
         }
     }
     void readingsAtTheRecordedInstants()
