@@ -306,21 +306,19 @@ private slots:
         }
         for (const QString &line : unsaid)
             qInfo("%s", qPrintable(line));
-        QCOMPARE(ConfiguredZone::ZoneCode(QTimeZone("Australia/Lord_Howe"),
-                                          QDateTime(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC)),
-                 0xAA);
-        QCOMPARE(ConfiguredZone::ZoneCode(QTimeZone("Europe/Dublin"),
-                                          QDateTime(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC)),
-                 0x00);
-        QCOMPARE(ConfiguredZone::ZoneCode(QTimeZone("Europe/Dublin"),
-                                          QDateTime(QDate(2025, 7, 15), QTime(12, 0), Qt::UTC)),
-                 0x10);
-        QCOMPARE(ConfiguredZone::ZoneCode(QTimeZone("America/New_York"),
-                                          QDateTime(QDate(2025, 7, 15), QTime(12, 0), Qt::UTC)),
-                 0x5C);
-        QCOMPARE(ConfiguredZone::ZoneCode(QTimeZone("Pacific/Chatham"),
-                                          QDateTime(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC)),
-                 0xCB);
+        struct Coded {
+            const char *zone;
+            int month;
+            int code;
+        };
+        // +10:30 Daylight; Dublin's winter +0:00 and summer +1:00, no flag;
+        // New York -5:00 Daylight; Chatham +12:45 Daylight.
+        for (const Coded &c : {Coded{"Australia/Lord_Howe", 1, 0xAA}, Coded{"Europe/Dublin", 1, 0x00},
+                               Coded{"Europe/Dublin", 7, 0x10}, Coded{"America/New_York", 7, 0x5C},
+                               Coded{"Pacific/Chatham", 1, 0xCB}}) {
+            const QDateTime utc(QDate(2025, c.month, 15), QTime(12, 0), Qt::UTC);
+            QCOMPARE(ConfiguredZone::ZoneCode(QTimeZone(c.zone), utc), c.code);
+        }
     }
 };
 
