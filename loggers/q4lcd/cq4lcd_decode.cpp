@@ -3,10 +3,10 @@
 #include "loggers/q4lcd/cq4lcd.h"
 
 #include "loggers/common/alarmpass.h"
-#include "loggers/common/recordingclock.h"
 #include "loggers/common/headerswap.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/recordcopy.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/recordword.h"
 #include "loggers/common/seriesstats.h"
 #include "platform/clock.h"

@@ -3,9 +3,9 @@
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 
 #include "loggers/common/headerswap.h"
-#include "loggers/common/recordingclock.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/rangecut.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
 #include "shared/apphost.h"

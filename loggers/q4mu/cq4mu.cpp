@@ -3,9 +3,9 @@
 #include "loggers/q4mu/cq4mu.h"
 
 #include "loggers/common/headerfields.h"
-#include "loggers/common/recordingclock.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/modelrules.h"
+#include "loggers/common/recordingclock.h"
 
 using namespace q4MuHeader;
 

@@ -3,8 +3,8 @@
 #include "loggers/utote/cutote.h"
 
 #include "loggers/common/alarmpass.h"
-#include "loggers/common/recordingclock.h"
 #include "loggers/common/recordcopy.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/recordword.h"
 #include "loggers/common/seriesstats.h"
 #include "shared/apphost.h"

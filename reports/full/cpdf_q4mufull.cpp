@@ -7,8 +7,8 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/headertext.h"
-#include "loggers/common/recordingclock.h"
 #include "loggers/common/modelrules.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "platform/clock.h"
