@@ -430,7 +430,12 @@ void CSettings::UpdateTimeZone()
     if (code & 8)
         offsetText += QLatin1Char(' ') + tr("Daylight");
     const QString location = QStringLiteral("GMT:%1 ").arg(offsetText);
-    const QString daylightText = daylight ? tr("Daylight time") : QString();
+    QString daylightText = daylight ? tr("Daylight time") : QString();
+    // The code's flag stands for the usual one hour; a zone that moves its
+    // clocks by another amount has it shown here.
+    const int shift = ConfiguredZone::DaylightShift(m_timeZone, Clock::NowUtc());
+    if (daylight && shift != 3600)
+        daylightText += QString::asprintf(" (+%d:%02d)", shift / 3600, shift / 60 % 60);
     ui->m_labelTimeZoneDescription->setText(
         tr("Location:")
         + QStringLiteral(" %1 %2 %3 %4")

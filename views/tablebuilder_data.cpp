@@ -135,7 +135,7 @@ void CTableBuilder::ChannelRows(const QList<const loggerStruct *> &records, QLis
         if (logger.Third() == CTableLogger::Channel::Light)
             targets.append({&list.lightRows, channelRule{2, 3, false, true}});
 
-        const QDateTime start = logger.layout.startFromHeaderClock ? logger.Clock(logger.layout.startClock) : record.startTime;
+        const QDateTime start = logger.layout.startFromHeaderClock ? logger.RecordingStart(rows) : record.startTime;
         const qint64 interval = logger.Interval();
         const bool raw = logger.RawValues();
         const int bookmarkCount = qMin<int>(record.markerCount, 8);

@@ -4,6 +4,7 @@
 #include "loggers/common/cloggerdriver.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/recordingclock.h"
 
 CTableLogger::CTableLogger(const loggerStruct *logger) : record(logger)
 {
@@ -43,6 +44,14 @@ QDateTime CTableLogger::Clock(int offset) const
     if (!Has(offset, 8))
         return QDateTime();
     return LoggerClock::Rtcc2DateTimeControl(rtccTimeDate::FromBytes(m_image, offset));
+}
+
+QDateTime CTableLogger::RecordingStart(qint64 samples) const
+{
+    if (!Has(layout.startClock, 8) || !Has(layout.stopClock, 8))
+        return Clock(layout.startClock);
+    return LoggerClock::RecordingStart(rtccTimeDate::FromBytes(m_image, layout.startClock),
+                                       rtccTimeDate::FromBytes(m_image, layout.stopClock), samples, Interval());
 }
 
 bool CTableLogger::AmbientProbe() const

@@ -38,6 +38,9 @@ public:
     QString Text(int offset, int length) const;
     // A clock record as a local date-time; invalid when the bytes form no date.
     QDateTime Clock(int offset) const;
+    // The first of samples readings at the interval, from the header's start
+    // and stop clocks (the one rule every family's recording follows).
+    QDateTime RecordingStart(qint64 samples) const;
 
     quint32 Status() const { return U32(layout.status); }
     bool StatusBit(int bit) const { return Present() && (Status() >> bit) & 1u; }

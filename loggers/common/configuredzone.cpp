@@ -1,6 +1,7 @@
 // Configured time zone of the loggers' clocks.
 #include "loggers/common/configuredzone.h"
 
+#include "loggers/common/recordingclock.h"
 #include "platform/clock.h"
 
 #include <QCoreApplication>
@@ -20,12 +21,20 @@ bool ConfiguredZone::ClockMatches(const QDateTime &loggerClock, const QString &z
 {
     if (!loggerClock.isValid())
         return false;
-    const QTimeZone zone(zoneName.toLatin1());
-    const QDateTime reference = Now(zoneName);
-    QDateTime logger = loggerClock;
-    if (zone.isValid() && !(logger.timeSpec() == Qt::TimeZone && logger.timeZone() == zone))
-        logger = QDateTime(logger.date(), logger.time(), zone);
-    return std::llabs(logger.secsTo(reference)) < 3;
+    const QTimeZone named(zoneName.toLatin1());
+    const QTimeZone zone = named.isValid() ? named : Clock::Zone();
+    // The logger's wall clock names one instant on an ordinary day, two in the
+    // hour the zone repeats (either is right) and, in the hour it skips, the
+    // instant just after the skip.
+    QList<QDateTime> instants = LoggerClock::Passes(loggerClock.date(), loggerClock.time(), zone);
+    if (instants.isEmpty())
+        instants << LoggerClock::Instant(loggerClock.date(), loggerClock.time(), zone);
+    const QDateTime reference = Clock::NowUtc();
+    for (const QDateTime &instant : instants) {
+        if (instant.isValid() && std::llabs(instant.secsTo(reference)) < 3)
+            return true;
+    }
+    return false;
 }
 
 QString ConfiguredZone::ClockProblem(const QDateTime &loggerClock, const QString &zoneName)
@@ -37,21 +46,31 @@ QString ConfiguredZone::ClockProblem(const QDateTime &loggerClock, const QString
     return QString();
 }
 
+int ConfiguredZone::DaylightShift(const QTimeZone &zone, const QDateTime &utc)
+{
+    if (!zone.isValid() || !zone.isDaylightTime(utc))
+        return 0;
+    // A zone whose law calls its summer time standard keeps a negative shift in
+    // winter (Dublin, Casablanca in Ramadan): that winter time is shown as
+    // standard time at its own offset.
+    return qMax(0, zone.offsetFromUtc(utc) - zone.standardTimeOffset(utc));
+}
+
 int ConfiguredZone::ZoneCode(const QTimeZone &zone, const QDateTime &utc, int *quarters, bool *daylight)
 {
-    const int offset = zone.offsetFromUtc(utc);
-    const bool summer = zone.hasDaylightTime() && zone.isDaylightTime(utc);
-    int hours = offset / 3600;
-    // The code carries the standard offset and a daylight flag.
-    if (summer)
-        hours -= 1;
-    const int rest = offset - hours * 3600;
-    const int quarterHours = (qAbs(rest) % 3600) / 900;
+    const int shift = DaylightShift(zone, utc);
+    const bool summer = shift > 0;
+    // The code carries the standard offset and a daylight flag; the shift itself
+    // has no room in the byte.
+    const int standard = zone.offsetFromUtc(utc) - shift;
+    const int minutes = qAbs(standard) / 60;
+    const int hours = qMin(minutes / 60, 15);
+    const int quarterHours = (minutes % 60) / 15;
     if (quarters)
         *quarters = quarterHours;
     if (daylight)
         *daylight = summer;
-    return qAbs(hours) * 16 + quarterHours + (summer ? 8 : 0) + (hours < 0 ? 4 : 0);
+    return hours * 16 + quarterHours + (summer ? 8 : 0) + (standard < 0 ? 4 : 0);
 }
 
 int ConfiguredZone::CodeNow(const QString &zoneName)

@@ -14,16 +14,24 @@ namespace ConfiguredZone {
 QDateTime Now(const QString &zoneName);
 
 // The logger's clock, read as a wall-clock time of the configured zone, is less
-// than 3 seconds from Now(zoneName). An invalid clock never matches.
+// than 3 seconds from now: in the hour the zone repeats, in either pass. An
+// invalid clock never matches.
 bool ClockMatches(const QDateTime &loggerClock, const QString &zoneName);
 
 // The check after setting a logger's clock: empty when the clock just read matches
 // the configured zone, else the reason (unreadable, or off by more than 2 s).
 QString ClockProblem(const QDateTime &loggerClock, const QString &zoneName);
 
+// The seconds a zone's clocks are put forward at one moment for daylight time:
+// 0 in standard time, and 0 in a winter time its law counts back from a
+// standard summer time (tzdata's negative saving).
+int DaylightShift(const QTimeZone &zone, const QDateTime &utc);
+
 // The time-zone code loggers carry, for a zone at one moment: whole hours of
 // the standard offset in bits 7-4, daylight time in effect (8), west of
-// Greenwich (4), quarter hours in bits 1-0. quarters and daylight are optional outputs.
+// Greenwich (4), quarter hours in bits 1-0. The standard offset is the real
+// offset less DaylightShift(); the byte cannot say a shift other than one hour.
+// quarters and daylight are optional outputs.
 int ZoneCode(const QTimeZone &zone, const QDateTime &utc, int *quarters = nullptr, bool *daylight = nullptr);
 
 // The code of the zone a logger's clock is set in now (Now(zoneName)).

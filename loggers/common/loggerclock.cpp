@@ -1,10 +1,13 @@
 // Logger clock records and duration-editor conversions for every family.
 #include "loggers/common/loggerclock.h"
+#include "loggers/common/recordingclock.h"
 
 #include "platform/clock.h"
 
 #include <QTimeZone>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -67,15 +70,154 @@ void rtccTimeDate::ToBytes(QByteArray *image, int offset) const
 
 namespace LoggerClock {
 
-QDateTime LocalDateTime(const QDate &date, const QTime &time)
+namespace {
+
+// The wall time's fields as milliseconds counted as if it were UTC.
+qint64 WallMsecs(const QDate &date, const QTime &time)
 {
-    const QTimeZone zone = Clock::Zone();
-    if (zone == QTimeZone::systemTimeZone())
-        return QDateTime(date, time, Qt::LocalTime);
-    return QDateTime(date, time, zone);
+    return QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
 }
 
-QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
+QDateTime AtInstant(qint64 msecs, const QTimeZone &zone)
+{
+    if (zone == QTimeZone::systemTimeZone())
+        return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(msecs, zone);
+}
+
+// The zone's offsets a day before and a day after the wall time: every offset a
+// clock of the zone may read it with (transitions lie more than a day apart).
+QList<int> NearbyOffsets(qint64 wall, const QTimeZone &zone)
+{
+    constexpr qint64 day = 86400 * 1000LL;
+    QList<int> offsets;
+    for (const qint64 at : {wall - day, wall + day}) {
+        const int offset = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(at, Qt::UTC));
+        if (!offsets.contains(offset))
+            offsets << offset;
+    }
+    return offsets;
+}
+
+}  // namespace
+
+QList<QDateTime> Passes(const QDate &date, const QTime &time, const QTimeZone &zone)
+{
+    QList<QDateTime> passes;
+    if (!date.isValid() || !time.isValid() || !zone.isValid())
+        return passes;
+    const qint64 wall = WallMsecs(date, time);
+    QList<qint64> instants;
+    for (const int offset : NearbyOffsets(wall, zone)) {
+        const qint64 at = wall - offset * 1000LL;
+        if (zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(at, Qt::UTC)) == offset && !instants.contains(at))
+            instants << at;
+    }
+    std::sort(instants.begin(), instants.end());
+    for (const qint64 at : instants)
+        passes << AtInstant(at, zone);
+    return passes;
+}
+
+QDateTime Instant(const QDate &date, const QTime &time, const QTimeZone &zone)
+{
+    if (!date.isValid() || !time.isValid() || !zone.isValid())
+        return QDateTime();
+    const QList<QDateTime> passes = Passes(date, time, zone);
+    if (!passes.isEmpty())
+        return passes.first();
+    // A wall time the zone skips: a clock not put forward reads it at the
+    // offset in force before the skip, which places it just after the skip.
+    const qint64 wall = WallMsecs(date, time);
+    return AtInstant(wall - NearbyOffsets(wall, zone).first() * 1000LL, zone);
+}
+
+QDateTime LocalDateTime(const QDate &date, const QTime &time)
+{
+    return Instant(date, time, Clock::Zone());
+}
+
+namespace {
+
+// The instants a record may stand for: both passes in the repeated hour, the
+// one instant otherwise; none when the record cannot be read.
+QList<QDateTime> Candidates(const rtccTimeDate &record)
+{
+    const QDateTime wall = WallTime(record);
+    if (!wall.isValid())
+        return {};
+    const QTimeZone zone = Clock::Zone();
+    const QList<QDateTime> passes = Passes(wall.date(), wall.time(), zone);
+    return passes.isEmpty() ? QList<QDateTime>{Instant(wall.date(), wall.time(), zone)} : passes;
+}
+
+qint64 Span(qint64 samples, qint64 step)
+{
+    return qMax<qint64>(0, samples - 1) * step;
+}
+
+}  // namespace
+
+QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)
+{
+    const QDateTime startWall = WallTime(start);
+    const QTimeZone zone = Clock::Zone();
+    const qint64 span = Span(samples, step);
+    const QList<QDateTime> stops = Candidates(stop);
+    if (startWall.isValid()) {
+        const QList<QDateTime> starts = Passes(startWall.date(), startWall.time(), zone);
+        if (starts.size() < 2 || stops.isEmpty())
+            return Instant(startWall.date(), startWall.time(), zone);
+        // A start in the repeated hour: the pass whose last reading falls
+        // nearest the stop clock.
+        QDateTime best = starts.first();
+        qint64 bestGap = std::numeric_limits<qint64>::max();
+        for (const QDateTime &candidate : starts) {
+            for (const QDateTime &end : stops) {
+                const qint64 gap = std::llabs(candidate.addSecs(span).secsTo(end));
+                if (gap < bestGap) {
+                    bestGap = gap;
+                    best = candidate;
+                }
+            }
+        }
+        return best;
+    }
+    // An unreadable start clock: the last reading is at the stop clock.
+    if (stops.isEmpty() || samples <= 0)
+        return QDateTime();
+    return stops.first().addSecs(-span);
+}
+
+QDateTime RecordingStop(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step)
+{
+    const QDateTime first = RecordingStart(start, stop, samples, step);
+    const QList<QDateTime> stops = Candidates(stop);
+    if (!first.isValid())
+        return stops.isEmpty() ? QDateTime() : stops.first();
+    const QDateTime expected = first.addSecs(Span(samples, step));
+    QDateTime best = expected;
+    qint64 bestGap = std::numeric_limits<qint64>::max();
+    for (const QDateTime &candidate : stops) {
+        const qint64 gap = std::llabs(expected.secsTo(candidate));
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+rtccTimeDate YearByDigits(rtccTimeDate record)
+{
+    const int high = record.year >> 4;
+    const int low = record.year & 0x0F;
+    if (high <= 9 && low > 9)
+        record.year = quint8(high);
+    return record;
+}
+
+QDateTime WallTime(const rtccTimeDate &record)
 {
     const int hour = FromBcd(record.hour);
     const int minute = FromBcd(record.minute);
@@ -89,7 +231,13 @@ QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
     const QTime time(hour, minute, second, 0);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return LocalDateTime(date, time);
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record)
+{
+    const QDateTime wall = WallTime(record);
+    return wall.isValid() ? LocalDateTime(wall.date(), wall.time()) : QDateTime();
 }
 
 rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime)

@@ -6,6 +6,7 @@
 #include "loggers/common/headerswap.h"
 #include "loggers/common/rangecut.h"
 #include "loggers/common/recordcopy.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/recordword.h"
 #include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
@@ -90,10 +91,7 @@ bool Cq4Lcd::FillData(loggerStruct *logger, bool raw)
     const int count = U16(nbRecord);
     const quint32 step = U32(interval);
 
-    QDateTime start = Rtcc2DateTimeControl(Clock(startClock));
-    // A logger that never recorded has no start clock: count back from the read time.
-    if (!start.isValid() && m_readTime.isValid())
-        start = m_readTime.addSecs(-qint64(count) * step);
+    const QDateTime start = LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), count, step);
     logger->startTime = start;
     const double s = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
 

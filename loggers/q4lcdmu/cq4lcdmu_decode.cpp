@@ -5,6 +5,7 @@
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/rangecut.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
 #include "shared/apphost.h"
@@ -174,7 +175,10 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
     Q_UNUSED(reassessMode)
     const int first = m_storedRangeShown ? U16(reassessmentStart) : 0;
 
-    QDateTime startTime = Rtcc2DateTimeControl(Clock(startClock));
+    const qint64 perChannel = logger->channelCount > 0 ? records / logger->channelCount : 0;
+    QDateTime startTime = (mode & flagLoop) && !m_loopShifted
+                              ? Rtcc2DateTimeControl(Clock(startClock))
+                              : LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), perChannel, step);
     if ((mode & flagLoop) && !m_loopShifted && startTime.isValid() && logger->channelCount > 0) {
         // The start clock is that of the first sample ever written; the memory
         // has since been overwritten from its start. Moved once per image.
@@ -186,9 +190,6 @@ bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)
         SetClock(startClock, DateTimeControl2Rtcc(startTime));
         m_loopShifted = true;
     }
-    if (!startTime.isValid() && m_readTime.isValid() && logger->channelCount > 0)
-        // A logger that never recorded has no start clock: count back from the read time.
-        startTime = m_readTime.addSecs(-qint64(records / logger->channelCount) * step);
     logger->startTime = startTime;
     const double startSecs = startTime.isValid() ? double(startTime.toSecsSinceEpoch()) : 0.0;
 

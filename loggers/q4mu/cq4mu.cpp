@@ -5,6 +5,7 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/modelrules.h"
+#include "loggers/common/recordingclock.h"
 
 using namespace q4MuHeader;
 
@@ -76,14 +77,9 @@ quint16 Cq4Mu::TreeAlarmWord() const
 
 QDateTime Cq4Mu::Rtcc2DateTimeControl(q4MuRtccTimeDate record)
 {
-    // The firmware's reader takes the year digit by digit and stops at the first
-    // one that is not decimal: a year byte 0x1A reads as year 1. Every other
-    // field that is not BCD leaves the date-time unreadable.
-    const int high = record.year >> 4;
-    const int low = record.year & 0x0F;
-    if (high <= 9 && low > 9)
-        record.year = quint8(high);
-    return LoggerClock::Rtcc2DateTimeControl(record);
+    // The firmware's reader takes the year digit by digit; every other field
+    // that is not BCD leaves the date-time unreadable.
+    return LoggerClock::Rtcc2DateTimeControl(LoggerClock::YearByDigits(record));
 }
 
 q4MuRtccTimeDate Cq4Mu::DateTimeControl2Rtcc(const QDateTime &dateTime)

@@ -5,6 +5,7 @@
 #include "loggers/common/headerswap.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/rangecut.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/seriesstats.h"
 #include "platform/clock.h"
 #include "shared/apphost.h"
@@ -137,9 +138,6 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
     using namespace q4MuChannel;
     const settingStruct &settings = *Settings();
     const bool inCelsius = settings.modeCelsius;
-    const QDateTime start = Rtcc2DateTimeControl(Clock(recStartTime));
-    logger->startTime = start;
-    const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
     const quint32 step = U32(samplingInterval);
 
     Series::ResetExtremes(logger);
@@ -156,6 +154,10 @@ bool Cq4Mu::FillData(loggerStruct *logger, bool raw)
         n = words;
     else if (stride != 0)
         n = channels ? words / channels : 0;
+    const QDateTime start = LoggerClock::RecordingStart(LoggerClock::YearByDigits(Clock(recStartTime)),
+                                                        LoggerClock::YearByDigits(Clock(recStopTime)), n, step);
+    logger->startTime = start;
+    const double t0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
     // Only the recording's own words are read: never past the image, never the trailer.
     if (stride != 0)
         n = qBound<qint64>(0, qMin<qint64>(n, RecordWordsPresent() / stride - first), n);

@@ -4,6 +4,7 @@
 
 #include "loggers/common/alarmpass.h"
 #include "loggers/common/recordcopy.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/common/recordword.h"
 #include "loggers/common/seriesstats.h"
 #include "shared/apphost.h"
@@ -64,7 +65,7 @@ bool CuTote::FillData(loggerStruct *logger, bool)
     const int wanted = U16(nbRecord);
     const int count = qBound(0, RecordsInImage() - first, wanted);
 
-    const QDateTime start = LoggerClock::Rtcc2DateTimeControl(Clock(startClock));
+    const QDateTime start = LoggerClock::RecordingStart(Clock(startClock), Clock(stopClock), count, step);
     logger->startTime = start;
     const double s0 = start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
 

@@ -6,6 +6,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "platform/clock.h"
@@ -96,8 +97,8 @@ bool CPdf::Create_q4LcdFullPdf(loggerStruct *logger, const QList<tableStruct> &r
     summary.status = StatusText(status);
     // Only the H and L counters take time outside the alarm limits.
     FullSummaryTimes(&summary, records, interval, alarms.counters[1] + alarms.counters[2],
-                     Cq4Lcd::Rtcc2DateTimeControl(d->Clock(startClock)),
-                     Cq4Lcd::Rtcc2DateTimeControl(d->Clock(stopClock)));
+                     LoggerClock::RecordingStart(d->Clock(startClock), d->Clock(stopClock), records, interval),
+                     LoggerClock::RecordingStop(d->Clock(startClock), d->Clock(stopClock), records, interval));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(nbRecordMax));
     FullSummaryStatistics(&summary, records, d->S16(maxValue), d->S16(minValue), d->S16(avgValue), d->S16(mktValue));

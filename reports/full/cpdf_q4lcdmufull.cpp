@@ -7,6 +7,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "platform/clock.h"
@@ -149,8 +150,10 @@ void CPdf::DrawQ4LcdMuPage(loggerStruct *logger, int channel)
     // fewer records than channels has no duration.
     FullSummaryTimes(&summary, perChannel, interval, alarms.counters[1] + alarms.counters[2], QDateTime(), QDateTime());
     if (records != 0) {
-        summary.firstTime = ReportTime(Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(startClock)), japanese, true);
-        summary.lastTime = ReportTime(Cq4LcdMu::Rtcc2DateTimeControl(d->Clock(stopClock)), japanese, true);
+        const rtccTimeDate start = d->Clock(startClock), stop = d->Clock(stopClock);
+        summary.firstTime =
+            ReportTime(LoggerClock::RecordingStart(start, stop, perChannel, interval), japanese, true);
+        summary.lastTime = ReportTime(LoggerClock::RecordingStop(start, stop, perChannel, interval), japanese, true);
     }
     summary.startedBy = StartedByText(statusWord);
     summary.memory = MemoryText(records, d->U16(nbRecordMax));

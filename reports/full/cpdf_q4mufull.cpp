@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "loggers/common/headertext.h"
 #include "loggers/common/modelrules.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/fullreports.h"
 #include "loggers/q4mu/cq4mu.h"
 #include "platform/clock.h"
@@ -211,9 +212,11 @@ QStringList CPdf::Q4MuSummaryRows(loggerStruct *logger, const q4MuReportCase &re
     // Only the H and L counters count as time outside the limits; counters are unsigned.
     const qint64 offSpec = qint64(d->U16(Cq4Mu::Ch(channel, q4MuChannel::alarmCounter + 2)))
                            + d->U16(Cq4Mu::Ch(channel, q4MuChannel::alarmCounter + 4));
-    FullSummaryTimes(&summary, perChannel, d->U32(samplingInterval), offSpec,
-                     Cq4Mu::Rtcc2DateTimeControl(d->Clock(recStartTime)),
-                     Cq4Mu::Rtcc2DateTimeControl(d->Clock(recStopTime)));
+    const rtccTimeDate start = LoggerClock::YearByDigits(d->Clock(recStartTime));
+    const rtccTimeDate stop = LoggerClock::YearByDigits(d->Clock(recStopTime));
+    const qint64 step = d->U32(samplingInterval);
+    FullSummaryTimes(&summary, perChannel, step, offSpec, LoggerClock::RecordingStart(start, stop, perChannel, step),
+                     LoggerClock::RecordingStop(start, stop, perChannel, step));
     QStringList lines = FullSummaryRows(summary);
     if (humidity)
         return lines;

@@ -7,6 +7,7 @@
 
 #include "app/cmainapp.h"
 #include "loggers/common/headertext.h"
+#include "loggers/common/recordingclock.h"
 #include "loggers/fullreports.h"
 #include "loggers/utote/cutote.h"
 #include "platform/clock.h"
@@ -96,8 +97,8 @@ bool CPdf::Create_uTotePdfFull(loggerStruct *logger, const QList<tableStruct> &i
     summary.status = StatusText(status);
     // Only the H and L counters take time outside the alarm limits.
     FullSummaryTimes(&summary, records, interval, alarms.counters[1] + alarms.counters[2],
-                     LoggerClock::Rtcc2DateTimeControl(d->Clock(startClock)),
-                     LoggerClock::Rtcc2DateTimeControl(d->Clock(stopClock)));
+                     LoggerClock::RecordingStart(d->Clock(startClock), d->Clock(stopClock), records, interval),
+                     LoggerClock::RecordingStop(d->Clock(startClock), d->Clock(stopClock), records, interval));
     summary.startedBy = StartedByText(status);
     summary.memory = MemoryText(records, d->U16(kCapacity));
     FullSummaryStatistics(&summary, records, d->S16(intTemp + channel::maxValue),

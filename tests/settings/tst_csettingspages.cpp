@@ -182,6 +182,14 @@ private slots:
         QTest::newRow("Berlin summer") << "Europe/Berlin" << summer << 0x18 << "GMT:+1:00 Daylight " << true;
         QTest::newRow("Berlin winter") << "Europe/Berlin" << winter << 0x10 << "GMT:+1:00 " << false;
         QTest::newRow("UTC") << "UTC" << winter << 0x00 << "GMT:+0:00 " << false;
+        // A half hour's shift: the code holds the standard +10:30 and the flag;
+        // the line says the shift.
+        QTest::newRow("Lord Howe summer") << "Australia/Lord_Howe" << winter << 0xAA << "GMT:+10:30 Daylight " << true;
+        QTest::newRow("Lord Howe winter") << "Australia/Lord_Howe" << summer << 0xA2 << "GMT:+10:30 " << false;
+        // Dublin's winter is tzdata's negative shift from its standard summer time.
+        QTest::newRow("Dublin winter") << "Europe/Dublin" << winter << 0x00 << "GMT:+0:00 " << false;
+        QTest::newRow("Dublin summer") << "Europe/Dublin" << summer << 0x10 << "GMT:+1:00 " << false;
+        QTest::newRow("Chatham summer") << "Pacific/Chatham" << winter << 0xCB << "GMT:+12:45 Daylight " << true;
     }
     void zoneCode()
     {
@@ -203,7 +211,9 @@ private slots:
         const QString location = Widget<QLabel>(&dialog, "m_labelTimeZoneDescription")->text();
         QVERIFY2(location.startsWith(QStringLiteral("Location: ") + zone + QLatin1Char(' ')), qPrintable(location));
         QVERIFY2(location.contains(offset), qPrintable(location));
-        QCOMPARE(location.endsWith(QStringLiteral("Daylight time")), daylight);
+        const bool shiftSaid = zone == QLatin1String("Australia/Lord_Howe");
+        QCOMPARE(location.endsWith(shiftSaid ? QStringLiteral("Daylight time (+0:30)") : QStringLiteral("Daylight time")),
+                 daylight);
         const QDateTime wall = utc.addSecs(QTimeZone(zone.toLatin1()).offsetFromUtc(utc));
         QCOMPARE(Widget<QLabel>(&dialog, "m_labelTimeZoneCurrentTime")->text(),
                  QStringLiteral("Current Time at specified location: ")

@@ -1,0 +1,37 @@
+// A logger clock record turned into instants: the wall times a zone repeats or
+// skips, and a recording's first and last sample from its start and stop clocks.
+#pragma once
+
+#include "loggers/common/loggerclock.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QTimeZone>
+
+namespace LoggerClock {
+
+// Every instant at which the zone's clocks show this wall time, earliest first:
+// one on an ordinary day, two in the hour a zone repeats, none in the hour it skips.
+QList<QDateTime> Passes(const QDate &date, const QTime &time, const QTimeZone &zone);
+// The one instant a wall time stands for: its first pass; a time the zone skips
+// is read at the offset in force before the skip (as a clock that was not put
+// forward shows it), which lands just after the skip. Invalid for an invalid date or time.
+QDateTime Instant(const QDate &date, const QTime &time, const QTimeZone &zone);
+// The record's date and time fields as they stand, carried in a UTC date-time
+// (no zone applied); invalid as for Rtcc2DateTimeControl.
+QDateTime WallTime(const rtccTimeDate &record);
+// The instant of a recording's first sample, from its start clock, its stop
+// clock (the wall time of its last sample), the number of samples and the
+// interval in seconds. A start in the repeated hour takes the pass that agrees
+// with the stop clock; an unreadable start clock is counted back from the stop
+// clock; invalid when neither clock can be read.
+QDateTime RecordingStart(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step);
+// The instant of the same recording's last sample: the stop clock, in the pass
+// that agrees with RecordingStart; counted on from the start when the stop clock
+// cannot be read.
+QDateTime RecordingStop(const rtccTimeDate &start, const rtccTimeDate &stop, qint64 samples, qint64 step);
+// The record as a reader that takes the year digit by digit and stops at the
+// first one that is not decimal reads it: a year byte 0x1A as year 1.
+rtccTimeDate YearByDigits(rtccTimeDate record);
+
+}  // namespace LoggerClock

@@ -1,0 +1,326 @@
+// A logger's wall clock read in the computer's zone (the process's TZ; ctest
+// runs this program once per zone): a recording started in the hour the zone
+// skips, in either pass of the hour it repeats, on an ordinary day and across
+// the year end is drawn, exported and reported at the instants the logger
+// recorded; the clock check after a configuration passes a right clock in
+// every such hour and fails one 3 s off; every zone's code carries its real
+// standard offset and daylight flag.
+#include "kit/fakevolume.h"
+#include "kit/testmain.h"
+#include "loggers/familyimages.h"
+#include "reports/pdfcheck.h"
+#include "reports/reportfixture.h"
+#include "window/windowfixture.h"
+
+#include "ui_mainwindow.h"
+
+#include "loggers/common/configuredzone.h"
+#include "loggers/common/loggerclock.h"
+#include "platform/clock.h"
+#include "qcustomplot.h"
+
+#include <QDir>
+#include <QtEndian>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+using namespace WindowFixture;
+
+namespace {
+
+constexpr int kSamples = 12;
+constexpr qint64 kInterval = 600;
+
+// A start of a recording: the wall time its start clock holds and the
+// instant the logger took its first sample.
+struct Start {
+    QString name;
+    QDateTime wall;  // calendar fields only (UTC spec)
+    QDateTime instant;
+};
+
+QDateTime Wall(qint64 naiveSecs) { return QDateTime::fromSecsSinceEpoch(naiveSecs, Qt::UTC); }
+
+// The wall time the zone's clocks show at an instant, as bare calendar fields.
+QDateTime WallAt(const QDateTime &instant)
+{
+    const QDateTime local = instant.toLocalTime();
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+// The starts this zone has in 2024: the middle of the hour it skips and of
+// the hour it repeats (each pass), a summer noon and the last hour of the year.
+QList<Start> Starts()
+{
+    QList<Start> starts;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime from(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+    for (const QTimeZone::OffsetData &t : zone.transitions(from, from.addYears(1))) {
+        const qint64 at = t.atUtc.toSecsSinceEpoch();
+        const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
+        const int after = t.offsetFromUtc;
+        if (after > before) {
+            // Wall times from the transition's wall before to after are skipped.
+            const qint64 wall = at + before + (after - before) / 2;
+            starts << Start{QStringLiteral("skipped hour"), Wall(wall),
+                            QDateTime::fromSecsSinceEpoch(wall - before, Qt::UTC)};
+        } else if (after < before) {
+            const qint64 wall = at + after + (before - after) / 2;
+            starts << Start{QStringLiteral("repeated hour, first pass"), Wall(wall),
+                            QDateTime::fromSecsSinceEpoch(wall - before, Qt::UTC)};
+            starts << Start{QStringLiteral("repeated hour, second pass"), Wall(wall),
+                            QDateTime::fromSecsSinceEpoch(wall - after, Qt::UTC)};
+        }
+    }
+    for (const QDateTime &wall : {QDateTime(QDate(2024, 6, 12), QTime(10, 0), Qt::UTC),
+                                  QDateTime(QDate(2024, 12, 31), QTime(23, 0), Qt::UTC)}) {
+        const QDateTime local(wall.date(), wall.time(), Qt::LocalTime);
+        starts << Start{wall.date().month() == 6 ? QStringLiteral("ordinary day") : QStringLiteral("year end"),
+                        wall, local.toUTC()};
+    }
+    return starts;
+}
+
+QList<quint16> Words(bool twoChannels)
+{
+    QList<quint16> words;
+    for (int i = 0; i < kSamples; ++i) {
+        words << quint16(2000 + i);
+        if (twoChannels)
+            words << quint16(4000);
+    }
+    return words;
+}
+
+// The family's memory file with the start clock at the start's wall time and
+// the stop clock at the wall time of its last sample.
+QByteArray Image(int type, const Start &start)
+{
+    Bytes image;
+    switch (type) {
+    case LoggerType::q4Lcd:
+        image = Q4LcdImage::Header(Words(false));
+        break;
+    case LoggerType::uTote: {
+        QList<int> hundredths;
+        for (int i = 0; i < kSamples; ++i)
+            hundredths << 2000 + i;
+        image = UToteImage::Memory(UToteImage::Internal(hundredths));
+        break;
+    }
+    case LoggerType::q4LcdMu:
+        image = Q4LcdMuImage::Header(Words(false));
+        break;
+    default:
+        image = Q4MuImage::Header(Q4MuImage::T14({2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009,
+                                                   2010, 2011}));
+        break;
+    }
+    image.U32LE(12, quint32(kInterval)).U32LE(20, kSamples);
+    // A stopped recording: the logger kept its stop clock.
+    if (type == LoggerType::q4Mu || type == LoggerType::q4LcdMu) {
+        const QByteArray bytes = image;
+        const quint32 status = qFromLittleEndian<quint32>(bytes.constData() + 8);
+        image.U32LE(8, status | (1u << 6));
+    }
+    image.Raw(48, Q4MuImage::ClockBytes(start.wall));
+    image.Raw(56, Q4MuImage::ClockBytes(WallAt(start.instant.addSecs((kSamples - 1) * kInterval))));
+    return image;
+}
+
+QString Shown(const QDateTime &instant, const char *format)
+{
+    return instant.toLocalTime().toString(QString::fromLatin1(format));
+}
+
+}  // namespace
+
+class TestWallClockZones : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> m_window;
+    CMainApp *App() const { return m_window->m_mainApp; }
+    void Tick() { QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection); }
+    void Pump() { QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection); }
+
+private slots:
+    void initTestCase()
+    {
+        WindowFixture::FixReportClock();
+        qInfo("zone %s", QTimeZone::systemTimeZoneId().constData());
+    }
+    void cleanupTestCase() { Clock::Reset(); }
+    void init()
+    {
+        TestKit::Prompts().Clear();
+        m_window = MakeWindow();
+        m_window->m_mainApp->m_settings.flagAutoUpgradeDisable = true;
+    }
+    void cleanup() { m_window.reset(); }
+
+    void readingsAtTheRecordedInstants_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QDateTime>("first");
+        for (const FamilyImages::Volume &family : FamilyImages::Volumes()) {
+            for (const Start &start : Starts()) {
+                QTest::addRow("%s, %s", family.name, qPrintable(start.name))
+                    << family.type << Image(family.type, start) << start.instant;
+            }
+            // A start clock with month 13: the readings end at the stop clock.
+            const Start ordinary = Starts().at(Starts().size() - 2);
+            QByteArray unreadable = Image(family.type, ordinary);
+            unreadable[48 + 3] = char(0x13);
+            QTest::addRow("%s, start clock unreadable", family.name)
+                << family.type << QByteArray(unreadable) << ordinary.instant;
+        }
+    }
+    void readingsAtTheRecordedInstants()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, image);
+        QFETCH(QDateTime, first);
+        const QDateTime last = first.addSecs((kSamples - 1) * kInterval);
+        QVERIFY(PdfCheck::HaveTool(QStringLiteral("pdftotext")));
+
+        FakeVolumes volumes;
+        const FamilyImages::Volume &family = FamilyImages::Of(type);
+        QVERIFY(volumes.Plug(QString::fromLatin1(family.label)).Write(QString::fromLatin1(family.file), image));
+        settingStruct &settings = App()->m_settings;
+        settings.dataStatus = 0x01 | 0x02 | 0x04 | 0x08;
+        Tick();
+        QCOMPARE(App()->m_loggers.size(), 1);
+        Pump();
+        App()->m_currentChild = -1;
+        App()->m_selectedLoggers = {0};
+        App()->m_currentLogger = 0;
+
+        // The graph.
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_graph);
+        m_window->RefreshPlot(&App()->m_selectedLoggers, true);
+        QCPGraph *graph = m_window->ui->m_widgetGraph->graph(0);
+        QVERIFY(graph);
+        QCOMPARE(graph->data()->size(), kSamples);
+        const QString graphTimes = Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(0)->key)),
+                                         "yyyy-MM-dd hh:mm:ss t")
+                                   + QLatin1String(" / ")
+                                   + Shown(QDateTime::fromSecsSinceEpoch(qint64(graph->data()->at(kSamples - 1)->key)),
+                                           "yyyy-MM-dd hh:mm:ss t");
+        QCOMPARE(graphTimes, Shown(first, "yyyy-MM-dd hh:mm:ss t") + QLatin1String(" / ")
+                                 + Shown(last, "yyyy-MM-dd hh:mm:ss t"));
+
+        QTemporaryDir folder;
+        settings.HomePath = folder.path();
+        settings.subFolder = 0;
+        settings.pdfstatus = 0;
+        settings.csvSepIndex = 2;
+
+        // The CSV: Date and Time of the first and last reading.
+        m_window->ui->m_actionSaveExcelFile->trigger();
+        const QStringList csvs = QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(csvs.size(), 1);
+        QFile csv(folder.filePath(csvs.first()));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QStringList rows;
+        for (const QByteArray &line : csv.readAll().split('\n')) {
+            const QList<QByteArray> cells = line.split(',');
+            bool number = false;
+            const int index = cells.first().trimmed().toInt(&number);
+            if (number && (index == 1 || index == kSamples) && cells.size() > 3)
+                rows << QString::fromLatin1(cells.at(2).trimmed() + ' ' + cells.at(3).trimmed());
+        }
+        QCOMPARE(rows, (QStringList{Shown(first, "dd/MM/yyyy hh:mm:ss"), Shown(last, "dd/MM/yyyy hh:mm:ss")}));
+
+        // The report: Started Time and Stopped Time.
+        m_window->ui->m_actionSavePdfFile->trigger();
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QList<QByteArray> shown = PdfCheck::ShownTexts(ReportFixture::ReadAll(folder.filePath(pdfs.first())));
+        const QString started = QString::fromLatin1(ReportFixture::CellAfter(shown, "Started Time:", 1, 0)).trimmed();
+        const QString stopped = QString::fromLatin1(ReportFixture::CellAfter(shown, "Stopped Time:", 1, 0)).trimmed();
+        // The q4LcdMu report writes the month as a word.
+        const char *format = type == LoggerType::q4LcdMu ? "ddMMMyyyy hh:mm:ss" : "dd/MM/yy hh:mm:ss";
+        const QLocale c = QLocale::c();
+        QCOMPARE(started + QLatin1String(" / ") + stopped,
+                 c.toString(first.toLocalTime(), QString::fromLatin1(format)) + QLatin1String(" / ")
+                     + c.toString(last.toLocalTime(), QString::fromLatin1(format)));
+        qInfo("%s | %s | graph %s | csv %s / %s | report %s / %s", QTest::currentDataTag(),
+              qPrintable(first.toUTC().toString(Qt::ISODate)), qPrintable(graphTimes), qPrintable(rows.value(0)),
+              qPrintable(rows.value(1)), qPrintable(started), qPrintable(stopped));
+    }
+
+    // The check after a configuration reads the logger's clock back as the
+    // command answer gives it (a wall time) and holds it against now.
+    void clockCheckInEveryHour_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        for (const Start &start : Starts()) {
+            QTest::addRow("%s", qPrintable(start.name)) << start.instant;
+            QTest::addRow("%s, 2 min on", qPrintable(start.name)) << start.instant.addSecs(120);
+        }
+    }
+    void clockCheckInEveryHour()
+    {
+        QFETCH(QDateTime, now);
+        Clock::SetNow(now);
+        const QDateTime wall = WallAt(now);
+        const auto check = [](const QDateTime &loggerWall) {
+            return ConfiguredZone::ClockProblem(LoggerClock::LocalDateTime(loggerWall.date(), loggerWall.time()),
+                                                QString::fromLatin1(QTimeZone::systemTimeZoneId()));
+        };
+        QCOMPARE(check(wall), QString());
+        QCOMPARE(check(wall.addSecs(1)), QString());
+        QCOMPARE(check(wall.addSecs(3)), QStringLiteral("The logger's clock is off by more than 2 seconds."));
+        QCOMPARE(check(wall.addSecs(-3)), QStringLiteral("The logger's clock is off by more than 2 seconds."));
+        qInfo("%s | %s | right clock %s passes, 3 s off fails", QTest::currentDataTag(),
+              qPrintable(now.toUTC().toString(Qt::ISODate)), qPrintable(wall.toString(Qt::ISODate)));
+        Clock::SetNow(QDateTime(QDate(2026, 5, 4), QTime(12, 0, 0)));
+    }
+
+    // Every zone, in January and in July: the code's offset is the zone's
+    // standard offset and its flag says daylight time, so that standard offset
+    // plus one hour when flagged is the real offset, except where the shift is
+    // not an hour.
+    void zoneCodeOfEveryZone()
+    {
+        QStringList unsaid;
+        for (const QByteArray &id : QTimeZone::availableTimeZoneIds()) {
+            const QTimeZone zone(id);
+            for (const QDate &date : {QDate(2025, 1, 15), QDate(2025, 7, 15)}) {
+                const QDateTime utc(date, QTime(12, 0), Qt::UTC);
+                const int code = ConfiguredZone::ZoneCode(zone, utc);
+                const int standard = ((code >> 4) * 3600 + (code & 3) * 900) * ((code & 4) ? -1 : 1);
+                const int real = zone.offsetFromUtc(utc);
+                const int shift = ConfiguredZone::DaylightShift(zone, utc);
+                QVERIFY2(standard + shift == real, id.constData());
+                QCOMPARE(bool(code & 8), shift > 0);
+                if (shift != 0 && shift != 3600)
+                    unsaid << QStringLiteral("%1 %2: 0x%3, real offset %4 s, shift %5 s")
+                                  .arg(QString::fromLatin1(id), date.toString(Qt::ISODate))
+                                  .arg(code, 2, 16, QLatin1Char('0'))
+                                  .arg(real)
+                                  .arg(shift);
+            }
+        }
+        for (const QString &line : unsaid)
+            qInfo("%s", qPrintable(line));
+        struct Coded {
+            const char *zone;
+            int month;
+            int code;
+        };
+        // +10:30 Daylight; Dublin's winter +0:00 and summer +1:00, no flag;
+        // New York -5:00 Daylight; Chatham +12:45 Daylight.
+        for (const Coded &c : {Coded{"Australia/Lord_Howe", 1, 0xAA}, Coded{"Europe/Dublin", 1, 0x00},
+                               Coded{"Europe/Dublin", 7, 0x10}, Coded{"America/New_York", 7, 0x5C},
+                               Coded{"Pacific/Chatham", 1, 0xCB}}) {
+            const QDateTime utc(QDate(2025, c.month, 15), QTime(12, 0), Qt::UTC);
+            QCOMPARE(ConfiguredZone::ZoneCode(QTimeZone(c.zone), utc), c.code);
+        }
+    }
+};
+
+VEXLO_TEST_MAIN(TestWallClockZones)
+#include "tst_wallclockzones.moc"
