@@ -262,7 +262,7 @@ class TestProductionSequence : public QObject
     // A log line whose result column is the failure mark, whatever the separator.
     static bool Failed(const QString &line)
     {
-        return line.endsWith(QStringLiteral(";ERROR")) || line.endsWith(QStringLiteral(",ERROR"));
+        return line.contains(QRegularExpression(QStringLiteral("[,;\\t]ERROR$")));
     }
 
     // Ticks until the sequence reaches step, clearing the window's refresh as
