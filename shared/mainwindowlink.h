@@ -76,7 +76,8 @@ public:
     virtual bool GetStatementOfAccuracyCheckBox() = 0;
     virtual void CalGet() = 0;
     virtual void CalClr() = 0;
-    virtual void CalSet() = 0;
+    // True when the calibration went into the current logger's header image.
+    virtual bool CalSet() = 0;
     // One "CalDate=" or "CalDue=" field of a certificate record, for the current logger.
     virtual void SetCalibrationDates(const QString &field) = 0;
     // A calibration INI text downloaded for the current logger.

@@ -121,7 +121,7 @@ public:
     bool GetStatementOfAccuracyCheckBox() override;
     bool IsCalReportEnable() override;
     void CalGet() override;
-    void CalSet() override;
+    bool CalSet() override;
     // The calibration of the settings into the current logger's header, which
     // the next configuration writes; false, with *refused saying why when
     // known, when it was not set.

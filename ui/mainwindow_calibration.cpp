@@ -55,11 +55,14 @@ void MainWindow::CalGet()
     m_treeUpdateBlocked = blocked;
 }
 
-void MainWindow::CalSet()
+bool MainWindow::CalSet()
 {
     QString refused;
-    if (!SetCalibration(&refused) && !refused.isEmpty())
+    if (SetCalibration(&refused))
+        return true;
+    if (!refused.isEmpty())
         ShowMessage(refused, kRefusalSeconds);
+    return false;
 }
 
 bool MainWindow::SetCalibration(QString *refused)

@@ -1534,6 +1534,34 @@ is wrong: %2sec.</source>
         <source>%1 was not written: %2</source>
         <translation>未寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>運行結束前已關閉生產</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>運行結束前已插入另一台記錄器</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>運行結束前已移除記錄器</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>記錄器不屬於生產型號</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>範本未載入</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>校準未寫入</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>記錄器未關閉電源</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

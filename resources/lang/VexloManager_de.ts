@@ -1534,6 +1534,34 @@ sind falsch: %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Produktion vor dem Ende des Laufs ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Anderer Logger vor dem Ende des Laufs angeschlossen</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Logger vor dem Ende des Laufs entfernt</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>Logger nicht vom Produktionsmodell</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Vorlage nicht geladen</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Kalibrierung nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Logger nicht ausgeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

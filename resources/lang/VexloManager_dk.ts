@@ -1534,6 +1534,34 @@ er forkert: %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 blev ikke skrevet: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Produktion slået fra før kørslens afslutning</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>En anden logger tilsluttet før kørslens afslutning</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Logger fjernet før kørslens afslutning</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>Loggeren er ikke af produktionsmodellen</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Skabelon ikke indlæst</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Kalibrering ikke skrevet</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Logger ikke slukket</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

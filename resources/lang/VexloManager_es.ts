@@ -1534,6 +1534,34 @@ incorrectas: %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>No se ha escrito %1: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Producción desactivada antes del final de la ejecución</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Otro registrador conectado antes del final de la ejecución</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Registrador retirado antes del final de la ejecución</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>El registrador no es del modelo de producción</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Plantilla no cargada</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Calibración no escrita</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Registrador no apagado</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

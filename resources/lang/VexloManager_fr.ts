@@ -1534,6 +1534,34 @@ erronées : %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 n&apos;a pas été écrit : %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Production arrêtée avant la fin du cycle</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Autre enregistreur branché avant la fin du cycle</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Enregistreur retiré avant la fin du cycle</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>Enregistreur d&apos;un autre modèle que celui de la production</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Modèle non chargé</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Étalonnage non écrit</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Enregistreur non éteint</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1534,6 +1534,34 @@ errate: %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 non è stato scritto: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Produzione disattivata prima della fine del ciclo</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Altro registratore collegato prima della fine del ciclo</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Registratore rimosso prima della fine del ciclo</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>Registratore non del modello di produzione</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Modello non caricato</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Taratura non scritta</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Registratore non spento</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

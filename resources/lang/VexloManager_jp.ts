@@ -1534,6 +1534,34 @@ is wrong: %2sec.</source>
         <source>%1 was not written: %2</source>
         <translation>%1 は書き込まれませんでした: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>実行の終了前に生産がオフになりました</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>実行の終了前に別のロガーが接続されました</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>実行の終了前にロガーが取り外されました</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>ロガーが生産モデルではありません</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>テンプレートが読み込まれていません</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>校正が書き込まれていません</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>ロガーの電源がオフになっていません</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

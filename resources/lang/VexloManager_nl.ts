@@ -1534,6 +1534,34 @@ wijken af: %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 is niet geschreven: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Productie uitgeschakeld voor het einde van de run</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Andere logger aangesloten voor het einde van de run</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Logger verwijderd voor het einde van de run</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>Logger niet van het productiemodel</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Sjabloon niet geladen</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Kalibratie niet geschreven</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Logger niet uitgeschakeld</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1534,6 +1534,34 @@ są błędne: %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>Nie zapisano %1: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Produkcję wyłączono przed końcem przebiegu</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Inny rejestrator podłączono przed końcem przebiegu</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Rejestrator odłączono przed końcem przebiegu</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>Rejestrator nie jest modelem produkcji</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Szablon nie został wczytany</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Kalibracja nie została zapisana</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Rejestrator nie został wyłączony</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

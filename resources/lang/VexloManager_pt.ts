@@ -1534,6 +1534,34 @@ incorretas: %2s.</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 não foi gravado: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Produção desligada antes do fim da execução</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Outro registrador conectado antes do fim da execução</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Registrador removido antes do fim da execução</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>O registrador não é do modelo de produção</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Modelo não carregado</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Calibração não gravada</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Registrador não desligado</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1534,6 +1534,34 @@ bị sai: %2 giây.</translation>
         <source>%1 was not written: %2</source>
         <translation>Không ghi được %1: %2</translation>
     </message>
+    <message>
+        <source>Production switched off before the end of the run</source>
+        <translation>Sản xuất bị tắt trước khi kết thúc lượt chạy</translation>
+    </message>
+    <message>
+        <source>Another logger plugged in before the end of the run</source>
+        <translation>Một bộ ghi khác được cắm trước khi kết thúc lượt chạy</translation>
+    </message>
+    <message>
+        <source>Logger removed before the end of the run</source>
+        <translation>Bộ ghi bị rút ra trước khi kết thúc lượt chạy</translation>
+    </message>
+    <message>
+        <source>Logger not of the production model</source>
+        <translation>Bộ ghi không thuộc mẫu sản xuất</translation>
+    </message>
+    <message>
+        <source>Template not loaded</source>
+        <translation>Chưa tải mẫu</translation>
+    </message>
+    <message>
+        <source>Calibration not written</source>
+        <translation>Chưa ghi hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Logger not turned off</source>
+        <translation>Bộ ghi chưa được tắt</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

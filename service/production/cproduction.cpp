@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <limits>
+
 CProduction::CProduction(CMainApp *parent) : QObject(parent), m_mainApp(parent), m_settings(&parent->m_settings)
 {
     m_resultShown = true;
@@ -74,11 +76,12 @@ const CProduction::stepRow *CProduction::FindStep(int step)
     return nullptr;
 }
 
-// Steps 900 to 1000 go on when the logger has left: a logger turned off at step
-// 930 leaves its volume, and its run still gets its result, log line and serial.
-static bool OutlivesLogger(int step)
+// Once the logger has been turned off it leaves its volume: its run still gets
+// its result, log line and serial. A run that has failed goes on to its record
+// without it too.
+static bool OutlivesLogger(int step, bool turnedOff)
 {
-    return step >= 900 && step <= 1000;
+    return turnedOff || step == 999 || step == 1000;
 }
 
 void CProduction::Process(int restart)
@@ -89,13 +92,18 @@ void CProduction::Process(int restart)
         return;
     }
     if (!Option(ProdStatus::BatchEnable)) {
+        if (m_run.written)
+            CloseWrittenRun(tr("Production switched off before the end of the run"));
         if (m_step != 0)
             ShowInfo(QString());
         m_step = 0;
         return;
     }
-    if (restart != 0)
+    if (restart != 0) {
+        if (m_run.written)
+            CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
         m_step = restart;
+    }
     const bool listEmpty = m_mainApp->m_loggers.isEmpty();
     if (listEmpty) {
         if (m_step == 1010 && Window())
@@ -115,11 +123,21 @@ void CProduction::Process(int restart)
     // A shallow copy: the record's series are shared, not duplicated.
     if (logger)
         m_lastSeen = *logger;
-    const bool abandoned = m_step == 1010 ? listEmpty : (m_step != 0 && !logger && !OutlivesLogger(m_step));
-    if (abandoned) {
+    if (m_step == 1010 && listEmpty) {
         m_step = 0;
         ShowInfo(QString());
         return;
+    }
+    if (m_step != 0 && m_step != 1010 && !logger && !OutlivesLogger(m_step, m_run.turnedOff)) {
+        // A logger that left before its run began writing it takes nothing with
+        // it; one that was written, or left during the read-back and turn-off,
+        // gets its failed record.
+        if (!m_run.written && m_step < 900) {
+            m_step = 0;
+            ShowInfo(QString());
+            return;
+        }
+        Fail(tr("Logger removed before the end of the run"));
     }
     const stepRow *row = FindStep(m_step);
     if (!row)
@@ -131,9 +149,31 @@ void CProduction::Process(int restart)
         (this->*row->work)();
     m_inStep = false;
     if (m_pendingRestart != 0) {
+        if (m_run.written)
+            CloseWrittenRun(tr("Another logger plugged in before the end of the run"));
         m_step = m_pendingRestart;
         m_pendingRestart = 0;
     }
+}
+
+void CProduction::Fail(const QString &reason)
+{
+    if (m_run.failure.isEmpty())
+        m_run.failure = reason;
+    Fail();
+}
+
+void CProduction::NotOfTheModel()
+{
+    Fail(tr("Logger not of the production model"));
+}
+
+void CProduction::CloseWrittenRun(const QString &reason)
+{
+    m_run.runFailed = true;
+    if (m_run.failure.isEmpty())
+        m_run.failure = reason;
+    FinishRun();
 }
 
 CMainWindowLink *CProduction::Window() const
@@ -209,6 +249,13 @@ void CProduction::BeginRun()
     m_run.doubleCheckPassed = fresh.doubleCheckPassed;
     m_run.resetCount = fresh.resetCount;
     m_run.firmwareFailed = fresh.firmwareFailed;
+    // What this run reads, turns off and writes; nothing of the previous logger's.
+    m_run.sensorTemperature = std::numeric_limits<double>::quiet_NaN();
+    m_run.sensorHumidity = std::numeric_limits<double>::quiet_NaN();
+    m_run.sensorRead = fresh.sensorRead;
+    m_run.turnedOff = fresh.turnedOff;
+    m_run.written = fresh.written;
+    m_run.failure = fresh.failure;
     // These options hold for one run: the operator ticks them again for the next.
     const quint32 perRun = ProdStatus::DataFile | ProdStatus::TextExport | ProdStatus::CsvExport |
                            ProdStatus::PdfReport | ProdStatus::LoggerPdf | ProdStatus::Picture |
@@ -232,8 +279,12 @@ void CProduction::WaitForBarcode()
 void CProduction::TakeSerial()
 {
     m_step = 100;
-    if (!Matches(productionUse::Model))
+    if (!Matches(productionUse::Model)) {
+        // A logger the production takes for no use gets no step of the run.
+        if (!Matches(productionUse::Configure))
+            NotOfTheModel();
         return;
+    }
     if (!Option(ProdStatus::BarcodeReader) && !Option(ProdStatus::SerialNumber))
         m_settings->prodSerial = Driver()->SerialNumber();
     // The clock of a readout not yet made would wipe the time the detection read.
@@ -246,7 +297,7 @@ void CProduction::StopLogger()
 {
     if (!Matches(productionUse::Model)) {
         // A logger of no class of the production model would never move on.
-        Fail();
+        NotOfTheModel();
         return;
     }
     if (WriteRefused())
@@ -326,6 +377,8 @@ void CProduction::FinishRun()
     // The line goes when the logger leaves; of one already gone it stays until
     // the next run.
     m_resultShown = Logger() != nullptr;
+    // The written logger has its record.
+    m_run.written = false;
 }
 
 QString CProduction::ResultText(bool *composedOut)
@@ -337,8 +390,9 @@ QString CProduction::ResultText(bool *composedOut)
         row && (row->resultWhateverModel ||
                 ProductionModelMatches(logger.loggerType, m_settings->prodDeviceName, productionUse::Model));
     *composedOut = composed;
+    const QString reason = m_run.failure.isEmpty() ? QString() : QLatin1Char(' ') + m_run.failure;
     if (!composed)
-        return m_run.runFailed ? tr("ERROR...") : QString();
+        return m_run.runFailed ? tr("ERROR...") + reason : QString();
 
     const bool passed = !m_run.runFailed && !m_run.clockFailed && !m_run.fewRecords && !m_run.lowBattery &&
                         m_run.resetCount == 0 && !m_run.firmwareFailed &&
@@ -355,10 +409,10 @@ QString CProduction::ResultText(bool *composedOut)
     QString text = m_run.runFailed ? tr("ERROR...") : tr("Done...");
     if (m_run.firmwareFailed)
         text += tr("Firmware version: ERROR ");
-    else if (Option(ProdStatus::ReadSensor))
+    else if (Option(ProdStatus::ReadSensor) && m_run.sensorRead)
         text += row->humidity ? QStringLiteral("T=%1 H=%2").arg(m_run.sensorTemperature).arg(m_run.sensorHumidity)
                               : QStringLiteral("T=%1").arg(m_run.sensorTemperature);
-    else if (Option(ProdStatus::TurnOff))
+    else if (!Option(ProdStatus::ReadSensor) && m_run.turnedOff)
         text += QStringLiteral(" OFF ");
     if (Option(ProdStatus::DoubleCheck))
         text += m_run.doubleCheckPassed ? tr(" Double Check: OK") : tr(" Double Check: ERROR");
@@ -372,6 +426,8 @@ QString CProduction::ResultText(bool *composedOut)
         text += QStringLiteral(" LowBatt");
     if (m_run.resetCount != 0)
         text += QStringLiteral(" Reset:%1").arg(m_run.resetCount);
+    if (m_run.runFailed)
+        text += reason;
     return text;
 }
 

@@ -59,6 +59,10 @@ public:
         int settleTicks = 0;
         double sensorTemperature = 0;
         double sensorHumidity = 0;
+        bool sensorRead = false;     // the sensor values were read in this run
+        bool turnedOff = false;      // the power-off command went to the logger
+        bool written = false;        // the logger's configuration or firmware was written
+        QString failure;             // why a step failed the run, for the result line
     };
     const runRecord &Run() const { return m_run; }
     // The step the next tick performs; 0 when idle.
@@ -125,6 +129,15 @@ private:
     void ShowInfo(const QString &text);
     void Warn(const QString &text);
     void Fail() { m_step = 999; }
+    // Fails the run with the reason its result line gives (the first one kept).
+    void Fail(const QString &reason);
+    // Ends a run that wrote its logger but cannot go on (the logger left, or
+    // another was plugged in): it gets its failed result and log line now,
+    // before any other run begins.
+    void CloseWrittenRun(const QString &reason);
+    // A step whose option is on but that does not take the run's logger: the
+    // run fails, as the step's work was not done.
+    void NotOfTheModel();
     // Asks the application whether the run's logger may be written; when not,
     // the run fails with the reason in the window's status bar.
     bool WriteRefused();

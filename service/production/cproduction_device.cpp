@@ -43,8 +43,10 @@ void CProduction::ReadSensor()
 {
     ShowInfo(tr("Read Sensor"));
     m_step = 710;
-    if (!Matches(productionUse::Model))
+    if (!Matches(productionUse::Model)) {
+        NotOfTheModel();
         return;
+    }
     CLoggerDriver *driver = Driver();
     driver->ReadLoggerCMD(driver->m_memoryPath);
     const double none = std::numeric_limits<double>::quiet_NaN();
@@ -56,6 +58,7 @@ void CProduction::ReadSensor()
         value = none;
         m_run.sensorHumidity = driver->LiveHumidity(&value) ? value : none;
     }
+    m_run.sensorRead = true;
     if (!StressTestUnit(*Logger()) && driver->LastReadTime().isValid())
         Logger()->readTime = driver->LastReadTime();
     const QString unconfigured = row->limitWarningUnconfigured ? tr("\nThis logger is not configured !!!") : QString();
@@ -101,7 +104,11 @@ void CProduction::CheckVersion()
 {
     ShowInfo(tr("Check Version"));
     m_step = 760;
-    if (!Matches(productionUse::Model) || (Window() && Window()->CompareVersions()))
+    if (!Matches(productionUse::Model)) {
+        NotOfTheModel();
+        return;
+    }
+    if (Window() && Window()->CompareVersions())
         return;
     ShowInfo(tr("Check Version: ERROR"));
     if (Option(ProdStatus::UpgradeFirmware)) {
@@ -120,6 +127,8 @@ void CProduction::UpgradeFirmware()
     if (WriteRefused())
         return;
     ShowInfo(tr("Upgrade Firmware"));
+    // From here the logger may hold another firmware: the run owes it a record.
+    m_run.written = true;
     CMainWindowLink *window = Window();
     // The dialog runs its own event loop; the logger may leave meanwhile.
     // The production file goes only to loggers of the line it was fetched or chosen for.
@@ -191,12 +200,19 @@ void CProduction::LoadTemplate()
     }
     ShowInfo(tr("Load Template: ") + path);
     if (!Matches(productionUse::Configure)) {
-        Fail();
+        NotOfTheModel();
         return;
     }
     CLoggerDriver *driver = Driver();
     loggerStruct *logger = Logger();
+    // A damaged template changes nothing, and without it nothing is configured.
+    driver->ClearError();
     driver->LoadTemplate(path);
+    if (!driver->ErrorText().isEmpty()) {
+        Warn(driver->ErrorText());
+        Fail(tr("Template not loaded"));
+        return;
+    }
     driver->CopyToLog(logger);
     if (LoggerProduction(logger->loggerType)->calibrationRack && Option(ProdStatus::IncrementDescription))
         driver->ManageDescriptionName(logger, m_settings->prodDescriptionNumber);
@@ -260,10 +276,14 @@ void CProduction::WaitForCalibration()
         return;
     }
     ShowInfo(tr("Get Calibration Dates"));
-    if (CMainWindowLink *window = Window()) {
-        window->CalSet();
-        window->GetCalibrationDates();
+    // A calibration the window did not write (refused, or the run's logger no
+    // longer the window's) ends the run before its dates are asked for.
+    CMainWindowLink *window = Window();
+    if (!window || !RunsOnCurrent() || !window->CalSet()) {
+        Fail(tr("Calibration not written"));
+        return;
     }
+    window->GetCalibrationDates();
     m_step = 814;
 }
 
@@ -283,7 +303,11 @@ void CProduction::WriteConfiguration()
         return;
     ShowInfo(tr("Configure Logger"));
     // The window writes its current logger.
-    if (!Matches(productionUse::Configure) || !window || !RunsOnCurrent()) {
+    if (!Matches(productionUse::Configure)) {
+        NotOfTheModel();
+        return;
+    }
+    if (!window || !RunsOnCurrent()) {
         Fail();
         return;
     }
@@ -292,6 +316,8 @@ void CProduction::WriteConfiguration()
         driver->EraseCalibrationSettings();
     if (Option(ProdStatus::StatementOfAccuracy))
         driver->SetStatementOfAccuracy();
+    // From here the logger may hold the new configuration: the run owes it a record.
+    m_run.written = true;
     if (!window->ConfigureProductionLogger()) {
         Fail();
         return;
@@ -350,8 +376,18 @@ void CProduction::TurnOff()
 {
     ShowInfo(tr("Turn OFF Logger"));
     m_step = 940;
-    if (Logger() && Matches(productionUse::Model) && !WriteRefused())
-        Driver()->TurnOffLogger(Logger());
+    if (!Matches(productionUse::Model)) {
+        NotOfTheModel();
+        return;
+    }
+    if (WriteRefused())
+        return;
+    // The result says OFF only for a logger the power-off command reached.
+    if (!Driver()->TurnOffLogger(Logger())) {
+        Fail(tr("Logger not turned off"));
+        return;
+    }
+    m_run.turnedOff = true;
 }
 
 void CProduction::CheckHistory()

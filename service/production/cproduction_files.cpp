@@ -43,7 +43,12 @@ bool CProduction::BeginSave(int next, const QString &status)
         return false;
     if (!status.isEmpty())
         ShowInfo(status);
-    return Matches(productionUse::Model);
+    // A file asked for that the logger cannot give fails the run.
+    if (!Matches(productionUse::Model)) {
+        NotOfTheModel();
+        return false;
+    }
+    return true;
 }
 
 QString CProduction::SaveName(const QString &middle, const QString &afterStamp, const QString &extension) const

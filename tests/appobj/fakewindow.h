@@ -43,7 +43,13 @@ public:
     bool GetStatementOfAccuracyCheckBox() override { return statementOfAccuracy; }
     void CalGet() override { calls << QStringLiteral("CalGet()"); }
     void CalClr() override { calls << QStringLiteral("CalClr()"); }
-    void CalSet() override { calls << QStringLiteral("CalSet()"); }
+    // Whether the calibration is taken into the header image.
+    bool calSetResult = true;
+    bool CalSet() override
+    {
+        calls << QStringLiteral("CalSet()");
+        return calSetResult;
+    }
     void SetCalibrationDates(const QString &field) override
     {
         calls << QStringLiteral("SetCalibrationDates(%1)").arg(field);

@@ -247,6 +247,36 @@ class TestProductionSequence : public QObject
         m_app->m_currentLogger = m_app->m_loggers.isEmpty() ? -1 : 0;
     }
 
+    // The lines of this year's production log in folder, without its column names.
+    static QStringList LogLines(const QTemporaryDir &folder)
+    {
+        QFile file(folder.filePath(QStringLiteral("VexloManagerAdmin_2026.csv")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (!lines.isEmpty())
+            lines.removeFirst();
+        return lines;
+    }
+
+    // A log line whose result column is the failure mark, whatever the separator.
+    static bool Failed(const QString &line)
+    {
+        return line.contains(QRegularExpression(QStringLiteral("[,;\\t]ERROR$")));
+    }
+
+    // Ticks until the sequence reaches step, clearing the window's refresh as
+    // the window does once it has taken the template's settings.
+    bool RunConfiguringTo(int step)
+    {
+        for (int tick = 0; tick < 200 && m_sequence->Step() != step; ++tick) {
+            m_sequence->Process(0);
+            if (m_sequence->Step() == 850)
+                m_window->m_refreshRequest = false;
+        }
+        return m_sequence->Step() == step;
+    }
+
 private slots:
     void init()
     {
@@ -741,7 +771,8 @@ private slots:
                                                    << "ERROR...";
         QTest::newRow("configuration not written") << lcd << "pw" << "d4UveRo" << false << 1 << QStringList()
                                                    << "ERROR...";
-        QTest::newRow("model of another class") << lcd << "pw" << "q4Mu" << true << 0 << QStringList() << "ERROR...";
+        QTest::newRow("model of another class") << lcd << "pw" << "q4Mu" << true << 0 << QStringList()
+                                                << "ERROR... Logger not of the production model";
     }
 
     void configure()
@@ -784,15 +815,23 @@ private slots:
         QTest::addColumn<bool>("staleNotFound");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("taken");  // the window writes the calibration into the header image
 
         const QStringList fetched{"CalGet()", "CalSet()", "GetCalibrationDates()"};
-        QTest::newRow("file loaded") << false << true << true << false << fetched << "Done...";
-        QTest::newRow("a failure of an earlier request") << false << true << true << true << fetched << "Done...";
-        QTest::newRow("file not found") << false << true << false << false << QStringList{"CalGet()"} << "ERROR...";
+        QTest::newRow("file loaded") << false << true << true << false << fetched << "Done..." << true;
+        QTest::newRow("a failure of an earlier request") << false << true << true << true << fetched << "Done..."
+                                                         << true;
+        QTest::newRow("file not found") << false << true << false << false << QStringList{"CalGet()"} << "ERROR..."
+                                        << true;
         QTest::newRow("nothing asked") << false << false << false << false << QStringList{"CalGet()"}
-                                       << "ERROR...";
+                                       << "ERROR..." << true;
         QTest::newRow("statement of accuracy: none fetched") << true << true << true << false << QStringList()
-                                                             << "Done...";
+                                                             << "Done..." << true;
+        // The file's blocking validity bit: the window refuses the write; no
+        // dates are asked for and the logger is not configured.
+        QTest::newRow("calibration refused") << false << true << true << false
+                                             << QStringList{"CalGet()", "CalSet()"}
+                                             << "ERROR... Calibration not written" << false;
     }
 
     void calibration()
@@ -803,8 +842,10 @@ private slots:
         QFETCH(bool, staleNotFound);
         QFETCH(QStringList, calls);
         QFETCH(QString, result);
+        QFETCH(bool, taken);
 
         QTemporaryDir folder;
+        m_window->calSetResult = taken;
         settingStruct &settings = m_app->m_settings;
         settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
         settings.prodStatus |= ProdStatus::Configure | ProdStatus::GetCalibration;
@@ -833,6 +874,7 @@ private slots:
         QCOMPARE(calibrationCalls, calls);
         QCOMPARE(m_window->configures, result == "Done..." ? 1 : 0);
         QCOMPARE(m_window->LastInfo(), result);
+        QCOMPARE(settings.prodSerial, QString(result == "Done..." ? "4SFB0008" : "4SFB0007"));
     }
 
     // The serial a passed run moves on to, for every serial family code, year
@@ -1193,6 +1235,190 @@ private slots:
         QCOMPARE(logger.readTime, QDateTime(QDate(2026, 3, 5), readTime));
         // Ten readings a minute apart end now.
         QCOMPARE(logger.startTime == QDateTime(QDate(2026, 3, 5), QTime(13, 57, 9)), renewed);
+    }
+
+    // A production template of the logger's family that is cut short is not
+    // loaded: the run fails with the driver's reason before anything is
+    // written, and the logger keeps its own settings.
+    void damagedTemplate_data()
+    {
+        QTest::addColumn<quint16>("type");
+        QTest::addColumn<int>("length");
+        for (const quint16 type : {quint16(LoggerType::q4Lcd), quint16(LoggerType::q4LcdMu), quint16(LoggerType::q4Mu)})
+            for (const int length : {400, 4})
+                QTest::addRow("%s cut to %d bytes", qPrintable(ModelOf(type)), length) << type << length;
+    }
+
+    void damagedTemplate()
+    {
+        QFETCH(quint16, type);
+        QFETCH(int, length);
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        ProduceModelOf(type, &settings);
+        settings.prodPath = folder.path();
+        settings.prodTemplate = MakeTemplate(folder, type, QStringLiteral("pw"));
+        QFile cut(settings.prodTemplate);
+        QVERIFY(cut.resize(length));
+        settings.prodStatus |= ProdStatus::Configure;
+        const quint64 tested = Plug(type, Image(type, 10, 0, 0));
+        const QByteArray header = m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->Vexlo;
+        Start();
+        RunConfiguring();
+        QCOMPARE(m_window->configures, 0);
+        QCOMPARE(m_window->warnings.size(), 1);
+        QVERIFY2(m_window->warnings.first().endsWith(QStringLiteral("is too short.")),
+                 qPrintable(m_window->warnings.first()));
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... Template not loaded"));
+        QCOMPARE(settings.prodSerial, QString("4SFB0007"));
+        QCOMPARE(m_app->m_loggers.at(m_app->IndexOfRecord(tested)).m_driver->Vexlo, header);
+        const QStringList lines = LogLines(folder);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(Failed(lines.first()), qPrintable(lines.first()));
+    }
+
+    // A q4Lcd plugged while another model is produced: no step of the run
+    // takes it, so the run fails; it shows no reading of an earlier logger,
+    // says no OFF, sends no command and keeps the serial.
+    void loggerOfAnotherModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint32>("options");
+        for (const char *model : {"q4LcdMu", "q4Mu"}) {
+            QTest::addRow("%s, read sensor", model) << model << quint32(ProdStatus::ReadSensor);
+            QTest::addRow("%s, turn off", model) << model << quint32(ProdStatus::TurnOff);
+            QTest::addRow("%s, no option", model) << model << quint32(0);
+        }
+    }
+
+    void loggerOfAnotherModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint32, options);
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        const quint16 produced = model == QLatin1String("q4Mu") ? LoggerType::q4Mu : LoggerType::q4LcdMu;
+        ProduceModelOf(produced, &settings);
+        settings.prodPath = folder.path();
+        settings.prodStatus |= options;
+        // A logger of the model first, reading 25 degrees.
+        const quint64 first = Plug(produced, Image(produced, 10, 0, 0));
+        m_plugged.last().Write(QStringLiteral("CMD.TXT"),
+                               Readout(produced, QStringLiteral("45.00"), QStringLiteral("05/03/26 14:07:09"))
+                                   .replace("21.50", "25.00"));
+        Start();
+        QVERIFY(RunTo(0));
+        QVERIFY2(m_window->LastInfo().startsWith(QStringLiteral("Done...")), qPrintable(m_window->LastInfo()));
+        QCOMPARE(settings.prodSerial, QString("4SFB0008"));
+        Remove(first);
+
+        Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString("ERROR... Logger not of the production model"));
+        QVERIFY(!m_plugged.last().Exists(QStringLiteral("CMD.TXT")));
+        QCOMPARE(settings.prodSerial, QString("4SFB0008"));
+        const QStringList lines = LogLines(folder);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(Failed(lines.last()), qPrintable(lines.last()));
+        QVERIFY(!lines.last().contains(QStringLiteral("T=")));
+    }
+
+    // A logger pulled during the settle wait, the read-back or before the
+    // power-off command: the run fails with its reason and its record, no OFF,
+    // the serial kept.
+    void pulledBeforeTheEnd_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<quint32>("options");
+        const quint32 off = ProdStatus::TurnOff;
+        QTest::newRow("settle wait, turn off on") << 900 << off;
+        QTest::newRow("turn-off step") << 930 << off;
+        QTest::newRow("read-back") << 901 << quint32(ProdStatus::DoubleCheck | off);
+        QTest::newRow("settle wait, nothing after") << 900 << quint32(0);
+    }
+
+    void pulledBeforeTheEnd()
+    {
+        QFETCH(int, step);
+        QFETCH(quint32, options);
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = folder.path();
+        settings.prodStatus |= options;
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        QVERIFY(RunTo(step));
+        Remove(tested);
+        QVERIFY(RunTo(0));
+        QCOMPARE(m_window->LastInfo(), QString(step == 901 ? "ERROR... Double Check: ERROR Logger removed before the end of the run"
+                                                           : "ERROR... Logger removed before the end of the run"));
+        QCOMPARE(settings.prodSerial, QString("4SFB0007"));
+        QVERIFY(!m_plugged.last().Exists(QStringLiteral("CMD.TXT")));
+        const QStringList lines = LogLines(folder);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(Failed(lines.first()), qPrintable(lines.first()));
+    }
+
+    // A logger written by the run's configuration gets its record before any
+    // other run begins: pulled after the write, another logger plugged beside
+    // it, or production switched off. The record is a failure; the serial the
+    // logger was given is not moved on as for a passed logger.
+    void writtenLoggerGetsItsRecord_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("reason");
+        const QString removed = QStringLiteral("Logger removed before the end of the run");
+        const QString another = QStringLiteral("Another logger plugged in before the end of the run");
+        QTest::newRow("pulled after the write") << 860 << "pull" << removed;
+        QTest::newRow("pulled in the settle wait") << 900 << "pull" << removed;
+        QTest::newRow("q4LcdMu plugged in the settle wait") << 900 << "plug" << another;
+        QTest::newRow("q4LcdMu plugged after the write") << 860 << "plug" << another;
+        QTest::newRow("production switched off in the settle wait")
+            << 900 << "off" << QStringLiteral("Production switched off before the end of the run");
+    }
+
+    void writtenLoggerGetsItsRecord()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, event);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        settingStruct &settings = m_app->m_settings;
+        settings.prodPath = folder.path();
+        settings.prodTemplate = MakeTemplate(folder, LoggerType::q4Lcd, QStringLiteral("pw"));
+        settings.prodStatus |= ProdStatus::Configure;
+        const quint64 tested = Plug(LoggerType::q4Lcd, Image(LoggerType::q4Lcd, 10, 0, 0));
+        Start();
+        QVERIFY(RunConfiguringTo(step));
+        QCOMPARE(m_window->configures, 1);
+        if (event == QLatin1String("pull")) {
+            Remove(tested);
+            QVERIFY(RunTo(0));
+        } else if (event == QLatin1String("plug")) {
+            Plug(LoggerType::q4LcdMu, Image(LoggerType::q4LcdMu, 10, 0, 0));
+            m_sequence->Process(1);
+            // The written logger's line is in the log as the new run begins.
+            QCOMPARE(m_sequence->Step(), 2);
+            QCOMPARE(LogLines(folder).size(), 1);
+            QVERIFY(RunTo(0));
+        } else {
+            settings.prodStatus &= ~quint32(ProdStatus::BatchEnable);
+            m_sequence->Process(0);
+            QCOMPARE(m_sequence->Step(), 0);
+        }
+        QCOMPARE(settings.prodSerial, QString("4SFB0007"));
+        const QStringList lines = LogLines(folder);
+        QVERIFY(!lines.isEmpty());
+        // The written logger's line: its serial, the reason, no YES.
+        QVERIFY2(lines.first().contains(QStringLiteral("4SFB0007")), qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(QStringLiteral("ERROR... ") + reason), qPrintable(lines.first()));
+        QVERIFY2(Failed(lines.first()), qPrintable(lines.first()));
+        // The q4LcdMu is not of the production model: its own run fails too.
+        QCOMPARE(lines.size(), event == QLatin1String("plug") ? 2 : 1);
+        for (const QString &line : lines)
+            QVERIFY2(Failed(line), qPrintable(line));
     }
 };
 

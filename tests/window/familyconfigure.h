@@ -52,12 +52,12 @@ public:
         else
             MainWindow::CalClr();
     }
-    void CalSet() override
+    bool CalSet() override
     {
-        if (noteCalibration)
-            calls << QStringLiteral("CalSet");
-        else
-            MainWindow::CalSet();
+        if (!noteCalibration)
+            return MainWindow::CalSet();
+        calls << QStringLiteral("CalSet");
+        return true;
     }
     // Lines go into the audit trail too, for a test that reads it back.
     bool keepTrail = false;

@@ -32,7 +32,11 @@ class CountingWindow : public MainWindow
 {
 public:
     int calSets = 0;
-    void CalSet() override { ++calSets; }
+    bool CalSet() override
+    {
+        ++calSets;
+        return true;
+    }
 };
 
 const QByteArray kRecord = "Desc=Freezer 3 %&% CalDate=05-03-2024 %&% CalDue=05-03-2025";

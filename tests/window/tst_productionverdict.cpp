@@ -1,0 +1,328 @@
+// A production run's verdict in the window, for a q4Lcd on a fake volume with
+// the logger's side of its command file: each option, and each step made to
+// fail, be refused or lose its logger, and a second logger plugged in while the
+// first settles. What the operator reads (the production tab's line), the
+// production log's line, the audit trail, the next serial and what the logger
+// holds afterwards (its memory file and command lines) agree: no line says
+// done for a step that did not happen, and a written logger always has its
+// line in the log.
+#include "ui_mainwindow.h"
+#include "configurebench.h"
+#include "uawindowfixture.h"
+
+#include "appobj/localhttpserver.h"
+#include "loggers/q4lcd/cq4lcd.h"
+#include "loggers/q4lcdmuimage.h"
+#include "service/production/cproduction.h"
+#include "shared/settingstruct.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QNetworkProxy>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using namespace WindowFixture;
+using namespace UaWindow;
+using namespace ConfigureBench;
+
+namespace {
+
+const QByteArray kOwnDescription = "Cold room 3";
+const QByteArray kTemplateDescription = "Bench template";
+
+// The calibration file the server gives for the logger: four coefficients,
+// its validity word as given.
+QByteArray CalibrationFile(int validStatus)
+{
+    return QStringLiteral("[Settings]\nsensorId=XQ8A0001\ncalDate=12/31/2029\ncalDue=06/15/2030\ncalNbPoint=4\n"
+                          "calValidStatus=%1\ncalCoeff0=1\ncalCoeff1=2\ncalCoeff2=3\ncalCoeff3=4\n")
+        .arg(validStatus)
+        .toLatin1();
+}
+
+}  // namespace
+
+class TestProductionVerdict : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Plug> m_plug;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<LocalHttpServer> m_http;
+    QString m_template;
+    QByteArray m_pulled;
+    const QDateTime m_now{QDate(2026, 12, 12), QTime(12, 0, 0), Qt::UTC};
+
+    CMainApp *App() const { return m_window->m_mainApp; }
+    settingStruct &Settings() const { return App()->m_settings; }
+    QString LogPath() const { return Settings().prodPath + QStringLiteral("/VexloManagerAdmin_2026.csv"); }
+
+    // The lines of the production log, without its column names.
+    QStringList LogLines() const
+    {
+        QFile file(LogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (!lines.isEmpty())
+            lines.removeFirst();
+        return lines;
+    }
+
+    // Today's configure and firmware lines of the audit trail.
+    QStringList WriteLines() const
+    {
+        QStringList lines;
+        for (const QString &line : AuditMessages(App()->m_userAdmin, Clock::Now().date()))
+            if (line.startsWith(QLatin1String("Configure")) || line.startsWith(QLatin1String("Firmware")))
+                lines << line;
+        return lines;
+    }
+
+    // A window with carl (View and Configure) logged in, the production folder,
+    // and the production template (a q4Lcd data file with its own description
+    // and password), cut to cut bytes when cut is not 0.
+    void Open(int cut)
+    {
+        Clock::SetNow(m_now);
+        m_window = WindowWithUsers();
+        QVERIFY(m_window);
+        CUserAdmin *admin = App()->m_userAdmin;
+        admin->m_users << User(QStringLiteral("carl"), QStringLiteral("Carl1pw"), QStringLiteral("5"),
+                               Clock::Now().date().addDays(30), 0x800A);
+        QVERIFY(admin->SaveUA(admin->m_usersFile));
+        QVERIFY(LogIn(m_window.get(), QStringLiteral("carl"), QStringLiteral("Carl1pw")));
+        m_data = std::make_unique<QTemporaryDir>();
+        Settings().HomePath = m_data->path();
+        Settings().subFolder = 0;
+        Settings().flagAutoUpgradeDisable = true;
+        Settings().timeZone = QStringLiteral("Europe/Berlin");
+        QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("prod")));
+        Settings().prodPath = m_data->filePath(QStringLiteral("prod"));
+        m_template = m_data->filePath(QStringLiteral("bench.vxl"));
+        Cq4Lcd driver(App());
+        Q4LcdImage::Load(&driver, MemoryImage("XQ8A0001", kTemplateDescription));
+        QVERIFY(driver.SetPasswordField(QStringLiteral("Tp1")));
+        QVERIFY2(driver.SaveLoggerFile(m_template), qPrintable(driver.ErrorText()));
+        if (cut != 0) {
+            QFile file(m_template);
+            QVERIFY(file.resize(cut));
+        }
+        m_window->ui->m_tabWidget->setCurrentWidget(m_window->ui->m_tabProduction);
+        // The bench configures without the question each write asks.
+        m_window->ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        TestKit::Prompts().Clear();
+    }
+
+    // Production armed with the options and the model, serial XQFB0100 given,
+    // through the Enable box.
+    void Arm(quint32 options, const QString &model)
+    {
+        Settings().prodDeviceName = model;
+        Settings().prodTemplate = m_template;
+        Settings().prodSerial = QStringLiteral("XQFB0100");
+        Settings().prodTempMin = QStringLiteral("15");
+        Settings().prodTempMax = QStringLiteral("30");
+        Settings().prodStatus = options | ProdStatus::SerialNumber;
+        m_window->UpdateControls();
+        m_window->ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(Settings().prodStatus & ProdStatus::BatchEnable);
+    }
+
+    // The q4Lcd plugged in, its readout already in its command file; the
+    // detection tick finds it and starts the run.
+    void PlugLogger()
+    {
+        m_plug = std::make_unique<Plug>(m_now);
+        QVERIFY(m_plug->volume.Write(QStringLiteral("LOG00001.VXL"), MemoryImage("XQ8A0001", kOwnDescription)));
+        QVERIFY(m_plug->volume.Write(QStringLiteral("CMD.TXT"), m_plug->logger.Answer()));
+        QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+        QCOMPARE(App()->m_loggers.size(), 1);
+        QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+    }
+
+    // Runs production until it is idle, the window's pump and the detection
+    // tick beside it; at the step named, the fault of the row.
+    void Run(int faultStep, const std::function<void()> &fault)
+    {
+        CProduction *production = App()->m_production;
+        bool done = false;
+        for (int tick = 0; tick < 400 && production->Step() != 0; ++tick) {
+            // The run's own 100 ms timer goes on inside the configure write's
+            // loop: the fault comes at the step or the first one after it.
+            if (!done && fault && production->Step() >= faultStep && production->Step() < 1000) {
+                done = true;
+                fault();
+                QMetaObject::invokeMethod(App(), "Timer1Sec", Qt::DirectConnection);
+            }
+            QMetaObject::invokeMethod(production, "Timer", Qt::DirectConnection);
+            QMetaObject::invokeMethod(m_window.get(), "Timer", Qt::DirectConnection);
+            QTest::qWait(2);
+        }
+        QCOMPARE(production->Step(), 0);
+        QVERIFY(!fault || done);
+    }
+
+    // The description and serial the logger's memory file holds (as it was
+    // pulled out, for one pulled out).
+    QByteArray Held(int offset, int length) const
+    {
+        const QByteArray memory =
+            m_plug->volume.IsPlugged() ? m_plug->volume.Read(QStringLiteral("LOG00001.VXL")) : m_pulled;
+        const QByteArray field = memory.mid(offset, length);
+        return field.left(field.indexOf('\0'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PasswordHash::SetIterations(1000);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        m_http = std::make_unique<LocalHttpServer>();
+    }
+
+    void init()
+    {
+        qputenv("VEXLO_SERVER", m_http->Base().toLatin1());
+        UseTemplate(TemplateBytes());
+    }
+
+    void cleanup()
+    {
+        m_plug.reset();
+        m_window.reset();
+        m_data.reset();
+        SetLoggerTemplateBuilder({});
+        Clock::Reset();
+    }
+
+    void runs_data()
+    {
+        QTest::addColumn<quint32>("options");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("cut");          // template cut to this many bytes (0: whole)
+        QTest::addColumn<int>("calibration");  // the server file's validity word (-1: no file)
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("configured");  // the logger holds the template's settings and the serial
+        QTest::addColumn<QString>("serial");   // the next serial
+        QTest::addColumn<bool>("off");         // the power-off command reached the logger
+
+        const quint32 configure = ProdStatus::Configure;
+        const quint32 off = ProdStatus::TurnOff;
+        const QString removed = QStringLiteral("ERROR... Logger removed before the end of the run");
+        const QString notModel = QStringLiteral("ERROR... Logger not of the production model");
+        QTest::newRow("configure, template") << configure << "d4UveRo" << 0 << -1 << "" << 0 << "Done..." << true
+                                             << "XQFB0101" << false;
+        QTest::newRow("configure, template cut to 400 bytes")
+            << configure << "d4UveRo" << 400 << -1 << "" << 0 << "ERROR... Template not loaded" << false
+            << "XQFB0100" << false;
+        QTest::newRow("configure, template cut to 4 bytes")
+            << configure << "d4UveRo" << 4 << -1 << "" << 0 << "ERROR... Template not loaded" << false
+            << "XQFB0100" << false;
+        QTest::newRow("calibration taken") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 0 << ""
+                                           << 0 << "Done..." << true << "XQFB0101" << false;
+        QTest::newRow("calibration refused") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0 << 1
+                                             << "" << 0 << "ERROR... Calibration not written" << false
+                                             << "XQFB0100" << false;
+        QTest::newRow("calibration file missing") << (configure | ProdStatus::GetCalibration) << "d4UveRo" << 0
+                                                  << -1 << "" << 0 << "ERROR..." << false << "XQFB0100" << false;
+        // The window offers no turn-off for the single-use display: the option
+        // is dropped and nothing claims OFF.
+        QTest::newRow("read sensor, turn off") << (configure | ProdStatus::ReadSensor | off) << "d4UveRo" << 0
+                                               << -1 << "" << 0 << "Done...T=21.5" << true << "XQFB0101" << false;
+        QTest::newRow("stop") << (configure | ProdStatus::StopLogger) << "d4UveRo" << 0 << -1 << "" << 0
+                              << "Done..." << true << "XQFB0101" << false;
+        QTest::newRow("double check") << (configure | ProdStatus::DoubleCheck) << "d4UveRo" << 0 << -1 << ""
+                                      << 0 << "Done... Double Check: OK" << true << "XQFB0101" << false;
+        QTest::newRow("q4LcdMu model, read sensor") << quint32(ProdStatus::ReadSensor) << "q4LcdMu" << 0 << -1 << "" << 0
+                                                    << notModel << false << "XQFB0100" << false;
+        QTest::newRow("q4Mu model, turn off") << off << "q4Mu" << 0 << -1 << "" << 0 << notModel << false
+                                              << "XQFB0100" << false;
+        QTest::newRow("q4LcdMu model, configure") << configure << "q4LcdMu" << 0 << -1 << "" << 0 << notModel
+                                                  << false << "XQFB0100" << false;
+        QTest::newRow("pulled after the write") << configure << "d4UveRo" << 0 << -1 << "pull" << 860 << removed
+                                                << true << "XQFB0100" << false;
+        QTest::newRow("pulled in the settle wait") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 900
+                                                   << removed << true << "XQFB0100" << false;
+        QTest::newRow("pulled at the turn-off") << (configure | off) << "d4UveRo" << 0 << -1 << "pull" << 930
+                                                << removed << true << "XQFB0100" << false;
+        QTest::newRow("q4LcdMu plugged in the settle wait")
+            << (configure | off) << "d4UveRo" << 0 << -1 << "plug" << 900
+            << "ERROR... Another logger plugged in before the end of the run" << true << "XQFB0100" << false;
+    }
+
+    void runs()
+    {
+        QFETCH(quint32, options);
+        QFETCH(QString, model);
+        QFETCH(int, cut);
+        QFETCH(int, calibration);
+        QFETCH(QString, fault);
+        QFETCH(int, step);
+        QFETCH(QString, verdict);
+        QFETCH(bool, configured);
+        QFETCH(QString, serial);
+        QFETCH(bool, off);
+
+        Open(cut);
+        m_pulled.clear();
+        m_http->targets.clear();
+        m_http->Set(QStringLiteral("/Vexlo/calCert/XQ8A0001.ini"),
+                    calibration < 0 ? QByteArray() : CalibrationFile(calibration), calibration < 0 ? 404 : 200);
+        Arm(options, model);
+        PlugLogger();
+        std::optional<FakeVolume> other;
+        std::function<void()> act;
+        if (fault == QLatin1String("pull"))
+            act = [this]() {
+                m_pulled = m_plug->volume.Read(QStringLiteral("LOG00001.VXL"));
+                m_plug->volume.Unplug();
+            };
+        else if (fault == QLatin1String("plug"))
+            act = [&other, this]() {
+                other.emplace(m_plug->volumes.Plug(QStringLiteral("q4LcdMu")));
+                other->Write(QStringLiteral("XJ9A1234.VXL"), Q4LcdMuImage::Header());
+                other->Write(QStringLiteral("CMD.TXT"), QByteArray());
+            };
+        // Server replies come in while the run waits.
+        Run(step, act);
+        QTest::qWait(50);
+
+        const QString shown = m_window->ui->m_labelProdInfo->text();
+        const QStringList lines = LogLines();
+        const QStringList audit = WriteLines();
+        const bool plugged = m_plug->volume.IsPlugged() || fault == QLatin1String("pull");
+        qInfo().noquote() << "shown:" << shown << "| log:" << lines.join(QStringLiteral(" // ")) << "| audit:"
+                          << audit.join(QStringLiteral("; ")) << "| serial:" << Settings().prodSerial
+                          << "| commands:" << QString::fromLatin1(m_plug->logger.commands.join(' ').replace("\r\n", ""))
+                          << "| options:" << QString::number(Settings().prodStatus, 16) << "| holds:" << Held(181, 17) << Held(198, 33)
+                          << "| status bar:" << m_window->statusBar()->currentMessage() << "| boxes:"
+                          << TestKit::Prompts().Texts();
+        if (fault != QLatin1String("plug"))
+            QCOMPARE(shown, verdict);
+        QVERIFY(plugged);
+        QVERIFY(!lines.isEmpty());
+        // The run's own line is the first; a logger plugged in beside it has its own run after.
+        const QString line = lines.first();
+        QVERIFY2(line.contains(verdict), qPrintable(line));
+        QCOMPARE(line.section(QLatin1Char(';'), 14, 14),
+                 verdict.startsWith(QLatin1String("Done")) ? QStringLiteral("YES") : QStringLiteral("ERROR"));
+        QCOMPARE(lines.size(), fault == QLatin1String("plug") ? 2 : 1);
+        QCOMPARE(Settings().prodSerial, serial);
+        // What the logger holds: the template's settings and the serial given,
+        // with their Configure line, or its own, untouched.
+        QCOMPARE(Held(198, 33), configured ? kTemplateDescription : kOwnDescription);
+        QCOMPARE(Held(181, 17), configured ? QByteArray("XQFB0100") : QByteArray("XQ8A0001"));
+        QCOMPARE(audit.filter(QStringLiteral("Configure")).size(), configured ? 1 : 0);
+        QCOMPARE(m_plug->logger.commands.contains(QByteArray(".04\r\n")), off);
+    }
+};
+
+VEXLO_TEST_MAIN(TestProductionVerdict)
+#include "tst_productionverdict.moc"
