@@ -92,8 +92,8 @@ public:
     QString DecodePassword(const QByteArray &bytes);
     QPixmap CreateAlarmPixmap(int alarmLevels);
     QPixmap CreateAlarmPixmapVertical(int alarmLevels, bool allOff);
-    int Delay2Sec(const QDateTime &duration);
-    bool DelayRound(QDateTime *duration, int stepSeconds);
+    qint64 Delay2Sec(const QDateTime &duration);
+    bool DelayRound(QDateTime *duration, qint64 stepSeconds);
     void WaitMs(int milliseconds);
     quint8 GetTypeFromLoggerFile(const QString &path);
 

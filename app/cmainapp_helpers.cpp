@@ -42,12 +42,12 @@ QPixmap CMainApp::CreateAlarmPixmapVertical(int alarmLevels, bool allOff)
     return AppHelpers::AlarmPixmapVertical(alarmLevels, allOff);
 }
 
-int CMainApp::Delay2Sec(const QDateTime &duration)
+qint64 CMainApp::Delay2Sec(const QDateTime &duration)
 {
     return AppHelpers::Delay2Sec(duration);
 }
 
-bool CMainApp::DelayRound(QDateTime *duration, int stepSeconds)
+bool CMainApp::DelayRound(QDateTime *duration, qint64 stepSeconds)
 {
     return AppHelpers::DelayRound(duration, stepSeconds);
 }

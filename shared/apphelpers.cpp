@@ -128,32 +128,43 @@ QPixmap AlarmPixmapVertical(int alarmLevels, bool allOff)
     return Strip(Leds(alarmLevels, allOff), true);
 }
 
-int Delay2Sec(const QDateTime &duration)
+qint64 Delay2Sec(const QDateTime &duration)
 {
     const QTime time = duration.time();
-    return (duration.date().year() - 2000) * 86400 + time.hour() * 3600 + time.minute() * 60 + time.second();
+    return qint64(duration.date().year() - 2000) * 86400 + time.hour() * 3600 + time.minute() * 60 + time.second();
 }
 
-QDateTime Sec2Delay(int seconds, const QDateTime &like)
+QDateTime Sec2Delay(qint64 seconds, const QDateTime &like)
 {
     QDateTime out = like;
-    out.setDate(QDate(2000 + seconds / 86400, 1, 1));
-    out.setTime(QTime(0, 0).addSecs(seconds % 86400));
+    out.setDate(QDate(int(2000 + seconds / 86400), 1, 1));
+    out.setTime(QTime(0, 0).addSecs(int(seconds % 86400)));
     return out;
 }
 
-bool DelayRound(QDateTime *duration, int stepSeconds)
+bool DelayRound(QDateTime *duration, qint64 stepSeconds)
 {
-    const int s = Delay2Sec(*duration);
+    const qint64 s = Delay2Sec(*duration);
     if (stepSeconds == 0)
         return false;
-    const int r = s % stepSeconds;
+    const qint64 r = s % stepSeconds;
     if (r == 0 && s != 0)
         return false;
-    const int down = s - r;
-    const int up = down + stepSeconds;
+    const qint64 down = s - r;
+    const qint64 up = down + stepSeconds;
     *duration = Sec2Delay(s < (down + up) / 2 ? down : up, *duration);
     return true;
+}
+
+QString DurationText(qint64 seconds)
+{
+    const qint64 whole = qMax(qint64(0), seconds);
+    const qint64 days = whole / 86400;
+    const int rest = int(whole % 86400);
+    const QString time = QString::asprintf("%02d:%02d:%02d", rest / 3600, rest / 60 % 60, rest % 60);
+    if (days == 0)
+        return time;
+    return QStringLiteral("%1d %2").arg(days, 2, 10, QLatin1Char('0')).arg(time);
 }
 
 QString Convert2AsciiCode(const QString &text)

@@ -32,10 +32,14 @@ QString DecodePassword(const QByteArray &bytes);
 QPixmap AlarmPixmap(int alarmLevels);
 QPixmap AlarmPixmapVertical(int alarmLevels, bool allOff);
 
-// Durations held in a date-time editor: year - 2000 days plus the time of day.
-int Delay2Sec(const QDateTime &duration);
-bool DelayRound(QDateTime *duration, int stepSeconds);
-QDateTime Sec2Delay(int seconds, const QDateTime &like);
+// Durations held in a date-time editor: year - 2000 days plus the time of day,
+// every day counted (a duration of 1000 days or more keeps its thousands).
+qint64 Delay2Sec(const QDateTime &duration);
+bool DelayRound(QDateTime *duration, qint64 stepSeconds);
+QDateTime Sec2Delay(qint64 seconds, const QDateTime &like);
+// A duration as the reports print it: the whole day count (at least two
+// digits) and "d " before hh:mm:ss; below a day only hh:mm:ss.
+QString DurationText(qint64 seconds);
 
 
 // Texts as the hexadecimal strings of the Chinese reports: two upper-case digits

@@ -17,10 +17,13 @@ SectionDigits DigitsOf(QDateTimeEdit::Section section, const QString &format)
 {
     switch (section) {
     case QDateTimeEdit::YearSection:
-        // The two-digit year field counts days; a four-digit year is a date.
-        if (format.contains(QLatin1String("yyyy")))
-            return {};
-        return {2, 99};
+        // The year field followed by 'd' counts days, in two or four digits;
+        // any other year is a date.
+        if (format.contains(QLatin1String("yyyy'd'")))
+            return {4, 9999};
+        if (format.contains(QLatin1String("yy'd'")))
+            return {2, 99};
+        return {};
     case QDateTimeEdit::HourSection:
         return {2, 23};
     case QDateTimeEdit::MinuteSection:
@@ -66,6 +69,55 @@ CDurationEdit::CDurationEdit(QWidget *parent)
     });
 }
 
+bool CDurationEdit::FourDayDigits() const
+{
+    return displayFormat().startsWith(QLatin1String("yyyy'd'"));
+}
+
+// The text swaps its first four characters only: the day field and the year
+// field have the same width, so every section keeps its place in the text.
+QString CDurationEdit::DaysToYear(const QString &text) const
+{
+    if (!FourDayDigits() || text.size() < 4)
+        return text;
+    bool number = false;
+    const int days = text.left(4).toInt(&number);
+    // Text the editor rendered as its year before the day field had four
+    // digits names the current value's year: a day count never equals it.
+    if (!number || days < 0 || 2000 + days > 9999 || days == dateTime().date().year())
+        return text;
+    return QString::number(2000 + days) + text.mid(4);
+}
+
+QString CDurationEdit::YearToDays(const QString &text) const
+{
+    if (!FourDayDigits() || text.size() < 4)
+        return text;
+    bool number = false;
+    const int year = text.left(4).toInt(&number);
+    if (!number || year < 2000)
+        return text;
+    return QString::number(year - 2000).rightJustified(4, QLatin1Char('0')) + text.mid(4);
+}
+
+QString CDurationEdit::textFromDateTime(const QDateTime &dateTime) const
+{
+    return YearToDays(QDateTimeEdit::textFromDateTime(dateTime));
+}
+
+QDateTime CDurationEdit::dateTimeFromText(const QString &text) const
+{
+    return QDateTimeEdit::dateTimeFromText(DaysToYear(text));
+}
+
+QValidator::State CDurationEdit::validate(QString &input, int &pos) const
+{
+    QString year = DaysToYear(input);
+    const QValidator::State state = QDateTimeEdit::validate(year, pos);
+    input = YearToDays(year);
+    return state;
+}
+
 void CDurationEdit::EndEntry()
 {
     m_entrySection = NoSection;
@@ -89,16 +141,18 @@ bool CDurationEdit::TypeDigit(int digit)
     const int value = extending ? m_entryValue * 10 + digit : digit;
     if (value > digits.maximum)
         return true;
+    // Nor is a number past the longest the editor is limited to.
+    if (section == YearSection && 2000 + value > maximumDate().year())
+        return true;
 
     const QDateTime current = dateTime();
     QDate date = current.date();
     QTime time = current.time();
     switch (section) {
-    case YearSection: {
-        const QDate first(date.year() - date.year() % 100 + value, date.month(), 1);
-        date = first.addDays(qMin(date.day(), first.daysInMonth()) - 1);
+    case YearSection:
+        // The whole day count: 1 January of the year 2000 + days.
+        date = QDate(2000 + value, 1, 1);
         break;
-    }
     case HourSection:
         time.setHMS(value, time.minute(), time.second(), time.msec());
         break;

@@ -14,12 +14,21 @@ public:
     explicit CDurationEdit(QWidget *parent = nullptr);
 
 protected:
+    // A four-digit day field shows the days (the year - 2000), not the year.
+    QString textFromDateTime(const QDateTime &dateTime) const override;
+    QDateTime dateTimeFromText(const QString &text) const override;
+    QValidator::State validate(QString &input, int &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the format opens with a four-digit day field.
+    bool FourDayDigits() const;
+    // The day field of text as the year it stands for, and back.
+    QString DaysToYear(const QString &text) const;
+    QString YearToDays(const QString &text) const;
     // Enters digit into the section under the cursor; false for a section
     // that keeps the standard editor's typing.
     bool TypeDigit(int digit);

@@ -38,6 +38,7 @@ class CMainApp;
 class CPdf;
 class CPlot;
 class QCheckBox;
+class QDateTimeEdit;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
@@ -884,6 +885,16 @@ private:
     // Why the tab may not be read into the record: it shows another one
     // (empty: it shows this record).
     QString TabRefusal(const loggerStruct &record) const;
+    // Why the tab's durations may not be written: an edited alarm delay or
+    // total longer than its header field keeps at the tab's sampling rate, or
+    // an edited duration that the editor showed as too long to edit.
+    QString DurationRefusal(const loggerStruct &record) const;
+    // The 24 alarm delay and total editors: delays, then totals, of the
+    // internal, humidity and external pages, levels HH, H, L, LL.
+    QList<QDateTimeEdit *> AlarmDurationEditors() const;
+    // Sizes the alarm editors' day fields for the longest the record's header
+    // keeps at the tab's sampling rate.
+    void FitAlarmDurations(const loggerStruct &record);
     // Reads the tab into the record (its family's header; a document-only
     // family: its image) when the tab shows that record; otherwise reads
     // nothing and returns why nothing of that record will be written.

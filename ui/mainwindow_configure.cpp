@@ -118,7 +118,7 @@ QString MainWindow::TabRefusal(const loggerStruct &record) const
     // A dialog or a tick may have filled the tab from another record meanwhile:
     // its values are not this record's.
     if (record.recordId == m_tabRecordId)
-        return QString();
+        return DurationRefusal(record);
     return tr("The configuration tab does not show %1: nothing was written.").arg(record.serialNumber);
 }
 

@@ -10,6 +10,7 @@
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/tabfill.h"
 #include "platform/clock.h"
+#include "shared/apphelpers.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int kZeroIntervalSeconds = 5;
 constexpr qint64 kLongestRecording = 31536000;  // 365 days
 constexpr int kFutureMargin = 180;              // a past time becomes now + 3 min
 constexpr int kStopAfterStart = 60;
+constexpr int kMessageSeconds = 10;
 
 QDateTime DurationBase()
 {
@@ -81,7 +83,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
     CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
     if (!driver)
         return;
-    int seconds = LoggerClock::DateTimeControl2Sec(value);
+    int seconds = int(LoggerClock::DateTimeControl2Sec(value));
     const int minimum = driver->MinimumInterval(*logger);
     if (minimum < 0)
         return;
@@ -92,6 +94,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
         seconds = minimum;
     }
     ui->m_labelConfDurationMax->setText(driver->CalculateDurationMax(seconds, logger->channelCount));
+    FitAlarmDurations(*logger);
     on_m_pushButtonConfMax_clicked();
     if ((logger = CurrentLogger()))
         ReadTabInto(logger);
@@ -105,19 +108,70 @@ void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()
     AdjustControls();
 }
 
+QList<QDateTimeEdit *> MainWindow::AlarmDurationEditors() const
+{
+    return {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+            ui->m_timeEditConfAlarmDelayIntTempL,  ui->m_timeEditConfAlarmDelayIntTempLL,
+            ui->m_timeEditConfAlarmDelayHumHH,     ui->m_timeEditConfAlarmDelayHumH,
+            ui->m_timeEditConfAlarmDelayHumL,      ui->m_timeEditConfAlarmDelayHumLL,
+            ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
+            ui->m_timeEditConfAlarmDelayExtTempL,  ui->m_timeEditConfAlarmDelayExtTempLL,
+            ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+            ui->m_timeEditConfAlarmTotalIntTempL,  ui->m_timeEditConfAlarmTotalIntTempLL,
+            ui->m_timeEditConfAlarmTotalHumHH,     ui->m_timeEditConfAlarmTotalHumH,
+            ui->m_timeEditConfAlarmTotalHumL,      ui->m_timeEditConfAlarmTotalHumLL,
+            ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
+            ui->m_timeEditConfAlarmTotalExtTempL,  ui->m_timeEditConfAlarmTotalExtTempLL};
+}
+
+void MainWindow::FitAlarmDurations(const loggerStruct &record)
+{
+    if (!record.m_driver)
+        return;
+    const qint64 longest = record.m_driver->LongestAlarmDuration(
+        LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    for (QDateTimeEdit *editor : AlarmDurationEditors())
+        TabFill::FitDayDigits(editor, longest);
+}
+
+QString MainWindow::DurationRefusal(const loggerStruct &record) const
+{
+    if (!record.m_driver)
+        return QString();
+    // A duration the user left as the tab showed it is written as the header
+    // had it; one edited, or re-counted at an edited sampling rate, is written
+    // as a count of samples and must fit the field.
+    const bool intervalEdited = !TabFill::AsShown(ui->m_dateTimeEditConfInterval);
+    const qint64 step = LoggerClock::DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime());
+    const qint64 longest = record.m_driver->LongestAlarmDuration(step);
+    for (const QDateTimeEdit *editor : AlarmDurationEditors()) {
+        // The pages a family does not offer are not read back.
+        if (!editor->isEnabled() || (!intervalEdited && TabFill::AsShown(editor)))
+            continue;
+        if (TabFill::DurationBeyondEditor(editor))
+            return tr("An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. "
+                      "Nothing was written.")
+                .arg(editor->specialValueText(), AppHelpers::DurationText(step));
+        const qint64 seconds = LoggerClock::DateTimeControl2Sec(editor->dateTime());
+        if (seconds > longest)
+            return tr("An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 "
+                      "(at most %3). Nothing was written.")
+                .arg(AppHelpers::DurationText(seconds), AppHelpers::DurationText(step),
+                     AppHelpers::DurationText(longest));
+    }
+    const QDateTimeEdit *startDelay = ui->m_dateTimeEditConfStartDelay;
+    if (!TabFill::AsShown(startDelay) && TabFill::DurationBeyondEditor(startDelay))
+        return tr("The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.")
+            .arg(startDelay->specialValueText());
+    return QString();
+}
+
 void MainWindow::AdjustControls()
 {
-    QDateTimeEdit *delays[12] = {
-        ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH, ui->m_timeEditConfAlarmDelayIntTempL,
-        ui->m_timeEditConfAlarmDelayIntTempLL, ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH,
-        ui->m_timeEditConfAlarmDelayHumL, ui->m_timeEditConfAlarmDelayHumLL, ui->m_timeEditConfAlarmDelayExtTempHH,
-        ui->m_timeEditConfAlarmDelayExtTempH, ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL};
-    QDateTimeEdit *totals[12] = {
-        ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH, ui->m_timeEditConfAlarmTotalIntTempL,
-        ui->m_timeEditConfAlarmTotalIntTempLL, ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH,
-        ui->m_timeEditConfAlarmTotalHumL, ui->m_timeEditConfAlarmTotalHumLL, ui->m_timeEditConfAlarmTotalExtTempHH,
-        ui->m_timeEditConfAlarmTotalExtTempH, ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL};
-    const int step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
+    const QList<QDateTimeEdit *> editors = AlarmDurationEditors();
+    QDateTimeEdit *const *delays = editors.data();
+    QDateTimeEdit *const *totals = editors.data() + 12;
+    const qint64 step = m_mainApp->Delay2Sec(ui->m_dateTimeEditConfInterval->dateTime());
     // Only what the user edited is adjusted: a level whose delay or total was
     // changed, every level once the interval was. A level still as the tab
     // was filled shows, and writes back, the logger's own values; showing a
@@ -128,26 +182,34 @@ void MainWindow::AdjustControls()
         edited[i] = intervalEdited || !TabFill::AsShown(delays[i]) || !TabFill::AsShown(totals[i]);
     // No level may have both a zero delay and a zero total: the total then
     // becomes one interval.
+    // A duration shown as too long for its editor is left as it is: it has
+    // no value to round.
     auto fillTotal = [this, step](QDateTimeEdit *delay, QDateTimeEdit *total) {
+        if (TabFill::DurationBeyondEditor(delay) || TabFill::DurationBeyondEditor(total))
+            return;
         if (m_mainApp->Delay2Sec(delay->dateTime()) == 0 && m_mainApp->Delay2Sec(total->dateTime()) == 0)
             total->setDateTime(LoggerClock::Sec2TimeControl(step));
+    };
+    auto round = [this, step](QDateTimeEdit *editor) {
+        QDateTime value = editor->dateTime();
+        if (!TabFill::DurationBeyondEditor(editor) && m_mainApp->DelayRound(&value, step))
+            editor->setDateTime(value);
     };
     for (int i = 0; i < 12; ++i) {
         if (!edited[i])
             continue;
-        QDateTime value = delays[i]->dateTime();
-        if (m_mainApp->DelayRound(&value, step))
-            delays[i]->setDateTime(value);
+        round(delays[i]);
         fillTotal(delays[i], totals[i]);
     }
     for (int i = 0; i < 12; ++i) {
         if (!edited[i])
             continue;
-        QDateTime value = totals[i]->dateTime();
-        if (m_mainApp->DelayRound(&value, step))
-            totals[i]->setDateTime(value);
+        round(totals[i]);
         fillTotal(delays[i], totals[i]);
     }
+    if (const loggerStruct *logger = CurrentLogger())
+        if (const QString refused = DurationRefusal(*logger); !refused.isEmpty())
+            ShowMessage(refused, kMessageSeconds);
     PopulateLogger();
 }
 

@@ -13,10 +13,10 @@
 
 namespace {
 
-// The duration editors hold at most a 32-bit count of seconds.
+// Header durations are 32-bit counts of seconds.
 QDateTime DurationForm(qint64 seconds)
 {
-    return LoggerClock::Sec2TimeControl(int(qBound(qint64(0), seconds, qint64(INT_MAX))));
+    return LoggerClock::Sec2TimeControl(qBound(qint64(0), seconds, qint64(UINT_MAX)));
 }
 
 QString DateText(const QDateTime &dateTime, const QString &format)
@@ -191,7 +191,7 @@ QList<specStruct> CTableBuilder::AlarmRows(const QList<const loggerStruct *> &re
     };
     const auto delayText = [&](const CTableLogger &l, int offset) {
         const qint64 s = qint64(l.U16(offset)) * l.Interval();
-        return pdf.FormatDateTimeToStringFull(DurationForm(s)).trimmed();
+        return pdf.FormatDurationFull(s).trimmed();
     };
     const auto outText = [&](const CTableLogger &l, const block &b, int k) {
         return pdf.FormatDelay(l.U16(b.offsets.counters + 2 * k), int(qMin<quint32>(l.Interval(), INT_MAX)));

@@ -4,6 +4,7 @@
 
 #include "loggers/common/commandfile.h"
 #include "loggers/common/configuredzone.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/firmwareimages.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/loggerfamilies.h"
@@ -290,6 +291,7 @@ bool CLoggerDriver::CheckLoggerRTC() { return false; }
 void CLoggerDriver::EraseCalibrationSettings() {}
 QString CLoggerDriver::CalculateDurationMax(int, int) { return QString(); }
 int CLoggerDriver::MinimumInterval(const loggerStruct &) const { return -1; }
+qint64 CLoggerDriver::LongestAlarmDuration(qint64 step) const { return HeaderEncode::LongestIntervalCount(step); }
 int CLoggerDriver::RecordCapacity() const { return 0; }
 bool CLoggerDriver::SetTimerRecord(bool, const QDateTime &) { return false; }
 void CLoggerDriver::SetStatusBit(int, bool) {}

@@ -288,6 +288,9 @@ public:
     // Shortest sampling interval in seconds the family accepts (0: none); -1 when
     // the family takes no interval change beyond the bounds.
     virtual int MinimumInterval(const loggerStruct &logger) const;
+    // Longest alarm delay or total the header keeps at step seconds a sample.
+    // Default: a 16-bit count of samples.
+    virtual qint64 LongestAlarmDuration(qint64 step) const;
     // Header's maximum record count (memory capacity); 0 when unknown.
     virtual int RecordCapacity() const;
     // Autostart (start true) or autostop timer record of the header.

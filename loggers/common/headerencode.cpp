@@ -28,6 +28,11 @@ quint16 HeaderEncode::IntervalCount(qint64 seconds, quint32 interval)
     return quint16(qBound(qint64(0), count, qint64(0xFFFF)));
 }
 
+qint64 HeaderEncode::LongestIntervalCount(qint64 interval)
+{
+    return qint64(0xFFFF) * qMax(qint64(0), interval);
+}
+
 qint64 HeaderEncode::StopDelaySeconds(const QDateTime &value)
 {
     const QTime t = value.time();

@@ -16,7 +16,10 @@ qint16 Temperature(double value, bool celsius);
 
 // A duration as a count of sampling intervals in a 16-bit field: a longer
 // duration is held at the largest count instead of wrapping to a short one.
+// The tab refuses such a duration before it gets here (LongestIntervalCount).
 quint16 IntervalCount(qint64 seconds, quint32 interval);
+// The longest duration a 16-bit count of samples of interval seconds keeps.
+qint64 LongestIntervalCount(qint64 interval);
 
 // Seconds of the recording-duration editor: whole days in its millisecond field,
 // the rest as time of day (the same value whatever language its text is shown in).

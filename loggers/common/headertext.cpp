@@ -87,39 +87,49 @@ QString HeaderText::BatteryText(int v, loggerTableLayout::Battery curve)
     return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, percent);
 }
 
+namespace {
+
+// seconds in the translated duration format whose "yyyy" field counts days:
+// every day is written (at least three digits), not the year's last three.
+QString DaysFormatText(qint64 seconds, const QString &format)
+{
+    const qint64 whole = qMax(qint64(0), seconds);
+    QString days = format;
+    // Digits are no format letters: the count stands in the text as it is.
+    days.replace(QLatin1String("yyyy"), QString::number(whole / 86400).rightJustified(3, QLatin1Char('0')));
+    return LoggerClock::Sec2TimeControl(whole % 86400).toString(days);
+}
+
+}  // namespace
+
 QString HeaderText::StopDelayText(qint64 seconds, int language)
 {
-    const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
-    const QDateTime value = LoggerClock::Sec2TimeControl(clamped);
     const QString format = QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'");
-    QString text = value.toString(format);
+    QString text = DaysFormatText(seconds, format);
     text.replace(QLatin1Char('u'), QLatin1Char('h'));
     if (language == kGermanLanguage) {
         // The German format writes T (Tage), S (Stunden) and M (Minuten).
-        text = value.toString(format);
+        text = DaysFormatText(seconds, format);
         text.replace(QLatin1Char('S'), QLatin1Char('h'));
         text.replace(QLatin1Char('M'), QLatin1Char('m'));
         text.replace(QLatin1Char('T'), QLatin1Char('d'));
         text.chop(1);
         text.append(QLatin1Char('s'));
     }
-    // Only three day digits: the thousands digit of the year goes.
-    return text.mid(1);
+    return text;
 }
 
 QString HeaderText::DurationMaxText(int interval, quint16 recordMax, int channelCount, int language)
 {
     const qint64 channels = channelCount > 0 ? channelCount : 1;
     const qint64 seconds = qint64(interval) * recordMax / channels;
-    const int clamped = int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
-    QString text = LoggerClock::Sec2TimeControl(clamped)
-                       .toString(QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'"));
+    QString text = DaysFormatText(seconds, QCoreApplication::translate("Cq4Lcd", "yyyy'd' hh'h'mm'm'ss's'"));
     if (language == kGermanLanguage) {
         text.chop(1);
         text.append(QLatin1Char('s'));
     }
     text.append(QLatin1String(" max.)"));
-    return QStringLiteral("(=") + text.mid(1);
+    return QStringLiteral("(=") + text;
 }
 
 QString HeaderText::TripsRemaining(quint16 maximum, quint16 trip)

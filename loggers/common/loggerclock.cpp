@@ -3,6 +3,7 @@
 #include "loggers/common/recordingclock.h"
 
 #include "platform/clock.h"
+#include "shared/apphelpers.h"
 
 #include <QTimeZone>
 
@@ -256,17 +257,14 @@ rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime)
     return r;
 }
 
-QDateTime Sec2TimeControl(int seconds)
+QDateTime Sec2TimeControl(qint64 seconds)
 {
-    const int days = seconds / 86400;
-    const int rest = seconds % 86400;
-    return QDateTime(QDate(2000 + days, 1, 1), QTime(0, 0).addSecs(rest), Qt::LocalTime);
+    return AppHelpers::Sec2Delay(seconds, QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime));
 }
 
-int DateTimeControl2Sec(const QDateTime &duration)
+qint64 DateTimeControl2Sec(const QDateTime &duration)
 {
-    const QTime t = duration.time();
-    return (duration.date().year() % 1000) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+    return AppHelpers::Delay2Sec(duration);
 }
 
 QDateTime StopDelayValue(qint64 seconds)

@@ -45,9 +45,10 @@ QDateTime Rtcc2DateTimeControl(const rtccTimeDate &record);
 // outside 2000-2099 give a year byte that is not BCD, written as computed.
 rtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
 // Seconds as a duration-editor value: year 2000 + whole days, time of day = rest.
-QDateTime Sec2TimeControl(int seconds);
-// Duration-editor value back to seconds: (year mod 1000) days plus the time of day.
-int DateTimeControl2Sec(const QDateTime &duration);
+QDateTime Sec2TimeControl(qint64 seconds);
+// Duration-editor value back to seconds: year - 2000 days plus the time of day,
+// every day counted.
+qint64 DateTimeControl2Sec(const QDateTime &duration);
 // Seconds as the recording-duration editor's value: whole days in its millisecond
 // field (three digits: a longer duration shows as 999 days 23:59:59), the rest
 // as time of day on 1 January 1900. A value, not a text: the editor's format is translated.

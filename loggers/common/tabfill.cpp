@@ -5,6 +5,7 @@
 #include "loggers/common/headerfields.h"
 #include "loggers/common/loggerclock.h"
 #include "platform/opener.h"
+#include "shared/apphelpers.h"
 #include "shared/mainwindowlink.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -71,8 +73,13 @@ QString SourceText(qint64 source, qint64 context)
     return QStringLiteral("%1/%2").arg(source).arg(context);
 }
 
-// The latest day the start delay's two-digit day field shows: 99 days 23:59:59.
-const QDateTime kLongestStartDelay(QDate(2099, 1, 1), QTime(23, 59, 59));
+// The last day a duration editor shows in two and in four day digits, and the
+// value below zero on which a longer duration is shown as text.
+const QDate kLastTwoDigitDay(2099, 1, 1);
+const QDate kLastFourDigitDay(9999, 1, 1);
+const qint64 kLongestShown = qint64(7999) * 86400 + 86399;
+const QDateTime kBelowZero(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::LocalTime);
+const QDateTime kZero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
 
 }  // namespace
 
@@ -108,9 +115,42 @@ bool TabFill::AsShown(const QWidget *editor)
     return shown.isValid() && EditorValue(editor) == shown;
 }
 
-void TabFill::ShowCount(QDateTimeEdit *editor, quint16 samples, quint32 step)
+void TabFill::FitDayDigits(QDateTimeEdit *editor, qint64 longest)
 {
-    editor->setDateTime(AlarmDurationValue(samples, step));
+    static const QRegularExpression dayField(QStringLiteral("y+'d'"));
+    const qint64 held = DurationBeyondEditor(editor) ? 0 : LoggerClock::DateTimeControl2Sec(editor->dateTime());
+    const bool four = qMax(longest, held) >= qint64(100) * 86400;
+    editor->setMaximumDateTime(
+        QDateTime(four ? kLastFourDigitDay : kLastTwoDigitDay, QTime(23, 59, 59), editor->dateTime().timeSpec()));
+    QString format = editor->displayFormat();
+    format.replace(dayField, four ? QStringLiteral("yyyy'd'") : QStringLiteral("yy'd'"));
+    if (format != editor->displayFormat())
+        editor->setDisplayFormat(format);
+}
+
+void TabFill::ShowDuration(QDateTimeEdit *editor, qint64 seconds, qint64 longest)
+{
+    if (seconds < 0 || seconds > kLongestShown) {
+        editor->setMinimumDateTime(kBelowZero);
+        editor->setSpecialValueText(AppHelpers::DurationText(seconds));
+        editor->setDateTime(kBelowZero);
+        FitDayDigits(editor, longest);
+        return;
+    }
+    editor->setSpecialValueText(QString());
+    editor->setMinimumDateTime(kZero);
+    FitDayDigits(editor, qMax(longest, seconds));
+    editor->setDateTime(LoggerClock::Sec2TimeControl(seconds));
+}
+
+bool TabFill::DurationBeyondEditor(const QDateTimeEdit *editor)
+{
+    return !editor->specialValueText().isEmpty() && editor->dateTime() == editor->minimumDateTime();
+}
+
+void TabFill::ShowCount(QDateTimeEdit *editor, quint16 samples, qint64 step)
+{
+    ShowDuration(editor, qint64(samples) * step, HeaderEncode::LongestIntervalCount(step));
     MarkShown(editor, samples, step);
 }
 
@@ -125,10 +165,9 @@ quint32 TabFill::KeptSeconds(const QDateTimeEdit *editor, quint32 header)
     return Kept(editor, header, quint32(LoggerClock::DateTimeControl2Sec(editor->dateTime())));
 }
 
-QDateTime TabFill::StartDelayValue(quint32 seconds)
+void TabFill::ShowStartDelay(QDateTimeEdit *editor, quint32 seconds)
 {
-    const QDateTime value = LoggerClock::Sec2TimeControl(ClampSeconds(seconds));
-    return value.date().year() > kLongestStartDelay.date().year() ? kLongestStartDelay : value;
+    ShowDuration(editor, seconds, qint64(std::numeric_limits<quint32>::max()));
 }
 
 QDateTime TabFill::MinutesValue(qint64 minutes)
@@ -139,11 +178,6 @@ QDateTime TabFill::MinutesValue(qint64 minutes)
 int TabFill::ClampSeconds(qint64 seconds)
 {
     return int(qBound(qint64(0), seconds, qint64(std::numeric_limits<int>::max())));
-}
-
-QDateTime TabFill::AlarmDurationValue(quint32 samples, qint64 step)
-{
-    return LoggerClock::Sec2TimeControl(ClampSeconds(qint64(samples) * step));
 }
 
 void TabFill::ShowCalibrationDate(QDateEdit *edit, const QDate &date)

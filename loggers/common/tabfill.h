@@ -33,10 +33,6 @@ namespace TabFill {
 // largest int.
 int ClampSeconds(qint64 seconds);
 
-// An alarm delay or total of the header (a count of samples of step seconds) as
-// a duration-editor value: whole days in the year field, so that a duration of a
-// day or more is shown and read back whole.
-QDateTime AlarmDurationValue(quint32 samples, qint64 step);
 
 // The calibration date editors. A header date that is not set (bytes that make
 // no date: zero on a new logger, 0xFF on an erased one) shows the editor blank;
@@ -96,17 +92,29 @@ T KeptBits(const QWidget *box, T word, T mask, bool ticked)
     return on ? T(word | mask) : T(word & ~mask);
 }
 
+// A duration editor's day field sized for the longest duration its header
+// field keeps and for the value it holds: two digits up to 99 days, else four
+// (up to 7999 days, the last year a date editor holds). The editor takes no
+// longer duration than its digits show; its value is left as it is.
+void FitDayDigits(QDateTimeEdit *editor, qint64 longest);
+// seconds shown on a duration editor whose header field keeps at most longest
+// seconds, its day field sized by FitDayDigits. A duration longer than the
+// editor can show is not shown as another one: the editor shows its text on
+// a value below zero, read back as the header's own while untouched.
+void ShowDuration(QDateTimeEdit *editor, qint64 seconds, qint64 longest);
+// Whether editor shows a duration longer than it can hold (ShowDuration).
+bool DurationBeyondEditor(const QDateTimeEdit *editor);
+
 // An alarm delay or total of samples of step seconds (the header's interval
 // word, as KeptCount gets it) shown on its duration editor.
-void ShowCount(QDateTimeEdit *editor, quint16 samples, quint32 step);
+void ShowCount(QDateTimeEdit *editor, quint16 samples, qint64 step);
 // A duration editor read back: a count of samples of step seconds (an alarm
 // delay or total), and a number of seconds (the interval, the start delay).
 quint16 KeptCount(const QDateTimeEdit *editor, quint16 header, quint32 step);
 quint32 KeptSeconds(const QDateTimeEdit *editor, quint32 header);
 
-// The start delay editor's value (two-digit day field): a delay of 100 days or
-// more shows as the largest the editor holds.
-QDateTime StartDelayValue(quint32 seconds);
+// The start delay (32-bit seconds) on its editor.
+void ShowStartDelay(QDateTimeEdit *editor, quint32 seconds);
 // The hh:mm editor of the start-on-temperature delay: minutes past a day show
 // as 23:59, negative ones as 0.
 QDateTime MinutesValue(qint64 minutes);

@@ -41,12 +41,12 @@ q4LcdRtccTimeDate Cq4Lcd::DateTimeControl2Rtcc(const QDateTime &dateTime)
     return LoggerClock::DateTimeControl2Rtcc(dateTime);
 }
 
-QDateTime Cq4Lcd::Sec2TimeControl(int seconds)
+QDateTime Cq4Lcd::Sec2TimeControl(qint64 seconds)
 {
     return LoggerClock::Sec2TimeControl(seconds);
 }
 
-int Cq4Lcd::DateTimeControl2Sec(const QDateTime &duration)
+qint64 Cq4Lcd::DateTimeControl2Sec(const QDateTime &duration)
 {
     return LoggerClock::DateTimeControl2Sec(duration);
 }

@@ -114,8 +114,8 @@ public:
     // --- clock records and duration editors (shared by every family) ---
     static QDateTime Rtcc2DateTimeControl(q4LcdRtccTimeDate record);
     static q4LcdRtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
-    static QDateTime Sec2TimeControl(int seconds);
-    static int DateTimeControl2Sec(const QDateTime &duration);
+    static QDateTime Sec2TimeControl(qint64 seconds);
+    static qint64 DateTimeControl2Sec(const QDateTime &duration);
 
     // --- header access (little-endian numbers, texts bounded by their field) ---
     quint8 U8(int offset) const;

@@ -105,7 +105,7 @@ void Cq4Lcd::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::MarkShown(ui->m_checkBoxConfStatementOfAccuracy, (alarms >> 5) & 1u);
     ui->m_checkBoxConfManualResetAlarms->hide();
 
-    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
     const qint64 duration = qint64(qint32(U32(stopDelay))) * step;

@@ -145,10 +145,8 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
             TabFill::ShowAlarmLimit(page.limit[k], page.slider[k], temperature ? shown(limit) : limit / 100.0, limit);
             const quint16 delay = U16(block + alarmDelay + 2 * k);
             const quint16 total = U16(block + alarmTotal + 2 * k);
-            page.delay[k]->setDateTime(TabFill::AlarmDurationValue(delay, step));
-            TabFill::MarkShown(page.delay[k], delay, step);
-            page.total[k]->setDateTime(TabFill::AlarmDurationValue(total, step));
-            TabFill::MarkShown(page.total[k], total, step);
+            TabFill::ShowCount(page.delay[k], delay, step);
+            TabFill::ShowCount(page.total[k], total, step);
         }
     };
     showPage(temp, intTemp, tempFlags, true);
@@ -182,7 +180,7 @@ void Cq4LcdMu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     for (const OptionBox &option : optionBoxes)
         TabFill::MarkShown(option.box, option.bit);
 
-    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
     // The configured stop delay in seconds, as the reports print it. Without a

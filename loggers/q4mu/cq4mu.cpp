@@ -87,12 +87,12 @@ q4MuRtccTimeDate Cq4Mu::DateTimeControl2Rtcc(const QDateTime &dateTime)
     return LoggerClock::DateTimeControl2Rtcc(dateTime);
 }
 
-QDateTime Cq4Mu::Sec2TimeControl(int seconds)
+QDateTime Cq4Mu::Sec2TimeControl(qint64 seconds)
 {
     return LoggerClock::Sec2TimeControl(seconds);
 }
 
-int Cq4Mu::DateTimeControl2Sec(const QDateTime &duration)
+qint64 Cq4Mu::DateTimeControl2Sec(const QDateTime &duration)
 {
     return LoggerClock::DateTimeControl2Sec(duration);
 }

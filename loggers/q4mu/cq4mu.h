@@ -161,8 +161,8 @@ public:
     // --- clock records and duration editors ---
     static QDateTime Rtcc2DateTimeControl(q4MuRtccTimeDate record);
     static q4MuRtccTimeDate DateTimeControl2Rtcc(const QDateTime &dateTime);
-    static QDateTime Sec2TimeControl(int seconds);
-    static int DateTimeControl2Sec(const QDateTime &duration);
+    static QDateTime Sec2TimeControl(qint64 seconds);
+    static qint64 DateTimeControl2Sec(const QDateTime &duration);
 
     // --- header access (little-endian, never outside the header) ---
     quint8 U8(int offset) const;

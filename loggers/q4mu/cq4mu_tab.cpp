@@ -168,7 +168,7 @@ void Cq4Mu::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     TabFill::MarkShown(ui->m_checkBoxConfStatementOfAccuracy, (firstFlags & AlarmStatementOfAccuracy) != 0);
 
     // 16: start delay.
-    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
     // 17: trip duration; without a channel there is none to show, the header

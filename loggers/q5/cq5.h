@@ -37,6 +37,8 @@ public:
     explicit CQ5(QObject *parent);
 
     quint16 FamilyCode() const override { return LoggerType::Q5; }
+    // Alarm delays and totals are 32-bit seconds.
+    qint64 LongestAlarmDuration(qint64) const override { return 0xFFFFFFFFLL; }
     bool SearchForLogger() override { return false; }
     bool LoadFromLogger(const QString &) override { return false; }
     void CopyToLog(loggerStruct *) override {}

@@ -13,6 +13,9 @@ using namespace q5Image;
 
 namespace {
 
+// The Q5 keeps its alarm delays and totals as 32-bit seconds.
+constexpr qint64 kLongestSeconds = 0xFFFFFFFFLL;
+
 quint16 U16(const loggerStruct *l, int offset)
 {
     return quint16(l->loggerInternal.bytes[offset] | (l->loggerInternal.bytes[offset + 1] << 8));
@@ -107,13 +110,12 @@ void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     const quint16 bits = U16(logger, alarmEnable);
     const quint16 humBits = U16(logger, humAlarmEnable);
     const quint16 extBits = U16(logger, extAlarmEnable);
-    const QDateTime midnight = LoggerClock::Sec2TimeControl(0);
     for (int k = 0; k < 4; ++k) {
         first.enable[k]->setChecked(bits & (1u << k));
         first.limit[k]->setValue(Double(logger, alarmLimit + 8 * k) / 100.0);
         first.slider[k]->setValue(int(first.limit[k]->value()));
-        first.delay[k]->setDateTime(midnight.addSecs(U32(logger, alarmDelay + 4 * k)));
-        first.total[k]->setDateTime(midnight.addSecs(U32(logger, alarmTotal + 4 * k)));
+        TabFill::ShowDuration(first.delay[k], U32(logger, alarmDelay + 4 * k), kLongestSeconds);
+        TabFill::ShowDuration(first.total[k], U32(logger, alarmTotal + 4 * k), kLongestSeconds);
         hum.enable[k]->setChecked(humBits & (1u << k));
         ext.enable[k]->setChecked(extBits & (1u << k));
     }
@@ -123,7 +125,7 @@ void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
     ui->m_checkBoxConfStopTime->setChecked(flags & (1u << 4));
     ui->m_checkBoxConfStopDelay->setChecked(flags & (1u << 2));
     auto duration = [](quint32 seconds) { return LoggerClock::Sec2TimeControl(int(qMin<quint32>(seconds, INT_MAX))); };
-    ui->m_dateTimeEditConfStartDelay->setDateTime(duration(U32(logger, startDelay)));
+    TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(logger, startDelay));
     ui->m_dateTimeEditConfStopDelay->setDateTime(duration(U32(logger, stopDelay)));
     ui->m_dateTimeEditConfInterval->setDateTime(duration(U32(logger, interval)));
     TabFill::ShowClock(ui->m_dateTimeEditConfStartTime, ClockAt(logger, startTime));

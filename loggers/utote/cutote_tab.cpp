@@ -66,7 +66,7 @@ void CuTote::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 
     TabFill::ShowStartStopOptions(ui, flags);
 
-    ui->m_dateTimeEditConfStartDelay->setDateTime(TabFill::StartDelayValue(U32(startDelay)));
+    TabFill::ShowStartDelay(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
     TabFill::MarkShown(ui->m_dateTimeEditConfStartDelay, U32(startDelay));
 
     ui->m_dateTimeEditConfStopDelay->setDateTime(LoggerClock::StopDelayValue(qint64(qint32(U32(stopDelay))) * step));

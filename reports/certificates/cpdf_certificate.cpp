@@ -128,9 +128,9 @@ QStringList CPdf::CertificateSpecificationRows(const loggerStruct *logger) const
         recordText = logger->channelCount > 0 ? QString::number(records / logger->channelCount) : QString();
     rows << Shown(QT_TR_NOOP("Total Records:")) + kSepA + recordText;
     rows << Shown(QT_TR_NOOP("Sampling Rate:")) + kSepA
-                + FormatDateTimeToString(LoggerClock::Sec2TimeControl(int(U32(h, layout.interval))));
+                + FormatDateTimeToString(LoggerClock::Sec2TimeControl(qint64(U32(h, layout.interval))));
     rows << Shown(QT_TR_NOOP("Start Delay:")) + kSepA
-                + FormatDateTimeToString(LoggerClock::Sec2TimeControl(int(U32(h, layout.startDelay))));
+                + FormatDateTimeToString(LoggerClock::Sec2TimeControl(qint64(U32(h, layout.startDelay))));
     const QString format = row->yearFirstInJapanese && Language() == 9 ? QStringLiteral("yy/MM/dd hh:mm")
                                                                          : QStringLiteral("dd/MM/yy hh:mm");
     auto clockText = [&](quint8 bit, int offset) {

@@ -96,10 +96,13 @@ public:
     // The reading as an unsigned 16-bit number, right-aligned in five characters.
     QString FormatLightToString(short value) const;
     // Duration date-time (2000-01-01 plus days, time of day = rest): "45 sec",
-    // "01:00:00", "05d 03:00:00" (days modulo 100).
+    // "01:00:00", "05d 03:00:00", "1250d 00:00:00" (every day counted).
     QString FormatDateTimeToString(const QDateTime &duration) const;
-    // Duration date-time aligned for tables: "    00:00:45", "05d 03:00:00", "100d 00:00:00".
+    QString FormatDuration(qint64 seconds) const;
+    // Duration date-time aligned for tables: "    00:00:45", "05d 03:00:00", "100d 00:00:00",
+    // "24856d 00:00:00".
     QString FormatDateTimeToStringFull(const QDateTime &duration) const;
+    QString FormatDurationFull(qint64 seconds) const;
     // count x secondsPerCount as "hh:mm:ss" or, from one day on, "dd'd' hh:mm:ss".
     QString FormatDelay(int count, int secondsPerCount) const;
     // Degrees Celsius in the display unit.

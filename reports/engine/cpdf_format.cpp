@@ -1,6 +1,8 @@
 // CPdf: construction and the value and duration formatters.
 #include "reports/engine/cpdf.h"
 
+#include "shared/apphelpers.h"
+
 #include "app/cmainapp.h"
 #include "loggers/common/pdffieldtable.h"
 
@@ -57,37 +59,34 @@ QString CPdf::FormatLightToString(short value) const
 
 QString CPdf::FormatDateTimeToString(const QDateTime &duration) const
 {
-    const QDate date = duration.date();
-    const QTime time = duration.time();
-    if (date.year() == 2000) {
+    return FormatDuration(AppHelpers::Delay2Sec(duration));
+}
+
+QString CPdf::FormatDuration(qint64 seconds) const
+{
+    if (seconds >= 0 && seconds < 86400) {
+        const QTime time = QTime(0, 0).addSecs(int(seconds));
         if (time.hour() != 0 || time.minute() != 0)
             return time.toString(QStringLiteral("hh:mm:ss"));
         return QString::number(time.second()) + QLatin1Char(' ') + Shown(QT_TR_NOOP("sec"));
     }
-    return QStringLiteral("%1d %2")
-        .arg(date.year() % 100, 2, 10, QLatin1Char('0'))
-        .arg(time.toString(QStringLiteral("hh:mm:ss")));
+    return AppHelpers::DurationText(seconds);
 }
 
 QString CPdf::FormatDateTimeToStringFull(const QDateTime &duration) const
 {
-    const int year = duration.date().year();
-    const QString time = duration.time().toString(QStringLiteral("hh:mm:ss"));
-    if (year == 2000)
-        return QStringLiteral("    ") + time;
-    if (year <= 2099)
-        return QStringLiteral("%1d %2").arg(year % 100, 2, 10, QLatin1Char('0')).arg(time);
-    // Four year digits without the first: 100 to 999 days print as three digits.
-    return QStringLiteral("%1d %2").arg(year, 4, 10, QLatin1Char('0')).mid(1).arg(time);
+    return FormatDurationFull(AppHelpers::Delay2Sec(duration));
+}
+
+QString CPdf::FormatDurationFull(qint64 seconds) const
+{
+    // Below a day the time lines up under "05d " of the longer rows.
+    if (seconds < 86400)
+        return QStringLiteral("    ") + AppHelpers::DurationText(seconds);
+    return AppHelpers::DurationText(seconds);
 }
 
 QString CPdf::FormatDelay(int count, int secondsPerCount) const
 {
-    const qint64 total = count < 1 || secondsPerCount < 0 ? 0 : qint64(count) * secondsPerCount;
-    const qint64 days = total / 86400;
-    const int rest = int(total % 86400);
-    const int h = rest / 3600, m = rest % 3600 / 60, s = rest % 60;
-    if (total >= 86400)
-        return QString::asprintf("%02lldd %02d:%02d:%02d", days, h, m, s);
-    return QString::asprintf("%02d:%02d:%02d", h, m, s);
+    return AppHelpers::DurationText(count < 1 || secondsPerCount < 0 ? 0 : qint64(count) * secondsPerCount);
 }

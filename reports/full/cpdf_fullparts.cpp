@@ -3,6 +3,7 @@
 // envelopes, the histogram bars, the bookmark squares and the certificate line
 // of the footer.
 #include "reports/engine/cpdf.h"
+#include "shared/apphelpers.h"
 
 #include "app/cmainapp.h"
 #include "platform/clock.h"
@@ -27,14 +28,14 @@ QDateTime CPdf::DurationOf(qint64 seconds)
 {
     // The duration form of the formatters: year 2000 + whole days, the rest as
     // the time of day. Counts times intervals reach far past 32 bits; the days
-    // are kept within the years a date can hold.
+    // are kept within the years a date can hold (about 5.8 million years).
     qint64 days = seconds / 86400;
     qint64 rest = seconds % 86400;
     if (rest < 0) {
         rest += 86400;
         --days;
     }
-    days = std::clamp<qint64>(days, -1999, 7999);
+    days = std::clamp<qint64>(days, -1999, 2000000000);
     return QDateTime(QDate(int(2000 + days), 1, 1), QTime(0, 0).addSecs(int(rest)));
 }
 
@@ -98,13 +99,9 @@ QString CPdf::MemoryText(int records, int capacity)
     return QString::asprintf("%u%% %d/%d", percent, records, capacity);
 }
 
-QString CPdf::DurationText(qint64 S)
+QString CPdf::DurationText(qint64 seconds)
 {
-    if (S < 0)
-        S = 0;
-    return S < 86400 ? QString::asprintf("%02lld:%02lld:%02lld", S / 3600, (S / 60) % 60, S % 60)
-                     : QString::asprintf("%02lldd %02lld:%02lld:%02lld", S / 86400, (S / 3600) % 24, (S / 60) % 60,
-                                         S % 60);
+    return AppHelpers::DurationText(seconds);
 }
 
 QString CPdf::SummaryTitle(const QString &createdAt) const
@@ -137,9 +134,9 @@ QStringList CPdf::FullAlarmRows(quint16 alarmWord, const int limits[4], const qi
         if (alarmWord & (1u << level)) {
             temperature = humidity ? FormatHumToString(short(limits[level])) + QLatin1Char('%')
                                    : FormatTempToString(short(limits[level])) + m_unit;
-            consecutive = FormatDateTimeToStringFull(DurationOf(delays[level] * interval));
-            total = FormatDateTimeToStringFull(DurationOf(totals[level] * interval));
-            outOfSpec = FormatDateTimeToStringFull(DurationOf(counters[level] * interval));
+            consecutive = FormatDurationFull(delays[level] * interval);
+            total = FormatDurationFull(totals[level] * interval);
+            outOfSpec = FormatDurationFull(counters[level] * interval);
         }
         lines << QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5")
                      .arg(Shown(levelLabels[level]), temperature, consecutive, total, outOfSpec);

@@ -22,8 +22,7 @@ const QString kTab = QStringLiteral("\t|\t");
 
 QDateTime Duration(qint64 seconds)
 {
-    const qint64 clamped = std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max());
-    return LoggerClock::Sec2TimeControl(int(clamped));
+    return LoggerClock::Sec2TimeControl(std::clamp<qint64>(seconds, 0, qint64(2000000000) * 86400));
 }
 
 QString Row(const QString &label, const QString &value) { return label + QStringLiteral("\t\t|\t") + value; }
@@ -92,8 +91,8 @@ QStringList AlarmRows(const CPdf &pdf, const AlarmLevel levels[4], qint64 interv
         if (a.enabled) {
             limit = humidity ? pdf.FormatHumToString(a.limit) + QLatin1Char('%')
                              : pdf.FormatTempToString(a.limit) + pdf.m_unit;
-            consecutive = pdf.FormatDateTimeToStringFull(Duration(qint64(a.delay) * intervalSeconds));
-            total = pdf.FormatDateTimeToStringFull(Duration(qint64(a.total) * intervalSeconds));
+            consecutive = pdf.FormatDurationFull(qint64(a.delay) * intervalSeconds);
+            total = pdf.FormatDurationFull(qint64(a.total) * intervalSeconds);
         }
         lines << label(labels[level]) + kTab + limit + kTab + consecutive + kTab + total + kTab
                      + QStringLiteral("xx       012");

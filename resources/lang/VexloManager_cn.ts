@@ -4775,6 +4775,18 @@ Restart the Application...</source>
         <translation>設定分頁並未顯示 %1：未寫入任何內容。</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>报警延迟或总时间 %1 在采样间隔 %2 下无法保存：请输入更短的值。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>报警延迟或总时间 %1 超过了记录仪在采样间隔 %2 下可保存的长度（最多 %3）。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>启动延迟 %1 超过了输入框可容纳的长度：请输入更短的值。未写入任何内容。</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 不包含 http 或 https 地址。</translation>
     </message>

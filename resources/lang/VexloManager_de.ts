@@ -4775,6 +4775,18 @@ Programm neu starten...</translation>
         <translation>Die Registerkarte Konfiguration zeigt %1 nicht: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>Eine Alarmverzögerung oder Gesamtzeit von %1 kann bei der Abtastrate %2 nicht gespeichert werden: geben Sie eine kürzere ein. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>Eine Alarmverzögerung oder Gesamtzeit von %1 ist länger, als der Logger bei der Abtastrate %2 speichert (höchstens %3). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>Die Startverzögerung von %1 ist länger, als das Eingabefeld fasst: geben Sie eine kürzere ein. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 enthält keine http- oder https-Adresse.</translation>
     </message>

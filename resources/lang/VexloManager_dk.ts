@@ -4775,6 +4775,18 @@ Genstart programmet...</translation>
         <translation>Fanen Konfiguration viser ikke %1: intet blev skrevet.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>En alarmforsinkelse eller -total på %1 kan ikke gemmes ved samplingsintervallet %2: indtast en kortere. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>En alarmforsinkelse eller -total på %1 er længere end loggeren gemmer ved samplingsintervallet %2 (højst %3). Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>Startforsinkelsen på %1 er længere end feltet kan rumme: indtast en kortere. Intet blev skrevet.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 indeholder ingen http- eller https-adresse.</translation>
     </message>

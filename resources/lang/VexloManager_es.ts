@@ -4775,6 +4775,18 @@ Reinicie la aplicación...</translation>
         <translation>La pestaña de configuración no muestra %1: no se ha escrito nada.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>Un retardo o total de alarma de %1 no se puede guardar con la frecuencia de muestreo %2: introduzca uno más corto. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>Un retardo o total de alarma de %1 es más largo de lo que el registrador guarda con la frecuencia de muestreo %2 (como máximo %3). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>El retardo de inicio de %1 es más largo de lo que admite el campo: introduzca uno más corto. No se escribió nada.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 no contiene ninguna dirección http o https.</translation>
     </message>

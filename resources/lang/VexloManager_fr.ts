@@ -4775,6 +4775,18 @@ Redémarrez l&apos;application...</translation>
         <translation>L&apos;onglet de configuration n&apos;affiche pas %1 : rien n&apos;a été écrit.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>Un délai ou total d&apos;alarme de %1 ne peut pas être conservé à la cadence %2 : saisissez une durée plus courte. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>Un délai ou total d&apos;alarme de %1 dépasse ce que l&apos;enregistreur conserve à la cadence %2 (au plus %3). Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>Le délai de démarrage de %1 dépasse ce que le champ peut contenir : saisissez une durée plus courte. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 ne contient aucune adresse http ou https.</translation>
     </message>

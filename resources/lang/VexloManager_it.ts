@@ -4775,6 +4775,18 @@ Riavviare l&apos;applicazione...</translation>
         <translation>La scheda di configurazione non mostra %1: non è stato scritto nulla.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>Un ritardo o totale di allarme di %1 non può essere mantenuto con la frequenza di campionamento %2: inserirne uno più breve. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>Un ritardo o totale di allarme di %1 è più lungo di quanto il registratore conserva con la frequenza di campionamento %2 (al massimo %3). Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>Il ritardo di avvio di %1 è più lungo di quanto il campo può contenere: inserirne uno più breve. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 non contiene alcun indirizzo http o https.</translation>
     </message>

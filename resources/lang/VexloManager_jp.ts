@@ -4775,6 +4775,18 @@ Restart the Application...</source>
         <translation>設定タブに %1 が表示されていません: 何も書き込まれていません。</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>アラーム遅延または合計 %1 はサンプリング間隔 %2 では保持できません：より短い値を入力してください。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>アラーム遅延または合計 %1 は、サンプリング間隔 %2 でロガーが保持できる長さ（最大 %3）を超えています。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>開始遅延 %1 は入力欄で扱える長さを超えています：より短い値を入力してください。何も書き込まれていません。</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 には http または https のアドレスがありません。</translation>
     </message>

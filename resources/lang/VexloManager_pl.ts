@@ -4775,6 +4775,18 @@ Uruchom program ponownie...</translation>
         <translation>Karta konfiguracji nie pokazuje %1: nic nie zostało zapisane.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>Opóźnienia lub sumy alarmu %1 nie można zachować przy częstotliwości próbkowania %2: wpisz krótszą wartość. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>Opóźnienie lub suma alarmu %1 jest dłuższa, niż rejestrator przechowuje przy częstotliwości próbkowania %2 (najwyżej %3). Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>Opóźnienie startu %1 jest dłuższe, niż mieści pole: wpisz krótsze. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 nie zawiera adresu http ani https.</translation>
     </message>

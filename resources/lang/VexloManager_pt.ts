@@ -4775,6 +4775,18 @@ Reinicie o aplicativo...</translation>
         <translation>A aba de configuração não mostra %1: nada foi gravado.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>Um atraso ou total de alarme de %1 não pode ser mantido com a taxa de amostragem %2: digite um mais curto. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>Um atraso ou total de alarme de %1 é maior do que o registrador mantém com a taxa de amostragem %2 (no máximo %3). Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>O atraso de início de %1 é maior do que o campo comporta: digite um mais curto. Nada foi gravado.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 não contém nenhum endereço http ou https.</translation>
     </message>

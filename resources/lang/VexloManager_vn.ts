@@ -4775,6 +4775,18 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Thẻ cấu hình không hiển thị %1: không có gì được ghi.</translation>
     </message>
     <message>
+        <source>An alarm delay or total of %1 cannot be kept at the sampling rate %2: type a shorter one. Nothing was written.</source>
+        <translation>Độ trễ hoặc tổng thời gian báo động %1 không thể lưu ở chu kỳ lấy mẫu %2: hãy nhập giá trị ngắn hơn. Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>An alarm delay or total of %1 is longer than the logger keeps at the sampling rate %2 (at most %3). Nothing was written.</source>
+        <translation>Độ trễ hoặc tổng thời gian báo động %1 dài hơn mức thiết bị ghi lưu được ở chu kỳ lấy mẫu %2 (tối đa %3). Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>The start delay of %1 is longer than the editor holds: type a shorter one. Nothing was written.</source>
+        <translation>Độ trễ khởi động %1 dài hơn mức ô nhập chứa được: hãy nhập giá trị ngắn hơn. Không có gì được ghi.</translation>
+    </message>
+    <message>
         <source>%1 holds no http or https address.</source>
         <translation>%1 không chứa địa chỉ http hoặc https.</translation>
     </message>

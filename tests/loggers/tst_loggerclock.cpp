@@ -58,16 +58,23 @@ private slots:
 
     void durations_data()
     {
-        QTest::addColumn<int>("seconds");
+        QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QDateTime>("editor");
-        QTest::newRow("0") << 0 << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
-        QTest::newRow("1 day 01:01:01") << 90061 << QDateTime(QDate(2001, 1, 1), QTime(1, 1, 1));
-        QTest::newRow("99 days 23:59:59") << 99 * 86400 + 86399 << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
-        QTest::newRow("998 days 23:59:59") << 998 * 86400 + 86399 << QDateTime(QDate(2998, 1, 1), QTime(23, 59, 59));
+        QTest::newRow("0") << qint64(0) << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("1 day 01:01:01") << qint64(90061) << QDateTime(QDate(2001, 1, 1), QTime(1, 1, 1));
+        QTest::newRow("99 days 23:59:59") << qint64(99 * 86400 + 86399) << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
+        QTest::newRow("998 days 23:59:59") << qint64(998 * 86400 + 86399)
+                                           << QDateTime(QDate(2998, 1, 1), QTime(23, 59, 59));
+        // A thousand days and more are read back whole, past 32-bit seconds too.
+        QTest::newRow("1000 days") << qint64(1000) * 86400 << QDateTime(QDate(3000, 1, 1), QTime(0, 0));
+        QTest::newRow("1250 days 01:00:00") << qint64(1250) * 86400 + 3600 << QDateTime(QDate(3250, 1, 1), QTime(1, 0));
+        QTest::newRow("7999 days 23:59:59") << qint64(7999) * 86400 + 86399
+                                            << QDateTime(QDate(9999, 1, 1), QTime(23, 59, 59));
+        QTest::newRow("24856 days") << qint64(24856) * 86400 << QDateTime(QDate(26856, 1, 1), QTime(0, 0));
     }
     void durations()
     {
-        QFETCH(int, seconds);
+        QFETCH(qint64, seconds);
         QFETCH(QDateTime, editor);
         QCOMPARE(LoggerClock::Sec2TimeControl(seconds), editor);
         QCOMPARE(LoggerClock::DateTimeControl2Sec(editor), seconds);
@@ -75,7 +82,7 @@ private slots:
 
     void durationIgnoresMonthAndDay()
     {
-        QCOMPARE(LoggerClock::DateTimeControl2Sec(QDateTime(QDate(2003, 6, 15), QTime(0, 0, 10))), 259210);
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(QDateTime(QDate(2003, 6, 15), QTime(0, 0, 10))), qint64(259210));
     }
 
     // The recording-duration editor counts its days in the millisecond field:

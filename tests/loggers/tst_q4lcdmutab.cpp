@@ -176,9 +176,9 @@ private slots:
         QCOMPARE(f.driver.m_durationText, QStringLiteral("000d 16h40m00s"));
         QCOMPARE(f.ui.m_dateTimeEditConfStopDelay->time(), QTime(16, 40));
         QCOMPARE(f.ui.m_labelConfDurationMax->text(), QStringLiteral("(=000d 08h20m00s max.)"));
-        // A start delay of 100 days stays; the editor shows the longest it holds.
+        // A start delay of 100 days stays, and the editor shows it whole.
         QCOMPARE(f.driver.U32(16), quint32(100 * 86400));
-        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59)));
+        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2100, 1, 1), QTime(0, 0)));
         QCOMPARE(f.ui.m_labelProgressBar->text(), QStringLiteral("Memory Used: 0% 2/1000"));
 
         Bytes longInterval = Q4LcdMuImage::Header({});

@@ -137,9 +137,11 @@ private slots:
         QTest::addColumn<QDateTime>("editor");
         QTest::newRow("99 days 23:59:59") << quint32(99 * 86400 + 86399) << quint32(99 * 86400 + 86399)
                                           << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
-        // Past the two-digit day field: the editor shows its longest, the header keeps its own.
+        // The day field has the digits a 32-bit delay needs: 100 and 1250 days are shown whole.
         QTest::newRow("100 days") << quint32(100 * 86400) << quint32(100 * 86400)
-                                  << QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59));
+                                  << QDateTime(QDate(2100, 1, 1), QTime(0, 0));
+        QTest::newRow("1250 days 01:00") << quint32(1250 * 86400 + 3600) << quint32(1250 * 86400 + 3600)
+                                         << QDateTime(QDate(3250, 1, 1), QTime(1, 0));
     }
     void durationsAndDelays()
     {
@@ -274,7 +276,7 @@ private slots:
         QTest::newRow("65 d 03:04:05") << (65 * 86400 + 3 * 3600 + 4 * 60 + 5) << 1 << 1 << "(=065d 03h04m05s max.)";
         QTest::newRow("60 s x 20216") << 60 << 20216 << 1 << "(=014d 00h56m00s max.)";
         QTest::newRow("two channels") << 60 << 20216 << 2 << "(=007d 00h28m00s max.)";
-        QTest::newRow("1065 days keep three digits") << 1065 * 86400 << 1 << 1 << "(=065d 00h00m00s max.)";
+        QTest::newRow("1065 days: every day written") << 1065 * 86400 << 1 << 1 << "(=1065d 00h00m00s max.)";
         QTest::newRow("no channel count never divides by zero") << 60 << 100 << 0 << "(=000d 01h40m00s max.)";
         QTest::newRow("a long interval does not overflow") << 86400 << 65535 << 1 << "(=000d 00h00m00s max.)";
     }
@@ -299,7 +301,7 @@ private slots:
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
         QTest::newRow("100 records of 60 s") << qint64(6000) << "000d 01h40m00s";
-        QTest::newRow("1065 days") << qint64(1065) * 86400 << "065d 00h00m00s";
+        QTest::newRow("1065 days") << qint64(1065) * 86400 << "1065d 00h00m00s";
         QTest::newRow("negative is nothing") << qint64(-5) << "000d 00h00m00s";
     }
     void durationText()

@@ -224,9 +224,10 @@ private slots:
         image.U32LE(16, 1000 * 86400).U32LE(20, 12 * 1440 + 8 * 60);  // stop delay in words, interval 60
         Form f(image);
         f.Fill();
-        // A start delay of 1000 days stays; the editor shows the longest it holds.
+        // A start delay of 1000 days stays, and the editor shows it whole.
         QCOMPARE(f.driver.U32(16), quint32(1000 * 86400));
-        QCOMPARE(f.ui->m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59)));
+        QCOMPARE(f.ui->m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(3000, 1, 1), QTime(0, 0)));
+        QCOMPARE(f.ui->m_dateTimeEditConfStartDelay->sectionText(QDateTimeEdit::YearSection), QStringLiteral("1000"));
         QCOMPARE(f.driver.m_tripDurationText, QStringLiteral("012d 08h00m00s"));
         QCOMPARE(f.ui->m_labelConfDurationMax->text(), QStringLiteral("(=008d 21h12m00s max.)"));
         QCOMPARE(f.driver.CalculateDurationMax(60, 2), QStringLiteral("(=004d 10h36m00s max.)"));

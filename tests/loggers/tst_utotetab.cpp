@@ -100,9 +100,9 @@ private slots:
         QCOMPARE(f.ui.m_timeEditConfAlarmTotalExtTempLL->dateTime(),
                  LoggerClock::Sec2TimeControl(65535 * 300));
         QCOMPARE(f.ui.m_dateTimeEditConfInterval->dateTime(), LoggerClock::Sec2TimeControl(300));
-        // The 100 days stay; the editor shows the longest it holds.
+        // The 100 days stay, and the editor shows them whole.
         QCOMPARE(f.driver.U32(16), 8640000u);
-        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59)));
+        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2100, 1, 1), QTime(0, 0)));
         QCOMPARE(f.ui.m_dateTimeEditConfStartTempDelay->time(), QTime(1, 30));
     }
 

@@ -14,7 +14,7 @@ private:
     CMainApp *m_app = nullptr;
 
     // A duration date-time as the device classes make it: the year counts the days.
-    static QDateTime Duration(qint64 seconds) { return LoggerClock::Sec2TimeControl(int(seconds)); }
+    static QDateTime Duration(qint64 seconds) { return LoggerClock::Sec2TimeControl(seconds); }
 
 private slots:
     void initTestCase() { m_app = new CMainApp(&m_window); }
@@ -94,8 +94,15 @@ private slots:
         QTest::newRow("5 d 3 h") << qint64(5 * 86400 + 3 * 3600) << "05d 03:00:00" << "05d 03:00:00";
         QTest::newRow("3 d 04:05:06") << qint64(3 * 86400 + 4 * 3600 + 5 * 60 + 6) << "03d 04:05:06" << "03d 04:05:06";
         QTest::newRow("99 d 1 h") << qint64(99 * 86400 + 3600) << "99d 01:00:00" << "99d 01:00:00";
-        QTest::newRow("100 d") << qint64(100 * 86400) << "00d 00:00:00" << "100d 00:00:00";
-        QTest::newRow("999 d") << qint64(999 * 86400) << "99d 00:00:00" << "999d 00:00:00";
+        // Every day is printed: neither form drops the hundreds or the thousands.
+        QTest::newRow("100 d") << qint64(100 * 86400) << "100d 00:00:00" << "100d 00:00:00";
+        QTest::newRow("999 d") << qint64(999 * 86400) << "999d 00:00:00" << "999d 00:00:00";
+        QTest::newRow("1000 d") << qint64(1000) * 86400 << "1000d 00:00:00" << "1000d 00:00:00";
+        QTest::newRow("1250 d") << qint64(1250) * 86400 << "1250d 00:00:00" << "1250d 00:00:00";
+        QTest::newRow("2730 d 12:00:00") << qint64(2730) * 86400 + 43200 << "2730d 12:00:00" << "2730d 12:00:00";
+        // Past the 32-bit count of seconds (24855 d 03:14:07).
+        QTest::newRow("24856 d") << qint64(24856) * 86400 << "24856d 00:00:00" << "24856d 00:00:00";
+        QTest::newRow("65535 x 86400 s") << qint64(65535) * 86400 << "65535d 00:00:00" << "65535d 00:00:00";
     }
 
     void durations()
@@ -106,6 +113,7 @@ private slots:
         CPdf pdf(m_app);
         QCOMPARE(pdf.FormatDateTimeToString(Duration(seconds)), shortForm);
         QCOMPARE(pdf.FormatDateTimeToStringFull(Duration(seconds)), fullForm);
+        QCOMPARE(pdf.FormatDurationFull(seconds), fullForm);
     }
 
     void delay_data()

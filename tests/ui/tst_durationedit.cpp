@@ -13,6 +13,8 @@ namespace {
 
 const QString kDuration = QStringLiteral("yy'd' hh'h'mm'm'ss's'");
 const QString kRecording = QStringLiteral("zzz'd' hh'h'mm'm'ss's'");
+// The day field of a duration that may last 100 days or more.
+const QString kLongDuration = QStringLiteral("yyyy'd' hh'h'mm'm'ss's'");
 
 // A duration value: 1 January 2000 plus days, the rest as time of day.
 QDateTime Duration(int days, int hours, int minutes, int seconds)
@@ -79,6 +81,14 @@ private slots:
         QTest::newRow("last section stays") << kDuration << zero << QStringList{"s:45", "keys:1"}
                                             << Duration(0, 0, 0, 1);
         QTest::newRow("99 days") << kDuration << zero << QStringList{"d:99", "enter"} << Duration(99, 0, 0, 0);
+        // Four day digits: each digit typed counts, none is kept from the value before.
+        QTest::newRow("138 days") << kLongDuration << zero << QStringList{"d:138", "enter"} << Duration(138, 0, 0, 0);
+        QTest::newRow("over 138 days, 05") << kLongDuration << Duration(138, 21, 20, 0) << QStringList{"d:05", "enter"}
+                                           << Duration(5, 21, 20, 0);
+        QTest::newRow("1250 days hands on") << kLongDuration << zero << QStringList{"d:1250", "keys:3"}
+                                            << Duration(1250, 3, 0, 0);
+        QTest::newRow("two digits over 138 days") << kDuration << Duration(138, 0, 0, 0) << QStringList{"d:05"}
+                                                  << Duration(5, 0, 0, 0);
         QTest::newRow("start delay") << QStringLiteral("yy'd' hh'h'mm'm'") << zero << QStringList{"d:2", "h:5", "m:30"}
                                      << Duration(2, 5, 30, 0);
         QTest::newRow("start-on-temperature delay") << QStringLiteral("hh'h'mm'm'") << zero

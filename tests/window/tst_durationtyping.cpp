@@ -14,6 +14,7 @@
 
 #include "familyconfigure.h"
 #include "../loggers/q4lcdmuimage.h"
+#include "../reports/pdfcheck.h"
 #include "../loggers/q4muimage.h"
 #include "../loggers/utoteimage.h"
 #include "../loggers/utotetemplate.h"
@@ -24,7 +25,9 @@
 #include "ui/cdurationedit.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 using namespace WindowFixture;
@@ -187,9 +190,16 @@ private:
     // The family's logger plugged, the window shown on the configuration tab
     // with every alarm level and the start on temperature ticked, so that every
     // duration editor the family's tab offers is open to typing.
-    void PlugAndShow(const QString &family)
+    void PlugAndShow(const QString &family, quint32 interval = 0, const QList<QPair<int, quint16>> &words = {})
     {
         m_family = RowOf(family).family;
+        if (interval != 0)
+            for (int k = 0; k < 4; ++k)
+                m_family.image[12 + k] = char((interval >> (8 * k)) & 0xFF);
+        for (const auto &word : words) {
+            m_family.image[word.first] = char(word.second & 0xFF);
+            m_family.image[word.first + 1] = char(word.second >> 8);
+        }
         Init();
         Plug(m_family.image);
         if (QTest::currentTestFailed())
@@ -290,6 +300,59 @@ private:
         QCOMPARE(sections.size(), 5);
     }
 
+    // The alarm editors the family's tab offers, and the start delay.
+    QList<QDateTimeEdit *> LongEditors() const
+    {
+        QList<QDateTimeEdit *> editors;
+        for (CDurationEdit *editor : Ui()->m_configure->findChildren<CDurationEdit *>())
+            if (editor->isEnabled() && PageEnabled(editor)
+                && (editor->objectName().startsWith(QLatin1String("m_timeEditConfAlarm"))
+                    || editor == Ui()->m_dateTimeEditConfStartDelay))
+                editors << editor;
+        return editors;
+    }
+
+    // seconds typed into editor as a user types them: a click into each
+    // section and its digits, then Enter.
+    void TypeDuration(QDateTimeEdit *editor, qint64 seconds)
+    {
+        Reveal(editor);
+        const qint64 rest = seconds % 86400;
+        const QList<Typing> typing{{QDateTimeEdit::YearSection, QString::number(seconds / 86400)},
+                                   {QDateTimeEdit::HourSection, QString::asprintf("%02d", int(rest / 3600))},
+                                   {QDateTimeEdit::MinuteSection, QString::asprintf("%02d", int(rest / 60 % 60))},
+                                   {QDateTimeEdit::SecondSection, QString::asprintf("%02d", int(rest % 60))}};
+        for (const Typing &t : typing) {
+            if (t.section == QDateTimeEdit::SecondSection && !editor->displayFormat().contains(QLatin1Char('s')))
+                continue;
+            SectionClick::Into(editor, t.section);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClicks(QApplication::focusWidget(), t.keys);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    }
+
+    // The data files in the home folder.
+    QStringList DataFiles() const
+    {
+        QStringList files;
+        QDirIterator it(App()->GetHomePath(), {QStringLiteral("*.vxl")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+    // The header of the data file File > Save wrote (empty: none); the
+    // earlier rows' files are removed before the Save.
+    QByteArray SavedHeader() const
+    {
+        for (const QString &path : DataFiles()) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.read(m_family.headerSize) : QByteArray();
+        }
+        return QByteArray();
+    }
+
 private slots:
     void cleanup() { Cleanup(); }
 
@@ -327,6 +390,195 @@ private slots:
             QVERIFY2(Number(header, entry.at, entry.bytes) == quint32(entry.written),
                      qPrintable(QStringLiteral("%1 at %2: %3, typed %4").arg(entry.editor).arg(entry.at)
                                     .arg(Number(header, entry.at, entry.bytes)).arg(entry.written)));
+    }
+
+    // Every alarm editor and the start delay of a family's tab, at a sampling
+    // rate of 1 s, 60 s, 600 s and one day (the longest the tab takes), typed
+    // with durations of 0, 99, 100 and 138 days, the longest a 16-bit count
+    // of samples keeps and one sample more: the editor shows every day it
+    // holds, and File > Save and Configure write what it shows, or both
+    // refuse with a message and write nothing.
+    void longDurationsShownSavedConfigured_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<quint32>("interval");
+        QTest::addColumn<qint64>("seconds");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            for (const quint32 interval : {1u, 60u, 600u, 86400u}) {
+                const QList<QPair<const char *, qint64>> values{
+                    {"0", 0},
+                    {"99 d", 99 * 86400},
+                    {"100 d", 100 * 86400},
+                    {"138 d", 138 * 86400},
+                    {"largest", 65535 * qint64(interval)},
+                    {"one past", 65536 * qint64(interval)}};
+                for (const auto &value : values)
+                    QTest::addRow("%s, %u s, %s", family, interval, value.first)
+                        << QString::fromLatin1(family) << interval << value.second;
+            }
+    }
+    void longDurationsShownSavedConfigured()
+    {
+        QFETCH(QString, family);
+        QFETCH(quint32, interval);
+        QFETCH(qint64, seconds);
+        PlugAndShow(family, interval);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 longest = 65535 * qint64(interval);
+        const QList<QDateTimeEdit *> editors = LongEditors();
+        QVERIFY(editors.size() >= 9);
+        for (QDateTimeEdit *editor : editors) {
+            TypeDuration(editor, seconds);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // What each editor shows is every day it holds, and is what was typed
+        // unless its day field has fewer digits than the number typed.
+        bool over = false;
+        QStringList shown;
+        for (QDateTimeEdit *editor : editors) {
+            const qint64 held = LoggerClock::DateTimeControl2Sec(editor->dateTime());
+            const bool fourDigits = editor->displayFormat().contains(QLatin1String("yyyy'd'"));
+            QCOMPARE(editor->sectionText(QDateTimeEdit::YearSection).toLongLong(), held / 86400);
+            const bool startDelay = editor == Ui()->m_dateTimeEditConfStartDelay;
+            // A level with a zero delay and a zero total gets a total of one sample.
+            const bool total = editor->objectName().contains(QLatin1String("Total"));
+            const qint64 expected = seconds == 0 && total ? qint64(interval) : seconds;
+            if (seconds / 86400 < (fourDigits ? 10000 : 100)) {
+                if (startDelay)  // hh'h'mm'm': no seconds to type
+                    QCOMPARE(held / 60, expected / 60);
+                else if (seconds == 0 && interval == 1)  // zero rounds up to one sample at 1 s
+                    QVERIFY2(held == 0 || held == 1, qPrintable(editor->text()));
+                else
+                    QCOMPARE(held, expected);
+            }
+            if (!startDelay && held > longest)
+                over = true;
+            shown << editor->text();
+        }
+        const QByteArray plugged = m_volume->Read(m_family.memory);
+        TestKit::Prompts().AnswerMessage(Prompter::Ok);
+        for (const QString &path : DataFiles())
+            QVERIFY(QFile::remove(path));
+        Ui()->m_actionSave->trigger();
+        const QByteArray saved = SavedHeader();
+        QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        const QByteArray configured = m_volume->Read(m_family.memory).left(m_family.headerSize);
+        QString outcome;
+        if (over) {
+            QVERIFY2(FailureText().contains(QLatin1String("longer than the logger keeps")), qPrintable(FailureText()));
+            QVERIFY2(saved.isEmpty(), "a data file was saved");
+            QCOMPARE(m_volume->Read(m_family.memory), plugged);
+            outcome = QStringLiteral("refused: ") + FailureText();
+        } else {
+            QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+            QCOMPARE(saved.size(), m_family.headerSize);
+            const FamilyRow row = RowOf(family);
+            QList<QPair<QString, int>> fields;
+            for (int e = 0; e < 8; ++e) {
+                fields << qMakePair(QStringLiteral("m_timeEditConfAlarm%1IntTemp%2")
+                                        .arg(e < 4 ? QStringLiteral("Delay") : QStringLiteral("Total"),
+                                             QLatin1String(kLevels[e % 4])),
+                                    94 + 2 * e);
+                if (!row.secondPage.isEmpty())
+                    fields << qMakePair(QStringLiteral("m_timeEditConfAlarm%1%2%3")
+                                            .arg(e < 4 ? QStringLiteral("Delay") : QStringLiteral("Total"),
+                                                 row.secondPage, QLatin1String(kLevels[e % 4])),
+                                        row.secondDelaysAt + 2 * e);
+            }
+            for (const auto &field : fields) {
+                auto *editor = m_window->findChild<QDateTimeEdit *>(field.first);
+                const qint64 count = LoggerClock::DateTimeControl2Sec(editor->dateTime()) / interval;
+                QVERIFY2(U16(saved, field.second) == count && U16(configured, field.second) == count,
+                         qPrintable(QStringLiteral("%1: shows %2, saved %3, configured %4")
+                                        .arg(field.first, editor->text())
+                                        .arg(U16(saved, field.second))
+                                        .arg(U16(configured, field.second))));
+            }
+            const qint64 startDelay = LoggerClock::DateTimeControl2Sec(Ui()->m_dateTimeEditConfStartDelay->dateTime());
+            QCOMPARE(qint64(U32(saved, 16)), startDelay);
+            QCOMPARE(qint64(U32(configured, 16)), startDelay);
+            outcome = QStringLiteral("saved = configured = %1 samples each; start delay %2 s")
+                          .arg(U16(saved, 94))
+                          .arg(startDelay);
+        }
+        shown.removeDuplicates();
+        qInfo().noquote() << QStringLiteral("TABLE | %1 | %2 s | typed %3 | shown %4 | %5")
+                                 .arg(family)
+                                 .arg(interval)
+                                 .arg(AppHelpers::DurationText(seconds), shown.join(QLatin1String(" / ")), outcome);
+    }
+
+    // Delays and totals of 999, 1000, 1250, 2730 and 24,856 days (counts of
+    // one-day samples) on the tab, on the logger-side PDF Configure writes and
+    // on the full report File > Save PDF writes: every day is shown and printed.
+    void longDurationsPrinted_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char *family : {"q4Lcd", "uTote", "q4LcdMu", "q4Mu"})
+            QTest::newRow(family) << QString::fromLatin1(family);
+    }
+    void longDurationsPrinted()
+    {
+        QFETCH(QString, family);
+        const quint16 days[8] = {999, 1000, 1250, 2730, 24856, 999, 1000, 1250};
+        QList<QPair<int, quint16>> words;
+        for (int e = 0; e < 8; ++e)
+            words << qMakePair(94 + 2 * e, days[e]);
+        PlugAndShow(family, 86400, words);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList shown;
+        for (int e = 0; e < 8; ++e) {
+            const QString name = QStringLiteral("m_timeEditConfAlarm%1IntTemp%2")
+                                     .arg(e < 4 ? QStringLiteral("Delay") : QStringLiteral("Total"),
+                                          QLatin1String(kLevels[e % 4]));
+            auto *editor = m_window->findChild<QDateTimeEdit *>(name);
+            QVERIFY(editor);
+            if (days[e] > 7999) {
+                // Longer than the editor's four day digits hold: shown as the text of the whole duration.
+                QCOMPARE(editor->text(), QStringLiteral("%1d 00:00:00").arg(days[e]));
+            } else {
+                QCOMPARE(LoggerClock::DateTimeControl2Sec(editor->dateTime()), qint64(days[e]) * 86400);
+                QCOMPARE(editor->sectionText(QDateTimeEdit::YearSection).toInt(), int(days[e]));
+            }
+            shown << editor->text();
+        }
+        QTest::mouseClick(Ui()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QVERIFY2(FailureText().isEmpty(), qPrintable(FailureText()));
+        const QByteArray header = m_volume->Read(m_family.memory).left(m_family.headerSize);
+        for (int e = 0; e < 8; ++e)
+            QCOMPARE(U16(header, 94 + 2 * e), int(days[e]));
+        const QString loggerPdf = QString::fromUtf8(
+            PdfCheck::Run(QStringLiteral("pdftotext"), {m_volume->FilePath(m_family.Pdf()), QStringLiteral("-")}));
+        QTemporaryDir out;
+        TestKit::Prompts().AnswerFile(out.filePath(QStringLiteral("full.pdf")));
+        Ui()->m_actionSavePdfFile->trigger();
+        QDirIterator it(App()->GetHomePath(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        QString fullPath = QFile::exists(out.filePath(QStringLiteral("full.pdf"))) ? out.filePath(QStringLiteral("full.pdf"))
+                                                                                  : QString();
+        while (fullPath.isEmpty() && it.hasNext())
+            fullPath = it.next();
+        QVERIFY2(!fullPath.isEmpty(), "no full report written");
+        const QString fullReport = QString::fromUtf8(PdfCheck::Run(QStringLiteral("pdftotext"), {fullPath, QStringLiteral("-")}));
+        for (const int d : {999, 1000, 1250, 2730, 24856}) {
+            const QString text = QStringLiteral("%1d 00:00:00").arg(d);
+            // The uTote's template is drawn by the bench's own builder here (see PlugAndShow).
+            if (family != QLatin1String("uTote"))
+                QVERIFY2(loggerPdf.contains(text),
+                         qPrintable(text + QStringLiteral(" not on the logger's PDF:\n") + loggerPdf));
+            QVERIFY2(fullReport.contains(text), qPrintable(text + QStringLiteral(" not on the full report:\n") + fullReport));
+        }
+        auto lines = [](const QString &text) {
+            QStringList found;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (line.contains(QLatin1String("d 00:00:00")))
+                    found << line.simplified();
+            return found.join(QLatin1String(" // "));
+        };
+        qInfo().noquote() << QStringLiteral("PRINTED | %1 | tab: %2 | logger PDF: %3 | full report: %4")
+                                 .arg(family, shown.join(QLatin1String(", ")), lines(loggerPdf), lines(fullReport));
     }
 };
 

@@ -148,7 +148,11 @@ private slots:
             QVERIFY2(duration->displayFormat() != QLatin1String("zzz'd' hh'h'mm'm'ss's'"),
                      qPrintable(duration->displayFormat()));
         Type(interval, LoggerClock::Sec2TimeControl(kInterval).toString(interval->displayFormat()));
-        Type(startDelay, LoggerClock::Sec2TimeControl(kStartDelay).toString(startDelay->displayFormat()));
+        // A four-digit day field shows the days, not the year that holds them.
+        QString startText = LoggerClock::Sec2TimeControl(kStartDelay).toString(startDelay->displayFormat());
+        if (startDelay->displayFormat().startsWith(QLatin1String("yyyy'd'")))
+            startText.replace(0, 4, QString::number(kStartDelay / 86400).rightJustified(4, QLatin1Char('0')));
+        Type(startDelay, startText);
         const QDateTime durationValue(QDate(1900, 1, 1), QTime(3, 0, 0, int(kDuration / 86400)));
         Type(duration, durationValue.toString(duration->displayFormat()));
         QCOMPARE(LoggerClock::DateTimeControl2Sec(interval->dateTime()), kInterval);

@@ -446,7 +446,9 @@ private slots:
             return;
         m_window->UpdateControls();
         QCOMPARE(Ui()->m_spinBoxConfStartTemp->value(), 12.3);
-        QCOMPARE(Ui()->m_dateTimeEditConfStartDelay->dateTime(), QDateTime(QDate(2099, 1, 1), QTime(23, 59, 59)));
+        // 100 days and a second: the start delay's day field shows every day.
+        QCOMPARE(LoggerClock::DateTimeControl2Sec(Ui()->m_dateTimeEditConfStartDelay->dateTime()), 100 * 86400 + 1);
+        QCOMPARE(Ui()->m_dateTimeEditConfStartDelay->sectionText(QDateTimeEdit::YearSection), QStringLiteral("0100"));
         QCOMPARE(Ui()->m_dateTimeEditConfStartTempDelay->time(), QTime(23, 59));
         QCOMPARE(Ui()->m_dateTimeEditConfStopDelay->time(), QTime(23, 59, 59, 999));
         if (family == QLatin1String("q4Lcd") || family == QLatin1String("q4LcdMu")) {
