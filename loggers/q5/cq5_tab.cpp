@@ -88,19 +88,6 @@ using TabFill::SetTabEnabled;
 
 }  // namespace
 
-CLoggerDriver::textField CQ5::IdentityTextField(IdentityField field) const
-{
-    switch (field) {
-    case IdentityField::Model:
-        return {-1, nameLength, true};
-    case IdentityField::Serial:
-        return {-1, serialLength, true};
-    case IdentityField::Description:
-        return {-1, descriptionLength, true};
-    }
-    return {};
-}
-
 void CQ5::UpdateControls(Ui::MainWindow *ui, loggerStruct *logger)
 {
     const quint32 flags = U32(logger, options);
