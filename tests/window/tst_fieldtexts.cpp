@@ -228,7 +228,7 @@ private slots:
             const QByteArray memory = bench.m_volume->Read(bench.m_family.memory);
             logger = HeaderText::Read(memory, at, length);
             QCOMPARE(logger, kept);
-            if (field == QLatin1String("description") && PdfCheck::HaveTool(QStringLiteral("pdftotext"))) {
+            if (PdfCheck::HaveTool(QStringLiteral("pdftotext"))) {
                 pdf = Composed(bench.PdfText());
                 QVERIFY2(pdf.contains(Composed(kept)), qPrintable(pdf.right(200)));
                 pdf = Composed(kept);
