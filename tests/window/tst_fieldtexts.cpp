@@ -79,7 +79,7 @@ QString Held(const QString &text, int length)
 }
 
 // What a box for that field takes of text typed key by key: each character
-// that still fits is taken, each that does not is refused (a later, shorter
+// that still fits is taken, each that does not is refused (a following, shorter
 // one may fit again).
 QString Typed(const QString &text, int length)
 {
