@@ -25,6 +25,7 @@ CLcdMenu::CLcdMenu(QObject *, loggerStruct *logger)
     quint16 word = 0;
     if (driver && driver->LcdMenuWord(&word))
         m_lcdMenu = word;
+    ui->m_labelPdfRangeNote->hide();
     CLoggerDriver::lcdPdfRange range;
     if (driver && driver->LcdPdfRange(&range)) {
         m_pdfRanges = true;
@@ -35,8 +36,36 @@ CLcdMenu::CLcdMenu(QObject *, loggerStruct *logger)
         m_pdfRangeMin = range.min;
         m_rangeHigh = range.rangeHigh;
         m_rangeLow = range.rangeLow;
+        FitRangeToSensor();
     }
+    // A logger without a range of its own keeps nothing chosen here.
+    ui->groupBox_3->setEnabled(m_pdfRanges);
     UpdateControls();
+}
+
+void CLcdMenu::FitRangeToSensor()
+{
+    m_storedMax = m_pdfRangeMax;
+    m_storedMin = m_pdfRangeMin;
+    // The nearest range the boxes hold: the maximum within the sensor's range
+    // above its lowest degree, the minimum from the sensor's lowest degree up
+    // to one below the maximum.
+    const int max = m_rangeHigh > m_rangeLow ? qBound(m_rangeLow + 1, int(m_pdfRangeMax), int(m_rangeHigh))
+                                             : int(m_pdfRangeMax);
+    const int min = m_rangeHigh > m_rangeLow ? qBound(int(m_rangeLow), int(m_pdfRangeMin), max - 1)
+                                             : int(m_pdfRangeMin);
+    m_storedRangeShown = max == m_pdfRangeMax && min == m_pdfRangeMin && max > min;
+    m_pdfRangeMax = qint16(max);
+    m_pdfRangeMin = qint16(min);
+    ui->m_labelPdfRangeNote->setVisible(!m_storedRangeShown);
+    if (!m_storedRangeShown)
+        ui->m_labelPdfRangeNote->setText(
+            tr("The logger holds the maximum %1 and the minimum %2, which the sensor's range %3 to %4 "
+               "does not hold as a range: the boxes show the range that OK writes.")
+                .arg(m_storedMax)
+                .arg(m_storedMin)
+                .arg(m_rangeLow)
+                .arg(m_rangeHigh));
 }
 
 CLcdMenu::~CLcdMenu()
@@ -79,12 +108,19 @@ void CLcdMenu::UpdateControls()
         ui->m_radioButtonPdfRangeFull->setChecked(m_pdfRangeFull);
         ui->m_radioButtonPdfRangeAuto->setChecked(automatic);
         ui->m_radioButtonPdfRangeSet->setChecked(m_pdfRangeSet);
-        ui->m_spinBoxPdfRangeMax->setEnabled(m_pdfRangeSet);
-        ui->m_spinBoxPdfRangeMin->setEnabled(m_pdfRangeSet);
+        const bool sensorRange = m_rangeHigh > m_rangeLow;
+        ui->m_spinBoxPdfRangeMax->setEnabled(m_pdfRangeSet && sensorRange);
+        ui->m_spinBoxPdfRangeMin->setEnabled(m_pdfRangeSet && sensorRange);
         ui->m_spinBoxPdfRangeMax->setRange(m_pdfRangeMin + 1, m_rangeHigh);
         ui->m_spinBoxPdfRangeMin->setRange(m_rangeLow, m_pdfRangeMax - 1);
         ui->m_spinBoxPdfRangeMax->setValue(m_pdfRangeMax);
         ui->m_spinBoxPdfRangeMin->setValue(m_pdfRangeMin);
+        // What OK writes is what the boxes show, also where a box held a value
+        // to its range.
+        if (sensorRange) {
+            m_pdfRangeMax = qint16(ui->m_spinBoxPdfRangeMax->value());
+            m_pdfRangeMin = qint16(ui->m_spinBoxPdfRangeMin->value());
+        }
     }
     m_updating = false;
 }
@@ -99,8 +135,12 @@ void CLcdMenu::WriteBack(CLoggerDriver *driver)
     CLoggerDriver::lcdPdfRange range;
     range.full = m_pdfRangeFull;
     range.set = m_pdfRangeSet;
-    range.max = m_pdfRangeMax;
-    range.min = m_pdfRangeMin;
+    // A range whose maximum is not above its minimum is no range: the header
+    // keeps the one it holds.
+    CLoggerDriver::lcdPdfRange held;
+    driver->LcdPdfRange(&held);
+    range.max = RangeHoldable() ? m_pdfRangeMax : held.max;
+    range.min = RangeHoldable() ? m_pdfRangeMin : held.min;
     driver->SetLcdPdfRange(range);
 }
 

@@ -37,6 +37,16 @@ public:
     // The logger keeps a range for its own PDF graph (the radio buttons and spin
     // boxes are read from and written to the header).
     bool m_pdfRanges = false;
+    // The maximum and minimum the header held when the dialog opened, when the
+    // boxes could not show them (outside the sensor's range, or a maximum not
+    // above the minimum): the boxes show, and OK writes, the nearest range they
+    // hold, and the dialog says so.
+    bool m_storedRangeShown = true;
+    qint16 m_storedMax = 0;
+    qint16 m_storedMin = 0;
+    // The boxes hold a range whose maximum lies above its minimum (a sensor
+    // range of a single degree or less holds none): only such a range is written.
+    bool RangeHoldable() const { return m_rangeHigh > m_rangeLow && m_pdfRangeMax > m_pdfRangeMin; }
 
 private slots:
     void on_m_pushButtonLcdMenu_clicked();
@@ -52,5 +62,8 @@ private slots:
     void on_m_spinBoxPdfRangeMin_valueChanged(int value);
 
 private:
+    // Holds the range read from the header to one the boxes can show.
+    void FitRangeToSensor();
+
     Ui::CLcdMenu *ui;
 };

@@ -79,7 +79,7 @@ QString CConfigureSequence::NotPluggedText()
 }
 
 QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory,
-                                   const QString &pdfPath)
+                                   const QString &pdfPath, const QList<options::askedText> &asked)
 {
     emit Verifying();
     m_app->WaitMs(kVerifyWaitMs);
@@ -102,6 +102,13 @@ QString CConfigureSequence::Verify(CLoggerDriver *driver, quint64 recordId, cons
         return !header ? tr("The header read back differs.")
                : !pdf  ? tr("The PDF on the logger differs.")
                        : tr("The logger clock was not set.");
+    // The header read back is the one written; the texts in it must also be
+    // the ones asked for, not a shortened or re-encoded form of them.
+    for (const options::askedText &text : asked) {
+        const QString held = driver->IdentityText(text.field);
+        if (held != text.text)
+            return tr("The logger holds \"%1\" where \"%2\" was asked for.").arg(held, text.text);
+    }
     if (index < 0)
         return RemovedText();
     driver->CopyToLog(&m_app->m_loggers[index]);
@@ -254,7 +261,7 @@ CConfigureSequence::outcome CConfigureSequence::Run(quint64 recordId, const opti
     emit Progress(75);
 
     if (steps.readBack && !(m_app->m_settings.automtion & kVerifyOff)) {
-        const QString differs = Verify(driver.get(), recordId, memory, pdfPath);
+        const QString differs = Verify(driver.get(), recordId, memory, pdfPath, run.askedTexts);
         if (steps.reloadAfterReadBack > 0)
             m_app->m_vxlCountdown = steps.reloadAfterReadBack;
         if (!differs.isEmpty())

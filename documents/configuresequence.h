@@ -6,12 +6,14 @@
 // only through the prompter. Whoever starts it shows the outcome.
 #pragma once
 
+#include "loggers/common/cloggerdriver.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class CLoggerDriver;
 class CMainApp;
 struct loggerStruct;
 
@@ -57,6 +59,13 @@ public:
         // for a family whose statement of accuracy needs it (the window's
         // calibration commands). Null: the calibration stays as prepared.
         std::function<void()> renewCalibration;
+        // The identity texts the configuration asks for: the logger read back
+        // must hold each of them, else the run fails.
+        struct askedText {
+            CLoggerDriver::IdentityField field;
+            QString text;
+        };
+        QList<askedText> askedTexts;
     };
 
     // Configures the logger of the record. Progress: 0 at the start, 25 once the
@@ -106,7 +115,8 @@ private:
     // Reads the logger back after the writes and compares header, PDF and
     // clock; the reason when something differs, else empty (the record then
     // holds the header read back).
-    QString Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory, const QString &pdfPath);
+    QString Verify(CLoggerDriver *driver, quint64 recordId, const QString &memory, const QString &pdfPath,
+                   const QList<options::askedText> &asked);
     static QString RemovedText();
     static QString NotPluggedText();
 

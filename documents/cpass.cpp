@@ -3,6 +3,7 @@
 
 #include "ui_cpass.h"
 
+#include "loggers/common/textfieldvalidator.h"
 #include "platform/prompter.h"
 #include "shared/version.h"
 
@@ -15,6 +16,10 @@ CPass::CPass(QWidget *parent, const QString &password, bool mandatory)
     ui->setupUi(this);
     setWindowTitle(Version::Title());
     ui->m_labelPass->hide();
+    // Typing and pasting past the field's bytes are refused; a text set whole
+    // is emptied with a warning (below).
+    for (QLineEdit *entry : {ui->m_lineEditPass1, ui->m_lineEditPass2})
+        entry->setValidator(new CTextFieldValidator(entry, kMaxBytes + 1));
     if (password.isEmpty())
         ui->m_radioButtonNoPass->setChecked(true);
     else

@@ -3,6 +3,8 @@
 // Escape and the title-bar button leave the given password in place.
 #pragma once
 
+#include "loggers/common/headertext.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -23,7 +25,7 @@ public:
 
     // The logger's password field holds 16 bytes: longer texts are refused.
     static constexpr int kMaxBytes = 16;
-    static bool Fits(const QString &password) { return password.toUtf8().size() <= kMaxBytes; }
+    static bool Fits(const QString &password) { return HeaderText::FitsField(password, kMaxBytes + 1); }
 
     QString m_oldPassword;
     QString m_password;

@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget *parent)
     FitPagesToWindow();
     setAcceptDrops(true);
     ui->m_lineEditConfPassword->setReadOnly(false);
+    InstallTextLimits();
     UpdateWindowTitle();
     ui->m_tabWidget->setCurrentWidget(ui->m_configure);
     ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabCalibration));

@@ -877,6 +877,13 @@ private:
     // Reads the configuration tab into a logger's header (a document-only
     // family: into its record); a text back refuses the write with that reason.
     QString ReadConfigurationTab(CLoggerDriver *driver, loggerStruct *record);
+    // Gives the identity and password edits the fields of the current logger's
+    // family: each refuses what its field's bytes do not hold.
+    void InstallTextLimits();
+    void LimitIdentityEdits();
+    // The identity texts the tab asks for, as the configure run checks them
+    // against what the logger holds afterwards.
+    QList<QPair<int, QString>> AskedIdentityTexts() const;
     // The record the configuration tab was last filled from (0: none). The tab
     // speaks for that record alone: it is read back into no other.
     quint64 m_tabRecordId = 0;

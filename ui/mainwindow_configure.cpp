@@ -198,6 +198,8 @@ void MainWindow::ConfigureRecord(quint64 recordId, bool removeTempPdf)
     run.readConfiguration = [this](CLoggerDriver *driver, loggerStruct *record) {
         return ReadConfigurationTab(driver, record);
     };
+    for (const auto &[field, text] : AskedIdentityTexts())
+        run.askedTexts.append({CLoggerDriver::IdentityField(field), text});
 
     // A statement of accuracy over the logger's own calibration takes the
     // calibration of the settings again: cleared, then set.

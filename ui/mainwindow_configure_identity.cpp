@@ -8,6 +8,7 @@
 #include "documents/clcdmenu.h"
 #include "documents/cpass.h"
 #include "loggers/common/cloggerdriver.h"
+#include "loggers/common/textfieldvalidator.h"
 #include "loggers/loggerforms.h"
 #include "platform/prompter.h"
 
@@ -16,8 +17,10 @@
 
 namespace {
 
-constexpr int kDescriptionLength = 32;
-constexpr int kPasswordLength = 16;
+// Without a logger: the description and password fields every family with a
+// logger has (32 and 16 UTF-8 bytes, each with its closing zero).
+constexpr int kDescriptionField = 33;
+constexpr int kPasswordField = 17;
 constexpr quint32 kCalibrationRequest = 0x200;
 
 // Characters a description may not hold: it names folders and files.
@@ -41,7 +44,66 @@ qint32 TripNumber(const QString &text)
     return ok ? value : 0;
 }
 
+CTextFieldValidator *Limit(QLineEdit *edit)
+{
+    return qobject_cast<CTextFieldValidator *>(const_cast<QValidator *>(edit->validator()));
+}
+
+// The edit set to what its field holds of its text; true when it had to be cut
+// (text set from outside the keyboard: the validator refuses typing and pasting).
+bool Fit(QLineEdit *edit)
+{
+    const CTextFieldValidator *limit = Limit(edit);
+    const QString text = edit->text();
+    if (!limit || limit->Fitted(text).size() == text.size())
+        return false;
+    edit->setText(limit->Fitted(text));
+    return true;
+}
+
 }  // namespace
+
+void MainWindow::InstallTextLimits()
+{
+    ui->m_lineEditConfDeviceDescription->setValidator(new CTextFieldValidator(this, kDescriptionField));
+    ui->m_lineEditConfDeviceName->setValidator(new CTextFieldValidator(this));
+    ui->m_lineEditConfDeviceSerial->setValidator(new CTextFieldValidator(this));
+    ui->m_lineEditConfPassword->setValidator(new CTextFieldValidator(this, kPasswordField));
+}
+
+void MainWindow::LimitIdentityEdits()
+{
+    const loggerStruct *logger = CurrentLogger();
+    const CLoggerDriver *driver = logger ? logger->m_driver.get() : nullptr;
+    auto field = [driver](CLoggerDriver::IdentityField which, int fallback) {
+        return driver ? driver->IdentityTextField(which) : CLoggerDriver::textField{-1, fallback, false};
+    };
+    const std::pair<QLineEdit *, CLoggerDriver::textField> edits[] = {
+        {ui->m_lineEditConfDeviceDescription, field(CLoggerDriver::IdentityField::Description, kDescriptionField)},
+        {ui->m_lineEditConfDeviceName, field(CLoggerDriver::IdentityField::Model, 0)},
+        {ui->m_lineEditConfDeviceSerial, field(CLoggerDriver::IdentityField::Serial, 0)},
+    };
+    for (const auto &[edit, where] : edits) {
+        if (CTextFieldValidator *limit = Limit(edit)) {
+            // A family without the field keeps the description rule of the others.
+            const int length = where.length > 0 ? where.length : (edit == ui->m_lineEditConfDeviceDescription
+                                                                      ? kDescriptionField : 0);
+            limit->SetField(length, where.latin1);
+        }
+    }
+}
+
+QList<QPair<int, QString>> MainWindow::AskedIdentityTexts() const
+{
+    QList<QPair<int, QString>> asked;
+    asked.append({int(CLoggerDriver::IdentityField::Description), ui->m_lineEditConfDeviceDescription->text()});
+    // An empty model or serial asks for none: the logger keeps its own.
+    if (!ui->m_lineEditConfDeviceName->text().isEmpty())
+        asked.append({int(CLoggerDriver::IdentityField::Model), ui->m_lineEditConfDeviceName->text()});
+    if (!ui->m_lineEditConfDeviceSerial->text().isEmpty())
+        asked.append({int(CLoggerDriver::IdentityField::Serial), ui->m_lineEditConfDeviceSerial->text()});
+    return asked;
+}
 
 void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString &text)
 {
@@ -55,19 +117,17 @@ void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString &t
     loggerStruct *logger = CurrentLogger();
     if (!logger || !logger->m_driver || !logger->m_driver->CanConfigure())
         return;
-    if (text.size() > kDescriptionLength) {
-        ui->m_lineEditConfDeviceDescription->setText(text.left(kDescriptionLength));
+    // Text set from outside the keyboard is cut to what the field holds; this
+    // handler then runs again on the shortened text.
+    if (Fit(ui->m_lineEditConfDeviceDescription))
         return;
-    }
     logger->description = logger->m_driver->SetIdentityText(CLoggerDriver::IdentityField::Description,
                                                             ui->m_lineEditConfDeviceDescription->text());
 }
 
 void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
 {
-    const QString text = ui->m_lineEditConfDeviceDescription->text();
-    if (text.size() > kDescriptionLength)
-        ui->m_lineEditConfDeviceDescription->setText(text.left(kDescriptionLength));
+    Fit(ui->m_lineEditConfDeviceDescription);
 }
 
 void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
@@ -75,6 +135,7 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
     loggerStruct *logger = CurrentLogger();
     if (m_updatingControls || !logger || !logger->m_driver || !logger->m_driver->CanConfigure())
         return;
+    Fit(ui->m_lineEditConfDeviceName);
     logger->modelName = logger->m_driver->SetIdentityText(CLoggerDriver::IdentityField::Model,
                                                           ui->m_lineEditConfDeviceName->text());
 }
@@ -85,6 +146,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     if (m_updatingControls || !logger || !logger->m_driver || !logger->m_driver->CanConfigure())
         return;
     CLoggerDriver *driver = logger->m_driver.get();
+    Fit(ui->m_lineEditConfDeviceSerial);
     logger->serialNumber = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial,
                                                    ui->m_lineEditConfDeviceSerial->text());
     LoggerForm::UpdateQualityReportLink(driver, ui, logger);
@@ -121,10 +183,8 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
 
 void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)
 {
-    if (text.size() > kPasswordLength) {
-        ui->m_lineEditConfPassword->setText(text.left(kPasswordLength));
+    if (Fit(ui->m_lineEditConfPassword))
         return;
-    }
     loggerStruct *logger = CurrentLogger();
     if (m_updatingControls || !logger)
         return;

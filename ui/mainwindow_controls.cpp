@@ -203,6 +203,7 @@ void MainWindow::UpdateControls()
     }
 
     UpdateStatus();
+    LimitIdentityEdits();
     m_updatingControls = false;
 }
 

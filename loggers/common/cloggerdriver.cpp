@@ -2,10 +2,13 @@
 // the operations a family may not have.
 #include "loggers/common/cloggerdriver.h"
 
+#include "loggers/common/headertext.h"
+
 #include "loggers/common/commandfile.h"
 #include "loggers/common/configuredzone.h"
 #include "loggers/common/headerencode.h"
 #include "loggers/common/firmwareimages.h"
+#include "loggers/common/headerencode.h"
 #include "loggers/common/headerfields.h"
 #include "loggers/loggerfamilies.h"
 #include "platform/devicefile.h"
@@ -295,7 +298,23 @@ qint64 CLoggerDriver::LongestAlarmDuration(qint64 step) const { return HeaderEnc
 int CLoggerDriver::RecordCapacity() const { return 0; }
 bool CLoggerDriver::SetTimerRecord(bool, const QDateTime &) { return false; }
 void CLoggerDriver::SetStatusBit(int, bool) {}
-QString CLoggerDriver::SetIdentityText(IdentityField, const QString &) { return QString(); }
+QString CLoggerDriver::SetIdentityText(IdentityField field, const QString &text)
+{
+    const textField where = IdentityTextField(field);
+    if (where.offset < 0)
+        return QString();
+    // An empty model or serial leaves the logger's own.
+    if (field == IdentityField::Description || !text.isEmpty())
+        HeaderEncode::SetText(&Vexlo, where.offset, where.length, text);
+    return IdentityText(field);
+}
+CLoggerDriver::textField CLoggerDriver::IdentityTextField(IdentityField) const { return {}; }
+
+QString CLoggerDriver::IdentityText(IdentityField field) const
+{
+    const textField where = IdentityTextField(field);
+    return where.offset < 0 ? QString() : HeaderText::Read(Vexlo, where.offset, where.length);
+}
 bool CLoggerDriver::SetPasswordField(const QString &) { return false; }
 void CLoggerDriver::SetTripCounters(bool, quint16) {}
 void CLoggerDriver::ClearStatementOfAccuracy() {}

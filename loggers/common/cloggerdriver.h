@@ -300,6 +300,19 @@ public:
     // an empty model or serial leaves the field. Returns the stored text.
     enum class IdentityField { Model, Serial, Description };
     virtual QString SetIdentityText(IdentityField field, const QString &text);
+    // Where the header keeps an identity text: offset (-1 none: a family whose
+    // texts live outside the header image), field bytes with the closing zero,
+    // and whether the field is Latin-1 instead of UTF-8. length 0: the family
+    // keeps no such text.
+    struct textField {
+        int offset = -1;
+        int length = 0;
+        bool latin1 = false;
+    };
+    virtual textField IdentityTextField(IdentityField field) const;
+    // The identity text the header image holds now (after a read-back: what the
+    // logger holds); empty for a family without the field in its header.
+    QString IdentityText(IdentityField field) const;
     // Logger password: false (header unchanged) when its coded form does not fit.
     virtual bool SetPasswordField(const QString &password);
     virtual void SetTripCounters(bool maximum, quint16 value);

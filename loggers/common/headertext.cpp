@@ -49,6 +49,21 @@ QByteArray HeaderText::Utf8Field(const QString &text, int fieldLength, qsizetype
     return bytes;
 }
 
+QString HeaderText::FieldPrefix(const QString &text, int fieldLength, bool latin1)
+{
+    if (fieldLength <= 1)
+        return QString();
+    if (!latin1) {
+        qsizetype taken = 0;
+        Utf8Field(text, fieldLength, &taken);
+        return text.left(taken);
+    }
+    qsizetype i = 0;
+    while (i < text.size() && i < fieldLength - 1 && text.at(i).unicode() <= 0xFF)
+        ++i;
+    return text.left(i);
+}
+
 QString HeaderText::Password(const QByteArray &image, int offset, int fieldLength)
 {
     if (offset < 0 || offset >= image.size())

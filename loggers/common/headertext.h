@@ -30,6 +30,16 @@ void ClearErased(QByteArray *image, std::initializer_list<int> fields);
 // *taken (when given): how many UTF-16 units of text the bytes hold.
 QByteArray Utf8Field(const QString &text, int fieldLength, qsizetype *taken = nullptr);
 
+// The longest beginning of text that a NUL-terminated field of fieldLength
+// bytes holds, cut on a character boundary: by its UTF-8 bytes, or for a
+// Latin-1 field (latin1) up to the first character Latin-1 has not. What every
+// text editor of a header field may hold and what every writer stores.
+QString FieldPrefix(const QString &text, int fieldLength, bool latin1 = false);
+inline bool FitsField(const QString &text, int fieldLength, bool latin1 = false)
+{
+    return FieldPrefix(text, fieldLength, latin1).size() == text.size();
+}
+
 // The logger's password from its header field: the NUL-terminated bytes undone
 // with the logger's password scramble (so a protected logger never reads as
 // unprotected); empty

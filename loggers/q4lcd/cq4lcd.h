@@ -231,7 +231,7 @@ public:
     int RecordCapacity() const override { return U16(q4LcdHeader::nbRecordMax); }
     bool SetTimerRecord(bool start, const QDateTime &when) override;
     void SetStatusBit(int bit, bool on) override;
-    QString SetIdentityText(IdentityField field, const QString &text) override;
+    textField IdentityTextField(IdentityField field) const override;
     bool SetPasswordField(const QString &password) override;
     void SetTripCounters(bool maximum, quint16 value) override;
     void ClearStatementOfAccuracy() override;

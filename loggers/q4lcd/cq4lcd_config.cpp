@@ -34,22 +34,17 @@ QString Cq4Lcd::SetText(int offset, int fieldLength, const QString &text)
     return HeaderEncode::SetText(&Vexlo, offset, fieldLength, text);
 }
 
-QString Cq4Lcd::SetIdentityText(IdentityField field, const QString &text)
+CLoggerDriver::textField Cq4Lcd::IdentityTextField(IdentityField field) const
 {
     switch (field) {
     case IdentityField::Model:
-        if (!text.isEmpty())
-            SetText(strModel, strModelLength, text);
-        return Text(strModel, strModelLength);
+        return {strModel, strModelLength};
     case IdentityField::Serial:
-        if (!text.isEmpty())
-            SetText(strSerial, strSerialLength, text);
-        return Text(strSerial, strSerialLength);
+        return {strSerial, strSerialLength};
     case IdentityField::Description:
-        SetText(strDeviceDescription, strDeviceDescriptionLength, text);
-        return Text(strDeviceDescription, strDeviceDescriptionLength);
+        return {strDeviceDescription, strDeviceDescriptionLength};
     }
-    return QString();
+    return {};
 }
 
 bool Cq4Lcd::SetPasswordField(const QString &password)

@@ -370,7 +370,7 @@ public:
     int MinimumInterval(const loggerStruct &) const override { return 0; }
     bool SetTimerRecord(bool start, const QDateTime &when) override;
     void SetStatusBit(int bit, bool on) override;
-    QString SetIdentityText(IdentityField field, const QString &text) override;
+    textField IdentityTextField(IdentityField field) const override;
     bool SetPasswordField(const QString &password) override;
     void SetTripCounters(bool maximum, quint16 value) override;
     void ClearStatementOfAccuracy() override;

@@ -178,21 +178,17 @@ void Cq4LcdMu::SetStatusBit(int bit, bool on)
         HeaderEncode::SetBits32(&Vexlo, status, 1u << bit, on);
 }
 
-QString Cq4LcdMu::SetIdentityText(IdentityField field, const QString &text)
+CLoggerDriver::textField Cq4LcdMu::IdentityTextField(IdentityField field) const
 {
-    int offset = strDeviceDescription;
-    int length = strDeviceDescriptionLength;
-    if (field == IdentityField::Model) {
-        offset = strModel;
-        length = strModelLength;
-    } else if (field == IdentityField::Serial) {
-        offset = strSerial;
-        length = strSerialLength;
+    switch (field) {
+    case IdentityField::Model:
+        return {strModel, strModelLength};
+    case IdentityField::Serial:
+        return {strSerial, strSerialLength};
+    case IdentityField::Description:
+        return {strDeviceDescription, strDeviceDescriptionLength};
     }
-    // An empty model or serial leaves the logger's own.
-    if (field == IdentityField::Description || !text.isEmpty())
-        HeaderEncode::SetText(&Vexlo, offset, length, text);
-    return Text(offset, length);
+    return {};
 }
 
 bool Cq4LcdMu::SetPasswordField(const QString &password)

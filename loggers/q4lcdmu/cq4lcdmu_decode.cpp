@@ -160,8 +160,8 @@ void Cq4LcdMu::ManageDescriptionName(loggerStruct *logger, const QString &name)
     if (bar >= 0)
         text.truncate(bar);
     text += QLatin1Char('|') + name;
-    logger->description = text;
-    SetText(strDeviceDescription, text.toLatin1().left(32), strDeviceDescriptionLength);
+    // The record shows what the field holds: the text as far as its bytes fit.
+    logger->description = SetIdentityText(IdentityField::Description, text);
 }
 
 bool Cq4LcdMu::FillData(loggerStruct *logger, bool reassessMode)

@@ -181,21 +181,17 @@ void Cq4Mu::SetStatusBit(int bit, bool on)
         HeaderEncode::SetBits32(&Vexlo, status, 1u << bit, on);
 }
 
-QString Cq4Mu::SetIdentityText(IdentityField field, const QString &text)
+CLoggerDriver::textField Cq4Mu::IdentityTextField(IdentityField field) const
 {
-    int offset = description;
-    int length = descriptionLength;
-    if (field == IdentityField::Model) {
-        offset = modelName;
-        length = modelNameLength;
-    } else if (field == IdentityField::Serial) {
-        offset = serialNumber;
-        length = serialNumberLength;
+    switch (field) {
+    case IdentityField::Model:
+        return {modelName, modelNameLength};
+    case IdentityField::Serial:
+        return {serialNumber, serialNumberLength};
+    case IdentityField::Description:
+        return {description, descriptionLength};
     }
-    // An empty model or serial leaves the logger's own.
-    if (field == IdentityField::Description || !text.isEmpty())
-        HeaderEncode::SetText(&Vexlo, offset, length, text);
-    return Text(offset, length);
+    return {};
 }
 
 bool Cq4Mu::SetPasswordField(const QString &password)

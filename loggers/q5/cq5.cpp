@@ -36,3 +36,16 @@ quint64 CQ5::DateTimeControl2Rtcc(const QDateTime &dateTime)
         word = (word << 8) | b[i];
     return word;
 }
+
+CLoggerDriver::textField CQ5::IdentityTextField(IdentityField field) const
+{
+    switch (field) {
+    case IdentityField::Model:
+        return {-1, nameLength, true};
+    case IdentityField::Serial:
+        return {-1, serialLength, true};
+    case IdentityField::Description:
+        return {-1, descriptionLength, true};
+    }
+    return {};
+}

@@ -47,6 +47,8 @@ public:
     QString SerialNumber() const override { return QString(); }
     int RecordCountField() const override { return 0; }
     QList<loggerTreeChannel> TreeChannels() const override { return {}; }
+    // Latin-1 texts of the file image (not of a header image).
+    textField IdentityTextField(IdentityField field) const override;
 
     // Reads the image file into the record, bytes a shorter file lacks as 0;
     // false (with ErrorText()) and the record unchanged when it cannot be opened.

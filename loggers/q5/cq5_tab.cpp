@@ -2,6 +2,7 @@
 #include "loggers/q5/cq5.h"
 
 #include "loggers/common/alarmwidgets.h"
+#include "loggers/common/headertext.h"
 #include "loggers/common/loggerclock.h"
 #include "loggers/common/tabfill.h"
 #include "ui_mainwindow.h"
@@ -63,7 +64,8 @@ QString Text(const loggerStruct *l, int offset, int length)
     return QString::fromLatin1(field, int(qstrnlen(field, length)));
 }
 
-// Copies at most length - 1 Latin-1 bytes, ends them with a zero (a shorter new
+// Copies what the field holds of the text (at most length - 1 Latin-1 bytes,
+// up to the first character Latin-1 has not), ends them with a zero (a shorter new
 // text never shows the tail of the old one) and zeroes the field's last byte;
 // zeroPadded clears the whole field first. A field that already reads as the
 // text keeps its bytes (also one filled to its last byte).
@@ -71,7 +73,7 @@ void SetText(loggerStruct *l, int offset, int length, const QString &text, bool 
 {
     if (Text(l, offset, length) == text)
         return;
-    const QByteArray bytes = text.toLatin1().left(length - 1);
+    const QByteArray bytes = HeaderText::FieldPrefix(text, length, true).toLatin1();
     if (zeroPadded)
         std::memset(l->loggerInternal.bytes + offset, 0, length);
     std::memcpy(l->loggerInternal.bytes + offset, bytes.constData(), bytes.size());

@@ -180,7 +180,7 @@ public:
     // logger's identity, firmware and calibration. A file that cannot be read or
     // is no uTote data file changes nothing (ErrorText() says why).
     void LoadTemplate(const QString &path) override;
-    QString SetIdentityText(IdentityField field, const QString &text) override;
+    textField IdentityTextField(IdentityField field) const override;
     bool SetPasswordField(const QString &password) override;
     void SetStatusBit(int bit, bool on) override;
     // Memory capacity in records: the "Max" recording duration is the interval

@@ -141,22 +141,17 @@ void CuTote::LoadTemplate(const QString &path)
     ClearReassessment();
 }
 
-QString CuTote::SetIdentityText(IdentityField field, const QString &text)
+CLoggerDriver::textField CuTote::IdentityTextField(IdentityField field) const
 {
     switch (field) {
     case IdentityField::Model:
-        if (!text.isEmpty())
-            HeaderEncode::SetText(&Vexlo, strModel, strModelLength, text);
-        return Text(strModel, strModelLength);
+        return {strModel, strModelLength};
     case IdentityField::Serial:
-        if (!text.isEmpty())
-            HeaderEncode::SetText(&Vexlo, strSerial, strSerialLength, text);
-        return Text(strSerial, strSerialLength);
+        return {strSerial, strSerialLength};
     case IdentityField::Description:
-        HeaderEncode::SetText(&Vexlo, strDescription, strDescriptionLength, text);
-        return Text(strDescription, strDescriptionLength);
+        return {strDescription, strDescriptionLength};
     }
-    return QString();
+    return {};
 }
 
 bool CuTote::SetPasswordField(const QString &password)

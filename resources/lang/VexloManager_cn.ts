@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>無法為這台記錄器繪製記錄器端 PDF 範本。</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>记录仪保存的是“%1”，而不是要求的“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>設定最大 / 最小</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>记录仪保存的最大值 %1 和最小值 %2 不是传感器范围 %3 至 %4 内的有效范围：输入框显示的是按确定后写入的范围。</translation>
     </message>
 </context>
 <context>

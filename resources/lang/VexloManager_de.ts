@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Für diesen Logger kann keine loggerseitige PDF-Vorlage gezeichnet werden.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>Der Logger enthält „%1“ statt des verlangten „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Max / Min setzen</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>Der Logger enthält das Maximum %1 und das Minimum %2, die der Sensorbereich %3 bis %4 nicht als Bereich fasst: die Felder zeigen den Bereich, den OK schreibt.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Der kan ikke tegnes en PDF-skabelon på loggersiden til denne logger.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>Loggeren indeholder &quot;%1&quot; i stedet for det ønskede &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Indstil maks. / min.</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>Loggeren indeholder maksimum %1 og minimum %2, som sensorens område %3 til %4 ikke rummer som område: felterne viser det område, som OK skriver.</translation>
     </message>
 </context>
 <context>

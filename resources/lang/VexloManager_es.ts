@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>No se puede crear ninguna plantilla PDF interna para este registrador.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>El registrador contiene &quot;%1&quot; en lugar de &quot;%2&quot; solicitado.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Fijar máx. / mín.</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>El registrador contiene el máximo %1 y el mínimo %2, que el rango del sensor de %3 a %4 no admite como rango: las casillas muestran el rango que escribe OK.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Aucun modèle PDF interne ne peut être créé pour cet enregistreur.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>L&apos;enregistreur contient « %1 » au lieu de « %2 » demandé.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Régler max / min</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>L&apos;enregistreur contient le maximum %1 et le minimum %2, que la plage du capteur de %3 à %4 ne contient pas comme plage : les champs montrent la plage que OK écrit.</translation>
     </message>
 </context>
 <context>

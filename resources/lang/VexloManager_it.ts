@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Per questo registratore non è possibile creare alcun modello PDF interno.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>Il logger contiene &quot;%1&quot; invece di &quot;%2&quot; richiesto.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Imposta max / min</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>Il logger contiene il massimo %1 e il minimo %2, che il campo del sensore da %3 a %4 non contiene come intervallo: le caselle mostrano l&apos;intervallo che OK scrive.</translation>
     </message>
 </context>
 <context>

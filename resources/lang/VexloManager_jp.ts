@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>このロガー用のロガー側 PDF テンプレートを作成できません。</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>ロガーには要求された「%2」ではなく「%1」が保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>最大 / 最小を設定</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>ロガーに保存されている最大値 %1 と最小値 %2 は、センサー範囲 %3～%4 の有効な範囲ではありません。ボックスには OK で書き込まれる範囲が表示されています。</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Voor deze logger kan geen PDF-sjabloon aan loggerzijde worden getekend.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>De logger bevat &quot;%1&quot; in plaats van het gevraagde &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Max / min instellen</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>De logger bevat het maximum %1 en het minimum %2, die het sensorbereik %3 tot %4 niet als bereik bevat: de vakken tonen het bereik dat OK schrijft.</translation>
     </message>
 </context>
 <context>

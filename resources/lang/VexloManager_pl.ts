@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Dla tego rejestratora nie można narysować szablonu PDF po stronie rejestratora.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>Rejestrator zawiera „%1” zamiast żądanego „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Ustaw maks. / min.</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>Rejestrator ma zapisane maksimum %1 i minimum %2, których zakres czujnika od %3 do %4 nie obejmuje jako zakresu: pola pokazują zakres, który zapisze OK.</translation>
     </message>
 </context>
 <context>

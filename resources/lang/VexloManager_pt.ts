@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Nenhum modelo de PDF interno pode ser criado para este registrador.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>O registador contém &quot;%1&quot; em vez de &quot;%2&quot; pedido.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Definir máx. / mín.</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>O registador contém o máximo %1 e o mínimo %2, que a gama do sensor de %3 a %4 não admite como gama: as caixas mostram a gama que OK escreve.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@
         <source>No logger-side PDF template can be drawn for this logger.</source>
         <translation>Không thể tạo mẫu PDF phía bộ ghi cho bộ ghi này.</translation>
     </message>
+    <message>
+        <source>The logger holds &quot;%1&quot; where &quot;%2&quot; was asked for.</source>
+        <translation>Thiết bị ghi lưu &quot;%1&quot; thay vì &quot;%2&quot; được yêu cầu.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -468,6 +472,10 @@
     <message>
         <source>Set Max / Min</source>
         <translation>Đặt Max / Min</translation>
+    </message>
+    <message>
+        <source>The logger holds the maximum %1 and the minimum %2, which the sensor&apos;s range %3 to %4 does not hold as a range: the boxes show the range that OK writes.</source>
+        <translation>Thiết bị ghi lưu giá trị tối đa %1 và tối thiểu %2, không phải là một khoảng hợp lệ trong dải cảm biến %3 đến %4: các ô hiển thị khoảng mà OK sẽ ghi.</translation>
     </message>
 </context>
 <context>

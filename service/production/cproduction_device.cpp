@@ -231,9 +231,10 @@ void CProduction::LoadTemplate()
     logger->connected = 1;
     logger->loadedFromFile = false;
     if (Option(ProdStatus::BarcodeReader) || Option(ProdStatus::SerialNumber)) {
-        driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_settings->prodSerial);
+        // The tab shows the serial as the logger's field holds it.
+        const QString serial = driver->SetIdentityText(CLoggerDriver::IdentityField::Serial, m_settings->prodSerial);
         if (window) {
-            window->UpdateSerialNumberControl(m_settings->prodSerial);
+            window->UpdateSerialNumberControl(serial);
             if (LoggerProduction(logger->loggerType)->resultWhateverModel)
                 window->RefreshCurrentPlot();
         }

@@ -222,13 +222,15 @@ private slots:
             QCOMPARE(h, before);
     }
 
-    // A q4Lcd header has no PDF range: whatever is chosen there, only the menu
-    // word reaches it.
+    // A q4Lcd header has no PDF range: the range group is greyed out, and
+    // whatever is set there, only the menu word reaches the header.
     void q4LcdKeepsNoRange()
     {
         loggerStruct logger = Logger(0x23FF);
         const QByteArray before = logger.m_driver->Vexlo;
         CLcdMenu dialog(nullptr, &logger);
+        // The range group holds nothing of this logger: it is greyed out.
+        QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("groupBox_3"))->isEnabled());
         Radio(&dialog, "m_radioButtonPdfRangeSet")->click();
         Spin(&dialog, "m_spinBoxPdfRangeMax")->setValue(150);
         Box(dialog, "m_checkBoxLcdMenuMkt")->click();

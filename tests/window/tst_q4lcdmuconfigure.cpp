@@ -12,6 +12,7 @@
 #include "../loggers/q4lcdmuimage.h"
 
 #include <QRegularExpression>
+#include <QSpinBox>
 
 using namespace WindowFixture;
 using namespace FamilyConfigure;
@@ -299,6 +300,80 @@ private slots:
         QFETCH(QString, reason);
         QByteArray pdf;
         CheckDescription(image, configured, reason, 198, 310, &pdf);
+    }
+
+    // The "LCD / PDF" dialog on a plugged logger whose sensor range is -40 to
+    // 85: every stored range (none, inside, outside the sensor's, inverted)
+    // under "Set Max / Min", OK with no box moved, one moved, both moved. What
+    // the boxes show at OK is what the header takes and what the logger holds
+    // after Configure (bytes 898 and 900 read back from its volume); a stored
+    // range the boxes cannot show is said so in the dialog.
+    void lcdPdfRange_data()
+    {
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("maxSteps");
+        QTest::addColumn<int>("minSteps");
+        QTest::addColumn<bool>("noted");
+        const struct {
+            const char *name;
+            int max, min;
+            bool noted;
+        } stored[] = {{"0 / 0", 0, 0, true},
+                      {"inside", 50, 0, false},
+                      {"outside the sensor's", 150, -60, true},
+                      {"inverted", -10, 20, true}};
+        const struct {
+            const char *name;
+            int maxSteps, minSteps;
+        } moves[] = {{"no box moved", 0, 0}, {"maximum moved", 5, 0}, {"minimum moved", 0, -5},
+                     {"both moved", -3, 4}};
+        for (const auto &r : stored)
+            for (const auto &m : moves)
+                QTest::addRow("%s, %s", r.name, m.name) << r.max << r.min << m.maxSteps << m.minSteps << r.noted;
+    }
+    void lcdPdfRange()
+    {
+        QFETCH(int, max);
+        QFETCH(int, min);
+        QFETCH(int, maxSteps);
+        QFETCH(int, minSteps);
+        QFETCH(bool, noted);
+        Plug(Bytes(Q4LcdMuImage::HumidityHeader({}))
+                 .I16LE(74, -40)
+                 .I16LE(76, 85)
+                 .U32LE(248, 0x80)
+                 .I16LE(898, qint16(max))
+                 .I16LE(900, qint16(min)));
+        int shownMax = 0;
+        int shownMin = 0;
+        bool note = false;
+        TestKit::Prompts().AnswerDialog([&](QDialog *dialog) {
+            auto *maxBox = dialog->findChild<QSpinBox *>(QStringLiteral("m_spinBoxPdfRangeMax"));
+            auto *minBox = dialog->findChild<QSpinBox *>(QStringLiteral("m_spinBoxPdfRangeMin"));
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("m_labelPdfRangeNote"));
+            note = label && !label->isHidden() && !label->text().isEmpty();
+            // The arrows of the boxes, as the user clicks them.
+            maxBox->stepBy(maxSteps);
+            minBox->stepBy(minSteps);
+            shownMax = maxBox->value();
+            shownMin = minBox->value();
+            return int(QDialog::Accepted);
+        });
+        Ui()->m_pushButtonConfLcdMenu->click();
+        QVERIFY(shownMax > shownMin);
+        QCOMPARE(qint16(U16(Header(), 898)), qint16(shownMax));
+        QCOMPARE(qint16(U16(Header(), 900)), qint16(shownMin));
+        m_window->ConfigureLogger(true);
+        QCOMPARE(m_window->m_progressBar->format(), QStringLiteral("Ready, please disconnect logger: ") + m_family.serial);
+        const QByteArray held = m_volume->Read(m_family.memory);
+        qInfo().noquote() << QStringLiteral("RANGE|%1/%2|%3|%4|%5/%6|%7/%8|%9")
+                                 .arg(max).arg(min).arg(maxSteps).arg(minSteps).arg(shownMax).arg(shownMin)
+                                 .arg(qint16(U16(held, 898))).arg(qint16(U16(held, 900))).arg(noted);
+        QCOMPARE(qint16(U16(held, 898)), qint16(shownMax));
+        QCOMPARE(qint16(U16(held, 900)), qint16(shownMin));
+        QVERIFY(U32(held, 248) & 0x80);
+        QCOMPARE(note, noted);
     }
 
     // An erased logger (humidity and light erased too): the tab shows a
