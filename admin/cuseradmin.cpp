@@ -163,26 +163,30 @@ bool CUserAdmin::AppendUser(const QString &name)
     return SaveUA(m_usersFile);
 }
 
-QString CUserAdmin::Encipher(const QString &text, bool *ok) const
+QString CUserAdmin::CipherKey(const QString &userName, int field, const QString &text)
+{
+    return QString::number(field) + QChar(0x1F) + userName + QChar(0x1F) + text;
+}
+
+QString CUserAdmin::Encipher(const QString &userName, int field, const QString &text, bool *ok) const
 {
     if (text.isEmpty())
         return text;
+    const QString key = CipherKey(userName, field, text);
+    const SimpleCrypt *scrambler = m_mainApp->Scrambler();
+    if (scrambler != m_ciphersScrambler) {
+        m_ciphers.clear();
+        m_ciphersScrambler = scrambler;
+    }
+    const auto known = m_ciphers.constFind(key);
+    if (known != m_ciphers.constEnd())
+        return *known;
     const QString cipher = m_mainApp->Scrambler()->encryptToString(text);
     if (cipher.isEmpty())
         *ok = false;
+    else
+        m_ciphers.insert(key, cipher);
     return cipher;
-}
-
-void CUserAdmin::HashLegacyPasswords()
-{
-    for (QList<userStruct> *list : {&m_users, &m_removedUsers}) {
-        for (userStruct &user : *list) {
-            if (!user.password.isEmpty() && !PasswordHash::IsHash(user.password))
-                user.password = PasswordHash::Make(user.password);
-            if (!user.previousPassword.isEmpty() && !PasswordHash::IsHash(user.previousPassword))
-                user.previousPassword = PasswordHash::Make(user.previousPassword);
-        }
-    }
 }
 
 bool CUserAdmin::SaveUA(const QString &path)
@@ -199,8 +203,9 @@ bool CUserAdmin::WriteUsers(const QString &path)
 {
     if (!m_mainApp || !m_mainApp->Scrambler())
         return Fail(tr("The users file %1 cannot be written: no scrambler.").arg(path));
-    // A clear text must never be written again, not even scrambled.
-    HashLegacyPasswords();
+    // Clear texts of an older file stay as they were read (its layout holds
+    // both forms side by side) until the worker has hashed them.
+    StartPasswordUpgrade();
 
     QList<const userStruct *> records;
     for (const QList<userStruct> *list : {&m_users, &m_removedUsers}) {
@@ -219,9 +224,10 @@ bool CUserAdmin::WriteUsers(const QString &path)
     out << qint16(records.size());
     bool ok = true;
     for (const userStruct *user : records) {
-        out << Encipher(user->userName, &ok) << Encipher(user->firstName, &ok) << Encipher(user->lastName, &ok)
-            << Encipher(user->password, &ok) << Encipher(user->previousPassword, &ok)
-            << Encipher(user->employeeNumber, &ok);
+        const QString &name = user->userName;
+        out << Encipher(name, 0, name, &ok) << Encipher(name, 1, user->firstName, &ok)
+            << Encipher(name, 2, user->lastName, &ok) << Encipher(name, 3, user->password, &ok)
+            << Encipher(name, 4, user->previousPassword, &ok) << Encipher(name, 5, user->employeeNumber, &ok);
         out << user->accountExpiry << user->passwordExpiry << qint16(user->flags);
     }
     if (!ok)
@@ -256,6 +262,7 @@ bool CUserAdmin::LoadUA(const QString &path)
         return Fail(tr("The users file %1 cannot be read: no scrambler.").arg(path));
 
     QList<userStruct> users, removed;
+    QHash<QString, QString> ciphers;
     const int count = quint16(storedCount);
     for (int i = 0; i < count; ++i) {
         userStruct user;
@@ -266,17 +273,26 @@ bool CUserAdmin::LoadUA(const QString &path)
             return Fail(damaged);  // short file: the records it promised are missing
         user.flags = quint16(flags);
 
-        QList<QString *> enciphered;
+        QString *const fields[] = {&user.userName, &user.firstName,        &user.lastName,
+                                   &user.password, &user.previousPassword, &user.employeeNumber};
+        QList<int> enciphered;
         if (version >= 1)
-            enciphered << &user.password << &user.previousPassword;
+            enciphered << 3 << 4;
         if (version == 2)
-            enciphered << &user.userName << &user.firstName << &user.lastName << &user.employeeNumber;
-        for (QString *field : enciphered) {
+            enciphered << 0 << 1 << 2 << 5;
+        QList<QPair<int, QString>> read;
+        for (const int index : enciphered) {
+            QString *field = fields[index];
             if (field->isEmpty())
                 continue;  // empty fields are stored as they are
+            read.append({index, *field});
             *field = m_mainApp->Scrambler()->decryptToString(*field);
             if (field->isEmpty())
                 return Fail(damaged);
+        }
+        if (version == 2) {
+            for (const auto &[index, cipher] : read)
+                ciphers.insert(CipherKey(user.userName, index, *fields[index]), cipher);
         }
         // A work factor out of bounds would stall every login that tries it.
         if (!PasswordHash::IsAcceptable(user.password) || !PasswordHash::IsAcceptable(user.previousPassword))
@@ -289,5 +305,9 @@ bool CUserAdmin::LoadUA(const QString &path)
     }
     m_users = users;
     m_removedUsers = removed;
+    if (version == 2) {
+        m_ciphers = ciphers;
+        m_ciphersScrambler = m_mainApp->Scrambler();
+    }
     return true;
 }

@@ -13,12 +13,18 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 class CAppHost;
+class QThread;
+class SimpleCrypt;
 class QComboBox;
 
 // One user of the user administration.
@@ -74,6 +80,8 @@ class CUserAdmin : public QObject
 
 public:
     explicit CUserAdmin(QObject *parent);
+    // Stops the background upgrade of older passwords after its current hash.
+    ~CUserAdmin() override;
 
     // --- users file ---
     bool LoadUA(const QString &path);
@@ -140,6 +148,9 @@ public:
     bool SetTimeOutMinutes(int minutes);
     // The text the login and the tab show when a password breaks the rules.
     static QString PasswordRuleText();
+    // Does the background upgrade of older passwords run (started by a save
+    // while clear texts remain; it saves the file itself when done).
+    bool IsUpgradingPasswords() const { return m_upgradeThread != nullptr; }
 
     // --- audit trail ---
     bool AddMessageInAuditTrail(const QString &message);
@@ -158,10 +169,9 @@ public:
     bool HasAuditFiles() const;
 
     // --- backup and restore ---
-    // The most a users file or one day of the audit trail holds, and the most
-    // a backup set holds in all.
+    // The most a users file or one day of the audit trail holds. A backup set
+    // holds any number of them: its files are read one at a time.
     static constexpr qint64 kLargestAdminFile = 16 * 1024 * 1024;
-    static constexpr qint64 kLargestBackupSet = 256 * 1024 * 1024;
     bool Backup(const QString &folder);
     // Adds the backup's audit days the folder lacks and replaces the users
     // file; never overwrites or shortens an audit file the folder holds. The
@@ -185,11 +195,16 @@ public:
     int m_timeOutCountdown = 0;
 
 private:
+    // A file of a checked backup set: what it held when checked, by its
+    // digest, so that the restore copies exactly that without holding it.
     struct backupFileStruct {
         QString sourcePath;
         QString restoredName;
-        QByteArray bytes;
+        QByteArray digest;
     };
+    // The bytes of a checked file, read again; false with the reason when they
+    // are no longer the bytes that were checked.
+    bool ReadCheckedFile(const backupFileStruct &file, QByteArray *bytes) const;
 
     bool Fail(const QString &text) const;
     // The users file was made in this folder before (the settings remember
@@ -205,8 +220,24 @@ private:
     bool AppendUser(const QString &name);
     bool SaveOrUndo(int index, const userStruct &before);
     bool WriteUsers(const QString &path);
-    QString Encipher(const QString &text, bool *ok) const;
-    void HashLegacyPasswords();
+    // The scrambled form of field (0 to 5: user name, first and last name,
+    // password, previous password, employee number) of the named user.
+    QString Encipher(const QString &userName, int field, const QString &text, bool *ok) const;
+    static QString CipherKey(const QString &userName, int field, const QString &text);
+    // Hashes the clear-text passwords of an older users file on a worker
+    // thread, one user at a time; each is slow on purpose, and a file of
+    // hundreds of users would hold the window for minutes.
+    void StartPasswordUpgrade();
+    struct upgradedPasswordStruct {
+        QString userName;
+        bool previous = false;
+        QString clearText;
+        QString hash;
+        QString cipher;  // the hash scrambled for the users file
+    };
+    // scrambler: the one the worker copied to scramble the new hashes.
+    void ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler);
+    void StopPasswordUpgrade();
     bool ReadBackupSet(const QString &folder, QList<backupFileStruct> *files) const;
 
     bool m_usersFileFailed = false;
@@ -215,4 +246,12 @@ private:
     // next start and must not be overwritten by the lists still in memory.
     bool m_usersFileRestored = false;
     mutable QString m_errorText;
+    // The scrambled form of each field of each user (by CipherKey), as read or
+    // last written: a save scrambles only what changed, and leaves the bytes
+    // of every unchanged record as they were. Scrambling is slow enough that a
+    // file of hundreds of users would otherwise hold the window for seconds.
+    mutable QHash<QString, QString> m_ciphers;
+    mutable const SimpleCrypt *m_ciphersScrambler = nullptr;
+    QThread *m_upgradeThread = nullptr;
+    std::shared_ptr<std::atomic_bool> m_upgradeStop;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/devicefile.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,8 @@ quint32 Checksum(const QByteArray &bytes)
         sum += quint32(qint32(qint8(byte)));
     return sum;
 }
+
+QByteArray Digest(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
 // The check file holds one number.
 constexpr qint64 kLargestCheckFile = 1024;
@@ -151,6 +154,21 @@ bool CUserAdmin::Backup(const QString &folder)
     if (sources.isEmpty())
         return Fail(tr("Nothing was backed up: the folder %1 holds no users file and no audit trail.")
                         .arg(QDir::toNativeSeparators(QFileInfo(m_folder).absoluteFilePath())));
+    // Set files of another backup left in the target would be counted by the
+    // restore's check and make this backup fail it: refused before anything
+    // is written.
+    QStringList written;
+    for (const QFileInfo &info : sources)
+        written << VisibleName(info.fileName());
+    QStringList strangers;
+    for (const QFileInfo &info : FolderFiles(folder)) {
+        if (IsSetName(info.fileName()) && !written.contains(info.fileName()))
+            strangers << info.fileName();
+    }
+    if (!strangers.isEmpty())
+        return Fail(tr("Nothing was backed up: the folder %1 holds user administration files that would not be part "
+                       "of this backup (%2). Choose an empty folder.")
+                        .arg(QDir::toNativeSeparators(folder), strangers.join(QStringLiteral(", "))));
     // A backup cut short must not look complete through an older check file.
     const QString checkPath = QDir(folder).filePath(checkName);
     if (QFileInfo::exists(checkPath) && !QFile::remove(checkPath))
@@ -170,14 +188,11 @@ bool CUserAdmin::Backup(const QString &folder)
     }
     if (!CreateChecksumFile(checkPath, qint32(~total)))
         return false;
-    // Files of an earlier backup of another folder may still lie in the target
-    // and would make this one fail at restore time: a backup that cannot be
-    // restored is not a success.
+    // A backup that cannot be restored is not a success; the restore's own
+    // reason says why (a file changed in the target while it was written).
     QList<backupFileStruct> files;
     if (!ReadBackupSet(folder, &files))
-        return Fail(tr("The backup in %1 cannot be restored: the folder holds user administration files that were "
-                       "not part of this backup. Choose an empty folder.")
-                        .arg(QDir::toNativeSeparators(folder)));
+        return Fail(tr("The backup in %1 cannot be restored: %2").arg(QDir::toNativeSeparators(folder), m_errorText));
     return true;
 }
 
@@ -186,15 +201,12 @@ bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *f
     files->clear();
     if (folder.isEmpty() || !QDir(folder).exists())
         return Fail(tr("The backup folder %1 does not exist.").arg(folder));
-    // Only the set's own files, by their names; nothing else of the folder is read.
+    // Only the set's own files, by their names; nothing else of the folder is
+    // read. One file at a time: the set may hold years of audit trail.
     QFileInfoList set;
-    qint64 listed = 0;
     for (const QFileInfo &info : FolderFiles(folder)) {
-        if (!IsSetName(info.fileName()))
-            continue;
-        set.append(info);
-        // A file over the cap of its own is refused with its reason when read.
-        listed += qMin(info.size(), kLargestAdminFile);
+        if (IsSetName(info.fileName()))
+            set.append(info);
     }
     if (set.isEmpty())
         return Fail(tr("The folder %1 holds no backup.").arg(folder));
@@ -203,38 +215,39 @@ bool CUserAdmin::ReadBackupSet(const QString &folder, QList<backupFileStruct> *f
     quint32 stored = 0;
     if (!ParseHex(FirstLine(QDir(folder).filePath(checkName)), true, &stored))
         return Fail(tr("The backup in %1 has no valid check.txt.").arg(folder));
-    const auto tooLarge = [this, &folder]() {
-        return Fail(tr("The backup in %1 holds more than the %2 bytes a backup can hold.")
-                        .arg(folder)
-                        .arg(kLargestBackupSet));
-    };
-    if (listed > kLargestBackupSet)
-        return tooLarge();
 
     quint32 total = 0;
-    qint64 read = 0;
     for (const QFileInfo &info : set) {
         backupFileStruct file;
         file.sourcePath = info.filePath();
         file.restoredName = RestoredName(info.fileName());
+        QByteArray bytes;
         QString error;
-        if (!ReadWhole(info.filePath(), &file.bytes, &error)) {
+        if (!ReadWhole(info.filePath(), &bytes, &error)) {
             files->clear();
             return Fail(error);
         }
-        // Files may have grown since they were listed.
-        read += file.bytes.size();
-        if (read > kLargestBackupSet) {
-            files->clear();
-            return tooLarge();
-        }
-        total += Checksum(file.bytes);
+        total += Checksum(bytes);
+        file.digest = Digest(bytes);
         qDebug() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(file.restoredName).arg(qint32(total));
         files->append(file);
     }
     qDebug() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
-    if (total != ~stored)
+    if (total != ~stored) {
+        files->clear();
         return Fail(tr("The backup in %1 does not match its check.txt.").arg(folder));
+    }
+    return true;
+}
+
+bool CUserAdmin::ReadCheckedFile(const backupFileStruct &file, QByteArray *bytes) const
+{
+    QString error;
+    if (!ReadWhole(file.sourcePath, bytes, &error))
+        return Fail(tr("The restore stopped: %1").arg(error));
+    if (Digest(*bytes) != file.digest)
+        return Fail(tr("The restore stopped: %1 changed after the backup was checked.")
+                        .arg(QDir::toNativeSeparators(file.sourcePath)));
     return true;
 }
 
@@ -250,7 +263,8 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
         restored->clear();
     if (!CheckAdminRight())
         return false;
-    // The files are read once: what was checked is exactly what is copied.
+    // What was checked is exactly what is copied: each file is read again
+    // when it is needed and must still have the digest it was checked with.
     QList<backupFileStruct> files;
     if (!ReadBackupSet(folder, &files))
         return false;
@@ -276,7 +290,10 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
         QByteArray live;
         if (!DeviceFile::ReadCapped(target, kLargestAdminFile, DeviceFile::Links::Refuse, &live))
             return Fail(tr("Nothing was restored: the file %1 cannot be read.").arg(QDir::toNativeSeparators(target)));
-        if (!live.startsWith(file.bytes))
+        QByteArray bytes;
+        if (!ReadCheckedFile(file, &bytes))
+            return false;
+        if (!live.startsWith(bytes))
             return Fail(tr("Nothing was restored: %1 does not begin with its copy %2 in the backup. An audit trail "
                            "file is never overwritten or shortened; compare the two files.")
                             .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(file.sourcePath)));
@@ -287,7 +304,8 @@ bool CUserAdmin::Restore(const QString &folder, QStringList *restored)
     for (const backupFileStruct *file : writes) {
         const QString target = m_folder + QLatin1Char('/') + file->restoredName;
         qDebug() << QStringLiteral("copy: %1 - %2").arg(file->sourcePath, target);
-        if (!WriteFile(target, file->bytes))
+        QByteArray bytes;
+        if (!ReadCheckedFile(*file, &bytes) || !WriteFile(target, bytes))
             return false;
         if (file == users)
             m_usersFileRestored = true;

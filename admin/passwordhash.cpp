@@ -17,9 +17,11 @@ constexpr int defaultIterations = 120000;
 // elsewhere, while one wrong password still costs seconds at most.
 constexpr int maxIterations = 10 * defaultIterations;
 int g_iterations = defaultIterations;
+thread_local quint64 t_derivations = 0;
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
 {
+    ++t_derivations;
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
                                               iterations, keyBytes);
 }
@@ -51,6 +53,8 @@ int StoredIterations(const QString &stored, QStringList *parts)
 }  // namespace
 
 int DefaultIterations() { return defaultIterations; }
+
+quint64 DerivationsOnThisThread() { return t_derivations; }
 
 int MaxIterations() { return maxIterations; }
 

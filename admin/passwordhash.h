@@ -37,6 +37,10 @@ bool Matches(const QString &stored, const QString &password);
 // for an empty text.
 bool NeedsUpgrade(const QString &stored);
 
+// How many keys the calling thread has derived so far (each one is a hash at
+// its full work factor): what a login or a save costs the window's thread.
+quint64 DerivationsOnThisThread();
+
 // Work factor of new hashes: DefaultIterations() unless tests lower it to
 // keep runs short.
 int Iterations();

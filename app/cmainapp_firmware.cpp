@@ -1,6 +1,8 @@
 // Application object: the firmware lists and images of the maker's server.
 #include "app/cmainapp.h"
 
+#include "app/cdownloader.h"
+
 #include "loggers/loggerfamilies.h"
 #include "shared/serverrequests.h"
 
@@ -24,7 +26,7 @@ bool CMainApp::RequestFirmwareList(const loggerStruct &logger, bool production)
 void CMainApp::DropServerRequests()
 {
     // Nothing the session asked for reaches the next one: every text request
-    // still on its way is answered into an ended session, and what was to
+    // it sent that is still on its way is ended, and what was to
     // follow a reply (a calibration written after its file, a production
     // step waiting for a result) is forgotten. An image already on its way is
     // only stored and recorded under the user who asked for it: it changes
@@ -38,6 +40,10 @@ void CMainApp::DropServerRequests()
                                  | ServerRequest::CalIniNotFound | ServerRequest::ApplyCalAfterIni
                                  | ServerRequest::FilePending);
     m_serverReply.clear();
+    // Ended and freed: a server that answers slowly keeps no connection of
+    // the next session busy. The update check (type 1) is the program's own.
+    if (m_serverPage)
+        m_serverPage->Abort([](const QVariant &tag) { return tag.toList().value(0).toInt() != 1; });
     // The program's own update check goes on; the box the user asked for with
     // it is no longer shown.
     m_manualUpdateCheck = false;

@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>伺服器 %1 秒內未傳送任何資料。</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>服务器未在 %1 秒内完成应答：传输已停止。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ is wrong: %2sec.</source>
         <translation>無法取代檔案 %1。</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>無法還原 %1 中的備份：該資料夾含有不屬於此備份的使用者管理檔案。請選擇空資料夾。</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>資料夾 %1 中沒有備份。</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 包含“New User”的名称仅用于正在创建的用户。</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>%1 中的备份超过了备份可容纳的 %2 字节。</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>未进行备份：文件夹 %1 包含不属于此备份的用户管理文件（%2）。请选择一个空文件夹。</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>%1 中的备份无法恢复：%2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>恢复已停止：%1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>恢复已停止：%1 在备份检查后已被更改。</translation>
     </message>
 </context>
 <context>

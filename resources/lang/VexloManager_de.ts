@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>Der Server sandte %1 s lang nichts.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>Der Server hat seine Antwort nicht innerhalb von %1 s abgeschlossen: Die Übertragung wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ sind falsch: %2s.</translation>
         <translation>Die Datei %1 kann nicht ersetzt werden.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>Die Sicherung in %1 kann nicht wiederhergestellt werden: Der Ordner enthält Dateien der Benutzerverwaltung, die nicht zu dieser Sicherung gehören. Wählen Sie einen leeren Ordner.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>Der Ordner %1 enthält keine Sicherung.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Ein Name mit &quot;New User&quot; ist nur für einen Benutzer bestimmt, der gerade angelegt wird.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>Die Sicherung in %1 enthält mehr als die %2 Bytes, die eine Sicherung enthalten kann.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Es wurde nichts gesichert: Der Ordner %1 enthält Dateien der Benutzerverwaltung, die nicht zu dieser Sicherung gehören würden (%2). Wählen Sie einen leeren Ordner.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>Die Sicherung in %1 kann nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Die Wiederherstellung wurde angehalten: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>Die Wiederherstellung wurde angehalten: %1 wurde nach der Prüfung der Sicherung geändert.</translation>
     </message>
 </context>
 <context>

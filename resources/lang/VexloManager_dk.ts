@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>Serveren sendte intet i %1 s.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>Serveren fuldførte ikke sit svar inden for %1 s: overførslen blev stoppet.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ er forkert: %2s.</translation>
         <translation>Filen %1 kan ikke erstattes.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>Sikkerhedskopien i %1 kan ikke gendannes: mappen indeholder brugeradministrationsfiler, som ikke hørte til denne sikkerhedskopi. Vælg en tom mappe.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>Mappen %1 indeholder ingen sikkerhedskopi.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Et navn, der indeholder &quot;New User&quot;, er kun til en bruger, der er ved at blive oprettet.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>Sikkerhedskopien i %1 indeholder mere end de %2 byte, en sikkerhedskopi kan indeholde.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Intet blev sikkerhedskopieret: mappen %1 indeholder brugeradministrationsfiler, som ikke ville være en del af denne sikkerhedskopi (%2). Vælg en tom mappe.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>Sikkerhedskopien i %1 kan ikke gendannes: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Gendannelsen stoppede: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>Gendannelsen stoppede: %1 blev ændret, efter at sikkerhedskopien var kontrolleret.</translation>
     </message>
 </context>
 <context>

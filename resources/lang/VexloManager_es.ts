@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>El servidor no ha enviado nada durante %1 s.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>El servidor no terminó su respuesta en %1 s: la transferencia se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ incorrectas: %2s.</translation>
         <translation>No se puede sustituir el archivo %1.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>No se puede restaurar la copia de seguridad de %1: la carpeta contiene archivos de administración de usuarios que no formaban parte de esta copia. Elija una carpeta vacía.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>La carpeta %1 no contiene ninguna copia de seguridad.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Un nombre que contiene &quot;New User&quot; solo es para un usuario que se está creando.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>La copia de seguridad en %1 contiene más de los %2 bytes que puede contener una copia de seguridad.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>No se ha hecho ninguna copia: la carpeta %1 contiene archivos de administración de usuarios que no formarían parte de esta copia (%2). Elija una carpeta vacía.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>La copia de %1 no se puede restaurar: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>La restauración se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>La restauración se detuvo: %1 cambió después de comprobar la copia.</translation>
     </message>
 </context>
 <context>

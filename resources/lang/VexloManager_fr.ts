@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>Le serveur n&apos;a rien envoyé pendant %1 s.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>Le serveur n&apos;a pas terminé sa réponse en %1 s : le transfert a été arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ erronées : %2s.</translation>
         <translation>Impossible de remplacer le fichier %1.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>Impossible de restaurer la sauvegarde de %1 : le dossier contient des fichiers d&apos;administration des utilisateurs qui ne faisaient pas partie de cette sauvegarde. Choisissez un dossier vide.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>Le dossier %1 ne contient aucune sauvegarde.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Un nom contenant &quot;New User&quot; est réservé à un utilisateur en cours de création.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>La sauvegarde dans %1 contient plus que les %2 octets qu&apos;une sauvegarde peut contenir.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Rien n&apos;a été sauvegardé : le dossier %1 contient des fichiers de gestion des utilisateurs qui ne feraient pas partie de cette sauvegarde (%2). Choisissez un dossier vide.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>La sauvegarde dans %1 ne peut pas être restaurée : %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>La restauration s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>La restauration s&apos;est arrêtée : %1 a été modifié après la vérification de la sauvegarde.</translation>
     </message>
 </context>
 <context>

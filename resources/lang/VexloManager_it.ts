@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>Il server non ha inviato nulla per %1 s.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>Il server non ha completato la risposta entro %1 s: il trasferimento è stato interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ errate: %2s.</translation>
         <translation>Impossibile sostituire il file %1.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>Impossibile ripristinare il backup in %1: la cartella contiene file di amministrazione utenti che non facevano parte di questo backup. Scegliere una cartella vuota.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>La cartella %1 non contiene alcun backup.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Un nome che contiene &quot;New User&quot; è riservato a un utente in fase di creazione.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>Il backup in %1 contiene più dei %2 byte che un backup può contenere.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Non è stato salvato nulla: la cartella %1 contiene file di gestione utenti che non farebbero parte di questo backup (%2). Scegliere una cartella vuota.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>Il backup in %1 non può essere ripristinato: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Il ripristino si è interrotto: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>Il ripristino si è interrotto: %1 è stato modificato dopo la verifica del backup.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>サーバーから %1 秒間何も送信されませんでした。</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>サーバーは %1 秒以内に応答を完了しませんでした: 転送を停止しました。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ is wrong: %2sec.</source>
         <translation>ファイル %1 を置き換えられません。</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>%1 のバックアップを復元できません: このバックアップに含まれないユーザー管理ファイルがフォルダーにあります。空のフォルダーを選択してください。</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>フォルダー %1 にバックアップがありません。</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 「New User」を含む名前は作成中のユーザー専用です。</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>%1 のバックアップは、バックアップが保持できる %2 バイトを超えています。</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>バックアップは行われませんでした: フォルダー %1 には、このバックアップに含まれないユーザー管理ファイルがあります (%2)。空のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>%1 のバックアップは復元できません: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>復元が停止しました: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>復元が停止しました: バックアップの確認後に %1 が変更されました。</translation>
     </message>
 </context>
 <context>

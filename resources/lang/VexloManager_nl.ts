@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>De server stuurde %1 s lang niets.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>De server heeft zijn antwoord niet binnen %1 s voltooid: de overdracht is gestopt.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ wijken af: %2s.</translation>
         <translation>Het bestand %1 kan niet worden vervangen.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>De back-up in %1 kan niet worden teruggezet: de map bevat bestanden van gebruikersbeheer die niet bij deze back-up horen. Kies een lege map.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>De map %1 bevat geen back-up.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Een naam met &quot;New User&quot; is alleen voor een gebruiker die wordt aangemaakt.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>De back-up in %1 bevat meer dan de %2 bytes die een back-up kan bevatten.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Er is niets geback-upt: de map %1 bevat gebruikersbeheerbestanden die geen deel van deze back-up zouden uitmaken (%2). Kies een lege map.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>De back-up in %1 kan niet worden teruggezet: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Het terugzetten is gestopt: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>Het terugzetten is gestopt: %1 is gewijzigd nadat de back-up was gecontroleerd.</translation>
     </message>
 </context>
 <context>

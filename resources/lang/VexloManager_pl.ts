@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>Serwer nic nie wysłał przez %1 s.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>Serwer nie zakończył odpowiedzi w ciągu %1 s: transfer został przerwany.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ są błędne: %2s.</translation>
         <translation>Nie można zastąpić pliku %1.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>Nie można przywrócić kopii zapasowej z %1: folder zawiera pliki administracji użytkownikami, które nie należały do tej kopii. Wybierz pusty folder.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>Folder %1 nie zawiera kopii zapasowej.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Nazwa zawierająca &quot;New User&quot; jest przeznaczona tylko dla tworzonego użytkownika.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>Kopia zapasowa w %1 zawiera więcej niż %2 bajtów, które może zawierać kopia zapasowa.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Nic nie zostało zarchiwizowane: folder %1 zawiera pliki administracji użytkowników, które nie należałyby do tej kopii zapasowej (%2). Wybierz pusty folder.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>Kopii zapasowej w %1 nie można przywrócić: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Przywracanie zostało przerwane: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>Przywracanie zostało przerwane: %1 zmienił się po sprawdzeniu kopii zapasowej.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>O servidor não enviou nada durante %1 s.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>O servidor não concluiu sua resposta em %1 s: a transferência foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ incorretas: %2s.</translation>
         <translation>Não é possível substituir o arquivo %1.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>Não é possível restaurar o backup em %1: a pasta contém arquivos de administração de usuários que não faziam parte deste backup. Escolha uma pasta vazia.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>A pasta %1 não contém backup.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Um nome que contém &quot;New User&quot; é apenas para um usuário em criação.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>A cópia de segurança em %1 contém mais do que os %2 bytes que uma cópia de segurança pode conter.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Nada foi copiado: a pasta %1 contém arquivos da administração de usuários que não fariam parte deste backup (%2). Escolha uma pasta vazia.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>O backup em %1 não pode ser restaurado: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>A restauração parou: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>A restauração parou: %1 foi alterado depois que o backup foi verificado.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,10 @@
         <source>The server sent nothing for %1 s.</source>
         <translation>Máy chủ không gửi gì trong %1 giây.</translation>
     </message>
+    <message>
+        <source>The server did not finish its answer within %1 s: the transfer was stopped.</source>
+        <translation>Máy chủ không hoàn tất câu trả lời trong vòng %1 giây: quá trình truyền đã bị dừng.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -2571,10 +2575,6 @@ bị sai: %2 giây.</translation>
         <translation>Không thể thay thế tệp %1.</translation>
     </message>
     <message>
-        <source>The backup in %1 cannot be restored: the folder holds user administration files that were not part of this backup. Choose an empty folder.</source>
-        <translation>Không thể khôi phục bản sao lưu trong %1: thư mục chứa các tệp quản lý người dùng không thuộc bản sao lưu này. Hãy chọn một thư mục trống.</translation>
-    </message>
-    <message>
         <source>The folder %1 holds no backup.</source>
         <translation>Thư mục %1 không chứa bản sao lưu nào.</translation>
     </message>
@@ -2661,8 +2661,20 @@ A name containing &quot;New User&quot; is only for a user being created.</source
 Tên chứa &quot;New User&quot; chỉ dành cho người dùng đang được tạo.</translation>
     </message>
     <message>
-        <source>The backup in %1 holds more than the %2 bytes a backup can hold.</source>
-        <translation>Bản sao lưu trong %1 chứa nhiều hơn %2 byte mà một bản sao lưu có thể chứa.</translation>
+        <source>Nothing was backed up: the folder %1 holds user administration files that would not be part of this backup (%2). Choose an empty folder.</source>
+        <translation>Không có gì được sao lưu: thư mục %1 chứa các tệp quản trị người dùng không thuộc bản sao lưu này (%2). Hãy chọn một thư mục trống.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 cannot be restored: %2</source>
+        <translation>Không thể khôi phục bản sao lưu trong %1: %2</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1</source>
+        <translation>Quá trình khôi phục đã dừng: %1</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 changed after the backup was checked.</source>
+        <translation>Quá trình khôi phục đã dừng: %1 đã thay đổi sau khi bản sao lưu được kiểm tra.</translation>
     </message>
 </context>
 <context>

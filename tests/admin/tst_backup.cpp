@@ -6,6 +6,8 @@
 
 #include "platform/clock.h"
 
+#include <QCryptographicHash>
+
 using namespace UaTest;
 
 namespace {
@@ -106,7 +108,10 @@ private slots:
     {
         QVERIFY(m_f->WriteFile(m_target + QStringLiteral("/VexloManagerAudit-250101.txt"), "other machine"));
         QVERIFY(!m_ua->Backup(m_target));
-        QVERIFY(m_ua->ErrorText().contains(QStringLiteral("cannot be restored")));
+        // Refused before anything is written, naming the file in the way.
+        QVERIFY2(m_ua->ErrorText().contains(QStringLiteral("VexloManagerAudit-250101.txt")), qPrintable(m_ua->ErrorText()));
+        QVERIFY2(m_ua->ErrorText().startsWith(QStringLiteral("Nothing was backed up")), qPrintable(m_ua->ErrorText()));
+        QCOMPARE(QDir(m_target).entryList(QDir::Files | QDir::Hidden), QStringList{"VexloManagerAudit-250101.txt"});
         QVERIFY(!m_ua->CheckRestoreIntegrity(m_target));
         QVERIFY(QFile::remove(m_target + QStringLiteral("/VexloManagerAudit-250101.txt")));
         MakeBackup();
@@ -235,8 +240,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("twenty look-alike files beside the set") << "lookalikes" << true << "";
         QTest::newRow("no check.txt beside a large users file") << "nocheck" << false << "has no valid check.txt";
-        QTest::newRow("audit days beyond what a backup holds")
-            << "toolarge" << false << "more than the 268435456 bytes a backup can hold";
+        QTest::newRow("seventeen large audit days not in the check")
+            << "toolarge" << false << "does not match its check.txt";
     }
     void onlyTheSetIsRead()
     {
@@ -261,19 +266,77 @@ private slots:
             for (int day = 1; day <= 17; ++day) {
                 const QString name = QStringLiteral("/VexloManagerAudit-2601%1.txt").arg(day, 2, 10, QLatin1Char('0'));
                 QVERIFY(sparse(m_target + name, almostFull));
+                // Not all zeros, whose sum would match any check.
+                QFile file(m_target + name);
+                QVERIFY(file.open(QIODevice::ReadWrite) && file.write("x") == 1);
             }
         }
         const QByteArray users = m_f->ReadFile(m_f->UsersFile());
         const long peakBefore = TestKit::PeakKiB();
         QCOMPARE(m_ua->Restore(m_target), restores);
-        // The program's own peak in either build: under the address sanitizer
-        // PeakKiB leaves the sanitizer's shadow and quarantine out (kit/peakmemory.h).
-        QVERIFY2(TestKit::PeakKiB() - peakBefore < 8 * 1024,
+        // Files are read one at a time: the peak grows by one file of the set
+        // at most, never by the set. The program's own peak in either build:
+        // under the address sanitizer PeakKiB leaves the sanitizer's shadow and
+        // quarantine out (kit/peakmemory.h).
+        const long bound = folder == QLatin1String("toolarge") ? 40 * 1024 : 8 * 1024;
+        QVERIFY2(TestKit::PeakKiB() - peakBefore < bound,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
         if (restores)
             return;
         QVERIFY2(m_ua->ErrorText().contains(reason), qPrintable(m_ua->ErrorText()));
         QCOMPARE(m_f->ReadFile(m_f->UsersFile()), users);
+    }
+
+    // A trail past 256 MiB, the size a steady site reaches within years: the
+    // backup writes it with its check, the restore takes it back byte for
+    // byte, and neither holds more than a file or two in memory.
+    void trailOfAnySize()
+    {
+        constexpr int days = 16;
+        const qint64 daySize = CUserAdmin::kLargestAdminFile;
+        for (int day = 1; day <= days; ++day) {
+            // Sparse days with one line of text each end: read as zeros between.
+            QFile file(m_f->Folder() + QStringLiteral("/.VexloManagerAudit-2601%1.txt").arg(day, 2, 10, QLatin1Char('0')));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(QStringLiteral("day %1 begins\n").arg(day).toLatin1()) > 0);
+            QVERIFY(file.seek(daySize - 12));
+            QVERIFY(file.write("day ends..\n\n") == 12);
+        }
+        qint64 total = 0;
+        for (const QFileInfo &info : QDir(m_f->Folder()).entryInfoList(QDir::Files | QDir::Hidden))
+            total += info.size();
+        QVERIFY(total > 256 * 1024 * 1024);
+
+        const long peakBefore = TestKit::PeakKiB();
+        QVERIFY2(m_ua->Backup(m_target), qPrintable(m_ua->ErrorText()));
+        QVERIFY(m_ua->CheckRestoreIntegrity(m_target));
+        // The whole folder is restored into an emptied one.
+        QDir folder(m_f->Folder());
+        const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(names.size(), days + 3);
+        QMap<QString, QByteArray> digests;
+        for (const QString &name : names) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            QVERIFY(hash.addData(&file));
+            digests.insert(name, hash.result());
+            file.close();
+            QVERIFY(folder.remove(name));
+        }
+        QStringList restored;
+        QVERIFY2(m_ua->Restore(m_target, &restored), qPrintable(m_ua->ErrorText()));
+        QCOMPARE(restored.size(), days + 3);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+        for (const QString &name : names) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            QVERIFY(hash.addData(&file));
+            QVERIFY2(hash.result() == digests.value(name), qPrintable(name));
+        }
+        QVERIFY2(TestKit::PeakKiB() - peakBefore < 80 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(TestKit::PeakKiB() - peakBefore)));
     }
 
     // A file the program does not own changes nothing, as before.

@@ -46,6 +46,27 @@ private:
 };
 
 const QDateTime expiry(QDate(2030, 5, 17), QTime(8, 30, 15, 250));
+
+// The bytes of the six texts of each record of a users file with a marker.
+QList<QByteArray> RecordTexts(const QByteArray &file)
+{
+    Walker walk(file);
+    for (int i = 0; i < 4; ++i)
+        walk.Str();
+    const int count = walk.I16();
+    QList<QByteArray> records;
+    for (int i = 0; i < count; ++i) {
+        QByteArray record;
+        for (int text = 0; text < 6; ++text) {
+            const QByteArray size = walk.Take(4);
+            const quint32 length = qFromBigEndian<quint32>(size.constData());
+            record += size + (length == 0xFFFFFFFFu ? QByteArray() : walk.Take(int(length)));
+        }
+        walk.Take(13 + 8 + 2);
+        records << record;
+    }
+    return records;
+}
 }  // namespace
 
 class TestUsersFile : public QObject
@@ -292,10 +313,12 @@ private slots:
         QCOMPARE(ua->SearchForUserName(QStringLiteral("gone")), 2);
         QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("gone"), QStringLiteral("Gone1pwd")), -1);
 
-        // A legacy password logs in once and is a hash from then on; so is the
-        // previous one, and so is every password the next save writes.
+        // A legacy password logs in once and is a hash from then on; the other
+        // clear texts are hashed off the window's thread and saved after.
         QVERIFY(!PasswordHash::IsHash(paul.password));
         QCOMPARE(ua->CheckUserAdminAccess(QStringLiteral("paul"), QStringLiteral("Paul1pwd")), 1);
+        QVERIFY(PasswordHash::IsHash(ua->m_users.at(1).password));
+        QTRY_VERIFY(!ua->IsUpgradingPasswords());
         CUserAdmin *next = f.Start();
         QVERIFY(next->IsUsersFileUsable());
         for (const userStruct &user : next->m_users + next->m_removedUsers) {
@@ -615,6 +638,105 @@ private slots:
         ua->m_removedUsers.removeFirst();  // number 2 free again
         QVERIFY(ua->CreateUA(QStringLiteral("later")));
         QCOMPARE(ua->m_users.last().employeeNumber, QStringLiteral("2"));
+    }
+
+    // Every change of the users a login or the tab makes, on a file of 500
+    // users in the older form (clear texts) and in the current one (hashes):
+    // the window's thread derives a few keys for the user it works on, never
+    // one per user of the file; the clear texts become hashes off that thread,
+    // and every user still logs in afterwards.
+    void largeUsersFileAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("legacy");
+        for (const bool legacy : {true, false}) {
+            const char *form = legacy ? "clear texts" : "hashes";
+            for (const char *action : {"login", "add user", "edit user", "set password", "change password",
+                                       "remove user"})
+                QTest::addRow("%s, %s", action, form) << QString::fromLatin1(action) << legacy;
+        }
+    }
+    void largeUsersFileAction()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, legacy);
+        constexpr int count = 500;
+        Fixture f;
+        const auto passwordOf = [](int n) { return QStringLiteral("Pass%1word").arg(n); };
+        UaBytes bytes;
+        bytes.Str("UA_ENCRYPTED_V2").Str("VexloManager").Str("1.26.14").Str("09/11/2026").I16(count);
+        for (int n = 0; n < count; ++n) {
+            const QString name = n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n);
+            const QString stored = legacy ? passwordOf(n) : PasswordHash::Make(passwordOf(n));
+            const QString previous = legacy ? QStringLiteral("Old%1pass").arg(n) : QString();
+            RawRecord r{f.Crypt().encryptToString(name), f.Crypt().encryptToString(QStringLiteral("First")),
+                        f.Crypt().encryptToString(QStringLiteral("Last")), f.Crypt().encryptToString(stored),
+                        previous.isEmpty() ? previous : f.Crypt().encryptToString(previous),
+                        f.Crypt().encryptToString(QString::number(n)), expiry, QDate(2027, 3, 1),
+                        qint16(n == 0 ? 0xC001 : 0x800E)};
+            AppendRecord(bytes, r);
+        }
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+        CUserAdmin *ua = f.Start();
+        QVERIFY2(ua->IsUsersFileUsable(), qPrintable(ua->ErrorText()));
+        QCOMPARE(ua->m_users.size(), count);
+        QCOMPARE(ua->CheckUserAdminAccess("korvo", passwordOf(0)), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 60000);
+        ua->SetLoggedUser(0);
+        // The file as an older program left it, read again after the login above.
+        QVERIFY(f.WriteFile(f.UsersFile(), bytes.Data()));
+        ua = f.Start();
+        QVERIFY(ua->IsUsersFileUsable());
+        ua->SetLoggedUser(0);
+
+        QMap<QString, QString> passwords;
+        for (int n = 0; n < count; ++n)
+            passwords.insert(n == 0 ? QStringLiteral("korvo") : QStringLiteral("user%1").arg(n), passwordOf(n));
+        const quint64 before = PasswordHash::DerivationsOnThisThread();
+        if (action == "login") {
+            QCOMPARE(ua->CheckUserAdminAccess("user250", passwordOf(250)), 250);
+        } else if (action == "add user") {
+            QVERIFY2(ua->CreateUA("newcomer"), qPrintable(ua->ErrorText()));
+        } else if (action == "edit user") {
+            userStruct record = ua->m_users.at(7);
+            record.firstName = QStringLiteral("Renamed");
+            QVERIFY2(ua->UpdateUser(7, record), qPrintable(ua->ErrorText()));
+        } else if (action == "set password") {
+            QVERIFY2(ua->SetUserPassword(9, "Fresh9pass"), qPrintable(ua->ErrorText()));
+            passwords["user9"] = "Fresh9pass";
+        } else if (action == "change password") {
+            QVERIFY2(ua->ChangeUserPassword(11, passwordOf(11), "Fresh11pass"), qPrintable(ua->ErrorText()));
+            passwords["user11"] = "Fresh11pass";
+        } else if (action == "remove user") {
+            QVERIFY2(ua->RemoveUser(13), qPrintable(ua->ErrorText()));
+            passwords.remove("user13");
+        }
+        const quint64 derived = PasswordHash::DerivationsOnThisThread() - before;
+        QVERIFY2(derived <= 5, qPrintable(QStringLiteral("%1 keys derived on the window's thread").arg(derived)));
+        if (!legacy) {
+            // Only the record the action changed is scrambled anew; every other
+            // keeps its texts' bytes (scrambling each again would hold the window).
+            const QList<QByteArray> after = RecordTexts(f.ReadFile(f.UsersFile()));
+            int changed = 0;
+            for (const QByteArray &record : RecordTexts(bytes.Data()))
+                changed += after.contains(record) ? 0 : 1;
+            QVERIFY2(changed <= 1, qPrintable(QStringLiteral("%1 records written anew").arg(changed)));
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(!ua->IsUpgradingPasswords(), 60000);
+        CUserAdmin *next = f.Start();
+        QVERIFY2(next->IsUsersFileUsable(), qPrintable(next->ErrorText()));
+        for (const userStruct &user : next->m_users + next->m_removedUsers) {
+            QVERIFY2(PasswordHash::IsHash(user.password) || user.password.isEmpty(), qPrintable(user.userName));
+            QVERIFY2(PasswordHash::IsHash(user.previousPassword) || user.previousPassword.isEmpty(),
+                     qPrintable(user.userName));
+        }
+        for (auto it = passwords.cbegin(); it != passwords.cend(); ++it)
+            QVERIFY2(next->CheckUserAdminAccess(it.key(), it.value()) >= 0, qPrintable(it.key()));
+        if (action == "edit user")
+            QCOMPARE(next->m_users.at(7).firstName, QStringLiteral("Renamed"));
+        if (action == "add user")
+            QVERIFY(next->SearchForUserName("newcomer") >= 0);
     }
 
     void failedSaveIsReported()

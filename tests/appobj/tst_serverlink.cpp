@@ -529,6 +529,102 @@ private slots:
         file.remove();
     }
 
+    // Requests to a server that drips, stalls or sends far too much, sent
+    // first, beside requests the same server answers at once: every answered
+    // one is sent and comes back whole, each failed one says what happened,
+    // and all of it ends within its deadline.
+    void slowRequestsHoldNoLaterOne_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("drips a byte at a time") << "drip" << "The server did not finish its answer within 1.5 s";
+        QTest::newRow("accepts and stays silent") << "stall" << "The server sent nothing for 0.5 s.";
+        QTest::newRow("sends headers, then nothing") << "stallAfterHeaders" << "The server sent nothing for 0.5 s.";
+        QTest::newRow("answers 200 MB") << "large" << "The server sent more than 4194304 bytes";
+        QTest::newRow("streams 200 MB unannounced") << "largeUnannounced" << "The server sent more than 4194304 bytes";
+    }
+    void slowRequestsHoldNoLaterOne()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        CDownloader *page = m_app->m_serverPage;
+        page->SetTimeoutMs(500);
+        // The text cap (4 MiB) at 4 MiB/s: a deadline of 0.5 + 1 s.
+        page->SetLeastBytesPerSecond(TextReplyMaxBytes);
+        QCOMPARE(page->DeadlineMs(TextReplyMaxBytes), 1500);
+        LocalHttpServer::Route bad;
+        if (kind == "drip") {
+            bad.body = QByteArray(1000, 'd');
+            bad.trickleMs = 50;
+        } else if (kind == "stall") {
+            bad.stall = true;
+        } else if (kind == "stallAfterHeaders") {
+            bad.body = QByteArray(100, 'h');  // announced, never sent
+            bad.stallAfterHeaders = true;
+        } else {
+            bad.streamBytes = 200 * 1000 * 1000;
+            bad.announceLength = kind == "large";
+        }
+        constexpr int slow = 8, sound = 4;
+        for (int i = 0; i < slow; ++i)
+            m_http->Set(QStringLiteral("/Vexlo/calCert/SLOW%1.ini").arg(i), bad);
+        for (int i = 0; i < sound; ++i)
+            m_http->Set(QStringLiteral("/Vexlo/calCert/SOUND%1.ini").arg(i), QStringLiteral("sensorId=SOUND%1\n").arg(i).toLatin1());
+        QMap<int, QByteArray> answered;
+        QMap<int, QString> failed;
+        connect(page, &CDownloader::DataReadyRead, this,
+                [&answered, page](QByteArray *data) { answered.insert(page->m_tag.toInt(), *data); });
+        connect(page, &CDownloader::DownloadFailed, this,
+                [&failed, page](const QString &error) { failed.insert(page->m_tag.toInt(), error); });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < slow; ++i)
+            page->MakeRequest(m_app->ServerUrl(QStringLiteral("/Vexlo/calCert/SLOW%1.ini").arg(i)), i, TextReplyMaxBytes);
+        for (int i = 0; i < sound; ++i)
+            page->MakeRequest(m_app->ServerUrl(QStringLiteral("/Vexlo/calCert/SOUND%1.ini").arg(i)), 100 + i,
+                              TextReplyMaxBytes);
+        QCOMPARE(page->RunningCount(), CDownloader::MaxRunningPerServer);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size() + failed.size(), slow + sound, 15000);
+        QVERIFY2(elapsed.elapsed() < 10000, "each request ends by its deadline");
+        for (int i = 0; i < sound; ++i)
+            QCOMPARE(answered.value(100 + i), QStringLiteral("sensorId=SOUND%1\n").arg(i).toLatin1());
+        QCOMPARE(answered.size(), sound);
+        for (int i = 0; i < slow; ++i)
+            QVERIFY2(failed.value(i).startsWith(reason), qPrintable(failed.value(i)));
+        QCOMPARE(m_http->targets.filter("SOUND").size(), sound);
+        QCOMPARE(page->RunningCount() + page->WaitingCount(), 0);
+    }
+
+    // A logout ends the text requests the session sent, running or waiting:
+    // nothing is answered into the next session and the next one's requests
+    // go out at once.
+    void logoutEndsTheSessionsRequests()
+    {
+        CDownloader *page = m_app->m_serverPage;
+        LocalHttpServer::Route drip;
+        drip.body = QByteArray(100000, 'd');
+        drip.trickleMs = 100;
+        m_http->Set("/Vexlo/calCert/DRIP.ini", drip);
+        m_http->Set("/Vexlo/calCert/SOUND.ini", "sensorId=SOUND\n");
+        m_app->m_loggers << Logger("4S1", "");
+        m_app->m_currentLogger = 0;
+        for (int i = 0; i < 9; ++i)
+            m_app->DownloadFromServer(8, m_app->ServerUrl("/Vexlo/calCert/DRIP.ini"));
+        QCOMPARE(page->RunningCount(), CDownloader::MaxRunningPerServer);
+        QCOMPARE(page->WaitingCount(), 3);
+        QSignalSpy replies(m_app, &CMainApp::GetText);
+        QTRY_COMPARE_WITH_TIMEOUT(m_http->targets.size(), CDownloader::MaxRunningPerServer, 5000);
+        m_app->DropServerRequests();
+        QCOMPARE(page->RunningCount() + page->WaitingCount(), 0);
+        m_http->targets.clear();
+        m_app->DownloadFromServer(8, m_app->ServerUrl("/Vexlo/calCert/SOUND.ini"));
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 5000);
+        QCOMPARE(replies.at(0).at(0).toString(), QString("sensorId=SOUND\n"));
+        QCOMPARE(m_http->targets, QStringList{"/Vexlo/calCert/SOUND.ini"});
+        QTest::qWait(300);
+        QCOMPARE(replies.count(), 1);
+    }
+
     void firmwareFileIsStored()
     {
         m_http->Set("/Vexlo/firmware/q4Lcd_1_02a.vxf", QByteArray(":10000000\r\n"));

@@ -1,9 +1,9 @@
 // A logout ends the server requests of its session: korvo asks the server
 // something about a logger (its calibration file to be written on arrival,
 // its certificate record, a date update of its certificate), logs out, and
-// tom logs in while the reply is still on its way. The reply then arrives in
-// tom's session with the same logger found again: it changes no calibration,
-// date or status text, asks the server nothing more and records nothing.
+// tom logs in while the reply is still on its way. The request ends with
+// korvo's session: with the same logger found again for tom, nothing changes
+// a calibration, date or status text, asks the server more or records anything.
 #include "window/uawindowfixture.h"
 
 #include "ui_mainwindow.h"
@@ -110,7 +110,11 @@ private slots:
         connect(window->statusBar(), &QStatusBar::messageChanged, this,
                 [&messages](const QString &text) { messages << text; });
 
-        QTRY_COMPARE_WITH_TIMEOUT(replies, 1, 8000);
+        // The logout ended the request: no reply comes in, even after the
+        // time the server takes to send it.
+        QCOMPARE(app->m_serverPage->RunningCount() + app->m_serverPage->WaitingCount(), 0);
+        QTest::qWait(40 * (int(body.size()) / 16 + 2));
+        QCOMPARE(replies, 0);
         for (int i = 0; i < 5; ++i) {
             QTest::qWait(40);
             QMetaObject::invokeMethod(window.get(), "Timer1s", Qt::DirectConnection);

@@ -1,0 +1,113 @@
+// User administration: the upgrade of clear-text passwords from older users
+// files to hashes, worked off a thread so that the window keeps running.
+#include "admin/cuseradmin.h"
+
+#include "admin/passwordhash.h"
+#include "shared/apphost.h"
+#include "shared/simplecrypt.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QThread>
+
+CUserAdmin::~CUserAdmin() { StopPasswordUpgrade(); }
+
+void CUserAdmin::StopPasswordUpgrade()
+{
+    if (!m_upgradeThread)
+        return;
+    m_upgradeStop->store(true);
+    m_upgradeThread->wait();  // at most the hash in progress
+    delete m_upgradeThread;
+    m_upgradeThread = nullptr;
+}
+
+void CUserAdmin::StartPasswordUpgrade()
+{
+    if (m_upgradeThread || m_usersFileFailed || m_usersFileRestored)
+        return;
+    QList<upgradedPasswordStruct> pending;
+    for (const QList<userStruct> *list : {&m_users, &m_removedUsers}) {
+        for (const userStruct &user : *list) {
+            if (!IsKeptName(user.userName))
+                continue;
+            if (!user.password.isEmpty() && !PasswordHash::IsHash(user.password))
+                pending.append({user.userName, false, user.password, QString()});
+            if (!user.previousPassword.isEmpty() && !PasswordHash::IsHash(user.previousPassword))
+                pending.append({user.userName, true, user.previousPassword, QString()});
+        }
+    }
+    if (pending.isEmpty())
+        return;
+    // The worker scrambles the new hashes too, with its own copy of the
+    // scrambler: the save that follows then scrambles nothing.
+    const SimpleCrypt *scrambler = m_mainApp ? m_mainApp->Scrambler() : nullptr;
+    if (!scrambler)
+        return;
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    m_upgradeStop = stop;
+    QPointer<CUserAdmin> self(this);
+    m_upgradeThread = QThread::create([pending, stop, self, scrambler, crypt = SimpleCrypt(*scrambler)]() mutable {
+        for (upgradedPasswordStruct &entry : pending) {
+            if (stop->load())
+                return;
+            entry.hash = PasswordHash::Make(entry.clearText);
+            entry.cipher = crypt.encryptToString(entry.hash);
+        }
+        // Handed back to the window's thread, which owns the records.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, pending, scrambler]() {
+                if (self)
+                    self->ApplyUpgradedPasswords(pending, scrambler);
+            },
+            Qt::QueuedConnection);
+    });
+    m_upgradeThread->start(QThread::LowPriority);
+}
+
+void CUserAdmin::ApplyUpgradedPasswords(const QList<upgradedPasswordStruct> &upgraded, const SimpleCrypt *scrambler)
+{
+    const bool scrambled = m_mainApp && scrambler == m_mainApp->Scrambler();
+    if (scrambled && m_ciphersScrambler != scrambler) {
+        m_ciphers.clear();
+        m_ciphersScrambler = scrambler;
+    }
+    if (m_upgradeThread) {
+        m_upgradeThread->wait();
+        delete m_upgradeThread;
+        m_upgradeThread = nullptr;
+    }
+    // Names are unique over both lists; a user holds two passwords.
+    QHash<QString, const upgradedPasswordStruct *> current, previous;
+    for (const upgradedPasswordStruct &entry : upgraded) {
+        if (!entry.hash.isEmpty())
+            (entry.previous ? previous : current).insert(entry.userName, &entry);
+    }
+    const QList<userStruct> users = m_users, removedUsers = m_removedUsers;
+    bool changed = false;
+    for (QList<userStruct> *list : {&m_users, &m_removedUsers}) {
+        for (userStruct &user : *list) {
+            for (const bool old : {false, true}) {
+                const upgradedPasswordStruct *entry = (old ? previous : current).value(user.userName);
+                QString &field = old ? user.previousPassword : user.password;
+                // A password changed meanwhile keeps its new value.
+                if (!entry || field != entry->clearText || PasswordHash::IsHash(field))
+                    continue;
+                field = entry->hash;
+                changed = true;
+                if (scrambled && !entry->cipher.isEmpty())
+                    m_ciphers.insert(CipherKey(user.userName, old ? 4 : 3, entry->hash), entry->cipher);
+            }
+        }
+    }
+    if (!changed)
+        return;
+    // Memory and file stay alike: a failed save keeps the clear texts, and
+    // the next save tries again.
+    if (!SaveUA(m_usersFile)) {
+        qDebug() << "========> " << m_errorText;
+        m_users = users;
+        m_removedUsers = removedUsers;
+    }
+}

@@ -1,0 +1,141 @@
+// Backup and Restore of the user-administration folder with audit trails of
+// 1 MB, 256 MiB and 600 MB (or the sizes in MB given as arguments), made of
+// generated days of about 1 MB of audit lines: the time of CUserAdmin::Backup
+// and CUserAdmin::Restore against the bare library copying the same files
+// (QFile::copy), the peak memory of the process, and a byte-for-byte check of
+// every restored file against the one backed up.
+//
+//   bench/backup_restore [MB ...]      (about three times the trail on disk)
+#include "admin/cuseradmin.h"
+#include "admin/passwordhash.h"
+#include "app/cmainapp.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+long PeakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+QMap<QString, QByteArray> Digests(const QString &folder)
+{
+    QMap<QString, QByteArray> digests;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(info.filePath());
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
+            digests.insert(info.fileName(), hash.result());
+    }
+    return digests;
+}
+
+// Audit days of about 1 MB of lines each, bytes in all.
+void WriteTrail(const QString &folder, qint64 bytes)
+{
+    const QByteArray line = "14/12/26 09:15:02 CET - User: korvo (First Last)\n"
+                            "Save file: /Users/lab/Documents/Vexlo/2026/Freezer 3/4S1234567_261214.vxl\n\n";
+    QDate day(2020, 1, 1);
+    while (bytes > 0) {
+        const qint64 size = qMin<qint64>(bytes, 1000000);
+        QByteArray content;
+        content.reserve(size);
+        while (content.size() < size)
+            content += line;
+        content.truncate(size);
+        QFile file(folder + QStringLiteral("/.VexloManagerAudit-%1.txt").arg(day.toString(QStringLiteral("yyMMdd"))));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != size)
+            std::printf("cannot write %s\n", qPrintable(file.fileName()));
+        bytes -= size;
+        day = day.addDays(1);
+    }
+}
+
+double CopyAll(const QString &from, const QString &to)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (const QFileInfo &info : QDir(from).entryInfoList(QDir::Files | QDir::Hidden))
+        QFile::copy(info.filePath(), to + QLatin1Char('/') + info.fileName());
+    return clock.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QList<qint64> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << qint64(QString::fromLocal8Bit(argv[i]).toDouble() * 1000000);
+    if (sizes.isEmpty())
+        sizes = {1000000, 256LL * 1024 * 1024, 600000000};
+    PasswordHash::SetIterations(1000);
+    CMainApp app(nullptr);
+    app.m_timer1Sec->stop();
+    app.m_settings.modeRemoteFilePathUA = 1;
+    app.m_settings.modeUAEnable = 0;
+
+    std::printf("%-12s %-6s %-8s %10s %10s %7s %10s %s\n", "trail bytes", "days", "step", "ours ms", "copy ms",
+                "ratio", "peak MiB", "result");
+    int run = 0;
+    for (const qint64 size : sizes) {
+        const QString root = home.path() + QStringLiteral("/run%1").arg(run++);
+        const QString folder = root + QStringLiteral("/ua"), target = root + QStringLiteral("/backup"),
+                      bare = root + QStringLiteral("/bare");
+        QDir().mkpath(folder);
+        QDir().mkpath(target);
+        QDir().mkpath(bare);
+        app.m_settings.filePathUA = folder;
+        WriteTrail(folder, size);
+        auto *ua = new CUserAdmin(&app);
+        const QMap<QString, QByteArray> before = Digests(folder);
+        const int days = int(before.size()) - 1;
+
+        QElapsedTimer clock;
+        clock.start();
+        const bool backedUp = ua->Backup(target);
+        const double backupMs = clock.nsecsElapsed() / 1e6;
+        const double copyMs = CopyAll(folder, bare);
+        std::printf("%-12lld %-6d %-8s %10.0f %10.0f %7.2f %10.1f %s\n", size, days, "backup", backupMs, copyMs,
+                    backupMs / copyMs, PeakKiB() / 1024.0, backedUp ? "done" : qPrintable(ua->ErrorText()));
+        std::fflush(stdout);
+
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(folder + QLatin1Char('/') + name);
+        clock.restart();
+        const bool restored = backedUp && ua->Restore(target);
+        const double restoreMs = clock.nsecsElapsed() / 1e6;
+        const bool same = restored && Digests(folder) == before;
+        QDir(bare).removeRecursively();
+        QDir().mkpath(bare);
+        const double copyBackMs = CopyAll(target, bare);
+        std::printf("%-12lld %-6d %-8s %10.0f %10.0f %7.2f %10.1f %s\n", size, days, "restore", restoreMs, copyBackMs,
+                    restoreMs / copyBackMs, PeakKiB() / 1024.0,
+                    !restored ? qPrintable(ua->ErrorText()) : same ? "done, byte for byte" : "DIFFERS");
+        std::fflush(stdout);
+        delete ua;
+        QDir(root).removeRecursively();
+    }
+    return 0;
+}
