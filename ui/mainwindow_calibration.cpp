@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cfile.h"
+#include "app/calibrationlayout.h"
 #include "app/cmainapp.h"
 #include "shared/serverrequests.h"
 
@@ -77,6 +78,11 @@ bool MainWindow::SetCalibration(QString *refused)
     CLoggerDriver *driver = logger->m_driver.get();
     if (!driver->TakesCalibration())
         return false;
+    if (!CalibrationLayout::Fits(settings, logger->modelName)) {
+        *refused = tr("Calibration write refused: the calibration file was read for another kind of model; open it "
+                      "again with this logger current");
+        return false;
+    }
     if (!driver->WriteCalibration(settings, *logger)) {
         *refused = driver->ErrorText();
         return false;

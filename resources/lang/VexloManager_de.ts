@@ -4411,6 +4411,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Kalibrierung nicht geschrieben: Integritätsprüfung fehlgeschlagen</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Kalibrierung nicht geschrieben: Die Kalibrierdatei wurde für eine andere Modellart gelesen; öffnen Sie sie erneut, während dieser Logger ausgewählt ist</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Kalibrierung auf den Logger schreiben: </translation>
     </message>

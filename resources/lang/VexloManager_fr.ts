@@ -4411,6 +4411,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Écriture de l&apos;étalonnage refusée : échec du contrôle d&apos;intégrité</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Écriture de l&apos;étalonnage refusée : le fichier d&apos;étalonnage a été lu pour un autre type de modèle ; ouvrez-le à nouveau avec cet enregistreur sélectionné</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Écrire l&apos;étalonnage dans l&apos;enregistreur : </translation>
     </message>

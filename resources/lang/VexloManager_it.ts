@@ -4411,6 +4411,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Scrittura della taratura rifiutata: controllo di integrità non superato</translation>
     </message>
     <message>
+        <source>Calibration write refused: the calibration file was read for another kind of model; open it again with this logger current</source>
+        <translation>Scrittura della taratura rifiutata: il file di taratura è stato letto per un altro tipo di modello; riaprirlo con questo registratore selezionato</translation>
+    </message>
+    <message>
         <source>Set Calibration to the logger: </source>
         <translation>Scrivi la taratura nel registratore: </translation>
     </message>

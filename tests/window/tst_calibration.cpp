@@ -12,6 +12,7 @@
 
 #include "admin/cuseradmin.h"
 #include "loggers/common/headerfields.h"
+#include "loggers/common/modelrules.h"
 #include "loggers/q4lcd/cq4lcd.h"
 #include "loggers/q4lcdmu/cq4lcdmu.h"
 #include "loggers/q4mu/cq4mu.h"
@@ -125,10 +126,13 @@ private:
         Append(m_window.get(), logger);
     }
 
-    // A calibration whose every value is recognisable.
+    // A calibration whose every value is recognisable, in the layout a file
+    // opened for the current logger is read in (a probe fit only for a
+    // high-temperature model).
     void FillCalibration(int n)
     {
         settingStruct &s = Settings();
+        const bool ht = ModelRules::IsHighTemperatureModel(Current()->modelName);
         s.calValidStatus = 0;
         s.flagCalValidDisable = false;
         s.calNbPoint = n;
@@ -140,7 +144,7 @@ private:
         s.calCoeffHumC1 = 1.01;
         for (int i = 0; i < 32; ++i) {
             s.calCoeff[i] = (i + 1) * 0.5;
-            s.calCoeffHT[i] = 10 + i;
+            s.calCoeffHT[i] = ht ? 10 + i : 0.0;
             s.calCoeffAmbient[i] = -(i + 1);
             s.calRef[i] = 20 + i / 4.0;
             s.calLogg[i] = 19 + i / 8.0;

@@ -201,26 +201,51 @@ private slots:
                                       Calibration(second->Vexlo));
     }
 
-    // A file read in the other layout (opened on the calibration page while a
-    // standard logger was current, then Set on an HT one) holds no probe
-    // polynomial: the write is refused, said in the status bar, and the logger
-    // keeps its calibration.
+    // A file read in the layout of one kind of model (opened on the calibration
+    // page while such a logger was current), then Set on a logger of the other
+    // kind: the write is refused, said in the status bar, and the logger keeps
+    // its calibration. The file is opened again with the logger current and
+    // then goes in, in the logger's layout.
+    void otherLayoutRefused_data()
+    {
+        QTest::addColumn<QByteArray>("openedOn");
+        QTest::addColumn<QByteArray>("setOn");
+        QTest::addColumn<QString>("after");  // once the file is opened again for the logger
+        QTest::newRow("standard file, Set on q4MuHT")
+            << QByteArray("q4MuH") << QByteArray("q4MuHT")
+            << QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0 | 8080 0.01,0.9,0.5,0,0,0,0");
+        QTest::newRow("HT file, Set on q4MuH")
+            << QByteArray("q4MuHT") << QByteArray("q4MuH")
+            << QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0 | 0080 0,0,0,0,0,0,0");
+        QTest::newRow("HT file, Set on q4Mu")
+            << QByteArray("q4MuHT") << QByteArray("q4Mu")
+            << QStringLiteral("8080 0.0001,1.002,0.25,0,0,0,0 | 0080 0,0,0,0,0,0,0");
+    }
     void otherLayoutRefused()
     {
-        Plug("q4MuH", "4MA00001");
-        const QString path = TestKit::Home() + QStringLiteral("/standard.ini");
+        QFETCH(QByteArray, openedOn);
+        QFETCH(QByteArray, setOn);
+        QFETCH(QString, after);
+        Plug(openedOn, "4MA00001");
+        const QString path = TestKit::Home() + QStringLiteral("/4MA00002.ini");
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(CalFile("4MA00001", "0.25 1.002 0.0001", QByteArray()));
+        out.write(CalFile("4MA00002", "0.25 1.002 0.0001", "ambient 0.5 0.9 0.01"));
         out.close();
         TestKit::Prompts().AnswerFile(path);
         m_window->on_m_pushButtonCalOpen_clicked();
-        Plug("q4MuHT", "4MA00002");
+        Plug(setOn, "4MA00002");
         const QString before = Calibration(Current().m_driver->Vexlo);
         m_window->on_m_pushButtonCalSet_clicked();
         QCOMPARE(Calibration(Current().m_driver->Vexlo), before);
         QCOMPARE(m_window->statusBar()->currentMessage(),
-                 QStringLiteral("Calibration write refused: the calibration holds no coefficients for this logger"));
+                 QStringLiteral("Calibration write refused: the calibration file was read for another kind of "
+                                "model; open it again with this logger current"));
+        TestKit::Prompts().AnswerFile(path);
+        m_window->on_m_pushButtonCalOpen_clicked();
+        m_window->on_m_pushButtonCalSet_clicked();
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), after);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Set Calibration to the logger: 4MA00002"));
     }
 };
 
