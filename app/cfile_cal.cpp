@@ -439,6 +439,12 @@ bool CalibrationLayout::ReadForHighTemperature(const settingStruct &settings)
                        [](double c) { return c != 0.0; });
 }
 
+bool CalibrationLayout::SaveAsRead(CFile *files, settingStruct *settings, bool stamped, QString *path)
+{
+    return ReadForHighTemperature(*settings) ? files->SaveCalHT(settings, stamped, path)
+                                             : files->SaveCal(settings, stamped, path);
+}
+
 bool CalibrationLayout::Fits(const settingStruct &settings, const QString &modelName)
 {
     return settings.calNbPoint == 0 || ReadForHighTemperature(settings) == ModelRules::IsHighTemperatureModel(modelName);

@@ -247,6 +247,36 @@ private slots:
         QCOMPARE(Calibration(Current().m_driver->Vexlo), after);
         QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Set Calibration to the logger: 4MA00002"));
     }
+
+    // The calibration page's Save of a file it opened, then Open of the saved
+    // file: the logger gets what the file first opened gave it, both channels.
+    void savedFileReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("q4MuHT, ambient points") << QByteArray("q4MuHT") << QByteArray("ambient 0.5 0.9 0.01");
+        QTest::newRow("q4MuH, humidity terms") << QByteArray("q4MuH") << QByteArray("humidity -1.5 1.02");
+    }
+    void savedFileReadsBack()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QByteArray, second);
+        Plug(model, "4MA00001");
+        Calibrate(QStringLiteral("calibration page"), CalFile("4MA00001", "0.25 1.002 0.0001", second));
+        const QString opened = Calibration(Current().m_driver->Vexlo);
+        const QString folder = TestKit::Home() + QStringLiteral("/saved-") + QString::fromLatin1(model);
+        QVERIFY(QDir().mkpath(folder));
+        m_window->ui->m_lineEditCalReportPdfPath->setText(folder);
+        m_window->on_m_pushButtonCalSave_clicked();
+        const QStringList saved = QDir(folder).entryList({QStringLiteral("*.ini")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+
+        Plug(model, "4MA00001");
+        TestKit::Prompts().AnswerFile(folder + QLatin1Char('/') + saved.first());
+        m_window->on_m_pushButtonCalOpen_clicked();
+        m_window->on_m_pushButtonCalSet_clicked();
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), opened);
+    }
 };
 
 VEXLO_TEST_MAIN(TestCalibrationPerLogger)
