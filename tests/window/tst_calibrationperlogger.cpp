@@ -248,6 +248,33 @@ private slots:
         QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Set Calibration to the logger: 4MA00002"));
     }
 
+    // Logger > Get calibration from the server for one logger, and another
+    // logger made current before the file arrives: the file is the first
+    // logger's, so it is not loaded and neither logger is written.
+    void fileArrivesForAnotherLogger_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::newRow("q4MuHT") << QByteArray("q4MuHT");
+        QTest::newRow("q4MuH") << QByteArray("q4MuH");
+    }
+    void fileArrivesForAnotherLogger()
+    {
+        QFETCH(QByteArray, model);
+        Plug(model, "4MA00001");
+        const std::shared_ptr<CLoggerDriver> first = Current().m_driver;
+        const QString before1 = Calibration(first->Vexlo);
+        m_http->Set(QStringLiteral("/Vexlo/calCert/4MA00001.ini"),
+                    CalFile("4MA00001", "0.25 1.002 0.0001", "ambient 0.5 0.9 0.01"));
+        m_window->on_m_actionGetCalibrationFromCloud_triggered();
+        QVERIFY(App()->m_serverRequests & ServerRequest::CalIniPending);
+        Plug(model, "4MA00002");
+        const QString before2 = Calibration(Current().m_driver->Vexlo);
+        QTRY_COMPARE_WITH_TIMEOUT(App()->m_serverRequests & ServerRequest::CalIniPending, 0u, 5000);
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), before2);
+        QCOMPARE(Calibration(first->Vexlo), before1);
+        QCOMPARE(App()->m_settings.calNbPoint, 0);
+    }
+
     // The calibration page's Save of a file it opened, then Open of the saved
     // file: the logger gets what the file first opened gave it, both channels.
     void savedFileReadsBack_data()
