@@ -78,6 +78,14 @@ bool MainWindow::SetCalibration(QString *refused)
     CLoggerDriver *driver = logger->m_driver.get();
     if (!driver->TakesCalibration())
         return false;
+    // A file names the logger (or probe) it calibrates: one opened while another
+    // logger was current is not this logger's.
+    const QString ownId = driver->CalibrationFileId(*logger, nullptr);
+    if (settings.calNbPoint != 0 && !ownId.isEmpty() && settings.sensorId.compare(ownId, Qt::CaseInsensitive) != 0) {
+        *refused = tr("Calibration write refused: the calibration is that of %1, not of this logger's %2")
+                       .arg(settings.sensorId, ownId);
+        return false;
+    }
     if (!CalibrationLayout::Fits(settings, logger->modelName)) {
         *refused = tr("Calibration write refused: the calibration file was read for another kind of model; open it "
                       "again with this logger current");

@@ -126,13 +126,14 @@ private:
         Append(m_window.get(), logger);
     }
 
-    // A calibration whose every value is recognisable, in the layout a file
-    // opened for the current logger is read in (a probe fit only for a
-    // high-temperature model).
+    // A calibration whose every value is recognisable, as a file of the current
+    // logger gives it: its id, and a probe fit only for a high-temperature
+    // model.
     void FillCalibration(int n)
     {
         settingStruct &s = Settings();
         const bool ht = ModelRules::IsHighTemperatureModel(Current()->modelName);
+        s.sensorId = Driver()->CalibrationFileId(*Current(), nullptr);
         s.calValidStatus = 0;
         s.flagCalValidDisable = false;
         s.calNbPoint = n;
@@ -330,12 +331,15 @@ private slots:
         Plug(family, model);
         FillCalibration(4);
         const QString before = Decode(family, Driver()->Vexlo);
-        QString text = QStringLiteral("[Settings]\nsensorId=S1\ncalDate=12/31/2029\ncalDue=06/15/2030\n") + settings
+        // The current logger's own file.
+        const QString id = Driver()->CalibrationFileId(*Current(), nullptr);
+        QString text = QStringLiteral("[Settings]\nsensorId=%1\ncalDate=12/31/2029\ncalDue=06/15/2030\n").arg(id)
+                       + settings
                        + QStringLiteral("\ncalCoeff0=1\ncalCoeff1=2\ncalCoeff2=%1\ncalCoeff3=4\n").arg(coefficient2);
         if (!settings.contains(QLatin1String("calCoeffAmbient1")))
             text += QStringLiteral("calCoeffAmbient1=6\n");
         text += QStringLiteral("calCoeffAmbient0=5\ncalCoeffAmbient2=7\ncalCoeffAmbient3=8\n");
-        const QString path = TestKit::Home() + QStringLiteral("/S1.ini");
+        const QString path = TestKit::Home() + QLatin1Char('/') + id + QStringLiteral(".ini");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text.toUtf8());

@@ -248,6 +248,32 @@ private slots:
         QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Set Calibration to the logger: 4MA00002"));
     }
 
+    // The calibration page's Open of one logger's file, then another logger of
+    // the same model made current and Set: the file is not that logger's, so
+    // the write is refused, said in the status bar, and the logger keeps its
+    // calibration.
+    void fileOfAnotherLoggerRefused_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::newRow("q4MuHT") << QByteArray("q4MuHT");
+        QTest::newRow("q4MuH") << QByteArray("q4MuH");
+    }
+    void fileOfAnotherLoggerRefused()
+    {
+        QFETCH(QByteArray, model);
+        Plug(model, "4MA00001");
+        Calibrate(QStringLiteral("calibration page"),
+                  CalFile("4MA00001", "0.25 1.002 0.0001", model.endsWith("HT") ? "ambient 0.5 0.9 0.01"
+                                                                                 : "humidity -1.5 1.02"));
+        Plug(model, "4MA00002");
+        const QString before = Calibration(Current().m_driver->Vexlo);
+        m_window->on_m_pushButtonCalSet_clicked();
+        QCOMPARE(Calibration(Current().m_driver->Vexlo), before);
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Calibration write refused: the calibration is that of 4MA00001, not of this "
+                                "logger's 4MA00002"));
+    }
+
     // Logger > Get calibration from the server for one logger, and another
     // logger made current before the file arrives: the file is the first
     // logger's, so it is not loaded and neither logger is written.
